@@ -1,0 +1,3 @@
+#include "app/CTriboraApp.h"
+
+wxIMPLEMENT_APP(CTriboraApp);

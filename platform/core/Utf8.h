@@ -1,0 +1,10 @@
+#pragma once
+// Conversions between the model's wide texts and UTF-8 at the file and database boundaries.
+
+#include <string>
+#include <string_view>
+
+// Wide text to UTF-8; an unpaired surrogate or a value beyond U+10FFFF becomes U+FFFD.
+std::string ToUtf8(std::wstring_view text);
+// UTF-8 to wide text; every malformed sequence becomes one U+FFFD.
+std::wstring FromUtf8(std::string_view text);

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/UserInterface.h"
+#include "platform/core/Utf8.h"
+#include "tests/support/RecordingUserInterface.h"
+
+TEST(ProgressHelpers, NullWindowDoesNothingAndDoesNotPump) {
+    RecordingUserInterface ui;
+    EXPECT_EQ(ProgressStep(nullptr, 1, 2, L"x", L"%i/%i"), 0);
+    ProgressStepIt(nullptr);
+    ProgressComplete(nullptr);
+    EXPECT_EQ(ui.pumps, 0);
+}
+
+TEST(ProgressHelpers, StepClampsBarButShowsNumbersAsGiven) {
+    RecordingUserInterface ui;
+    auto wait = GetUserInterface().CreateWaitWindow();
+    wait->SetRange(0, 10);
+    ProgressStep(wait.get(), 12, 10, L"Persons", L"%i of %i");
+    ASSERT_EQ(ui.waits.size(), 1u);
+    EXPECT_EQ(ui.waits[0].details.back(), L"Persons 12 of 10");
+    EXPECT_EQ(wait->GetPos(), 10);
+    EXPECT_EQ(ui.pumps, 1);
+}
+
+TEST(ProgressHelpers, EmptyOrNullFormatLeavesDetailLine) {
+    RecordingUserInterface ui;
+    auto wait = GetUserInterface().CreateWaitWindow();
+    wait->SetRange(0, 10);
+    ProgressStep(wait.get(), 3, 10, L"Persons", nullptr);
+    ProgressStep(wait.get(), 4, 10, L"Persons", L"");
+    EXPECT_TRUE(ui.waits[0].details.empty());
+    EXPECT_EQ(wait->GetPos(), 4);
+}
+
+TEST(ProgressHelpers, FormatFillsOnlyNumberPlaces) {
+    RecordingUserInterface ui;
+    auto wait = GetUserInterface().CreateWaitWindow();
+    wait->SetRange(0, 10);
+    ProgressStep(wait.get(), 1, 2, L"C", L"%s %i %% %d %i");
+    EXPECT_EQ(ui.waits[0].details.back(), L"C %s 1 % 2 %i");
+}
+
+TEST(ProgressHelpers, StepItWrapsWithinRange) {
+    RecordingUserInterface ui;
+    auto wait = GetUserInterface().CreateWaitWindow();
+    wait->SetRange(0, 10);
+    wait->SetPos(10);
+    ProgressStepIt(wait.get());
+    EXPECT_EQ(wait->GetPos(), 1);
+}
+
+TEST(WaitDialog, GlobalWindowPairsWithClose) {
+    RecordingUserInterface ui;
+    EXPECT_FALSE(CloseWaitDialog());
+    IWaitWindow* wait = ShowWaitDialog();
+    ASSERT_NE(wait, nullptr);
+    EXPECT_EQ(GetWaitDialog(), wait);
+    EXPECT_TRUE(ui.waits[0].shown);
+    EXPECT_TRUE(CloseWaitDialog());
+    EXPECT_EQ(GetWaitDialog(), nullptr);
+}
+
+TEST(UserInterfaceSeam, ScriptedAnswersThenSafeDefaults) {
+    RecordingUserInterface ui;
+    ui.Answer(IDYES);
+    EXPECT_EQ(GetUserInterface().ShowMessageBoxEx(MB_YESNO, L"q", L"c"), IDYES);
+    EXPECT_EQ(GetUserInterface().ShowMessageBoxEx(MB_YESNO, L"q", L"c"), IDNO);
+    EXPECT_EQ(GetUserInterface().ShowMessageBoxEx(MB_YESNOCANCEL, L"q", L"c"), IDCANCEL);
+    EXPECT_EQ(GetUserInterface().ShowMessageBoxEx(MB_OK, L"q", L"c"), IDOK);
+    EXPECT_EQ(ui.messages.size(), 4u);
+}
+
+TEST(Utf8, RoundTripsAndReplacesMalformedInput) {
+    std::wstring text = L"Müller – \U0001F600 Ærø";
+    EXPECT_EQ(FromUtf8(ToUtf8(text)), text);
+    EXPECT_EQ(FromUtf8("a\xC3"), L"a\uFFFD");           // cut short
+    EXPECT_EQ(FromUtf8("\xC0\xAF"), L"\uFFFD");          // overlong
+    EXPECT_EQ(FromUtf8("\xED\xA0\x80x"), L"\uFFFDx");    // surrogate
+    EXPECT_EQ(FromUtf8("\xFFz"), L"\uFFFDz");
+    EXPECT_EQ(ToUtf8(std::wstring(1, static_cast<wchar_t>(0xD800))), "\xEF\xBF\xBD");
+}
