@@ -1,0 +1,32 @@
+#pragma once
+// Small helpers on texts: trimming, line feeds in multi-line texts, hexadecimal coding of
+// bytes kept in XML files, and dotted version numbers.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Removes the run of c at the end of the text; with keepOne, one c of that run stays.
+void TrimTrailingChar(std::wstring& text, wchar_t c, bool keepOne);
+// The text is empty or holds nothing but line feeds.
+bool IsEmptyText(std::wstring_view text);
+// The text contains a line feed; false for null.
+bool HasLineFeed(const wchar_t* text);
+// Mode 1 ends the text with a line feed; mode 2 ends it with an empty line (two line feeds),
+// but a text without a final line feed gets only one.
+void EnsureTrailingNewline(std::wstring& text, int mode);
+// Removes leading CR LF pairs, or leading line feeds from a text that holds no CR LF; true
+// when anything was removed.
+bool StripLeadingNewlines(std::wstring& text);
+// Up to count lines from line first (0-based); when that is not the whole text, a line
+// ". . . . . . ." follows to show that the text goes on.
+std::wstring GetTextLines(const std::wstring& text, int first, int count);
+
+// Reads pairs of hexadecimal digits (either case) into out, which holds at least
+// (length + 1) / 2 bytes; a missing last digit counts as 0. Returns the bytes written.
+int HexToBytes(std::wstring_view hex, unsigned char* out);
+// Two upper-case hexadecimal digits per byte, high half first. Returns count.
+int BytesToHex(const unsigned char* bytes, int count, std::wstring& out);
+
+// Compares dotted version numbers: 0 equal, 1 a is lower, 2 a is higher.
+int CompareVersions(std::wstring_view a, std::wstring_view b);

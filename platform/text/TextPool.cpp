@@ -1,0 +1,57 @@
+#include "platform/text/TextPool.h"
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace {
+
+// The texts by handle, and an index by text so that adding stays constant time for families
+// of any size. A deque never moves its elements, so the pointers handed out stay valid.
+struct StringPool {
+    std::deque<std::wstring> texts;
+    std::unordered_map<std::wstring_view, int> handles;
+};
+
+StringPool& Pool() {
+    static StringPool pool;
+    return pool;
+}
+
+} // namespace
+
+int StringPoolFind(const wchar_t* text) {
+    if (!text || !*text)
+        return -1;
+    const auto& handles = Pool().handles;
+    auto it = handles.find(std::wstring_view(text));
+    return it == handles.end() ? -1 : it->second;
+}
+
+int StringPoolAdd(const wchar_t* text) {
+    if (!text || !*text)
+        return -1;
+    int handle = StringPoolFind(text);
+    if (handle != -1)
+        return handle;
+    StringPool& pool = Pool();
+    handle = static_cast<int>(pool.texts.size());
+    const std::wstring& stored = pool.texts.emplace_back(text);
+    pool.handles.emplace(std::wstring_view(stored), handle);
+    return handle;
+}
+
+const wchar_t* StringPoolGet(int handle) {
+    const auto& texts = Pool().texts;
+    if (handle < 0 || static_cast<std::size_t>(handle) >= texts.size())
+        return nullptr;
+    return texts[static_cast<std::size_t>(handle)].c_str();
+}
+
+void StringPoolFree() {
+    StringPool& pool = Pool();
+    pool.handles.clear();
+    pool.texts.clear();
+    pool.texts.shrink_to_fit();
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The text pool: one process-wide table of interned texts. Records keep recurring texts as
+// int handles into it (-1: no text). Handles are 0, 1, 2 ... in the order of first addition,
+// equal texts (exact, case-sensitive) share one handle, and the pool is emptied when a family
+// is closed, so a handle means something only for the family that is open.
+
+// The handle of the text, added when it is not pooled yet; -1 for a null or empty text.
+int StringPoolAdd(const wchar_t* text);
+// The pooled text of a handle, valid until StringPoolFree; null for -1 and unknown handles.
+const wchar_t* StringPoolGet(int handle);
+// The handle of a pooled text equal to text; -1 when there is none or the text is null or empty.
+int StringPoolFind(const wchar_t* text);
+// Releases every pooled text; handles start again at 0.
+void StringPoolFree();

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/text/TextFields.h"
+#include "platform/text/TextPool.h"
+
+class TextPoolTest : public ::testing::Test {
+protected:
+    void SetUp() override { StringPoolFree(); }
+    void TearDown() override { StringPoolFree(); }
+};
+
+TEST_F(TextPoolTest, HandlesCountFromZeroInOrderOfFirstAddition) {
+    EXPECT_EQ(StringPoolAdd(L"photo"), 0);
+    EXPECT_EQ(StringPoolAdd(L"video"), 1);
+    EXPECT_EQ(StringPoolAdd(L"photo"), 0);
+    EXPECT_EQ(StringPoolAdd(L"Photo"), 2) << "letter case makes a different text";
+    EXPECT_EQ(StringPoolAdd(L"audio"), 3);
+    EXPECT_STREQ(StringPoolGet(1), L"video");
+    EXPECT_EQ(StringPoolFind(L"Photo"), 2);
+    EXPECT_EQ(StringPoolFind(L"PHOTO"), -1);
+}
+
+TEST_F(TextPoolTest, NullAndEmptyTextsAreNoText) {
+    EXPECT_EQ(StringPoolAdd(nullptr), -1);
+    EXPECT_EQ(StringPoolAdd(L""), -1);
+    EXPECT_EQ(StringPoolFind(L"x"), -1) << "nothing was added";
+    EXPECT_EQ(StringPoolAdd(L"x"), 0);
+    EXPECT_EQ(StringPoolFind(nullptr), -1);
+    EXPECT_EQ(StringPoolFind(L""), -1);
+    EXPECT_EQ(StringPoolGet(-1), nullptr);
+    EXPECT_EQ(StringPoolGet(1), nullptr) << "the current number of entries is no handle yet";
+}
+
+TEST_F(TextPoolTest, PointersStayValidWhileThePoolGrows) {
+    const wchar_t* first = StringPoolGet(StringPoolAdd(L"a"));
+    for (int i = 0; i < 10000; ++i)
+        StringPoolAdd(std::to_wstring(i).c_str());
+    EXPECT_EQ(StringPoolGet(0), first);
+    EXPECT_STREQ(first, L"a");
+    EXPECT_EQ(StringPoolFind(L"9999"), 10000);
+}
+
+TEST_F(TextPoolTest, FreeStartsHandlesAgainAtZero) {
+    StringPoolAdd(L"a");
+    StringPoolAdd(L"b");
+    StringPoolFree();
+    EXPECT_EQ(StringPoolGet(0), nullptr);
+    EXPECT_EQ(StringPoolGet(1), nullptr);
+    EXPECT_EQ(StringPoolFind(L"a"), -1);
+    EXPECT_EQ(StringPoolAdd(L"b"), 0);
+    EXPECT_STREQ(StringPoolGet(0), L"b");
+    EXPECT_EQ(StringPoolGet(1), nullptr);
+}
+
+TEST(TextFields, SetStringFieldLeavesEmptyTextsNull) {
+    wchar_t* field = nullptr;
+    SetStringField(L"", &field);
+    EXPECT_EQ(field, nullptr);
+    SetStringField(L"Anna", &field);
+    ASSERT_NE(field, nullptr);
+    EXPECT_STREQ(field, L"Anna");
+    SetStringField(L"", &field);
+    EXPECT_EQ(field, nullptr) << "the old text is released";
+}
+
+TEST(TextFields, CopyStringFieldKeepsEmptyButNotNullTexts) {
+    wchar_t* field = nullptr;
+    CopyStringField(L"", &field);
+    ASSERT_NE(field, nullptr);
+    EXPECT_STREQ(field, L"");
+    CopyStringField(L"Berlin", &field);
+    EXPECT_STREQ(field, L"Berlin");
+    CopyStringField(nullptr, &field);
+    EXPECT_EQ(field, nullptr);
+}
+
+TEST(TextFields, CopiesAreOwnedAndMayComeFromTheFieldItself) {
+    wchar_t source[] = L"Maria";
+    wchar_t* field = nullptr;
+    CopyStringField(source, &field);
+    source[0] = L'X';
+    EXPECT_STREQ(field, L"Maria");
+    CopyStringField(field, &field);
+    EXPECT_STREQ(field, L"Maria");
+    FreeStringField(&field);
+    EXPECT_EQ(field, nullptr);
+}
