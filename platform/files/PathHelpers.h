@@ -7,7 +7,11 @@
 // these functions ends with one '/'. A bare or relative file name given to the file tests is
 // looked up in the program folder.
 
+#include <filesystem>
 #include <string>
+
+// A path text as the file system takes it (UTF-8); '\' becomes '/'.
+std::filesystem::path ToFileSystemPath(std::wstring path);
 
 // Removes every double quote and appends '/' unless the text already ends with a separator;
 // an empty text stays empty.
@@ -36,8 +40,8 @@ void QuotePathSpaces(std::wstring& path);
 // The text is a web or other network address (a URL scheme, FTP, Gopher, "www.").
 bool IsUrlPath(const std::wstring& text);
 
-// The text is a program command: a program file (".exe", ".com", ".lnk", ".bat", ".cmd"),
-// possibly quoted, possibly followed by arguments.
+// The text is a program command: a program file (".exe", ".com" or ".lnk", possibly quoted,
+// possibly followed by arguments; or a text ending in ".bat", ".cmd", ".pif", ".scf", ".scr").
 bool IsProgramPath(const std::wstring& text);
 // The program file of a program command, empty for any other text.
 void GetProgramFile(const std::wstring& text, std::wstring& file);

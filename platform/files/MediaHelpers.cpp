@@ -1,0 +1,142 @@
+#include "platform/files/MediaHelpers.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/core/UserInterface.h"
+#include "platform/files/FilesHost.h"
+#include "platform/files/IDocumentFolders.h"
+#include "platform/files/PathHelpers.h"
+#include "platform/text/Collation.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The extensions listed in a file-filter text ("Description|*.A;*.B|"): every "*.X" entry.
+bool FilterListsExtension(std::wstring filter, const std::wstring& extension) {
+    MakeUpperAll(filter);
+    std::size_t at = 0;
+    while ((at = filter.find(L"*.", at)) != std::wstring::npos) {
+        at += 2;
+        std::size_t end = filter.find_first_of(L";|) ", at);
+        std::wstring listed = filter.substr(at, end == std::wstring::npos ? std::wstring::npos : end - at);
+        // A shortened form of a listed extension counts too (JPE, TIF, HTM, MID), but no
+        // single letters.
+        if (listed == extension || (extension.size() >= 3 && listed.starts_with(extension)))
+            return true;
+    }
+    return false;
+}
+
+// The text with its one "%s" replaced by value; "%%" is a percent sign. Null when the text
+// holds any other conversion or not exactly one "%s", so that a localised text can never
+// read an argument that is not there.
+bool FormatOneText(const std::wstring& format, const std::wstring& value, std::wstring& out) {
+    out.clear();
+    int used = 0;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != L'%') {
+            out += format[i];
+            continue;
+        }
+        wchar_t next = i + 1 < format.size() ? format[i + 1] : L'\0';
+        if (next == L'%') {
+            out += L'%';
+        } else if (next == L's' && used == 0) {
+            out += value;
+            ++used;
+        } else {
+            return false;
+        }
+        ++i;
+    }
+    return used == 1;
+}
+
+// The localised question whether to replace the album's file of that name.
+std::wstring OverwriteQuestion(const std::wstring& fileName) {
+    std::wstring text;
+    if (!FormatOneText(LoadFilesText(953), fileName, text))
+        FormatOneText(BuiltInFilesText(953), fileName, text);
+    return text;
+}
+
+} // namespace
+
+std::wstring CreateFamilyAlbumFolder(const std::wstring& familyFolder) {
+    std::wstring album = JoinPath(L"Media", familyFolder);
+    std::error_code ec;
+    fs::create_directory(ToFileSystemPath(album), ec);
+    return album;
+}
+
+std::wstring CopyMediaToAlbum(const std::wstring& path) {
+    const IDocumentFolders* document = GetDocumentFolders();
+    if (!IsFilePresent(path) || !document || !document->GetSaveInAlbum())
+        return path;
+    std::wstring album = document->GetAlbumFolder();
+    if (album.empty())
+        return path;
+
+    std::wstring programFolder;
+    GetProgramFolder(programFolder);
+    fs::path source = ToFileSystemPath(JoinPath(path, programFolder));
+    std::wstring fileName;
+    GetFileNameOfPath(path, fileName);
+    // Only a plain file name may be joined to the album: never a step out of it.
+    if (fileName.empty() || fileName == L"." || fileName == L".." ||
+        fileName.find(L'"') != std::wstring::npos)
+        return path;
+
+    std::error_code ec;
+    if (!fs::is_directory(ToFileSystemPath(album), ec))
+        CreateFolderTree(album);
+    std::wstring target = JoinPath(fileName, album);
+    fs::path targetPath = ToFileSystemPath(target);
+    if (fs::exists(targetPath, ec)) {
+        // The file lies in the album already.
+        if (fs::equivalent(source, targetPath, ec))
+            return path;
+        std::wstring question = OverwriteQuestion(fileName);
+        if (GetUserInterface().ShowMessageBoxEx(MB_YESNO, question, GetFilesApplicationName()) != IDYES)
+            return std::wstring();
+    }
+    // A failed copy keeps the family pointing at the file that exists.
+    if (!fs::copy_file(source, targetPath, fs::copy_options::overwrite_existing, ec))
+        return path;
+    return target;
+}
+
+int GetMediaKindOfExtension(const std::wstring& extension) {
+    // A file without an extension is of no known kind.
+    if (extension.empty())
+        return MEDIA_KIND_OTHER;
+    const unsigned filterIds[] = {840, 842, 844, 846};
+    for (int kind = 0; kind < 4; ++kind)
+        if (FilterListsExtension(LoadFilesText(filterIds[kind]), extension))
+            return kind + 1;
+    return MEDIA_KIND_OTHER;
+}
+
+int GetMediaKind(const std::wstring& path) {
+    std::wstring fileName;
+    GetFileNameOfPath(path, fileName);
+    std::size_t point = fileName.rfind(L'.');
+    std::wstring extension = point == std::wstring::npos ? std::wstring() : fileName.substr(point + 1);
+    MakeUpperAll(extension);
+    return GetMediaKindOfExtension(extension);
+}
+
+int GetMediaIconId(const std::wstring& path) {
+    switch (GetMediaKind(path)) {
+    case MEDIA_KIND_PICTURE:
+        return 252;
+    case MEDIA_KIND_VIDEO:
+        return 243;
+    case MEDIA_KIND_AUDIO:
+        return 244;
+    default:
+        return 245;
+    }
+}
