@@ -457,7 +457,12 @@ void MakeRelativePath(const std::wstring& path, const std::wstring& base, std::w
         return;
 
     // A file's own name is never a folder that the base shares.
-    bool partIsFolder = IsSeparator(part.back()) || NamesFolder(part);
+    // The base itself is a folder, whether or not it exists yet.
+    bool sameAsBase =
+        partSteps.size() == baseSteps.size() &&
+        std::equal(partSteps.begin(), partSteps.end(), baseSteps.begin(),
+                   [&](const std::wstring& a, const std::wstring& b) { return EqualText(a, b, ignoreCase); });
+    bool partIsFolder = sameAsBase || IsSeparator(part.back()) || NamesFolder(part);
     std::size_t comparable = partIsFolder ? partSteps.size() : partSteps.size() - (partSteps.empty() ? 0 : 1);
     std::size_t common = 0;
     while (common < comparable && common < baseSteps.size() &&

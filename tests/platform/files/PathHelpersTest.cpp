@@ -103,6 +103,7 @@ TEST(PathTexts, MakeRelativePathIsTheInverseOfJoinPath) {
         {family + L"/Media/a.jpg", family, L"Media/a.jpg"},
         {family + L"/Media/a.jpg", family + L"/", L"Media/a.jpg"},
         {family, family, L""},
+        {L"/not/there", L"/not/there/", L""},
         {family + L"/Media", family, L"Media"},
         {Wide(scratch / "x.jpg"), family, L"../x.jpg"},
         {Wide(scratch.Path()), family + L"/Media", L"../.."},
