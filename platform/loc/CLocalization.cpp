@@ -1,0 +1,71 @@
+#include "platform/loc/CLocalization.h"
+
+#include <climits>
+
+#include "platform/files/PathHelpers.h"
+
+namespace {
+
+// The identifier as the C library's atoi reads it: leading blanks, a sign, the digits up to the
+// first other character; 0 without digits. A number beyond the int range matches no id.
+int ReadEntryId(const std::wstring& text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == L' ' || (text[i] >= L'\t' && text[i] <= L'\r')))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == L'+' || text[i] == L'-'))
+        negative = text[i++] == L'-';
+    long long value = 0;
+    for (; i < text.size() && text[i] >= L'0' && text[i] <= L'9'; ++i) {
+        value = value * 10 + (text[i] - L'0');
+        if (value > INT_MAX)
+            return 0;
+    }
+    return static_cast<int>(negative ? -value : value);
+}
+
+} // namespace
+
+bool CLocalization::LoadLocalization() {
+    FreeLocalization();
+    std::wstring folder;
+    GetProgramFolder(folder);
+    std::wstring path = JoinPath(L"Loc/Tribora.xml", folder);
+    if (!IsFilePresent(path))
+        return false;
+    m_pLocDocument = std::make_unique<XMLDocument>(path);
+    XMLNode* root = m_pLocDocument->GetRoot();
+    XMLNode* language = root ? root->FindChild(L"Language") : nullptr;
+    if (!language) {
+        m_pLocDocument.reset();
+        return false;
+    }
+    m_pLocMessages = language->FindChild(L"Messages");
+    if (m_pLocMessages) {
+        for (int i = 0; i < m_pLocMessages->GetChildCount(); ++i) {
+            XMLNode* entry = m_pLocMessages->GetChild(i);
+            int id = ReadEntryId(entry->GetAttribute(L"ID", L""));
+            if (id != 0)
+                m_mapEntries.try_emplace(id, entry); // the first entry wins
+        }
+    }
+    return true;
+}
+
+void CLocalization::FreeLocalization() {
+    m_mapEntries.clear();
+    m_pLocMessages = nullptr;
+    m_pLocDocument.reset();
+}
+
+XMLNode* CLocalization::FindEntry(int id) const {
+    if (id == 0)
+        return nullptr;
+    auto found = m_mapEntries.find(id);
+    return found == m_mapEntries.end() ? nullptr : found->second;
+}
+
+CLocalization& GetLocalization() {
+    static CLocalization localization;
+    return localization;
+}
