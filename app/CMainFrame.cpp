@@ -1,3 +1,6 @@
 #include "app/CMainFrame.h"
 
-CMainFrame::CMainFrame() : wxFrame(nullptr, wxID_ANY, "Velmora 8", wxDefaultPosition, wxSize(1024, 768)) {}
+#include "platform/system/SystemHelpers.h"
+
+CMainFrame::CMainFrame()
+    : wxFrame(nullptr, wxID_ANY, GetApplicationName(), wxDefaultPosition, wxSize(1024, 768)) {}

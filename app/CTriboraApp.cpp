@@ -1,8 +1,12 @@
 #include "app/CTriboraApp.h"
 
 #include "app/CMainFrame.h"
+#include "platform/system/SystemHelpers.h"
 
 bool CTriboraApp::OnInit() {
+    // Message-box captions and the user's folders take the name from here.
+    SetAppName(GetApplicationName());
+    SetAppDisplayName(GetApplicationName());
     if (!wxApp::OnInit())
         return false;
     auto* frame = new CMainFrame();
@@ -11,4 +15,6 @@ bool CTriboraApp::OnInit() {
     return true;
 }
 
-int CTriboraApp::OnExit() { return wxApp::OnExit(); }
+int CTriboraApp::OnExit() {
+    return wxApp::OnExit();
+}
