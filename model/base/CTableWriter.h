@@ -1,0 +1,68 @@
+#pragma once
+// Writes the changes of a list of records into their table by the one pattern of every
+// collection: new and changed records update their row or add one, deleted records delete
+// theirs; change_date takes the moment of the save. Everything happens in one transaction,
+// and the records change state only once that transaction is committed.
+
+#include "model/base/CChangeDate.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CADORecordset;
+class CDatabaseCommon;
+class CSaveTransaction;
+class IFamilyObject;
+
+class CTableWriter {
+public:
+    // A column that older databases lack and that the save adds.
+    struct Column {
+        std::string_view name;
+        std::string_view type;   // Jet type name ("INTEGER", "STRING")
+        std::string_view suffix; // its size ("(255)") or empty
+    };
+    // What becomes of the records once the writes were committed: written ones are unchanged
+    // and carry the save's change date; dropped ones (deleted records) are to leave the list.
+    using DropRecords = std::function<void(const std::vector<IFamilyObject*>& dropped)>;
+
+    // cursor is the collection's cursor of the table: used when open, else opened here.
+    CTableWriter(CDatabaseCommon* database, std::unique_ptr<CADORecordset>& cursor);
+    ~CTableWriter();
+    CTableWriter(const CTableWriter&) = delete;
+    CTableWriter& operator=(const CTableWriter&) = delete;
+
+    // Opens the table unless the cursor is open, creating it with createSql when it is missing,
+    // and joins the save transaction of the database or begins one. False when there is no
+    // database, the table can be neither opened nor created, or no transaction can be had.
+    bool Open(std::string_view table, std::string_view createSql);
+    bool HasColumn(std::string_view name) const;
+    // Adds the column when the table lacks it; false when that fails.
+    bool AddMissingColumn(std::string_view table, const Column& column);
+
+    // Writes the row of one record by its state (nothing for an unchanged record). filter
+    // selects its row; writeColumns sets every column but change_date. False when the row
+    // could not be written: the save must then stop, and nothing of it is kept.
+    bool Write(IFamilyObject& record, std::string_view filter,
+               const std::function<bool(CADORecordset&)>& writeColumns);
+
+    // Ends the writes. With a transaction of its own it commits it, and on success applies the
+    // new states at once; within a family save the states follow that save's commit. False
+    // when a write failed or the commit did.
+    bool Finish(DropRecords drop);
+
+    const CChangeDate& GetChangeDate() const { return m_dtNow; }
+
+private:
+    CDatabaseCommon* m_pDatabase;
+    std::unique_ptr<CADORecordset>& m_pCursor;
+    std::unique_ptr<CSaveTransaction> m_pOwnTransaction;
+    CSaveTransaction* m_pTransaction = nullptr;
+    CChangeDate m_dtNow;
+    std::vector<IFamilyObject*> m_written;
+    std::vector<IFamilyObject*> m_dropped;
+    bool m_bFailed = false;
+};

@@ -1,0 +1,236 @@
+#include "model/base/IFamilyGroup.h"
+
+#include "model/base/RenumberIndexMap.h"
+#include "platform/core/UserInterface.h"
+#include "platform/db/CADORecordset.h"
+#include "platform/db/CDatabaseCommon.h"
+
+#include <stdexcept>
+#include <unordered_set>
+
+IFamilyGroup::IFamilyGroup() = default;
+
+IFamilyGroup::~IFamilyGroup() {
+    for (IFamilyObject* record : m_arrItems)
+        delete record;
+    m_arrItems.clear();
+}
+
+void IFamilyGroup::Progress::Step() const {
+    if (!wait)
+        return;
+    int position = 1;
+    if (counter)
+        position = ++*counter;
+    ProgressStep(wait, position, total, caption, countFormat);
+}
+
+void IFamilyGroup::RemoveAll() {
+    for (IFamilyObject* record : m_arrItems)
+        delete record;
+    m_arrItems.clear();
+    m_mapIDs.clear();
+    CloseRecordsets();
+}
+
+bool IFamilyGroup::CloseRecordsets() {
+    if (m_pRecordset)
+        m_pRecordset->Close();
+    m_pRecordset.reset();
+    return true;
+}
+
+IFamilyObject* IFamilyGroup::GetByID(int id, bool skipDeleted) {
+    if (id == 0)
+        return nullptr;
+    auto found = m_mapIDs.find(id);
+    if (found == m_mapIDs.end())
+        return nullptr;
+    IFamilyObject* record = m_arrItems.at(static_cast<std::size_t>(found->second));
+    if (skipDeleted && record->IsDeleted())
+        return nullptr;
+    return record;
+}
+
+IFamilyObject* IFamilyGroup::GetAt(int index) {
+    if (index < 0 || index >= static_cast<int>(m_arrItems.size()))
+        return nullptr;
+    return m_arrItems[static_cast<std::size_t>(index)];
+}
+
+void IFamilyGroup::Add(IFamilyObject* record) {
+    if (!record)
+        return;
+    m_arrItems.push_back(record);
+    m_mapIDs[record->m_nID] = static_cast<int>(m_arrItems.size()) - 1;
+}
+
+int IFamilyGroup::Remove(IFamilyObject* record) {
+    if (!record)
+        return GetCount();
+    auto found = m_mapIDs.find(record->m_nID);
+    if (found == m_mapIDs.end())
+        return GetCount();
+    int index = found->second;
+    if (GetAt(index) != record) {
+        // The map names another record of that identifier: remove this one where it stands.
+        index = -1;
+        for (std::size_t i = 0; i < m_arrItems.size() && index < 0; ++i)
+            if (m_arrItems[i] == record)
+                index = static_cast<int>(i);
+        if (index < 0)
+            return GetCount();
+    }
+    return RemoveAt(index);
+}
+
+int IFamilyGroup::RemoveAt(int index) {
+    if (index < 0 || index >= static_cast<int>(m_arrItems.size()))
+        throw std::out_of_range("record index out of range");
+    IFamilyObject* record = m_arrItems[static_cast<std::size_t>(index)];
+    auto found = m_mapIDs.find(record->m_nID);
+    if (found != m_mapIDs.end() && found->second == index)
+        m_mapIDs.erase(found);
+    delete record;
+    m_arrItems.erase(m_arrItems.begin() + index);
+    RenumberIndexMap(m_mapIDs, index);
+    return GetCount();
+}
+
+int IFamilyGroup::RemoveByID(int id) {
+    auto found = m_mapIDs.find(id);
+    if (found == m_mapIDs.end())
+        return GetCount();
+    if (m_arrItems.at(static_cast<std::size_t>(found->second))->m_nID != id)
+        return GetCount();
+    return RemoveAt(found->second);
+}
+
+bool IFamilyGroup::LoadRows(CDatabaseCommon* database, std::string_view table, const Progress& progress,
+                            const std::function<void(CADORecordset&)>& prepare,
+                            const std::function<void(CADORecordset&)>& readRow) {
+    if (!m_pRecordset)
+        m_pRecordset = database->OpenTable(table);
+    if (!m_pRecordset)
+        return true;
+    if (m_pRecordset->GetRecordCount() == 0)
+        return true;
+    CADORecordset& cursor = *m_pRecordset;
+    if (!cursor.MoveFirst())
+        return true;
+    if (prepare)
+        prepare(cursor);
+    while (!cursor.IsEof()) {
+        progress.Step();
+        readRow(cursor);
+        if (!cursor.MoveNext())
+            break;
+    }
+    CloseRecordsets();
+    return true;
+}
+
+int IFamilyGroup::CountRows(CDatabaseCommon* database, std::string_view table) {
+    if (!database)
+        return 0;
+    if (!m_pRecordset)
+        m_pRecordset = database->OpenTable(table);
+    if (!m_pRecordset)
+        return 0;
+    return static_cast<int>(m_pRecordset->GetRecordCount());
+}
+
+bool IFamilyGroup::SaveRows(CDatabaseCommon* database, std::string_view table, std::string_view createSql,
+                            const std::vector<CTableWriter::Column>& addColumns, const Progress& progress,
+                            const std::function<std::string(const IFamilyObject&)>& filterFor,
+                            const std::function<bool(CADORecordset&, IFamilyObject&)>& writeColumns) {
+    if (!database)
+        return false;
+    CTableWriter writer(database, m_pRecordset);
+    bool ok = writer.Open(table, createSql);
+    for (const auto& column : addColumns) {
+        if (!ok)
+            break;
+        ok = writer.AddMissingColumn(table, column);
+    }
+    for (std::size_t i = 0; ok && i < m_arrItems.size(); ++i) {
+        progress.Step();
+        IFamilyObject& record = *m_arrItems[i];
+        if (record.m_nState == STATE_UNCHANGED)
+            continue;
+        ok = writer.Write(record, filterFor(record), [&writeColumns, &record](CADORecordset& cursor) {
+            return writeColumns(cursor, record);
+        });
+    }
+    if (!ok) {
+        CloseRecordsets();
+        return false;
+    }
+    return writer.Finish([this](const std::vector<IFamilyObject*>& dropped) { DropRecords(dropped); });
+}
+
+void IFamilyGroup::MergeFrom(IFamilyGroup* other, bool lastFirst,
+                             const std::function<IFamilyObject*()>& create) {
+    if (!other || other == this)
+        return;
+    const int count = other->GetCount();
+    for (int n = 0; n < count; ++n) {
+        IFamilyObject* source = other->GetAt(lastFirst ? count - 1 - n : n);
+        if (!source || source->m_nState == STATE_UNCHANGED)
+            continue;
+        // A deleted record here is taken too: the copy revives it in place, so that one
+        // identifier never stands for two records.
+        if (IFamilyObject* target = GetByID(source->m_nID, false)) {
+            target->CopyFrom(source);
+            continue;
+        }
+        if (source->IsDeleted())
+            continue;
+        IFamilyObject* record = create();
+        record->CopyFrom(source);
+        Add(record);
+    }
+}
+
+void IFamilyGroup::DropRecords(const std::vector<IFamilyObject*>& records) {
+    if (records.empty())
+        return;
+    const std::unordered_set<IFamilyObject*> drop(records.begin(), records.end());
+    // New index of every old index; -1 for a dropped record.
+    std::vector<int> newIndex(m_arrItems.size(), -1);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_arrItems.size(); ++i) {
+        IFamilyObject* record = m_arrItems[i];
+        if (drop.count(record)) {
+            delete record;
+            continue;
+        }
+        newIndex[i] = static_cast<int>(kept);
+        m_arrItems[kept++] = record;
+    }
+    m_arrItems.resize(kept);
+    // Entries that were taken out of the map on purpose stay out.
+    for (auto entry = m_mapIDs.begin(); entry != m_mapIDs.end();) {
+        const int index = entry->second;
+        if (index < 0 || index >= static_cast<int>(newIndex.size()) || newIndex[index] < 0) {
+            entry = m_mapIDs.erase(entry);
+        } else {
+            entry->second = newIndex[index];
+            ++entry;
+        }
+    }
+}
+
+void IFamilyGroup::RebuildIndexMap() {
+    m_mapIDs.clear();
+    m_mapIDs.reserve(m_arrItems.size());
+    for (std::size_t i = 0; i < m_arrItems.size(); ++i)
+        m_mapIDs[m_arrItems[i]->m_nID] = static_cast<int>(i);
+}
+
+void IFamilyGroup::FreeTypeList(TypeArray& list) {
+    for (CType* type : list)
+        if (!type->m_bSystemType)
+            delete type;
+    list.clear();
+}

@@ -1,0 +1,134 @@
+#pragma once
+// Base of every collection of records: the records it owns, an identifier-to-index map and
+// the open cursor of its table, with the shared defaults of the collection operations and the
+// patterns by which a collection reads its table and writes its changes back.
+
+#include "model/base/CTableWriter.h"
+#include "model/base/CType.h"
+#include "model/base/IFamilyObject.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class CADORecordset;
+class CDatabaseCommon;
+class IWaitWindow;
+
+class IFamilyGroup {
+public:
+    using ObjectArray = std::vector<IFamilyObject*>;
+    using TypeArray = std::vector<CType*>;
+    using IndexMap = std::unordered_map<int, int>;
+
+    IFamilyGroup();
+    // Deletes the records still held. Derived collections call their RemoveAll first.
+    virtual ~IFamilyGroup();
+    IFamilyGroup(const IFamilyGroup&) = delete;
+    IFamilyGroup& operator=(const IFamilyGroup&) = delete;
+
+    virtual ObjectArray* GetArray() { return &m_arrItems; }
+    virtual TypeArray* GetTypeArray() { return nullptr; }
+    virtual TypeArray* GetValueArray() { return nullptr; }
+    // Reads the collection's table; false without a database. wait may be null; counter is the
+    // running row counter of the progress (may be null), total its maximum.
+    virtual bool Load(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
+                      const std::wstring& caption, const wchar_t* countFormat) = 0;
+    // Writes new, changed and deleted records; false when nothing or not everything could be
+    // written, in which case every record keeps its state.
+    virtual bool Save(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
+                      const std::wstring& caption, const wchar_t* countFormat) = 0;
+    virtual int GetCount() { return static_cast<int>(m_arrItems.size()); }
+    // Deletes every record, empties the map and closes the cursor.
+    virtual void RemoveAll();
+    // Brings the changes of an edited copy of some records back (see MergeFrom).
+    virtual void SynchronizeFrom(IFamilyGroup* other) = 0;
+    virtual void SynchronizeObject(IFamilyObject* /*record*/) {}
+    virtual bool CloseRecordsets();
+    virtual int IndexOfType(int /*typeID*/) { return -1; }
+    virtual std::wstring GetTypeName(int /*typeID*/) { return std::wstring(); }
+    // The record with that identifier; null for 0, an identifier not held, or (skipDeleted)
+    // a deleted record.
+    virtual IFamilyObject* GetByID(int id, bool skipDeleted);
+    // Null outside the array.
+    virtual IFamilyObject* GetAt(int index);
+    virtual void CollectForObject(int /*objectID*/, ObjectArray& /*out*/, int /*objectType*/) {}
+    virtual int IndexOfID(int /*id*/) { return -1; }
+    // Appends the record (now owned by the collection) and maps its identifier to it.
+    virtual void Add(IFamilyObject* record);
+    virtual void AddType(CType* /*type*/) {}
+    // Removals delete the record, take it out of the array and the map and keep the map true;
+    // each returns the new count. RemoveAt throws std::out_of_range for a bad index.
+    virtual int Remove(IFamilyObject* record);
+    virtual int RemoveAt(int index);
+    virtual int RemoveByID(int id);
+    virtual int ApplyEditedArray(ObjectArray& /*edited*/) { return 0; }
+    // Mark deleted, or remove, the records that belong to an owner; the number concerned.
+    virtual int MarkDeletedForObject(int /*objectID*/, int /*objectType*/) { return 0; }
+    virtual int DeleteForObject(int /*objectID*/, int /*objectType*/) { return 0; }
+    virtual IFamilyObject* FindBySubmitter(int /*submitterID*/) { return nullptr; }
+    virtual IFamilyObject* FindByDate(int /*dateID*/) { return nullptr; }
+    virtual IFamilyObject* FindByAddress(int /*addressID*/) { return nullptr; }
+    virtual IFamilyObject* FindByAttribute(int /*attributeID*/) { return nullptr; }
+    // Opens the table (kept open for the load) and gives its number of rows; 0 without a
+    // database or table.
+    virtual int GetRecordCount(CDatabaseCommon* database) = 0;
+    virtual int GetTotalCount() { return GetCount(); }
+
+    const IndexMap& GetIndexMap() const { return m_mapIDs; }
+    CADORecordset* GetRecordset() const { return m_pRecordset.get(); }
+
+protected:
+    // The progress arguments of a load or save.
+    struct Progress {
+        IWaitWindow* wait;
+        int* counter;
+        int total;
+        const std::wstring& caption;
+        const wchar_t* countFormat;
+        // One step of the progress (nothing without a wait window).
+        void Step() const;
+    };
+
+    // The table-reading pattern from opening the table on: opens it unless the cursor is open
+    // (a missing table reads nothing), calls prepare (may be empty) once before the first row
+    // to probe optional columns, and readRow for every row after one progress step, then
+    // closes the cursor. An empty table leaves the cursor open. True.
+    bool LoadRows(CDatabaseCommon* database, std::string_view table, const Progress& progress,
+                  const std::function<void(CADORecordset&)>& prepare,
+                  const std::function<void(CADORecordset&)>& readRow);
+
+    // The row counter of GetRecordCount for one table; the cursor stays open.
+    int CountRows(CDatabaseCommon* database, std::string_view table);
+
+    // The table-writing pattern for the records of this collection: opens the table (created
+    // with createSql when missing), adds the missing columns of addColumns, writes every new
+    // and changed record (writeColumns sets its columns but change_date) and deletes the rows
+    // of deleted records, all in one transaction. Only when everything was written do the
+    // records become unchanged and the deleted ones leave the collection. filterFor gives the
+    // cursor filter that selects a record's row.
+    bool SaveRows(CDatabaseCommon* database, std::string_view table, std::string_view createSql,
+                  const std::vector<CTableWriter::Column>& addColumns, const Progress& progress,
+                  const std::function<std::string(const IFamilyObject&)>& filterFor,
+                  const std::function<bool(CADORecordset&, IFamilyObject&)>& writeColumns);
+
+    // The merge of edited copies: for every record of other that is not unchanged, from the
+    // first to the last or (lastFirst) from the last to the first: the record here with the
+    // same identifier (also a deleted one, which is thereby revived in place) takes a copy;
+    // without one, a record that is not deleted is appended as a new record made by create.
+    void MergeFrom(IFamilyGroup* other, bool lastFirst, const std::function<IFamilyObject*()>& create);
+
+    // Deletes the given records, takes them out of the array and rebuilds the map; linear.
+    void DropRecords(const std::vector<IFamilyObject*>& records);
+    // Rebuilds the identifier map from the array (a later record of an identifier wins).
+    void RebuildIndexMap();
+    // Deletes the type entries that the collection owns and empties the list.
+    static void FreeTypeList(TypeArray& list);
+
+    IndexMap m_mapIDs;
+    ObjectArray m_arrItems;
+    std::unique_ptr<CADORecordset> m_pRecordset;
+};

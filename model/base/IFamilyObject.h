@@ -1,0 +1,53 @@
+#pragma once
+// Base of every record of the family model: identifier, change state, actual flag and the
+// moment its row was last written.
+
+#include "model/base/CChangeDate.h"
+
+// Change states of a record.
+enum : int { STATE_UNCHANGED = 0, STATE_CHANGED = 1, STATE_NEW = 2, STATE_DELETED = 3 };
+
+// Kinds of the owner that attached records (notes, sources, media, witnesses, attributes,
+// events) name together with the owner's identifier.
+enum : int {
+    OBJECT_PERSON = 1,
+    OBJECT_RELATIONSHIP = 2,
+    OBJECT_EVENT = 3,
+    OBJECT_MEDIA = 4,
+    OBJECT_NAME = 5,
+    OBJECT_NOTE = 6,
+    OBJECT_SOURCE = 7,
+    OBJECT_WITNESS = 10,
+};
+
+// Identifiers of family records start here; smaller ones belong to reference entries.
+constexpr int FIRST_FAMILY_ID = 1000;
+
+class IFamilyObject {
+public:
+    IFamilyObject() = default;
+    virtual ~IFamilyObject() = default;
+    IFamilyObject(const IFamilyObject&) = delete;
+    IFamilyObject& operator=(const IFamilyObject&) = delete;
+
+    // Resets the record's own fields.
+    virtual void Clear() = 0;
+    // Sets the identifier (classes with a counter apply its rule, see CIdentifierCounter).
+    virtual void SetID(int id) = 0;
+    // Copies the fields of another record of the same class.
+    virtual void CopyFrom(const IFamilyObject* other) = 0;
+    // Asks for a change state: 0 and the current state are ignored, and a changed record stays
+    // changed when it is asked to become new. Only a table writer makes a record unchanged.
+    virtual void SetState(int state);
+    // Releases the record's owned texts.
+    virtual void FreeStrings() {}
+
+    bool IsDeleted() const { return m_nState == STATE_DELETED; }
+    bool IsLive() const { return m_nState != STATE_DELETED; }
+
+    int m_nID = 0;
+    int m_nState = STATE_UNCHANGED;
+    int m_bActual = 0;
+    CChangeDate m_dtChange;
+    int m_nReserved = 0;
+};

@@ -1,0 +1,20 @@
+#pragma once
+// A collection of one record class: the base collection with typed access to its records.
+
+#include "model/base/IFamilyGroup.h"
+
+template <class TRecord> class TFamilyGroup : public IFamilyGroup {
+public:
+    TRecord* GetByID(int id, bool skipDeleted) override {
+        return static_cast<TRecord*>(IFamilyGroup::GetByID(id, skipDeleted));
+    }
+    TRecord* GetAt(int index) override { return static_cast<TRecord*>(IFamilyGroup::GetAt(index)); }
+    // The record at an index known to be valid.
+    TRecord* Item(std::size_t index) const { return static_cast<TRecord*>(m_arrItems[index]); }
+
+protected:
+    // The merge of edited copies (MergeFrom); new records are made without an identifier.
+    void MergeRecords(IFamilyGroup* other, bool lastFirst) {
+        MergeFrom(other, lastFirst, [] { return new TRecord(0); });
+    }
+};
