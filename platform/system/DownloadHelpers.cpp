@@ -184,7 +184,10 @@ bool CopyOnlineFile(const std::wstring& url, const std::wstring& localFile, std:
     fs::path folder = target.parent_path();
     if (folder.empty())
         folder = ".";
-    std::string partial = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string name = ".";
+    name += target.filename().string();
+    name += ".XXXXXX";
+    std::string partial = (folder / name).string();
     Transfer t;
     t.fd = mkstemp(partial.data());
     if (t.fd < 0)
