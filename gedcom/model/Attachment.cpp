@@ -1,0 +1,7 @@
+#include "gedcom/model/Attachment.h"
+
+namespace GEDCOMParser {
+
+Attachment::~Attachment() = default;
+
+} // namespace GEDCOMParser

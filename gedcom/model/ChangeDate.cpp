@@ -1,0 +1,23 @@
+#include "gedcom/model/ChangeDate.h"
+
+#include "gedcom/model/DateValue.h"
+#include "gedcom/model/GEDCOMVisitor.h"
+
+namespace GEDCOMParser {
+
+ChangeDate::ChangeDate() : m_pDate(std::make_shared<DateManagement::DateValue>()) {}
+
+void ChangeDate::Accept(GEDCOMVisitor* visitor) {
+    if (visitor)
+        visitor->VisitChangeDate(this);
+}
+
+std::wstring ChangeDate::GetDateText() const {
+    return DateManagement::TextOf(m_pDate);
+}
+
+void ChangeDate::SetDate(const std::wstring& text) {
+    m_pDate = std::make_shared<DateManagement::DateValue>(text);
+}
+
+} // namespace GEDCOMParser

@@ -1,0 +1,27 @@
+#pragma once
+// The CHAN structure of a record: the date and time of its last change.
+
+#include "gedcom/model/AttachmentManager.h"
+#include "gedcom/model/DateValue.h"
+#include "gedcom/model/GEDCOMElement.h"
+
+namespace GEDCOMParser {
+
+class ChangeDate : public GEDCOMElement, public AttachmentManager {
+public:
+    ChangeDate();
+    void Accept(GEDCOMVisitor* visitor) override;
+
+    virtual std::wstring GetDateText() const;
+    virtual std::wstring GetTime() const { return m_strTime; }
+    // Always makes a new date value from the text.
+    void SetDate(const std::wstring& text);
+    std::shared_ptr<DateManagement::DateValue> GetDateValue() const { return m_pDate; }
+    void SetTime(const std::wstring& text) { m_strTime = text; }
+
+private:
+    std::shared_ptr<DateManagement::DateValue> m_pDate;
+    std::wstring m_strTime; // TIME under DATE
+};
+
+} // namespace GEDCOMParser

@@ -1,0 +1,34 @@
+#pragma once
+// One family-model attribute carried through a GEDCOM file as the program's _ATTR structure:
+// its identifier, attribute type, attribute value, value text and change date.
+
+#include <string>
+
+namespace GEDCOMParser {
+
+class CustomAttribute {
+public:
+    CustomAttribute() = default;
+    // The three numbers are kept as decimal texts; the change date stays empty.
+    CustomAttribute(int id, int typeId, int valueId, const std::wstring& value);
+
+    std::wstring GetID() const { return m_strID; }
+    void SetID(const std::wstring& text) { m_strID = text; }
+    std::wstring GetTypeID() const { return m_strTypeID; }
+    void SetTypeID(const std::wstring& text) { m_strTypeID = text; }
+    std::wstring GetValueID() const { return m_strValueID; }
+    void SetValueID(const std::wstring& text) { m_strValueID = text; }
+    std::wstring GetValue() const { return m_strValue; }
+    void SetValue(const std::wstring& text) { m_strValue = text; }
+    std::wstring GetChangeDate() const { return m_strChangeDate; }
+    void SetChangeDate(const std::wstring& text) { m_strChangeDate = text; }
+
+private:
+    std::wstring m_strID;         // _ID
+    std::wstring m_strTypeID;     // _TYPEID
+    std::wstring m_strValueID;    // _VALUEID
+    std::wstring m_strValue;      // _VALUE
+    std::wstring m_strChangeDate; // _CHANDATE
+};
+
+} // namespace GEDCOMParser

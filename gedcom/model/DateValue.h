@@ -1,0 +1,28 @@
+#pragma once
+// The value of a DATE line, kept as its raw GEDCOM text; shared by its holders, so a text set
+// through one holder is seen by all.
+
+#include <memory>
+#include <string>
+
+namespace GEDCOMParser::DateManagement {
+
+class DateValue {
+public:
+    DateValue() = default;
+    // Keeps the text as it stands: nothing is parsed or trimmed.
+    explicit DateValue(const std::wstring& text) : m_strText(text) {}
+
+    std::wstring GetText() const { return m_strText; }
+    void SetText(const std::wstring& text) { m_strText = text; }
+
+private:
+    std::wstring m_strText;
+};
+
+// The text of a held value; empty when there is none.
+std::wstring TextOf(const std::shared_ptr<DateValue>& value);
+// Replaces the text of a held value, which its other holders then see too, or makes a value.
+void SetOrMakeText(std::shared_ptr<DateValue>& value, const std::wstring& text);
+
+} // namespace GEDCOMParser::DateManagement

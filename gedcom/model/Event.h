@@ -1,0 +1,117 @@
+#pragma once
+// The event detail: the lines that every individual event, family event and individual attribute
+// shares (date, place, address, type, cause, attachments, associations) and the program's own
+// lines under them.
+
+#include "gedcom/model/AddressManager.h"
+#include "gedcom/model/AttachmentManager.h"
+#include "gedcom/model/CustomAttribute.h"
+#include "gedcom/model/CustomAttributes.h"
+#include "gedcom/model/DateValue.h"
+#include "gedcom/model/GEDCOMElement.h"
+
+namespace GEDCOMParser {
+
+class Association;
+class Place;
+
+class Event : public GEDCOMElement, public AttachmentManager, public AddressManager {
+public:
+    Event();
+    ~Event() override;
+
+    void Accept(GEDCOMVisitor* visitor) override;
+
+    virtual std::wstring GetReaderText() const { return m_strReaderText; }
+    virtual std::wstring GetType() const { return m_strType; }
+    // The raw text of the date value; empty without one.
+    virtual std::wstring GetDateText() const;
+    virtual std::wstring GetAge() const { return m_strAge; }
+    virtual std::wstring GetAgency() const { return m_strAgency; }
+    virtual std::wstring GetCause() const { return m_strCause; }
+    virtual std::wstring GetTime() const { return m_strTime; }
+    virtual std::wstring GetActual() const { return m_strActual; }
+    virtual std::wstring GetChangeDateText() const { return m_strChangeDate; }
+    virtual std::wstring GetSubmitter() const { return m_strSubmitter; }
+    virtual std::wstring GetIdType1() const { return m_strIdType1; }
+    virtual std::wstring GetIdType2() const { return m_strIdType2; }
+    virtual std::wstring GetId1() const { return m_strId1; }
+    virtual std::wstring GetId2() const { return m_strId2; }
+    virtual CustomAttribute& GetTypeAttribute() { return m_typeAttribute; }
+    virtual CustomAttribute& GetCauseAttribute() { return m_causeAttribute; }
+    virtual CustomAttribute& GetValueAttribute() { return m_valueAttribute; }
+    // Null at or beyond the count; a negative index throws std::invalid_argument.
+    virtual CustomAttribute* GetCustomAttribute(int index) const { return m_customAttributes.At(index); }
+    virtual int GetBTYP() const { return m_nBTYP; }
+    virtual int GetFTYP() const { return m_nFTYP; }
+    virtual int GetUTYP() const { return m_nUTYP; }
+
+    void SetReaderText(const std::wstring& text) { m_strReaderText = text; }
+    void SetType(const std::wstring& text) { m_strType = text; }
+    void SetTime(const std::wstring& text) { m_strTime = text; }
+    void SetAge(const std::wstring& text) { m_strAge = text; }
+    void SetAgency(const std::wstring& text) { m_strAgency = text; }
+    void SetCause(const std::wstring& text) { m_strCause = text; }
+    void SetActual(const std::wstring& text) { m_strActual = text; }
+    void SetSubmitter(const std::wstring& text) { m_strSubmitter = text; }
+    void SetChangeDateText(const std::wstring& text) { m_strChangeDate = text; }
+    void SetIdType1(const std::wstring& text) { m_strIdType1 = text; }
+    void SetIdType2(const std::wstring& text) { m_strIdType2 = text; }
+    void SetId1(const std::wstring& text) { m_strId1 = text; }
+    void SetId2(const std::wstring& text) { m_strId2 = text; }
+
+    // Each keeps the number that the text's leading decimal digits give (0 without digits).
+    void SetBTYP(const std::wstring& text);
+    void SetFTYP(const std::wstring& text);
+    void SetUTYP(const std::wstring& text);
+
+    // Replaces the text of the held date value, or makes a value from the text when there is none.
+    void SetDate(const std::wstring& text);
+    std::shared_ptr<DateManagement::DateValue> GetDateValue() const { return m_pDate; }
+
+    // The given place, or a new one from the factory when none is given, replaces the held one.
+    std::shared_ptr<Place> SetPlace(std::shared_ptr<Place> place = nullptr);
+    std::shared_ptr<Place> GetPlace() const { return m_pPlace; }
+
+    std::shared_ptr<Association> AddAssociation(std::shared_ptr<Association> association = nullptr);
+    ElementListPtr<Association> GetAssociations() const { return m_pAssociations; }
+
+    void AddWitnessReference(const std::wstring& xref);
+    TextListPtr GetWitnessReferences() const { return m_pWitnessReferences; }
+
+    // Copy the five texts of the given record into the embedded one.
+    void SetTypeAttribute(const CustomAttribute& attribute) { m_typeAttribute = attribute; }
+    void SetCauseAttribute(const CustomAttribute& attribute) { m_causeAttribute = attribute; }
+    void SetValueAttribute(const CustomAttribute& attribute) { m_valueAttribute = attribute; }
+
+    // The event owns the attribute from now on.
+    void AddCustomAttribute(std::unique_ptr<CustomAttribute> attribute);
+
+private:
+    int m_nFTYP = 0;
+    int m_nBTYP = 0;
+    int m_nUTYP = 0;
+    std::wstring m_strType;
+    std::wstring m_strTime;
+    std::wstring m_strAge;
+    std::wstring m_strAgency;
+    std::wstring m_strCause;
+    std::wstring m_strActual;
+    std::wstring m_strSubmitter;
+    std::wstring m_strChangeDate;
+    std::wstring m_strIdType1;
+    std::wstring m_strIdType2;
+    std::wstring m_strId1;
+    std::wstring m_strId2;
+    std::shared_ptr<DateManagement::DateValue> m_pDate;
+    std::shared_ptr<Place> m_pPlace;
+    ElementListPtr<Association> m_pAssociations;
+    TextListPtr m_pWitnessReferences;
+    CustomAttribute m_typeAttribute;
+    CustomAttribute m_causeAttribute;
+    CustomAttribute m_valueAttribute;
+    std::wstring m_strReaderText;
+    CustomAttributes m_customAttributes;
+};
+
+} // namespace GEDCOMParser

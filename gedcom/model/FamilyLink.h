@@ -1,0 +1,21 @@
+#pragma once
+// Abstract base of the links of an individual to a family it belongs to (FAMC, FAMS).
+
+#include "gedcom/model/AttachmentManager.h"
+#include "gedcom/model/GEDCOMElement.h"
+
+namespace GEDCOMParser {
+
+class FamilyLink : public GEDCOMElement, public AttachmentManager {
+public:
+    virtual std::wstring GetFamily() const { return m_strFamily; }
+    void SetFamily(const std::wstring& xref) { m_strFamily = xref; }
+
+protected:
+    FamilyLink() = default;
+
+private:
+    std::wstring m_strFamily; // the FAM record's xref
+};
+
+} // namespace GEDCOMParser

@@ -1,0 +1,70 @@
+#pragma once
+// A FAM record: a couple with its events and children.
+
+#include "gedcom/model/AttachmentManager.h"
+#include "gedcom/model/AutomatedRecordIdManager.h"
+#include "gedcom/model/ChangelogManager.h"
+#include "gedcom/model/CustomAttributes.h"
+#include "gedcom/model/GEDCOMElement.h"
+#include "gedcom/model/SChild.h"
+#include "gedcom/model/UserReferenceManager.h"
+
+namespace GEDCOMParser {
+
+class FamilyEvent;
+class LdsSpouseSealing;
+
+class FamilyRecord : public GEDCOMElement,
+                     public AttachmentManager,
+                     public AutomatedRecordIdManager,
+                     public ChangelogManager,
+                     public UserReferenceManager {
+public:
+    explicit FamilyRecord(const std::wstring& xref = std::wstring());
+    ~FamilyRecord() override;
+    void Accept(GEDCOMVisitor* visitor) override;
+
+    virtual std::wstring GetXRef() const { return m_strXRef; }
+    virtual std::wstring GetHusband() const { return m_strHusband; }
+    virtual std::wstring GetWife() const { return m_strWife; }
+    virtual std::wstring GetNumberOfChildren() const { return m_strNumberOfChildren; }
+    virtual std::wstring GetSubmitter() const { return m_strSubmitter; }
+    virtual std::wstring GetActual() const { return m_strActual; }
+    // Null at or beyond the count; a negative index throws std::invalid_argument.
+    virtual CustomAttribute* GetCustomAttribute(int index) const { return m_customAttributes.At(index); }
+
+    void SetXRef(const std::wstring& xref) { m_strXRef = xref; }
+    void SetHusband(const std::wstring& xref) { m_strHusband = xref; }
+    void SetWife(const std::wstring& xref) { m_strWife = xref; }
+    void SetNumberOfChildren(const std::wstring& text) { m_strNumberOfChildren = text; }
+    void SetSubmitter(const std::wstring& xref) { m_strSubmitter = xref; }
+    void SetActual(const std::wstring& text) { m_strActual = text; }
+    int GetUnionType() const { return m_nUnionType; }
+    void SetUnionType(int type) { m_nUnionType = type; }
+
+    // Given-or-new with the factory; appended and returned.
+    std::shared_ptr<FamilyEvent> AddFamilyEvent(std::shared_ptr<FamilyEvent> event = nullptr);
+    // Appends a copy; the caller keeps its entry.
+    void AddChild(const SChild& child);
+    // The family owns the attribute from now on.
+    void AddCustomAttribute(std::unique_ptr<CustomAttribute> attribute);
+
+    ElementListPtr<FamilyEvent> GetFamilyEvents() const { return m_pEvents; }
+    std::shared_ptr<std::vector<SChild>> GetChildren() const { return m_pChildren; }
+    ElementListPtr<LdsSpouseSealing> GetLdsSpouseSealings() const { return m_pSealings; }
+
+private:
+    ElementListPtr<FamilyEvent> m_pEvents;
+    std::shared_ptr<std::vector<SChild>> m_pChildren; // CHIL
+    std::wstring m_strXRef;
+    std::wstring m_strHusband;          // HUSB
+    std::wstring m_strWife;             // WIFE
+    std::wstring m_strNumberOfChildren; // NCHI
+    std::wstring m_strSubmitter;        // SUBM
+    std::wstring m_strActual;           // _ACTUAL
+    int m_nUnionType = 0;               // UTYP
+    CustomAttributes m_customAttributes;
+    ElementListPtr<LdsSpouseSealing> m_pSealings; // SLGS
+};
+
+} // namespace GEDCOMParser

@@ -1,0 +1,47 @@
+#pragma once
+// Base of every element of the GEDCOM object model: the program's own identifier text and the
+// family-model record an element was made from.
+
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class IWaitWindow;
+
+namespace GEDCOMParser {
+
+class GEDCOMVisitor;
+
+// A list of elements, held by its owner through a shared pointer; getters hand out the holder so
+// that callers read and change the owner's list in place.
+template <class T> using ElementList = std::vector<std::shared_ptr<T>>;
+template <class T> using ElementListPtr = std::shared_ptr<ElementList<T>>;
+// A document's records of one kind by xref, walked in ordinal key order.
+template <class T> using RecordMap = std::map<std::wstring, std::shared_ptr<T>>;
+template <class T> using RecordMapPtr = std::shared_ptr<RecordMap<T>>;
+using TextList = std::vector<std::wstring>;
+using TextListPtr = std::shared_ptr<TextList>;
+
+class GEDCOMElement {
+public:
+    virtual ~GEDCOMElement() = default;
+
+    // Only the document overrides this form; the writer calls it with its progress window, the
+    // output stream and the code page.
+    virtual void Accept(GEDCOMVisitor* visitor, IWaitWindow* progress, std::ostream* out, int codePage);
+    // Calls the visitor's visit operation of the element's own type.
+    virtual void Accept(GEDCOMVisitor* visitor) = 0;
+
+    std::wstring GetID() const { return m_strID; }
+    void SetID(const std::wstring& id) { m_strID = id; }
+    int GetFamilyObjectRef() const { return m_nFamilyObjectRef; }
+    void SetFamilyObjectRef(int ref) { m_nFamilyObjectRef = ref; }
+
+private:
+    std::wstring m_strID;
+    int m_nFamilyObjectRef = 0;
+};
+
+} // namespace GEDCOMParser

@@ -1,0 +1,102 @@
+#pragma once
+// An INDI record: a person with names, sex, events, attributes, family links and associations.
+
+#include "gedcom/model/AttachmentManager.h"
+#include "gedcom/model/AutomatedRecordIdManager.h"
+#include "gedcom/model/ChangelogManager.h"
+#include "gedcom/model/GEDCOMElement.h"
+#include "gedcom/model/UserReferenceManager.h"
+
+namespace GEDCOMParser {
+
+class Association;
+class ChildToFamilyLink;
+class IndividualAttribute;
+class IndividualEvent;
+class LdsIndividualOrdinance;
+class PersonalName;
+class SpouseToFamilyLink;
+
+class IndividualRecord : public GEDCOMElement,
+                         public AttachmentManager,
+                         public AutomatedRecordIdManager,
+                         public ChangelogManager,
+                         public UserReferenceManager {
+public:
+    explicit IndividualRecord(const std::wstring& xref = std::wstring());
+    ~IndividualRecord() override;
+    void Accept(GEDCOMVisitor* visitor) override;
+
+    virtual std::wstring GetXRef() const { return m_strXRef; }
+    virtual std::wstring GetRestriction() const { return m_strRestriction; }
+    // Always in capitals.
+    virtual std::wstring GetSex() const;
+    virtual std::wstring GetRecordFileNumber() const { return m_strRecordFileNumber; }
+    virtual std::wstring GetAncestralFileNumber() const { return m_strAncestralFileNumber; }
+    virtual std::wstring GetWitness() const { return m_strWitness; }
+    virtual std::wstring GetUnnamedNumber() const { return m_strUnnamedNumber; }
+    virtual int GetMappingNumber() const { return m_nMappingNumber; }
+    virtual void SetMappingNumber(int number) { m_nMappingNumber = number; }
+    virtual std::wstring GetWitnessAddress() const { return m_strWitnessAddress; }
+    // An empty text empties it.
+    virtual void SetWitnessAddress(const std::wstring& text) { m_strWitnessAddress = text; }
+
+    void SetXRef(const std::wstring& xref) { m_strXRef = xref; }
+    void SetUnnamedNumber(const std::wstring& text) { m_strUnnamedNumber = text; }
+    void SetRestriction(const std::wstring& text) { m_strRestriction = text; }
+    // Stored in capitals.
+    void SetSex(const std::wstring& text);
+    void SetRecordFileNumber(const std::wstring& text) { m_strRecordFileNumber = text; }
+    void SetAncestralFileNumber(const std::wstring& text) { m_strAncestralFileNumber = text; }
+    void SetWitness(const std::wstring& text) { m_strWitness = text; }
+
+    // Each appends the given element, or a new one when none is given, and returns it.
+    std::shared_ptr<PersonalName> AddPersonalName(std::shared_ptr<PersonalName> name = nullptr);
+    std::shared_ptr<IndividualEvent> AddIndividualEvent(std::shared_ptr<IndividualEvent> event = nullptr);
+    std::shared_ptr<IndividualAttribute>
+    AddIndividualAttribute(std::shared_ptr<IndividualAttribute> attribute = nullptr);
+    std::shared_ptr<ChildToFamilyLink>
+    AddChildToFamilyLink(std::shared_ptr<ChildToFamilyLink> link = nullptr);
+    std::shared_ptr<SpouseToFamilyLink>
+    AddSpouseToFamilyLink(std::shared_ptr<SpouseToFamilyLink> link = nullptr);
+    std::shared_ptr<Association> AddAssociation(std::shared_ptr<Association> association = nullptr);
+    void AddSubmitter(const std::wstring& xref);
+    void AddAlias(const std::wstring& xref);
+    void ClearAssociations();
+
+    ElementListPtr<PersonalName> GetPersonalNames() const { return m_pNames; }
+    ElementListPtr<IndividualEvent> GetIndividualEvents() const { return m_pEvents; }
+    ElementListPtr<IndividualAttribute> GetIndividualAttributes() const { return m_pAttributes; }
+    ElementListPtr<LdsIndividualOrdinance> GetLdsIndividualOrdinances() const { return m_pOrdinances; }
+    ElementListPtr<ChildToFamilyLink> GetChildToFamilyLinks() const { return m_pChildToFamilyLinks; }
+    ElementListPtr<SpouseToFamilyLink> GetSpouseToFamilyLinks() const { return m_pSpouseToFamilyLinks; }
+    TextListPtr GetSubmitters() const { return m_pSubmitters; }
+    ElementListPtr<Association> GetAssociations() const { return m_pAssociations; }
+    TextListPtr GetAliases() const { return m_pAliases; }
+    TextListPtr GetAncestorInterests() const { return m_pAncestorInterests; }
+    TextListPtr GetDescendantInterests() const { return m_pDescendantInterests; }
+
+private:
+    std::wstring m_strXRef;
+    std::wstring m_strUnnamedNumber;
+    std::wstring m_strRestriction; // RESN
+    std::wstring m_strSex;         // SEX
+    ElementListPtr<PersonalName> m_pNames;
+    ElementListPtr<IndividualEvent> m_pEvents;
+    ElementListPtr<IndividualAttribute> m_pAttributes;
+    ElementListPtr<LdsIndividualOrdinance> m_pOrdinances;
+    ElementListPtr<ChildToFamilyLink> m_pChildToFamilyLinks;
+    ElementListPtr<SpouseToFamilyLink> m_pSpouseToFamilyLinks;
+    TextListPtr m_pSubmitters; // SUBM
+    ElementListPtr<Association> m_pAssociations;
+    TextListPtr m_pAliases;                // ALIA
+    TextListPtr m_pAncestorInterests;      // ANCI
+    TextListPtr m_pDescendantInterests;    // DESI
+    std::wstring m_strRecordFileNumber;    // RFN
+    std::wstring m_strAncestralFileNumber; // AFN
+    std::wstring m_strWitness;             // _WITNESS
+    int m_nMappingNumber = 0;
+    std::wstring m_strWitnessAddress;
+};
+
+} // namespace GEDCOMParser

@@ -1,0 +1,182 @@
+#include "gedcom/model/LineageLinkageGedcom.h"
+
+#include "gedcom/format/ValueConversions.h"
+#include "gedcom/model/AttributeRecord.h"
+#include "gedcom/model/FamilyRecord.h"
+#include "gedcom/model/GEDCOMFactory.h"
+#include "gedcom/model/GEDCOMVisitor.h"
+#include "gedcom/model/Header.h"
+#include "gedcom/model/IdGenerator.h"
+#include "gedcom/model/IndividualRecord.h"
+#include "gedcom/model/MultimediaRecord.h"
+#include "gedcom/model/NoteRecord.h"
+#include "gedcom/model/RepositoryRecord.h"
+#include "gedcom/model/SourceRecord.h"
+#include "gedcom/model/Submission.h"
+#include "gedcom/model/SubmitterRecord.h"
+
+namespace GEDCOMParser {
+
+namespace {
+
+constexpr int kUtf8CodePage = 65001;
+
+} // namespace
+
+LineageLinkageGedcom::LineageLinkageGedcom()
+    : m_pFamilyRecords(std::make_shared<RecordMap<FamilyRecord>>()),
+      m_pIndividualRecords(std::make_shared<RecordMap<IndividualRecord>>()),
+      m_pMultimediaRecords(std::make_shared<RecordMap<MultimediaRecord>>()),
+      m_pNoteRecords(std::make_shared<RecordMap<NoteRecord>>()),
+      m_pRepositoryRecords(std::make_shared<RecordMap<RepositoryRecord>>()),
+      m_pSourceRecords(std::make_shared<RecordMap<SourceRecord>>()),
+      m_pSubmitterRecords(std::make_shared<RecordMap<SubmitterRecord>>()),
+      m_pAttributeRecords(std::make_shared<RecordMap<AttributeRecord>>()) {}
+
+LineageLinkageGedcom::~LineageLinkageGedcom() = default;
+
+void LineageLinkageGedcom::Accept(GEDCOMVisitor* visitor) {
+    Accept(visitor, nullptr, nullptr, kUtf8CodePage);
+}
+
+void LineageLinkageGedcom::Accept(GEDCOMVisitor* visitor, IWaitWindow* progress, std::ostream* out,
+                                  int codePage) {
+    if (visitor)
+        visitor->VisitDocument(this, progress, out, codePage);
+}
+
+std::shared_ptr<Header> LineageLinkageGedcom::SetHeader(std::shared_ptr<Header> header) {
+    header = GivenOrNew(std::move(header), &GEDCOMFactory::CreateHeader);
+    m_pHeader = header;
+    return header;
+}
+
+std::shared_ptr<Submission> LineageLinkageGedcom::SetSubmission(std::shared_ptr<Submission> submission) {
+    submission = GivenOrNew(std::move(submission), &GEDCOMFactory::CreateSubmission);
+    m_pSubmission = submission;
+    return submission;
+}
+
+IdGenerator& LineageLinkageGedcom::Generator() {
+    if (!m_pIdGenerator)
+        m_pIdGenerator = std::make_shared<IdGenerator>();
+    return *m_pIdGenerator;
+}
+
+template <class T>
+std::shared_ptr<T> LineageLinkageGedcom::AddRecord(RecordMap<T>& records, RecordKind kind,
+                                                   std::shared_ptr<T> record, CreateRecord<T> create) {
+    IdGenerator& generator = Generator();
+    bool generated = false;
+    if (!record) {
+        record = (GetGEDCOMFactory().get()->*create)(generator.GenerateXRef());
+        generated = true;
+    }
+    if (record->GetXRef().empty()) {
+        record->SetXRef(generator.GenerateXRef());
+        generated = true;
+    }
+    const std::wstring xref = record->GetXRef();
+    if (!generated)
+        MoveGeneratedAside(xref, record.get());
+    records.insert_or_assign(xref, record);
+    generator.AddUsedXRef(xref);
+    if (generated)
+        m_generatedXRefs.insert_or_assign(UpperCaseText(xref), GeneratedXRef{kind, xref});
+    return record;
+}
+
+void LineageLinkageGedcom::MoveGeneratedAside(const std::wstring& xref, const GEDCOMElement* incoming) {
+    if (m_generatedXRefs.empty())
+        return;
+    auto found = m_generatedXRefs.find(UpperCaseText(xref));
+    if (found == m_generatedXRefs.end())
+        return;
+    const GeneratedXRef generated = found->second;
+    switch (generated.kind) {
+    case RecordKind::Family:
+        MoveGeneratedAside(*m_pFamilyRecords, generated, incoming);
+        break;
+    case RecordKind::Individual:
+        MoveGeneratedAside(*m_pIndividualRecords, generated, incoming);
+        break;
+    case RecordKind::Multimedia:
+        MoveGeneratedAside(*m_pMultimediaRecords, generated, incoming);
+        break;
+    case RecordKind::Note:
+        MoveGeneratedAside(*m_pNoteRecords, generated, incoming);
+        break;
+    case RecordKind::Source:
+        MoveGeneratedAside(*m_pSourceRecords, generated, incoming);
+        break;
+    case RecordKind::Submitter:
+        MoveGeneratedAside(*m_pSubmitterRecords, generated, incoming);
+        break;
+    }
+}
+
+template <class T>
+void LineageLinkageGedcom::MoveGeneratedAside(RecordMap<T>& records, const GeneratedXRef& generated,
+                                              const GEDCOMElement* incoming) {
+    auto filed = records.find(generated.xref);
+    const bool stillFiled =
+        filed != records.end() && filed->second && filed->second->GetXRef() == generated.xref;
+    if (stillFiled && static_cast<const GEDCOMElement*>(filed->second.get()) == incoming)
+        return; // the same record filed again
+    m_generatedXRefs.erase(UpperCaseText(generated.xref));
+    if (!stillFiled)
+        return; // replaced or renamed since
+    std::shared_ptr<T> record = filed->second;
+    records.erase(filed);
+    const std::wstring fresh = Generator().GenerateXRef();
+    record->SetXRef(fresh);
+    records.emplace(fresh, record);
+    Generator().AddUsedXRef(fresh);
+    m_generatedXRefs.insert_or_assign(UpperCaseText(fresh), GeneratedXRef{generated.kind, fresh});
+}
+
+std::shared_ptr<FamilyRecord> LineageLinkageGedcom::AddFamilyRecord(std::shared_ptr<FamilyRecord> record) {
+    return AddRecord(*m_pFamilyRecords, RecordKind::Family, std::move(record),
+                     &GEDCOMFactory::CreateFamilyRecord);
+}
+
+std::shared_ptr<IndividualRecord>
+LineageLinkageGedcom::AddIndividualRecord(std::shared_ptr<IndividualRecord> record) {
+    return AddRecord(*m_pIndividualRecords, RecordKind::Individual, std::move(record),
+                     &GEDCOMFactory::CreateIndividualRecord);
+}
+
+std::shared_ptr<MultimediaRecord>
+LineageLinkageGedcom::AddMultimediaRecord(std::shared_ptr<MultimediaRecord> record) {
+    return AddRecord(*m_pMultimediaRecords, RecordKind::Multimedia, std::move(record),
+                     &GEDCOMFactory::CreateMultimediaRecord);
+}
+
+std::shared_ptr<NoteRecord> LineageLinkageGedcom::AddNoteRecord(std::shared_ptr<NoteRecord> record) {
+    return AddRecord(*m_pNoteRecords, RecordKind::Note, std::move(record), &GEDCOMFactory::CreateNoteRecord);
+}
+
+std::shared_ptr<SourceRecord> LineageLinkageGedcom::AddSourceRecord(std::shared_ptr<SourceRecord> record) {
+    return AddRecord(*m_pSourceRecords, RecordKind::Source, std::move(record),
+                     &GEDCOMFactory::CreateSourceRecord);
+}
+
+std::shared_ptr<SubmitterRecord>
+LineageLinkageGedcom::AddSubmitterRecord(std::shared_ptr<SubmitterRecord> record) {
+    return AddRecord(*m_pSubmitterRecords, RecordKind::Submitter, std::move(record),
+                     &GEDCOMFactory::CreateSubmitterRecord);
+}
+
+std::shared_ptr<AttributeRecord>
+LineageLinkageGedcom::AddAttributeRecord(std::shared_ptr<AttributeRecord> record) {
+    IdGenerator& generator = Generator();
+    if (!record)
+        record = GetGEDCOMFactory()->CreateAttributeRecord(generator.GenerateXRef());
+    // The xref of an attribute record is its number, never empty.
+    const std::wstring xref = record->GetXRef();
+    m_pAttributeRecords->insert_or_assign(xref, record);
+    generator.AddUsedXRef(xref);
+    return record;
+}
+
+} // namespace GEDCOMParser

@@ -1,0 +1,98 @@
+#pragma once
+// The GEDCOM document: the header, the submission and the records of one file, filed by xref in
+// one map per record kind.
+
+#include "gedcom/model/GEDCOMElement.h"
+
+#include <unordered_map>
+
+namespace GEDCOMParser {
+
+class AttributeRecord;
+class FamilyRecord;
+class GEDCOMFactory;
+class Header;
+class IdGenerator;
+class IndividualRecord;
+class MultimediaRecord;
+class NoteRecord;
+class RepositoryRecord;
+class SourceRecord;
+class Submission;
+class SubmitterRecord;
+
+class LineageLinkageGedcom : public GEDCOMElement {
+public:
+    LineageLinkageGedcom();
+    ~LineageLinkageGedcom() override;
+
+    // Visits the document with no window, no stream and UTF-8 (65001).
+    void Accept(GEDCOMVisitor* visitor) override;
+    void Accept(GEDCOMVisitor* visitor, IWaitWindow* progress, std::ostream* out, int codePage) override;
+
+    // The given header or submission, or a new one from the factory, replaces the held one.
+    std::shared_ptr<Header> SetHeader(std::shared_ptr<Header> header = nullptr);
+    std::shared_ptr<Submission> SetSubmission(std::shared_ptr<Submission> submission = nullptr);
+    std::shared_ptr<Header> GetHeader() const { return m_pHeader; }
+    std::shared_ptr<Submission> GetSubmission() const { return m_pSubmission; }
+
+    // File the given record, or a new one from the factory, under its xref; a record without
+    // xref gets one from the generator. A record filed before under the same xref is replaced,
+    // except one whose xref the generator made up: that one moves to a fresh xref, so that the
+    // file's own xrefs always win and nothing is lost. Returns the filed record.
+    std::shared_ptr<FamilyRecord> AddFamilyRecord(std::shared_ptr<FamilyRecord> record = nullptr);
+    std::shared_ptr<IndividualRecord> AddIndividualRecord(std::shared_ptr<IndividualRecord> record = nullptr);
+    std::shared_ptr<MultimediaRecord> AddMultimediaRecord(std::shared_ptr<MultimediaRecord> record = nullptr);
+    std::shared_ptr<NoteRecord> AddNoteRecord(std::shared_ptr<NoteRecord> record = nullptr);
+    std::shared_ptr<SourceRecord> AddSourceRecord(std::shared_ptr<SourceRecord> record = nullptr);
+    std::shared_ptr<SubmitterRecord> AddSubmitterRecord(std::shared_ptr<SubmitterRecord> record = nullptr);
+    // Attribute records are filed under the decimal text of their number.
+    std::shared_ptr<AttributeRecord> AddAttributeRecord(std::shared_ptr<AttributeRecord> record = nullptr);
+
+    RecordMapPtr<FamilyRecord> GetFamilyRecords() const { return m_pFamilyRecords; }
+    RecordMapPtr<IndividualRecord> GetIndividualRecords() const { return m_pIndividualRecords; }
+    RecordMapPtr<MultimediaRecord> GetMultimediaRecords() const { return m_pMultimediaRecords; }
+    RecordMapPtr<NoteRecord> GetNoteRecords() const { return m_pNoteRecords; }
+    RecordMapPtr<RepositoryRecord> GetRepositoryRecords() const { return m_pRepositoryRecords; }
+    RecordMapPtr<SourceRecord> GetSourceRecords() const { return m_pSourceRecords; }
+    RecordMapPtr<SubmitterRecord> GetSubmitterRecords() const { return m_pSubmitterRecords; }
+    RecordMapPtr<AttributeRecord> GetAttributeRecords() const { return m_pAttributeRecords; }
+
+    // Empty until the first record was added.
+    std::shared_ptr<IdGenerator> GetIdGenerator() const { return m_pIdGenerator; }
+
+private:
+    enum class RecordKind { Family, Individual, Multimedia, Note, Source, Submitter };
+    struct GeneratedXRef {
+        RecordKind kind;
+        std::wstring xref;
+    };
+
+    template <class T> using CreateRecord = std::shared_ptr<T> (GEDCOMFactory::*)(const std::wstring& xref);
+
+    IdGenerator& Generator();
+    template <class T>
+    std::shared_ptr<T> AddRecord(RecordMap<T>& records, RecordKind kind, std::shared_ptr<T> record,
+                                 CreateRecord<T> create);
+    // Moves a record whose made-up xref equals xref (without regard to case) to a fresh one.
+    void MoveGeneratedAside(const std::wstring& xref, const GEDCOMElement* incoming);
+    template <class T>
+    void MoveGeneratedAside(RecordMap<T>& records, const GeneratedXRef& generated,
+                            const GEDCOMElement* incoming);
+
+    std::shared_ptr<Header> m_pHeader;
+    std::shared_ptr<Submission> m_pSubmission;
+    RecordMapPtr<FamilyRecord> m_pFamilyRecords;
+    RecordMapPtr<IndividualRecord> m_pIndividualRecords;
+    RecordMapPtr<MultimediaRecord> m_pMultimediaRecords;
+    RecordMapPtr<NoteRecord> m_pNoteRecords;
+    RecordMapPtr<RepositoryRecord> m_pRepositoryRecords;
+    RecordMapPtr<SourceRecord> m_pSourceRecords;
+    RecordMapPtr<SubmitterRecord> m_pSubmitterRecords;
+    RecordMapPtr<AttributeRecord> m_pAttributeRecords;
+    std::shared_ptr<IdGenerator> m_pIdGenerator;
+    // The xrefs the generator made for records, in capitals, with where the record was filed.
+    std::unordered_map<std::wstring, GeneratedXRef> m_generatedXRefs;
+};
+
+} // namespace GEDCOMParser

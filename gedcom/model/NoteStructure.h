@@ -1,0 +1,25 @@
+#pragma once
+// A NOTE structure under an element: a pointer to a note record, or the note's own text.
+
+#include "gedcom/model/Attachment.h"
+#include "gedcom/model/AttachmentManager.h"
+#include "gedcom/model/GEDCOMElement.h"
+
+namespace GEDCOMParser {
+
+class NoteStructure : public GEDCOMElement, public Attachment, public AttachmentManager {
+public:
+    void Accept(GEDCOMVisitor* visitor) override;
+
+    virtual std::wstring GetNoteRecord() const { return m_strNoteRecord; }
+    // Line breaks stand for CONT lines.
+    virtual std::wstring GetText() const { return m_strText; }
+    void SetNoteRecord(const std::wstring& xref) { m_strNoteRecord = xref; }
+    void SetText(const std::wstring& text) { m_strText = text; }
+
+private:
+    std::wstring m_strNoteRecord;
+    std::wstring m_strText;
+};
+
+} // namespace GEDCOMParser

@@ -1,0 +1,23 @@
+#include "gedcom/model/PersonalName.h"
+
+#include "gedcom/model/GEDCOMVisitor.h"
+
+namespace GEDCOMParser {
+
+PersonalName::PersonalName() : m_pObjectReferences(std::make_shared<TextList>()) {}
+
+void PersonalName::Accept(GEDCOMVisitor* visitor) {
+    if (visitor)
+        visitor->VisitPersonalName(this);
+}
+
+void PersonalName::BuildNameValue() {
+    m_strNameValue = m_strGivenNames + L" /" + m_strSurname + L"/";
+    m_strFullName = m_strGivenNames + L" " + m_strSurname;
+}
+
+void PersonalName::AddObjectReference(const std::wstring& text) {
+    m_pObjectReferences->push_back(text);
+}
+
+} // namespace GEDCOMParser

@@ -1,0 +1,12 @@
+#include "gedcom/model/Place.h"
+
+#include "gedcom/model/GEDCOMVisitor.h"
+
+namespace GEDCOMParser {
+
+void Place::Accept(GEDCOMVisitor* visitor) {
+    if (visitor)
+        visitor->VisitPlace(this);
+}
+
+} // namespace GEDCOMParser

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include "gedcom/model/AttributeRecord.h"
+#include "gedcom/model/FamilyRecord.h"
+#include "gedcom/model/GEDCOMFactory.h"
+#include "gedcom/model/Header.h"
+#include "gedcom/model/IdGenerator.h"
+#include "gedcom/model/IndividualRecord.h"
+#include "gedcom/model/LineageLinkageGedcom.h"
+#include "gedcom/model/NoteRecord.h"
+#include "gedcom/model/SourceRecord.h"
+#include "gedcom/model/Submission.h"
+#include "gedcom/model/SubmitterRecord.h"
+#include "tests/gedcom/model/RecordingVisitor.h"
+
+#include <sstream>
+
+using namespace GEDCOMParser;
+
+namespace {
+
+std::vector<std::wstring> Keys(const RecordMapPtr<IndividualRecord>& records) {
+    std::vector<std::wstring> keys;
+    for (const auto& [xref, record] : *records)
+        keys.push_back(xref);
+    return keys;
+}
+
+} // namespace
+
+TEST(IdGenerator, CountsFromOneAndSkipsUsedXRefsWithoutRegardToCase) {
+    IdGenerator generator;
+    EXPECT_EQ(generator.GenerateXRef(), L"@1@");
+    generator.AddUsedXRef(L"@2@");
+    EXPECT_EQ(generator.GenerateXRef(), L"@3@");
+
+    IdGenerator other;
+    other.AddUsedXRef(L"@1@");
+    other.AddUsedXRef(L"@2@");
+    EXPECT_EQ(other.GenerateXRef(), L"@3@");
+    EXPECT_TRUE(other.IsUsedXRef(L"@1@"));
+
+    // Xrefs differ from candidates in case only where letters are involved; a used xref in
+    // small letters still counts as the same xref.
+    IdGenerator letters;
+    letters.AddUsedXRef(L"@i1@");
+    EXPECT_TRUE(letters.IsUsedXRef(L"@I1@"));
+}
+
+TEST(LineageLinkageGedcom, OneGeneratorServesEveryRecordKind) {
+    LineageLinkageGedcom document;
+    EXPECT_FALSE(document.GetIdGenerator());
+    auto family = document.AddFamilyRecord(std::make_shared<FamilyRecord>());
+    auto individual = document.AddIndividualRecord(std::make_shared<IndividualRecord>());
+    auto note = document.AddNoteRecord();
+    EXPECT_EQ(family->GetXRef(), L"@1@");
+    EXPECT_EQ(individual->GetXRef(), L"@2@");
+    EXPECT_EQ(note->GetXRef(), L"@3@");
+    EXPECT_EQ(document.GetFamilyRecords()->at(L"@1@"), family);
+    EXPECT_EQ(document.GetIndividualRecords()->at(L"@2@"), individual);
+    EXPECT_EQ(document.GetNoteRecords()->at(L"@3@"), note);
+}
+
+TEST(LineageLinkageGedcom, GeneratedXRefsAvoidTheFilesOwn) {
+    LineageLinkageGedcom document;
+    document.AddIndividualRecord(std::make_shared<IndividualRecord>(L"@1@"));
+    document.AddSourceRecord(std::make_shared<SourceRecord>(L"@2@"));
+    auto added = document.AddIndividualRecord(std::make_shared<IndividualRecord>());
+    EXPECT_EQ(added->GetXRef(), L"@3@");
+}
+
+TEST(LineageLinkageGedcom, DuplicateXRefReplacesTheEarlierRecord) {
+    LineageLinkageGedcom document;
+    auto first = std::make_shared<IndividualRecord>(L"@I1@");
+    auto second = std::make_shared<IndividualRecord>(L"@I1@");
+    document.AddIndividualRecord(first);
+    EXPECT_EQ(document.AddIndividualRecord(second), second);
+    ASSERT_EQ(document.GetIndividualRecords()->size(), 1u);
+    EXPECT_EQ(document.GetIndividualRecords()->at(L"@I1@"), second);
+    const auto& used = document.GetIdGenerator()->GetUsedXRefs();
+    EXPECT_EQ(std::count(used.begin(), used.end(), L"@I1@"), 2);
+}
+
+// A record without xref comes before a record of the file that carries the xref the generator
+// made up: the file's record takes its own xref, the other one moves on, and both stay.
+TEST(LineageLinkageGedcom, FileRecordClaimingAGeneratedXRefMovesTheGeneratedOneAside) {
+    LineageLinkageGedcom document;
+    auto unnamed = document.AddIndividualRecord(std::make_shared<IndividualRecord>());
+    ASSERT_EQ(unnamed->GetXRef(), L"@1@");
+    auto family = document.AddFamilyRecord(std::make_shared<FamilyRecord>());
+    ASSERT_EQ(family->GetXRef(), L"@2@");
+
+    auto fromFile = std::make_shared<IndividualRecord>(L"@1@");
+    document.AddIndividualRecord(fromFile);
+    // Another kind claiming a generated xref moves that record too: xrefs are unique in a file.
+    auto noteFromFile = std::make_shared<NoteRecord>(L"@2@");
+    document.AddNoteRecord(noteFromFile);
+
+    const auto& individuals = *document.GetIndividualRecords();
+    ASSERT_EQ(individuals.size(), 2u);
+    EXPECT_EQ(individuals.at(L"@1@"), fromFile);
+    EXPECT_EQ(unnamed->GetXRef(), L"@3@");
+    EXPECT_EQ(individuals.at(L"@3@"), unnamed);
+    EXPECT_EQ(family->GetXRef(), L"@4@");
+    EXPECT_EQ(document.GetFamilyRecords()->at(L"@4@"), family);
+    EXPECT_EQ(document.GetNoteRecords()->at(L"@2@"), noteFromFile);
+
+    // Filing the moved record again keeps it where it is.
+    document.AddIndividualRecord(unnamed);
+    EXPECT_EQ(unnamed->GetXRef(), L"@3@");
+    EXPECT_EQ(document.GetIndividualRecords()->size(), 2u);
+}
+
+TEST(LineageLinkageGedcom, RecordsAreWalkedInOrdinalXRefOrder) {
+    LineageLinkageGedcom document;
+    for (const wchar_t* xref : {L"@I2@", L"@I10@", L"@i1@", L"@I1@"})
+        document.AddIndividualRecord(std::make_shared<IndividualRecord>(xref));
+    EXPECT_EQ(Keys(document.GetIndividualRecords()),
+              (std::vector<std::wstring>{L"@I10@", L"@I1@", L"@I2@", L"@i1@"}));
+}
+
+TEST(LineageLinkageGedcom, ManyRecordsWithoutXRefGetDistinctXRefs) {
+    LineageLinkageGedcom document;
+    // The file's own records hold every other number the generator would try.
+    for (int i = 2; i <= 4000; i += 2)
+        document.AddIndividualRecord(std::make_shared<IndividualRecord>(L"@" + std::to_wstring(i) + L"@"));
+    for (int i = 0; i < 2000; ++i)
+        document.AddIndividualRecord();
+    EXPECT_EQ(document.GetIndividualRecords()->size(), 4000u);
+}
+
+TEST(LineageLinkageGedcom, SetHeaderAndSubmissionGiveOrMake) {
+    LineageLinkageGedcom document;
+    EXPECT_FALSE(document.GetHeader());
+    auto first = document.SetHeader();
+    ASSERT_TRUE(first);
+    std::weak_ptr<Header> released = first;
+    first.reset();
+    auto second = document.SetHeader();
+    EXPECT_TRUE(released.expired());
+    EXPECT_EQ(document.GetHeader(), second);
+
+    auto submission = std::make_shared<Submission>();
+    EXPECT_EQ(document.SetSubmission(submission), submission);
+    EXPECT_EQ(document.GetSubmission(), submission);
+}
+
+TEST(LineageLinkageGedcom, AcceptPassesWindowStreamAndCodePage) {
+    LineageLinkageGedcom document;
+    RecordingVisitor plain;
+    document.Accept(&plain);
+    ASSERT_EQ(plain.visits, std::vector<std::string>{"Document"});
+    EXPECT_EQ(plain.elements[0], &document);
+    EXPECT_EQ(plain.codePage, 65001);
+    EXPECT_EQ(plain.progress, nullptr);
+    EXPECT_EQ(plain.out, nullptr);
+
+    std::ostringstream stream;
+    RecordingVisitor full;
+    document.Accept(&full, nullptr, &stream, 1252);
+    EXPECT_EQ(full.out, &stream);
+    EXPECT_EQ(full.codePage, 1252);
+}
+
+TEST(LineageLinkageGedcom, AttributeRecordsAreFiledByNumber) {
+    LineageLinkageGedcom document;
+    document.AddAttributeRecord(std::make_shared<AttributeRecord>(L"12"));
+    document.AddAttributeRecord(std::make_shared<AttributeRecord>(L"@7@"));
+    const auto& attributes = *document.GetAttributeRecords();
+    EXPECT_EQ(attributes.size(), 2u);
+    EXPECT_TRUE(attributes.contains(L"12"));
+    EXPECT_TRUE(attributes.contains(L"0"));
+    EXPECT_TRUE(document.GetRepositoryRecords()->empty());
+}
+
+TEST(LineageLinkageGedcom, DocumentReleasesEverythingOnlyItHolds) {
+    std::weak_ptr<IndividualRecord> individual;
+    std::weak_ptr<SubmitterRecord> submitter;
+    {
+        LineageLinkageGedcom document;
+        individual = document.AddIndividualRecord();
+        submitter = document.AddSubmitterRecord();
+        EXPECT_FALSE(individual.expired());
+    }
+    EXPECT_TRUE(individual.expired());
+    EXPECT_TRUE(submitter.expired());
+}
+
+TEST(GEDCOMFactory, ReplacingTheGlobalFactoryKeepsItUsable) {
+    CreateGEDCOMFactory();
+    auto first = GetGEDCOMFactory();
+    CreateGEDCOMFactory();
+    auto second = GetGEDCOMFactory();
+    EXPECT_NE(first, second);
+    auto record = second->CreateIndividualRecord(L"@I5@");
+    EXPECT_EQ(record->GetXRef(), L"@I5@");
+}

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include "gedcom/model/Association.h"
+#include "gedcom/model/Event.h"
+#include "gedcom/model/FamilyRecord.h"
+#include "gedcom/model/IndividualEvent.h"
+#include "gedcom/model/IndividualRecord.h"
+#include "gedcom/model/Place.h"
+
+#include <stdexcept>
+
+using namespace GEDCOMParser;
+
+TEST(IndividualRecord, SexIsKeptAndReturnedInCapitals) {
+    IndividualRecord record(L"@I1@");
+    record.SetSex(L"m");
+    EXPECT_EQ(record.GetSex(), L"M");
+    record.SetSex(L"\u00e9f");
+    EXPECT_EQ(record.GetSex(), L"\u00c9F");
+}
+
+TEST(IndividualRecord, AddIndividualEventWithoutArgumentMakesAnEmptyEventWithDetail) {
+    IndividualRecord record(L"@I1@");
+    auto event = record.AddIndividualEvent();
+    ASSERT_EQ(record.GetIndividualEvents()->size(), 1u);
+    EXPECT_EQ(record.GetIndividualEvents()->front(), event);
+    EXPECT_EQ(event->GetTypeCode(), 0);
+    EXPECT_EQ(event->GetTypeName(), L"None");
+    auto detail = event->GetEvent();
+    ASSERT_TRUE(detail);
+    EXPECT_FALSE(detail->GetDateValue());
+    EXPECT_TRUE(detail->GetDateText().empty());
+    EXPECT_FALSE(detail->GetPlace());
+    EXPECT_TRUE(detail->GetAssociations()->empty());
+    EXPECT_TRUE(detail->GetNoteStructures()->empty());
+}
+
+TEST(IndividualRecord, ListsAreSharedWithTheCallerAndClearAssociationsEmptiesThem) {
+    IndividualRecord record(L"@I1@");
+    record.ClearAssociations();
+    EXPECT_TRUE(record.GetAssociations()->empty());
+    record.AddAssociation()->SetAssociate(L"@I2@");
+    record.AddAlias(L"@I3@");
+    record.AddSubmitter(L"@S1@");
+    record.GetAncestorInterests()->push_back(L"@S2@");
+    EXPECT_EQ(record.GetAliases()->front(), L"@I3@");
+    EXPECT_EQ(record.GetSubmitters()->front(), L"@S1@");
+    EXPECT_EQ(record.GetAncestorInterests()->size(), 1u);
+    auto associations = record.GetAssociations();
+    record.ClearAssociations();
+    EXPECT_TRUE(associations->empty());
+}
+
+TEST(IndividualEvent, TypeNames) {
+    IndividualEvent event;
+    const std::pair<int, const wchar_t*> cases[] = {{1, L"Birth"},
+                                                    {3, L"Death"},
+                                                    {8, L"BAR_MITZVAH"},
+                                                    {11, L"Adult Christening"},
+                                                    {13, L"First communion"},
+                                                    {22, L"Retirement"},
+                                                    {23, L"Other event"},
+                                                    {24, L"Unmanaged event"},
+                                                    {-1, L"Unmanaged event"}};
+    for (const auto& [code, name] : cases) {
+        event.SetTypeCode(code);
+        EXPECT_EQ(event.GetTypeName(), name) << code;
+        EXPECT_EQ(event.GetTypeCode(), code);
+    }
+}
+
+TEST(FamilyRecord, AddChildKeepsAnIndependentCopy) {
+    FamilyRecord family(L"@F1@");
+    SChild child;
+    child.m_strChild = L"@I1@";
+    child.m_strID = L"1001";
+    family.AddChild(child);
+    child.m_strChild = L"@I9@";
+    ASSERT_EQ(family.GetChildren()->size(), 1u);
+    const SChild& kept = family.GetChildren()->front();
+    EXPECT_EQ(kept.m_strChild, L"@I1@");
+    EXPECT_EQ(kept.m_strID, L"1001");
+    EXPECT_TRUE(kept.m_strActual.empty());
+}
+
+TEST(CustomAttributes, IndexedGetterOfFamilyAndEvent) {
+    FamilyRecord family(L"@F1@");
+    Event event;
+    family.AddCustomAttribute(std::make_unique<CustomAttribute>(1001, 19, 3, L"married"));
+    event.AddCustomAttribute(std::make_unique<CustomAttribute>());
+    const CustomAttribute* first = family.GetCustomAttribute(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetID(), L"1001");
+    EXPECT_EQ(first->GetTypeID(), L"19");
+    EXPECT_EQ(first->GetValueID(), L"3");
+    EXPECT_EQ(first->GetValue(), L"married");
+    EXPECT_TRUE(first->GetChangeDate().empty());
+    EXPECT_EQ(family.GetCustomAttribute(1), nullptr);
+    EXPECT_NE(event.GetCustomAttribute(0), nullptr);
+    EXPECT_EQ(event.GetCustomAttribute(1), nullptr);
+    EXPECT_THROW(family.GetCustomAttribute(-1), std::invalid_argument);
+    EXPECT_THROW(event.GetCustomAttribute(-1), std::invalid_argument);
+}
+
+TEST(Event, TypeNumbersTakeTheLeadingDigits) {
+    const std::pair<const wchar_t*, int> cases[] = {{L"12a", 12}, {L"abc", 0}, {L"  7", 7},
+                                                    {L"-3", -3},  {L"", 0},    {L"99999999999", 2147483647}};
+    for (const auto& [text, number] : cases) {
+        Event event;
+        event.SetBTYP(text);
+        event.SetFTYP(text);
+        event.SetUTYP(text);
+        EXPECT_EQ(event.GetBTYP(), number) << text;
+        EXPECT_EQ(event.GetFTYP(), number) << text;
+        EXPECT_EQ(event.GetUTYP(), number) << text;
+    }
+}
+
+TEST(Event, SetDateTwiceKeepsOneSharedValue) {
+    Event event;
+    event.SetDate(L"ABT 1850");
+    auto value = event.GetDateValue();
+    event.SetDate(L"1851");
+    EXPECT_EQ(event.GetDateValue(), value);
+    EXPECT_EQ(value->GetText(), L"1851");
+    EXPECT_EQ(event.GetDateText(), L"1851");
+}
+
+TEST(Event, EmbeddedAttributesAreCopies) {
+    Event event;
+    CustomAttribute attribute(5, 18, 0, L"civil");
+    event.SetTypeAttribute(attribute);
+    attribute.SetValue(L"changed");
+    EXPECT_EQ(event.GetTypeAttribute().GetValue(), L"civil");
+    EXPECT_EQ(event.GetTypeAttribute().GetID(), L"5");
+    EXPECT_TRUE(event.GetCauseAttribute().GetID().empty());
+    event.SetCauseAttribute(attribute);
+    event.SetValueAttribute(CustomAttribute());
+    EXPECT_EQ(event.GetCauseAttribute().GetValue(), L"changed");
+    EXPECT_TRUE(event.GetValueAttribute().GetValue().empty());
+}
+
+TEST(Event, PlaceAndAssociationsAreGivenOrNew) {
+    Event event;
+    auto place = event.SetPlace();
+    ASSERT_TRUE(place);
+    EXPECT_EQ(event.GetPlace(), place);
+    auto given = std::make_shared<Place>();
+    event.SetPlace(given);
+    EXPECT_EQ(event.GetPlace(), given);
+    auto association = event.AddAssociation();
+    EXPECT_EQ(event.GetAssociations()->front(), association);
+    event.AddWitnessReference(L"@W1@");
+    EXPECT_EQ(event.GetWitnessReferences()->front(), L"@W1@");
+}
+
+TEST(EventDetailManager, SetEventKeepsThePointerAsGiven) {
+    IndividualEvent owner;
+    EXPECT_TRUE(owner.GetEvent());
+    EXPECT_FALSE(owner.SetEvent(nullptr));
+    EXPECT_FALSE(owner.GetEvent());
+    auto detail = std::make_shared<Event>();
+    EXPECT_EQ(owner.SetEvent(detail), detail);
+}
+
+TEST(Association, AssignCopiesWitnessPartsOnlyFromAWitness) {
+    Association source;
+    source.SetID(L"17");
+    source.SetFamilyObjectRef(4);
+    source.SetAssociate(L"@I2@");
+    source.SetRelation(L"Godfather");
+    source.SetExtraNumber(3);
+    source.SetOwnerText(L"@I1@");
+    source.AddNoteStructure();
+
+    Association target;
+    target.SetWitnessFlag();
+    target.SetWitnessRole(L"G");
+    target.Assign(source);
+    EXPECT_EQ(target.GetID(), L"17");
+    EXPECT_EQ(target.GetFamilyObjectRef(), 4);
+    EXPECT_EQ(target.GetAssociate(), L"@I2@");
+    EXPECT_EQ(target.GetRelation(), L"Godfather");
+    EXPECT_EQ(target.GetExtraNumber(), 3);
+    EXPECT_EQ(target.GetOwnerText(), L"@I1@");
+    EXPECT_TRUE(target.IsWitness());
+    EXPECT_EQ(target.GetWitnessRole(), L"G");
+    EXPECT_TRUE(target.GetNoteStructures()->empty());
+
+    source.SetWitnessFlag();
+    source.SetWitnessRole(L"W");
+    Association plain;
+    plain.Assign(source);
+    EXPECT_TRUE(plain.IsWitness());
+    EXPECT_EQ(plain.GetWitnessRole(), L"W");
+}

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include "gedcom/model/Address.h"
+#include "gedcom/model/AttributeRecord.h"
+#include "gedcom/model/ChangeDate.h"
+#include "gedcom/model/ChildToFamilyLink.h"
+#include "gedcom/model/Data.h"
+#include "gedcom/model/DateValue.h"
+#include "gedcom/model/Header.h"
+#include "gedcom/model/IndividualAttribute.h"
+#include "gedcom/model/LdsIndividualOrdinance.h"
+#include "gedcom/model/MultimediaLink.h"
+#include "gedcom/model/NoteRecord.h"
+#include "gedcom/model/PersonalName.h"
+#include "gedcom/model/SourceCitation.h"
+#include "gedcom/model/SourceRecord.h"
+#include "gedcom/model/SourceRepositoryCitation.h"
+#include "gedcom/model/Submission.h"
+
+using namespace GEDCOMParser;
+
+// Continued texts as the reader builds them from CONC (blank) and CONT (line break) pieces.
+TEST(ContinuedTexts, NoteRecordKeepsEmptyLinesAndDropsOuterWhiteSpace) {
+    struct Piece {
+        bool line;
+        const wchar_t* text;
+    };
+    struct Case {
+        std::vector<Piece> pieces;
+        const wchar_t* expected;
+    };
+    const Case cases[] = {
+        {{{false, L"Hello"}, {false, L"world"}}, L"Hello world"},
+        {{{false, L"  end  "}}, L"end"},
+        {{{true, L"second"}}, L"second"},
+        {{{false, L"First"}, {false, L"part"}, {true, L""}, {true, L"next"}}, L"First part\n\nnext"},
+        {{{false, L"Para"}, {true, L""}, {true, L""}}, L"Para"},
+        {{{false, L"label "}, {false, L"x"}}, L"label x"},
+        {{{false, L" "}, {false, L"Farmer"}}, L"Farmer"},
+    };
+    for (const auto& c : cases) {
+        NoteRecord note(L"@N1@");
+        IndividualAttribute attribute;
+        for (const auto& piece : c.pieces) {
+            if (piece.line) {
+                note.AppendTextLine(piece.text);
+                attribute.AppendValueLine(piece.text);
+            } else {
+                note.AppendText(piece.text);
+                attribute.AppendValue(piece.text);
+            }
+        }
+        EXPECT_EQ(note.GetText(), c.expected);
+        EXPECT_EQ(attribute.GetValue(), c.expected);
+    }
+}
+
+TEST(ContinuedTexts, AddressAndHeaderNoteBeginWithoutSeparator) {
+    Address address;
+    address.AppendAddress(L"Main Street");
+    EXPECT_EQ(address.GetAddress(), L"Main Street");
+    address.AppendAddressLine(L"Apt 4");
+    address.AppendAddress(L"rear");
+    EXPECT_EQ(address.GetAddress(), L"Main Street\nApt 4 rear");
+    address.AppendPhone(L"123");
+    address.AppendPhone(L"456");
+    EXPECT_EQ(address.GetPhone(), L"123456");
+
+    Header header;
+    header.AppendNote(L"text");
+    EXPECT_EQ(header.GetNote(), L"text");
+    header.AppendNoteLine(L"second");
+    header.AppendNote(L"third");
+    EXPECT_EQ(header.GetNote(), L"text\nsecond third");
+
+    Header lines;
+    lines.AppendNoteLine(L"only");
+    EXPECT_EQ(lines.GetNote(), L"only");
+}
+
+TEST(ContinuedTexts, SourceTextsJoinWithoutTrimming) {
+    SourceRecord source(L"@S1@");
+    source.AppendTitle(L"A");
+    source.AppendTitle(L"B ");
+    EXPECT_EQ(source.GetTitle(), L"A B ");
+    source.AppendTitleLine(L"Part 2");
+    EXPECT_EQ(source.GetTitle(), L"A B \nPart 2");
+    source.AppendTextLine(L"Part 2");
+    EXPECT_EQ(source.GetText(), L"Part 2");
+    source.AppendAuthor(L"Koch");
+    source.AppendAuthorLine(L"Meier");
+    source.AppendPublication(L"Berlin");
+    source.AppendPublicationLine(L"1900");
+    EXPECT_EQ(source.GetAuthor(), L"Koch\nMeier");
+    EXPECT_EQ(source.GetPublication(), L"Berlin\n1900");
+}
+
+TEST(PersonalName, BuildNameValue) {
+    PersonalName name;
+    name.SetGivenNames(L"Anna Maria");
+    name.SetSurname(L"Koch");
+    name.BuildNameValue();
+    EXPECT_EQ(name.GetNameValue(), L"Anna Maria /Koch/");
+    EXPECT_EQ(name.GetFullName(), L"Anna Maria Koch");
+
+    PersonalName given;
+    given.SetGivenNames(L"Anna");
+    given.BuildNameValue();
+    EXPECT_EQ(given.GetNameValue(), L"Anna //");
+    given.AddObjectReference(L"@M1@");
+    EXPECT_EQ(given.GetObjectReferences()->size(), 1u);
+}
+
+TEST(CaseOfCodes, PedigreeFormatMediumAndOrdinanceFlag) {
+    ChildToFamilyLink link;
+    link.SetPedigree(L"Birth");
+    EXPECT_EQ(link.GetPedigree(), L"birth");
+
+    MultimediaLink media;
+    media.SetFormat(L"jpg");
+    media.SetMedium(L"Photo");
+    EXPECT_EQ(media.GetFormat(), L"JPG");
+    EXPECT_EQ(media.GetMedium(), L"PHOTO");
+
+    Submission submission;
+    submission.SetOrdinanceProcessFlag(L"YES");
+    EXPECT_EQ(submission.GetOrdinanceProcessFlag(), L"yes");
+}
+
+TEST(DateValues, WhichOwnersMakeOrReplaceTheirValue) {
+    DateManagement::DateValue raw(L"  ABT 1850 ");
+    EXPECT_EQ(raw.GetText(), L"  ABT 1850 ");
+
+    ChangeDate change;
+    ASSERT_TRUE(change.GetDateValue());
+    EXPECT_TRUE(change.GetDateText().empty());
+    auto before = change.GetDateValue();
+    change.SetDate(L"1 JAN 2000");
+    EXPECT_NE(change.GetDateValue(), before);
+    EXPECT_EQ(change.GetDateText(), L"1 JAN 2000");
+
+    Header header;
+    EXPECT_FALSE(header.GetDateValue());
+    header.SetDate(L"2 FEB 2001");
+    auto first = header.GetDateValue();
+    header.SetDate(L"3 FEB 2001");
+    EXPECT_NE(header.GetDateValue(), first);
+    EXPECT_EQ(header.GetDateText(), L"3 FEB 2001");
+
+    MultimediaLink media;
+    EXPECT_TRUE(media.GetDateText().empty());
+    media.SetDate(L"1900");
+    auto mediaValue = media.GetDateValue();
+    media.SetDate(L"1901");
+    EXPECT_EQ(media.GetDateValue(), mediaValue);
+
+    // The owners that make an empty value set its text through the value, which is shared.
+    SourceCitation citation;
+    auto shared = citation.GetDataDate();
+    shared->SetText(L"BEF 1700");
+    EXPECT_EQ(citation.GetDataDateText(), L"BEF 1700");
+    Data data;
+    data.GetDateValue()->SetText(L"1999");
+    EXPECT_EQ(data.GetDateText(), L"1999");
+    LdsIndividualOrdinance ordinance;
+    ordinance.GetDateValue()->SetText(L"1950");
+    EXPECT_EQ(ordinance.GetDateText(), L"1950");
+    SourceRecord::Data::Event recorded;
+    recorded.GetDateValue()->SetText(L"FROM 1800 TO 1850");
+    EXPECT_EQ(recorded.GetDateText(), L"FROM 1800 TO 1850");
+}
+
+TEST(AttributeRecord, NumberFromLeadingDigitsAndTrimmedTexts) {
+    EXPECT_EQ(AttributeRecord(L"@12@").GetXRef(), L"0");
+    EXPECT_EQ(AttributeRecord(L"12").GetXRef(), L"12");
+    EXPECT_EQ(AttributeRecord(L" 12x").GetNumber(), 12);
+    AttributeRecord record(L"5");
+    record.SetValue(L"  value ");
+    record.SetLineValue(L"\tline\n");
+    record.SetIdType(3);
+    record.SetIdValue(1001);
+    EXPECT_EQ(record.GetValue(), L"value");
+    EXPECT_EQ(record.GetLineValue(), L"line");
+    EXPECT_EQ(record.GetIdType(), 3);
+    EXPECT_EQ(record.GetIdValue(), 1001);
+}
+
+TEST(SourceRecord, RepositoryCitationMadeWithTheRecordDataOnlyWhenSet) {
+    SourceRecord source(L"@S1@");
+    ASSERT_TRUE(source.GetRepositoryCitation());
+    EXPECT_TRUE(source.GetRepositoryCitation()->GetRepository().empty());
+    EXPECT_TRUE(source.GetRepositoryCitation()->GetCallNumbers()->empty());
+    EXPECT_FALSE(source.GetData());
+    auto data = source.SetData();
+    ASSERT_TRUE(data);
+    EXPECT_EQ(source.GetData(), data);
+    data->GetEvents()->push_back(std::make_shared<SourceRecord::Data::Event>());
+    EXPECT_EQ(source.GetData()->GetEvents()->size(), 1u);
+}
