@@ -1,0 +1,829 @@
+#include "platform/db/CADORecordset.h"
+
+#include "platform/core/Utf8.h"
+#include "platform/db/CADODatabase.h"
+#include "platform/db/CSqliteConnection.h"
+#include "platform/db/DateTimeText.h"
+#include "platform/db/SqlText.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <sqlite3.h>
+
+namespace {
+
+constexpr std::int64_t kFirstRowid = std::numeric_limits<std::int64_t>::min();
+
+std::string_view TrimSpace(std::string_view text) {
+    while (!text.empty() &&
+           (text.front() == ' ' || text.front() == '\t' || text.front() == '\r' || text.front() == '\n'))
+        text.remove_prefix(1);
+    while (!text.empty() &&
+           (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n'))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool RealToInt(double d, int& value) {
+    // Rounds half to even, as the conversion of a stored real to a whole number does.
+    double r = std::nearbyint(d);
+    if (!(r >= std::numeric_limits<int>::min() && r <= std::numeric_limits<int>::max()))
+        return false;
+    value = static_cast<int>(r);
+    return true;
+}
+
+void BindValue(sqlite3_stmt* stmt, int index, const CFieldValue& value) {
+    switch (value.GetKind()) {
+    case CFieldValue::Kind::Null:
+        sqlite3_bind_null(stmt, index);
+        break;
+    case CFieldValue::Kind::Integer:
+        sqlite3_bind_int64(stmt, index, value.GetInt());
+        break;
+    case CFieldValue::Kind::Real:
+        sqlite3_bind_double(stmt, index, value.GetReal());
+        break;
+    case CFieldValue::Kind::Text:
+        // The pending values outlive the step; the statement is reset right after it.
+        sqlite3_bind_text(stmt, index, value.GetText().data(), static_cast<int>(value.GetText().size()),
+                          SQLITE_STATIC);
+        break;
+    }
+}
+
+} // namespace
+
+// A field value without a copy: it points into the cursor's current row or a pending value.
+struct CADORecordset::ValueView {
+    CFieldValue::Kind kind = CFieldValue::Kind::Null;
+    std::int64_t integer = 0;
+    double real = 0;
+    std::string_view text;
+
+    static ValueView FromColumn(sqlite3_stmt* stmt, int index) {
+        ValueView v;
+        switch (sqlite3_column_type(stmt, index)) {
+        case SQLITE_INTEGER:
+            v.kind = CFieldValue::Kind::Integer;
+            v.integer = sqlite3_column_int64(stmt, index);
+            break;
+        case SQLITE_FLOAT:
+            v.kind = CFieldValue::Kind::Real;
+            v.real = sqlite3_column_double(stmt, index);
+            break;
+        case SQLITE_NULL:
+            break;
+        default: { // text, and blobs read as their bytes
+            const auto* p = static_cast<const char*>(sqlite3_column_blob(stmt, index));
+            int n = sqlite3_column_bytes(stmt, index);
+            v.kind = CFieldValue::Kind::Text;
+            v.text = p ? std::string_view(p, static_cast<size_t>(n)) : std::string_view();
+            break;
+        }
+        }
+        return v;
+    }
+
+    static ValueView FromValue(const CFieldValue& value) {
+        ValueView v;
+        v.kind = value.GetKind();
+        v.integer = value.GetInt();
+        v.real = value.GetReal();
+        if (v.kind == CFieldValue::Kind::Text)
+            v.text = value.GetText();
+        return v;
+    }
+
+    bool ToInt(int& value) const {
+        switch (kind) {
+        case CFieldValue::Kind::Integer:
+            if (integer < std::numeric_limits<int>::min() || integer > std::numeric_limits<int>::max())
+                return false;
+            value = static_cast<int>(integer);
+            return true;
+        case CFieldValue::Kind::Real:
+            return RealToInt(real, value);
+        case CFieldValue::Kind::Text: {
+            std::string_view t = TrimSpace(text);
+            if (!t.empty() && t.front() == '+')
+                t.remove_prefix(1);
+            const char* last = t.data() + t.size();
+            int n = 0;
+            auto [end, ec] = std::from_chars(t.data(), last, n);
+            if (ec == std::errc() && end == last && !t.empty()) {
+                value = n;
+                return true;
+            }
+            double d = 0;
+            auto [endReal, ecReal] = std::from_chars(t.data(), last, d);
+            return ecReal == std::errc() && endReal == last && !t.empty() && RealToInt(d, value);
+        }
+        case CFieldValue::Kind::Null:
+            break;
+        }
+        return false;
+    }
+
+    void ToText(std::wstring& value) const {
+        switch (kind) {
+        case CFieldValue::Kind::Null:
+            value.clear();
+            break;
+        case CFieldValue::Kind::Integer:
+            value = std::to_wstring(integer);
+            break;
+        case CFieldValue::Kind::Real: {
+            char buffer[64];
+            auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, real);
+            value.assign(buffer, ec == std::errc() ? end : buffer);
+            break;
+        }
+        case CFieldValue::Kind::Text:
+            value = FromUtf8(text);
+            break;
+        }
+    }
+
+    void ToValue(CFieldValue& value) const {
+        switch (kind) {
+        case CFieldValue::Kind::Null:
+            value.SetNull();
+            break;
+        case CFieldValue::Kind::Integer:
+            value.SetInt(integer);
+            break;
+        case CFieldValue::Kind::Real:
+            value.SetReal(real);
+            break;
+        case CFieldValue::Kind::Text:
+            value.SetText(text);
+            break;
+        }
+    }
+};
+
+void CADORecordset::StatementDeleter::operator()(sqlite3_stmt* stmt) const {
+    sqlite3_finalize(stmt);
+}
+
+CADORecordset::CADORecordset(CADODatabase* database) {
+    if (database)
+        m_pConnection = database->GetConnection();
+}
+
+CADORecordset::~CADORecordset() {
+    Close();
+}
+
+bool CADORecordset::Open(CADODatabase* database, std::string_view text, int option) {
+    Close();
+    if (!TrimSpace(text).empty()) {
+        // Only leading white space goes, as the query text is kept.
+        size_t first = text.find_first_not_of(" \t\r\n");
+        m_strQuery.assign(text.substr(first));
+    }
+    if (database && database->GetConnection())
+        m_pConnection = database->GetConnection();
+    if (!m_pConnection || !m_pConnection->IsOpen()) {
+        RecordError(SQLITE_MISUSE, "no open database");
+        return false;
+    }
+    if (option != openUnknown && option != openQuery && option != openTable) {
+        // The engine has no stored procedures; other options are unknown.
+        RecordError(SQLITE_MISUSE, "unsupported open option");
+        return false;
+    }
+    m_strTable = m_pConnection->FindTableName(TrimSpace(m_strQuery));
+    if (m_strTable.empty()) {
+        RecordError(SQLITE_ERROR, "no such table");
+        return false;
+    }
+    m_strQuotedTable = QuoteIdentifier(m_strTable);
+    if (!ReadColumns())
+        return false;
+    m_pCursor = CursorFor({});
+    if (!m_pCursor) {
+        ReleaseStatements();
+        return false;
+    }
+    m_bOpen = true;
+    RewindToFirst();
+    return true;
+}
+
+bool CADORecordset::Open(std::string_view text, int option) {
+    return Open(nullptr, text, option);
+}
+
+void CADORecordset::Close() {
+    if (!m_bOpen)
+        return;
+    ClearPending();
+    ReleaseStatements();
+    m_bOpen = false;
+    m_filter.clear();
+    m_filterNames.clear();
+    m_position = Position::Eof;
+}
+
+bool CADORecordset::IsOpen() const {
+    return m_bOpen && m_pConnection && m_pConnection->IsOpen();
+}
+
+bool CADORecordset::ReadColumns() {
+    StatementPtr probe = Prepare("SELECT * FROM " + m_strQuotedTable + " LIMIT 0");
+    if (!probe)
+        return false;
+    m_columns.clear();
+    int count = sqlite3_column_count(probe.get());
+    for (int i = 0; i < count; ++i) {
+        const char* name = sqlite3_column_name(probe.get(), i);
+        m_columns.emplace_back(name ? name : "");
+    }
+    m_strRowid.clear();
+    for (const char* candidate : {"rowid", "_rowid_", "oid"}) {
+        if (FindColumn(candidate) < 0) {
+            m_strRowid = candidate;
+            break;
+        }
+    }
+    if (m_strRowid.empty()) {
+        RecordError(SQLITE_ERROR, "the table hides its row identifiers");
+        return false;
+    }
+    m_pending.assign(m_columns.size(), CFieldValue());
+    m_dirty.assign(m_columns.size(), 0);
+    return true;
+}
+
+void CADORecordset::ReleaseStatements() {
+    m_cursorStatements.clear();
+    m_pCursor = nullptr;
+    m_insertStatements.clear();
+    m_updateStatements.clear();
+    m_deleteStatement.reset();
+    m_bLive = false;
+}
+
+CADORecordset::StatementPtr CADORecordset::Prepare(const std::string& sql) {
+    if (!m_pConnection || !m_pConnection->IsOpen()) {
+        RecordError(SQLITE_MISUSE, "no open database");
+        return nullptr;
+    }
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v3(m_pConnection->Handle(), sql.c_str(), static_cast<int>(sql.size()),
+                                SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        RecordEngineError(rc);
+        sqlite3_finalize(stmt);
+        return nullptr;
+    }
+    return StatementPtr(stmt);
+}
+
+// The cursor and count statements for a filter on the given columns, prepared once per shape.
+CADORecordset::CursorStatements* CADORecordset::CursorFor(const std::vector<int>& columns) {
+    std::string key;
+    for (int c : columns)
+        key += std::to_string(c) + ',';
+    auto found = m_cursorStatements.find(key);
+    if (found != m_cursorStatements.end())
+        return &found->second;
+
+    std::string where;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        where += QuoteIdentifier(m_columns[static_cast<size_t>(columns[i])]) + " = ?" + std::to_string(i + 1);
+        where += " AND ";
+    }
+    std::string select = "SELECT " + m_strRowid;
+    for (const std::string& column : m_columns)
+        select += ", " + QuoteIdentifier(column);
+    select += " FROM " + m_strQuotedTable + " WHERE " + where + m_strRowid + " >= ?" +
+              std::to_string(columns.size() + 1) + " ORDER BY " + m_strRowid;
+    std::string count = "SELECT count(*) FROM " + m_strQuotedTable;
+    if (!where.empty())
+        count += " WHERE " + where.substr(0, where.size() - 5);
+
+    CursorStatements statements;
+    statements.cursor = Prepare(select);
+    statements.count = statements.cursor ? Prepare(count) : nullptr;
+    if (!statements.count)
+        return nullptr;
+    return &m_cursorStatements.emplace(key, std::move(statements)).first->second;
+}
+
+bool CADORecordset::ResolveFilter(const std::vector<FilterTerm>& terms, std::vector<int>& columns) const {
+    columns.clear();
+    for (const FilterTerm& term : terms) {
+        int column = FindColumn(term.column);
+        if (column < 0)
+            return false;
+        columns.push_back(column);
+    }
+    return true;
+}
+
+bool CADORecordset::BindFilter(sqlite3_stmt* stmt) {
+    int index = 1;
+    for (const auto& term : m_filter)
+        BindValue(stmt, index++, term.second);
+    return true;
+}
+
+bool CADORecordset::SetFilter(std::string_view filter) {
+    if (!IsOpen())
+        return false;
+    std::vector<FilterTerm> terms;
+    std::vector<int> columns;
+    if (!ParseFilter(filter, terms)) {
+        RecordError(SQLITE_ERROR, "filter not understood: " + std::string(filter));
+        return false;
+    }
+    if (!ResolveFilter(terms, columns)) {
+        RecordError(SQLITE_ERROR, "filter names an unknown column: " + std::string(filter));
+        return false;
+    }
+    if (m_nEditStatus != dbEditNone && !Update())
+        return false;
+    CursorStatements* statements = CursorFor(columns);
+    if (!statements)
+        return false;
+    StopReading();
+    m_pCursor = statements;
+    m_filter.clear();
+    m_filterNames.clear();
+    for (size_t i = 0; i < terms.size(); ++i) {
+        m_filter.emplace_back(columns[i], std::move(terms[i].value));
+        m_filterNames.push_back(std::move(terms[i].column));
+    }
+    RewindToFirst();
+    return true;
+}
+
+// Before the first row: the next read or IsEof seats the cursor there.
+void CADORecordset::RewindToFirst() {
+    m_position = Position::Unseated;
+    m_nSeekFrom = kFirstRowid;
+    m_bCurrentDeleted = false;
+}
+
+// Resets the cursor statement, so that no read stays active across a write.
+void CADORecordset::StopReading() {
+    if (m_pCursor && m_bLive)
+        sqlite3_reset(m_pCursor->cursor.get());
+    m_bLive = false;
+}
+
+bool CADORecordset::Seat(std::int64_t from) {
+    sqlite3_stmt* stmt = m_pCursor->cursor.get();
+    sqlite3_reset(stmt);
+    BindFilter(stmt);
+    sqlite3_bind_int64(stmt, static_cast<int>(m_filter.size()) + 1, from);
+    m_bCurrentDeleted = false;
+    return Step();
+}
+
+bool CADORecordset::Step() {
+    sqlite3_stmt* stmt = m_pCursor->cursor.get();
+    int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) {
+        m_position = Position::OnRow;
+        m_nRowid = sqlite3_column_int64(stmt, 0);
+        m_bLive = true;
+        m_nGeneration = m_pConnection->Generation();
+        return true;
+    }
+    m_position = Position::Eof;
+    m_bLive = false;
+    sqlite3_reset(stmt);
+    if (rc == SQLITE_DONE)
+        return true;
+    RecordEngineError(rc);
+    return false;
+}
+
+// Brings the cursor statement onto the current row; false when there is none.
+bool CADORecordset::EnsureSeated() {
+    if (!IsOpen())
+        return false;
+    switch (m_position) {
+    case Position::Unseated:
+        Seat(m_nSeekFrom);
+        break;
+    case Position::OnRow:
+        if (m_bCurrentDeleted)
+            return false;
+        if (!m_bLive || m_nGeneration != m_pConnection->Generation())
+            Seat(m_nRowid);
+        break;
+    case Position::Eof:
+        break;
+    }
+    return m_position == Position::OnRow;
+}
+
+bool CADORecordset::IsEof() {
+    if (!IsOpen())
+        return true;
+    if (m_position == Position::OnRow && m_bCurrentDeleted)
+        return false;
+    return !EnsureSeated();
+}
+
+bool CADORecordset::MoveFirst() {
+    if (!IsOpen())
+        return false;
+    if (m_nEditStatus != dbEditNone && !Update())
+        return false;
+    StopReading();
+    RewindToFirst();
+    return true;
+}
+
+bool CADORecordset::MoveNext() {
+    if (!IsOpen())
+        return false;
+    if (m_nEditStatus != dbEditNone && !Update())
+        return false;
+    if (m_position == Position::Unseated && !Seat(m_nSeekFrom))
+        return false;
+    if (m_position == Position::Eof) {
+        RecordError(SQLITE_MISUSE, "no current row to move from");
+        return false;
+    }
+    if (m_bLive && !m_bCurrentDeleted && m_nGeneration == m_pConnection->Generation())
+        return Step();
+    StopReading();
+    if (m_nRowid == std::numeric_limits<std::int64_t>::max()) {
+        m_position = Position::Eof;
+        return true;
+    }
+    return Seat(m_nRowid + 1);
+}
+
+unsigned CADORecordset::GetRecordCount() {
+    if (!IsOpen())
+        return 0;
+    sqlite3_stmt* stmt = m_pCursor->count.get();
+    sqlite3_reset(stmt);
+    BindFilter(stmt);
+    std::int64_t count = 0;
+    int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW)
+        count = sqlite3_column_int64(stmt, 0);
+    else
+        RecordEngineError(rc);
+    sqlite3_reset(stmt);
+    if (count > 0 && m_nEditStatus == dbEditNone) {
+        StopReading();
+        RewindToFirst();
+    }
+    return count > std::numeric_limits<unsigned>::max() ? std::numeric_limits<unsigned>::max()
+                                                        : static_cast<unsigned>(count);
+}
+
+bool CADORecordset::AddNew() {
+    if (!IsOpen())
+        return false;
+    if (m_nEditStatus != dbEditNone && !Update())
+        return false;
+    ClearPending();
+    m_nEditStatus = dbEditNew;
+    return true;
+}
+
+bool CADORecordset::Edit() {
+    if (!IsOpen())
+        return false;
+    if (m_nEditStatus != dbEditNone && !Update())
+        return false;
+    ClearPending();
+    m_nEditStatus = dbEdit;
+    m_bEditRowValid = EnsureSeated();
+    m_nEditRowid = m_nRowid;
+    return m_bEditRowValid;
+}
+
+void CADORecordset::CancelUpdate() {
+    ClearPending();
+}
+
+void CADORecordset::ClearPending() {
+    m_nEditStatus = dbEditNone;
+    m_bEditRowValid = false;
+    std::fill(m_dirty.begin(), m_dirty.end(), 0);
+}
+
+bool CADORecordset::Update() {
+    if (m_nEditStatus == dbEditNone)
+        return IsOpen();
+    bool ok = false;
+    if (!IsOpen()) {
+        RecordError(SQLITE_MISUSE, "no open database");
+    } else if (!m_pConnection->WriteAllowed()) {
+        RecordError(SQLITE_ABORT, "the transaction was ended after an error");
+    } else {
+        StopReading();
+        ok = m_nEditStatus == dbEditNew ? WriteInsert() : WriteUpdate();
+    }
+    ClearPending();
+    return ok;
+}
+
+bool CADORecordset::ExecuteWrite(sqlite3_stmt* stmt, bool needsOneChange) {
+    sqlite3* db = m_pConnection->Handle();
+    int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    if (rc != SQLITE_DONE) {
+        RecordEngineError(rc);
+        m_pConnection->NoteWrite();
+        return false;
+    }
+    m_pConnection->NoteWrite();
+    if (needsOneChange && sqlite3_changes(db) != 1) {
+        RecordError(SQLITE_NOTFOUND, "the row to write is gone");
+        return false;
+    }
+    return true;
+}
+
+// The statement that writes the pending row's given columns, prepared once per set of columns.
+sqlite3_stmt* CADORecordset::WriteStatement(bool insert) {
+    m_strMaskKey.assign(m_dirty.begin(), m_dirty.end());
+    auto& cache = insert ? m_insertStatements : m_updateStatements;
+    auto found = cache.find(m_strMaskKey);
+    if (found != cache.end())
+        return found->second.get();
+    std::string names, values, sets;
+    for (size_t i = 0; i < m_columns.size(); ++i) {
+        if (!m_dirty[i])
+            continue;
+        const char* separator = names.empty() ? "" : ", ";
+        names += separator + QuoteIdentifier(m_columns[i]);
+        values += separator + std::string("?");
+        sets += separator + QuoteIdentifier(m_columns[i]) + " = ?";
+    }
+    std::string sql;
+    if (!insert)
+        sql = "UPDATE " + m_strQuotedTable + " SET " + sets + " WHERE " + m_strRowid + " = ?";
+    else if (names.empty())
+        sql = "INSERT INTO " + m_strQuotedTable + " DEFAULT VALUES";
+    else
+        sql = "INSERT INTO " + m_strQuotedTable + " (" + names + ") VALUES (" + values + ")";
+    StatementPtr stmt = Prepare(sql);
+    if (!stmt)
+        return nullptr;
+    return cache.emplace(m_strMaskKey, std::move(stmt)).first->second.get();
+}
+
+// Binds the pending row's given values in column order; returns the next parameter's index.
+int CADORecordset::BindPending(sqlite3_stmt* stmt) {
+    int index = 1;
+    for (size_t i = 0; i < m_columns.size(); ++i) {
+        if (m_dirty[i])
+            BindValue(stmt, index++, m_pending[i]);
+    }
+    return index;
+}
+
+void CADORecordset::StandOn(std::int64_t rowid, bool deleted) {
+    m_position = Position::OnRow;
+    m_nRowid = rowid;
+    m_bCurrentDeleted = deleted;
+}
+
+bool CADORecordset::WriteInsert() {
+    sqlite3_stmt* stmt = WriteStatement(true);
+    if (!stmt)
+        return false;
+    BindPending(stmt);
+    if (!ExecuteWrite(stmt, false))
+        return false;
+    StandOn(sqlite3_last_insert_rowid(m_pConnection->Handle()), false);
+    return true;
+}
+
+bool CADORecordset::WriteUpdate() {
+    if (!m_bEditRowValid) {
+        RecordError(SQLITE_NOTFOUND, "no current row to change");
+        return false;
+    }
+    if (std::find(m_dirty.begin(), m_dirty.end(), 1) == m_dirty.end())
+        return true; // nothing was changed
+    sqlite3_stmt* stmt = WriteStatement(false);
+    if (!stmt)
+        return false;
+    sqlite3_bind_int64(stmt, BindPending(stmt), m_nEditRowid);
+    if (!ExecuteWrite(stmt, true))
+        return false;
+    StandOn(m_nEditRowid, false);
+    return true;
+}
+
+bool CADORecordset::Delete() {
+    if (!IsOpen())
+        return false;
+    bool pendingNew = m_nEditStatus == dbEditNew;
+    ClearPending();
+    if (pendingNew)
+        return true;
+    if (!EnsureSeated()) {
+        RecordError(SQLITE_NOTFOUND, "no current row to delete");
+        return false;
+    }
+    if (!m_pConnection->WriteAllowed()) {
+        RecordError(SQLITE_ABORT, "the transaction was ended after an error");
+        return false;
+    }
+    if (!m_deleteStatement) {
+        m_deleteStatement = Prepare("DELETE FROM " + m_strQuotedTable + " WHERE " + m_strRowid + " = ?");
+        if (!m_deleteStatement)
+            return false;
+    }
+    std::int64_t rowid = m_nRowid;
+    StopReading();
+    sqlite3_bind_int64(m_deleteStatement.get(), 1, rowid);
+    if (!ExecuteWrite(m_deleteStatement.get(), true))
+        return false;
+    StandOn(rowid, true);
+    return true;
+}
+
+bool CADORecordset::Requery() {
+    if (!m_bOpen)
+        return true;
+    ClearPending();
+    ReleaseStatements();
+    m_position = Position::Eof;
+    if (!IsOpen() || !ReadColumns()) {
+        // The table cannot be read any more (gone, or the database closed): closed, not half open.
+        Close();
+        return false;
+    }
+    std::vector<FilterTerm> terms;
+    for (size_t i = 0; i < m_filter.size(); ++i)
+        terms.push_back({m_filterNames[i], m_filter[i].second});
+    std::vector<int> columns;
+    bool filterKept = ResolveFilter(terms, columns);
+    if (!filterKept) {
+        // The filter's column is gone: no filter rather than a cursor that cannot be read.
+        m_filter.clear();
+        m_filterNames.clear();
+        columns.clear();
+    }
+    for (size_t i = 0; i < columns.size(); ++i)
+        m_filter[i].first = columns[i];
+    m_pCursor = CursorFor(columns);
+    if (!m_pCursor) {
+        Close();
+        return false;
+    }
+    RewindToFirst();
+    return filterKept;
+}
+
+int CADORecordset::FindColumn(std::string_view name) const {
+    for (size_t i = 0; i < m_columns.size(); ++i) {
+        if (EqualsNoCase(m_columns[i], name))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool CADORecordset::HasField(std::string_view name) const {
+    return m_bOpen && FindColumn(name) >= 0;
+}
+
+bool CADORecordset::CurrentValue(std::string_view name, ValueView& view) {
+    int column = FindColumn(name);
+    if (column < 0 || !IsOpen())
+        return false;
+    if (m_nEditStatus != dbEditNone && m_dirty[static_cast<size_t>(column)]) {
+        view = ValueView::FromValue(m_pending[static_cast<size_t>(column)]);
+        return true;
+    }
+    if (m_nEditStatus == dbEditNew) {
+        view = ValueView();
+        return true;
+    }
+    if (!EnsureSeated())
+        return false;
+    view = ValueView::FromColumn(m_pCursor->cursor.get(), column + 1);
+    return true;
+}
+
+bool CADORecordset::GetFieldValue(std::string_view name, CFieldValue& value) {
+    ValueView view;
+    if (!CurrentValue(name, view))
+        return false;
+    view.ToValue(value);
+    return true;
+}
+
+bool CADORecordset::GetFieldInt(std::string_view name, int& value) {
+    value = 0;
+    ValueView view;
+    if (!CurrentValue(name, view) || !view.ToInt(value)) {
+        value = 0;
+        return false;
+    }
+    return true;
+}
+
+bool CADORecordset::GetFieldString(std::string_view name, std::wstring& value) {
+    ValueView view;
+    if (!CurrentValue(name, view)) {
+        value.clear();
+        return false;
+    }
+    view.ToText(value);
+    return true;
+}
+
+bool CADORecordset::GetFieldDate(std::string_view name, double& value) {
+    value = 0;
+    ValueView view;
+    if (!CurrentValue(name, view))
+        return false;
+    switch (view.kind) {
+    case CFieldValue::Kind::Text:
+        if (DateTimeTextToDayCount(view.text, value))
+            return true;
+        value = 0;
+        return false;
+    case CFieldValue::Kind::Integer:
+        value = static_cast<double>(view.integer);
+        return true;
+    case CFieldValue::Kind::Real:
+        value = view.real;
+        return true;
+    case CFieldValue::Kind::Null:
+        break;
+    }
+    return false;
+}
+
+bool CADORecordset::PendingColumn(std::string_view name, int& column) {
+    if (m_nEditStatus == dbEditNone || !IsOpen())
+        return false;
+    column = FindColumn(name);
+    if (column < 0) {
+        RecordError(SQLITE_ERROR, "no such column: " + std::string(name));
+        return false;
+    }
+    m_dirty[static_cast<size_t>(column)] = 1;
+    return true;
+}
+
+bool CADORecordset::SetFieldValue(std::string_view name, const CFieldValue& value) {
+    int column = 0;
+    if (!PendingColumn(name, column))
+        return false;
+    m_pending[static_cast<size_t>(column)] = value;
+    return true;
+}
+
+bool CADORecordset::SetFieldString(std::string_view name, std::wstring_view value) {
+    int column = 0;
+    if (!PendingColumn(name, column))
+        return false;
+    if (value.empty())
+        m_pending[static_cast<size_t>(column)].SetNull();
+    else
+        m_pending[static_cast<size_t>(column)].SetText(ToUtf8(value));
+    return true;
+}
+
+bool CADORecordset::SetFieldInt(std::string_view name, int value) {
+    int column = 0;
+    if (!PendingColumn(name, column))
+        return false;
+    m_pending[static_cast<size_t>(column)].SetInt(value);
+    return true;
+}
+
+bool CADORecordset::SetFieldDate(std::string_view name, double value) {
+    std::string text;
+    if (m_nEditStatus == dbEditNone || !DayCountToDateTimeText(value, text))
+        return false;
+    int column = 0;
+    if (!PendingColumn(name, column))
+        return false;
+    m_pending[static_cast<size_t>(column)].SetText(text);
+    return true;
+}
+
+void CADORecordset::RecordError(int code, std::string_view description) {
+    m_dwLastError = code;
+    m_strLastError = "Query = " + m_strQuery + "\n\nCADORecordset Error: " + std::to_string(code) +
+                     "\n\tCode meaning = " + sqlite3_errstr(code) +
+                     "\n\tDescription = " + std::string(description);
+}
+
+void CADORecordset::RecordEngineError(int code) {
+    sqlite3* db = m_pConnection ? m_pConnection->Handle() : nullptr;
+    RecordError(code, db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+}

@@ -1,0 +1,164 @@
+#pragma once
+// A cursor on one table of a database: walk its rows, count them, narrow them by a filter, add,
+// change and delete rows, and read and write typed field values of the current row.
+
+#include "platform/db/CFieldValue.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class CADODatabase;
+class CSqliteConnection;
+struct FilterTerm;
+struct sqlite3_stmt;
+
+class CADORecordset {
+public:
+    // Pending-row states.
+    enum { dbEditNone = 0, dbEditNew = 1, dbEdit = 2 };
+    // Open options: a table name or query (0, 1), a table (2), a stored procedure (3).
+    enum { openUnknown = 0, openQuery = 1, openTable = 2, openStoredProc = 3 };
+
+    explicit CADORecordset(CADODatabase* database);
+    virtual ~CADORecordset();
+    CADORecordset(const CADORecordset&) = delete;
+    CADORecordset& operator=(const CADORecordset&) = delete;
+
+    // Opens the whole table named by text, its rows editable, the cursor before the first row
+    // (reading or IsEof seats it there). Options 0 and 1 accept a table name too; a query
+    // other than a table name, a stored procedure and any other option give false.
+    bool Open(CADODatabase* database, std::string_view text, int option);
+    bool Open(std::string_view text, int option);
+    // Cancels a pending row and closes the cursor.
+    void Close();
+    bool IsOpen() const;
+
+    bool IsEof();
+    // Moves write a pending row first, as a move off an edited row does; false when that write
+    // or the engine fails, or (MoveNext) when there is no row to move from.
+    bool MoveFirst();
+    bool MoveNext();
+    // The number of rows under the filter; when there are rows the cursor goes back to the
+    // first one, an empty result leaves it where it is. 0 when not open.
+    unsigned GetRecordCount();
+
+    // Starts a new row; false when not open.
+    bool AddNew();
+    // Starts changing the current row; false when not open or there is no current row, in
+    // which case the following Update fails.
+    bool Edit();
+    // Writes the pending row; true when nothing is pending. A failed write cancels the pending
+    // values and leaves the table as it was. The written row becomes the current row.
+    bool Update();
+    void CancelUpdate();
+    // Deletes the current row at once (a pending new row is just dropped); false when there is
+    // no current row or the engine refuses. MoveNext then goes to the row after it.
+    bool Delete();
+    // Reads the table's columns again and moves to the first row; true when not open.
+    bool Requery();
+    // See ParseFilter for the accepted texts; the empty text lifts the filter. Columns must be
+    // columns of the table; values are bound, never pasted into SQL. Moves to the first row.
+    bool SetFilter(std::string_view filter);
+
+    int GetEditStatus() const { return m_nEditStatus; }
+
+    // Fields of the current row (while a row is pending, the values given to it).
+    bool HasField(std::string_view name) const;
+    // false without a current row or when the table has no such column.
+    bool GetFieldValue(std::string_view name, CFieldValue& value);
+    // false (value 0) also for NULL and for a value that is not a 32-bit whole number.
+    bool GetFieldInt(std::string_view name, int& value);
+    // NULL reads as the empty text.
+    bool GetFieldString(std::string_view name, std::wstring& value);
+    // A DATETIME value as a day count (see DateTimeText.h); false (value 0) for NULL.
+    bool GetFieldDate(std::string_view name, double& value);
+
+    // Setters write into the pending row only; false when none is pending or the column is
+    // unknown.
+    bool SetFieldValue(std::string_view name, const CFieldValue& value);
+    // The empty text is stored as NULL.
+    bool SetFieldString(std::string_view name, std::wstring_view value);
+    bool SetFieldInt(std::string_view name, int value);
+    // value is a day count; false for one outside the years 100 to 9999.
+    bool SetFieldDate(std::string_view name, double value);
+
+    const std::string& GetQuery() const { return m_strQuery; }
+    const std::string& GetTableName() const { return m_strTable; }
+    const std::string& GetLastErrorString() const { return m_strLastError; }
+    int GetLastError() const { return m_dwLastError; }
+
+private:
+    friend class CADODatabase;
+
+    struct StatementDeleter {
+        void operator()(sqlite3_stmt* stmt) const;
+    };
+    using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+    struct CursorStatements {
+        StatementPtr cursor; // rows under one filter shape, from a rowid on, in rowid order
+        StatementPtr count;
+    };
+    enum class Position { Unseated, OnRow, Eof };
+    struct ValueView;
+
+    bool ReadColumns();
+    void ReleaseStatements();
+    StatementPtr Prepare(const std::string& sql);
+    CursorStatements* CursorFor(const std::vector<int>& columns);
+    bool ResolveFilter(const std::vector<FilterTerm>& terms, std::vector<int>& columns) const;
+    bool BindFilter(sqlite3_stmt* stmt);
+    void RewindToFirst();
+    void StandOn(std::int64_t rowid, bool deleted);
+    bool Seat(std::int64_t from);
+    bool Step();
+    bool EnsureSeated();
+    void StopReading();
+    int FindColumn(std::string_view name) const;
+    bool CurrentValue(std::string_view name, ValueView& view);
+    bool PendingColumn(std::string_view name, int& column);
+    sqlite3_stmt* WriteStatement(bool insert);
+    int BindPending(sqlite3_stmt* stmt);
+    bool WriteInsert();
+    bool WriteUpdate();
+    bool ExecuteWrite(sqlite3_stmt* stmt, bool needsOneChange);
+    void ClearPending();
+    void RecordError(int code, std::string_view description);
+    void RecordEngineError(int code);
+
+    std::shared_ptr<CSqliteConnection> m_pConnection;
+    int m_nEditStatus = dbEditNone;
+    std::string m_strLastError;
+    int m_dwLastError = 0;
+    std::string m_strQuery;
+
+    bool m_bOpen = false;
+    std::string m_strTable; // as the database spells it
+    std::string m_strQuotedTable;
+    std::string m_strRowid; // the rowid's name that no column hides
+    std::vector<std::string> m_columns;
+
+    std::unordered_map<std::string, CursorStatements> m_cursorStatements;
+    CursorStatements* m_pCursor = nullptr;
+    std::vector<std::string> m_filterNames;
+    std::vector<std::pair<int, CFieldValue>> m_filter;
+
+    Position m_position = Position::Eof;
+    std::int64_t m_nSeekFrom = 0;
+    std::int64_t m_nRowid = 0;
+    bool m_bLive = false;           // the cursor statement stands on m_nRowid and may be stepped
+    bool m_bCurrentDeleted = false; // the current row was deleted through this cursor
+    std::uint64_t m_nGeneration = 0;
+
+    std::vector<CFieldValue> m_pending;
+    std::vector<char> m_dirty;
+    bool m_bEditRowValid = false;
+    std::int64_t m_nEditRowid = 0;
+    std::string m_strMaskKey;
+    std::unordered_map<std::string, StatementPtr> m_insertStatements;
+    std::unordered_map<std::string, StatementPtr> m_updateStatements;
+    StatementPtr m_deleteStatement;
+};

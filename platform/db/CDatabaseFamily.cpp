@@ -1,0 +1,3 @@
+#include "platform/db/CDatabaseFamily.h"
+
+CDatabaseFamily::CDatabaseFamily(std::wstring_view path) : CDatabaseCommon(path) {}

@@ -1,0 +1,76 @@
+#include "platform/db/CSqliteConnection.h"
+
+#include <sqlite3.h>
+
+CSqliteConnection::~CSqliteConnection() {
+    Close();
+}
+
+bool CSqliteConnection::Open(const std::filesystem::path& path, bool readOnly, int& errorCode,
+                             std::string& errorText) {
+    Close();
+    // A name that starts with "file:" would be read as a URI with its own options; keep it a path.
+    std::string name = path.string();
+    if (name.rfind("file:", 0) == 0)
+        name = "./" + name;
+    // The connection is used by one thread at a time, so the engine's own mutexes are not needed.
+    int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, 2000);
+        // The engine reads the file lazily: touch the schema now so that a file that is not a
+        // database fails here and not at the first table access.
+        rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    }
+    if (rc != SQLITE_OK) {
+        errorCode = rc;
+        errorText = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        sqlite3_close_v2(db);
+        return false;
+    }
+    m_pDb = db;
+    m_bOpen = true;
+    m_bReadOnly = readOnly;
+    m_bInTransaction = false;
+    return true;
+}
+
+void CSqliteConnection::Close() {
+    if (!m_pDb)
+        return;
+    m_bOpen = false;
+    m_bInTransaction = false;
+    ++m_nGeneration;
+    sqlite3_close_v2(m_pDb);
+    // The handle stays valid until the recordsets finalize their statements; only the
+    // finalizing of those statements may use it now, which they do without going through here.
+    m_pDb = nullptr;
+}
+
+bool CSqliteConnection::WriteAllowed() const {
+    if (!IsOpen())
+        return false;
+    return !m_bInTransaction || sqlite3_get_autocommit(m_pDb) == 0;
+}
+
+std::string CSqliteConnection::FindTableName(std::string_view name) const {
+    if (!IsOpen() || name.empty() || name.find('\0') != std::string_view::npos)
+        return {};
+    sqlite3_stmt* stmt = nullptr;
+    // Tables and views are what a cursor can read; indexes and triggers are not tables.
+    const char* sql =
+        "SELECT name FROM sqlite_master WHERE type IN ('table','view') AND name = ?1 COLLATE NOCASE "
+        "ORDER BY type, rowid LIMIT 1";
+    std::string found;
+    if (sqlite3_prepare_v2(m_pDb, sql, -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_bind_text(stmt, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        if (text)
+            found.assign(text, static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
+    }
+    sqlite3_finalize(stmt);
+    return found;
+}

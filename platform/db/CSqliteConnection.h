@@ -1,0 +1,52 @@
+#pragma once
+// One open SQLite connection, shared by a database wrapper and the recordsets made on it, so
+// that either may go first; recordsets see when the database closed it.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+
+class CSqliteConnection {
+public:
+    CSqliteConnection() = default;
+    ~CSqliteConnection();
+    CSqliteConnection(const CSqliteConnection&) = delete;
+    CSqliteConnection& operator=(const CSqliteConnection&) = delete;
+
+    // Opens an existing database file; a missing file or one that is not an SQLite database
+    // gives false with the engine's code and message in errorCode / errorText.
+    bool Open(const std::filesystem::path& path, bool readOnly, int& errorCode, std::string& errorText);
+    // Closes the connection; statements still held by recordsets keep the handle usable for
+    // finalizing only, the file is released when the last of them is finalized.
+    void Close();
+
+    bool IsOpen() const { return m_pDb != nullptr && m_bOpen; }
+    bool IsReadOnly() const { return m_bReadOnly; }
+    sqlite3* Handle() const { return m_pDb; }
+
+    // Raised on every write and rollback: a cursor reading from an older generation seeks its
+    // position again instead of stepping a statement whose table changed under it.
+    std::uint64_t Generation() const { return m_nGeneration; }
+    void NoteWrite() { ++m_nGeneration; }
+
+    // Explicit transaction begun through BeginTransaction.
+    bool InTransaction() const { return m_bInTransaction; }
+    void SetInTransaction(bool inTransaction) { m_bInTransaction = inTransaction; }
+    // False when a write must not run: the transaction that the caller began was ended by the
+    // engine after an error, so the write would silently commit on its own.
+    bool WriteAllowed() const;
+
+    // The name of the table or view that equals name without regard to case, as the database
+    // spells it; empty when there is none or the schema cannot be read.
+    std::string FindTableName(std::string_view name) const;
+
+private:
+    sqlite3* m_pDb = nullptr;
+    bool m_bOpen = false;
+    bool m_bReadOnly = false;
+    bool m_bInTransaction = false;
+    std::uint64_t m_nGeneration = 0;
+};

@@ -1,0 +1,293 @@
+#include "platform/db/CADORecordset.h"
+#include "platform/db/CADODatabase.h"
+#include "platform/db/CDatabaseFamily.h"
+#include "tests/support/ScratchDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A family file with a persons table of three rows and an empty names table.
+class RecordsetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(file.Execute({
+            "CREATE TABLE [Individuals] ([individual_id] INTEGER PRIMARY KEY, [gender_id] INTEGER, "
+            "[first_name] STRING(255), [zip] STRING(255), [change_date] DATETIME)",
+            "CREATE TABLE [INDIVIDUAL_NAMES] ([name_id] INTEGER PRIMARY KEY, [surname] STRING(255))",
+            "INSERT INTO Individuals VALUES (1001, 1, 'Anna', NULL, NULL)",
+            "INSERT INTO Individuals VALUES (1002, NULL, 'Bert', '12', '2020-01-02 03:04:05')",
+            "INSERT INTO Individuals VALUES (1003, 2, NULL, 'x', 'not a date')",
+        }));
+        ASSERT_TRUE(db.Open(file.WidePath(), false));
+        persons = db.OpenTable("individuals");
+        ASSERT_TRUE(persons);
+    }
+
+    std::vector<int> WalkIds(CADORecordset& rs) {
+        std::vector<int> ids;
+        rs.MoveFirst();
+        while (!rs.IsEof()) {
+            int id = 0;
+            EXPECT_TRUE(rs.GetFieldInt("individual_id", id));
+            ids.push_back(id);
+            EXPECT_TRUE(rs.MoveNext());
+        }
+        return ids;
+    }
+
+    std::string Stored(const std::string& column, int id) {
+        return file.QueryValue("SELECT typeof(" + column + ") || ':' || quote(" + column +
+                               ") FROM Individuals WHERE individual_id = " + std::to_string(id));
+    }
+
+    ScratchFolder folder;
+    ScratchDatabase file{folder};
+    CDatabaseFamily db;
+    std::unique_ptr<CADORecordset> persons;
+};
+
+} // namespace
+
+TEST_F(RecordsetTest, WalksRowsAndReadsTypedFields) {
+    EXPECT_EQ(WalkIds(*persons), (std::vector<int>{1001, 1002, 1003}));
+
+    persons->MoveFirst();
+    int gender = -1;
+    std::wstring name;
+    double date = -1;
+    EXPECT_TRUE(persons->GetFieldString("FIRST_NAME", name));
+    EXPECT_EQ(name, L"Anna");
+    EXPECT_TRUE(persons->GetFieldString("zip", name)); // NULL reads as the empty text
+    EXPECT_EQ(name, L"");
+    EXPECT_FALSE(persons->GetFieldDate("change_date", date)); // NULL is no date
+    EXPECT_EQ(date, 0);
+    EXPECT_FALSE(persons->GetFieldInt("no_such_column", gender));
+    EXPECT_FALSE(persons->HasField("no_such_column"));
+    EXPECT_TRUE(persons->HasField("Change_Date"));
+
+    persons->MoveNext();
+    EXPECT_FALSE(persons->GetFieldInt("gender_id", gender)); // NULL is no number
+    EXPECT_EQ(gender, 0);
+    EXPECT_TRUE(persons->GetFieldInt("zip", gender)); // a text holding a number converts
+    EXPECT_EQ(gender, 12);
+    EXPECT_TRUE(persons->GetFieldDate("change_date", date));
+    EXPECT_DOUBLE_EQ(date, 43832 + (3 * 3600 + 4 * 60 + 5) / 86400.0);
+
+    persons->MoveNext();
+    EXPECT_FALSE(persons->GetFieldInt("zip", gender));
+    EXPECT_FALSE(persons->GetFieldDate("change_date", date));
+    persons->MoveNext();
+    EXPECT_TRUE(persons->IsEof());
+    EXPECT_FALSE(persons->MoveNext());
+    EXPECT_FALSE(persons->GetFieldString("first_name", name));
+}
+
+TEST_F(RecordsetTest, EmptyTextsAreStoredAsNullAndNumberLikeTextsStayText) {
+    ASSERT_TRUE(persons->AddNew());
+    EXPECT_TRUE(persons->SetFieldInt("individual_id", 1004));
+    EXPECT_TRUE(persons->SetFieldString("first_name", L""));
+    EXPECT_TRUE(persons->SetFieldString("zip", L"01234"));
+    ASSERT_TRUE(persons->Update());
+    ASSERT_TRUE(persons->AddNew());
+    persons->SetFieldInt("individual_id", 1005);
+    persons->SetFieldString("first_name", L"Zoë");
+    persons->SetFieldString("zip", L"05.1900");
+    ASSERT_TRUE(persons->Update());
+
+    EXPECT_EQ(Stored("first_name", 1004), "null:NULL");
+    EXPECT_EQ(Stored("zip", 1004), "text:'01234'");
+    EXPECT_EQ(Stored("zip", 1005), "text:'05.1900'");
+    EXPECT_EQ(Stored("first_name", 1005), "text:'Zoë'");
+
+    ASSERT_TRUE(persons->SetFilter("([individual_id]=1005)"));
+    std::wstring text;
+    EXPECT_TRUE(persons->GetFieldString("zip", text));
+    EXPECT_EQ(text, L"05.1900");
+    EXPECT_TRUE(persons->GetFieldString("first_name", text));
+    EXPECT_EQ(text, L"Zoë");
+}
+
+TEST_F(RecordsetTest, SettersWriteOnlyIntoAPendingRow) {
+    EXPECT_FALSE(persons->SetFieldInt("gender_id", 2));
+    EXPECT_FALSE(persons->SetFieldString("first_name", L"x"));
+    EXPECT_FALSE(persons->SetFieldDate("change_date", 1000.0));
+    EXPECT_TRUE(persons->Update()); // nothing pending
+
+    ASSERT_TRUE(persons->Edit());
+    EXPECT_FALSE(persons->SetFieldInt("no_such_column", 1));
+    EXPECT_FALSE(persons->SetFieldDate("change_date", 1e9)); // no date
+    EXPECT_TRUE(persons->SetFieldString("first_name", L"Anne"));
+    ASSERT_TRUE(persons->Update());
+    EXPECT_EQ(persons->GetEditStatus(), CADORecordset::dbEditNone);
+    EXPECT_FALSE(persons->SetFieldString("first_name", L"again"));
+
+    EXPECT_EQ(Stored("first_name", 1001), "text:'Anne'");
+    EXPECT_EQ(Stored("gender_id", 1001), "integer:1"); // columns not given keep their values
+}
+
+TEST_F(RecordsetTest, CountingPutsTheCursorBackOnTheFirstRow) {
+    persons->MoveFirst();
+    while (!persons->IsEof())
+        persons->MoveNext();
+    EXPECT_EQ(persons->GetRecordCount(), 3u);
+    EXPECT_FALSE(persons->IsEof());
+    int id = 0;
+    persons->GetFieldInt("individual_id", id);
+    EXPECT_EQ(id, 1001);
+
+    auto names = db.OpenTable("INDIVIDUAL_NAMES");
+    ASSERT_TRUE(names);
+    EXPECT_EQ(names->GetRecordCount(), 0u);
+    EXPECT_TRUE(names->IsEof());
+}
+
+TEST_F(RecordsetTest, FilterNarrowsTheRowsAndBindsItsValues) {
+    ASSERT_TRUE(persons->SetFilter("([individual_id]=1002)"));
+    EXPECT_EQ(persons->GetRecordCount(), 1u);
+    EXPECT_EQ(WalkIds(*persons), (std::vector<int>{1002}));
+
+    ASSERT_TRUE(persons->SetFilter("([individual_id]=4711)"));
+    EXPECT_EQ(persons->GetRecordCount(), 0u);
+    EXPECT_TRUE(persons->IsEof());
+
+    ASSERT_TRUE(persons->SetFilter("([gender_id]=2 AND [zip]='x')"));
+    EXPECT_EQ(WalkIds(*persons), (std::vector<int>{1003}));
+
+    // Refused filters leave the one before in place.
+    EXPECT_FALSE(persons->SetFilter("([no_such]=1)"));
+    EXPECT_FALSE(persons->SetFilter("[individual_id]=1 OR 1=1"));
+    EXPECT_FALSE(persons->SetFilter("[zip]='x'); DROP TABLE Individuals; --"));
+    EXPECT_EQ(WalkIds(*persons), (std::vector<int>{1003}));
+    EXPECT_EQ(file.QueryValue("SELECT count(*) FROM Individuals"), "3");
+
+    ASSERT_TRUE(persons->SetFilter(""));
+    EXPECT_EQ(persons->GetRecordCount(), 3u);
+}
+
+// The way a collection writes its records: filter on the key, count, then edit, add or delete.
+TEST_F(RecordsetTest, KeyedSaveEditsAddsAndDeletesRows) {
+    auto save = [&](int id, const wchar_t* name, bool deleted) {
+        EXPECT_TRUE(persons->SetFilter("([individual_id]=" + std::to_string(id) + ")"));
+        EXPECT_TRUE(persons->Update());
+        bool exists = persons->GetRecordCount() != 0;
+        bool ok = true;
+        if (deleted) {
+            if (exists)
+                ok = persons->Delete();
+        } else {
+            ok = exists ? persons->Edit() : persons->AddNew();
+            persons->SetFieldInt("individual_id", id);
+            persons->SetFieldString("first_name", name);
+            persons->SetFieldDate("change_date", 45000.5);
+            ok = persons->Update() && ok;
+        }
+        EXPECT_TRUE(persons->SetFilter(""));
+        return ok && persons->Update();
+    };
+    EXPECT_TRUE(save(1002, L"Berta", false));
+    EXPECT_TRUE(save(1009, L"Neu", false));
+    EXPECT_TRUE(save(1001, nullptr, true));
+    EXPECT_TRUE(save(4711, nullptr, true)); // no row: nothing to do
+
+    EXPECT_EQ(WalkIds(*persons), (std::vector<int>{1002, 1003, 1009}));
+    EXPECT_EQ(Stored("first_name", 1002), "text:'Berta'");
+    EXPECT_EQ(Stored("change_date", 1009), "text:'2023-03-15 12:00:00'");
+}
+
+TEST_F(RecordsetTest, FailedWritesReportFalseAndChangeNothing) {
+    // A key that is taken.
+    ASSERT_TRUE(persons->AddNew());
+    persons->SetFieldInt("individual_id", 1001);
+    persons->SetFieldString("first_name", L"Doppelt");
+    EXPECT_FALSE(persons->Update());
+    EXPECT_EQ(persons->GetEditStatus(), CADORecordset::dbEditNone);
+    EXPECT_FALSE(persons->GetLastErrorString().empty());
+    EXPECT_EQ(Stored("first_name", 1001), "text:'Anna'");
+
+    // A row that vanished between positioning and writing.
+    ASSERT_TRUE(persons->SetFilter("([individual_id]=1003)"));
+    ASSERT_TRUE(persons->Edit());
+    ASSERT_TRUE(db.Execute("DELETE FROM Individuals WHERE individual_id = 1003"));
+    persons->SetFieldString("first_name", L"Geist");
+    EXPECT_FALSE(persons->Update());
+    EXPECT_EQ(file.QueryValue("SELECT count(*) FROM Individuals"), "2");
+
+    // Editing without a current row fails at the latest when writing.
+    ASSERT_TRUE(persons->SetFilter("([individual_id]=4711)"));
+    EXPECT_FALSE(persons->Edit());
+    persons->SetFieldString("first_name", L"Niemand");
+    EXPECT_FALSE(persons->Update());
+    EXPECT_FALSE(persons->Delete());
+}
+
+TEST_F(RecordsetTest, DeletingDuringAWalkGoesOnWithTheNextRow) {
+    std::vector<int> seen;
+    persons->MoveFirst();
+    while (!persons->IsEof()) {
+        int id = 0;
+        persons->GetFieldInt("individual_id", id);
+        seen.push_back(id);
+        if (id == 1002) {
+            EXPECT_TRUE(persons->Delete());
+            EXPECT_FALSE(persons->IsEof()); // the deleted row stays current until the move
+            EXPECT_FALSE(persons->GetFieldInt("individual_id", id));
+            EXPECT_FALSE(persons->Delete());
+        }
+        persons->MoveNext();
+    }
+    EXPECT_EQ(seen, (std::vector<int>{1001, 1002, 1003}));
+    EXPECT_EQ(WalkIds(*persons), (std::vector<int>{1001, 1003}));
+}
+
+TEST_F(RecordsetTest, EditingEveryRowDuringAWalkVisitsEachOnce) {
+    // A second cursor on the same table writes meanwhile, as the column fill and a save do.
+    auto writer = db.OpenTable("Individuals");
+    ASSERT_TRUE(writer);
+    int visited = 0;
+    persons->MoveFirst();
+    while (!persons->IsEof()) {
+        ++visited;
+        ASSERT_TRUE(persons->Edit());
+        persons->SetFieldInt("gender_id", 9);
+        ASSERT_TRUE(persons->Update());
+        ASSERT_TRUE(writer->AddNew());
+        writer->SetFieldInt("individual_id", 2000 + visited);
+        ASSERT_TRUE(writer->Update());
+        if (visited > 3)
+            break;
+        persons->MoveNext();
+    }
+    EXPECT_EQ(visited, 3 + 1); // the three rows, then the first row the writer added
+    EXPECT_EQ(file.QueryValue("SELECT count(*) FROM Individuals WHERE gender_id = 9"), "4");
+}
+
+TEST_F(RecordsetTest, OpenRefusesWhatIsNotATable) {
+    CADORecordset rs(db.GetDatabase());
+    EXPECT_FALSE(rs.Open("Individuals", 5));
+    EXPECT_FALSE(rs.Open("Individuals", CADORecordset::openStoredProc));
+    EXPECT_FALSE(rs.Open("NoSuchTable", CADORecordset::openTable));
+    EXPECT_FALSE(rs.Open("SELECT * FROM Individuals", CADORecordset::openQuery));
+    EXPECT_FALSE(rs.IsOpen());
+    EXPECT_TRUE(rs.IsEof());
+    EXPECT_EQ(rs.GetRecordCount(), 0u);
+    EXPECT_FALSE(rs.AddNew());
+    EXPECT_TRUE(rs.Open("  Individuals", CADORecordset::openUnknown));
+    EXPECT_EQ(rs.GetQuery(), "Individuals");
+    EXPECT_EQ(rs.GetRecordCount(), 3u);
+}
+
+TEST_F(RecordsetTest, ARecordsetOutlivingItsDatabaseFailsQuietly) {
+    persons->MoveFirst();
+    ASSERT_TRUE(persons->AddNew());
+    persons->SetFieldInt("individual_id", 1010);
+    db.Close();
+    EXPECT_FALSE(persons->IsOpen());
+    EXPECT_FALSE(persons->Update());
+    EXPECT_TRUE(persons->IsEof());
+    EXPECT_FALSE(persons->MoveNext());
+    EXPECT_EQ(persons->GetRecordCount(), 0u);
+    EXPECT_FALSE(persons->SetFilter(""));
+    persons.reset();
+    EXPECT_EQ(file.QueryValue("SELECT count(*) FROM Individuals"), "3");
+}
