@@ -23,6 +23,8 @@ public:
     // Open options: a table name or query (0, 1), a table (2), a stored procedure (3).
     enum { openUnknown = 0, openQuery = 1, openTable = 2, openStoredProc = 3 };
 
+    // Takes the database's open connection (none when it is not open yet: Open then needs the
+    // database again).
     explicit CADORecordset(CADODatabase* database);
     virtual ~CADORecordset();
     CADORecordset(const CADORecordset&) = delete;

@@ -124,6 +124,13 @@ TEST_F(RecordsetTest, SettersWriteOnlyIntoAPendingRow) {
 
     EXPECT_EQ(Stored("first_name", 1001), "text:'Anne'");
     EXPECT_EQ(Stored("gender_id", 1001), "integer:1"); // columns not given keep their values
+
+    // Moving off a pending row writes it, as a move off an edited row does.
+    ASSERT_TRUE(persons->AddNew());
+    persons->SetFieldInt("individual_id", 1004);
+    ASSERT_TRUE(persons->MoveFirst());
+    EXPECT_EQ(persons->GetEditStatus(), CADORecordset::dbEditNone);
+    EXPECT_EQ(WalkIds(*persons), (std::vector<int>{1001, 1002, 1003, 1004}));
 }
 
 TEST_F(RecordsetTest, CountingPutsTheCursorBackOnTheFirstRow) {
