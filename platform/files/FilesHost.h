@@ -1,7 +1,6 @@
 #pragma once
 // What the file and album helpers need of the application, which lives above them: its name
-// and the localised texts. The application registers both at start; until then the built-in
-// name and texts serve.
+// and the localised texts.
 
 #include <string>
 
@@ -10,11 +9,5 @@
 void SetFilesApplicationName(const std::wstring& name);
 std::wstring GetFilesApplicationName();
 
-// The look-up of localised texts by id; it gives an empty text for an unknown id. Null
-// restores the built-in texts.
-using FilesTextLookup = std::wstring (*)(unsigned id);
-void SetFilesTextLookup(FilesTextLookup lookup);
-// The built-in text of id; empty for an id these helpers do not use.
-std::wstring BuiltInFilesText(unsigned id);
-// The localised text of id, or its built-in text when the look-up has none.
+// The localised text of id (see platform/core/TextLookup.h).
 std::wstring LoadFilesText(unsigned id);

@@ -1,5 +1,7 @@
 #include "platform/files/MediaHelpers.h"
 
+#include "platform/core/TextLookup.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -58,7 +60,7 @@ bool FormatOneText(const std::wstring& format, const std::wstring& value, std::w
 std::wstring OverwriteQuestion(const std::wstring& fileName) {
     std::wstring text;
     if (!FormatOneText(LoadFilesText(953), fileName, text))
-        FormatOneText(BuiltInFilesText(953), fileName, text);
+        FormatOneText(LoadBuiltInString(953), fileName, text);
     return text;
 }
 

@@ -2,7 +2,9 @@
 
 #include <climits>
 
+#include "platform/core/TextLookup.h"
 #include "platform/files/PathHelpers.h"
+#include "platform/loc/Localization.h"
 
 namespace {
 
@@ -27,6 +29,8 @@ int ReadEntryId(const std::wstring& text) {
 } // namespace
 
 bool CLocalization::LoadLocalization() {
+    // From now on the layers below this one get their texts from here too.
+    SetLocalizedTextLookup(&LoadLocalizedString);
     FreeLocalization();
     std::wstring folder;
     GetProgramFolder(folder);

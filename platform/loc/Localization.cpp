@@ -11,7 +11,6 @@
 namespace {
 
 // The string table was read into a buffer of 1000 characters.
-constexpr std::size_t kMaxBuiltInLength = 999;
 
 void ReplaceLineBreaks(std::wstring& text) {
     for (std::size_t at = text.find(L"\\n"); at != std::wstring::npos; at = text.find(L"\\n", at + 1))
@@ -62,18 +61,6 @@ std::vector<std::wstring> Conversions(const std::wstring& format) {
 }
 
 } // namespace
-
-std::wstring LoadBuiltInString(int id) {
-    auto table = BuiltInStrings();
-    auto found = std::lower_bound(table.begin(), table.end(), id,
-                                  [](const BuiltInString& entry, int key) { return entry.id < key; });
-    if (found == table.end() || found->id != id)
-        return {};
-    std::wstring text = FromUtf8(found->text);
-    if (text.size() > kMaxBuiltInLength)
-        text.resize(kMaxBuiltInLength);
-    return text;
-}
 
 std::wstring LoadLocalizedString(int id) {
     return LookUp(id, nullptr);

@@ -4,14 +4,14 @@
 
 #include <string>
 
+#include "platform/core/TextLookup.h" // LoadBuiltInString
+
 // The text for id; the empty text when neither source has it. In a caption from the file the
 // two characters backslash and n become a line break.
 std::wstring LoadLocalizedString(int id);
 // Like LoadLocalizedString, but the named attribute of the entry ("Description", "Tooltip" ...),
 // its caption when that attribute is empty or missing.
 std::wstring LoadLocalizedAttribute(int id, const std::wstring& attributeName);
-// The built-in text for id, at most 999 characters; empty when the table has none.
-std::wstring LoadBuiltInString(int id);
 // A text used as a printf format: the localised text when its conversions (%s, %i, %d ...)
 // are those of the built-in text, else the built-in text, so that a changed localisation file
 // can never make a format read arguments that are not there.

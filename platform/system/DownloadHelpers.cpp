@@ -13,6 +13,7 @@
 #include <mutex>
 
 #include "platform/core/Utf8.h"
+#include "platform/files/CAtomicFile.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/system/SystemHelpers.h"
 
@@ -36,7 +37,7 @@ std::string WithScheme(const std::wstring& url) {
 
 struct Transfer {
     CURL* curl = nullptr;
-    int fd = -1;
+    CAtomicFile* file = nullptr;
     std::uint64_t expected = 0; // 0 until known when the server's size is used
     bool sizeKnown = false;
     std::uint64_t written = 0;
@@ -55,25 +56,12 @@ bool ResolveExpectedSize(Transfer& t) {
     return true;
 }
 
-bool WriteAll(int fd, const char* data, size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
 size_t WriteBlock(char* data, size_t, size_t size, void* user) {
     Transfer& t = *static_cast<Transfer*>(user);
     if (!ResolveExpectedSize(t))
         return CURL_WRITEFUNC_ERROR;
     const size_t take = static_cast<size_t>(std::min<std::uint64_t>(size, t.expected - t.written));
-    if (!WriteAll(t.fd, data, take))
+    if (!t.file->Write(data, take))
         return CURL_WRITEFUNC_ERROR;
     t.written += take;
     if (t.written == t.expected) {
@@ -181,32 +169,17 @@ bool CopyOnlineFile(const std::wstring& url, const std::wstring& localFile, std:
         return false;
     const fs::path target = fs::path(ToUtf8(localFile));
     // The content goes into a new file beside the target and replaces it only when complete.
-    fs::path folder = target.parent_path();
-    if (folder.empty())
-        folder = ".";
-    std::string name = ".";
-    name += target.filename().string();
-    name += ".XXXXXX";
-    std::string partial = (folder / name).string();
-    Transfer t;
-    t.fd = mkstemp(partial.data());
-    if (t.fd < 0)
+    CAtomicFile file;
+    if (!file.Open(target))
         return false;
+    Transfer t;
+    t.file = &file;
     t.expected = *expectedSize;
     t.sizeKnown = *expectedSize != 0;
 
     const CURLcode rc = Fetch(WithScheme(url), t);
-
-    struct stat info {};
-    bool ok =
-        rc == CURLE_OK && ::fstat(t.fd, &info) == 0 && static_cast<std::uint64_t>(info.st_size) == t.expected;
-    ok = ::close(t.fd) == 0 && ok;
-    if (ok)
-        ok = ::rename(partial.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        ::unlink(partial.c_str());
+    if (rc != CURLE_OK || file.Size() != t.expected || !file.Commit())
         return false;
-    }
     *expectedSize = t.expected;
     return true;
 }

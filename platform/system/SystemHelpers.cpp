@@ -1,10 +1,11 @@
 #include "platform/system/SystemHelpers.h"
 
+#include "platform/core/TextLookup.h"
+
 #include <spawn.h>
 #include <string.h>
 #include <sys/wait.h>
 
-#include <atomic>
 #include <cerrno>
 #include <mutex>
 #include <system_error>
@@ -17,10 +18,9 @@ extern char** environ;
 
 namespace {
 
-constexpr unsigned kErrorFormatId = 1666;
+constexpr int kErrorFormatId = 1666;
 constexpr const wchar_t* kBuiltInErrorFormat = L"Error %d: %s";
 
-std::atomic<SystemTextLookup> g_textLookup{nullptr};
 
 std::mutex g_openerMutex;
 std::string g_opener = "xdg-open";
@@ -114,15 +114,10 @@ void GetSystemErrorText(int code, std::wstring& text) {
     char buffer[256];
     const std::wstring message = FromUtf8(strerror_r(code, buffer, sizeof buffer));
 
-    std::wstring formatted;
-    if (SystemTextLookup lookup = g_textLookup.load())
-        formatted = FormatErrorText(lookup(kErrorFormatId), code, message);
+    std::wstring formatted = FormatErrorText(LookupLocalizedText(kErrorFormatId), code, message);
     if (formatted.empty())
         formatted = FormatErrorText(kBuiltInErrorFormat, code, message);
     text += L"\n\n";
     text += formatted;
 }
 
-void SetSystemTextLookup(SystemTextLookup lookup) {
-    g_textLookup.store(lookup);
-}

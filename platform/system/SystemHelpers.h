@@ -24,7 +24,3 @@ int GetWindowsVersionCode();
 // a code that the system has no text for. code is an errno value.
 void GetSystemErrorText(int code, std::wstring& text);
 
-// Localised texts live above this library: the application registers their look-up here
-// (null restores the built-in texts). The look-up gives an empty text for an unknown id.
-using SystemTextLookup = std::wstring (*)(unsigned id);
-void SetSystemTextLookup(SystemTextLookup lookup);

@@ -1,15 +1,11 @@
 #include "platform/xml/XMLDocument.h"
 
-#include <cerrno>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/core/Utf8.h"
+#include "platform/files/CAtomicFile.h"
 #include "platform/xml/XmlEncoding.h"
 
 namespace {
@@ -40,35 +36,6 @@ void RepairMicroSign(std::string& text) {
 
 std::filesystem::path FsPath(const std::wstring& path) {
     return std::filesystem::path(ToUtf8(path));
-}
-
-bool WriteAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// A new file beside target that nobody else has opened; -1 when none can be made.
-int CreateTemporaryBeside(const std::filesystem::path& target, std::string& tempPath) {
-    thread_local std::mt19937_64 random{std::random_device{}()};
-    std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
-    std::string base = "." + target.filename().string().substr(0, 100);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        char suffix[24];
-        std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", static_cast<unsigned long long>(random()));
-        tempPath = (folder / (base + suffix)).string();
-        int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    return -1;
 }
 
 } // namespace
@@ -193,20 +160,5 @@ bool XMLDocument::WriteText(const std::string& utf8, const std::wstring& encodin
 bool XMLDocument::SaveStreamToFile(const std::string& bytes, const std::wstring& path) {
     if (path.empty())
         return false;
-    std::filesystem::path target = FsPath(path);
-    if (target.filename().empty())
-        return false;
-    std::string tempPath;
-    int fd = CreateTemporaryBeside(target, tempPath);
-    if (fd < 0)
-        return false;
-    struct stat old {};
-    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode))
-        ::fchmod(fd, old.st_mode & 07777);
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(tempPath.c_str(), target.c_str()) == 0;
-    if (!ok)
-        ::unlink(tempPath.c_str());
-    return ok;
+    return CAtomicFile::WriteWhole(FsPath(path), bytes);
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/core/TextLookup.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/files/FilesHost.h"
 #include "platform/files/IDocumentFolders.h"
@@ -29,7 +30,7 @@ public:
 };
 
 std::wstring g_localized953;
-std::wstring LocalizedTexts(unsigned id) {
+std::wstring LocalizedTexts(int id) {
     if (id == 953)
         return g_localized953;
     if (id == 840)
@@ -48,7 +49,7 @@ protected:
     }
     void TearDown() override {
         SetDocumentFolders(m_previous);
-        SetFilesTextLookup(nullptr);
+        SetLocalizedTextLookup(nullptr);
     }
     ScratchFolder m_scratch;
     TestDocument m_document;
@@ -83,11 +84,11 @@ TEST(MediaKinds, ByExtension) {
 }
 
 TEST(MediaKinds, FollowTheLocalisedFilterTexts) {
-    SetFilesTextLookup(LocalizedTexts);
+    SetLocalizedTextLookup(LocalizedTexts);
     EXPECT_EQ(GetMediaKind(L"a.webp"), 1);
     EXPECT_EQ(GetMediaKind(L"a.png"), 0);
     EXPECT_EQ(GetMediaKind(L"a.avi"), 2) << "ids without a localised text keep their built-in one";
-    SetFilesTextLookup(nullptr);
+    SetLocalizedTextLookup(nullptr);
     EXPECT_EQ(GetMediaKind(L"a.png"), 1);
 }
 
@@ -147,7 +148,7 @@ TEST_F(AlbumTest, AnExistingFileIsReplacedOnlyWhenTheUserAgrees) {
 
 TEST_F(AlbumTest, TheQuestionUsesALocalisedTextOnlyWhenItsFormatIsSafe) {
     m_scratch.WriteFile("family/Media/photo 1.jpg", "old");
-    SetFilesTextLookup(LocalizedTexts);
+    SetLocalizedTextLookup(LocalizedTexts);
     g_localized953 = L"Datei '%s' gibt es schon (100%%).";
     CopyMediaToAlbum(Wide(m_source));
     g_localized953 = L"Datei %d '%s'";

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "platform/core/TextLookup.h"
 #include "platform/core/Utf8.h"
 #include "platform/system/SystemHelpers.h"
 #include "tests/support/ScratchFolder.h"
@@ -32,7 +33,7 @@ TEST(SystemErrorText, AppendsCodeAndSystemTextOnlyForKnownCodes) {
 }
 
 std::wstring g_localFormat;
-std::wstring LocalTexts(unsigned id) {
+std::wstring LocalTexts(int id) {
     return id == 1666 ? g_localFormat : std::wstring();
 }
 
@@ -56,7 +57,7 @@ TEST(SystemErrorText, LocalisedFormatUsedOnlyWhenItsConversionsMatch) {
         {L"%5d %s", builtIn},
         {L"%d %s %", builtIn},
     };
-    SetSystemTextLookup(LocalTexts);
+    SetLocalizedTextLookup(LocalTexts);
     for (const Case& c : cases) {
         SCOPED_TRACE(ToUtf8(c.format));
         g_localFormat = c.format;
@@ -64,7 +65,7 @@ TEST(SystemErrorText, LocalisedFormatUsedOnlyWhenItsConversionsMatch) {
         GetSystemErrorText(EACCES, text);
         EXPECT_EQ(text, c.expected);
     }
-    SetSystemTextLookup(nullptr);
+    SetLocalizedTextLookup(nullptr);
 }
 
 // Stands in for the desktop's opener: records its arguments, one a line, in "out".
