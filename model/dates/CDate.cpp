@@ -1,0 +1,249 @@
+#include "model/dates/CDate.h"
+
+#include "model/base/CIdentifierCounter.h"
+#include "model/dates/DateChecks.h"
+#include "model/dates/DateTexts.h"
+#include "model/dates/IDateContext.h"
+#include "platform/db/DateTimeText.h"
+#include "platform/text/TextFields.h"
+
+#include <cstdio>
+#include <cwchar>
+#include <cwctype>
+
+namespace {
+
+CIdentifierCounter g_dateIDs;
+
+constexpr const wchar_t* kNoTime = L"00:00";
+
+// Case-insensitive comparison of two ASCII-ish texts (times and numeric dates).
+int CompareNoCase(const wchar_t* a, const wchar_t* b) {
+    for (;; ++a, ++b) {
+        const wint_t ca = std::towupper(static_cast<wint_t>(*a));
+        const wint_t cb = std::towupper(static_cast<wint_t>(*b));
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+        if (!ca)
+            return 0;
+    }
+}
+
+} // namespace
+
+void ResetDateIDs() {
+    g_dateIDs.Reset();
+}
+
+CDate::CDate(int takeID) {
+    if (takeID)
+        m_nID = g_dateIDs.Draw();
+    Clear();
+    m_nState = STATE_UNCHANGED;
+}
+
+CDate::~CDate() {
+    FreeStrings();
+}
+
+void CDate::Clear() {
+    m_dtChange = CChangeDate();
+    m_nDateTypeID = DATE_TYPE_NONE;
+    m_nDateFormatID = DATE_FORMAT_NONE;
+    m_nCalendarTypeID = 1;
+    ClearValue();
+    SetState(STATE_CHANGED);
+}
+
+void CDate::ClearValue() {
+    FreeStrings();
+    m_nDay = m_nMonth = m_nYear = m_nHour = m_nMinute = 0;
+    CopyStringField(kNoTime, &m_pszTimeText);
+    m_nValidity = DATE_EMPTY;
+}
+
+void CDate::SetID(int id) {
+    m_nID = g_dateIDs.Assign(id);
+}
+
+void CDate::FreeStrings() {
+    FreeStringField(&m_pszDateText);
+    FreeStringField(&m_pszTimeText);
+}
+
+void CDate::CopyFrom(const IFamilyObject* other) {
+    const auto* date = static_cast<const CDate*>(other);
+    if (!date || date == this)
+        return;
+    m_nID = date->m_nID;
+    m_nDateTypeID = date->m_nDateTypeID;
+    m_nDateFormatID = date->m_nDateFormatID;
+    m_nDay = date->m_nDay;
+    m_nMonth = date->m_nMonth;
+    m_nYear = date->m_nYear;
+    m_nHour = date->m_nHour;
+    m_nMinute = date->m_nMinute;
+    m_nCalendarTypeID = date->m_nCalendarTypeID;
+    CopyStringField(date->m_pszDateText, &m_pszDateText);
+    // The numbers follow the text; a date without text keeps qualifier, relation and calendar
+    // as they are, so that a phrase of a qualifier alone survives every copy.
+    if (!IsTextEmpty()) {
+        TakeNumbersFromText();
+        m_nHour = m_nMinute = 0;
+    }
+    CopyStringField(date->m_pszTimeText, &m_pszTimeText);
+    m_nValidity = date->m_nValidity;
+    m_dtChange = date->m_dtChange;
+    SetState(date->m_nState);
+}
+
+void CDate::Assign(const CDate& other) {
+    if (&other == this)
+        return;
+    const bool wordsDiffer = m_nDateTypeID != other.m_nDateTypeID || m_nDateFormatID != other.m_nDateFormatID;
+    m_nDateTypeID = other.m_nDateTypeID;
+    m_nDateFormatID = other.m_nDateFormatID;
+    // An empty text clears the date, which also resets qualifier and relation.
+    ParseDateText(other.GetDateText());
+    CopyStringField(other.m_pszTimeText, &m_pszTimeText);
+    if (m_nCalendarTypeID != other.m_nCalendarTypeID) {
+        m_nCalendarTypeID = other.m_nCalendarTypeID;
+        SetState(STATE_CHANGED);
+    } else if (wordsDiffer) {
+        SetState(STATE_CHANGED);
+    }
+}
+
+void CDate::SetDate(int year, int month, int day) {
+    if (year == m_nYear && month == m_nMonth && day == m_nDay)
+        return;
+    SetState(STATE_CHANGED);
+    m_nYear = year;
+    m_nMonth = month;
+    m_nDay = day;
+    SetStringField(FormatNumericDate(day, month, year), &m_pszDateText);
+    m_nValidity = IsDateNotInFuture(year, month, day) ? DATE_VALID : DATE_INVALID;
+}
+
+void CDate::SetTime(int hour, int minute) {
+    m_nHour = hour;
+    m_nMinute = minute;
+    wchar_t text[32];
+    std::swprintf(text, 32, L"%2i:%2i", hour, minute);
+    SetStringField(text, &m_pszTimeText);
+}
+
+void CDate::SetFromDateTime(const CChangeDate& value) {
+    std::string text;
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    // A value that cannot be read as a calendar date counts like one that is not valid.
+    if (value.m_status != CChangeDate::valid || !DayCountToDateTimeText(value.m_dt, text) ||
+        std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &year, &month, &day, &hour, &minute, &second) != 6) {
+        m_nDay = m_nMonth = m_nYear = 0;
+        FreeStringField(&m_pszDateText);
+        CopyStringField(kNoTime, &m_pszTimeText);
+        m_nValidity = DATE_EMPTY;
+        return;
+    }
+    SetDate(year, month, day);
+    SetTime(hour, minute);
+    m_nValidity = DATE_VALID;
+}
+
+bool CDate::IsTimeEmpty() const {
+    return !m_pszTimeText || !*m_pszTimeText || std::wcscmp(m_pszTimeText, kNoTime) == 0;
+}
+
+void CDate::StoreText(const wchar_t* text) {
+    CopyStringField(text, &m_pszDateText);
+}
+
+int CDate::TakeNumbersFromText() {
+    return SplitDateText(m_pszDateText ? std::wstring_view(m_pszDateText) : std::wstring_view(), m_nDay,
+                         m_nMonth, m_nYear);
+}
+
+bool CDate::ParseDateText(const std::wstring& text) {
+    return ParseText(text.c_str());
+}
+
+bool CDate::ParseText(const wchar_t* text) {
+    if (!text || !*text) {
+        Clear();
+        return true;
+    }
+    StoreText(text);
+    m_nHour = m_nMinute = 0;
+    // Only a full date is checked here; a year or a month alone passes.
+    if (TakeNumbersFromText() >= 3 && !IsDateNotInFuture(m_nYear, m_nMonth, m_nDay)) {
+        m_nValidity = DATE_INVALID;
+        return false;
+    }
+    return true;
+}
+
+void CDate::SetText(const std::wstring& text) {
+    // A change of letter case is a change too.
+    if (text == GetDateText())
+        return;
+    if (IsValidDateText(text.c_str())) {
+        ParseDateText(text);
+        SetState(STATE_CHANGED);
+        m_nValidity = text.empty() ? DATE_EMPTY : DATE_VALID;
+        return;
+    }
+    ClearValue();
+}
+
+namespace {
+
+// One word of a keyword list followed by a blank; nothing for an identifier without entry.
+void AppendWord(std::wstring& out, const IFamilyGroup::TypeArray* list, int id, const std::wstring& symbol) {
+    if (!symbol.empty()) {
+        out += symbol;
+        out += L' ';
+        return;
+    }
+    if (const wchar_t* word = FindDateWord(list, id)) {
+        out += word;
+        out += L' ';
+    }
+}
+
+} // namespace
+
+std::wstring CDate::GetLongText() const {
+    std::wstring text;
+    if (m_nDateFormatID != DATE_FORMAT_NONE)
+        AppendWord(text, GetCurrentDateFormats(), m_nDateFormatID, std::wstring());
+    if (m_nDateTypeID != DATE_TYPE_NONE)
+        AppendWord(text, GetCurrentDateTypes(), m_nDateTypeID, std::wstring());
+    if (m_pszDateText)
+        text += m_pszDateText;
+    return text;
+}
+
+std::wstring CDate::GetShortText() const {
+    std::wstring text;
+    if (m_nDateFormatID != DATE_FORMAT_NONE)
+        AppendWord(text, GetCurrentDateFormats(), m_nDateFormatID, RelationSymbol(m_nDateFormatID));
+    if (m_nDateTypeID != DATE_TYPE_NONE)
+        AppendWord(text, GetCurrentDateTypes(), m_nDateTypeID, QualifierSymbol(m_nDateTypeID));
+    if (m_pszDateText)
+        text += m_pszDateText;
+    return text;
+}
+
+int CDate::CompareValues(const CDate& other) const {
+    if (m_nValidity == DATE_INVALID || other.m_nValidity == DATE_INVALID)
+        return DATE_CMP_INVALID;
+    const bool equal = m_nDateTypeID == other.m_nDateTypeID && m_nDateFormatID == other.m_nDateFormatID &&
+                       m_nCalendarTypeID == other.m_nCalendarTypeID && m_nDay == other.m_nDay &&
+                       m_nMonth == other.m_nMonth && m_nYear == other.m_nYear;
+    return equal ? DATE_CMP_EQUAL : DATE_CMP_DIFFERENT;
+}
+
+int CDate::CompareTimeText(const std::wstring& text) const {
+    const int order = CompareNoCase(m_pszTimeText ? m_pszTimeText : L"", text.c_str());
+    return order > 0 ? DATE_CMP_LATER : order < 0 ? DATE_CMP_EARLIER : DATE_CMP_EQUAL;
+}

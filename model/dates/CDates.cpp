@@ -1,0 +1,230 @@
+#include "model/dates/CDates.h"
+
+#include "model/base/CSaveTransaction.h"
+#include "model/base/Comparisons.h"
+#include "model/base/TypeTables.h"
+#include "model/dates/DateChecks.h"
+#include "model/dates/DateTexts.h"
+#include "model/dates/IDateContext.h"
+#include "platform/db/CADORecordset.h"
+#include "platform/db/CDatabaseCommon.h"
+#include "platform/text/TextFields.h"
+
+#include <memory>
+
+namespace {
+
+constexpr std::string_view kTable = "Dates";
+constexpr std::string_view kCreateTable =
+    "CREATE TABLE [Dates] ([date_id] INTEGER PRIMARY KEY, [date_type_id] "
+    "INTEGER, [date] DATETIME, [calendar_type_id] INTEGER, [change_date] "
+    "DATETIME)";
+
+// An integer column; fallback when it is missing, NULL, unreadable or 0.
+int ReadNonZero(CADORecordset& cursor, std::string_view column, int fallback) {
+    int value = 0;
+    if (!cursor.GetFieldInt(column, value) || value == 0)
+        return fallback;
+    return value;
+}
+
+// A keyword list of the reference database; rows without identifier are no entries.
+bool LoadDateList(CDatabaseCommon* database, std::string_view table, IFamilyGroup::TypeArray& list) {
+    IFamilyGroup::TypeArray loaded;
+    if (!LoadTypeTable(database, {table, "date_type_id", "date_type", ""}, loaded, 1))
+        return false;
+    for (CType* entry : loaded) {
+        if (entry->m_nID == 0)
+            delete entry;
+        else
+            list.push_back(entry);
+    }
+    SortByID(list);
+    return true;
+}
+
+} // namespace
+
+bool LoadDateTypes(CDatabaseCommon* database, IFamilyGroup::TypeArray& list) {
+    return LoadDateList(database, "DATE_TYPES", list);
+}
+
+bool LoadDateFormats(CDatabaseCommon* database, IFamilyGroup::TypeArray& list) {
+    return LoadDateList(database, "DATE_FORMATS", list);
+}
+
+CDates::CDates() = default;
+
+CDates::~CDates() {
+    RemoveAll();
+}
+
+bool CDates::Load(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
+                  const std::wstring& caption, const wchar_t* countFormat) {
+    if (!database)
+        return false;
+    if (!m_pRecordset) {
+        if (!database->TableExists(kTable) && !database->Execute(kCreateTable))
+            return false;
+        m_pRecordset = database->OpenTable(kTable);
+        if (!m_pRecordset)
+            return false;
+    }
+    bool hasFormat = false, hasText = false, hasOldDate = false, hasTime = false;
+    const Progress progress{wait, counter, total, caption, countFormat};
+    return LoadRows(
+        database, kTable, progress,
+        [&](CADORecordset& cursor) {
+            hasFormat = cursor.HasField("date_format_id");
+            hasText = cursor.HasField("date_text");
+            hasOldDate = cursor.HasField("date");
+            hasTime = cursor.HasField("date_time");
+        },
+        [&](CADORecordset& cursor) {
+            int id = 0;
+            cursor.GetFieldInt("date_id", id);
+            std::wstring text, time;
+            if (hasText)
+                cursor.GetFieldString("date_text", text);
+            const CChangeDate oldDate = hasOldDate ? CChangeDate::Read(cursor, "date") : CChangeDate();
+            if (id == 0 || (text.empty() && oldDate.IsNull()))
+                return;
+            if (hasTime)
+                cursor.GetFieldString("date_time", time);
+
+            auto* date = new CDate();
+            date->SetID(id);
+            date->m_nDateTypeID = ReadNonZero(cursor, "date_type_id", DATE_TYPE_NONE);
+            date->m_nDateFormatID =
+                hasFormat ? ReadNonZero(cursor, "date_format_id", DATE_FORMAT_NONE) : DATE_FORMAT_NONE;
+            if (!text.empty()) {
+                date->ParseText(NormalizeDateText(text).c_str());
+                date->m_nValidity = DATE_VALID;
+            } else if (oldDate.m_status == CChangeDate::valid && oldDate.m_dt != 0) {
+                // The old form of the date; the record is marked changed by this, so that the
+                // next save writes its text.
+                date->SetFromDateTime(oldDate);
+            }
+            SetStringField(time.empty() ? L"00:00" : time, &date->m_pszTimeText);
+            date->m_nCalendarTypeID = ReadNonZero(cursor, "calendar_type_id", 1);
+            date->m_dtChange = CChangeDate::Read(cursor, "change_date");
+            Add(date);
+        });
+}
+
+bool CDates::Save(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
+                  const std::wstring& caption, const wchar_t* countFormat) {
+    if (!database)
+        return false;
+    CTableWriter writer(database, m_pRecordset);
+    if (!writer.Open(kTable, kCreateTable) ||
+        !writer.AddMissingColumn(kTable, {"date_text", "STRING", "(255)"})) {
+        CloseRecordsets();
+        return false;
+    }
+    // The time is written only where the table has (or could be given) its column.
+    const bool hasTime = writer.AddMissingColumn(kTable, {"date_time", "STRING", "(50)"});
+    const bool hasFormat = writer.HasColumn("date_format_id");
+    const bool hasOldDate = writer.HasColumn("date");
+
+    const Progress progress{wait, counter, total, caption, countFormat};
+    std::vector<IFamilyObject*> withoutRow;
+    bool ok = true;
+    for (std::size_t i = 0; ok && i < m_arrItems.size(); ++i) {
+        progress.Step();
+        CDate& date = *Item(i);
+        if (date.m_nState == STATE_UNCHANGED)
+            continue;
+        // A record without identifier has no row to write.
+        if (date.m_nID == 0) {
+            withoutRow.push_back(&date);
+            continue;
+        }
+        ok = writer.Write(date, "([date_id]=" + std::to_string(date.m_nID) + ")", [&](CADORecordset& cursor) {
+            // An emptied text or time is written empty, and an emptied date loses its old form
+            // too, so that the old value cannot come back at the next load.
+            return cursor.SetFieldInt("date_id", date.m_nID) &&
+                   cursor.SetFieldInt("date_type_id", date.m_nDateTypeID) &&
+                   (!hasFormat || cursor.SetFieldInt("date_format_id", date.m_nDateFormatID)) &&
+                   cursor.SetFieldString("date_text", date.GetDateText()) &&
+                   (!hasTime ||
+                    cursor.SetFieldString("date_time", date.IsTimeEmpty() ? L"" : date.GetTimeText())) &&
+                   (!hasOldDate || !date.IsTextEmpty() || cursor.SetFieldValue("date", CFieldValue())) &&
+                   cursor.SetFieldInt("calendar_type_id", date.m_nCalendarTypeID);
+        });
+    }
+    if (!ok) {
+        CloseRecordsets();
+        return false;
+    }
+    if (!writer.Finish([this](const std::vector<IFamilyObject*>& dropped) { DropRecords(dropped); }))
+        return false;
+    if (!withoutRow.empty()) {
+        if (CSaveTransaction* transaction = CSaveTransaction::Find(database))
+            transaction->AfterCommit([this, withoutRow] { DropRecords(withoutRow); });
+        else
+            DropRecords(withoutRow);
+    }
+    return true;
+}
+
+void CDates::SynchronizeFrom(IFamilyGroup* other) {
+    MergeRecords(other, true);
+}
+
+int CDates::IndexOfType(int typeID) {
+    if (!m_pDateTypes)
+        return -1;
+    for (std::size_t i = 0; i < m_pDateTypes->size(); ++i)
+        if ((*m_pDateTypes)[i]->m_nID == typeID)
+            return static_cast<int>(i);
+    return -1;
+}
+
+std::wstring CDates::GetTypeName(int typeID) {
+    const int index = IndexOfType(typeID);
+    return index < 0 ? std::wstring() : (*m_pDateTypes)[static_cast<std::size_t>(index)]->GetName();
+}
+
+int CDates::GetRecordCount(CDatabaseCommon* database) {
+    return CountRows(database, kTable);
+}
+
+std::wstring CDates::GetFormatName(int id) const {
+    const wchar_t* word = FindDateWord(m_pDateFormats, id);
+    return word ? word : L"";
+}
+
+bool CDates::AddDatesFromPhrase(const std::wstring& phrase, int& first, int& second) {
+    first = second = 0;
+    auto firstDate = std::make_unique<CDate>();
+    auto secondDate = std::make_unique<CDate>();
+    // Half a phrase is never stored: a phrase that does not parse makes no records.
+    if (!DatePhraseToDates(phrase, firstDate.get(), secondDate.get()))
+        return false;
+    firstDate->SetID(-1);
+    firstDate->SetState(STATE_NEW);
+    first = firstDate->m_nID;
+    Add(firstDate.release());
+    if (!secondDate->IsTextEmpty()) {
+        secondDate->SetID(-1);
+        secondDate->SetState(STATE_NEW);
+        second = secondDate->m_nID;
+        Add(secondDate.release());
+    }
+    return true;
+}
+
+std::wstring CDates::GetEarliestDateText() {
+    std::wstring earliest = TodayDateText();
+    for (std::size_t i = 0; i < m_arrItems.size(); ++i) {
+        const CDate& date = *Item(i);
+        // Deleted dates and dates without text are no dates of the family.
+        if (date.IsDeleted() || date.IsTextEmpty())
+            continue;
+        const int order = CompareDatePhraseToDates(earliest, &date, nullptr);
+        if (order == DATE_CMP_LATER || order == DATE_CMP_PARTIAL)
+            earliest = date.GetDateText();
+    }
+    return earliest;
+}

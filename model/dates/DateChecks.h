@@ -1,0 +1,42 @@
+#pragma once
+// Checks and comparisons of dates and date phrases, and the whole years between two phrases.
+// Comparison codes: 0 equal, 1 the first is later, 2 the first is earlier, 3 different values,
+// 4 not comparable (a month or day on one side only), 5 not comparable (invalid date,
+// unparsable phrase, missing time).
+
+#include <optional>
+#include <string>
+
+class CDate;
+
+enum : int {
+    DATE_CMP_EQUAL = 0,
+    DATE_CMP_LATER = 1,
+    DATE_CMP_EARLIER = 2,
+    DATE_CMP_DIFFERENT = 3,
+    DATE_CMP_PARTIAL = 4,
+    DATE_CMP_INVALID = 5
+};
+
+// Today's local date from the program's clock.
+void GetTodayDate(int& year, int& month, int& day);
+
+// The date is a possible date (month 0 to 12, a day that its month has) and not later than
+// today. A month of 0 stands for a year alone and a day of 0 for a month alone.
+bool IsDateNotInFuture(int year, int month, int day);
+// "hh:mm" with hours 0-23 and minutes 0-59; a text without colon gives the minutes.
+bool IsValidTimeText(const std::wstring& text);
+// Null and empty texts are valid; otherwise the date the text reads as must pass
+// IsDateNotInFuture.
+bool IsValidDateText(const wchar_t* text);
+// A phrase as entered in a dialog: it parses, its relations form an allowed pair (one date,
+// from-to or after-before) and its first date is not later than its second.
+bool IsValidDatePhrase(const wchar_t* text);
+
+int CompareDates(const CDate* first, const CDate* second);
+int CompareDateTimes(const CDate& first, const CDate& second);
+int CompareDatePhraseToDates(const std::wstring& phrase, const CDate* first, const CDate* second);
+int CompareDatePhrases(const std::wstring& first, const std::wstring& second);
+// Whole years from the first phrase to the second (negative when the first is later); empty
+// when either phrase is empty, does not parse, has no date or the two cannot be compared.
+std::optional<int> YearsBetweenPhrases(const std::wstring& first, const std::wstring& second);

@@ -1,0 +1,47 @@
+#include "model/dates/ICalendarDialog.h"
+
+#include "model/dates/CDate.h"
+#include "model/dates/DateTexts.h"
+#include "platform/text/Collation.h"
+
+namespace {
+
+CalendarDialogFactory& Factory() {
+    static CalendarDialogFactory factory;
+    return factory;
+}
+
+bool EqualNoCase(std::wstring a, std::wstring b) {
+    MakeUpperAll(a);
+    MakeUpperAll(b);
+    return a == b;
+}
+
+} // namespace
+
+CalendarDialogFactory SetCalendarDialogFactory(CalendarDialogFactory factory) {
+    CalendarDialogFactory previous = std::move(Factory());
+    Factory() = std::move(factory);
+    return previous;
+}
+
+std::wstring EditDateWithCalendar(const std::wstring& phrase, int formatMode) {
+    CDate first, second;
+    // A phrase that does not parse opens the dialog on empty dates.
+    DatePhraseToDates(phrase, &first, &second);
+    if (!Factory())
+        return phrase;
+    std::unique_ptr<ICalendarDialog> dialog = Factory()();
+    if (!dialog)
+        return phrase;
+    dialog->SetFormatMode(formatMode);
+    dialog->LoadDates(&first, &second);
+    if (!dialog->ShowModal())
+        return phrase;
+    dialog->StoreDates(&first, &second);
+    std::wstring edited = FormatDatePair(&first, &second);
+    // A phrase that only comes back in other letters stays as the user wrote it.
+    if (EqualNoCase(edited, phrase))
+        return phrase;
+    return edited;
+}

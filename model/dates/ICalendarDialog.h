@@ -1,0 +1,45 @@
+#pragma once
+// The calendar dialog as the editing of date phrases sees it. The dialog is a window of the
+// user interface, which registers a factory for it at start; tests register their own.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class CDate;
+
+// Which format choices the dialog offers: all five, only "Date", only "Date in range", the
+// three periods, or every choice but "Date".
+enum : int {
+    CALENDAR_FORMATS_ALL = 0,
+    CALENDAR_FORMATS_DATE = 1,
+    CALENDAR_FORMATS_RANGE = 2,
+    CALENDAR_FORMATS_PERIODS = 3,
+    CALENDAR_FORMATS_NOT_DATE = 4
+};
+
+class ICalendarDialog {
+public:
+    virtual ~ICalendarDialog() = default;
+    // Set before the dialog is shown.
+    virtual void SetFormatMode(int mode) = 0;
+    // Shows the two dates in the Gregorian rows (an empty or invalid date shows today) and
+    // selects qualifier and format from them; the dates are not changed.
+    virtual void LoadDates(CDate* first, CDate* second) = 0;
+    // Runs the dialog modally; true when the user confirmed it with OK.
+    virtual bool ShowModal() = 0;
+    // Writes the Gregorian rows back: numbers, qualifier and relations of the chosen format;
+    // the second date is cleared for a format of one date. Nothing changes when the first date
+    // read back is later than today or has a month above 12.
+    virtual void StoreDates(CDate* first, CDate* second) = 0;
+};
+
+using CalendarDialogFactory = std::function<std::unique_ptr<ICalendarDialog>()>;
+
+// Registers the factory of the dialog; an empty one removes it. Returns the previous one.
+CalendarDialogFactory SetCalendarDialogFactory(CalendarDialogFactory factory);
+
+// Opens the calendar dialog on a phrase and gives the phrase of the edited dates, or the given
+// phrase when the dialog was cancelled, no dialog is registered, or the new phrase differs from
+// it only in letter case.
+std::wstring EditDateWithCalendar(const std::wstring& phrase, int formatMode);

@@ -1,0 +1,216 @@
+#include "model/dates/DateChecks.h"
+#include "model/dates/CDate.h"
+#include "model/dates/CDates.h"
+#include "platform/text/TextFields.h"
+#include "tests/model/dates/DateTestWords.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+// Today is 15 June 2024 (DateTestWords).
+TEST_F(DateWordsTest, NotInFuture) {
+    struct Case {
+        int year, month, day;
+        bool ok;
+    };
+    const Case cases[] = {
+        {2024, 6, 15, true},
+        {2024, 7, 1, false},
+        {2024, 6, 16, false},
+        {2024, 0, 0, true},
+        {2024, 0, 5, false},
+        {2024, 5, 31, true},
+        {2024, 2, 29, true},
+        {2025, 0, 0, false},
+        {1850, 13, 1, false},
+        {1850, -1, 1, false},
+        {1850, 0, 5, true},
+        {1850, 3, -2, false},
+        // Month lengths hold in every year, with the Gregorian leap rule.
+        {1850, 4, 31, false},
+        {1900, 2, 29, false},
+        {2000, 2, 29, true},
+        {2023, 2, 29, false},
+        {1904, 2, 29, true},
+        {1850, 12, 31, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsDateNotInFuture(c.year, c.month, c.day), c.ok)
+            << c.day << "." << c.month << "." << c.year;
+}
+
+TEST(DateChecksTest, TimeTexts) {
+    struct Case {
+        const wchar_t* text;
+        bool ok;
+    };
+    const Case cases[] = {{L"23:59", true}, {L"24:00", false}, {L"12:60", false}, {L"12", true},
+                          {L"", true},      {L"-1:00", false}, {L" 9: 5", true},  {L"60", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(IsValidTimeText(c.text), c.ok) << std::wstring(c.text).size();
+}
+
+TEST_F(DateWordsTest, DateTexts) {
+    EXPECT_TRUE(IsValidDateText(nullptr));
+    EXPECT_TRUE(IsValidDateText(L""));
+    EXPECT_TRUE(IsValidDateText(L"abc"));
+    EXPECT_TRUE(IsValidDateText(L"28.02.1900"));
+    EXPECT_FALSE(IsValidDateText(L"29.02.1900"));
+    EXPECT_FALSE(IsValidDateText(L"31.04.1850"));
+    EXPECT_FALSE(IsValidDateText(L"2025"));
+    EXPECT_FALSE(IsValidDateText(L"07.2024"));
+}
+
+TEST_F(DateWordsTest, DatePhrasesAsEntered) {
+    struct Case {
+        const wchar_t* phrase;
+        bool ok;
+    };
+    const Case cases[] = {
+        {L"from 1800 to 1900", true},
+        {L"from 1900 to 1800", false},
+        {L"from 1800", false},
+        {L"after 1800 before 1900", true},
+        {L"1800 before 1900", false},
+        {L"after 1800 to 1900", false},
+        {L"before 1900", true},
+        {L"to 1900", true},
+        {L"after 1900", true},
+        {L"about", true},
+        {L"", true},
+        {L"13.13.1900", false},
+        {L"about 2100", false},
+        {L"from 1900 to", false},
+        {L"1900", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsValidDatePhrase(c.phrase), c.ok) << std::wstring(c.phrase).size();
+    EXPECT_FALSE(IsValidDatePhrase(nullptr));
+}
+
+TEST_F(DateWordsTest, ComparingDates) {
+    struct Case {
+        const wchar_t* first;
+        const wchar_t* firstTime;
+        const wchar_t* second;
+        const wchar_t* secondTime;
+        int code;
+    };
+    const Case cases[] = {
+        {L"1900", L"00:00", L"05.1900", L"00:00", 4},
+        {L"05.1900", L"00:00", L"12.05.1900", L"00:00", 4},
+        {L"12.05.1900", L"10:00", L"12.05.1900", L"09:00", 1},
+        {L"12.05.1900", L"00:00", L"12.05.1900", L"09:00", 2},
+        {L"12.05.1900", L"00:00", L"12.05.1900", L"", 0},
+        {L"", L"00:00", L"1900", L"00:00", 2},
+        {L"1901", L"00:00", L"12.12.1900", L"00:00", 1},
+        {L"03.1900", L"00:00", L"02.1900", L"00:00", 1},
+        {L"1.3.1900", L"00:00", L"2.3.1900", L"00:00", 2},
+    };
+    for (const Case& c : cases) {
+        CDate first, second;
+        first.ParseDateText(c.first);
+        second.ParseDateText(c.second);
+        CopyStringField(c.firstTime, &first.m_pszTimeText);
+        CopyStringField(c.secondTime, &second.m_pszTimeText);
+        EXPECT_EQ(CompareDates(&first, &second), c.code) << std::wstring(c.first).size();
+    }
+
+    CDate date, invalid;
+    date.ParseDateText(L"1900");
+    invalid.ParseDateText(L"1.1.2100");
+    EXPECT_EQ(CompareDates(&date, &invalid), 5);
+    EXPECT_EQ(CompareDates(&date, nullptr), 1);
+    EXPECT_EQ(CompareDates(nullptr, &date), 2);
+    EXPECT_EQ(CompareDates(nullptr, nullptr), 0);
+    CDate noTime;
+    noTime.ParseDateText(L"1900");
+    FreeStringField(&noTime.m_pszTimeText);
+    EXPECT_EQ(CompareDates(&date, &noTime), 5);
+}
+
+TEST_F(DateWordsTest, ComparingPhrases) {
+    struct Case {
+        const wchar_t* first;
+        const wchar_t* second;
+        int code;
+    };
+    const Case cases[] = {
+        {L"about 1.5.1900", L"1.5.1900", 0},
+        {L"1901", L"1900", 1},
+        {L"13.13.1900", L"1900", 5},
+        {L"1900", L"05.1900", 4},
+        // Equal first dates: the relations decide.
+        {L"1900", L"after 1900", 2},
+        {L"1900", L"before 1900", 1},
+        {L"after 1900", L"1900", 1},
+        {L"before 1900", L"1900", 2},
+        {L"after 1900", L"before 1900", 1},
+        {L"before 1900", L"after 1900", 2},
+        // Other pairs: the second dates decide when both have one.
+        {L"from 1900 to 1910", L"from 1900 to 1920", 2},
+        {L"from 1900 to 1910", L"1900", 0},
+        {L"after 1900 before 1910", L"after 1900 before 1905", 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CompareDatePhrases(c.first, c.second), c.code) << std::wstring(c.first).size();
+}
+
+TEST_F(DateWordsTest, ComparingPhraseToDates) {
+    CDate first, second;
+    first.ParseDateText(L"1900");
+    second.ParseDateText(L"1910");
+    EXPECT_EQ(CompareDatePhraseToDates(L"from 1900 to 1910", &first, &second), 0);
+    EXPECT_EQ(CompareDatePhraseToDates(L"from 1900 to 1911", &first, &second), 1);
+    EXPECT_EQ(CompareDatePhraseToDates(L"1899", &first, nullptr), 2);
+    EXPECT_EQ(CompareDatePhraseToDates(L"13.13.1900", &first, nullptr), 5);
+}
+
+TEST_F(DateWordsTest, YearsBetweenPhrases) {
+    struct Case {
+        const wchar_t* first;
+        const wchar_t* second;
+        std::optional<int> years;
+    };
+    const Case cases[] = {
+        {L"15.06.1900", L"14.06.1950", 49},
+        {L"15.06.1900", L"15.06.1950", 50},
+        {L"1950", L"1900", -50},
+        {L"15.06.1950", L"16.06.1900", -49},
+        {L"about 1900", L"before 1901", 1},
+        {L"", L"1900", std::nullopt},
+        {L"1900", L"", std::nullopt},
+        {L"13.13.1900", L"1950", std::nullopt},
+        {L"1900", L"1.1.2100", std::nullopt},
+        {L"05.1900", L"1900", std::nullopt},
+        {L"about", L"1900", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(YearsBetweenPhrases(c.first, c.second), c.years)
+            << std::wstring(c.first).size() << " " << std::wstring(c.second).size();
+}
+
+TEST_F(DateWordsTest, EarliestDateText) {
+    CDates& dates = m_words.m_dates;
+    EXPECT_EQ(dates.GetEarliestDateText(), L"15.06.2024");
+
+    auto add = [&dates](const wchar_t* text, int state) {
+        auto* date = new CDate(1);
+        date->ParseDateText(text);
+        date->m_nState = state;
+        dates.Add(date);
+    };
+    add(L"1.5.1900", STATE_UNCHANGED);
+    add(L"1850", STATE_DELETED);
+    add(L"", STATE_NEW);
+    add(L"03.1899", STATE_UNCHANGED);
+    add(L"1950", STATE_UNCHANGED);
+    // Deleted dates and dates without text do not count.
+    EXPECT_EQ(dates.GetEarliestDateText(), L"03.1899");
+}
+
+} // namespace
