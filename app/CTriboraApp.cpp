@@ -1,6 +1,7 @@
 #include "app/CTriboraApp.h"
 
 #include "app/CMainFrame.h"
+#include "platform/loc/CLocalization.h"
 #include "platform/system/SystemHelpers.h"
 
 bool CTriboraApp::OnInit() {
@@ -9,6 +10,9 @@ bool CTriboraApp::OnInit() {
     SetAppDisplayName(GetApplicationName());
     if (!wxApp::OnInit())
         return false;
+    // The texts of the user interface, before any window is made; without the file the
+    // built-in texts serve.
+    GetLocalization().LoadLocalization();
     auto* frame = new CMainFrame();
     SetTopWindow(frame);
     frame->Show();
@@ -16,5 +20,6 @@ bool CTriboraApp::OnInit() {
 }
 
 int CTriboraApp::OnExit() {
+    GetLocalization().FreeLocalization();
     return wxApp::OnExit();
 }
