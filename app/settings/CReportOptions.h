@@ -1,0 +1,47 @@
+#pragma once
+// The options of the text reports: the text style of each part of a report page and the
+// report choices, kept in the settings file's element REPORT.
+
+#include <array>
+#include <string>
+
+#include "app/settings/TextStyle.h"
+
+class XMLNode;
+
+class CReportOptions {
+public:
+    // Style numbers, in the order the styles are stored.
+    enum Style : int {
+        TITLE = 0,
+        SUBTITLE1,
+        SUBTITLE2,
+        GROUP1,
+        GROUP2,
+        TEXT,
+        TEXTBOLD,
+        COMMENTARY,
+        COPYRIGHT,
+        PAGE,
+        STYLE_COUNT
+    };
+
+    CReportOptions();
+
+    // Reads the element REPORT under root; a missing element or attribute keeps the value.
+    bool Load(const XMLNode& root);
+    // Rewrites the element REPORT under root.
+    bool Save(XMLNode& root) const;
+
+    std::array<TextStyle, STYLE_COUNT> m_Styles;
+    int m_nFull = 0;
+    int m_bPage1 = 1;    // page number on the first page too
+    int m_bOnlyName = 1; // only the current names of a person
+    int m_bAllNames = 1; // all name forms of a person
+    int m_nFotos = 2;    // photo display choice
+    std::wstring m_strTitle;
+    int m_bShowUnknown = 1; // include persons marked unknown (ShowUnkown)
+
+    // Element name of a style.
+    static const wchar_t* StyleElementName(int style);
+};
