@@ -1,0 +1,70 @@
+// Reading GEDCOM files into the tag-line tree: a published sample of about 3,000 persons and
+// generated files of 1,000, 10,000 and 100,000 persons. Prints the throughput in bytes per second.
+
+#include "bench/support/SyntheticGedcom.h"
+#include "gedcom/format/CharacterSets.h"
+#include "gedcom/format/TagLines.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+using namespace GEDCOMParser;
+
+namespace {
+
+void ReadFile(benchmark::State& state, const std::filesystem::path& path, int codePage) {
+    const auto bytes = std::filesystem::file_size(path);
+    std::size_t lines = 0;
+    for (auto _ : state) {
+        GEDCOMRecordList records;
+        const int total = ReadGEDCOMLines(path.wstring(), codePage, records, nullptr);
+        if (total < 0) {
+            state.SkipWithError("cannot read the file");
+            return;
+        }
+        lines = static_cast<std::size_t>(total);
+        state.PauseTiming();
+        records.clear();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+    state.counters["lines"] = static_cast<double>(lines);
+}
+
+void BM_ReadRoyal92(benchmark::State& state) {
+    const std::filesystem::path path = std::filesystem::path(VELMORA_CORPUS_DIR) / "gedcom" / "royal92.ged";
+    if (!std::filesystem::exists(path)) {
+        state.SkipWithError("no corpus file royal92.ged");
+        return;
+    }
+    ReadFile(state, path, CP_ANSEL);
+}
+BENCHMARK(BM_ReadRoyal92)->Unit(benchmark::kMillisecond);
+
+void BM_ReadSynthetic(benchmark::State& state) {
+    const auto persons = static_cast<int>(state.range(0));
+    // A private folder of its own for the generated file.
+    std::string folder = (std::filesystem::temp_directory_path() / "velmora-bench-XXXXXX").string();
+    if (!::mkdtemp(folder.data())) {
+        state.SkipWithError("cannot make a temporary folder");
+        return;
+    }
+    const std::filesystem::path path = std::filesystem::path(folder) / "synthetic.ged";
+    {
+        std::ofstream out(path, std::ios::binary);
+        const std::string content = MakeSyntheticGedcom(persons);
+        out.write(content.data(), static_cast<std::streamsize>(content.size()));
+    }
+    ReadFile(state, path, CP_UTF8);
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_ReadSynthetic)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,51 @@
+#pragma once
+// One non-empty line of a GEDCOM file as the reader parsed it.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace GEDCOMParser {
+
+// Level, physical line number, xref, tag and value of a line. An empty text stands for an
+// absent one. The three texts share one buffer, so that a file of millions of lines stays small.
+class GEDCOMLine {
+public:
+    GEDCOMLine() = default;
+    GEDCOMLine(int level, std::wstring_view xref, std::wstring_view tag, std::wstring_view value,
+               int lineNumber = 0, bool pointer = false);
+
+    int GetLevel() const { return m_nLevel; }
+    void SetLevel(int level) { m_nLevel = level; }
+    // Counted from 1, empty lines included; 0 for a line that was not read from a file.
+    int GetLineNumber() const { return m_nLineNumber; }
+    void SetLineNumber(int lineNumber) { m_nLineNumber = lineNumber; }
+    // The record's cross-reference identifier with its two "@" (only a record's first line).
+    std::wstring_view GetXRef() const { return std::wstring_view(m_text).substr(0, m_nTagStart); }
+    // Exactly as written.
+    std::wstring_view GetTag() const {
+        return std::wstring_view(m_text).substr(m_nTagStart, m_nValueStart - m_nTagStart);
+    }
+    // The rest of the line after the tag. "@@" is already one "@", except in a pointer.
+    std::wstring_view GetValue() const { return std::wstring_view(m_text).substr(m_nValueStart); }
+    void SetXRef(std::wstring_view xref) { Assign(xref, GetTag(), GetValue()); }
+    void SetTag(std::wstring_view tag) { Assign(GetXRef(), tag, GetValue()); }
+    void SetValue(std::wstring_view value) { Assign(GetXRef(), GetTag(), value); }
+    // The value as written was shaped like a cross-reference identifier: a pointer to a record.
+    bool IsPointer() const { return m_bPointer; }
+    void SetPointer(bool pointer) { m_bPointer = pointer; }
+
+    bool operator==(const GEDCOMLine& other) const;
+
+private:
+    void Assign(std::wstring_view xref, std::wstring_view tag, std::wstring_view value);
+
+    int m_nLevel = 0;
+    int m_nLineNumber = 0;
+    std::wstring m_text; // xref, tag and value one after the other
+    std::uint32_t m_nTagStart = 0;
+    std::uint32_t m_nValueStart = 0;
+    bool m_bPointer = false;
+};
+
+} // namespace GEDCOMParser

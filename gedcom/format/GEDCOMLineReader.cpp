@@ -1,0 +1,233 @@
+#include "gedcom/format/GEDCOMLineReader.h"
+
+#include "gedcom/format/CharacterSets.h"
+#include "platform/core/Utf8.h"
+
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace GEDCOMParser {
+
+namespace {
+
+constexpr std::size_t kBlockSize = 1 << 20;
+constexpr char kEndOfInput = 0x1A;
+
+// The length of a cut UTF-8 line without a sequence that the cut left incomplete.
+std::size_t CompleteUtf8Length(const std::string& bytes) {
+    std::size_t end = bytes.size();
+    std::size_t start = end;
+    // Step back over at most three continuation bytes to the lead byte of the last sequence.
+    while (start > 0 && end - start < 4 && (static_cast<unsigned char>(bytes[start - 1]) & 0xC0) == 0x80)
+        --start;
+    if (start == 0)
+        return end;
+    const auto lead = static_cast<unsigned char>(bytes[start - 1]);
+    std::size_t need = 1;
+    if ((lead & 0xE0) == 0xC0)
+        need = 2;
+    else if ((lead & 0xF0) == 0xE0)
+        need = 3;
+    else if ((lead & 0xF8) == 0xF0)
+        need = 4;
+    return end - (start - 1) < need ? start - 1 : end;
+}
+
+} // namespace
+
+GEDCOMLineReader::GEDCOMLineReader(int codePage) : m_codePage(codePage) {}
+
+GEDCOMLineReader::~GEDCOMLineReader() {
+    Close();
+}
+
+bool GEDCOMLineReader::Open(const std::wstring& path) {
+    Close();
+    const std::string bytes = ToUtf8(path);
+    int fd;
+    do {
+        fd = ::open(bytes.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    m_fd = fd;
+    m_detected = m_inputEnded = m_finished = false;
+    m_encoding = Encoding::Bytes;
+    m_buffer.clear();
+    m_pos = 0;
+    m_pairSecond = 0;
+    m_pendingByte = -1;
+    m_pendingHighSurrogate = 0;
+    m_reads = 0;
+    return true;
+}
+
+void GEDCOMLineReader::Close() {
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
+
+void GEDCOMLineReader::DetectEncoding() {
+    m_detected = true;
+    const auto* b = reinterpret_cast<const unsigned char*>(m_raw.data());
+    const std::size_t n = m_raw.size();
+    if (n >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) {
+        m_raw.erase(0, 3);
+        m_codePage = CP_UTF8;
+    } else if (n >= 2 && b[0] == 0xFF && b[1] == 0xFE) {
+        m_raw.erase(0, 2);
+        m_encoding = Encoding::Utf16LE;
+    } else if (n >= 2 && b[0] == 0xFE && b[1] == 0xFF) {
+        m_raw.erase(0, 2);
+        m_encoding = Encoding::Utf16BE;
+    } else if (n >= 2 && b[0] != 0 && b[1] == 0) {
+        // A GEDCOM file begins with a digit or a blank, never with a NUL byte: a zero in one of
+        // the first two bytes is the other half of a UTF-16 code unit.
+        m_encoding = Encoding::Utf16LE;
+    } else if (n >= 2 && b[0] == 0 && b[1] != 0) {
+        m_encoding = Encoding::Utf16BE;
+    } else if (m_codePage == CP_UTF16LE) {
+        m_encoding = Encoding::Utf16LE;
+    } else if (m_codePage == CP_UTF16BE) {
+        m_encoding = Encoding::Utf16BE;
+    }
+    if (m_encoding != Encoding::Bytes)
+        m_codePage = CP_UTF8;
+}
+
+void GEDCOMLineReader::AppendUtf16(const unsigned char* bytes, std::size_t count) {
+    std::wstring decoded;
+    decoded.reserve(count / 2 + 1);
+    auto put = [&](unsigned u) {
+        if (m_pendingHighSurrogate != 0) {
+            if (u >= 0xDC00 && u <= 0xDFFF) {
+                decoded +=
+                    static_cast<wchar_t>(0x10000 + ((m_pendingHighSurrogate - 0xD800) << 10) + (u - 0xDC00));
+                m_pendingHighSurrogate = 0;
+                return;
+            }
+            decoded += L'\uFFFD';
+            m_pendingHighSurrogate = 0;
+        }
+        if (u >= 0xD800 && u <= 0xDBFF)
+            m_pendingHighSurrogate = u;
+        else if (u >= 0xDC00 && u <= 0xDFFF)
+            decoded += L'\uFFFD';
+        else
+            decoded += static_cast<wchar_t>(u);
+    };
+    auto unit = [&](unsigned char first, unsigned char second) -> unsigned {
+        return m_encoding == Encoding::Utf16LE ? (first | (second << 8)) : ((first << 8) | second);
+    };
+    std::size_t i = 0;
+    if (m_pendingByte >= 0 && count > 0) {
+        put(unit(static_cast<unsigned char>(m_pendingByte), bytes[0]));
+        m_pendingByte = -1;
+        i = 1;
+    }
+    for (; i + 1 < count; i += 2)
+        put(unit(bytes[i], bytes[i + 1]));
+    if (i < count)
+        m_pendingByte = bytes[i];
+    m_buffer += ToUtf8(decoded);
+}
+
+bool GEDCOMLineReader::Fill() {
+    m_buffer.clear();
+    m_pos = 0;
+    if (m_inputEnded || m_fd < 0)
+        return false;
+    m_raw.resize(kBlockSize);
+    ssize_t got;
+    do {
+        got = ::read(m_fd, m_raw.data(), m_raw.size());
+    } while (got < 0 && errno == EINTR);
+    if (got <= 0) {
+        m_inputEnded = true;
+        // Half a code unit or a lone high surrogate at the very end.
+        if (m_pendingByte >= 0 || m_pendingHighSurrogate != 0)
+            m_buffer += ToUtf8(L"\uFFFD");
+        m_pendingByte = -1;
+        m_pendingHighSurrogate = 0;
+        return !m_buffer.empty();
+    }
+    m_raw.resize(static_cast<std::size_t>(got));
+    if (!m_detected)
+        DetectEncoding();
+    if (m_encoding == Encoding::Bytes)
+        m_buffer.swap(m_raw);
+    else
+        AppendUtf16(reinterpret_cast<const unsigned char*>(m_raw.data()), m_raw.size());
+    return true;
+}
+
+bool GEDCOMLineReader::ReadLine(std::wstring& text, bool& cut) {
+    text.clear();
+    cut = false;
+    if (m_finished)
+        return false;
+    m_line.clear();
+    for (;;) {
+        if (m_pos >= m_buffer.size()) {
+            if (!Fill()) {
+                m_finished = true;
+                break;
+            }
+            continue;
+        }
+        if (m_pairSecond != 0) {
+            if (m_buffer[m_pos] == m_pairSecond)
+                ++m_pos;
+            m_pairSecond = 0;
+            continue;
+        }
+        const char* data = m_buffer.data();
+        const std::size_t size = m_buffer.size();
+        std::size_t end = m_pos;
+        while (end < size && data[end] != '\n' && data[end] != '\r' && data[end] != kEndOfInput)
+            ++end;
+        const std::size_t room = kMaxLineBytes - m_line.size();
+        const std::size_t take = end - m_pos;
+        if (take > room) {
+            m_line.append(data + m_pos, room);
+            cut = true;
+        } else {
+            m_line.append(data + m_pos, take);
+        }
+        m_pos = end;
+        if (end == size)
+            continue;
+        const char c = data[end];
+        if (c == kEndOfInput) {
+            m_finished = true;
+            break;
+        }
+        ++m_pos;
+        const char second = c == '\r' ? '\n' : '\r';
+        if (m_pos < size) {
+            if (data[m_pos] == second)
+                ++m_pos;
+        } else {
+            m_pairSecond = second;
+        }
+        break;
+    }
+    if (m_reads < INT_MAX)
+        ++m_reads;
+    std::size_t length = m_line.size();
+    if (cut && m_codePage == CP_UTF8)
+        length = CompleteUtf8Length(m_line);
+    AppendMultiByte(text, std::string_view(m_line.data(), length), m_codePage);
+    return true;
+}
+
+} // namespace GEDCOMParser

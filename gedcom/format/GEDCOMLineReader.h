@@ -1,0 +1,62 @@
+#pragma once
+// Reads the physical lines of a GEDCOM file as wide texts, in any of the file's encodings.
+
+#include <cstddef>
+#include <string>
+
+namespace GEDCOMParser {
+
+// Splits a file into lines at CR, LF, CR LF and LF CR, and decodes each line with the file's
+// code page. A byte-order mark (UTF-8, UTF-16 LE or BE) or the zero bytes of UTF-16 text
+// decide the encoding over the code page given; the mark is not part of the first line. A
+// byte 0x1A ends the input. Lines longer than kMaxLineBytes are cut there. Reads the file in
+// blocks, so memory does not grow with the file.
+class GEDCOMLineReader {
+public:
+    static constexpr std::size_t kMaxLineBytes = 64 * 1024;
+
+    explicit GEDCOMLineReader(int codePage);
+    ~GEDCOMLineReader();
+    GEDCOMLineReader(const GEDCOMLineReader&) = delete;
+    GEDCOMLineReader& operator=(const GEDCOMLineReader&) = delete;
+
+    // False when the file cannot be opened or is not a regular file.
+    bool Open(const std::wstring& path);
+    void Close();
+
+    // The next line without its line end; false when the input has ended. After the last line
+    // end of the input one more, empty line is read, as a text-mode read of the file would.
+    // cut is set when the line was longer than kMaxLineBytes.
+    bool ReadLine(std::wstring& text, bool& cut);
+
+    // The code page the lines are decoded with: the one given, or the one of a byte-order
+    // mark or of UTF-16 text (decoded UTF-16 counts as UTF-8).
+    int GetCodePage() const { return m_codePage; }
+    // The lines read so far.
+    int GetReadCount() const { return m_reads; }
+
+private:
+    bool Fill();
+    void DetectEncoding();
+    void AppendUtf16(const unsigned char* bytes, std::size_t count);
+
+    enum class Encoding { Bytes, Utf16LE, Utf16BE };
+
+    int m_fd = -1;
+    int m_codePage;
+    Encoding m_encoding = Encoding::Bytes;
+    bool m_detected = false;
+    bool m_inputEnded = false;
+    bool m_finished = false;
+    std::string m_raw;
+    std::string m_buffer;
+    std::size_t m_pos = 0;
+    // The second character of a line-end pair that may start the next block.
+    char m_pairSecond = 0;
+    int m_pendingByte = -1;
+    unsigned m_pendingHighSurrogate = 0;
+    std::string m_line;
+    int m_reads = 0;
+};
+
+} // namespace GEDCOMParser

@@ -1,0 +1,765 @@
+#include "gedcom/format/GedcomDates.h"
+
+#include "gedcom/format/CharacterSets.h"
+#include "gedcom/format/ValueConversions.h"
+#include "model/calendar/CalendarArithmetic.h"
+#include "platform/db/DateTimeText.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+namespace GEDCOMParser {
+
+namespace {
+
+constexpr const wchar_t* kGregorianMonths[] = {L"JAN", L"FEB", L"MAR", L"APR", L"MAY", L"JUN",
+                                               L"JUL", L"AUG", L"SEP", L"OCT", L"NOV", L"DEC"};
+constexpr const wchar_t* kHebrewMonths[] = {L"TSH", L"CSH", L"KSL", L"TVT", L"SHV", L"ADR", L"ADS",
+                                            L"NSN", L"IYR", L"SVN", L"TMZ", L"AAV", L"ELL"};
+constexpr const wchar_t* kFrenchMonths[] = {L"VEND", L"BRUM", L"FRIM", L"NIVO", L"PLUV", L"VENT", L"GERM",
+                                            L"FLOR", L"PRAI", L"MESS", L"THER", L"FRUC", L"COMP"};
+
+// Whole words that stand for a date word: the words themselves and the spellings read as them.
+struct WordAlias {
+    const wchar_t* spelling;
+    const wchar_t* word;
+};
+constexpr WordAlias kDateWords[] = {
+    {L"ABT", L"ABT"},
+    {L"EST", L"EST"},
+    {L"CAL", L"CAL"},
+    {L"FROM", L"FROM"},
+    {L"TO", L"TO"},
+    {L"BET", L"BET"},
+    {L"AND", L"AND"},
+    {L"AFT", L"AFT"},
+    {L"BEF", L"BEF"},
+    {L"INT", L"INT"},
+    {L"BC", L"BC"},
+    {L"B.C.", L"B.C."},
+    // German and full month names
+    {L"JANUARY", L"JAN"},
+    {L"JANUAR", L"JAN"},
+    {L"FEBRUARY", L"FEB"},
+    {L"FEBRUAR", L"FEB"},
+    {L"MRZ", L"MAR"},
+    {L"MARCH", L"MAR"},
+    {L"M\u00C4RZ", L"MAR"},
+    {L"MAERZ", L"MAR"},
+    {L"APRIL", L"APR"},
+    {L"MAI", L"MAY"},
+    {L"JUNE", L"JUN"},
+    {L"JUNI", L"JUN"},
+    {L"JULY", L"JUL"},
+    {L"JULI", L"JUL"},
+    {L"AUGUST", L"AUG"},
+    {L"SEPT", L"SEP"},
+    {L"SEPTEMBER", L"SEP"},
+    {L"OKT", L"OCT"},
+    {L"OCTOBER", L"OCT"},
+    {L"OKTOBER", L"OCT"},
+    {L"NOVEMBER", L"NOV"},
+    {L"DEZ", L"DEC"},
+    {L"DECEMBER", L"DEC"},
+    {L"DEZEMBER", L"DEC"},
+};
+
+bool IsDigit(wchar_t c) {
+    return c >= L'0' && c <= L'9';
+}
+
+bool IsDateLetter(wchar_t c) {
+    return (c >= 65 && c <= 122) || (c >= 192 && c <= 221) || (c >= 224 && c <= 253) || c >= 1040;
+}
+
+wchar_t UpperAscii(wchar_t c) {
+    return (c >= L'a' && c <= L'z') ? static_cast<wchar_t>(c - 32) : c;
+}
+
+bool IsEscapeToken(std::wstring_view token) {
+    return token.size() > 3 && token[0] == L'@' && token[1] == L'#' && token.back() == L'@';
+}
+
+// A year, "/" and either the two last digits of the next year (1699/00, a dual year) or a
+// second year (1380/1381, 1056/1060).
+bool IsDualYearToken(std::wstring_view token) {
+    const std::size_t slash = token.find(L'/');
+    if (slash == std::wstring_view::npos || slash < 3 || !IsAllDigits(token.substr(0, slash)))
+        return false;
+    const std::wstring_view second = token.substr(slash + 1);
+    return (second.size() == 2 || second.size() >= 3) && IsAllDigits(second);
+}
+
+bool IsYearToken(std::wstring_view token) {
+    return IsAllDigits(token) || IsDualYearToken(token);
+}
+
+int NumberOf(std::wstring_view token) {
+    return IsDigit(token.empty() ? L' ' : token[0]) ? StringToInt(token) : 0;
+}
+
+// The year of a year token. A dual year counts as its later year and keeps the two digits
+// after its slash; two years of which the second follows the first are a dual year too. Two
+// other years give the first, and alternative is set.
+int YearOf(std::wstring_view token, std::wstring& dualYear, bool& alternative) {
+    dualYear.clear();
+    alternative = false;
+    if (!IsDualYearToken(token))
+        return NumberOf(token);
+    const std::size_t slash = token.find(L'/');
+    const int first = StringToInt(token.substr(0, slash));
+    const std::wstring_view second = token.substr(slash + 1);
+    const long long next = static_cast<long long>(first) + 1;
+    if (second.size() == 2) {
+        dualYear = std::wstring(second);
+    } else if (StringToInt(second) == next) {
+        const auto lastDigits = static_cast<int>(next % 100);
+        dualYear = std::wstring(1, static_cast<wchar_t>(L'0' + lastDigits / 10)) +
+                   static_cast<wchar_t>(L'0' + lastDigits % 10);
+    } else {
+        alternative = true;
+        return first;
+    }
+    return first < INT_MAX ? first + 1 : first;
+}
+
+int CalendarOfEscape(std::wstring_view token) {
+    if (token == L"@#DGREGORIAN@")
+        return GEDCOM_CALENDAR_GREGORIAN;
+    if (token == L"@#DJULIAN@")
+        return GEDCOM_CALENDAR_JULIAN;
+    if (token == L"@#DHEBREW@")
+        return GEDCOM_CALENDAR_HEBREW;
+    if (token == L"@#DFRENCHR@")
+        return GEDCOM_CALENDAR_FRENCH;
+    return -1; // an escape of a calendar the program does not know
+}
+
+// Where the slash at k joins a year and the two last digits of the next year (1699/00), or
+// two years (1380/1381).
+bool IsDualYearSlash(std::wstring_view t, std::size_t k) {
+    std::size_t start = k;
+    while (start > 0 && IsDigit(t[start - 1]))
+        --start;
+    if (k - start < 3 || (start > 0 && IsDateLetter(t[start - 1])))
+        return false;
+    std::size_t end = k + 1;
+    while (end < t.size() && IsDigit(t[end]))
+        ++end;
+    if (end < t.size() && t[end] == L'/')
+        return false;
+    const std::size_t digits = end - k - 1;
+    if (digits >= 3)
+        return true;
+    if (digits != 2)
+        return false;
+    const int year = StringToInt(t.substr(start, k - start));
+    const int next = (t[k + 1] - L'0') * 10 + (t[k + 2] - L'0');
+    return (static_cast<long long>(year) + 1) % 100 == next;
+}
+
+// The separator at k belongs to the B.C. marker (B.C., B. C.).
+bool IsBCSeparator(std::wstring_view t, std::size_t k) {
+    auto at = [&](long long i) -> wchar_t {
+        if (i < 0 || i >= static_cast<long long>(t.size()))
+            return L' ';
+        return UpperAscii(t[static_cast<std::size_t>(i)]);
+    };
+    const auto i = static_cast<long long>(k);
+    return (at(i - 1) == L'B' && at(i + 1) == L'C' && at(i + 2) == L'.') ||
+           (at(i - 1) == L'B' && at(i + 1) == L' ' && at(i + 2) == L'C' && at(i + 3) == L'.') ||
+           (at(i - 3) == L'B' && at(i - 2) == L'.' && at(i - 1) == L'C') ||
+           (at(i - 4) == L'B' && at(i - 3) == L'.' && at(i - 2) == L' ' && at(i - 1) == L'C');
+}
+
+bool IsSkippedWord(std::wstring_view token) {
+    return IsRangeWord(token) || IsQualifierWord(token) || token == L"B.C." || token == L"INT" ||
+           IsEscapeToken(token);
+}
+
+std::vector<std::wstring> DateParts(const std::vector<std::wstring>& tokens) {
+    std::vector<std::wstring> parts;
+    for (const std::wstring& token : tokens)
+        if (!IsSkippedWord(token) && parts.size() < 3)
+            parts.push_back(token);
+    return parts;
+}
+
+int FirstEscapeCalendar(const std::vector<std::wstring>& tokens) {
+    for (const std::wstring& token : tokens)
+        if (IsEscapeToken(token))
+            return CalendarOfEscape(token);
+    return 0;
+}
+
+bool IsJulianLeapYear(int year) {
+    return year % 4 == 0;
+}
+
+int JulianMonthLength(int month, int year) {
+    if (month == 2)
+        return IsJulianLeapYear(year) ? 29 : 28;
+    return GregorianMonthLength(month, 2001);
+}
+
+// Converts a Hebrew or French Republican date, as given, to the Gregorian fields. A date
+// without its day (or day and month) takes the Gregorian month and year (or year) of its
+// first day and keeps its precision. False when the date does not exist or lies outside the
+// calendar's span.
+bool ConvertToGregorian(GedcomDate& date) {
+    const bool hebrew = date.calendar == GEDCOM_CALENDAR_HEBREW;
+    const int d = date.calendarDay;
+    const int m = date.calendarMonth;
+    const int y = date.calendarYear;
+    if (m < 0 || m > 13 || d < 0 || (m == 0 && d != 0) || y <= 0)
+        return false;
+    if (m != 0) {
+        const int length = hebrew ? JewishMonthLength(m, y) : FrenchMonthLength(m, y);
+        if (length == 0 || d > length)
+            return false;
+    }
+    const int firstDay = d != 0 ? d : 1;
+    const int firstMonth = m != 0 ? m : 1;
+    const std::optional<CalendarDate> gregorian =
+        hebrew ? JewishToGregorian(firstDay, firstMonth, y) : FrenchToGregorian(firstDay, firstMonth, y);
+    if (!gregorian)
+        return false;
+    date.day = d != 0 ? gregorian->day : 0;
+    date.month = m != 0 ? gregorian->month : 0;
+    date.year = gregorian->year;
+    return true;
+}
+
+bool IsValidSolarDate(const GedcomDate& date) {
+    if (date.month < 0 || date.month > 12 || date.day < 0 || (date.month == 0 && date.day != 0))
+        return false;
+    if (date.month == 0 || date.day == 0)
+        return true;
+    const int length = date.calendar == GEDCOM_CALENDAR_JULIAN ? JulianMonthLength(date.month, date.year)
+                                                               : GregorianMonthLength(date.month, date.year);
+    return date.day <= length;
+}
+
+std::wstring EscapeOfCalendar(int calendar) {
+    switch (calendar) {
+    case GEDCOM_CALENDAR_HEBREW:
+        return L"@#DHEBREW@ ";
+    case GEDCOM_CALENDAR_FRENCH:
+        return L"@#DFRENCH R@ ";
+    case GEDCOM_CALENDAR_JULIAN:
+        return L"@#DJULIAN@ ";
+    default:
+        return {};
+    }
+}
+
+std::wstring MonthWord(int calendar, int month) {
+    switch (calendar) {
+    case GEDCOM_CALENDAR_HEBREW:
+        return HebrewMonthToGEDCOM(month);
+    case GEDCOM_CALENDAR_FRENCH:
+        return FrenchMonthToGEDCOM(month);
+    default:
+        return GregorianMonthToGEDCOM(month);
+    }
+}
+
+bool HasValues(const GedcomDate& date) {
+    return date.day != 0 || date.month != 0 || date.year != 0 || date.calendarDay != 0 ||
+           date.calendarMonth != 0 || date.calendarYear != 0;
+}
+
+} // namespace
+
+// --- Reading ---------------------------------------------------------------------------------
+
+std::wstring NormalizeGEDCOMDateText(std::wstring_view text) {
+    std::wstring t;
+    t.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == L' ' && i > 0 && text[i - 1] == L' '))
+            t += text[i];
+    std::wstring out;
+    out.reserve(t.size() + 8);
+    for (std::size_t k = 0; k < t.size(); ++k) {
+        const wchar_t c = t[k];
+        if (c == L'@' && k + 1 < t.size() && t[k + 1] == L'#') {
+            const std::size_t close = t.find(L'@', k + 2);
+            if (close != std::wstring::npos) {
+                // A calendar escape stays one word: @#DFRENCH R@ becomes @#DFRENCHR@.
+                out += L" @#";
+                for (std::size_t i = k + 2; i < close; ++i)
+                    if (t[i] != L' ')
+                        out += UpperAscii(t[i]);
+                out += L"@ ";
+                k = close;
+                continue;
+            }
+        }
+        if (IsDigit(c) || IsDateLetter(c))
+            out += c;
+        else if ((c == L'/' && IsDualYearSlash(t, k)) || IsBCSeparator(t, k))
+            out += c;
+        else
+            out += L' ';
+    }
+    return out;
+}
+
+std::wstring SeparateDigitsAndLetters(std::wstring_view text) {
+    std::wstring out;
+    out.reserve(text.size() + 8);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        out += text[i];
+        if (i + 1 < text.size() && ((IsDigit(text[i]) && IsDateLetter(text[i + 1])) ||
+                                    (IsDateLetter(text[i]) && IsDigit(text[i + 1]))))
+            out += L' ';
+    }
+    return out;
+}
+
+void TokenizeText(std::vector<std::wstring>& tokens, std::wstring_view text, std::wstring_view delimiters) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t start = text.find_first_not_of(delimiters, pos);
+        if (start == std::wstring_view::npos)
+            break;
+        std::size_t end = text.find_first_of(delimiters, start);
+        if (end == std::wstring_view::npos)
+            end = text.size();
+        tokens.emplace_back(text.substr(start, end - start));
+        pos = end;
+    }
+}
+
+std::wstring TokenizeDateWord(std::wstring_view token) {
+    const std::wstring upper = UpperCaseText(token);
+    for (const WordAlias& alias : kDateWords)
+        if (upper == alias.spelling)
+            return alias.word;
+    for (const auto* months : {kGregorianMonths, kHebrewMonths, kFrenchMonths}) {
+        const std::size_t count = months == kGregorianMonths ? 12 : 13;
+        for (std::size_t i = 0; i < count; ++i)
+            if (upper == months[i])
+                return months[i];
+    }
+    return {};
+}
+
+void NormalizeDateTokens(std::vector<std::wstring>& tokens) {
+    for (std::wstring& token : tokens)
+        token = UpperCaseText(token);
+    std::size_t i = 0;
+    while (i < tokens.size()) {
+        std::wstring& token = tokens[i];
+        if (token == L"BC") {
+            token = L"B.C.";
+        } else if (i + 1 < tokens.size() && (token == L"B" || token == L"B.") &&
+                   (tokens[i + 1] == L"C" || tokens[i + 1] == L"C.")) {
+            token = L"B.C.";
+            tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i + 1));
+        } else if (token != L"B.C." && !IsAllDigits(token) && !IsEscapeToken(token) &&
+                   !IsDualYearToken(token)) {
+            std::wstring word = TokenizeDateWord(token);
+            if (word.empty()) {
+                tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i));
+                continue;
+            }
+            token = word == L"BC" ? L"B.C." : word;
+        }
+        ++i;
+    }
+}
+
+bool IsRangeWord(std::wstring_view token) {
+    return token == L"FROM" || token == L"TO" || token == L"BET" || token == L"AND" || token == L"AFT" ||
+           token == L"BEF";
+}
+
+bool IsQualifierWord(std::wstring_view token) {
+    return token == L"ABT" || token == L"EST" || token == L"CAL";
+}
+
+bool HasBCMarker(const std::vector<std::wstring>& tokens) {
+    return std::find(tokens.begin(), tokens.end(), L"B.C.") != tokens.end();
+}
+
+int RangeWordsToRelation(const std::vector<std::wstring>& tokens) {
+    for (const std::wstring& token : tokens) {
+        if (token == L"FROM")
+            return 2;
+        if (token == L"TO")
+            return 3;
+        if (token == L"BET" || token == L"AFT")
+            return 4;
+        if (token == L"AND" || token == L"BEF")
+            return 5;
+    }
+    return 1;
+}
+
+int QualifierWordsToQualifier(const std::vector<std::wstring>& tokens) {
+    for (const std::wstring& token : tokens) {
+        if (token == L"ABT")
+            return 2;
+        if (token == L"EST")
+            return 3;
+        if (token == L"CAL")
+            return 4;
+    }
+    return 1;
+}
+
+int CalendarOfMonthWord(std::wstring_view token) {
+    for (const wchar_t* word : kGregorianMonths)
+        if (token == word)
+            return GEDCOM_CALENDAR_GREGORIAN;
+    for (const wchar_t* word : kHebrewMonths)
+        if (token == word)
+            return GEDCOM_CALENDAR_HEBREW;
+    for (const wchar_t* word : kFrenchMonths)
+        if (token == word)
+            return GEDCOM_CALENDAR_FRENCH;
+    return 0;
+}
+
+int MonthNumberOfWord(std::wstring_view token) {
+    if (IsAllDigits(token))
+        return NumberOf(token);
+    for (int i = 0; i < 13; ++i)
+        if (token == kFrenchMonths[i])
+            return i + 1;
+    for (int i = 0; i < 12; ++i)
+        if (token == kGregorianMonths[i])
+            return i + 1;
+    for (int i = 0; i < 13; ++i)
+        if (token == kHebrewMonths[i])
+            return i + 1;
+    return -1;
+}
+
+bool IsAllDigits(std::wstring_view text) {
+    return std::all_of(text.begin(), text.end(), IsDigit);
+}
+
+void SwapTexts(std::wstring& first, std::wstring& second) {
+    first.swap(second);
+}
+
+bool IsDateRange(std::wstring_view text) {
+    std::vector<std::wstring> words;
+    TokenizeText(words, text, L" ");
+    auto has = [&](const wchar_t* word) {
+        return std::find(words.begin(), words.end(), word) != words.end();
+    };
+    return (has(L"FROM") && has(L"TO")) || (has(L"BET") && has(L"AND"));
+}
+
+void SplitRangeTokens(const std::vector<std::wstring>& tokens, std::vector<std::wstring>& first,
+                      std::vector<std::wstring>& second) {
+    first.clear();
+    second.clear();
+    auto split = std::find_if(tokens.begin(), tokens.end(),
+                              [](const std::wstring& token) { return token == L"TO" || token == L"AND"; });
+    first.assign(tokens.begin(), split);
+    second.assign(split, tokens.end());
+}
+
+std::vector<std::wstring> PrepareDateTokens(std::wstring_view text) {
+    std::vector<std::wstring> tokens;
+    TokenizeText(tokens, SeparateDigitsAndLetters(NormalizeGEDCOMDateText(text)), L" ");
+    NormalizeDateTokens(tokens);
+    return tokens;
+}
+
+bool GEDCOMTokensToDate(const std::vector<std::wstring>& tokens, GedcomDate& date) {
+    if (tokens.empty())
+        return false;
+    date = GedcomDate();
+    date.interpreted = std::find(tokens.begin(), tokens.end(), L"INT") != tokens.end();
+    // An interpreted date has no room for range or qualifier words.
+    if (!date.interpreted) {
+        date.relation = RangeWordsToRelation(tokens);
+        date.qualifier = QualifierWordsToQualifier(tokens);
+    }
+    const int escape = FirstEscapeCalendar(tokens);
+
+    std::vector<std::wstring> parts = DateParts(tokens);
+    std::wstring dayPart;
+    std::wstring monthPart;
+    std::wstring yearPart;
+    bool hasMonth = false;
+    if (parts.size() == 1) {
+        if (IsYearToken(parts[0]))
+            yearPart = parts[0];
+    } else if (parts.size() == 2) {
+        if (IsYearToken(parts[0]) && !IsYearToken(parts[1]))
+            SwapTexts(parts[0], parts[1]);
+        monthPart = parts[0];
+        yearPart = parts[1];
+        hasMonth = true;
+    } else if (parts.size() == 3) {
+        if (IsAllDigits(parts[0])) {
+            if (IsYearToken(parts[1]) && !IsYearToken(parts[2]))
+                SwapTexts(parts[1], parts[2]);
+        } else if (IsAllDigits(parts[1])) {
+            SwapTexts(parts[0], parts[1]);
+        }
+        dayPart = parts[0];
+        monthPart = parts[1];
+        yearPart = parts[2];
+        hasMonth = true;
+    }
+
+    int day = NumberOf(dayPart);
+    int month = 0;
+    int calendar = escape > 0 ? escape : GEDCOM_CALENDAR_GREGORIAN;
+    if (hasMonth) {
+        const int wordCalendar = CalendarOfMonthWord(monthPart);
+        month = MonthNumberOfWord(monthPart);
+        if (wordCalendar == 0)
+            calendar = escape > 0 ? escape : GEDCOM_CALENDAR_NONE;
+        else if (escape > 0 && (escape == wordCalendar || (escape == GEDCOM_CALENDAR_JULIAN &&
+                                                           wordCalendar == GEDCOM_CALENDAR_GREGORIAN)))
+            calendar = escape;
+        else
+            calendar = wordCalendar;
+    }
+    bool alternative = false;
+    int year = YearOf(yearPart, date.dualYear, alternative);
+    if (alternative && date.qualifier == 1 && date.relation == 1) {
+        // An either-or year: the first one, with the value kept as the phrase it came from.
+        date.interpreted = true;
+        date.phrase = yearPart;
+    }
+    if (HasBCMarker(tokens))
+        year = -year;
+    date.calendar = calendar;
+
+    bool valid = true;
+    if (calendar == GEDCOM_CALENDAR_HEBREW || calendar == GEDCOM_CALENDAR_FRENCH) {
+        date.calendarDay = day;
+        date.calendarMonth = month;
+        date.calendarYear = year;
+        date.dualYear.clear();
+        valid = (day == 0 && month == 0 && year == 0) || ConvertToGregorian(date);
+    } else {
+        date.day = day;
+        date.month = month;
+        date.year = year;
+        valid = IsValidSolarDate(date);
+    }
+    if (!HasValues(date))
+        date.validity = GEDCOM_DATE_EMPTY;
+    else
+        date.validity = valid ? GEDCOM_DATE_VALID : GEDCOM_DATE_INVALID;
+    return true;
+}
+
+GedcomDatePair ReadGEDCOMDateValue(std::wstring_view text) {
+    GedcomDatePair result;
+    std::wstring rest(text);
+    std::wstring phrase;
+    bool hasPhrase = false;
+    const std::size_t open = rest.find(L'(');
+    if (open != std::wstring::npos) {
+        std::size_t close = rest.rfind(L')');
+        if (close == std::wstring::npos || close < open)
+            close = rest.size();
+        phrase = rest.substr(open + 1, close - open - 1);
+        hasPhrase = true;
+        rest = rest.substr(0, open) + L" " + (close < rest.size() ? rest.substr(close + 1) : std::wstring());
+    }
+    const std::vector<std::wstring> tokens = PrepareDateTokens(rest);
+    if (FirstEscapeCalendar(tokens) < 0) {
+        // A calendar the program does not know: the value is kept as a phrase, not misread.
+        result.count = 1;
+        result.first.phrase = TrimText(text);
+        return result;
+    }
+    if (tokens.empty()) {
+        if (hasPhrase) {
+            result.count = 1;
+            result.first.phrase = phrase;
+        }
+        return result;
+    }
+    if (IsDateRange(JoinWithBlanks(tokens))) {
+        std::vector<std::wstring> firstTokens;
+        std::vector<std::wstring> secondTokens;
+        SplitRangeTokens(tokens, firstTokens, secondTokens);
+        GEDCOMTokensToDate(firstTokens, result.first);
+        GEDCOMTokensToDate(secondTokens, result.second);
+        result.count = 2;
+        return result;
+    }
+    GEDCOMTokensToDate(tokens, result.first);
+    result.count = 1;
+    // A phrase goes with a date as the phrase it was interpreted from; GEDCOM has no place for
+    // one beside range or qualifier words, and the DATE text itself keeps it.
+    GedcomDate& date = result.first;
+    if (hasPhrase && date.qualifier == 1 && date.relation == 1) {
+        date.phrase = phrase;
+        if (date.validity != GEDCOM_DATE_EMPTY)
+            date.interpreted = true;
+    }
+    return result;
+}
+
+CChangeDate ParseGEDCOMDate(std::wstring_view text) {
+    if (text.empty())
+        return CChangeDate(0, CChangeDate::valid);
+    const std::vector<std::wstring> tokens = PrepareDateTokens(text);
+    const std::vector<std::wstring> parts = DateParts(tokens);
+    int calendar = GEDCOM_CALENDAR_GREGORIAN;
+    int day = 0;
+    int month = 0;
+    int year = 0;
+    std::wstring dual;
+    bool alternative = false;
+    if (parts.size() == 1) {
+        year = YearOf(parts[0], dual, alternative);
+    } else if (parts.size() == 2) {
+        calendar = CalendarOfMonthWord(parts[0]);
+        month = MonthNumberOfWord(parts[0]);
+        year = YearOf(parts[1], dual, alternative);
+    } else if (parts.size() == 3) {
+        day = NumberOf(parts[0]);
+        calendar = CalendarOfMonthWord(parts[1]);
+        month = MonthNumberOfWord(parts[1]);
+        year = YearOf(parts[2], dual, alternative);
+    }
+    if (HasBCMarker(tokens))
+        year = -year;
+    if ((calendar == GEDCOM_CALENDAR_HEBREW || calendar == GEDCOM_CALENDAR_FRENCH) && day > 0 && month > 0) {
+        const std::optional<CalendarDate> gregorian = calendar == GEDCOM_CALENDAR_HEBREW
+                                                          ? JewishToGregorian(day, month, year)
+                                                          : FrenchToGregorian(day, month, year);
+        if (gregorian) {
+            day = gregorian->day;
+            month = gregorian->month;
+            year = gregorian->year;
+        } else {
+            day = 0;
+        }
+    }
+    // The stored day count of a whole day; the conversion refuses impossible dates.
+    double dayCount = 0;
+    if (year < 100 || year > 9999 || month < 1 || month > 12 || day < 1 ||
+        day > GregorianMonthLength(month, year))
+        return CChangeDate(0, CChangeDate::invalid);
+    char isoDate[16];
+    std::snprintf(isoDate, sizeof isoDate, "%04d-%02d-%02d", year, month, day);
+    if (!DateTimeTextToDayCount(isoDate, dayCount))
+        return CChangeDate(0, CChangeDate::invalid);
+    return CChangeDate(dayCount, CChangeDate::valid);
+}
+
+// --- Writing ---------------------------------------------------------------------------------
+
+std::wstring GregorianMonthToGEDCOM(int month) {
+    return month >= 1 && month <= 12 ? kGregorianMonths[month - 1] : std::wstring();
+}
+
+std::wstring HebrewMonthToGEDCOM(int month) {
+    return month >= 1 && month <= 13 ? kHebrewMonths[month - 1] : std::wstring();
+}
+
+std::wstring FrenchMonthToGEDCOM(int month) {
+    return month >= 1 && month <= 13 ? kFrenchMonths[month - 1] : std::wstring();
+}
+
+std::wstring FormatGEDCOMDate(const GedcomDate& date, int calendar) {
+    if (date.validity == GEDCOM_DATE_EMPTY || !HasValues(date))
+        return {};
+    int day = date.day;
+    int month = date.month;
+    int year = date.year;
+    if (date.calendar == GEDCOM_CALENDAR_JULIAN) {
+        // No conversion exists for Julian dates: they are written as they were read.
+        calendar = GEDCOM_CALENDAR_JULIAN;
+    } else if (calendar == GEDCOM_CALENDAR_HEBREW || calendar == GEDCOM_CALENDAR_FRENCH) {
+        if (date.calendar == calendar && date.calendarYear != 0) {
+            day = date.calendarDay;
+            month = date.calendarMonth;
+            year = date.calendarYear;
+        } else {
+            // Only a whole day has an exact place in another calendar; anything else stays
+            // Gregorian rather than being written as a day that was never given.
+            std::optional<CalendarDate> converted;
+            if (day != 0 && month != 0 && year != 0)
+                converted = calendar == GEDCOM_CALENDAR_HEBREW ? GregorianToJewish(day, month, year)
+                                                               : GregorianToFrench(day, month, year);
+            if (converted) {
+                day = converted->day;
+                month = converted->month;
+                year = converted->year;
+            } else {
+                calendar = GEDCOM_CALENDAR_GREGORIAN;
+            }
+        }
+    } else {
+        calendar = GEDCOM_CALENDAR_GREGORIAN;
+    }
+    std::wstring text = EscapeOfCalendar(calendar);
+    const std::wstring monthWord = MonthWord(calendar, month);
+    if (!monthWord.empty()) {
+        // A day is only written with its month: "12 1900" would read back as December.
+        if (day != 0)
+            text += IntToString(day) + L" ";
+        text += monthWord + L" ";
+    }
+    const bool solar = calendar == GEDCOM_CALENDAR_GREGORIAN || calendar == GEDCOM_CALENDAR_JULIAN;
+    if (year < 0) {
+        text += std::to_wstring(-static_cast<long long>(year)) + L" B.C.";
+    } else if (solar && year > 0 && !date.dualYear.empty()) {
+        text += IntToString(year - 1) + L"/" + date.dualYear;
+    } else {
+        text += IntToString(year);
+    }
+    return text;
+}
+
+std::wstring DateQualifierToGEDCOM(const GedcomDate& date) {
+    switch (date.qualifier) {
+    case 2:
+        return L"ABT";
+    case 3:
+        return L"EST";
+    case 4:
+        return L"CAL";
+    default:
+        return {};
+    }
+}
+
+std::wstring DateRelationToGEDCOM(const GedcomDate& date, bool pairForm) {
+    switch (date.relation) {
+    case 2:
+        return L"FROM";
+    case 3:
+        return L"TO";
+    case 4:
+        return pairForm ? L"BET" : L"AFT";
+    case 5:
+        return pairForm ? L"AND" : L"BEF";
+    default:
+        return {};
+    }
+}
+
+std::wstring OleDateToGEDCOMDate(const CChangeDate& oleDate) {
+    std::string text;
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    if (oleDate.m_status != CChangeDate::valid || !DayCountToDateTimeText(oleDate.m_dt, text) ||
+        std::sscanf(text.c_str(), "%d-%d-%d", &year, &month, &day) != 3)
+        return {};
+    return IntToString(day) + L" " + GregorianMonthToGEDCOM(month) + L" " + IntToString(year);
+}
+
+} // namespace GEDCOMParser

@@ -1,0 +1,84 @@
+#pragma once
+// GEDCOM DATE values to the family model's dates and back.
+//
+// Reading is forgiving: run-together values (12MAR1900), any punctuation as separator, lower
+// case, the German month words, the spellings of B.C., dual years (1699/00), the calendar
+// escapes of GEDCOM 5.5.1 and date phrases. Words are recognised as whole tokens only. Hebrew
+// and French Republican dates are converted to Gregorian with the calendar arithmetic of the
+// family model and keep their own values for writing; Julian dates are kept as read. Writing
+// gives each Hebrew, French Republican and Julian date its calendar escape and writes years
+// before the era with "B.C.".
+
+#include "gedcom/format/GedcomDate.h"
+#include "gedcom/format/GedcomDatePair.h"
+#include "model/base/CChangeDate.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace GEDCOMParser {
+
+// --- Reading ---------------------------------------------------------------------------------
+
+// Blanks collapsed; separators become blanks, except the periods of B.C., the slash of a dual
+// year, and calendar escapes, which stay one word (upper case, inner blanks dropped).
+std::wstring NormalizeGEDCOMDateText(std::wstring_view text);
+// A blank between every digit and date letter that touch.
+std::wstring SeparateDigitsAndLetters(std::wstring_view text);
+// The non-empty pieces of the text between any of the delimiter characters, in order.
+void TokenizeText(std::vector<std::wstring>& tokens, std::wstring_view text, std::wstring_view delimiters);
+// Upper case; "BC", "B C", "B. C." become "B.C."; every other word becomes its date word
+// (TokenizeDateWord) or is removed. Numbers, dual years and calendar escapes stay.
+void NormalizeDateTokens(std::vector<std::wstring>& tokens);
+// The date word that a whole token stands for (month names and the German spellings included),
+// or empty.
+std::wstring TokenizeDateWord(std::wstring_view token);
+
+bool IsRangeWord(std::wstring_view token);
+bool IsQualifierWord(std::wstring_view token);
+bool HasBCMarker(const std::vector<std::wstring>& tokens);
+// FROM 2, TO 3, BET or AFT 4, AND or BEF 5 for the first range word; 1 without one.
+int RangeWordsToRelation(const std::vector<std::wstring>& tokens);
+// ABT 2, EST 3, CAL 4 for the first qualifier word; 1 without one.
+int QualifierWordsToQualifier(const std::vector<std::wstring>& tokens);
+// 1 Gregorian, 2 Hebrew, 3 French Republican month word; 0 for anything else.
+int CalendarOfMonthWord(std::wstring_view token);
+// The number of a token of digits, or the month number of a month word; -1 for anything else.
+int MonthNumberOfWord(std::wstring_view token);
+// Every character is a digit (an empty text too).
+bool IsAllDigits(std::wstring_view text);
+void SwapTexts(std::wstring& first, std::wstring& second);
+// The words of the text hold both FROM and TO, or both BET and AND.
+bool IsDateRange(std::wstring_view text);
+// The tokens before the first TO or AND go to first, that token and all after it to second.
+void SplitRangeTokens(const std::vector<std::wstring>& tokens, std::vector<std::wstring>& first,
+                      std::vector<std::wstring>& second);
+// Normalize, separate, tokenize and normalize the tokens: the token list every reader works on.
+std::vector<std::wstring> PrepareDateTokens(std::wstring_view text);
+// One date from prepared tokens; false (date untouched) for an empty list.
+bool GEDCOMTokensToDate(const std::vector<std::wstring>& tokens, GedcomDate& date);
+// A whole DATE value: phrase, INT, range or period, calendar escapes.
+GedcomDatePair ReadGEDCOMDateValue(std::wstring_view text);
+// A change date: an empty text gives day 0 (30 December 1899), valid; a date that is not a
+// whole day of the years 100 to 9999 is invalid.
+CChangeDate ParseGEDCOMDate(std::wstring_view text);
+
+// --- Writing ---------------------------------------------------------------------------------
+
+// The date in the given calendar (Hebrew and French Republican with their escape), or in its
+// own when that is Julian: day, month word and year; a day or month that is unknown is left out.
+// Empty for an empty date.
+std::wstring FormatGEDCOMDate(const GedcomDate& date, int calendar);
+// The month word of the month number; empty for a number outside the calendar.
+std::wstring GregorianMonthToGEDCOM(int month);
+std::wstring HebrewMonthToGEDCOM(int month);
+std::wstring FrenchMonthToGEDCOM(int month);
+// "ABT", "EST", "CAL" or empty.
+std::wstring DateQualifierToGEDCOM(const GedcomDate& date);
+// FROM, TO; AFT or BET and BEF or AND in the single or the pair form; else empty.
+std::wstring DateRelationToGEDCOM(const GedcomDate& date, bool pairForm);
+// A null or invalid change date gives an empty text; else "5 MAR 2011".
+std::wstring OleDateToGEDCOMDate(const CChangeDate& oleDate);
+
+} // namespace GEDCOMParser

@@ -1,0 +1,185 @@
+#include "gedcom/format/GedcomParser.h"
+
+#include "gedcom/format/TagLines.h"
+#include "gedcom/model/GEDCOMFactory.h"
+#include "gedcom/model/LineageLinkageGedcom.h"
+#include "platform/core/UserInterface.h"
+#include "platform/loc/Localization.h"
+
+namespace GEDCOMParser {
+
+namespace {
+
+constexpr int kTextImportStarting = 937;
+constexpr int kTextLinesNumber = 942;
+constexpr int kTextCountFormat = 943;
+constexpr int kTextObjectNumber = 952;
+constexpr int kTextVersion = 6;
+
+// Fills a format with two numbers. Only %i and %d (with flags and a width) and %% are
+// conversions; anything else is copied, so a format from the localisation file can never
+// read what is not there.
+std::wstring FormatTwoNumbers(const std::wstring& format, int first, int second) {
+    std::wstring out;
+    int used = 0;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != L'%') {
+            out += format[i];
+            continue;
+        }
+        if (i + 1 < format.size() && format[i + 1] == L'%') {
+            out += L'%';
+            ++i;
+            continue;
+        }
+        std::size_t j = i + 1;
+        bool left = false;
+        bool zero = false;
+        while (j < format.size() && (format[j] == L'-' || format[j] == L'0' || format[j] == L' ')) {
+            left = left || format[j] == L'-';
+            zero = zero || format[j] == L'0';
+            ++j;
+        }
+        std::size_t width = 0;
+        while (j < format.size() && format[j] >= L'0' && format[j] <= L'9' && width < 64)
+            width = width * 10 + static_cast<std::size_t>(format[j++] - L'0');
+        if (j >= format.size() || (format[j] != L'i' && format[j] != L'd') || used >= 2) {
+            out += format[i];
+            continue;
+        }
+        std::wstring number = std::to_wstring(used == 0 ? first : second);
+        ++used;
+        if (number.size() < width) {
+            const std::size_t pad = width - number.size();
+            if (left)
+                number.append(pad, L' ');
+            else if (zero && number[0] == L'-')
+                number.insert(1, pad, L'0');
+            else
+                number.insert(0, pad, zero ? L'0' : L' ');
+        }
+        out += number;
+        i = j;
+    }
+    return out;
+}
+
+} // namespace
+
+GedcomParser::GedcomParser() {
+    ResetRun();
+    LoadWaitTexts();
+}
+
+GedcomParser::GedcomParser(CFamily* family, std::wstring* familyName, std::wstring* exportFolder)
+    : m_pFamilyName(familyName), m_pExportFolder(exportFolder) {
+    ResetRun();
+    LoadWaitTexts();
+    m_pFamily = family;
+}
+
+GedcomParser::~GedcomParser() {
+    if (m_pProgress) {
+        CloseWaitDialog();
+        m_pProgress = nullptr;
+    }
+}
+
+void GedcomParser::LoadWaitTexts() {
+    m_strWaitImportStart = LoadLocalizedString(kTextImportStarting);
+    m_strWaitLines = LoadLocalizedString(kTextLinesNumber);
+    m_strWaitCountFormat = LoadLocalizedFormat(kTextCountFormat);
+    m_strWaitObjects = LoadLocalizedString(kTextObjectNumber);
+    SetProgressTexts(m_strWaitLines, m_strWaitCountFormat);
+}
+
+void GedcomParser::ResetRun() {
+    m_strPlaceForm.clear();
+    // The family's note counter: no family record class gives it here yet, so the run starts at
+    // the first identifier a family hands out.
+    m_nNoteCounter = 1000;
+    m_nMultimediaCounter = 1000;
+    m_nNoteRecordCounter = 1000;
+    m_nSourceCounter = 1000;
+    m_nWitnessCounter = 1000;
+    m_nRecordNumberCounter = 999;
+    CreateGedcomDocument();
+    AttachFactory();
+    SetHeaderConstants();
+    SetXRefPrefixes();
+    ResetExportOptions();
+    ResetImportOptions();
+    m_pProgress = nullptr;
+    m_nLineCount = 0;
+}
+
+void GedcomParser::SetHeaderConstants() {
+    m_headerConstants.sourceSystem = L"Velmora 8";
+    m_headerConstants.productName = L"Velmora";
+    m_headerConstants.receivingSystem = L"ANSTFILE";
+    m_headerConstants.version = LoadLocalizedString(kTextVersion);
+    if (m_headerConstants.version.empty())
+        m_headerConstants.version = L"8.0.0";
+    m_headerConstants.gedcomVersion = L"5.5.1";
+    m_headerConstants.gedcomForm = L"LINEAGE-LINKED";
+    m_headerConstants.corporation = L"Corvantis";
+    m_headerConstants.language = L"German";
+}
+
+void GedcomParser::SetXRefPrefixes() {
+    m_xrefPrefixes = {L"INDIVIDUAL", L"SUBMITTER", L"SUBMISSION", L"NOTE",     L"MULTIMEDIA",
+                      L"SOURCE",     L"FAMILY",    L"WITNESS",    L"ATTRIBUTE"};
+}
+
+void GedcomParser::ResetImportOptions() {
+    m_importOptions = GedcomImportOptions();
+}
+
+void GedcomParser::ResetExportOptions() {
+    m_exportOptions = GedcomExportOptions();
+}
+
+void GedcomParser::SetImportOptions(const GedcomImportOptions& options) {
+    m_importOptions = options;
+}
+
+void GedcomParser::SetExportOptions(const GedcomExportOptions& options) {
+    m_exportOptions = options;
+}
+
+void GedcomParser::CreateGedcomDocument() {
+    m_pDocument = std::make_shared<LineageLinkageGedcom>();
+}
+
+void GedcomParser::AttachFactory() {
+    CreateGEDCOMFactory();
+    m_pFactory = GetGEDCOMFactory();
+}
+
+std::wstring GedcomParser::MakeXRef(const std::wstring& word, int number) {
+    return L"@" + word + std::to_wstring(number) + L"@";
+}
+
+void GedcomParser::SetProgressTexts(const std::wstring& prefix, const std::wstring& format) {
+    m_strProgressPrefix = prefix;
+    m_strProgressFormat = format;
+}
+
+int GedcomParser::StepProgress(int& counter, int total) {
+    ++counter;
+    if (!m_pProgress)
+        return counter;
+    m_pProgress->SetPos(counter);
+    if (total != 0)
+        m_pProgress->SetDetailText(m_strProgressPrefix + L" " +
+                                   FormatTwoNumbers(m_strProgressFormat, counter, total));
+    return PumpWaitMessages();
+}
+
+void GedcomParser::ReadGEDCOMFile(const std::wstring& path, GEDCOMRecordList& records) {
+    const int total = ReadGEDCOMLines(path, m_importOptions.codePage, records, m_pLineLog);
+    if (total >= 0)
+        m_nLineCount = total;
+}
+
+} // namespace GEDCOMParser

@@ -1,0 +1,32 @@
+#pragma once
+// Where the line reader reports the lines it had to change or drop. The run log implements it.
+
+#include "gedcom/format/GEDCOMLine.h"
+
+namespace GEDCOMParser {
+
+// Warning codes of the line reader; they follow the run log's warning codes 0 to 110.
+enum EGedcomLineWarning : int {
+    // A level above 99: the line is read as level 99.
+    GW_LINE_LEVEL_ABOVE_99 = 111,
+    // A line longer than the reader takes: it is cut.
+    GW_LINE_TOO_LONG = 112,
+    // A negative level: the line is dropped.
+    GW_LINE_NEGATIVE_LEVEL = 113,
+    // The first word is not a level: the line is read as level 0 and so starts a record.
+    GW_LINE_WITHOUT_LEVEL = 114,
+    // A line of level 1 or more before the first record: the line is dropped.
+    GW_LINE_BEFORE_FIRST_RECORD = 115,
+    // A line more than one level deeper than the line before it: it is hung under that line.
+    GW_LINE_LEVEL_JUMP = 116,
+};
+
+// Receives one call per line the reader reports, with the line as it was parsed (after a cut,
+// before the level was changed).
+class IGedcomLineLog {
+public:
+    virtual ~IGedcomLineLog() = default;
+    virtual void AddLineWarning(EGedcomLineWarning code, const GEDCOMLine& line) = 0;
+};
+
+} // namespace GEDCOMParser

@@ -1,0 +1,262 @@
+#include "gedcom/format/ValueConversions.h"
+
+#include "platform/core/Utf8.h"
+
+#include <climits>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace GEDCOMParser {
+
+bool IsGedcomWhiteSpace(wchar_t c) {
+    return c == L' ' || c == L'\t' || c == L'\n' || c == L'\v' || c == L'\f' || c == L'\r';
+}
+
+std::wstring_view TrimTextView(std::wstring_view text) {
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && IsGedcomWhiteSpace(text[first]))
+        ++first;
+    while (last > first && IsGedcomWhiteSpace(text[last - 1]))
+        --last;
+    return text.substr(first, last - first);
+}
+
+std::wstring TrimText(std::wstring_view text) {
+    return std::wstring(TrimTextView(text));
+}
+
+std::wstring UpperCaseText(std::wstring_view text) {
+    std::wstring out(text);
+    for (wchar_t& c : out) {
+        if ((c >= L'a' && c <= L'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7))
+            c = static_cast<wchar_t>(c - 0x20);
+    }
+    return out;
+}
+
+std::wstring IntToString(int value) {
+    return std::to_wstring(value);
+}
+
+int StringToInt(std::wstring_view text, bool* overflow) {
+    if (overflow)
+        *overflow = false;
+    std::size_t i = 0;
+    while (i < text.size() && IsGedcomWhiteSpace(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == L'+' || text[i] == L'-')) {
+        negative = text[i] == L'-';
+        ++i;
+    }
+    // Accumulate as a negative number so that INT_MIN fits.
+    long long value = 0;
+    bool saturated = false;
+    for (; i < text.size() && text[i] >= L'0' && text[i] <= L'9'; ++i) {
+        if (saturated)
+            continue;
+        value = value * 10 - (text[i] - L'0');
+        if (value < static_cast<long long>(INT_MIN) - 1)
+            saturated = true;
+    }
+    if (!negative)
+        value = -value;
+    if (saturated || value > INT_MAX || value < INT_MIN) {
+        if (overflow)
+            *overflow = true;
+        return negative ? INT_MIN : INT_MAX;
+    }
+    return static_cast<int>(value);
+}
+
+std::wstring BoolToGEDCOM(int value) {
+    return value != 0 ? L"TRUE" : L"FALSE";
+}
+
+bool IsTrueText(std::wstring_view text) {
+    return text == L"TRUE";
+}
+
+bool IsValidFieldLength(std::wstring_view text, bool required, int minimum, int maximum) {
+    if (text.empty())
+        return !required;
+    const auto length = static_cast<long long>(text.size());
+    return length >= minimum && length <= maximum;
+}
+
+void SplitAtComma(std::wstring_view text, std::wstring& first, std::wstring& second) {
+    const std::size_t comma = text.find(L',');
+    if (comma == std::wstring_view::npos) {
+        first = std::wstring(text);
+        return;
+    }
+    first = std::wstring(text.substr(0, comma));
+    std::size_t rest = comma + 1;
+    while (rest < text.size() && text[rest] == L' ')
+        ++rest;
+    second = std::wstring(text.substr(rest));
+}
+
+std::wstring GetGivenNamesOfName(std::wstring_view name) {
+    const std::size_t slash = name.find(L'/');
+    return std::wstring(slash == std::wstring_view::npos ? name : name.substr(0, slash));
+}
+
+std::wstring GetSurnameOfName(std::wstring_view name) {
+    const std::size_t first = name.find(L'/');
+    const std::size_t last = name.rfind(L'/');
+    if (first == std::wstring_view::npos || first == last)
+        return {};
+    return std::wstring(name.substr(first + 1, last - first - 1));
+}
+
+bool IsXRef(std::wstring_view text) {
+    if (text.size() <= 2 || text.front() != L'@' || text.back() != L'@' || text[1] == L'#')
+        return false;
+    for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+        const wchar_t c = text[i];
+        if (c == L'@' || c <= L' ' || c == 0x7F)
+            return false;
+    }
+    return true;
+}
+
+std::wstring UnescapeAtSigns(std::wstring_view value) {
+    std::wstring out;
+    out.reserve(value.size());
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        out += value[i];
+        if (value[i] == L'@' && i + 1 < value.size() && value[i + 1] == L'@')
+            ++i;
+    }
+    return out;
+}
+
+std::wstring EscapeAtSigns(std::wstring_view text) {
+    std::wstring out;
+    out.reserve(text.size());
+    for (wchar_t c : text) {
+        out += c;
+        if (c == L'@')
+            out += L'@';
+    }
+    return out;
+}
+
+int CountLines(std::wstring_view text) {
+    int lines = 1;
+    for (wchar_t c : text)
+        if (c == L'\n')
+            ++lines;
+    return lines;
+}
+
+int UTYPToValueId(int utyp) {
+    if (utyp >= 1 && utyp <= 5)
+        return utyp;
+    switch (utyp) {
+    case 6:
+        return 8;
+    case 7:
+        return 7;
+    case 8:
+        return 9;
+    default:
+        return 10;
+    }
+}
+
+int ValueIdToUTYP(int valueId) {
+    switch (valueId) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 7:
+        return valueId;
+    case 6:
+        return 1;
+    case 8:
+        return 6;
+    case 9:
+        return 8;
+    default:
+        return 9;
+    }
+}
+
+int PedigreeToCode(std::wstring_view pedigree) {
+    std::wstring lower;
+    lower.reserve(pedigree.size());
+    for (wchar_t c : pedigree)
+        lower += (c >= L'A' && c <= L'Z') ? static_cast<wchar_t>(c - L'A' + L'a') : c;
+    if (lower == L"foster")
+        return 2;
+    if (lower == L"adopted")
+        return 3;
+    if (lower == L"sealing")
+        return 4;
+    return 1;
+}
+
+std::wstring MediaTypeFromExtension(std::wstring_view extension) {
+    struct Entry {
+        const wchar_t* extension;
+        const wchar_t* type;
+    };
+    static constexpr Entry kTypes[] = {
+        {L"PNG", L"photo"},      {L"BMP", L"photo"},      {L"JPEG", L"photo"},     {L"JPG", L"photo"},
+        {L"GIF", L"photo"},      {L"TIFF", L"photo"},     {L"AVI", L"video"},      {L"MPG", L"video"},
+        {L"WMV", L"video"},      {L"MOV", L"video"},      {L"DIVX", L"video"},     {L"WAV", L"audio"},
+        {L"MP3", L"audio"},      {L"SND", L"audio"},      {L"AU", L"audio"},       {L"AIF", L"audio"},
+        {L"MIDI", L"audio"},     {L"TXT", L"electronic"}, {L"DOC", L"electronic"}, {L"RTF", L"electronic"},
+        {L"PPT", L"electronic"}, {L"XLS", L"electronic"}, {L"PDF", L"electronic"}, {L"HTML", L"electronic"},
+    };
+    for (const Entry& entry : kTypes)
+        if (extension == entry.extension)
+            return entry.type;
+    return {};
+}
+
+FilePathParts SplitFilePath(std::wstring_view path) {
+    FilePathParts parts;
+    parts.fullPath = std::wstring(path);
+    const std::size_t separator = path.find_last_of(L"/\\");
+    const std::size_t nameStart = separator == std::wstring_view::npos ? 0 : separator + 1;
+    if (separator != std::wstring_view::npos)
+        parts.folder = std::wstring(path.substr(0, separator));
+    // Only a dot in the last part of the path starts the extension: a dotted folder name does not.
+    std::size_t dot = path.rfind(L'.');
+    if (dot != std::wstring_view::npos && dot < nameStart)
+        dot = std::wstring_view::npos;
+    if (dot == std::wstring_view::npos) {
+        parts.baseName = std::wstring(path.substr(nameStart));
+    } else {
+        parts.baseName = std::wstring(path.substr(nameStart, dot - nameStart));
+        parts.extension = UpperCaseText(path.substr(dot + 1));
+    }
+    parts.fileName = parts.baseName;
+    if (!parts.extension.empty())
+        parts.fileName += L"." + parts.extension;
+    return parts;
+}
+
+bool IsReadableFile(const std::wstring& path) {
+    if (path.empty())
+        return false;
+    const std::string bytes = ToUtf8(path);
+    struct stat info {};
+    if (::stat(bytes.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    const int fd = ::open(bytes.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    ::close(fd);
+    return regular;
+}
+
+} // namespace GEDCOMParser

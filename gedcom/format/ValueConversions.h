@@ -1,0 +1,74 @@
+#pragma once
+// Small conversions between GEDCOM line values and the values of the family model, shared by
+// the reader, the validator, the mappings and the GEDCOM dialogs. None reports an error.
+
+#include "gedcom/format/FilePathParts.h"
+
+#include <string>
+#include <string_view>
+
+namespace GEDCOMParser {
+
+// True for blank, tab, line feed, vertical tab, form feed and carriage return.
+bool IsGedcomWhiteSpace(wchar_t c);
+// The text without white space at both ends.
+std::wstring TrimText(std::wstring_view text);
+// The same, as a view into the text.
+std::wstring_view TrimTextView(std::wstring_view text);
+// The text with the small letters of ASCII and Latin-1 made capitals, whatever the locale.
+std::wstring UpperCaseText(std::wstring_view text);
+
+// Decimal, as "%d".
+std::wstring IntToString(int value);
+// The leading decimal number: optional white space and sign, then digits; 0 when there is
+// none. A number beyond the int range gives the nearest end of the range and sets *overflow
+// (when given) so that the caller can report it.
+int StringToInt(std::wstring_view text, bool* overflow = nullptr);
+
+// "TRUE" for non-zero, "FALSE" for zero.
+std::wstring BoolToGEDCOM(int value);
+// Exactly "TRUE" (case-sensitive).
+bool IsTrueText(std::wstring_view text);
+
+// An empty text is valid when not required; any other when its length lies in [minimum, maximum].
+bool IsValidFieldLength(std::wstring_view text, bool required, int minimum, int maximum);
+
+// Without a comma: first = the text, second unchanged. With one: first = the text before the
+// first comma, second = the text after it with the blanks that follow the comma skipped.
+void SplitAtComma(std::wstring_view text, std::wstring& first, std::wstring& second);
+
+// The text before the first "/" of a NAME value; the whole value without one.
+std::wstring GetGivenNamesOfName(std::wstring_view name);
+// The text between the first and the last "/"; empty without two distinct slashes.
+std::wstring GetSurnameOfName(std::wstring_view name);
+
+// A cross-reference identifier: "@", at least one character that is neither "@" nor a
+// control or blank, "@"; a calendar or other escape ("@#...@") is none.
+bool IsXRef(std::wstring_view text);
+// Turns each "@@" of a line value into one "@".
+std::wstring UnescapeAtSigns(std::wstring_view value);
+// Doubles each "@" of a text that is written as a line value.
+std::wstring EscapeAtSigns(std::wstring_view text);
+
+// 1 plus the number of line feeds.
+int CountLines(std::wstring_view text);
+
+// The partnership kind under an event detail's UTYP and the attribute value of the family model.
+int UTYPToValueId(int utyp);
+int ValueIdToUTYP(int valueId);
+
+// PEDI word to child-link kind (without regard to case): birth 1, foster 2, adopted 3,
+// sealing 4, anything else 1.
+int PedigreeToCode(std::wstring_view pedigree);
+
+// "photo", "video", "audio", "electronic" or empty for an upper-cased file extension.
+std::wstring MediaTypeFromExtension(std::wstring_view extension);
+
+// Splits a path at its last separator ('/' or '\') and at the last dot after it.
+FilePathParts SplitFilePath(std::wstring_view path);
+
+// The path names a regular file that can be opened for reading; the file is opened without
+// blocking and closed again at once, so a pipe or device is never read.
+bool IsReadableFile(const std::wstring& path);
+
+} // namespace GEDCOMParser

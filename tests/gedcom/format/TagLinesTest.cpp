@@ -1,0 +1,235 @@
+#include "gedcom/format/TagLines.h"
+#include "gedcom/format/CharacterSets.h"
+#include "gedcom/format/GEDCOMLineReader.h"
+
+#include "tests/gedcom/format/GedcomTestFiles.h"
+#include "tests/support/ScratchFolder.h"
+
+#include <climits>
+#include <gtest/gtest.h>
+
+using namespace GEDCOMParser;
+
+namespace {
+
+struct ReadResult {
+    GEDCOMRecordList records;
+    RecordingLineLog log;
+    int total = 0;
+};
+
+std::unique_ptr<ReadResult> ReadText(const std::string& content, int codePage = CP_UTF8) {
+    ScratchFolder folder;
+    auto result = std::make_unique<ReadResult>();
+    result->total = ReadGEDCOMLines(folder.WriteFile("t.ged", content).wstring(), codePage, result->records,
+                                    &result->log);
+    return result;
+}
+
+int Depth(const GEDCOMLineNode& root) {
+    int depth = 0;
+    const GEDCOMLineNode* node = &root;
+    while (!node->Children().empty()) {
+        node = node->Children().back().get();
+        ++depth;
+    }
+    return depth;
+}
+
+} // namespace
+
+TEST(TagLinesTest, ParsesTheLineGrammar) {
+    struct Case {
+        const wchar_t* text;
+        GEDCOMLine line;
+    };
+    const Case cases[] = {
+        {L"0 @I1@ INDI", GEDCOMLine(0, L"@I1@", L"INDI", L"", 0, false)},
+        {L"1 FAMS @F1@", GEDCOMLine(1, L"", L"FAMS", L"@F1@", 0, true)},
+        {L"1 NAME John /Doe/", GEDCOMLine(1, L"", L"NAME", L"John /Doe/", 0, false)},
+        {L"2 CONC  two", GEDCOMLine(2, L"", L"CONC", L" two", 0, false)},
+        {L"0", GEDCOMLine(0, L"", L"", L"0", 0, false)},
+        {L"0 @X@", GEDCOMLine(0, L"@X@", L"", L"0 @X@", 0, false)},
+        {L"HEAD", GEDCOMLine(0, L"", L"", L"HEAD", 0, false)},
+        {L"x NOTE text", GEDCOMLine(0, L"", L"NOTE", L"text", 0, false)},
+        {L"-1 NOTE a", GEDCOMLine(-1, L"", L"NOTE", L"a", 0, false)},
+        {L"99999999999 NOTE a", GEDCOMLine(INT_MAX, L"", L"NOTE", L"a", 0, false)},
+        {L"1\tNOTE x", GEDCOMLine(1, L"", L"x", L"", 0, false)}, // a tab is part of a word
+        {L"1 NOTE mail@@host.de", GEDCOMLine(1, L"", L"NOTE", L"mail@host.de", 0, false)},
+        {L"1 NOTE @@I1@@", GEDCOMLine(1, L"", L"NOTE", L"@I1@", 0, false)},
+        {L"1 NOTE @#DJULIAN@ 1700", GEDCOMLine(1, L"", L"NOTE", L"@#DJULIAN@ 1700", 0, false)},
+        {L"0 @I1 INDI", GEDCOMLine(0, L"", L"@I1", L"INDI", 0, false)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseTagLine(c.text), c.line) << c.text;
+}
+
+TEST(TagLinesTest, AllFourLineEndsGiveTheSameTree) {
+    const std::string lines[] = {"0 HEAD",       "1 CHAR UTF-8", "",        "0 @I1@ INDI",
+                                 "1 NAME A /B/", "2 GIVN A",     "1 SEX M", "0 TRLR"};
+    std::wstring expected;
+    for (const char* end : {"\n", "\r\n", "\r", "\n\r"}) {
+        std::string content;
+        for (const std::string& line : lines)
+            content += line + end;
+        const auto result = ReadText(content);
+        const std::wstring tree = DumpTree(result->records);
+        if (expected.empty())
+            expected = tree;
+        EXPECT_EQ(tree, expected) << "line end " << (end[0] == '\r' ? "CR" : "LF") << (end[1] ? "+" : "");
+        // Eight lines and their line ends are nine reads.
+        EXPECT_EQ(result->total, 10);
+        EXPECT_TRUE(result->log.warnings.empty());
+    }
+    EXPECT_EQ(expected, L"0|1|0||HEAD|\n1|2|1||CHAR|UTF-8\n0|4|0|@I1@|INDI|\n1|5|1||NAME|A /B/\n"
+                        L"2|6|2||GIVN|A\n1|7|1||SEX|M\n0|8|0||TRLR|\n");
+}
+
+TEST(TagLinesTest, CountsLinesAsTextModeReadsDo) {
+    EXPECT_EQ(ReadText("0 HEAD\n0 TRLR\n")->total, 4);
+    EXPECT_EQ(ReadText("0 HEAD\n0 TRLR")->total, 3);
+    EXPECT_EQ(ReadText("")->total, 2);
+    const auto blank = ReadText("0 HEAD\n\n   \n1 CHAR UTF-8  \n");
+    EXPECT_EQ(DumpTree(blank->records), L"0|1|0||HEAD|\n1|4|1||CHAR|UTF-8\n");
+    // A byte 0x1A ends the input.
+    EXPECT_EQ(DumpTree(ReadText("0 HEAD\n1 SOUR X\x1A\n0 TRLR\n")->records),
+              L"0|1|0||HEAD|\n1|2|1||SOUR|X\n");
+    ScratchFolder folder;
+    GEDCOMRecordList records;
+    EXPECT_EQ(ReadGEDCOMLines((folder / "missing.ged").wstring(), CP_UTF8, records, nullptr), -1);
+    EXPECT_TRUE(records.empty());
+}
+
+TEST(TagLinesTest, HangsLinesByLevelAndReportsWhatItChanges) {
+    const auto result = ReadText("1 NOTE before\n"
+                                 "0 HEAD\n"
+                                 "1 SOUR X\n"
+                                 "3 DATE jump\n"
+                                 "2 VERS 1\n"
+                                 "-1 NOTE negative\n"
+                                 "xyz\n"
+                                 "0 @I1@ INDI\n"
+                                 "1 BIRT\n"
+                                 "100 CONT deep\n");
+    EXPECT_EQ(DumpTree(result->records),
+              L"0|2|0||HEAD|\n1|3|1||SOUR|X\n2|4|3||DATE|jump\n2|5|2||VERS|1\n"
+              L"0|7|0|||xyz\n0|8|0|@I1@|INDI|\n1|9|1||BIRT|\n2|10|99||CONT|deep\n");
+    EXPECT_EQ(result->log.Count(GW_LINE_BEFORE_FIRST_RECORD), 1);
+    EXPECT_EQ(result->log.Count(GW_LINE_LEVEL_JUMP), 2);
+    EXPECT_EQ(result->log.Count(GW_LINE_NEGATIVE_LEVEL), 1);
+    EXPECT_EQ(result->log.Count(GW_LINE_WITHOUT_LEVEL), 1);
+    EXPECT_EQ(result->log.Count(GW_LINE_LEVEL_ABOVE_99), 1);
+    EXPECT_EQ(result->log.warnings.size(), 6u);
+    EXPECT_EQ(result->log.warnings.front().second.GetLineNumber(), 1);
+}
+
+TEST(TagLinesTest, RisingLevelsStopAt99) {
+    std::string content = "0 HEAD\n";
+    for (int level = 1; level <= 100000; ++level)
+        content += std::to_string(level) + " _X\n";
+    const auto result = ReadText(content);
+    ASSERT_EQ(result->records.size(), 1u);
+    // Every line deeper than 99 is read as level 99: a sibling of the first level-99 line.
+    EXPECT_EQ(Depth(*result->records.front()), 99);
+    const GEDCOMLineNode* node = result->records.front().get();
+    for (int depth = 0; depth < 98; ++depth)
+        node = node->Children().back().get();
+    EXPECT_EQ(node->Children().size(), 100000u - 98);
+    EXPECT_EQ(result->log.Count(GW_LINE_LEVEL_ABOVE_99), 100000 - 99);
+    EXPECT_EQ(result->log.warnings.size(), 100000u - 99);
+}
+
+TEST(TagLinesTest, CutsLongLinesAndReadsOn) {
+    std::string content = "0 HEAD\n1 NOTE ";
+    content.append(1 << 20, 'x');
+    content += "\n1 CHAR UTF-8\n";
+    const auto result = ReadText(content);
+    ASSERT_EQ(result->records.size(), 1u);
+    const auto& children = result->records.front()->Children();
+    ASSERT_EQ(children.size(), 2u);
+    EXPECT_EQ(children[0]->Line().GetValue().size(), GEDCOMLineReader::kMaxLineBytes - 7);
+    EXPECT_EQ(children[1]->Line().GetTag(), L"CHAR");
+    EXPECT_EQ(children[1]->Line().GetLineNumber(), 3);
+    EXPECT_EQ(result->log.Count(GW_LINE_TOO_LONG), 1);
+
+    // A cut through a character drops the half character, not the line.
+    std::string wide = "0 HEAD\n1 NOTE ";
+    for (int i = 0; i < 40000; ++i)
+        wide += "\xC3\xA4";
+    const auto cut = ReadText(wide + "\n");
+    const std::wstring_view value = cut->records.front()->Children().front()->Line().GetValue();
+    EXPECT_EQ(value.find(L'\uFFFD'), std::wstring::npos);
+    EXPECT_EQ(value.find_first_not_of(L'\u00E4'), std::wstring::npos);
+}
+
+TEST(TagLinesTest, CarriageReturnOnlyFile) {
+    std::string content;
+    for (int i = 0; i < 500; ++i)
+        content += "0 @I" + std::to_string(i) + "@ INDI\r1 NAME N" + std::to_string(i) + "\r";
+    const auto result = ReadText(content);
+    ASSERT_EQ(result->records.size(), 500u);
+    EXPECT_EQ(result->records[499]->Children().front()->Line().GetValue(), L"N499");
+    EXPECT_EQ(result->records[499]->Children().front()->Line().GetLineNumber(), 1000);
+}
+
+TEST(TagLinesTest, DeepTreesAreFreedAndCopiedWithoutRecursion) {
+    auto root = std::make_unique<GEDCOMLineNode>(GEDCOMLine(0, L"@I1@", L"INDI", L"", 1));
+    GEDCOMLineNode* node = root.get();
+    for (int i = 1; i <= 300000; ++i)
+        node = node->AddChild(std::make_unique<GEDCOMLineNode>(GEDCOMLine(i, L"", L"_X", L"v", i + 1)));
+    node->AddChild(std::make_unique<GEDCOMLineNode>(GEDCOMLine(1, L"", L"_LEAF", L"")));
+    const std::unique_ptr<GEDCOMLineNode> copy = root->Clone();
+    EXPECT_EQ(Depth(*copy), 300001);
+    EXPECT_EQ(copy->Line().GetXRef(), L"@I1@");
+    FreeLineNode(*root);
+    EXPECT_TRUE(root->Children().empty());
+    EXPECT_EQ(root->Line(), GEDCOMLine());
+    // The copy goes with its destructor.
+}
+
+TEST(TagLinesTest, SameTextInEveryUnicodeFormGivesTheSameTree) {
+    GEDCOMRecordList utf8;
+    GEDCOMRecordList le;
+    GEDCOMRecordList be;
+    // The byte-order mark or the zero bytes decide, whatever code page the run chose.
+    ASSERT_GT(ReadGEDCOMLines(DataFile("555SAMPLE.GED").wstring(), CP_WINDOWS_1252, utf8, nullptr), 0);
+    ASSERT_GT(ReadGEDCOMLines(DataFile("utf16le.ged").wstring(), CP_ANSEL, le, nullptr), 0);
+    ASSERT_GT(ReadGEDCOMLines(DataFile("utf16be.ged").wstring(), CP_UTF8, be, nullptr), 0);
+    const std::wstring tree = DumpTree(utf8);
+    EXPECT_EQ(tree.rfind(L"0|1|0||HEAD|", 0), 0u);
+    // The UTF-16 files name their set UNICODE where the UTF-8 one says UTF-8.
+    std::wstring expected = tree;
+    expected.replace(expected.find(L"|CHAR|UTF-8"), 11, L"|CHAR|UNICODE");
+    EXPECT_EQ(DumpTree(le), expected);
+    EXPECT_EQ(DumpTree(be), expected);
+
+    // Without a byte-order mark the zero bytes tell UTF-16 apart.
+    ScratchFolder folder;
+    const std::string bytes = ReadFileBytes(DataFile("utf16le.ged"));
+    GEDCOMRecordList noBom;
+    ReadGEDCOMLines(folder.WriteFile("nobom.ged", bytes.substr(2)).wstring(), CP_ANSEL, noBom, nullptr);
+    EXPECT_EQ(DumpTree(noBom), expected);
+}
+
+TEST(TagLinesTest, CorpusFilesReadAndAgreeAcrossLineEnds) {
+    SKIP_WITHOUT_CORPUS();
+    for (const auto& entry : std::filesystem::directory_iterator(CorpusFile(""))) {
+        const auto info = ReadGEDCOMCharSet(entry.path().wstring());
+        GEDCOMRecordList records;
+        RecordingLineLog log;
+        const int codePage = info.codePage > 0 ? info.codePage : CP_WINDOWS_1252;
+        EXPECT_GT(ReadGEDCOMLines(entry.path().wstring(), codePage, records, &log), 0) << entry.path();
+        EXPECT_FALSE(records.empty()) << entry.path();
+    }
+    GEDCOMRecordList cr;
+    GEDCOMRecordList lf;
+    ReadGEDCOMLines(CorpusFile("TGC551.ged").wstring(), CP_ANSEL, cr, nullptr);
+    ReadGEDCOMLines(CorpusFile("TGC551LF.ged").wstring(), CP_ANSEL, lf, nullptr);
+    EXPECT_GT(cr.size(), 10u);
+    EXPECT_EQ(DumpTree(cr), DumpTree(lf));
+
+    GEDCOMRecordList deep;
+    RecordingLineLog log;
+    ReadGEDCOMLines(CorpusFile("level-over-99.ged").wstring(), CP_UTF8, deep, &log);
+    EXPECT_EQ(log.Count(GW_LINE_LEVEL_ABOVE_99), 2);
+}

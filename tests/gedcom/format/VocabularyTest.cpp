@@ -1,0 +1,64 @@
+#include "gedcom/format/GedcomParser.h"
+
+#include <gtest/gtest.h>
+
+using namespace GEDCOMParser;
+
+TEST(VocabularyTest, SexAndNameTypeWords) {
+    EXPECT_EQ(GedcomParser::GenderToSexTag(1), L"M");
+    EXPECT_EQ(GedcomParser::GenderToSexTag(2), L"F");
+    for (int gender : {0, 3, -1, 99})
+        EXPECT_EQ(GedcomParser::GenderToSexTag(gender), L"U") << gender;
+
+    const wchar_t* names[] = {L"birth", L"maiden", L"married", L"immigrant", L"aka"};
+    for (unsigned type = 1; type <= 5; ++type)
+        EXPECT_EQ(GedcomParser::NameTypeToText(type), names[type - 1]);
+    EXPECT_EQ(GedcomParser::NameTypeToText(0), L"");
+    EXPECT_EQ(GedcomParser::NameTypeToText(6), L"");
+}
+
+// Every table maps each code to its tag and back, and nothing outside it.
+TEST(VocabularyTest, EveryTableRoundTripsInBothDirections) {
+    struct Table {
+        const char* name;
+        std::wstring (*toTag)(unsigned);
+        int (*toCode)(const std::wstring&);
+        unsigned size;
+    };
+    const Table tables[] = {
+        {"family events", &GedcomParser::FamilyEventTypeToTag, &GedcomParser::FamilyEventTagToType, 12},
+        {"individual events", &GedcomParser::IndividualEventTypeToTag,
+         &GedcomParser::IndividualEventTagToType, 23},
+        {"attributes", &GedcomParser::AttributeTypeToTag, &GedcomParser::AttributeTagToType, 14},
+    };
+    for (const Table& table : tables) {
+        SCOPED_TRACE(table.name);
+        for (unsigned code = 1; code <= table.size; ++code) {
+            const std::wstring tag = table.toTag(code);
+            ASSERT_FALSE(tag.empty()) << code;
+            EXPECT_EQ(table.toCode(tag), static_cast<int>(code)) << code;
+        }
+        EXPECT_EQ(table.toTag(0), L"");
+        EXPECT_EQ(table.toTag(table.size + 1), L"");
+        EXPECT_EQ(table.toCode(L""), 0);
+        EXPECT_EQ(table.toCode(L"XYZ"), 0);
+    }
+}
+
+TEST(VocabularyTest, TagsAreExactAndSharedTagsKeepTheirCodes) {
+    EXPECT_EQ(GedcomParser::FamilyEventTagToType(L"MARR"), 6);
+    EXPECT_EQ(GedcomParser::FamilyEventTagToType(L"marr"), 0);
+    EXPECT_EQ(GedcomParser::FamilyEventTagToType(L"CENS"), 2);
+    EXPECT_EQ(GedcomParser::IndividualEventTagToType(L"CENS"), 18);
+    EXPECT_EQ(GedcomParser::FamilyEventTagToType(L"RESI"), 11);
+    EXPECT_EQ(GedcomParser::AttributeTagToType(L"RESI"), 11);
+    EXPECT_EQ(GedcomParser::FamilyEventTagToType(L"EVEN"), 12);
+    EXPECT_EQ(GedcomParser::IndividualEventTagToType(L"EVEN"), 23);
+    // The five attributes a reader used to drop keep their kind.
+    EXPECT_EQ(GedcomParser::AttributeTagToType(L"IDNO"), 4);
+    EXPECT_EQ(GedcomParser::AttributeTagToType(L"NCHI"), 6);
+    EXPECT_EQ(GedcomParser::AttributeTagToType(L"NMR"), 7);
+    EXPECT_EQ(GedcomParser::AttributeTagToType(L"PROP"), 9);
+    EXPECT_EQ(GedcomParser::AttributeTagToType(L"SSN"), 12);
+    EXPECT_EQ(GedcomParser::AttributeTypeToTag(12), L"SSN");
+}
