@@ -3,6 +3,7 @@
 #include "app/CMainFrame.h"
 #include "platform/loc/CLocalization.h"
 #include "platform/system/SystemHelpers.h"
+#include "platform/ui/CWxUserInterface.h"
 
 bool CTriboraApp::OnInit() {
     // Message-box captions and the user's folders take the name from here.
@@ -10,6 +11,8 @@ bool CTriboraApp::OnInit() {
     SetAppDisplayName(GetApplicationName());
     if (!wxApp::OnInit())
         return false;
+    // Message boxes, the wait window and the global fonts for every layer below.
+    StartUserInterface();
     // The texts of the user interface, before any window is made; without the file the
     // built-in texts serve.
     GetLocalization().LoadLocalization();
@@ -20,6 +23,7 @@ bool CTriboraApp::OnInit() {
 }
 
 int CTriboraApp::OnExit() {
+    EndUserInterface();
     GetLocalization().FreeLocalization();
     return wxApp::OnExit();
 }
