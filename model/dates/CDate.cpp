@@ -18,6 +18,17 @@ CIdentifierCounter g_dateIDs;
 constexpr const wchar_t* kNoTime = L"00:00";
 
 // Case-insensitive comparison of two ASCII-ish texts (times and numeric dates).
+// Puts text into an owned text field, reusing the field's memory when the text fits, since
+// dates are parsed and cleared by the thousand.
+void StoreOwnedText(const wchar_t* text, wchar_t** field) {
+    const std::size_t length = std::wcslen(text);
+    if (*field && std::wcslen(*field) >= length) {
+        std::wmemmove(*field, text, length + 1);
+        return;
+    }
+    CopyStringField(text, field);
+}
+
 int CompareNoCase(const wchar_t* a, const wchar_t* b) {
     for (;; ++a, ++b) {
         const wint_t ca = std::towupper(static_cast<wint_t>(*a));
@@ -56,9 +67,9 @@ void CDate::Clear() {
 }
 
 void CDate::ClearValue() {
-    FreeStrings();
+    FreeStringField(&m_pszDateText);
     m_nDay = m_nMonth = m_nYear = m_nHour = m_nMinute = 0;
-    CopyStringField(kNoTime, &m_pszTimeText);
+    StoreOwnedText(kNoTime, &m_pszTimeText);
     m_nValidity = DATE_EMPTY;
 }
 

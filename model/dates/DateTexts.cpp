@@ -29,48 +29,78 @@ void Trim(std::wstring& text) {
     text.erase(0, begin);
 }
 
-// Removes every occurrence of word; an empty word is in no text.
-void RemoveAll(std::wstring& text, const std::wstring& word) {
+// The words of a keyword list in capitals with their identifiers, kept per thread for as long
+// as the list holds the same entries with the same words, since phrases are parsed by the
+// thousand.
+struct UpperWords {
+    const IFamilyGroup::TypeArray* list = nullptr;
+    std::vector<const CType*> entries;
+    std::vector<std::wstring> words; // as the entries hold them
+    std::vector<std::wstring> upper;
+
+    bool Holds(const IFamilyGroup::TypeArray* other) const {
+        if (other != list || !other || other->size() != entries.size())
+            return false;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const CType* entry = (*other)[i];
+            if (entry != entries[i] || words[i] != (entry->m_pszName ? entry->m_pszName : L""))
+                return false;
+        }
+        return true;
+    }
+    void Take(const IFamilyGroup::TypeArray* other) {
+        list = other;
+        entries.clear();
+        words.clear();
+        upper.clear();
+        if (!other)
+            return;
+        for (const CType* entry : *other) {
+            entries.push_back(entry);
+            words.emplace_back(entry->m_pszName ? entry->m_pszName : L"");
+            upper.push_back(words.back());
+            MakeUpperAll(upper.back());
+        }
+    }
+    // The word of an identifier in capitals; empty when the list has none.
+    const std::wstring& WordOf(int id) const {
+        static const std::wstring none;
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (entries[i]->m_nID == id)
+                return upper[i];
+        return none;
+    }
+};
+
+const UpperWords& UpperWordsOf(const IFamilyGroup::TypeArray* list, UpperWords& cache) {
+    if (!cache.Holds(list))
+        cache.Take(list);
+    return cache;
+}
+
+// Where a word (in capitals) occurs in text (in capitals); an empty word occurs nowhere.
+std::size_t FindWord(const std::wstring& text, const std::wstring& word) {
+    return word.empty() ? std::wstring::npos : text.find(word);
+}
+
+// Removes every occurrence of the word (in capitals) from text.
+void RemoveWord(std::wstring& text, const std::wstring& word) {
     if (word.empty())
         return;
     for (std::size_t at = text.find(word); at != std::wstring::npos; at = text.find(word, at))
         text.erase(at, word.size());
 }
 
-// The words of a keyword list in capitals, in list order, with their identifiers. Kept per
-// thread and refilled on every use, so that parsing reuses its buffers.
-struct UpperWords {
-    std::vector<std::wstring> words;
-    std::vector<int> ids;
-    std::size_t count = 0;
-
-    void Fill(const IFamilyGroup::TypeArray* list) {
-        count = 0;
-        if (!list)
-            return;
-        if (words.size() < list->size()) {
-            words.resize(list->size());
-            ids.resize(list->size());
-        }
-        for (const CType* type : *list) {
-            std::wstring& word = words[count];
-            word.assign(type->m_pszName ? type->m_pszName : L"");
-            MakeUpperAll(word);
-            ids[count++] = type->m_nID;
-        }
-    }
-};
-
-// Takes the first word of the list that occurs in part out of it (every occurrence) and
-// gives its identifier; 0 when none occurs. An empty word occurs nowhere.
+// Takes the first word of the keyword list that occurs in part (in capitals) out of it, every
+// occurrence, and gives its identifier; 0 when none occurs. Empty words occur nowhere.
 int TakeListWord(const UpperWords& list, std::wstring& part) {
-    for (std::size_t i = 0; i < list.count; ++i) {
-        const std::wstring& word = list.words[i];
-        if (word.empty() || part.find(word) == std::wstring::npos)
+    for (std::size_t i = 0; i < list.entries.size(); ++i) {
+        const std::wstring& word = list.upper[i];
+        if (FindWord(part, word) == std::wstring::npos)
             continue;
-        RemoveAll(part, word);
+        RemoveWord(part, word);
         Trim(part);
-        return list.ids[i];
+        return list.entries[i]->m_nID;
     }
     return 0;
 }
@@ -234,8 +264,9 @@ std::wstring FormatDatePairShort(const CDate* first, const CDate* second) {
 
 bool ParseDatePhrase(const std::wstring& phrase, int& qualifier1, int& relation1, std::wstring& text1,
                      int& qualifier2, int& relation2, std::wstring& text2) {
-    thread_local UpperWords qualifiers, relations;
-    thread_local std::wstring trimmed, work, firstPart, secondPart, separator;
+    // Buffers kept per thread, so that parsing phrase after phrase does not allocate.
+    thread_local std::wstring trimmed, work, firstPart, secondPart;
+    thread_local UpperWords relationCache, qualifierCache;
 
     qualifier1 = relation1 = qualifier2 = relation2 = 0;
     text1.clear();
@@ -244,17 +275,14 @@ bool ParseDatePhrase(const std::wstring& phrase, int& qualifier1, int& relation1
     Trim(trimmed);
     work.assign(trimmed);
     MakeUpperAll(work);
-    const IFamilyGroup::TypeArray* formats = GetCurrentDateFormats();
-    relations.Fill(formats);
-    qualifiers.Fill(GetCurrentDateTypes());
+    const UpperWords& relations = UpperWordsOf(GetCurrentDateFormats(), relationCache);
+    const UpperWords& qualifiers = UpperWordsOf(GetCurrentDateTypes(), qualifierCache);
 
     // The two dates are split at the word of "to", else at the word of "before" ("and").
     bool hasSecond = false;
     for (int splitRelation : {DATE_FORMAT_TO, DATE_FORMAT_BEFORE}) {
-        const wchar_t* word = FindDateWord(formats, splitRelation);
-        separator.assign(word ? word : L"");
-        MakeUpperAll(separator);
-        const std::size_t at = separator.empty() ? std::wstring::npos : work.find(separator);
+        const std::wstring& word = relations.WordOf(splitRelation);
+        const std::size_t at = FindWord(work, word);
         if (at == std::wstring::npos)
             continue;
         firstPart.assign(work, 0, at);
@@ -263,7 +291,7 @@ bool ParseDatePhrase(const std::wstring& phrase, int& qualifier1, int& relation1
         // A phrase that starts with the word is one date of that relation: the word stays for
         // the relation search below.
         if (!firstPart.empty())
-            RemoveAll(secondPart, separator);
+            RemoveWord(secondPart, word);
         relation2 = splitRelation;
         hasSecond = true;
         break;
