@@ -46,6 +46,7 @@ void CDlgWait::CreateAndShow() {
 
 void CDlgWait::OnInitDialog() {
     SetBackgroundColour(kBackground);
+    SetDialogIcon(this);
     if (wxFont* font = GetGlobalFont(0))
         SetFont(*font);
     auto dlu = [this](const wxRect& r) {

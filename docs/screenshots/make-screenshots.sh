@@ -1,0 +1,20 @@
+#!/bin/bash
+# Makes the pictures of the common controls and dialogs in this folder, at 100 % and at 200 %
+# display scaling, on a virtual display with a window manager (openbox when installed). Needs a
+# built tree (default build/) with the GUI test programs, xvfb-run and ImageMagick's import:
+#     bash docs/screenshots/make-screenshots.sh [build folder]
+set -e
+here="$(cd "$(dirname "$0")" && pwd)"
+bin="$(cd "${1:-$here/../../build}" && pwd)/bin"
+for scale in 1 2; do
+    for program in test_platform_ui test_dialogs; do
+        [ -x "$bin/$program" ] || continue
+        GDK_SCALE=$scale VELMORA_SCREENSHOT_DIR="$here" VELMORA_SCREENSHOT_SUFFIX="-${scale}00" \
+            xvfb-run -a -s "-screen 0 1800x1400x24" bash -c '
+                if command -v openbox >/dev/null; then openbox & wm=$!; sleep 1; fi
+                "$0" --gtest_also_run_disabled_tests --gtest_filter="DISABLED_Screenshots.*"
+                status=$?
+                [ -n "$wm" ] && kill $wm
+                exit $status' "$bin/$program"
+    done
+done

@@ -1,0 +1,39 @@
+#pragma once
+// Pictures of the controls for the documentation: a window is shown, left to draw itself, and
+// the screen area around it is saved with ImageMagick's import. The folder and a name suffix
+// come from VELMORA_SCREENSHOT_DIR and VELMORA_SCREENSHOT_SUFFIX.
+
+#include <cstdlib>
+#include <string>
+
+#include <wx/toplevel.h>
+#include <wx/utils.h>
+
+#include "tests/platform/ui/UiTestSupport.h"
+
+// The folder to save into; empty when no screenshots are asked for.
+inline wxString ScreenshotFolder() {
+    const char* folder = std::getenv("VELMORA_SCREENSHOT_DIR");
+    return folder ? wxString(folder) : wxString();
+}
+
+// Saves the screen area of rect (logical coordinates of window's display) grown by a margin.
+inline bool SaveScreenArea(wxWindow* window, wxRect rect, const wxString& name) {
+    const wxString folder = ScreenshotFolder();
+    if (folder.empty())
+        return false;
+    RunEventsFor(400);
+    const double scale = window->GetContentScaleFactor();
+    rect.Inflate(8);
+    const char* suffix = std::getenv("VELMORA_SCREENSHOT_SUFFIX");
+    wxString file = folder + "/" + name + (suffix ? wxString(suffix) : wxString()) + ".png";
+    wxString command = wxString::Format(
+        "import -window root -crop %dx%d+%d+%d +repage %s", static_cast<int>(rect.width * scale),
+        static_cast<int>(rect.height * scale), static_cast<int>(std::max(0, rect.x) * scale),
+        static_cast<int>(std::max(0, rect.y) * scale), file);
+    return wxExecute(command, wxEXEC_SYNC) == 0;
+}
+
+inline bool SaveWindowPicture(wxTopLevelWindow* window, const wxString& name) {
+    return SaveScreenArea(window, window->GetScreenRect(), name);
+}
