@@ -1,0 +1,103 @@
+// Finding or adding place texts against a family's addresses, as the person editor, the event
+// code and a GEDCOM import do for every place they meet. The look-ups go through the index that
+// the addresses keep current, so the time grows with the number of place texts, not with their
+// product with the number of addresses.
+// Usage: PlaceLookupBench [addresses texts ...]   (default: 2000 10000  20000 100000)
+// For each size it prints the best of three runs.
+
+#include "model/places/CAddresses.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+const wchar_t* const kCountries[] = {L"Deutschland", L"Österreich", L"Schweiz", L"France",  L"Italia",
+                                     L"España",      L"Polska",     L"Česko",   L"Danmark", L"Sverige"};
+
+std::wstring Place(int city, int variant) {
+    const std::wstring district = variant % 3 == 0 ? L"" : L"Bezirk " + std::to_wstring(variant % 7);
+    const std::wstring state = L"Land " + std::to_wstring(city % 16);
+    const std::wstring country = kCountries[city % 10];
+    return L"Stadt " + std::to_wstring(city) + L"," + district + L"," + state + L"," + country;
+}
+
+// The place text as users type it: other letter case, blanks after the commas.
+std::wstring Typed(std::wstring text, int i) {
+    if (i % 2 == 0)
+        for (wchar_t& c : text)
+            c = c == L'S' ? L's' : c == L'L' ? L'l' : c;
+    else
+        for (std::size_t at = text.find(L','); at != std::wstring::npos; at = text.find(L',', at + 2))
+            text.insert(at + 1, 1, L' ');
+    return text;
+}
+
+struct Result {
+    double seconds = 0;
+    int found = 0;
+    int added = 0;
+};
+
+// One run on a family of addressCount addresses: the time to find or add textCount place texts.
+Result Run(int addressCount, int textCount) {
+    ResetAddressIDs();
+    CAddresses places;
+    for (int i = 0; i < addressCount; ++i) {
+        CAddress* address = places.FindOrAddAddress(Place(i / 2, i), -1, 1);
+        if (i % 5 == 0)
+            address->SetPhone(L"+49 " + std::to_wstring(i));
+    }
+    std::vector<std::wstring> texts;
+    texts.reserve(static_cast<std::size_t>(textCount));
+    for (int i = 0; i < textCount; ++i) {
+        if (i % 5 < 3) { // a place the family has
+            const int known = static_cast<int>(static_cast<long long>(i) * 7919 % addressCount);
+            texts.push_back(Typed(Place(known / 2, known), i));
+        } else { // a new place, met again now and then
+            texts.push_back(Place(addressCount + i % (textCount / 4 + 1), i));
+        }
+    }
+    const int before = places.GetCount();
+    Result result;
+    const auto start = std::chrono::steady_clock::now();
+    for (const std::wstring& text : texts)
+        if (!places.FindOrAddAddress(text, -1, 0)) {
+            std::fprintf(stderr, "no address for a place text\n");
+            std::exit(1);
+        }
+    result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    result.added = places.GetCount() - before;
+    result.found = textCount - result.added;
+    ResetAddressIDs();
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::pair<int, int>> sizes;
+    for (int i = 1; i + 1 < argc; i += 2)
+        sizes.emplace_back(std::atoi(argv[i]), std::atoi(argv[i + 1]));
+    if (sizes.empty())
+        sizes = {{2000, 10000}, {20000, 100000}};
+    std::printf("%10s %10s %10s %10s %12s %14s\n", "addresses", "texts", "found", "added", "time [ms]",
+                "per text [us]");
+    for (const auto& [addresses, texts] : sizes) {
+        if (addresses < 2 || texts < 1)
+            continue;
+        // The best of three runs: the first run of a size also pays for the memory it takes.
+        Result r = Run(addresses, texts);
+        for (int again = 0; again < 2; ++again) {
+            const Result next = Run(addresses, texts);
+            if (next.seconds < r.seconds)
+                r = next;
+        }
+        std::printf("%10d %10d %10d %10d %12.1f %14.2f\n", addresses, texts, r.found, r.added,
+                    r.seconds * 1e3, r.seconds * 1e6 / texts);
+    }
+    return 0;
+}

@@ -1,0 +1,454 @@
+#include "model/attributes/CAttributes.h"
+
+#include "model/attributes/AttributeTables.h"
+#include "model/base/CSaveTransaction.h"
+#include "model/base/CTableWriter.h"
+#include "model/base/Comparisons.h"
+#include "model/places/TableHelpers.h"
+#include "platform/db/CADORecordset.h"
+#include "platform/db/CDatabaseCommon.h"
+#include "platform/text/TextPool.h"
+
+#include <algorithm>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace {
+
+constexpr std::string_view kCreateAttributes =
+    "CREATE TABLE [Attributes] ([attribute_id] INTEGER PRIMARY KEY, [referenced_object_id] INTEGER, "
+    "[referenced_object_type_id] INTEGER, [attribute_type_id] INTEGER, [attribute_value_id] INTEGER, "
+    "[attribute_value_user] STRING(255), [change_date] DATETIME)";
+constexpr std::string_view kCreateValues =
+    "CREATE TABLE [Attribute_Values] ([attribute_value_id] INTEGER PRIMARY KEY, [attribute_type_id] INTEGER, "
+    "[attribute_value] STRING(255), [change_date] DATETIME)";
+
+// Whether the table has the row that filter selects; false when the cursor refuses the filter.
+bool RowExists(CADORecordset& cursor, const std::string& filter, bool& exists) {
+    if (!cursor.SetFilter(filter))
+        return false;
+    exists = cursor.GetRecordCount() != 0;
+    return cursor.SetFilter("");
+}
+
+// Attaches the reference database's entries to a list of own entries: each given entry takes
+// the place of the first entry of its key, unless that one is shared already, in which case the
+// given entry is not added. The given entries are appended themselves, not copies.
+template <class TEntry, class TKey>
+void AttachShared(std::vector<TEntry*>& list, const std::vector<TEntry*>& given, TKey key) {
+    using Key = decltype(key(static_cast<TEntry*>(nullptr)));
+    std::unordered_map<Key, std::vector<std::size_t>> positions;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        positions[key(list[i])].push_back(i);
+    std::unordered_map<Key, std::size_t> replacedOfKey;
+    std::unordered_set<Key> attached;
+    std::vector<char> replaced(list.size(), 0);
+    std::vector<TEntry*> appended;
+    for (TEntry* entry : given) {
+        if (!entry)
+            continue;
+        const Key k = key(entry);
+        auto found = positions.find(k);
+        std::size_t& next = replacedOfKey[k];
+        if (found != positions.end() && next < found->second.size()) {
+            const std::size_t at = found->second[next];
+            if (list[at]->m_bSystemType)
+                continue;
+            replaced[at] = 1;
+            ++next;
+        } else if (attached.count(k)) {
+            continue; // the first entry of that key is now a shared one attached here
+        }
+        appended.push_back(entry);
+        attached.insert(k);
+    }
+    std::vector<TEntry*> merged;
+    merged.reserve(list.size() + appended.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!replaced[i])
+            merged.push_back(list[i]);
+        else
+            delete list[i];
+    }
+    merged.insert(merged.end(), appended.begin(), appended.end());
+    list.swap(merged);
+}
+
+// Appends the entries of a family's list to a working list: shared entries themselves, others
+// as copies (made by make, then CopyFrom), unchanged when reset is not 0.
+template <class TEntry, class TMake>
+void TakeEntries(std::vector<TEntry*>& list, const std::vector<TEntry*>& from, int reset, TMake make) {
+    for (TEntry* entry : from) {
+        if (entry->m_bSystemType) {
+            list.push_back(entry);
+            continue;
+        }
+        TEntry* copy = make(entry);
+        copy->CopyFrom(entry);
+        if (reset)
+            copy->m_nState = STATE_UNCHANGED;
+        list.push_back(copy);
+    }
+}
+
+template <class TEntry> void FreeOwnEntries(std::vector<TEntry*>& list) {
+    for (TEntry* entry : list)
+        if (!entry->m_bSystemType)
+            delete entry;
+    list.clear();
+}
+
+std::int64_t ValueKeyOf(const CAttributeValue* value) {
+    return (static_cast<std::int64_t>(value->m_nAttributeTypeID) << 32) |
+           static_cast<std::uint32_t>(value->m_nID);
+}
+
+} // namespace
+
+CAttributes::CAttributes() : m_index(m_arrItems, m_arrTypes, m_arrValues) {}
+
+CAttributes::~CAttributes() {
+    CAttributes::RemoveAll();
+}
+
+bool CAttributes::Load(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
+                       const std::wstring& caption, const wchar_t* countFormat) {
+    if (!database)
+        return false;
+    LoadAttributeTypes(database, m_arrTypes, 0, wait, counter, total, caption, countFormat);
+    LoadAttributeValues(database, m_arrValues, 0, wait, counter, total, caption, countFormat);
+    if (!database->TableExists("Attributes"))
+        return true;
+    return LoadRows(database, "Attributes", {wait, counter, total, caption, countFormat}, {},
+                    [this](CADORecordset& cursor) {
+                        const int id = ReadIntColumn(cursor, "attribute_id");
+                        const int typeID = ReadIntColumn(cursor, "attribute_type_id");
+                        const int valueID = ReadIntColumn(cursor, "attribute_value_id");
+                        const std::wstring text = ReadTextColumn(cursor, "attribute_value_user");
+                        if (id == 0 || typeID == 0 || (valueID == 0 && text.empty()))
+                            return;
+                        auto* attribute = new CAttribute(0);
+                        attribute->SetID(id);
+                        attribute->m_nAttributeTypeID = typeID;
+                        attribute->m_nValueID = valueID;
+                        attribute->m_nObjectID = ReadIntColumn(cursor, "referenced_object_id");
+                        attribute->m_nObjectType = ReadIntColumn(cursor, "referenced_object_type_id");
+                        attribute->SetUserText(text);
+                        attribute->m_dtChange = CChangeDate::Read(cursor, "change_date");
+                        Add(attribute);
+                    });
+}
+
+bool CAttributes::Save(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
+                       const std::wstring& caption, const wchar_t* countFormat) {
+    if (!database)
+        return false;
+    // The attributes and the new values are written together or not at all.
+    std::unique_ptr<CSaveTransaction> own;
+    if (!JoinOrBeginSave(database, own))
+        return false;
+    CTableWriter writer(database, m_pRecordset);
+    if (!writer.Open("Attributes", kCreateAttributes)) {
+        CloseRecordsets();
+        return false;
+    }
+    const auto writeColumns = [](CADORecordset& cursor, const CAttribute& attribute) {
+        const wchar_t* text = attribute.m_nValueID != 0 ? nullptr : attribute.GetUserText();
+        return cursor.SetFieldInt("attribute_id", attribute.m_nID) &&
+               cursor.SetFieldInt("referenced_object_id", attribute.GetObjectID()) &&
+               cursor.SetFieldInt("referenced_object_type_id", attribute.GetObjectType()) &&
+               cursor.SetFieldInt("attribute_type_id", attribute.m_nAttributeTypeID) &&
+               cursor.SetFieldInt("attribute_value_id", attribute.m_nValueID) &&
+               cursor.SetFieldString("attribute_value_user", text ? text : L"");
+    };
+    bool written = true;
+    for (std::size_t i = 0; written && i < m_arrItems.size(); ++i) {
+        StepProgress(wait, counter, total, caption, countFormat);
+        auto& attribute = *static_cast<CAttribute*>(m_arrItems[i]);
+        if (attribute.m_nState == STATE_UNCHANGED)
+            continue;
+        const std::string filter = KeyFilter("attribute_id", attribute.m_nID);
+        if (attribute.IsEmpty() && !attribute.IsDeleted()) {
+            // An attribute that was emptied loses its stored row and leaves the collection.
+            bool exists = false;
+            written = RowExists(*m_pRecordset, filter, exists);
+            if (written && exists) {
+                const int state = attribute.m_nState;
+                attribute.m_nState = STATE_DELETED;
+                written = writer.Write(attribute, filter, {});
+                attribute.m_nState = state;
+                continue;
+            }
+        }
+        written =
+            written && writer.Write(attribute, filter, [&writeColumns, &attribute](CADORecordset& cursor) {
+                return writeColumns(cursor, attribute);
+            });
+    }
+    const bool finished = writer.Finish([this](const std::vector<IFamilyObject*>& dropped) {
+        DropRecords(dropped);
+        m_index.InvalidateAttributes();
+    });
+    CloseRecordsets();
+    if (!written || !finished)
+        return false;
+    if (!SaveAttributeValues(database, wait, counter, total, caption, countFormat))
+        return false;
+    return CommitOwnSave(own);
+}
+
+bool CAttributes::SaveAttributeValues(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
+                                      const std::wstring& caption, const wchar_t* countFormat) {
+    if (!database)
+        return false;
+    std::unique_ptr<CADORecordset> cursor;
+    CTableWriter writer(database, cursor);
+    if (!writer.Open("Attribute_Values", kCreateValues))
+        return false;
+    const bool hasGedcom = writer.HasColumn("attribute_value_ged");
+    const bool hasResource = writer.HasColumn("resource_id");
+    const bool written = WriteList(
+        writer, m_arrValues, "attribute_value_id",
+        [&] { StepProgress(wait, counter, total, caption, countFormat); },
+        // Only values that users added are written, once.
+        [](const CAttributeValue& value) { return value.m_bSystemType != 0 || value.m_nState != STATE_NEW; },
+        [hasGedcom, hasResource](CADORecordset& cursor, const CAttributeValue& value) {
+            return cursor.SetFieldInt("attribute_value_id", value.m_nID) &&
+                   cursor.SetFieldInt("attribute_type_id", value.m_nAttributeTypeID) &&
+                   cursor.SetFieldString("attribute_value", value.GetName()) &&
+                   (!hasResource || cursor.SetFieldInt("resource_id", 0)) &&
+                   (!hasGedcom || cursor.SetFieldString("attribute_value_ged", value.GetGedcomTag()));
+        });
+    const bool finished = writer.Finish([](const std::vector<IFamilyObject*>&) {});
+    return written && finished;
+}
+
+void CAttributes::RemoveAll() {
+    IFamilyGroup::RemoveAll();
+    FreeOwnEntries(m_arrTypes);
+    FreeOwnEntries(m_arrValues);
+    m_index.InvalidateAttributes();
+    m_index.InvalidateTypes();
+    m_index.InvalidateValues();
+}
+
+void CAttributes::SynchronizeFrom(IFamilyGroup* other) {
+    auto* source = dynamic_cast<CAttributes*>(other);
+    if (!source || source == this)
+        return;
+    for (int i = source->GetCount() - 1; i >= 0; --i)
+        SynchronizeObject(source->GetAt(i));
+    for (CAttributeValue* value : source->m_arrValues) {
+        if (value->m_nState != STATE_NEW)
+            continue;
+        // A value brought back before is updated, not added a second time.
+        if (CAttributeValue* own = FindValue(value->m_nAttributeTypeID, value->m_nID)) {
+            if (own != value && !own->m_bSystemType)
+                own->CopyFrom(value);
+            continue;
+        }
+        auto* copy = new CAttributeValue(value->m_nID, value->m_pszName, value->m_nAttributeTypeID);
+        copy->CopyFrom(value);
+        m_arrValues.push_back(copy);
+    }
+}
+
+void CAttributes::SynchronizeObject(IFamilyObject* record) {
+    if (!record || record->m_nState == STATE_UNCHANGED)
+        return;
+    // A deleted attribute of that identifier is revived in place, so that one identifier never
+    // names two attributes.
+    if (CAttribute* own = GetByID(record->m_nID, false)) {
+        if (own != record)
+            own->CopyFrom(record);
+        return;
+    }
+    if (record->IsDeleted())
+        return;
+    auto* copy = new CAttribute(0);
+    copy->CopyFrom(record);
+    Add(copy);
+}
+
+std::wstring CAttributes::GetTypeName(int typeID) {
+    const CAttributeType* type = m_index.TypeByID(typeID);
+    return type ? type->GetName() : std::wstring();
+}
+
+std::wstring CAttributes::GetTypeGedTag(int typeID) {
+    const CAttributeType* type = m_index.TypeByID(typeID);
+    return type ? type->GetGedcomTag() : std::wstring();
+}
+
+void CAttributes::CollectForObject(int objectID, ObjectArray& out, int objectType) {
+    for (CAttribute* attribute : m_index.OfObject(objectType, objectID))
+        if (attribute->IsLive())
+            out.push_back(attribute);
+}
+
+void CAttributes::Add(IFamilyObject* record) {
+    if (!record)
+        return;
+    IFamilyGroup::Add(record);
+    auto* attribute = static_cast<CAttribute*>(record);
+    attribute->m_pIndex = &m_index;
+    m_index.AttributeAppended(attribute);
+}
+
+int CAttributes::RemoveAt(int index) {
+    m_index.InvalidateAttributes();
+    return IFamilyGroup::RemoveAt(index);
+}
+
+int CAttributes::MarkDeletedForObject(int objectID, int objectType) {
+    int marked = 0;
+    for (CAttribute* attribute : m_index.OfObject(objectType, objectID))
+        if (attribute->IsLive()) {
+            attribute->SetState(STATE_DELETED);
+            ++marked;
+        }
+    return marked;
+}
+
+int CAttributes::DeleteForObject(int objectID, int objectType) {
+    std::vector<IFamilyObject*> doomed;
+    for (CAttribute* attribute : m_index.OfObject(objectType, objectID))
+        if (attribute->IsLive())
+            doomed.push_back(attribute);
+    if (doomed.empty())
+        return 0;
+    DropRecords(doomed);
+    m_index.InvalidateAttributes();
+    return static_cast<int>(doomed.size());
+}
+
+int CAttributes::GetRecordCount(CDatabaseCommon* database) {
+    if (!database)
+        return 0;
+    const int attributes = CountRows(database, "Attributes");
+    if (!m_pRecordset)
+        return 0;
+    return attributes + CountTableRows(database, "Attribute_Types") +
+           CountTableRows(database, "Attribute_Values");
+}
+
+int CAttributes::GetTotalCount() {
+    return GetCount() + static_cast<int>(m_arrTypes.size()) + static_cast<int>(m_arrValues.size());
+}
+
+CAttribute* CAttributes::FindAttribute(int typeID, int objectType, int objectID) {
+    for (CAttribute* attribute : m_index.OfObject(objectType, objectID))
+        if (attribute->IsLive() && attribute->m_nAttributeTypeID == typeID)
+            return attribute;
+    return nullptr;
+}
+
+int CAttributes::CollectAttributes(int typeID, int objectType, int objectID, AttributeArray& out) {
+    for (CAttribute* attribute : m_index.OfObject(objectType, objectID))
+        if (attribute->IsLive() && (typeID == 0 || attribute->m_nAttributeTypeID == typeID))
+            out.push_back(attribute);
+    return static_cast<int>(out.size());
+}
+
+std::wstring CAttributes::GetAttributeText(const CAttribute* attribute) {
+    if (!attribute)
+        return std::wstring();
+    if (attribute->m_nValueID != 0)
+        return GetValueText(attribute->m_nAttributeTypeID, attribute->m_nValueID);
+    const wchar_t* text = attribute->GetUserText();
+    return text ? text : L"";
+}
+
+CAttributeValue* CAttributes::FindValue(int typeID, int valueID) {
+    return m_index.ValueByID(typeID, valueID);
+}
+
+std::wstring CAttributes::GetValueText(int typeID, int valueID) {
+    const CAttributeValue* value = FindValue(typeID, valueID);
+    return value ? value->GetName() : std::wstring();
+}
+
+int CAttributes::GetValuesForType(int typeID, ValueList& out) {
+    for (CAttributeValue* value : m_arrValues)
+        if (value->m_nAttributeTypeID == typeID)
+            out.push_back(value);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const CAttributeValue* a, const CAttributeValue* b) { return LessByID(a, b); });
+    return static_cast<int>(out.size());
+}
+
+CAttributeValue* CAttributes::FindValueByText(int typeID, std::wstring_view text) {
+    return m_index.ValueByText(typeID, text);
+}
+
+CAttributeValue* CAttributes::FindOrAddValue(int typeID, std::wstring_view text) {
+    if (CAttributeValue* value = FindValueByText(typeID, text))
+        return value;
+    auto* value = new CAttributeValue(0, std::wstring(text).c_str(), typeID);
+    value->SetID(-1);
+    value->m_nState = STATE_NEW;
+    m_arrValues.push_back(value);
+    return value;
+}
+
+void CAttributes::TakeTypes(const TypeList& types, int reset) {
+    TakeEntries(m_arrTypes, types, reset, [](const CAttributeType* type) {
+        return new CAttributeType(type->m_nID, type->m_pszName, type->m_pszGedcomTag);
+    });
+}
+
+void CAttributes::TakeValues(const ValueList& values, int reset) {
+    TakeEntries(m_arrValues, values, reset, [](const CAttributeValue* value) {
+        return new CAttributeValue(value->m_nID, value->m_pszName, value->m_nAttributeTypeID);
+    });
+}
+
+void CAttributes::MergeTypes(const TypeList& types, const ValueList& values) {
+    AttachShared(m_arrTypes, types, [](const CAttributeType* type) { return type->m_nID; });
+    AttachShared(m_arrValues, values, ValueKeyOf);
+    m_index.InvalidateTypes();
+    m_index.InvalidateValues();
+}
+
+void CAttributes::RemoveType(CAttributeType* type) {
+    auto found = std::find(m_arrTypes.begin(), m_arrTypes.end(), type);
+    if (found == m_arrTypes.end())
+        return;
+    m_arrTypes.erase(found);
+    if (!type->m_bSystemType)
+        delete type;
+    m_index.InvalidateTypes();
+}
+
+CAttribute* CAttributes::AddAttribute(CAttributes* collection, int typeID, std::wstring_view text,
+                                      int objectType, int objectID, int id) {
+    if (!collection)
+        return nullptr;
+    const CAttributeValue* value = collection->FindValueByText(typeID, text);
+    CAttribute* attribute =
+        AddAttributeWithValue(collection, typeID, value ? value->m_nID : 0, objectType, objectID, id);
+    if (!value)
+        attribute->SetUserText(text);
+    return attribute;
+}
+
+CAttribute* CAttributes::AddAttributeWithValue(CAttributes* collection, int typeID, int valueID,
+                                               int objectType, int objectID, int id) {
+    if (!collection)
+        return nullptr;
+    auto* attribute = new CAttribute(id == 0 ? 1 : 0);
+    if (id != 0)
+        attribute->SetID(id);
+    attribute->m_nAttributeTypeID = typeID;
+    attribute->m_nValueID = valueID;
+    attribute->SetObject(objectType, objectID);
+    attribute->m_nState = STATE_NEW;
+    collection->Add(attribute);
+    return attribute;
+}
+
+void ResetAttributeIDs() {
+    CAttribute::ResetIDs();
+    CAttributeValue::ResetIDs();
+}

@@ -1,0 +1,99 @@
+#pragma once
+// The look-ups of one collection of places: cities and countries by identifier, countries by
+// name, cities by name and country, and addresses by place text. The index follows the
+// collection as records are appended and as indexed records change (they report it), and is
+// rebuilt in one pass when something changed that it cannot follow piece by piece, so that a
+// look-up costs the same whatever the size of the family.
+
+#include "model/base/IFamilyObject.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+class CAddress;
+class CCity;
+class CCountry;
+
+class CPlaceIndex {
+public:
+    CPlaceIndex(const std::vector<IFamilyObject*>& addresses, const std::vector<CCity*>& cities,
+                const std::vector<CCountry*>& countries);
+    CPlaceIndex(const CPlaceIndex&) = delete;
+    CPlaceIndex& operator=(const CPlaceIndex&) = delete;
+
+    // Something changed that the index cannot follow: it is rebuilt at the next look-up.
+    void Invalidate();
+    // The record was appended to its list.
+    void AddressAppended(CAddress* address);
+    void CityAppended(CCity* city);
+    void CountryAppended(CCountry* country);
+    // An indexed address changed its place or contact data.
+    void AddressChanged(CAddress* address);
+
+    // The first city or country of the list with that identifier (deleted ones too).
+    CCity* CityByID(int id);
+    CCountry* CountryByID(int id);
+    // The first country that is not deleted and whose name is not empty and equals name
+    // without regard to case.
+    CCountry* CountryByName(std::wstring_view name);
+    // The first city that is not deleted, lies in that country and whose name equals name
+    // without regard to case.
+    CCity* CityByName(std::wstring_view name, int countryID);
+    // The first address that is not deleted and whose place text equals placeText without
+    // regard to case, or that has no contact data and whose four place parts each equal those
+    // of placeText without regard to case.
+    CAddress* AddressByPlace(std::wstring_view placeText);
+
+    // The place text of an address: city name, district, state and country name joined.
+    std::wstring PlaceTextOf(const CAddress& address);
+
+private:
+    struct AddressEntry {
+        CAddress* address;
+        std::size_t order; // position in the collection at the time it was indexed
+    };
+    // Where an address is indexed: the keys (held by the maps) and its position.
+    struct AddressKeys {
+        const std::wstring* place;
+        const std::wstring* parts; // null for an address with contact data
+        std::size_t order;
+    };
+    using AddressList = std::vector<AddressEntry>;
+
+    void EnsureCurrent();
+    void Rebuild();
+    void ClearMaps();
+    bool IsCurrent() const;
+    void IndexCity(CCity* city);
+    void IndexCountry(CCountry* country);
+    void IndexAddress(CAddress* address, std::size_t order);
+    void UnindexAddress(const CAddress* address, const AddressKeys& keys);
+    std::wstring PlaceTextFromMaps(const CAddress& address) const;
+    // The key of the four trimmed parts of a place text already folded by FoldCase.
+    static std::wstring PartsKey(std::wstring_view foldedPlaceText);
+    static std::wstring CityKey(std::wstring_view name, int countryID);
+    static void InsertInOrder(AddressList& list, AddressEntry entry);
+    static void EraseAddress(std::unordered_map<std::wstring, AddressList>& map, const std::wstring& key,
+                             const CAddress* address);
+
+    const std::vector<IFamilyObject*>& m_addresses;
+    const std::vector<CCity*>& m_cities;
+    const std::vector<CCountry*>& m_countries;
+
+    bool m_bCurrent = false;
+    std::size_t m_nAddresses = 0, m_nCities = 0, m_nCountries = 0, m_nNextOrder = 0;
+    std::unordered_map<int, CCity*> m_cityByID;
+    std::unordered_map<int, CCountry*> m_countryByID;
+    std::unordered_map<std::wstring, std::vector<CCountry*>> m_countryByName;
+    std::unordered_map<std::wstring, std::vector<CCity*>> m_cityByName;
+    std::unordered_map<std::wstring, AddressList> m_addressByPlace;
+    std::unordered_map<std::wstring, AddressList> m_addressByParts;
+    std::unordered_map<const CAddress*, AddressKeys> m_addressKeys;
+    // Identifiers that indexed addresses name but no city or country of the list has yet: a
+    // city or country appended with one of them changes those addresses' place texts.
+    std::unordered_set<int> m_missingCityIDs, m_missingCountryIDs;
+};
