@@ -1,0 +1,31 @@
+#pragma once
+// The line writer of GEDCOM exports: lays out each line as level, tag and value without
+// indentation, doubles "@" in text values and continues long and multi-line values in CONT and
+// CONC lines, so that no line is longer than a GEDCOM line may be.
+
+#include "gedcom/writer/Writer.h"
+
+namespace GEDCOMParser {
+
+class GEDCOMWriter : public Writer {
+public:
+    // The longest line the writer makes of a continued value, line end not counted.
+    static constexpr std::size_t kMaxLineLength = 255;
+
+    bool WriteLine(int level, const std::wstring& tag, const std::wstring& value, bool writeIfEmpty) override;
+    void WriteLines(int level, const std::wstring& tag, const TextListPtr& texts) override;
+    void ReportTarget(const std::wstring& target, const std::shared_ptr<GEDCOMElement>& object) override;
+    bool WriteText(int level, const std::wstring& tag, const std::wstring& value, bool writeIfEmpty) override;
+    bool WriteDate(int level, const std::wstring& tag,
+                   const std::shared_ptr<DateManagement::DateValue>& date) override;
+    bool WriteXRef(int level, const std::wstring& tag, const std::wstring& xref, bool writeIfEmpty) override;
+    void WriteXRefs(int level, const std::wstring& tag, const TextListPtr& xrefs) override;
+
+private:
+    // Appends prefix, then one blank and the value when the value is not empty, then the line end.
+    void AppendLine(const std::wstring& prefix, std::wstring_view value);
+    // Appends one piece of a continued value: its first line after prefix, the rest in CONC lines.
+    void AppendPiece(const std::wstring& prefix, const std::wstring& concPrefix, std::wstring_view piece);
+};
+
+} // namespace GEDCOMParser

@@ -1,0 +1,45 @@
+#include "gedcom/writer/WriteGEDCOMFile.h"
+
+#include "gedcom/format/GedcomParser.h"
+#include "gedcom/model/LineageLinkageGedcom.h"
+#include "gedcom/writer/AtomicFileStreamBuf.h"
+#include "gedcom/writer/GEDCOMSerializerVisitor.h"
+#include "gedcom/writer/GEDCOMWriter.h"
+#include "platform/core/Utf8.h"
+
+#include <exception>
+#include <filesystem>
+#include <ostream>
+
+namespace GEDCOMParser {
+
+bool WriteGEDCOMFile(LineageLinkageGedcom& document, const std::wstring& path, int codePage,
+                     IWaitWindow* progress) {
+    if (path.empty())
+        return false;
+    CAtomicFile file;
+    if (!file.Open(std::filesystem::path(ToUtf8(path))))
+        return false;
+    AtomicFileStreamBuf buffer(file);
+    std::ostream out(&buffer);
+    GEDCOMSerializerVisitor serializer;
+    serializer.SetWriter(std::make_shared<GEDCOMWriter>());
+    try {
+        document.Accept(&serializer, progress, &out, codePage);
+    } catch (const std::exception&) {
+        // A half-written file is worth nothing: the temporary file goes with the CAtomicFile.
+        return false;
+    }
+    return out.good() && file.Commit();
+}
+
+bool WriteGEDCOMFile(const GedcomParser& parser) {
+    const std::shared_ptr<LineageLinkageGedcom> document = parser.GetDocument();
+    if (!document)
+        return false;
+    const GedcomExportOptions& options = parser.GetExportOptions();
+    return WriteGEDCOMFile(*document, options.pathParts.fullPath, options.codePage,
+                           parser.GetProgressWindow());
+}
+
+} // namespace GEDCOMParser

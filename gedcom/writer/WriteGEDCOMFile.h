@@ -1,0 +1,23 @@
+#pragma once
+// Writing a GEDCOM document into a file: the last step of an export.
+
+#include <string>
+
+class IWaitWindow;
+
+namespace GEDCOMParser {
+
+class GedcomParser;
+class LineageLinkageGedcom;
+
+// Writes the document into the file at path, encoded in the code page, stepping progress (may be
+// null) once per record. The bytes go into a temporary file beside the target, which replaces
+// the target only when every byte was written and the file closed; otherwise the target stays as
+// it was and the result is false.
+bool WriteGEDCOMFile(LineageLinkageGedcom& document, const std::wstring& path, int codePage,
+                     IWaitWindow* progress);
+// The export run's form: the parser's document into the file of its export options, in their
+// code page, with the parser's progress window. False when the run has no document.
+bool WriteGEDCOMFile(const GedcomParser& parser);
+
+} // namespace GEDCOMParser
