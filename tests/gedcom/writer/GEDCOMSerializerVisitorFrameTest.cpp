@@ -181,3 +181,26 @@ TEST(GEDCOMSerializerFrame, EmptyDocumentIsTheTrailerAndAFailedStreamStopsTheRun
     EXPECT_EQ(progress.steps, 0);
     EXPECT_EQ(serializer.GetLevel(), 0);
 }
+
+TEST(GEDCOMSerializerFrame, EachCodePageWritesItsOwnBytes) {
+    const std::pair<int, std::string> cases[] = {
+        {CP_UTF8, "1 CHAR UTF-8\r\n0 @I1@ INDI\r\n1 NAME Stra\xc3\x9f"
+                  "e\r\n"},
+        {CP_WINDOWS_1252, "1 CHAR ANSI\r\n0 @I1@ INDI\r\n1 NAME Stra\xdf"
+                          "e\r\n"},
+        {CP_US_ASCII, "1 CHAR ASCII\r\n0 @I1@ INDI\r\n1 NAME Stra?e\r\n"},
+    };
+    for (const auto& [codePage, expected] : cases) {
+        LineageLinkageGedcom document;
+        document.SetHeader();
+        AddPerson(document, L"@I1@", L"Stra\u00dfe");
+        EXPECT_EQ(Serialize(document, codePage), "0 HEAD\r\n1 GEDC\r\n" + expected + "0 TRLR\r\n")
+            << codePage;
+    }
+    // Without a stream the document is walked and nothing is kept.
+    LineageLinkageGedcom document;
+    AddPerson(document, L"@I1@", L"x");
+    GEDCOMSerializerVisitor serializer;
+    document.Accept(&serializer);
+    EXPECT_EQ(serializer.GetWriter()->GetText(), L"");
+}
