@@ -1,0 +1,17 @@
+#include "model/attachments/CAttachment.h"
+
+#include "model/attachments/COwnerIndex.h"
+
+CAttachment::~CAttachment() {
+    if (m_pOwnerIndex)
+        m_pOwnerIndex->Invalidate();
+}
+
+void CAttachment::SetObject(int objectType, int objectID) {
+    if (m_nObjectType == objectType && m_nObjectID == objectID)
+        return;
+    m_nObjectType = objectType;
+    m_nObjectID = objectID;
+    if (m_pOwnerIndex)
+        m_pOwnerIndex->Invalidate();
+}

@@ -1,0 +1,151 @@
+#include "model/attachments/CSources.h"
+#include "platform/text/TextPool.h"
+#include "tests/model/attachments/ScratchFamily.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CSource* NewSource(CSources& sources, const std::wstring& title, int objectType, int objectID) {
+    auto* source = new CSource(1);
+    source->SetTitle(title);
+    source->SetObject(objectType, objectID);
+    source->SetState(STATE_NEW);
+    sources.Add(source);
+    return source;
+}
+
+class SourcesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetSourceIDs();
+        ASSERT_TRUE(family.Open());
+    }
+    ScratchFamily family;
+};
+
+TEST_F(SourcesTest, IdentifierCounter) {
+    CSource source;
+    source.SetID(5);
+    EXPECT_EQ(source.m_nID, 5);
+    EXPECT_EQ(CSource(1).m_nID, 1000);
+    source.SetID(1500);
+    EXPECT_EQ(CSource(1).m_nID, 1501);
+    source.SetID(-1);
+    EXPECT_EQ(source.m_nID, 1502);
+    EXPECT_EQ(CSource(1).m_nID, 1503);
+}
+
+TEST_F(SourcesTest, TextsRoundTripAndEmptyTextsAreNull) {
+    CSources sources;
+    CSource* full = NewSource(sources, L"Parish register", OBJECT_EVENT, 1100);
+    full->SetShortTitle(L"PR");
+    full->SetAuthor(L"Parish of St. Anne");
+    full->SetPublisher(L"Diocese");
+    full->SetAgency(L"Archive");
+    full->SetText(L"Entry 17");
+    full->m_nSubmitterID = 1004;
+    CSource* empty = NewSource(sources, L"", OBJECT_PERSON, 1000);
+    // Two sources with one title share its pooled text; a new title leaves the other alone.
+    CSource* twin = NewSource(sources, L"Parish register", OBJECT_PERSON, 1000);
+    EXPECT_EQ(twin->m_nTitle, full->m_nTitle);
+    twin->SetTitle(L"Census 1900");
+    EXPECT_EQ(full->GetTitle(), L"Parish register");
+    ASSERT_TRUE(SaveCollection(sources, family.db));
+    EXPECT_EQ(family.database.QueryValue("SELECT quote(title) || quote(short_title) || quote(author) || "
+                                         "quote(publisher) || quote(agency) || quote(text) FROM Sources "
+                                         "WHERE source_id=" +
+                                         std::to_string(empty->m_nID)),
+              "NULLNULLNULLNULLNULLNULL");
+
+    CSources again;
+    ASSERT_TRUE(LoadCollection(again, family.db));
+    ASSERT_EQ(again.GetCount(), 3);
+    CSource* loaded = again.GetByID(full->m_nID, true);
+    EXPECT_EQ(loaded->GetShortTitle(), L"PR");
+    EXPECT_EQ(loaded->GetAuthor(), L"Parish of St. Anne");
+    EXPECT_EQ(loaded->GetPublisher(), L"Diocese");
+    EXPECT_EQ(loaded->GetAgency(), L"Archive");
+    EXPECT_EQ(loaded->GetText(), L"Entry 17");
+    EXPECT_EQ(loaded->m_nSubmitterID, 1004);
+    EXPECT_TRUE(loaded->BelongsTo(1100, OBJECT_EVENT));
+    CSource* blank = again.GetByID(empty->m_nID, true);
+    for (int handle : {blank->m_nTitle, blank->m_nShortTitle, blank->m_nAuthor, blank->m_nPublisher,
+                       blank->m_nAgency, blank->m_nText})
+        EXPECT_EQ(handle, -1);
+    EXPECT_EQ(blank->GetTitle(), L"");
+}
+
+TEST_F(SourcesTest, SourcesDroppedByAnEditAreDeletedFromTheTable) {
+    CSources sources;
+    CSource* kept = NewSource(sources, L"kept", OBJECT_PERSON, 1000);
+    CSource* dropped = NewSource(sources, L"dropped", OBJECT_PERSON, 1000);
+    ASSERT_TRUE(SaveCollection(sources, family.db));
+
+    auto* edited = new CSource(0);
+    edited->CopyFrom(kept);
+    edited->SetTitle(L"kept, edited");
+    edited->m_nState = STATE_CHANGED;
+    IFamilyGroup::ObjectArray list{edited};
+    sources.ApplyEditedArray(list);
+    delete edited;
+    EXPECT_EQ(kept->GetTitle(), L"kept, edited");
+    EXPECT_EQ(kept->m_nState, STATE_CHANGED);
+    // Marked, not forgotten: the save deletes its row, so that it does not come back.
+    ASSERT_EQ(sources.GetCount(), 2);
+    EXPECT_EQ(dropped->m_nState, STATE_DELETED);
+    ASSERT_TRUE(SaveCollection(sources, family.db));
+    EXPECT_EQ(sources.GetCount(), 1);
+
+    CSources again;
+    ASSERT_TRUE(LoadCollection(again, family.db));
+    ASSERT_EQ(again.GetCount(), 1);
+    EXPECT_EQ(again.GetAt(0)->GetTitle(), L"kept, edited");
+
+    // An empty edited array leaves nothing.
+    IFamilyGroup::ObjectArray none;
+    again.ApplyEditedArray(none);
+    ASSERT_TRUE(SaveCollection(again, family.db));
+    EXPECT_EQ(family.database.QueryValue("SELECT count(*) FROM Sources"), "0");
+}
+
+TEST(SourcesTableTest, RowsWithoutIdentifierAreSkipped) {
+    ScratchFolder folder;
+    ScratchDatabase scratch(folder);
+    ASSERT_TRUE(
+        scratch.Execute({"CREATE TABLE Sources (source_id INTEGER, title STRING(255), submitter_id INTEGER)",
+                         "INSERT INTO Sources VALUES (NULL, 'lost', 0)",
+                         "INSERT INTO Sources VALUES (1300, 'found', 1001)"}));
+    CDatabaseFamily db;
+    ASSERT_TRUE(db.Open(scratch.WidePath(), false));
+    CSources older;
+    ASSERT_TRUE(LoadCollection(older, db));
+    ASSERT_EQ(older.GetCount(), 1);
+    EXPECT_EQ(older.GetAt(0)->GetTitle(), L"found");
+    EXPECT_EQ(older.FindBySubmitter(1001), older.GetAt(0));
+}
+
+TEST_F(SourcesTest, MergeFromEditedCopies) {
+    CSources sources;
+    CSource* present = NewSource(sources, L"present", OBJECT_PERSON, 1000);
+    present->m_nState = STATE_UNCHANGED;
+    CSources working;
+    auto* unchanged = new CSource(0);
+    unchanged->CopyFrom(present);
+    unchanged->SetTitle(L"ignored");
+    working.Add(unchanged);
+    auto* ghost = new CSource(0);
+    ghost->SetID(1900);
+    ghost->m_nState = STATE_DELETED;
+    working.Add(ghost);
+    sources.SynchronizeFrom(&working);
+    EXPECT_EQ(sources.GetCount(), 1); // unchanged items and unknown deleted ones bring nothing
+    EXPECT_EQ(present->GetTitle(), L"present");
+
+    unchanged->m_nState = STATE_DELETED;
+    sources.SynchronizeFrom(&working);
+    EXPECT_EQ(present->m_nState, STATE_DELETED);
+    EXPECT_EQ(sources.FindBySubmitter(0), nullptr);
+}
+
+} // namespace
