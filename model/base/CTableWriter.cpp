@@ -63,7 +63,7 @@ bool CTableWriter::Write(IFamilyObject& record, std::string_view filter,
         else
             cursor.CancelUpdate();
     }
-    ok = cursor.SetFilter("") && ok;
+    // The next record sets a filter of its own; the cursor is closed at the end.
     if (!ok)
         m_bFailed = true;
     return ok;

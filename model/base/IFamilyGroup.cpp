@@ -140,6 +140,17 @@ int IFamilyGroup::CountRows(CDatabaseCommon* database, std::string_view table) {
     return static_cast<int>(m_pRecordset->GetRecordCount());
 }
 
+int IFamilyGroup::CountRowsOnce(CDatabaseCommon* database, std::string_view table) {
+    if (!database)
+        return 0;
+    std::unique_ptr<CADORecordset> cursor = database->OpenTable(table);
+    if (!cursor)
+        return 0;
+    const int rows = static_cast<int>(cursor->GetRecordCount());
+    cursor->Close();
+    return rows;
+}
+
 bool IFamilyGroup::SaveRows(CDatabaseCommon* database, std::string_view table, std::string_view createSql,
                             const std::vector<CTableWriter::Column>& addColumns, const Progress& progress,
                             const std::function<std::string(const IFamilyObject&)>& filterFor,

@@ -103,6 +103,8 @@ protected:
 
     // The row counter of GetRecordCount for one table; the cursor stays open.
     int CountRows(CDatabaseCommon* database, std::string_view table);
+    // The rows of a table that the collection does not keep open; 0 without database or table.
+    static int CountRowsOnce(CDatabaseCommon* database, std::string_view table);
 
     // The table-writing pattern for the records of this collection: opens the table (created
     // with createSql when missing), adds the missing columns of addColumns, writes every new

@@ -1,0 +1,88 @@
+// Load and save of a family's persons, names and relationships: a generated family of 1,000,
+// 10,000 and 100,000 persons is opened (loaded and linked) and then saved with every record
+// changed, the best of three rounds. Prints the times per size and how they grow from 10,000
+// to 100,000 persons.
+
+#include "bench/support/SyntheticFamily.h"
+#include "model/family/CFamily.h"
+#include "model/family/CurrentFamily.h"
+#include "platform/core/Utf8.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+
+namespace {
+
+struct Times {
+    double load = 0;
+    double save = 0;
+};
+
+double Seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+void MarkChanged(IFamilyGroup& group) {
+    for (int i = 0; i < group.GetCount(); ++i)
+        group.GetAt(i)->SetState(STATE_CHANGED);
+}
+
+bool Measure(int persons, Times& times) {
+    CBenchFolder folder;
+    const auto path = folder.Path() / "Triborie.mdb";
+    SyntheticFamilyCounts counts;
+    if (!WriteSyntheticFamily(path, {persons}, &counts)) {
+        std::fprintf(stderr, "cannot write the family of %d persons\n", persons);
+        return false;
+    }
+
+    constexpr int kRounds = 3;
+    for (int round = 0; round < kRounds; ++round) {
+        CFamily family;
+        auto previous = SetCurrentFamilyProvider([&family] { return &family; });
+        auto start = std::chrono::steady_clock::now();
+        const bool opened = family.OpenFamilyDatabase(FromUtf8(path.string()), 0, nullptr) != 0;
+        const double load = Seconds(start);
+        bool saved = false;
+        double save = 0;
+        if (opened) {
+            MarkChanged(family.m_Individuals);
+            MarkChanged(family.m_Names);
+            MarkChanged(family.m_Relationships);
+            start = std::chrono::steady_clock::now();
+            saved = family.Save(nullptr) != 0;
+            save = Seconds(start);
+        }
+        SetCurrentFamilyProvider(std::move(previous));
+        ResetObjectIDs();
+        if (!opened || !saved) {
+            std::fprintf(stderr, "the family of %d persons could not be %s\n", persons,
+                         opened ? "saved" : "opened");
+            return false;
+        }
+        times.load = round == 0 ? load : std::min(times.load, load);
+        times.save = round == 0 ? save : std::min(times.save, save);
+    }
+    std::printf("%7d persons (%7d names, %7d relationships): load %8.3f s, save %8.3f s\n", counts.persons,
+                counts.names, counts.relationships, times.load, times.save);
+    return true;
+}
+
+} // namespace
+
+int main() {
+    std::map<int, Times> results;
+    for (int persons : {1000, 10000, 100000}) {
+        Times times;
+        if (!Measure(persons, times))
+            return 1;
+        results[persons] = times;
+    }
+    const Times& small = results[10000];
+    const Times& large = results[100000];
+    std::printf("growth from 10,000 to 100,000 persons: load x%.1f, save x%.1f (linear: about x10)\n",
+                large.load / small.load, large.save / small.save);
+    return 0;
+}

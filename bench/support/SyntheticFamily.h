@@ -1,0 +1,42 @@
+#pragma once
+// A generated family for the benchmarks, written in the program's own database form through
+// the family model: persons with birth names (and married names, name parts), partnerships
+// with remarriages and unknown partners, and child links over several generations. The same
+// options always give the same family.
+
+#include <filesystem>
+
+class CFamily;
+
+struct SyntheticFamilyOptions {
+    int persons = 10000;
+    unsigned long long seed = 0x9E3779B97F4A7C15ULL;
+};
+
+struct SyntheticFamilyCounts {
+    int persons = 0;
+    int names = 0;
+    int relationships = 0;
+};
+
+// Fills an empty family (no database needed) with new records (state new), the persons'
+// relationship identifier arrays built as a load would build them.
+SyntheticFamilyCounts BuildSyntheticFamily(CFamily& family, const SyntheticFamilyOptions& options);
+
+// Creates a new family database file at path (which must not exist) and writes a generated
+// family into it with the family's own save. False when the file cannot be made or written.
+bool WriteSyntheticFamily(const std::filesystem::path& path, const SyntheticFamilyOptions& options,
+                          SyntheticFamilyCounts* counts = nullptr);
+
+// A private temporary folder for a benchmark's files, removed with them.
+class CBenchFolder {
+public:
+    CBenchFolder();
+    ~CBenchFolder();
+    CBenchFolder(const CBenchFolder&) = delete;
+    CBenchFolder& operator=(const CBenchFolder&) = delete;
+    const std::filesystem::path& Path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};

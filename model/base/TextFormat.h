@@ -1,0 +1,8 @@
+#pragma once
+// Filling a localised text that holds one "%s" (such as "Sosa-Nr. %s"), without handing a
+// text from the localisation file to printf.
+
+#include <string>
+
+// The format with its first "%s" replaced by text; "%%" gives "%", everything else stays.
+std::wstring FormatWithText(const std::wstring& format, const std::wstring& text);
