@@ -206,28 +206,7 @@ std::wstring Utf16BytesToWide(std::string_view bytes, bool littleEndian) {
     std::wstring out;
     out.reserve(bytes.size() / 2);
     unsigned high = 0;
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        const auto b0 = static_cast<unsigned char>(bytes[i]);
-        const auto b1 = static_cast<unsigned char>(bytes[i + 1]);
-        const unsigned u = littleEndian ? (b0 | (b1 << 8)) : ((b0 << 8) | b1);
-        if (u == 0)
-            break;
-        if (high != 0) {
-            if (u >= 0xDC00 && u <= 0xDFFF) {
-                out += static_cast<wchar_t>(0x10000 + ((high - 0xD800) << 10) + (u - 0xDC00));
-                high = 0;
-                continue;
-            }
-            out += kReplacement;
-            high = 0;
-        }
-        if (u >= 0xD800 && u <= 0xDBFF)
-            high = u;
-        else if (u >= 0xDC00 && u <= 0xDFFF)
-            out += kReplacement;
-        else
-            out += static_cast<wchar_t>(u);
-    }
+    AppendUtf16Units(out, bytes.substr(0, bytes.size() & ~std::size_t(1)), littleEndian, high, true);
     if (high != 0 || bytes.size() % 2 != 0)
         out += kReplacement;
     return out;
@@ -397,6 +376,32 @@ bool IsValidUtf8(std::string_view bytes) {
         if (DecodeUtf8(p, end) < 0)
             return false;
     return true;
+}
+
+void AppendUtf16Units(std::wstring& out, std::string_view bytes, bool littleEndian, unsigned& pendingHigh,
+                      bool stopAtNul) {
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const auto b0 = static_cast<unsigned char>(bytes[i]);
+        const auto b1 = static_cast<unsigned char>(bytes[i + 1]);
+        const unsigned u = littleEndian ? (b0 | (b1 << 8)) : ((b0 << 8) | b1);
+        if (u == 0 && stopAtNul)
+            return;
+        if (pendingHigh != 0) {
+            const unsigned high = pendingHigh;
+            pendingHigh = 0;
+            if (u >= 0xDC00 && u <= 0xDFFF) {
+                out += static_cast<wchar_t>(0x10000 + ((high - 0xD800) << 10) + (u - 0xDC00));
+                continue;
+            }
+            out += kReplacement;
+        }
+        if (u >= 0xD800 && u <= 0xDBFF)
+            pendingHigh = u;
+        else if (u >= 0xDC00 && u <= 0xDFFF)
+            out += kReplacement;
+        else
+            out += static_cast<wchar_t>(u);
+    }
 }
 
 void AppendMultiByte(std::wstring& out, std::string_view bytes, int codePage) {

@@ -45,6 +45,11 @@ GEDCOMCharSetInfo ReadGEDCOMCharSet(const std::wstring& path);
 std::wstring MultiByteToCString(std::string_view bytes, int codePage);
 // The same, appended to out.
 void AppendMultiByte(std::wstring& out, std::string_view bytes, int codePage);
+// UTF-16 code units (an even number of bytes) appended to out. A high surrogate at the end
+// waits in pendingHigh for the next call; an unpaired surrogate becomes U+FFFD. With
+// stopAtNul, a NUL code unit ends the text.
+void AppendUtf16Units(std::wstring& out, std::string_view bytes, bool littleEndian, unsigned& pendingHigh,
+                      bool stopAtNul);
 std::wstring Utf8ToCString(std::string_view bytes);
 // Wide text to bytes, followed by one NUL byte when the text is not empty; a character the
 // code page cannot hold becomes "?". No byte-order mark is written. ANSEL writes a

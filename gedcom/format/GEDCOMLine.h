@@ -8,12 +8,16 @@
 namespace GEDCOMParser {
 
 // Level, physical line number, xref, tag and value of a line. An empty text stands for an
-// absent one. The three texts share one buffer, so that a file of millions of lines stays small.
+// absent one. The three texts share one UTF-8 buffer, so that a file of millions of lines stays
+// small; the getters give them as wide texts.
 class GEDCOMLine {
 public:
     GEDCOMLine() = default;
     GEDCOMLine(int level, std::wstring_view xref, std::wstring_view tag, std::wstring_view value,
                int lineNumber = 0, bool pointer = false);
+    // The same from well-formed UTF-8 texts.
+    static GEDCOMLine FromUtf8(int level, std::string_view xref, std::string_view tag, std::string_view value,
+                               int lineNumber = 0, bool pointer = false);
 
     int GetLevel() const { return m_nLevel; }
     void SetLevel(int level) { m_nLevel = level; }
@@ -21,28 +25,33 @@ public:
     int GetLineNumber() const { return m_nLineNumber; }
     void SetLineNumber(int lineNumber) { m_nLineNumber = lineNumber; }
     // The record's cross-reference identifier with its two "@" (only a record's first line).
-    std::wstring_view GetXRef() const { return std::wstring_view(m_text).substr(0, m_nTagStart); }
+    std::wstring GetXRef() const;
     // Exactly as written.
-    std::wstring_view GetTag() const {
-        return std::wstring_view(m_text).substr(m_nTagStart, m_nValueStart - m_nTagStart);
-    }
+    std::wstring GetTag() const;
     // The rest of the line after the tag. "@@" is already one "@", except in a pointer.
-    std::wstring_view GetValue() const { return std::wstring_view(m_text).substr(m_nValueStart); }
-    void SetXRef(std::wstring_view xref) { Assign(xref, GetTag(), GetValue()); }
-    void SetTag(std::wstring_view tag) { Assign(GetXRef(), tag, GetValue()); }
-    void SetValue(std::wstring_view value) { Assign(GetXRef(), GetTag(), value); }
+    std::wstring GetValue() const;
+    void SetXRef(std::wstring_view xref);
+    void SetTag(std::wstring_view tag);
+    void SetValue(std::wstring_view value);
     // The value as written was shaped like a cross-reference identifier: a pointer to a record.
     bool IsPointer() const { return m_bPointer; }
     void SetPointer(bool pointer) { m_bPointer = pointer; }
 
+    // The three texts as UTF-8, without a copy.
+    std::string_view XRefUtf8() const { return std::string_view(m_text).substr(0, m_nTagStart); }
+    std::string_view TagUtf8() const {
+        return std::string_view(m_text).substr(m_nTagStart, m_nValueStart - m_nTagStart);
+    }
+    std::string_view ValueUtf8() const { return std::string_view(m_text).substr(m_nValueStart); }
+
     bool operator==(const GEDCOMLine& other) const;
 
 private:
-    void Assign(std::wstring_view xref, std::wstring_view tag, std::wstring_view value);
+    void Assign(std::string_view xref, std::string_view tag, std::string_view value);
 
     int m_nLevel = 0;
     int m_nLineNumber = 0;
-    std::wstring m_text; // xref, tag and value one after the other
+    std::string m_text; // xref, tag and value one after the other
     std::uint32_t m_nTagStart = 0;
     std::uint32_t m_nValueStart = 0;
     bool m_bPointer = false;

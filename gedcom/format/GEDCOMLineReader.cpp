@@ -3,6 +3,7 @@
 #include "gedcom/format/CharacterSets.h"
 #include "platform/core/Utf8.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
@@ -105,40 +106,20 @@ void GEDCOMLineReader::DetectEncoding() {
 }
 
 void GEDCOMLineReader::AppendUtf16(const unsigned char* bytes, std::size_t count) {
-    std::wstring decoded;
-    decoded.reserve(count / 2 + 1);
-    auto put = [&](unsigned u) {
-        if (m_pendingHighSurrogate != 0) {
-            if (u >= 0xDC00 && u <= 0xDFFF) {
-                decoded +=
-                    static_cast<wchar_t>(0x10000 + ((m_pendingHighSurrogate - 0xD800) << 10) + (u - 0xDC00));
-                m_pendingHighSurrogate = 0;
-                return;
-            }
-            decoded += L'\uFFFD';
-            m_pendingHighSurrogate = 0;
-        }
-        if (u >= 0xD800 && u <= 0xDBFF)
-            m_pendingHighSurrogate = u;
-        else if (u >= 0xDC00 && u <= 0xDFFF)
-            decoded += L'\uFFFD';
-        else
-            decoded += static_cast<wchar_t>(u);
-    };
-    auto unit = [&](unsigned char first, unsigned char second) -> unsigned {
-        return m_encoding == Encoding::Utf16LE ? (first | (second << 8)) : ((first << 8) | second);
-    };
-    std::size_t i = 0;
-    if (m_pendingByte >= 0 && count > 0) {
-        put(unit(static_cast<unsigned char>(m_pendingByte), bytes[0]));
-        m_pendingByte = -1;
-        i = 1;
+    // Whole code units only: an odd byte at the end of a block waits for the next block.
+    std::string units;
+    units.reserve(count + 1);
+    if (m_pendingByte >= 0)
+        units += static_cast<char>(m_pendingByte);
+    units.append(reinterpret_cast<const char*>(bytes), count);
+    m_pendingByte = -1;
+    if (units.size() % 2 != 0) {
+        m_pendingByte = static_cast<unsigned char>(units.back());
+        units.pop_back();
     }
-    for (; i + 1 < count; i += 2)
-        put(unit(bytes[i], bytes[i + 1]));
-    if (i < count)
-        m_pendingByte = bytes[i];
-    m_buffer += ToUtf8(decoded);
+    m_wide.clear();
+    AppendUtf16Units(m_wide, units, m_encoding == Encoding::Utf16LE, m_pendingHighSurrogate, false);
+    m_buffer += ToUtf8(m_wide);
 }
 
 bool GEDCOMLineReader::Fill() {
@@ -170,8 +151,7 @@ bool GEDCOMLineReader::Fill() {
     return true;
 }
 
-bool GEDCOMLineReader::ReadLine(std::wstring& text, bool& cut) {
-    text.clear();
+bool GEDCOMLineReader::NextLine(bool& cut) {
     cut = false;
     if (m_finished)
         return false;
@@ -223,10 +203,42 @@ bool GEDCOMLineReader::ReadLine(std::wstring& text, bool& cut) {
     }
     if (m_reads < INT_MAX)
         ++m_reads;
-    std::size_t length = m_line.size();
+    // A cut through a character drops the half character.
     if (cut && m_codePage == CP_UTF8)
-        length = CompleteUtf8Length(m_line);
-    AppendMultiByte(text, std::string_view(m_line.data(), length), m_codePage);
+        m_line.resize(CompleteUtf8Length(m_line));
+    return true;
+}
+
+bool GEDCOMLineReader::ReadLine(std::wstring& text, bool& cut) {
+    text.clear();
+    if (!NextLine(cut))
+        return false;
+    AppendMultiByte(text, m_line, m_codePage);
+    return true;
+}
+
+bool GEDCOMLineReader::ReadLineUtf8(std::string& text, bool& cut) {
+    text.clear();
+    if (!NextLine(cut))
+        return false;
+    // Most lines are plain ASCII or well-formed UTF-8 and are taken as they are.
+    const std::string_view bytes(m_line.data(), std::min(m_line.size(), m_line.find('\0')));
+    bool asIs = true;
+    for (char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            asIs = false;
+            break;
+        }
+    if (!asIs && (m_codePage == CP_UTF8 || (m_codePage != CP_ANSEL && m_codePage != CP_WINDOWS_1252 &&
+                                            m_codePage != CP_US_ASCII && m_codePage != CP_IBMPC)))
+        asIs = IsValidUtf8(bytes);
+    if (asIs) {
+        text.assign(bytes);
+        return true;
+    }
+    m_wide.clear();
+    AppendMultiByte(m_wide, bytes, m_codePage);
+    text = ToUtf8(m_wide);
     return true;
 }
 

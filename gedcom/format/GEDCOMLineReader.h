@@ -28,6 +28,8 @@ public:
     // end of the input one more, empty line is read, as a text-mode read of the file would.
     // cut is set when the line was longer than kMaxLineBytes.
     bool ReadLine(std::wstring& text, bool& cut);
+    // The same as well-formed UTF-8: what the code page cannot decode becomes U+FFFD.
+    bool ReadLineUtf8(std::string& text, bool& cut);
 
     // The code page the lines are decoded with: the one given, or the one of a byte-order
     // mark or of UTF-16 text (decoded UTF-16 counts as UTF-8).
@@ -36,6 +38,8 @@ public:
     int GetReadCount() const { return m_reads; }
 
 private:
+    // The next line's bytes into m_line; false when the input has ended.
+    bool NextLine(bool& cut);
     bool Fill();
     void DetectEncoding();
     void AppendUtf16(const unsigned char* bytes, std::size_t count);
@@ -56,6 +60,7 @@ private:
     int m_pendingByte = -1;
     unsigned m_pendingHighSurrogate = 0;
     std::string m_line;
+    std::wstring m_wide;
     int m_reads = 0;
 };
 

@@ -95,8 +95,7 @@ void GedcomParser::LoadWaitTexts() {
 
 void GedcomParser::ResetRun() {
     m_strPlaceForm.clear();
-    // The family's note counter: no family record class gives it here yet, so the run starts at
-    // the first identifier a family hands out.
+    // The first identifier a family hands out; the export numbers the notes it makes from here.
     m_nNoteCounter = 1000;
     m_nMultimediaCounter = 1000;
     m_nNoteRecordCounter = 1000;

@@ -2,6 +2,7 @@
 
 #include "gedcom/format/GEDCOMLineReader.h"
 #include "gedcom/format/ValueConversions.h"
+#include "platform/core/Utf8.h"
 
 #include <climits>
 
@@ -9,22 +10,25 @@ namespace GEDCOMParser {
 
 namespace {
 
-bool IsDigit(wchar_t c) {
-    return c >= L'0' && c <= L'9';
-}
-
 // The integer value of the leading digits after an optional sign; 0 for a word that does not
 // begin with a digit. Saturates at the ends of the int range.
-int LevelOfWord(std::wstring_view word) {
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < word.size() && (word[i] == L'+' || word[i] == L'-')) {
-        negative = word[i] == L'-';
-        ++i;
-    }
-    if (i >= word.size() || !IsDigit(word[i]))
+int LevelOfWord(std::string_view word) {
+    const std::size_t digit = !word.empty() && (word[0] == '+' || word[0] == '-') ? 1 : 0;
+    if (digit >= word.size() || word[digit] < '0' || word[digit] > '9')
         return 0;
-    return StringToInt(negative ? word : word.substr(i));
+    return LeadingIntText(word, nullptr);
+}
+
+bool IsWhiteSpaceByte(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+std::string_view TrimBytes(std::string_view text) {
+    while (!text.empty() && IsWhiteSpaceByte(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsWhiteSpaceByte(text.back()))
+        text.remove_suffix(1);
+    return text;
 }
 
 // Builds the tree from lines in file order, keeping the path of last children from the last
@@ -78,42 +82,46 @@ private:
 
 } // namespace
 
-bool HasLevelWord(std::wstring_view text) {
+bool HasLevelWord(std::string_view text) {
     std::size_t i = 0;
-    while (i < text.size() && text[i] == L' ')
+    while (i < text.size() && text[i] == ' ')
         ++i;
-    if (i < text.size() && (text[i] == L'+' || text[i] == L'-'))
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
         ++i;
-    return i < text.size() && IsDigit(text[i]);
+    return i < text.size() && text[i] >= '0' && text[i] <= '9';
 }
 
-GEDCOMLine ParseTagLine(std::wstring_view text) {
+GEDCOMLine ParseTagLineUtf8(std::string_view text) {
     const std::size_t size = text.size();
     // Returns the word starting at or after pos (blanks skipped) and moves pos past it.
-    auto nextWord = [&](std::size_t& pos) -> std::wstring_view {
-        while (pos < size && text[pos] == L' ')
+    auto nextWord = [&](std::size_t& pos) -> std::string_view {
+        while (pos < size && text[pos] == ' ')
             ++pos;
         const std::size_t start = pos;
-        while (pos < size && text[pos] != L' ')
+        while (pos < size && text[pos] != ' ')
             ++pos;
         return text.substr(start, pos - start);
     };
     std::size_t pos = 0;
     const int level = LevelOfWord(nextWord(pos));
-    std::wstring_view xref;
-    std::wstring_view tag = nextWord(pos);
-    if (IsXRef(tag)) {
+    std::string_view xref;
+    std::string_view tag = nextWord(pos);
+    if (IsXRefText(tag)) {
         xref = tag;
         tag = nextWord(pos);
     }
     if (tag.empty())
-        return GEDCOMLine(level, xref, {}, text);
+        return GEDCOMLine::FromUtf8(level, xref, {}, text);
     // The value begins after the one blank that follows the tag; further blanks belong to it.
-    const std::wstring_view value = pos < size ? text.substr(pos + 1) : std::wstring_view();
-    const bool pointer = IsXRef(value);
-    if (pointer || value.find(L"@@") == std::wstring_view::npos)
-        return GEDCOMLine(level, xref, tag, value, 0, pointer);
-    return GEDCOMLine(level, xref, tag, UnescapeAtSigns(value));
+    const std::string_view value = pos < size ? text.substr(pos + 1) : std::string_view();
+    const bool pointer = IsXRefText(value);
+    if (pointer || value.find("@@") == std::string_view::npos)
+        return GEDCOMLine::FromUtf8(level, xref, tag, value, 0, pointer);
+    return GEDCOMLine::FromUtf8(level, xref, tag, UnescapeAtSignsText(value));
+}
+
+GEDCOMLine ParseTagLine(std::wstring_view text) {
+    return ParseTagLineUtf8(ToUtf8(text));
 }
 
 int ReadGEDCOMLines(const std::wstring& path, int codePage, GEDCOMRecordList& records, IGedcomLineLog* log) {
@@ -122,12 +130,12 @@ int ReadGEDCOMLines(const std::wstring& path, int codePage, GEDCOMRecordList& re
         return -1;
     TreeBuilder builder(records, log);
     int lineNumber = 1;
-    std::wstring text;
+    std::string text;
     bool cut = false;
-    while (reader.ReadLine(text, cut)) {
-        const std::wstring_view trimmed = TrimTextView(text);
+    while (reader.ReadLineUtf8(text, cut)) {
+        const std::string_view trimmed = TrimBytes(text);
         if (!trimmed.empty()) {
-            GEDCOMLine line = ParseTagLine(trimmed);
+            GEDCOMLine line = ParseTagLineUtf8(trimmed);
             line.SetLineNumber(lineNumber);
             if (cut)
                 builder.Warn(GW_LINE_TOO_LONG, line);

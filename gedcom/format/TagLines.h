@@ -16,9 +16,11 @@ inline constexpr int kMaxGedcomLevel = 99;
 // separated by blanks alone. A line without a tag word has an empty tag and the whole line as
 // value. A level beyond the int range gives its nearest end.
 GEDCOMLine ParseTagLine(std::wstring_view text);
+// The same on a well-formed UTF-8 line.
+GEDCOMLine ParseTagLineUtf8(std::string_view text);
 
 // The first word of a trimmed line is a level: digits after an optional sign.
-bool HasLevelWord(std::wstring_view text);
+bool HasLevelWord(std::string_view text);
 
 // Reads a file into the tag-line tree: every non-empty line is parsed, numbered and hung under
 // the line whose level is one less, each level-0 line appended to records as a new record.

@@ -2,7 +2,6 @@
 
 #include "platform/core/Utf8.h"
 
-#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,34 +40,10 @@ std::wstring IntToString(int value) {
 }
 
 int StringToInt(std::wstring_view text, bool* overflow) {
-    if (overflow)
-        *overflow = false;
     std::size_t i = 0;
     while (i < text.size() && IsGedcomWhiteSpace(text[i]))
         ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == L'+' || text[i] == L'-')) {
-        negative = text[i] == L'-';
-        ++i;
-    }
-    // Accumulate as a negative number so that INT_MIN fits.
-    long long value = 0;
-    bool saturated = false;
-    for (; i < text.size() && text[i] >= L'0' && text[i] <= L'9'; ++i) {
-        if (saturated)
-            continue;
-        value = value * 10 - (text[i] - L'0');
-        if (value < static_cast<long long>(INT_MIN) - 1)
-            saturated = true;
-    }
-    if (!negative)
-        value = -value;
-    if (saturated || value > INT_MAX || value < INT_MIN) {
-        if (overflow)
-            *overflow = true;
-        return negative ? INT_MIN : INT_MAX;
-    }
-    return static_cast<int>(value);
+    return LeadingIntText(text.substr(i), overflow);
 }
 
 std::wstring BoolToGEDCOM(int value) {
@@ -113,25 +88,11 @@ std::wstring GetSurnameOfName(std::wstring_view name) {
 }
 
 bool IsXRef(std::wstring_view text) {
-    if (text.size() <= 2 || text.front() != L'@' || text.back() != L'@' || text[1] == L'#')
-        return false;
-    for (std::size_t i = 1; i + 1 < text.size(); ++i) {
-        const wchar_t c = text[i];
-        if (c == L'@' || c <= L' ' || c == 0x7F)
-            return false;
-    }
-    return true;
+    return IsXRefText(text);
 }
 
 std::wstring UnescapeAtSigns(std::wstring_view value) {
-    std::wstring out;
-    out.reserve(value.size());
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        out += value[i];
-        if (value[i] == L'@' && i + 1 < value.size() && value[i + 1] == L'@')
-            ++i;
-    }
-    return out;
+    return UnescapeAtSignsText(value);
 }
 
 std::wstring EscapeAtSigns(std::wstring_view text) {

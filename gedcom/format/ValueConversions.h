@@ -4,8 +4,10 @@
 
 #include "gedcom/format/FilePathParts.h"
 
+#include <climits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace GEDCOMParser {
 
@@ -47,6 +49,54 @@ std::wstring GetSurnameOfName(std::wstring_view name);
 bool IsXRef(std::wstring_view text);
 // Turns each "@@" of a line value into one "@".
 std::wstring UnescapeAtSigns(std::wstring_view value);
+
+// The same rules on texts of any character type (the reader works on UTF-8 bytes).
+template <class Char> bool IsXRefText(std::basic_string_view<Char> text) {
+    if (text.size() <= 2 || text.front() != Char('@') || text.back() != Char('@') || text[1] == Char('#'))
+        return false;
+    for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+        const auto c = static_cast<std::make_unsigned_t<Char>>(text[i]);
+        if (c == '@' || c <= ' ' || c == 0x7F)
+            return false;
+    }
+    return true;
+}
+template <class Char> std::basic_string<Char> UnescapeAtSignsText(std::basic_string_view<Char> value) {
+    std::basic_string<Char> out;
+    out.reserve(value.size());
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        out += value[i];
+        if (value[i] == Char('@') && i + 1 < value.size() && value[i + 1] == Char('@'))
+            ++i;
+    }
+    return out;
+}
+// The leading decimal number after an optional sign (no white space skipped), saturating at
+// the ends of the int range; *overflow (when given) tells that it did.
+template <class Char> int LeadingIntText(std::basic_string_view<Char> text, bool* overflow) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == Char('+') || text[i] == Char('-'))) {
+        negative = text[i] == Char('-');
+        ++i;
+    }
+    // Accumulated as a negative number so that the smallest int fits.
+    long long value = 0;
+    bool saturated = false;
+    for (; i < text.size() && text[i] >= Char('0') && text[i] <= Char('9'); ++i) {
+        if (!saturated)
+            value = value * 10 - (text[i] - Char('0'));
+        saturated = saturated || value < static_cast<long long>(INT_MIN) - 1;
+    }
+    if (!negative)
+        value = -value;
+    const bool outside = saturated || value > INT_MAX || value < INT_MIN;
+    if (overflow)
+        *overflow = outside;
+    if (outside)
+        return negative ? INT_MIN : INT_MAX;
+    return static_cast<int>(value);
+}
 // Doubles each "@" of a text that is written as a line value.
 std::wstring EscapeAtSigns(std::wstring_view text);
 

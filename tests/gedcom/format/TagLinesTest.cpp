@@ -157,7 +157,7 @@ TEST(TagLinesTest, CutsLongLinesAndReadsOn) {
     for (int i = 0; i < 40000; ++i)
         wide += "\xC3\xA4";
     const auto cut = ReadText(wide + "\n");
-    const std::wstring_view value = cut->records.front()->Children().front()->Line().GetValue();
+    const std::wstring value = cut->records.front()->Children().front()->Line().GetValue();
     EXPECT_EQ(value.find(L'\uFFFD'), std::wstring::npos);
     EXPECT_EQ(value.find_first_not_of(L'\u00E4'), std::wstring::npos);
 }
@@ -209,6 +209,28 @@ TEST(TagLinesTest, SameTextInEveryUnicodeFormGivesTheSameTree) {
     GEDCOMRecordList noBom;
     ReadGEDCOMLines(folder.WriteFile("nobom.ged", bytes.substr(2)).wstring(), CP_ANSEL, noBom, nullptr);
     EXPECT_EQ(DumpTree(noBom), expected);
+}
+
+TEST(TagLinesTest, Utf16SurrogatePairAcrossTheReadBlocks) {
+    // The reader takes the file in blocks of one MiB: the emoji's two code units straddle the
+    // first block's end.
+    std::u16string units = u"0 HEAD\r\n";
+    const std::size_t blockUnits = (1u << 20) / 2 - 1; // after the byte-order mark
+    while (units.size() + 20 < blockUnits)
+        units += u"1 NOTE abcdefgh\r\n";
+    units += u"1 NOTE ";
+    units.append(blockUnits - 1 - units.size(), u'y');
+    units += u"\U0001F600z\r\n0 TRLR\r\n";
+    std::string bytes = "\xFF\xFE";
+    for (char16_t unit : units) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    const auto result = ReadText(bytes, CP_ANSEL);
+    ASSERT_EQ(result->records.size(), 2u);
+    const std::wstring value = result->records[0]->Children().back()->Line().GetValue();
+    EXPECT_EQ(value.substr(value.size() - 2), L"\U0001F600z");
+    EXPECT_EQ(value.find(L'\uFFFD'), std::wstring::npos);
 }
 
 TEST(TagLinesTest, CorpusFilesReadAndAgreeAcrossLineEnds) {
