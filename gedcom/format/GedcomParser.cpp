@@ -16,54 +16,6 @@ constexpr int kTextCountFormat = 943;
 constexpr int kTextObjectNumber = 952;
 constexpr int kTextVersion = 6;
 
-// Fills a format with two numbers. Only %i and %d (with flags and a width) and %% are
-// conversions; anything else is copied, so a format from the localisation file can never
-// read what is not there.
-std::wstring FormatTwoNumbers(const std::wstring& format, int first, int second) {
-    std::wstring out;
-    int used = 0;
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        if (format[i] != L'%') {
-            out += format[i];
-            continue;
-        }
-        if (i + 1 < format.size() && format[i + 1] == L'%') {
-            out += L'%';
-            ++i;
-            continue;
-        }
-        std::size_t j = i + 1;
-        bool left = false;
-        bool zero = false;
-        while (j < format.size() && (format[j] == L'-' || format[j] == L'0' || format[j] == L' ')) {
-            left = left || format[j] == L'-';
-            zero = zero || format[j] == L'0';
-            ++j;
-        }
-        std::size_t width = 0;
-        while (j < format.size() && format[j] >= L'0' && format[j] <= L'9' && width < 64)
-            width = width * 10 + static_cast<std::size_t>(format[j++] - L'0');
-        if (j >= format.size() || (format[j] != L'i' && format[j] != L'd') || used >= 2) {
-            out += format[i];
-            continue;
-        }
-        std::wstring number = std::to_wstring(used == 0 ? first : second);
-        ++used;
-        if (number.size() < width) {
-            const std::size_t pad = width - number.size();
-            if (left)
-                number.append(pad, L' ');
-            else if (zero && number[0] == L'-')
-                number.insert(1, pad, L'0');
-            else
-                number.insert(0, pad, zero ? L'0' : L' ');
-        }
-        out += number;
-        i = j;
-    }
-    return out;
-}
-
 } // namespace
 
 GedcomParser::GedcomParser() {

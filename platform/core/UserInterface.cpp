@@ -65,27 +65,52 @@ CHeadlessUserInterface g_headless;
 IUserInterface* g_pUserInterface = nullptr;
 std::unique_ptr<IWaitWindow> g_pWaitDialog;
 
-// The count format comes from the localisation file: only its %i and %d places are
-// filled, so that a stray %s can never read an argument that is not there.
-std::wstring FormatTwoNumbers(const wchar_t* format, int first, int second) {
+} // namespace
+
+std::wstring FormatTwoNumbers(const std::wstring& format, int first, int second) {
     std::wstring out;
-    int values[2] = {first, second};
     int used = 0;
-    for (const wchar_t* p = format; *p; ++p) {
-        if (*p == L'%' && p[1] == L'%') {
-            out += L'%';
-            ++p;
-        } else if (*p == L'%' && (p[1] == L'i' || p[1] == L'd') && used < 2) {
-            out += std::to_wstring(values[used++]);
-            ++p;
-        } else {
-            out += *p;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != L'%') {
+            out += format[i];
+            continue;
         }
+        if (i + 1 < format.size() && format[i + 1] == L'%') {
+            out += L'%';
+            ++i;
+            continue;
+        }
+        std::size_t j = i + 1;
+        bool left = false;
+        bool zero = false;
+        while (j < format.size() && (format[j] == L'-' || format[j] == L'0' || format[j] == L' ')) {
+            left = left || format[j] == L'-';
+            zero = zero || format[j] == L'0';
+            ++j;
+        }
+        std::size_t width = 0;
+        while (j < format.size() && format[j] >= L'0' && format[j] <= L'9' && width < 64)
+            width = width * 10 + static_cast<std::size_t>(format[j++] - L'0');
+        if (j >= format.size() || (format[j] != L'i' && format[j] != L'd') || used >= 2) {
+            out += format[i];
+            continue;
+        }
+        std::wstring number = std::to_wstring(used == 0 ? first : second);
+        ++used;
+        if (number.size() < width) {
+            const std::size_t pad = width - number.size();
+            if (left)
+                number.append(pad, L' ');
+            else if (zero && number[0] == L'-')
+                number.insert(1, pad, L'0');
+            else
+                number.insert(0, pad, zero ? L'0' : L' ');
+        }
+        out += number;
+        i = j;
     }
     return out;
 }
-
-} // namespace
 
 IUserInterface& GetUserInterface() { return g_pUserInterface ? *g_pUserInterface : g_headless; }
 
@@ -127,7 +152,7 @@ int ProgressStep(IWaitWindow* wait, int position, int maximum, const std::wstrin
     if (!wait)
         return 0;
     if (countFormat && *countFormat)
-        wait->SetDetailText(caption + L" " + FormatTwoNumbers(countFormat, position, maximum));
+        wait->SetDetailText(caption + L" " + FormatTwoNumbers(std::wstring(countFormat), position, maximum));
     wait->SetPos(std::min(position, maximum));
     return PumpWaitMessages();
 }

@@ -82,4 +82,8 @@ int PumpWaitMessages();
 int ProgressStep(IWaitWindow* wait, int position, int maximum, const std::wstring& caption,
                  const wchar_t* countFormat);
 void ProgressStepIt(IWaitWindow* wait);
+// Fills a count format with two numbers. Only %i and %d (with flags and a width) and %% are
+// conversions; anything else is copied, so a format from the localisation file can never
+// read what is not there.
+std::wstring FormatTwoNumbers(const std::wstring& format, int first, int second);
 void ProgressComplete(IWaitWindow* wait);

@@ -39,6 +39,8 @@ TEST(ProgressHelpers, FormatFillsOnlyNumberPlaces) {
     wait->SetRange(0, 10);
     ProgressStep(wait.get(), 1, 2, L"C", L"%s %i %% %d %i");
     EXPECT_EQ(ui.waits[0].details.back(), L"C %s 1 % 2 %i");
+    EXPECT_EQ(FormatTwoNumbers(L"%8i from %i", 3, 10), L"       3 from 10");
+    EXPECT_EQ(FormatTwoNumbers(L"[%-4d|%04i]", 7, -5), L"[7   |-005]");
 }
 
 TEST(ProgressHelpers, StepItWrapsWithinRange) {
