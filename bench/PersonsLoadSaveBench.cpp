@@ -1,6 +1,6 @@
 // Load and save of a family's persons, names and relationships: a generated family of 1,000,
 // 10,000 and 100,000 persons is opened (loaded and linked) and then saved with every record
-// changed, the best of three rounds. Prints the times per size and how they grow from 10,000
+// changed, the best of five rounds. Prints the times per size and how they grow from 10,000
 // to 100,000 persons.
 
 #include "bench/support/SyntheticFamily.h"
@@ -38,7 +38,7 @@ bool Measure(int persons, Times& times) {
         return false;
     }
 
-    constexpr int kRounds = 3;
+    constexpr int kRounds = 5;
     for (int round = 0; round < kRounds; ++round) {
         CFamily family;
         auto previous = SetCurrentFamilyProvider([&family] { return &family; });

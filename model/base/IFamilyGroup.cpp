@@ -113,8 +113,11 @@ bool IFamilyGroup::LoadRows(CDatabaseCommon* database, std::string_view table, c
         m_pRecordset = database->OpenTable(table);
     if (!m_pRecordset)
         return true;
-    if (m_pRecordset->GetRecordCount() == 0)
+    const unsigned rows = m_pRecordset->GetRecordCount();
+    if (rows == 0)
         return true;
+    m_arrItems.reserve(m_arrItems.size() + rows);
+    m_mapIDs.reserve(m_mapIDs.size() + rows);
     CADORecordset& cursor = *m_pRecordset;
     if (!cursor.MoveFirst())
         return true;

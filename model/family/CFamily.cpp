@@ -1,9 +1,12 @@
 #include "model/family/CFamily.h"
 
+#include "model/attachments/CSubmitter.h"
+#include "model/attachments/CWitness.h"
 #include "model/base/CSaveTransaction.h"
 #include "model/base/TextComparison.h"
 #include "model/base/TextFormat.h"
 #include "model/dates/CDate.h"
+#include "model/places/CAddresses.h"
 #include "platform/core/UserInterface.h"
 #include "platform/db/CDatabaseFamily.h"
 #include "platform/loc/Localization.h"
@@ -27,8 +30,15 @@ constexpr int kUnknownGenderText = 1110;
 void ResetObjectIDs() {
     ResetNameIDs();
     ResetDateIDs();
+    ResetAddressIDs();
     ResetRelationshipIDs();
+    ResetSourceIDs();
+    ResetNoteIDs();
+    ResetSubmitterIDs();
+    ResetMediaIDs();
+    ResetAttributeIDs();
     ResetPersonIDs();
+    ResetWitnessIDs();
 }
 
 int GenderFromComboIndex(int index) {
@@ -62,9 +72,8 @@ CFamily::~CFamily() {
 int CFamily::CloseDatabase() {
     if (!m_pDatabase)
         return 1;
-    m_Individuals.CloseRecordsets();
-    m_Names.CloseRecordsets();
-    m_Relationships.CloseRecordsets();
+    for (IFamilyGroup* group : Collections())
+        group->CloseRecordsets();
     m_NamesPrefixSuffix.CloseRecordsets();
     m_pDatabase->Close();
     m_pDatabase.reset();
@@ -72,9 +81,8 @@ int CFamily::CloseDatabase() {
 }
 
 void CFamily::RemoveAllObjects() {
-    m_Names.RemoveAll();
-    m_Relationships.RemoveAll();
-    m_Individuals.RemoveAll();
+    for (IFamilyGroup* group : Collections())
+        group->RemoveAll();
     m_nMaxAncestorGeneration = 0;
     m_nMaxDescendantGeneration = 0;
     m_nNumberGenerations = 0;
@@ -96,8 +104,9 @@ int CFamily::OpenFamilyDatabase(const std::wstring& path, int openOnly, IWaitWin
         return 1;
 
     CDatabaseCommon* database = m_pDatabase.get();
-    const int total = m_NamesPrefixSuffix.GetRecordCount(database) + m_Individuals.GetRecordCount(database) +
-                      m_Relationships.GetRecordCount(database) + m_Names.GetRecordCount(database);
+    int total = m_NamesPrefixSuffix.GetRecordCount(database);
+    for (IFamilyGroup* group : Collections())
+        total += group->GetRecordCount(database);
     if (wait)
         wait->SetRange(0, total);
     int counter = 0;
@@ -105,7 +114,9 @@ int CFamily::OpenFamilyDatabase(const std::wstring& path, int openOnly, IWaitWin
     bool loaded = true;
     for (IFamilyGroup* group :
          {static_cast<IFamilyGroup*>(&m_Individuals), static_cast<IFamilyGroup*>(&m_Names),
-          static_cast<IFamilyGroup*>(&m_Relationships)}) {
+          static_cast<IFamilyGroup*>(&m_Relationships), static_cast<IFamilyGroup*>(&m_Sources),
+          static_cast<IFamilyGroup*>(&m_Multimedia), static_cast<IFamilyGroup*>(&m_Notes),
+          static_cast<IFamilyGroup*>(&m_Attributes)}) {
         loaded = group->Load(database, wait, &counter, total, none, nullptr);
         if (!loaded)
             break;
@@ -136,6 +147,7 @@ void CFamily::LinkLoadedObjects(IWaitWindow* wait) {
 
     // The family's names of each person, in collection order, gathered in one walk.
     std::unordered_map<int, std::vector<CPersonNames*>> namesOf;
+    namesOf.reserve(personCount);
     for (int i = 0; i < m_Names.GetCount(); ++i) {
         CPersonNames* name = m_Names.Item(static_cast<std::size_t>(i));
         namesOf[name->m_nIndividualID].push_back(name);
@@ -144,6 +156,7 @@ void CFamily::LinkLoadedObjects(IWaitWindow* wait) {
     // else its first live partnership.
     std::unordered_map<int, CRelationship*> firstPartnership;
     std::unordered_map<int, CRelationship*> actualPartnership;
+    firstPartnership.reserve(personCount);
     for (int i = 0; i < relationshipCount; ++i) {
         CRelationship* relationship = m_Relationships.Item(static_cast<std::size_t>(i));
         if (!relationship->IsLive() || !relationship->IsPartnership())
@@ -218,8 +231,9 @@ int CFamily::Save(IWaitWindow* wait) {
     m_pPersonArray = m_Individuals.GetArray();
     if (!m_pDatabase)
         return 0;
-    const int total = m_NamesPrefixSuffix.GetTotalCount() + m_Individuals.GetTotalCount() +
-                      m_Relationships.GetTotalCount() + m_Names.GetTotalCount() + m_Individuals.GetCount();
+    int total = m_NamesPrefixSuffix.GetTotalCount() + m_Individuals.GetCount();
+    for (IFamilyGroup* group : Collections())
+        total += group->GetTotalCount();
     if (wait) {
         wait->SetRange(0, total);
         wait->SetPos(0);
@@ -280,6 +294,13 @@ CPerson* CFamily::CreateUnknownPerson(int gender) {
     m_Names.Add(copy);
     m_Individuals.Add(person);
     return person;
+}
+
+void CFamily::MarkAttachmentsDeleted(int objectID, int objectType) {
+    m_Multimedia.MarkDeletedForObject(objectID, objectType);
+    m_Notes.MarkDeletedForObject(objectID, objectType);
+    m_Sources.MarkDeletedForObject(objectID, objectType);
+    m_Attributes.MarkDeletedForObject(objectID, objectType);
 }
 
 CPerson* CFamily::GetActualPerson() {

@@ -3,11 +3,16 @@
 // record kind; it opens and loads a family, links the loaded records, answers look-ups by
 // identifier and saves the family.
 
+#include "model/attachments/CMultimedia.h"
+#include "model/attachments/CNotes.h"
+#include "model/attachments/CSources.h"
+#include "model/attributes/CAttributes.h"
 #include "model/persons/CIndividuals.h"
 #include "model/persons/CNames.h"
 #include "model/persons/CNamesPrefixSuffix.h"
 #include "model/persons/CRelationships.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -23,7 +28,8 @@ public:
     CFamily& operator=(const CFamily&) = delete;
 
     // Opens the family database at path (reusing the database object) and, unless openOnly,
-    // loads persons, names and relationships, then the name parts, and links them. On a
+    // loads persons, names, relationships, sources, media, notes and attributes, then the name
+    // parts, and links them. On a
     // database that cannot be opened it shows text 1628 and keeps no database object. 0 when
     // the database cannot be opened or a table cannot be loaded.
     int OpenFamilyDatabase(const std::wstring& path, int openOnly, IWaitWindow* wait);
@@ -47,6 +53,8 @@ public:
     // A new placeholder person of the gender with one name whose surname is text 919; the
     // person and a copy of the name join the family. State new.
     CPerson* CreateUnknownPerson(int gender);
+    // Marks deleted the media, notes, sources and attributes of an owner.
+    void MarkAttachmentsDeleted(int objectID, int objectType);
     // The first live known person with the actual flag, else the first live known person.
     CPerson* GetActualPerson();
     CPerson* GetFirstKnownPerson();
@@ -64,7 +72,11 @@ public:
     std::wstring m_strDatabasePath;
     CNames m_Names;
     CRelationships m_Relationships;
+    CSources m_Sources;
+    CNotes m_Notes;
+    CMultimedia m_Multimedia;
     CIndividuals m_Individuals;
+    CAttributes m_Attributes;
     CNamesPrefixSuffix m_NamesPrefixSuffix;
     std::unordered_map<int, int> m_mapSosaRun;
     int m_nMaxAncestorGeneration = 0;
@@ -73,6 +85,11 @@ public:
     std::unordered_map<int, int> m_mapVisited;
 
 private:
+    // The collections of records, in the order of the members.
+    std::array<IFamilyGroup*, 7> Collections() {
+        return {&m_Names,      &m_Relationships, &m_Sources,   &m_Notes,
+                &m_Multimedia, &m_Individuals,   &m_Attributes};
+    }
     CPerson* PersonAt(std::size_t index) const { return static_cast<CPerson*>((*m_pPersonArray)[index]); }
 };
 

@@ -304,13 +304,19 @@ void CRelationships::GetChildLinks(int partnershipID, RelationshipArray& out) {
 void CRelationships::DeleteRelationship(CRelationship* relationship) {
     if (!relationship)
         return;
+    CFamily* family = GetCurrentFamily();
     relationship->SetState(STATE_DELETED);
+    if (family)
+        family->MarkAttachmentsDeleted(relationship->m_nID, OBJECT_RELATIONSHIP);
     if (!relationship->IsPartnership())
         return;
     RelationshipArray links;
     GetChildLinks(relationship->m_nID, links);
-    for (CRelationship* link : links)
+    for (CRelationship* link : links) {
+        if (family)
+            family->MarkAttachmentsDeleted(link->m_nID, OBJECT_RELATIONSHIP);
         link->SetState(STATE_DELETED);
+    }
 }
 
 // Queries for persons.

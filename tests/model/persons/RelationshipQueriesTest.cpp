@@ -276,7 +276,10 @@ TEST_F(RelationshipQueriesTest, RemovingAParentWithoutKeepingOrBesideAPlaceholde
 }
 
 TEST_F(RelationshipQueriesTest, RemovePartnershipClearsTheArrays) {
+    CAttribute* attribute =
+        CAttributes::AddAttributeWithValue(&family.m_Attributes, 19, 9, OBJECT_RELATIONSHIP, ADAM_BERTA, 0);
     EXPECT_EQ(rel.RemovePartnership(ADAM, BERTA), 1);
+    EXPECT_FALSE(attribute->IsDeleted()); // the attachments are left to the caller
     EXPECT_EQ(R(ADAM_BERTA)->m_nState, STATE_DELETED);
     EXPECT_EQ(R(3002)->m_nState, STATE_DELETED);
     EXPECT_EQ(P(ADAM)->m_arrPartnerships, (IDs{ADAM_EVA}));
@@ -289,7 +292,16 @@ TEST_F(RelationshipQueriesTest, RemovePartnershipClearsTheArrays) {
 }
 
 TEST_F(RelationshipQueriesTest, DeletingAPersonsRelationshipsLeavesTheArrays) {
+    CAttribute* ofPartnership =
+        CAttributes::AddAttributeWithValue(&family.m_Attributes, 19, 9, OBJECT_RELATIONSHIP, ADAM_EVA, 0);
+    CAttribute* ofLink =
+        CAttributes::AddAttributeWithValue(&family.m_Attributes, 2, 1, OBJECT_RELATIONSHIP, 3003, 0);
+    CAttribute* ofOther =
+        CAttributes::AddAttributeWithValue(&family.m_Attributes, 2, 1, OBJECT_RELATIONSHIP, 3002, 0);
     EXPECT_EQ(rel.MarkDeletedForObject(EVA, 1), 2);
+    EXPECT_TRUE(ofPartnership->IsDeleted());
+    EXPECT_TRUE(ofLink->IsDeleted());
+    EXPECT_FALSE(ofOther->IsDeleted());
     EXPECT_TRUE(R(ADAM_EVA)->IsDeleted());
     EXPECT_TRUE(R(UNKNOWN_EVA)->IsDeleted());
     EXPECT_TRUE(R(3000)->IsDeleted());
