@@ -5,6 +5,7 @@
 #include "gedcom/format/TagLines.h"
 #include "gedcom/format/ValueConversions.h"
 #include "platform/core/Utf8.h"
+#include "platform/text/CodePage1252.h"
 
 #include <algorithm>
 
@@ -16,9 +17,7 @@ constexpr wchar_t kReplacement = 0xFFFD;
 constexpr char kDefaultChar = '?';
 
 wchar_t Windows1252ToWide(unsigned char b) {
-    if (b >= 0x80 && b < 0xA0)
-        return kWindows1252C1[b - 0x80];
-    return b;
+    return static_cast<wchar_t>(Windows1252ToUnicode(b));
 }
 
 wchar_t IbmPcToWide(unsigned char b) {
@@ -158,14 +157,8 @@ void AppendAnsel(std::string& out, std::wstring_view text) {
 
 void AppendWindows1252(std::string& out, std::wstring_view text) {
     for (wchar_t c : text) {
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            out += static_cast<char>(c);
-            continue;
-        }
-        const auto* end = kWindows1252C1 + 32;
-        const auto* found = std::find(kWindows1252C1, end, static_cast<char16_t>(c));
-        out +=
-            (c <= 0xFFFF && found != end) ? static_cast<char>(0x80 + (found - kWindows1252C1)) : kDefaultChar;
+        const int b = UnicodeToWindows1252(static_cast<char32_t>(c));
+        out += b < 0 ? kDefaultChar : static_cast<char>(b);
     }
 }
 

@@ -6,9 +6,6 @@
 
 namespace GEDCOMParser {
 
-// Windows-1252 bytes 0x80-0x9F (0xA0-0xFF are Latin-1 itself); the five bytes that the code
-// page leaves free stand for the C1 control of the same number, as the platform reads them.
-extern const char16_t kWindows1252C1[32];
 // IBM PC (code page 437) bytes 0x80-0xFF.
 extern const char16_t kIbmPcHigh[128];
 // ANSEL bytes 0xA0-0xFF; 0 where ANSEL assigns nothing. 0xE0-0xFE are the combining

@@ -1,5 +1,7 @@
 #include "platform/xml/XmlEncoding.h"
 
+#include "platform/text/CodePage1252.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -8,12 +10,6 @@
 namespace {
 
 // Bytes 0x80-0x9F of windows-1252; the five unused ones keep their C1 control value.
-constexpr char16_t kHigh1252[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
 bool EqualsAsciiNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
@@ -77,19 +73,6 @@ void AppendUtf16(std::string& out, char32_t c, bool bigEndian) {
 }
 
 } // namespace
-
-char32_t Windows1252ToUnicode(unsigned char byte) {
-    return (byte >= 0x80 && byte <= 0x9F) ? char32_t(kHigh1252[byte - 0x80]) : char32_t(byte);
-}
-
-int UnicodeToWindows1252(char32_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return static_cast<int>(c);
-    for (int i = 0; i < 32; ++i)
-        if (kHigh1252[i] == c)
-            return 0x80 + i;
-    return -1;
-}
 
 XmlCharset CharsetFromName(std::string_view name) {
     struct Entry {

@@ -32,7 +32,3 @@ std::optional<std::string> DecodeXmlBytes(std::string_view bytes);
 // for an unknown encoding name.
 std::optional<std::string> EncodeXmlText(std::string_view utf8, std::string_view encodingName);
 
-// Windows-1252 byte to Unicode and back; the five unused bytes map to the C1 controls of the
-// same value, as the platform's converter does. The reverse gives -1 for an unmapped character.
-char32_t Windows1252ToUnicode(unsigned char byte);
-int UnicodeToWindows1252(char32_t c);
