@@ -19,6 +19,12 @@ public:
     bool OnInit() override { return true; }
 };
 
+// A failed toolkit assertion fails the running test instead of stopping the program.
+void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                  const wxString& msg) {
+    ADD_FAILURE_AT(file.utf8_str().data(), line) << "wx assertion in " << func << ": " << cond << " " << msg;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -30,6 +36,7 @@ int main(int argc, char** argv) {
     if (!wxEntryStart(wxArgc, wxArgv))
         return 1;
     wxTheApp->CallOnInit();
+    wxSetAssertHandler(FailOnAssert);
     StartUserInterface();
     int result = RUN_ALL_TESTS();
     EndUserInterface();

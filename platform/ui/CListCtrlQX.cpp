@@ -1,0 +1,348 @@
+#include "platform/ui/CListCtrlQX.h"
+
+#include <wx/settings.h>
+#include <wx/utils.h>
+
+#include "platform/ui/CCustomToolTipCtrl.h"
+#include "platform/ui/CToolTipHeaderCtrl.h"
+#include "platform/ui/ListHelpers.h"
+
+namespace {
+
+CToolTipHeaderCtrl* g_pSharedHeader = nullptr;
+// How long the mouse rests on a row before its tooltip opens.
+const int kTipDelay = 500;
+
+} // namespace
+
+CListCtrlQX::CListCtrlQX() = default;
+
+CListCtrlQX::CListCtrlQX(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                         long style) {
+    Create(parent, id, pos, size, style);
+}
+
+CListCtrlQX::~CListCtrlQX() {
+    m_timerTip.Stop();
+    // The base list still sends events while it takes its rows and windows down; none may
+    // reach this part of the object any more.
+    Unbind(wxEVT_TIMER, &CListCtrlQX::OnTipTimer, this, m_timerTip.GetId());
+    Unbind(wxEVT_LIST_COL_CLICK, &CListCtrlQX::OnColumnClick, this);
+    Unbind(wxEVT_LEFT_UP, &CListCtrlQX::OnLeftUp, this);
+    Unbind(wxEVT_LEFT_DCLICK, &CListCtrlQX::OnLeftDoubleClick, this);
+    Unbind(wxEVT_KEY_DOWN, &CListCtrlQX::OnKeyDown, this);
+    Unbind(wxEVT_SET_FOCUS, &CListCtrlQX::OnSetFocus, this);
+    Unbind(wxEVT_KILL_FOCUS, &CListCtrlQX::OnFocusChange, this);
+    Unbind(wxEVT_MOTION, &CListCtrlQX::OnMotion, this);
+    Unbind(wxEVT_LEAVE_WINDOW, &CListCtrlQX::OnLeave, this);
+    Unbind(wxEVT_LIST_ITEM_FOCUSED, &CListCtrlQX::OnItemFocused, this);
+    // Only the list that made the shared tooltip deletes it: the other lists may still use it.
+    if (m_bOwnsSharedHeader && g_pSharedHeader) {
+        delete g_pSharedHeader;
+        g_pSharedHeader = nullptr;
+    }
+}
+
+bool CListCtrlQX::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                         long style) {
+    if (!wxListCtrl::Create(parent, id, pos, size, style | wxLC_REPORT))
+        return false;
+    InitHeader();
+    m_timerTip.SetOwner(this);
+    Bind(wxEVT_TIMER, &CListCtrlQX::OnTipTimer, this, m_timerTip.GetId());
+    Bind(wxEVT_LIST_COL_CLICK, &CListCtrlQX::OnColumnClick, this);
+    Bind(wxEVT_LEFT_UP, &CListCtrlQX::OnLeftUp, this);
+    Bind(wxEVT_LEFT_DCLICK, &CListCtrlQX::OnLeftDoubleClick, this);
+    Bind(wxEVT_KEY_DOWN, &CListCtrlQX::OnKeyDown, this);
+    Bind(wxEVT_SET_FOCUS, &CListCtrlQX::OnSetFocus, this);
+    Bind(wxEVT_KILL_FOCUS, &CListCtrlQX::OnFocusChange, this);
+    Bind(wxEVT_MOTION, &CListCtrlQX::OnMotion, this);
+    Bind(wxEVT_LEAVE_WINDOW, &CListCtrlQX::OnLeave, this);
+    Bind(wxEVT_LIST_ITEM_FOCUSED, &CListCtrlQX::OnItemFocused, this);
+    return true;
+}
+
+void CListCtrlQX::InitHeader() {
+    if (!g_pSharedHeader) {
+        g_pSharedHeader = new CToolTipHeaderCtrl();
+        CToolTipInfo params;
+        params.m_bRoundedCorners = true;
+        params.m_nMaxDescrWidth = 0xFFFF;
+        g_pSharedHeader->SetToolTipParams(params);
+        m_bOwnsSharedHeader = true;
+    }
+    Sort(0, m_bAscending, false);
+}
+
+CToolTipHeaderCtrl* CListCtrlQX::GetSharedHeader() {
+    return g_pSharedHeader;
+}
+
+long CListCtrlQX::InsertColumn(long column, const wxString& heading, int format, int width) {
+    long index = wxListCtrl::InsertColumn(column, heading, format, width);
+    if (index != -1)
+        ++m_nColumnCount;
+    return index;
+}
+
+bool CListCtrlQX::DeleteAllColumns() {
+    for (int i = 0; i <= m_nColumnCount && wxListCtrl::GetColumnCount() > 0; ++i)
+        DeleteColumn(0);
+    m_nColumnCount = 0;
+    return true;
+}
+
+bool CListCtrlQX::SetItemImage(long row, int column, int image) {
+    return SetItemColumnImage(row, column, image);
+}
+
+long CListCtrlQX::FindItemByData(const int* key, int kind) const {
+    if (kind != 1 || !key)
+        return -1;
+    const int count = GetItemCount();
+    for (int row = 0; row < count; ++row)
+        if (static_cast<int>(GetItemData(row)) == *key)
+            return row;
+    return -1;
+}
+
+void CListCtrlQX::SetHeaderTipImage(int resourceId, int imageIndex) {
+    if (g_pSharedHeader)
+        g_pSharedHeader->SetTipImage(resourceId, imageIndex);
+}
+
+void CListCtrlQX::SetHeaderTipImageFile(const wxString& path) {
+    if (g_pSharedHeader)
+        g_pSharedHeader->SetTipImageFile(path);
+}
+
+int CListCtrlQX::GetColumnState(int column) const {
+    if (column != m_nSortColumn)
+        return 0;
+    return m_bAscending ? 1 : -1;
+}
+
+void CListCtrlQX::Sort(int column, bool ascending, bool /*add*/) {
+    // The header shows one sort mark; the marks of other columns give way.
+    wxBusyCursor wait;
+    m_nSortColumn = column;
+    m_bAscending = ascending;
+    if (column >= 0 && column < wxListCtrl::GetColumnCount())
+        ShowSortIndicator(column, ascending);
+}
+
+void CListCtrlQX::OnColumnClick(wxListEvent& event) {
+    const int column = event.GetColumn();
+    if (column < 0)
+        return;
+    Sort(column, SortAscendingAfterClick(GetColumnState(column)), wxGetKeyState(WXK_SHIFT));
+    wxCommandEvent sorted(WM_LIST_SORTED, GetId());
+    sorted.SetEventObject(this);
+    sorted.SetInt(m_nSortColumn);
+    sorted.SetExtraLong(m_bAscending ? 1 : 0);
+    if (m_pOwner)
+        m_pOwner->ProcessEvent(sorted);
+    else if (GetParent())
+        GetParent()->GetEventHandler()->ProcessEvent(sorted);
+}
+
+void CListCtrlQX::SendListNotify(int code, long itemData, int row, int key) {
+    if (!GetParent())
+        return;
+    CListNotifyEvent event(WM_LIST_NOTIFY, GetId());
+    event.SetEventObject(this);
+    event.GetNotify() = LIST_NOTIFY{code, itemData, row, static_cast<unsigned short>(key)};
+    GetParent()->GetEventHandler()->ProcessEvent(event);
+}
+
+int CListCtrlQX::SelectionMark() const {
+    return static_cast<int>(GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED));
+}
+
+void CListCtrlQX::OnLeftUp(wxMouseEvent& event) {
+    event.Skip();
+    HideRowTip();
+    wxBusyCursor wait;
+    if (m_bDoubleClick) {
+        // The release after a double click reports the row the double click hit.
+        m_bDoubleClick = false;
+        if (m_nCurrentRow != -1)
+            SendListNotify(LN_ROWDBLCLK, static_cast<long>(GetItemData(m_nCurrentRow)), m_nCurrentRow, 0);
+        return;
+    }
+    int flags = 0;
+    long row = HitTest(event.GetPosition(), flags);
+    if (row >= 0 && (flags & wxLIST_HITTEST_ONITEM))
+        SendListNotify(LN_ROWCLICK, static_cast<long>(GetItemData(row)), static_cast<int>(row), 0);
+    else
+        row = -1;
+    m_nCurrentRow = static_cast<int>(row);
+}
+
+void CListCtrlQX::OnLeftDoubleClick(wxMouseEvent& event) {
+    event.Skip();
+    wxBusyCursor wait;
+    m_bDoubleClick = true;
+    int flags = 0;
+    long row = HitTest(event.GetPosition(), flags);
+    if (row >= 0 && (flags & wxLIST_HITTEST_ONITEM)) {
+        ClearListSelection(this);
+        SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                     wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+        m_nCurrentRow = static_cast<int>(row);
+    }
+}
+
+void CListCtrlQX::OnKeyDown(wxKeyEvent& event) {
+    // The list moves its selection first; the row it lands on is reported afterwards.
+    event.Skip();
+    HideRowTip();
+    const int key = event.GetKeyCode();
+    CallAfter([this, key]() { AfterKeyDown(key); });
+}
+
+void CListCtrlQX::AfterKeyDown(int key) {
+    wxBusyCursor wait;
+    const int row = SelectionMark();
+    if (row < 0)
+        return;
+    const long data = static_cast<long>(GetItemData(row));
+    if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER || key == WXK_BACK) {
+        ClearListSelection(this);
+        SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                     wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+        SendListNotify(LN_ROWKEY, data, row, key == WXK_NUMPAD_ENTER ? WXK_RETURN : key);
+        m_nCurrentRow = row;
+    } else if (key == WXK_DELETE || key == WXK_NUMPAD_DELETE) {
+        SendListNotify(LN_ROWDELETE, data, row, WXK_DELETE);
+    } else {
+        SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        SendListNotify(LN_ROWKEY, data, row, key);
+    }
+    UpdateRowColours();
+}
+
+void CListCtrlQX::OnSetFocus(wxFocusEvent& event) {
+    event.Skip();
+    // The focused row becomes the one selected row again.
+    const int row = SelectionMark();
+    if (row >= 0) {
+        ClearListSelection(this);
+        SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                     wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    }
+    CallAfter(&CListCtrlQX::UpdateRowColours);
+}
+
+void CListCtrlQX::OnItemFocused(wxListEvent& event) {
+    event.Skip();
+    UpdateRowColours();
+}
+
+void CListCtrlQX::OnFocusChange(wxFocusEvent& event) {
+    event.Skip();
+    HideRowTip();
+    CallAfter(&CListCtrlQX::UpdateRowColours);
+}
+
+wxColour CListCtrlQX::CellBackground(bool focusedRow, bool listEnabled, bool listHasFocus,
+                                     const wxColour& listColour) {
+    if (!focusedRow)
+        return listColour;
+    return listEnabled && listHasFocus ? wxColour(225, 225, 225) : wxColour(235, 235, 235);
+}
+
+void CListCtrlQX::UpdateRowColours() {
+    const wxColour listColour = GetBackgroundColour();
+    const long focused = SelectionMark();
+    if (m_nColouredRow != -1 && m_nColouredRow != focused && m_nColouredRow < GetItemCount())
+        SetItemBackgroundColour(m_nColouredRow, listColour);
+    m_nColouredRow = focused;
+    if (focused != -1) {
+        wxWindow* focus = FindFocus();
+        const bool hasFocus = focus && (focus == this || focus->GetParent() == this);
+        SetItemBackgroundColour(focused, CellBackground(true, IsEnabled(), hasFocus, listColour));
+    }
+}
+
+void CListCtrlQX::SplitTipText(const wxString& text, wxString& description, wxString& title) {
+    const int split = text.Find("##");
+    if (split == wxNOT_FOUND) {
+        description = text;
+        title.clear();
+        return;
+    }
+    description = text.Left(static_cast<size_t>(split));
+    title = text.Mid(static_cast<size_t>(split) + 2);
+}
+
+bool CListCtrlQX::ShowRowTip(long row, long column, const wxPoint& screenPoint) {
+    if (!g_pSharedHeader || row < 0 || row >= GetItemCount())
+        return false;
+    wxString text;
+    {
+        wxBusyCursor wait;
+        CListGetPictureEvent request(WM_LIST_GETPICTURE, GetId());
+        request.SetEventObject(this);
+        request.SetItemData(static_cast<long>(GetItemData(row)));
+        if (GetParent())
+            GetParent()->GetEventHandler()->ProcessEvent(request);
+        text = request.GetTipText();
+    }
+    if (text.empty())
+        text = GetItemText(row, static_cast<int>(std::max(0L, column)));
+    if (text.empty())
+        return false;
+    wxString description, title;
+    SplitTipText(text, description, title);
+    CCustomToolTipCtrl* tip = g_pSharedHeader->GetToolTip();
+    if (!tip || tip->GetParent() != this) {
+        // The tooltip belongs to the list it shows on.
+        int picture = g_pSharedHeader->GetTipImage();
+        tip = g_pSharedHeader->CreateToolTip(this);
+        if (tip && picture != 0)
+            tip->SetImageResource(picture, 0);
+    }
+    if (!tip)
+        return false;
+    // The parent may have set the picture while answering; it is applied to the new tooltip too.
+    tip->SetLabel(title);
+    tip->SetDescription(description);
+    tip->ShowAt(screenPoint);
+    return true;
+}
+
+void CListCtrlQX::HideRowTip() {
+    m_timerTip.Stop();
+    m_nTipRow = -1;
+    if (g_pSharedHeader && g_pSharedHeader->GetToolTip() && g_pSharedHeader->GetToolTip()->IsShown())
+        g_pSharedHeader->GetToolTip()->Hide();
+}
+
+void CListCtrlQX::OnMotion(wxMouseEvent& event) {
+    event.Skip();
+    int flags = 0;
+    long column = -1;
+    long row = HitTest(event.GetPosition(), flags, &column);
+    if (!(flags & wxLIST_HITTEST_ONITEM))
+        row = -1;
+    if (row == m_nTipRow)
+        return;
+    HideRowTip();
+    m_nTipRow = row;
+    m_nTipColumn = column;
+    if (row >= 0) {
+        m_ptTip = wxGetMousePosition();
+        m_timerTip.StartOnce(kTipDelay);
+    }
+}
+
+void CListCtrlQX::OnLeave(wxMouseEvent& event) {
+    event.Skip();
+    HideRowTip();
+}
+
+void CListCtrlQX::OnTipTimer(wxTimerEvent&) {
+    if (m_nTipRow >= 0)
+        ShowRowTip(m_nTipRow, m_nTipColumn, m_ptTip);
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The report list of the person panes: marks the sorted column in its header and lets its owner
+// reorder the rows, shows a picture tooltip for every row whose texts the parent supplies, and
+// reports clicks, double clicks and keys on rows to its parent (WM_LIST_NOTIFY).
+
+#include <wx/listctrl.h>
+#include <wx/timer.h>
+
+#include "platform/ui/CListGetPictureEvent.h"
+#include "platform/ui/CListNotifyEvent.h"
+
+class CToolTipHeaderCtrl;
+
+class CListCtrlQX : public wxListCtrl {
+public:
+    CListCtrlQX();
+    CListCtrlQX(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxDefaultSize, long style = wxLC_REPORT | wxLC_SINGLE_SEL);
+    ~CListCtrlQX() override;
+    bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxDefaultSize, long style = wxLC_REPORT | wxLC_SINGLE_SEL);
+
+    // WM_LIST_SORTED goes to the owner; without one to the parent.
+    void SetOwner(wxEvtHandler* owner) { m_pOwner = owner; }
+
+    long InsertColumn(long column, const wxString& heading, int format = wxLIST_FORMAT_LEFT, int width = -1);
+    // The columns inserted through InsertColumn.
+    int GetColumnCount() const { return m_nColumnCount; }
+    bool DeleteAllColumns() override;
+    bool SetItemImage(long row, int column, int image);
+    // kind 1: the first row whose item data is *key; -1 for none or any other kind.
+    long FindItemByData(const int* key, int kind) const;
+
+    // The shared tooltip's picture: an image of a picture resource, or a file.
+    void SetHeaderTipImage(int resourceId, int imageIndex);
+    void SetHeaderTipImageFile(const wxString& path);
+    // The shared tooltip of every list; null when its owner list is gone.
+    static CToolTipHeaderCtrl* GetSharedHeader();
+    bool OwnsSharedHeader() const { return m_bOwnsSharedHeader; }
+
+    // Marks the column sorted (the rows are not moved); add keeps the marks of other columns
+    // where the header shows several.
+    void Sort(int column, bool ascending, bool add);
+    int GetSortColumn() const { return m_nSortColumn; }
+    bool IsAscending() const { return m_bAscending; }
+    // 0 unsorted, 1 ascending, -1 descending.
+    int GetColumnState(int column) const;
+
+    // The background of a cell: grey for the focused row, darker while the list has the focus.
+    static wxColour CellBackground(bool focusedRow, bool listEnabled, bool listHasFocus,
+                                   const wxColour& listColour);
+    // The row last clicked, double-clicked or confirmed with Enter or Backspace.
+    int GetCurrentRow() const { return m_nCurrentRow; }
+
+    // The tooltip texts of a row as the parent gives them: the description before the first
+    // "##", the title after it; without "##" all of it is the description.
+    static void SplitTipText(const wxString& text, wxString& description, wxString& title);
+    // Asks the parent for the row's tooltip and shows it at the cursor; false when there is no
+    // text for it.
+    bool ShowRowTip(long row, long column, const wxPoint& screenPoint);
+    void HideRowTip();
+
+private:
+    void InitHeader();
+    void SendListNotify(int code, long itemData, int row, int key);
+    void UpdateRowColours();
+    int SelectionMark() const;
+    void OnColumnClick(wxListEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
+    void OnLeftDoubleClick(wxMouseEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void AfterKeyDown(int key);
+    void OnSetFocus(wxFocusEvent& event);
+    void OnFocusChange(wxFocusEvent& event);
+    void OnItemFocused(wxListEvent& event);
+    void OnMotion(wxMouseEvent& event);
+    void OnLeave(wxMouseEvent& event);
+    void OnTipTimer(wxTimerEvent& event);
+
+    int m_nColumnCount = 0;
+    int m_nCurrentRow = -1;
+    bool m_bOwnsSharedHeader = false;
+    bool m_bDoubleClick = false;
+    int m_nSortColumn = 0;
+    bool m_bAscending = true;
+    wxEvtHandler* m_pOwner = nullptr;
+    long m_nColouredRow = -1;
+    // The row under the mouse and the place the tip is asked for.
+    long m_nTipRow = -1;
+    long m_nTipColumn = -1;
+    wxPoint m_ptTip;
+    wxTimer m_timerTip;
+};

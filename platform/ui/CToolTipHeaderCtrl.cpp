@@ -1,0 +1,44 @@
+#include "platform/ui/CToolTipHeaderCtrl.h"
+
+#include "platform/ui/CCustomToolTipCtrl.h"
+#include "platform/ui/DialogHelpers.h"
+
+CToolTipHeaderCtrl::CToolTipHeaderCtrl() = default;
+
+CToolTipHeaderCtrl::~CToolTipHeaderCtrl() {
+    ReleaseToolTip();
+}
+
+void CToolTipHeaderCtrl::SetTipImage(int resourceId, int imageIndex) {
+    m_nImageResource = resourceId;
+    if (m_pToolTip)
+        m_pToolTip->SetImageResource(resourceId, imageIndex);
+}
+
+void CToolTipHeaderCtrl::SetTipImageFile(const wxString& path) {
+    m_nImageResource = 0;
+    if (m_pToolTip)
+        m_pToolTip->SetImageFile(path);
+}
+
+CCustomToolTipCtrl* CToolTipHeaderCtrl::CreateToolTip(wxWindow* parent) {
+    if (!parent)
+        return nullptr;
+    ReleaseToolTip();
+    auto* tip = new CCustomToolTipCtrl();
+    tip->SetParams(m_params);
+    if (m_nImageResource != 0)
+        tip->SetImageResource(m_nImageResource, 0);
+    if (!tip->Create(parent)) {
+        delete tip;
+        return nullptr;
+    }
+    m_pToolTip = tip;
+    return tip;
+}
+
+void CToolTipHeaderCtrl::ReleaseToolTip() {
+    if (CCustomToolTipCtrl* tip = m_pToolTip.get())
+        tip->Destroy();
+    m_pToolTip = nullptr;
+}
