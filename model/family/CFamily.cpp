@@ -6,6 +6,7 @@
 #include "model/base/TextComparison.h"
 #include "model/base/TextFormat.h"
 #include "model/dates/CDate.h"
+#include "model/events/CEventF.h"
 #include "model/places/CAddresses.h"
 #include "platform/core/UserInterface.h"
 #include "platform/db/CDatabaseFamily.h"
@@ -33,6 +34,7 @@ void ResetObjectIDs() {
     ResetAddressIDs();
     ResetRelationshipIDs();
     ResetSourceIDs();
+    ResetEventIDs();
     ResetNoteIDs();
     ResetSubmitterIDs();
     ResetMediaIDs();

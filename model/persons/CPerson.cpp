@@ -3,6 +3,7 @@
 #include "model/base/CIdentifierCounter.h"
 #include "model/base/IFamilyGroup.h"
 #include "model/base/TextFormat.h"
+#include "model/events/CEvents.h"
 #include "platform/loc/Localization.h"
 #include "platform/text/TextFields.h"
 
@@ -113,6 +114,12 @@ CPersonNames* CPerson::GetNameAt(int index) {
 
 CPersonNames* CPerson::GetNameOfType(int typeID, bool skipDeleted) {
     return m_Names.GetFirstOfType(typeID, skipDeleted);
+}
+
+CEventF* CPerson::GetEvent(int eventType) {
+    if (!m_pEvents)
+        return nullptr;
+    return static_cast<CEvents*>(m_pEvents)->FindPersonEvent(eventType, m_nID);
 }
 
 std::wstring CPerson::GetNumberText() const {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class CEventF;
 class IFamilyGroup;
 
 // Genders (gender_id).
@@ -42,6 +43,9 @@ public:
     CPersonNames* GetActualName();
     CPersonNames* GetNameAt(int index);
     CPersonNames* GetNameOfType(int typeID, bool skipDeleted);
+    // The first live event of the type that belongs to this person among its working events;
+    // null without working events.
+    CEventF* GetEvent(int eventType);
     // The stored number, or identifier - 999 for a person without one.
     int GetVisibleNumber() const { return m_nNumber != 0 ? m_nNumber : m_nID - 999; }
     std::wstring GetNumberText() const;
@@ -65,7 +69,7 @@ public:
     CNames m_Names;
     // Working collections: copies of the person's linked records while it is edited; owned.
     IFamilyGroup* m_pRelationships = nullptr;
-    IFamilyGroup* m_pEvents = nullptr;
+    IFamilyGroup* m_pEvents = nullptr; // a CEvents
     IFamilyGroup* m_pSources = nullptr;
     IFamilyGroup* m_pNotes = nullptr;
     IFamilyGroup* m_pMedia = nullptr;

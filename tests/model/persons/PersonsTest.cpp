@@ -1,3 +1,4 @@
+#include "model/events/CEvents.h"
 #include "model/persons/CIndividuals.h"
 #include "model/persons/CRelationships.h"
 #include "platform/core/Clock.h"
@@ -128,6 +129,31 @@ TEST(PersonTest, CopyFromKeepsActualFlagAndGeneration) {
     EXPECT_EQ(target.m_arrPartnerships, (std::vector<unsigned>{2000, 2001}));
     EXPECT_TRUE(target.m_arrChildLinks.empty());
     EXPECT_EQ(target.GetSosaTextField(), L"V");
+}
+
+TEST(PersonTest, EventsComeFromTheWorkingEvents) {
+    CPerson person;
+    person.m_nID = 1000;
+    EXPECT_EQ(person.GetEvent(2), nullptr);
+    auto* events = new CEvents;
+    person.m_pEvents = events;
+    auto add = [&](int id, int type, int owner, int state) {
+        auto* event = new CEventF(0);
+        event->SetID(id);
+        event->event_type_id = type;
+        event->referenced_object_type_id = OBJECT_PERSON;
+        event->referenced_object_id = owner;
+        event->m_nState = state;
+        events->Add(event);
+        return event;
+    };
+    add(5000, 2, 1000, STATE_DELETED);
+    add(5001, 2, 1001, STATE_UNCHANGED);
+    CEventF* birth = add(5002, 2, 1000, STATE_UNCHANGED);
+    EXPECT_EQ(person.GetEvent(2), birth);
+    EXPECT_EQ(person.GetEvent(13), nullptr);
+    person.Clear();
+    EXPECT_EQ(person.GetEvent(2), nullptr);
 }
 
 TEST(PersonTest, ClearReleasesWorkingCollections) {
