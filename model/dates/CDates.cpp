@@ -190,6 +190,16 @@ int CDates::GetRecordCount(CDatabaseCommon* database) {
     return CountRows(database, kTable);
 }
 
+const CDateWords& CDates::GetUpperDateTypes() const {
+    m_upperTypes.Follow(m_pDateTypes);
+    return m_upperTypes;
+}
+
+const CDateWords& CDates::GetUpperDateFormats() const {
+    m_upperFormats.Follow(m_pDateFormats);
+    return m_upperFormats;
+}
+
 std::wstring CDates::GetFormatName(int id) const {
     const wchar_t* word = FindDateWord(m_pDateFormats, id);
     return word ? word : L"";

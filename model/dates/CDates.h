@@ -5,6 +5,7 @@
 
 #include "model/base/TFamilyGroup.h"
 #include "model/dates/CDate.h"
+#include "model/dates/CDateWords.h"
 
 #include <string>
 
@@ -38,10 +39,18 @@ public:
     // The text of the earliest live date that has a text; today's date when there is none.
     std::wstring GetEarliestDateText();
 
+    // The words of the two lists in capitals for the phrase parser.
+    const CDateWords& GetUpperDateTypes() const;
+    const CDateWords& GetUpperDateFormats() const;
+
     // The keyword lists, borrowed from the reference database (not owned); the family sets
     // them when it opens.
     TypeArray* m_pDateTypes = nullptr;
     TypeArray* m_pDateFormats = nullptr;
+
+private:
+    mutable CDateWords m_upperTypes;
+    mutable CDateWords m_upperFormats;
 };
 
 // Read DATE_TYPES or DATE_FORMATS of the reference database into list (entries marked as the

@@ -29,55 +29,6 @@ void Trim(std::wstring& text) {
     text.erase(0, begin);
 }
 
-// The words of a keyword list in capitals with their identifiers, kept per thread for as long
-// as the list holds the same entries with the same words, since phrases are parsed by the
-// thousand.
-struct UpperWords {
-    const IFamilyGroup::TypeArray* list = nullptr;
-    std::vector<const CType*> entries;
-    std::vector<std::wstring> words; // as the entries hold them
-    std::vector<std::wstring> upper;
-
-    bool Holds(const IFamilyGroup::TypeArray* other) const {
-        if (other != list || !other || other->size() != entries.size())
-            return false;
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            const CType* entry = (*other)[i];
-            if (entry != entries[i] || words[i] != (entry->m_pszName ? entry->m_pszName : L""))
-                return false;
-        }
-        return true;
-    }
-    void Take(const IFamilyGroup::TypeArray* other) {
-        list = other;
-        entries.clear();
-        words.clear();
-        upper.clear();
-        if (!other)
-            return;
-        for (const CType* entry : *other) {
-            entries.push_back(entry);
-            words.emplace_back(entry->m_pszName ? entry->m_pszName : L"");
-            upper.push_back(words.back());
-            MakeUpperAll(upper.back());
-        }
-    }
-    // The word of an identifier in capitals; empty when the list has none.
-    const std::wstring& WordOf(int id) const {
-        static const std::wstring none;
-        for (std::size_t i = 0; i < entries.size(); ++i)
-            if (entries[i]->m_nID == id)
-                return upper[i];
-        return none;
-    }
-};
-
-const UpperWords& UpperWordsOf(const IFamilyGroup::TypeArray* list, UpperWords& cache) {
-    if (!cache.Holds(list))
-        cache.Take(list);
-    return cache;
-}
-
 // Where a word (in capitals) occurs in text (in capitals); an empty word occurs nowhere.
 std::size_t FindWord(const std::wstring& text, const std::wstring& word) {
     return word.empty() ? std::wstring::npos : text.find(word);
@@ -93,14 +44,14 @@ void RemoveWord(std::wstring& text, const std::wstring& word) {
 
 // Takes the first word of the keyword list that occurs in part (in capitals) out of it, every
 // occurrence, and gives its identifier; 0 when none occurs. Empty words occur nowhere.
-int TakeListWord(const UpperWords& list, std::wstring& part) {
-    for (std::size_t i = 0; i < list.entries.size(); ++i) {
-        const std::wstring& word = list.upper[i];
+int TakeListWord(const CDateWords& list, std::wstring& part) {
+    for (std::size_t i = 0; i < list.GetCount(); ++i) {
+        const std::wstring& word = list.GetWord(i);
         if (FindWord(part, word) == std::wstring::npos)
             continue;
         RemoveWord(part, word);
         Trim(part);
-        return list.entries[i]->m_nID;
+        return list.GetID(i);
     }
     return 0;
 }
@@ -266,7 +217,6 @@ bool ParseDatePhrase(const std::wstring& phrase, int& qualifier1, int& relation1
                      int& qualifier2, int& relation2, std::wstring& text2) {
     // Buffers kept per thread, so that parsing phrase after phrase does not allocate.
     thread_local std::wstring trimmed, work, firstPart, secondPart;
-    thread_local UpperWords relationCache, qualifierCache;
 
     qualifier1 = relation1 = qualifier2 = relation2 = 0;
     text1.clear();
@@ -275,8 +225,11 @@ bool ParseDatePhrase(const std::wstring& phrase, int& qualifier1, int& relation1
     Trim(trimmed);
     work.assign(trimmed);
     MakeUpperAll(work);
-    const UpperWords& relations = UpperWordsOf(GetCurrentDateFormats(), relationCache);
-    const UpperWords& qualifiers = UpperWordsOf(GetCurrentDateTypes(), qualifierCache);
+    static const CDateWords noWords;
+    IDateContext* context = GetDateContext();
+    const CDates* dates = context ? context->GetCurrentDates() : nullptr;
+    const CDateWords& relations = dates ? dates->GetUpperDateFormats() : noWords;
+    const CDateWords& qualifiers = dates ? dates->GetUpperDateTypes() : noWords;
 
     // The two dates are split at the word of "to", else at the word of "before" ("and").
     bool hasSecond = false;
