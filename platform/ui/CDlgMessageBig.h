@@ -1,0 +1,52 @@
+#pragma once
+// A long formatted report that a message box cannot hold: a title, a bold heading beside a
+// picture, and a body the user can scroll, select and copy; resizable, and "Save into file"
+// writes the body to a Unicode text file or an RTF file.
+
+#include <wx/dialog.h>
+
+class CRichEditViewDescription;
+class CStaticMY;
+class wxButton;
+class wxPanel;
+
+class CDlgMessageBig : public wxDialog {
+public:
+    explicit CDlgMessageBig(wxWindow* parent);
+    ~CDlgMessageBig() override;
+
+    // Called before ShowModal.
+    void SetTexts(const wxString& title, const wxString& heading, const wxString& body);
+
+    // Writes the body to path: the text entry (filterIndex 0) as UTF-16 little-endian with its
+    // byte-order mark and CR LF line ends, else as RTF. A failure is reported to the user; false.
+    bool SaveIntoFile(const wxString& path, int filterIndex);
+    // The file dialog's filter from the localised text: the part before "||".
+    static wxString FileFilter(const wxString& text);
+    // The bytes of a text file: the byte-order mark FF FE and the text in UTF-16 little-endian
+    // with every line feed written as CR LF.
+    static std::string TextFileBytes(const wxString& text);
+
+    CRichEditViewDescription* GetView() const { return m_pView; }
+    wxPanel* GetFrame() const { return m_pFrame; }
+    wxButton* GetOkButton() const { return m_btnOK; }
+    wxButton* GetSaveButton() const { return m_btnSave; }
+
+private:
+    void OnInitDialog(wxInitDialogEvent& event);
+    void OnPaint(wxPaintEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnCharHook(wxKeyEvent& event);
+    void OnSaveIntoFile(wxCommandEvent& event);
+
+    CStaticMY* m_wndHeading = nullptr;
+    wxWindow* m_wndPicture = nullptr;
+    wxButton* m_btnOK = nullptr;
+    wxButton* m_btnSave = nullptr;
+    wxString m_strTitle;
+    wxString m_strHeading;
+    wxString m_strBody;
+    wxPanel* m_pFrame = nullptr;
+    CRichEditViewDescription* m_pView = nullptr;
+    wxRect m_rcClient;
+};

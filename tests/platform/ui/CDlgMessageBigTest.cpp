@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/frame.h>
+#include <wx/panel.h>
+
+#include "platform/ui/CDlgMessageBig.h"
+#include "platform/ui/CRichEditViewDescription.h"
+#include "platform/ui/TextConversions.h"
+#include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/RecordingUserInterface.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace {
+
+std::string Utf16Le(const std::string& ascii) {
+    std::string out;
+    for (char c : ascii) {
+        out += c;
+        out += '\0';
+    }
+    return out;
+}
+
+TEST(LargeMessage, TextFileHasTheMarkAndCarriageReturnLineFeeds) {
+    EXPECT_EQ(CDlgMessageBig::TextFileBytes("a\nb"), "\xFF\xFE" + Utf16Le("a\r\nb"));
+    EXPECT_EQ(CDlgMessageBig::TextFileBytes("a\r\nb\n"), "\xFF\xFE" + Utf16Le("a\r\nb\r\n"));
+    EXPECT_EQ(CDlgMessageBig::TextFileBytes(""), "\xFF\xFE");
+    EXPECT_EQ(CDlgMessageBig::FileFilter("Files (*.txt)|*.txt|Rich Text-Format (*.rtf)|*.rtf||) "),
+              "Files (*.txt)|*.txt|Rich Text-Format (*.rtf)|*.rtf");
+}
+
+class LargeMessageDialog : public ::testing::Test {
+protected:
+    LargeMessageDialog() : dialog(nullptr) {
+        dialog.SetTexts("Verification information", "3 problems found", L"Line one\nLine two\n\u00e4\u20ac");
+    }
+    CDlgMessageBig dialog;
+    ScratchFolder folder;
+};
+
+TEST_F(LargeMessageDialog, SavesTextAndRtfIntoNewFiles) {
+    int result = ShowModalAndDo(dialog, [&]() {
+        EXPECT_EQ(dialog.GetTitle(), "Verification information");
+        const wxString text((folder / "check.txt").native());
+        ASSERT_TRUE(dialog.SaveIntoFile(text, 0));
+        EXPECT_EQ(ReadFileBytes(folder / "check.txt"),
+                  "\xFF\xFE" + Utf16Le("Line one\r\nLine two\r\n") + std::string("\xE4\0\xAC\x20", 4));
+        const wxString rtf((folder / "check.rtf").native());
+        ASSERT_TRUE(dialog.SaveIntoFile(rtf, 1));
+        std::string bytes = ReadFileBytes(folder / "check.rtf");
+        EXPECT_EQ(bytes.rfind("{\\rtf1", 0), 0u);
+        EXPECT_NE(bytes.find("Line one\\par"), std::string::npos);
+        EXPECT_NE(bytes.find("\\u228\\'e4"), std::string::npos);
+        EXPECT_NE(bytes.find("\\u8364\\'80"), std::string::npos);
+        dialog.EndModal(wxID_OK);
+    });
+    EXPECT_EQ(result, wxID_OK);
+}
+
+TEST_F(LargeMessageDialog, EmptyBodySavedAsRtfGivesAnEmptyFile) {
+    dialog.SetTexts("t", "h", "");
+    ShowModalAndDo(dialog, [&]() {
+        ASSERT_TRUE(dialog.SaveIntoFile(wxString((folder / "empty.rtf").native()), 1));
+        EXPECT_EQ(ReadFileBytes(folder / "empty.rtf"), "");
+        dialog.EndModal(wxID_OK);
+    });
+}
+
+TEST_F(LargeMessageDialog, AFileThatCannotBeWrittenIsReported) {
+    RecordingUserInterface ui;
+    ShowModalAndDo(dialog, [&]() {
+        EXPECT_FALSE(dialog.SaveIntoFile(wxString((folder / "no" / "such" / "x.txt").native()), 0));
+        dialog.EndModal(wxID_OK);
+    });
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].text.find(L"x.txt"), std::wstring::npos);
+    EXPECT_EQ(ui.messages[0].caption, L"Save into file");
+}
+
+TEST_F(LargeMessageDialog, GrowingTheDialogGrowsTheViewAndMovesTheButtons) {
+    ShowModalAndDo(dialog, [&]() {
+        RunEventsFor(100);
+        const wxRect frame = dialog.GetFrame()->GetRect();
+        const wxPoint ok = dialog.GetOkButton()->GetPosition();
+        const wxPoint save = dialog.GetSaveButton()->GetPosition();
+        dialog.SetClientSize(dialog.GetClientSize() + wxSize(100, 50));
+        RunEventsFor(200);
+        EXPECT_EQ(dialog.GetFrame()->GetRect(),
+                  wxRect(frame.x, frame.y, frame.width + 100, frame.height + 50));
+        EXPECT_EQ(dialog.GetOkButton()->GetPosition(), ok + wxPoint(100, 50));
+        EXPECT_EQ(dialog.GetSaveButton()->GetPosition(), save + wxPoint(0, 50));
+        dialog.EndModal(wxID_OK);
+    });
+}
+
+TEST_F(LargeMessageDialog, EnterInTheViewStaysButTabMovesOn) {
+    int result = ShowModalAndDo(dialog, [&]() {
+        RunEventsFor(50);
+        EXPECT_EQ(wxWindow::FindFocus(), dialog.GetOkButton());
+        SendKey(&dialog, wxEVT_CHAR_HOOK, WXK_TAB);
+        EXPECT_EQ(wxWindow::FindFocus(), dialog.GetView());
+        const int length = dialog.GetView()->GetValue().length();
+        SendKey(&dialog, wxEVT_CHAR_HOOK, WXK_RETURN);
+        EXPECT_TRUE(dialog.IsModal());
+        EXPECT_EQ(dialog.GetView()->GetValue().length(), static_cast<size_t>(length + 1));
+        SendKey(&dialog, wxEVT_CHAR_HOOK, WXK_TAB);
+        EXPECT_EQ(wxWindow::FindFocus(), dialog.GetSaveButton());
+        dialog.EndModal(wxID_CANCEL);
+    });
+    EXPECT_EQ(result, wxID_CANCEL);
+}
+
+TEST(TextConversion, ByteOrderMarkCountsOnlyBeforeMoreText) {
+    std::wstring out;
+    EXPECT_TRUE(MultiByteToString("\xEF\xBB\xBF", out, 3));
+    EXPECT_EQ(out, L"\u00EF\u00BB\u00BF");
+    EXPECT_TRUE(MultiByteToString("\xEF\xBB\xBF\x41", out, 4));
+    EXPECT_EQ(out, L"\uFEFFA");
+    EXPECT_TRUE(MultiByteToString("", out, 0));
+    EXPECT_EQ(out, L"");
+    EXPECT_TRUE(MultiByteToString("\x80 M\xFC", out, 0));
+    EXPECT_EQ(out, L"\u20AC M\u00FC");
+}
+
+TEST(TextConversion, AnsiBufferEndsWithZero) {
+    std::unique_ptr<char[]> buffer;
+    EXPECT_EQ(StringToAnsiBuffer(L"abc", buffer), 4);
+    EXPECT_EQ(std::string(buffer.get(), 4), std::string("abc\0", 4));
+    EXPECT_EQ(StringToAnsiBuffer(L"", buffer), 1);
+    EXPECT_EQ(buffer[0], '\0');
+    StringToAnsiBuffer(L"\u20AC\u4E2D", buffer);
+    EXPECT_EQ(std::string(buffer.get()), "\x80?");
+    EXPECT_EQ(PlainTextToRtf(L""), "");
+    EXPECT_NE(PlainTextToRtf(L"a{b}\\").find("a\\{b\\}\\\\"), std::string::npos);
+}
+
+TEST(DescriptionView, RightClickIsSwallowed) {
+    wxFrame frame(nullptr, wxID_ANY, "view");
+    auto* view = new CRichEditViewDescription(&frame, wxID_ANY);
+    wxMouseEvent click(wxEVT_RIGHT_DOWN);
+    click.SetEventObject(view);
+    EXPECT_TRUE(view->GetEventHandler()->ProcessEvent(click));
+}
+
+} // namespace
