@@ -1,6 +1,6 @@
 // Load and save of a family's persons, names and relationships: a generated family of 1,000,
 // 10,000 and 100,000 persons is opened (loaded and linked) and then saved with every record
-// changed, the best of several rounds. Prints the times per size and how they grow from 10,000
+// changed, the best of seven rounds. Prints the times per size and how they grow from 10,000
 // to 100,000 persons.
 
 #include "bench/support/SyntheticFamily.h"
@@ -38,11 +38,10 @@ bool Measure(int persons, Times& times) {
         return false;
     }
 
-    // At least five rounds and two seconds, so that the small sizes are not measured once.
-    constexpr int kRounds = 5;
-    constexpr double kMinimumSeconds = 2.0;
-    const auto begin = std::chrono::steady_clock::now();
-    for (int round = 0; round < kRounds || Seconds(begin) < kMinimumSeconds; ++round) {
+    // The same number of rounds for every size, so that no size has more chances of a quiet
+    // moment than another.
+    constexpr int kRounds = 7;
+    for (int round = 0; round < kRounds; ++round) {
         CFamily family;
         auto previous = SetCurrentFamilyProvider([&family] { return &family; });
         auto start = std::chrono::steady_clock::now();

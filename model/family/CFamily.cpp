@@ -14,6 +14,7 @@
 #include "platform/loc/MessageBoxes.h"
 #include "platform/text/NumberHelpers.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -147,13 +148,13 @@ void CFamily::LinkLoadedObjects(IWaitWindow* wait) {
     const std::wstring unknownTexts[] = {unknownText, LoadLocalizedString(kUnknownPersonMarkedText),
                                          L"Unknown person", L"? Unknown person"};
 
-    // The family's names of each person, in collection order, gathered in one walk.
-    std::unordered_map<int, std::vector<CPersonNames*>> namesOf;
-    namesOf.reserve(personCount);
-    for (int i = 0; i < m_Names.GetCount(); ++i) {
-        CPersonNames* name = m_Names.Item(static_cast<std::size_t>(i));
-        namesOf[name->m_nIndividualID].push_back(name);
-    }
+    // The family's names ordered by person, each person's in collection order.
+    std::vector<CPersonNames*> namesByPerson(m_Names.GetArray()->size());
+    for (std::size_t i = 0; i < namesByPerson.size(); ++i)
+        namesByPerson[i] = m_Names.Item(i);
+    std::stable_sort(
+        namesByPerson.begin(), namesByPerson.end(),
+        [](const CPersonNames* a, const CPersonNames* b) { return a->m_nIndividualID < b->m_nIndividualID; });
     // Each person's actual partnership: its first live partnership with the actual flag,
     // else its first live partnership.
     std::unordered_map<int, CRelationship*> firstPartnership;
@@ -173,17 +174,19 @@ void CFamily::LinkLoadedObjects(IWaitWindow* wait) {
     for (std::size_t i = 0; i < personCount; ++i) {
         ProgressStepIt(wait);
         CPerson* person = PersonAt(i);
-        if (auto names = namesOf.find(person->m_nID); names != namesOf.end()) {
-            for (CPersonNames* name : names->second) {
-                auto* copy = new CPersonNames(0);
-                copy->CopyFrom(name);
-                person->m_Names.Add(copy);
-                for (const std::wstring& text : unknownTexts) {
-                    if (name->m_pszSurname && EqualTextNoCase(std::wstring_view(name->m_pszSurname), text)) {
-                        name->SetSurname(unknownText);
-                        person->m_bUnknownPerson = 1;
-                        break;
-                    }
+        auto names =
+            std::lower_bound(namesByPerson.begin(), namesByPerson.end(), person->m_nID,
+                             [](const CPersonNames* name, int id) { return name->m_nIndividualID < id; });
+        for (; names != namesByPerson.end() && (*names)->m_nIndividualID == person->m_nID; ++names) {
+            CPersonNames* name = *names;
+            auto* copy = new CPersonNames(0);
+            copy->CopyFrom(name);
+            person->m_Names.Add(copy);
+            for (const std::wstring& text : unknownTexts) {
+                if (name->m_pszSurname && EqualTextNoCase(std::wstring_view(name->m_pszSurname), text)) {
+                    name->SetSurname(unknownText);
+                    person->m_bUnknownPerson = 1;
+                    break;
                 }
             }
         }
