@@ -1,0 +1,68 @@
+#include "dialogs/calendar/CCalendarDialogData.h"
+
+#include "dialogs/calendar/CalendarDialogLogic.h"
+#include "model/dates/CDate.h"
+#include "model/dates/DateChecks.h"
+
+namespace {
+
+// Stores one row into a date: an empty row empties the date.
+void StoreRow(const CalendarRow& row, int dateFormatID, CDate* date) {
+    if (row.IsEmpty()) {
+        date->Clear();
+        return;
+    }
+    date->SetDate(row.year, row.month, row.day);
+    date->m_nDateFormatID = dateFormatID;
+    date->m_nDateTypeID = ComboIndexToDateType(row.type);
+    date->m_nCalendarTypeID = 1;
+    date->m_nValidity = DATE_VALID;
+}
+
+} // namespace
+
+CCalendarDialogData::CCalendarDialogData() {
+    for (CalendarRow& row : groups[CAL_GREGORIAN].rows)
+        row.year = 1;
+    for (CalendarRow& row : groups[CAL_JEWISH].rows)
+        row.year = 3760;
+}
+
+void CCalendarDialogData::LoadDates(const CDate* first, const CDate* second) {
+    if (!first)
+        return;
+    CalendarGroupData& group = groups[CAL_GREGORIAN];
+    const int type = DateTypeToComboIndex(first->m_nDateTypeID);
+    const int format = FormatForDateFormatIds(first->m_nDateFormatID, second != nullptr,
+                                              second ? second->m_nDateFormatID : 0);
+    int day = first->m_nDay, month = first->m_nMonth, year = first->m_nYear;
+    if (first->m_nValidity != DATE_VALID)
+        GetTodayDate(year, month, day);
+    group.format = format;
+    CalendarRow& target = group.rows[format == 4 ? 1 : 0];
+    target = CalendarRow{type, day, month, year};
+    if (second && (format == 1 || format == 2))
+        group.rows[1] = CalendarRow{DateTypeToComboIndex(second->m_nDateTypeID), second->m_nDay,
+                                    second->m_nMonth, second->m_nYear};
+}
+
+void CCalendarDialogData::StoreDates(CDate* first, CDate* second) const {
+    if (!first)
+        return;
+    const CalendarGroupData& group = groups[CAL_GREGORIAN];
+    const CalendarRow& firstRow = group.rows[group.format == 4 ? 1 : 0];
+    const bool pair = group.format == 1 || group.format == 2;
+    auto refused = [](const CalendarRow& row) {
+        return !row.IsEmpty() && !IsDateNotInFuture(row.year, row.month, row.day);
+    };
+    if (refused(firstRow) || (pair && refused(group.rows[1])))
+        return;
+    const auto [firstFormatID, secondFormatID] = DateFormatIdsForFormat(group.format);
+    StoreRow(firstRow, firstFormatID, first);
+    if (!second)
+        return;
+    if (pair)
+        StoreRow(group.rows[1], secondFormatID, second);
+    else
+        second->Clear();
+}

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/init.h>
+
+#include "platform/ui/CWxUserInterface.h"
+
+// GTK and fontconfig keep caches alive until the process ends; those are not the program's
+// leaks. Unlike detect_leaks=0 in the default options, this holds when ASAN_OPTIONS asks for
+// leak detection.
+extern "C" int __lsan_is_turned_off() {
+    return 1;
+}
+
+namespace {
+
+// The controls need a running toolkit: one application object for the whole test program.
+class CTestApp : public wxApp {
+public:
+    bool OnInit() override { return true; }
+};
+
+// A failed toolkit assertion fails the running test instead of stopping the program.
+void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                  const wxString& msg) {
+    ADD_FAILURE_AT(file.utf8_str().data(), line) << "wx assertion in " << func << ": " << cond << " " << msg;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    wxApp::SetInstance(new CTestApp);
+    int wxArgc = 1;
+    char name[] = "test_dialogs";
+    char* wxArgv[] = {name, nullptr};
+    if (!wxEntryStart(wxArgc, wxArgv))
+        return 1;
+    wxTheApp->CallOnInit();
+    wxSetAssertHandler(FailOnAssert);
+    StartUserInterface();
+    int result = RUN_ALL_TESTS();
+    EndUserInterface();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return result;
+}
