@@ -209,8 +209,8 @@ void CCalendarDialogDlg::OnInitDialog(wxInitDialogEvent&) {
     for (int group = 0; group < 3; ++group)
         OnFormatSelected(group);
     ShowInCalendar(m_data.groups[CAL_GREGORIAN].format == 4 ? 1 : 0);
-    Layout();
-    Fit();
+    // The lists and labels are filled: the dialog takes the size they need.
+    GetSizer()->SetSizeHints(this);
     CentreOnParent();
 }
 

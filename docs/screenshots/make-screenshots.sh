@@ -10,7 +10,7 @@ for scale in 1 2; do
     for program in test_platform_ui test_dialogs; do
         [ -x "$bin/$program" ] || continue
         GDK_SCALE=$scale VELMORA_SCREENSHOT_DIR="$here" VELMORA_SCREENSHOT_SUFFIX="-${scale}00" \
-            xvfb-run -a -s "-screen 0 1800x1400x24" bash -c '
+            xvfb-run -a -s "-screen 0 2800x1800x24" bash -c '
                 if command -v openbox >/dev/null; then openbox & wm=$!; sleep 1; fi
                 "$0" --gtest_also_run_disabled_tests --gtest_filter="DISABLED_Screenshots.*"
                 status=$?

@@ -80,6 +80,13 @@ wxSize CCustomToolTipCtrl::Margins() const {
     return m_params.m_bRoundedCorners ? FromDIP(wxSize(6, 4)) : FromDIP(wxSize(4, 2));
 }
 
+wxFont CCustomToolTipCtrl::LabelFont() const {
+    wxFont font = GetFont();
+    if (m_params.m_bBoldLabel)
+        font.MakeBold();
+    return font;
+}
+
 wxRect CCustomToolTipCtrl::DescriptionRect(wxDC& dc, int width) const {
     wxCoord w = 0, h = 0;
     dc.SetFont(GetFont());
@@ -90,10 +97,7 @@ wxRect CCustomToolTipCtrl::DescriptionRect(wxDC& dc, int width) const {
 wxSize CCustomToolTipCtrl::CalculateSize() {
     wxClientDC dc(this);
     const wxSize margin = Margins();
-    wxFont labelFont = GetFont();
-    if (m_params.m_bBoldLabel)
-        labelFont.MakeBold();
-    dc.SetFont(labelFont);
+    dc.SetFont(LabelFont());
     wxCoord w = 0, h = 0;
     dc.GetMultiLineTextExtent(m_strLabel, &w, &h);
     if (m_params.m_bDrawDescription && !m_strDescription.empty()) {
@@ -166,10 +170,7 @@ void CCustomToolTipCtrl::OnPaint(wxPaintEvent&) {
         textRect.width -= image.x + margin.x;
     }
     dc.SetTextForeground(text);
-    wxFont labelFont = GetFont();
-    if (m_params.m_bBoldLabel)
-        labelFont.MakeBold();
-    dc.SetFont(labelFont);
+    dc.SetFont(LabelFont());
     wxCoord labelWidth = 0, labelHeight = 0;
     dc.GetMultiLineTextExtent(m_strLabel, &labelWidth, &labelHeight);
     dc.DrawLabel(m_strLabel, textRect, wxALIGN_LEFT | wxALIGN_TOP);

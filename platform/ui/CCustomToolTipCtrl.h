@@ -44,6 +44,7 @@ private:
     void OnPaint(wxPaintEvent& event);
     bool DrawIcon(wxDC& dc, const wxRect& rect);
     wxSize Margins() const;
+    wxFont LabelFont() const;
     wxRect DescriptionRect(wxDC& dc, int width) const;
 
     CToolTipInfo m_params;

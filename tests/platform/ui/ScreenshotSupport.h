@@ -35,5 +35,7 @@ inline bool SaveScreenArea(wxWindow* window, wxRect rect, const wxString& name) 
 }
 
 inline bool SaveWindowPicture(wxTopLevelWindow* window, const wxString& name) {
+    // The window manager places and frames the window in its own time.
+    RunEventsFor(400);
     return SaveScreenArea(window, window->GetScreenRect(), name);
 }
