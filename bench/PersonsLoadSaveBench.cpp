@@ -1,7 +1,7 @@
 // Load and save of a family's persons, names and relationships: a generated family of 1,000,
 // 10,000 and 100,000 persons is opened (loaded and linked) and then saved with every record
-// changed, the best of seven rounds. Prints the times per size and how they grow from 10,000
-// to 100,000 persons.
+// changed, the best of seven rounds, each size in a process of its own. Prints the times per
+// size and how they grow from 10,000 to 100,000 persons.
 
 #include "bench/support/SyntheticFamily.h"
 #include "model/family/CFamily.h"
@@ -12,6 +12,9 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -72,13 +75,39 @@ bool Measure(int persons, Times& times) {
     return true;
 }
 
+// Measures one size in a process of its own, so that what the larger sizes find of the heap
+// does not depend on the sizes measured before them.
+bool MeasureApart(int persons, Times& times) {
+    std::fflush(stdout);
+    int channel[2];
+    if (pipe(channel) != 0)
+        return false;
+    const pid_t child = fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        close(channel[0]);
+        Times measured;
+        const bool ok = Measure(persons, measured);
+        std::fflush(stdout);
+        const bool sent = ok && write(channel[1], &measured, sizeof measured) == sizeof measured;
+        _exit(sent ? 0 : 1);
+    }
+    close(channel[1]);
+    const bool received = read(channel[0], &times, sizeof times) == sizeof times;
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return received && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 } // namespace
 
 int main() {
     std::map<int, Times> results;
     for (int persons : {1000, 10000, 100000}) {
         Times times;
-        if (!Measure(persons, times))
+        if (!MeasureApart(persons, times))
             return 1;
         results[persons] = times;
     }
