@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include <wx/app.h>
+#include <wx/dcclient.h>
 #include <wx/display.h>
-#include <wx/statbmp.h>
+#include <wx/settings.h>
 #include <wx/stattext.h>
 
 #include "platform/system/SystemHelpers.h"
@@ -53,10 +54,13 @@ void CDlgWait::OnInitDialog() {
         return wxRect(ConvertDialogToPixels(r.GetTopLeft()), ConvertDialogToPixels(r.GetSize()));
     };
 
-    wxBitmap icon = LoadBitmapResource(IDR_MAINFRAME, nullptr, nullptr);
-    wxRect iconRect = dlu(kIconRect);
-    m_wndIcon =
-        new wxStaticBitmap(this, wxID_ANY, icon, iconRect.GetTopLeft(), iconRect.GetSize(), wxBORDER_NONE);
+    // The icon is drawn by the window itself, so no theme dims it.
+    m_rcIcon = dlu(kIconRect);
+    Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
+        wxPaintDC dc(this);
+        DrawPngResource(dc, wxRect(m_rcIcon.GetTopLeft(), FromDIP(wxSize(32, 32))), IDR_MAINFRAME, true,
+                        false);
+    });
     m_rcMessage = dlu(kMessageRect);
     m_wndMessage = new wxStaticText(this, 195, wxString(m_strMessage), m_rcMessage.GetTopLeft(),
                                     m_rcMessage.GetSize(), wxST_NO_AUTORESIZE);
@@ -65,6 +69,10 @@ void CDlgWait::OnInitDialog() {
                                    wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END);
     wxRect progress = dlu(kProgressRect);
     m_wndProgress = new CStaticProgress(this, 196, progress.GetTopLeft(), progress.GetSize());
+    // Plain window text: some themes dim labels that sit directly on a window.
+    const wxColour text = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT);
+    m_wndMessage->SetForegroundColour(text);
+    m_wndDetail->SetForegroundColour(text);
 
     // The texts need their own line height; the frame grows when the font is taller than the
     // dialog units foresee.

@@ -7,7 +7,6 @@
 #include "platform/core/UserInterface.h"
 
 class CStaticProgress;
-class wxStaticBitmap;
 class wxStaticText;
 
 class CDlgWait : public wxDialog, public IWaitWindow {
@@ -41,7 +40,7 @@ private:
     CStaticProgress* m_wndProgress = nullptr;
     wxStaticText* m_wndMessage = nullptr;
     wxStaticText* m_wndDetail = nullptr;
-    wxStaticBitmap* m_wndIcon = nullptr;
+    wxRect m_rcIcon;
     std::wstring m_strDetail;
     std::wstring m_strMessage;
     int m_nRangeMax = -1;

@@ -6,6 +6,7 @@
 #include <wx/button.h>
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
+#include <wx/settings.h>
 #include <wx/tokenzr.h>
 
 #include "platform/loc/Localization.h"
@@ -156,6 +157,8 @@ void CMessageBoxEx::OnInitDialog() {
             (m_nFlags & MB_TYPEMASK) != MB_YESNOCANCEL)
             label = LoadLocalizedString(kTextQuit);
         auto* button = new wxButton(this, id, label);
+        // Plain button text: some themes dim controls that sit directly on a window.
+        button->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT));
         button->Hide();
         button->Bind(wxEVT_KEY_UP, &CMessageBoxEx::OnKeyUp, this);
         m_buttons[static_cast<std::size_t>(slot)] = button;

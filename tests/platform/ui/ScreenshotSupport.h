@@ -7,6 +7,7 @@
 #include <string>
 
 #include <wx/toplevel.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include "tests/platform/ui/UiTestSupport.h"
@@ -35,7 +36,17 @@ inline bool SaveScreenArea(wxWindow* window, wxRect rect, const wxString& name) 
 }
 
 inline bool SaveWindowPicture(wxTopLevelWindow* window, const wxString& name) {
-    // The window manager places and frames the window in its own time.
+    // The window manager places, frames and activates the window in its own time.
+    RunEventsFor(300);
+    window->Raise();
+    // A click on the title bar makes it the active window, drawn as the user sees it.
+    wxUIActionSimulator simulator;
+    const wxRect frame = window->GetScreenRect();
+    const wxPoint client = window->GetClientAreaOrigin() + window->GetPosition();
+    simulator.MouseMove(
+        wxPoint(frame.x + frame.width / 2, (frame.y + std::max(frame.y + 1, client.y - 2)) / 2));
+    RunEventsFor(50);
+    simulator.MouseClick();
     RunEventsFor(400);
     return SaveScreenArea(window, window->GetScreenRect(), name);
 }
