@@ -155,8 +155,20 @@ void ClickOn(wxWindow* window) {
     simulator.MouseClick();
 }
 
-TEST(WaitPump, PaintsButDropsTheClicksMadeMeanwhile) {
+TEST(WaitPump, NeverWaitsForInput) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 1000; ++i)
+        PumpWaitMessages();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
+// Real mouse and key input through the display, in one test so that no two of them run at the
+// same time; the windows keep to a corner of the screen that other tests leave free.
+TEST(RealInput, ClicksDuringThePumpAreDroppedAndEscapeAnswersNo) {
+    const wxSize display = wxGetDisplaySize();
+    const wxPoint corner(display.x - 420, display.y - 320);
     auto* frame = new CCountingFrame;
+    frame->Move(corner);
     frame->Show();
     RunEventsFor(200);
 
@@ -179,17 +191,9 @@ TEST(WaitPump, PaintsButDropsTheClicksMadeMeanwhile) {
     RunEventsFor(200);
     EXPECT_EQ(frame->clicks, 1);
     frame->Destroy();
-}
 
-TEST(WaitPump, NeverWaitsForInput) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < 1000; ++i)
-        PumpWaitMessages();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-}
-
-TEST(MessageBoxKeys, RealEscapeKeyAnswersNo) {
     CMessageBoxEx box(MB_YESNO | MB_ICONQUESTION, "Question?", "", nullptr);
+    box.Move(corner);
     int result = ShowModalAndDo(box, [&]() {
         RunEventsFor(100);
         wxUIActionSimulator simulator;
