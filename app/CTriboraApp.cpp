@@ -1,6 +1,7 @@
 #include "app/CTriboraApp.h"
 
 #include "app/CMainFrame.h"
+#include "dialogs/calendar/CCalendarDialogDlg.h"
 #include "platform/loc/CLocalization.h"
 #include "platform/system/SystemHelpers.h"
 #include "platform/ui/CWxUserInterface.h"
@@ -16,6 +17,8 @@ bool CTriboraApp::OnInit() {
     // The texts of the user interface, before any window is made; without the file the
     // built-in texts serve.
     GetLocalization().LoadLocalization();
+    // Date fields open the calendar dialog through the model's seam.
+    RegisterCalendarDialog();
     auto* frame = new CMainFrame();
     SetTopWindow(frame);
     frame->Show();
