@@ -1,0 +1,185 @@
+#include "model/checks/CFamilyLookup.h"
+
+#include "model/checks/DateOrder.h"
+#include "model/dates/CDates.h"
+#include "model/events/CEventType.h"
+#include "model/events/CEvents.h"
+#include "model/family/CFamily.h"
+
+#include <algorithm>
+
+CFamilyLookup::CFamilyLookup(const FamilyRecords& records) : m_records(records) {
+    if (CEvents* events = m_records.events) {
+        for (IFamilyObject* object : *events->GetArray()) {
+            auto* event = static_cast<CEventF*>(object);
+            if (event->IsLive())
+                m_events[OwnerKey(event->referenced_object_type_id, event->referenced_object_id)].push_back(
+                    event);
+        }
+    }
+    if (CFamily* family = m_records.family) {
+        for (IFamilyObject* object : *family->m_Names.GetArray()) {
+            const auto* name = static_cast<const CPersonNames*>(object);
+            m_firstNames.emplace(name->m_nIndividualID, name); // the first of a person stays
+        }
+    }
+}
+
+CPerson* CFamilyLookup::Person(int id) const {
+    return m_records.family ? m_records.family->GetPersonByID(id) : nullptr;
+}
+
+bool CFamilyLookup::IsKnown(const CPerson* person) {
+    return person && person->IsLive() && !person->m_bUnknownPerson;
+}
+
+const CFamilyLookup::EventArray& CFamilyLookup::OwnerEvents(int objectType, int objectID) const {
+    static const EventArray none;
+    const auto found = m_events.find(OwnerKey(objectType, objectID));
+    return found == m_events.end() ? none : found->second;
+}
+
+CEventF* CFamilyLookup::FindEvent(int eventType, int objectType, int objectID) const {
+    for (CEventF* event : OwnerEvents(objectType, objectID))
+        if (event->event_type_id == eventType)
+            return event;
+    return nullptr;
+}
+
+CEventF* CFamilyLookup::FindPersonEvent(int eventType, int personID) const {
+    return FindEvent(eventType, OBJECT_PERSON, personID);
+}
+
+std::wstring CFamilyLookup::PersonPhrase(int eventType, int personID) const {
+    const CEventF* event = FindPersonEvent(eventType, personID);
+    return event ? event->GetDateText() : std::wstring();
+}
+
+CFamilyLookup::EventArray CFamilyLookup::PersonAndPartnershipEvents(const CPerson* person) const {
+    EventArray events;
+    if (!person)
+        return events;
+    events = OwnerEvents(OBJECT_PERSON, person->m_nID);
+    if (!m_records.family)
+        return events;
+    for (unsigned id : person->m_arrPartnerships) {
+        const CRelationship* partnership =
+            m_records.family->m_Relationships.GetByID(static_cast<int>(id), true);
+        if (!partnership || !partnership->IsPartnership())
+            continue;
+        const EventArray& own = OwnerEvents(OBJECT_RELATIONSHIP, partnership->m_nID);
+        events.insert(events.end(), own.begin(), own.end());
+    }
+    return events;
+}
+
+CDate* CFamilyLookup::LiveDate(int dateID) const {
+    return m_records.dates && dateID != 0 ? m_records.dates->GetLiveByID(dateID) : nullptr;
+}
+
+std::wstring CFamilyLookup::FullName(const CPerson* person) const {
+    if (!person)
+        return std::wstring();
+    const auto found = m_firstNames.find(person->m_nID);
+    return found == m_firstNames.end() ? std::wstring() : found->second->GetFullName();
+}
+
+std::vector<CRelationship*> CFamilyLookup::PartnershipsByDate(const CPerson* person, bool knownOnly) const {
+    std::vector<CRelationship*> partnerships;
+    if (!person || !m_records.family)
+        return partnerships;
+    CRelationships& relationships = m_records.family->m_Relationships;
+    for (unsigned id : person->m_arrPartnerships) {
+        CRelationship* partnership = relationships.GetByID(static_cast<int>(id), true);
+        if (!partnership || !partnership->IsPartnership())
+            continue;
+        if (partnership->m_nIndividualFrom == 0 || partnership->m_nIndividualTo == 0)
+            continue;
+        if (knownOnly && (!IsKnown(Person(partnership->m_nIndividualFrom)) ||
+                          !IsKnown(Person(partnership->m_nIndividualTo))))
+            continue;
+        partnerships.push_back(partnership);
+    }
+    // The marriage date of each partnership is looked up once, not in every comparison.
+    std::vector<std::pair<const CDate*, CRelationship*>> dated;
+    dated.reserve(partnerships.size());
+    for (CRelationship* partnership : partnerships) {
+        const CEventF* marriage = FindEvent(EVENT_TYPE_MARRIAGE, OBJECT_RELATIONSHIP, partnership->m_nID);
+        dated.emplace_back(marriage ? LiveDate(marriage->date1_id) : nullptr, partnership);
+    }
+    std::stable_sort(dated.begin(), dated.end(),
+                     [](const auto& a, const auto& b) { return CompareDatesForSort(a.first, b.first) < 0; });
+    for (std::size_t i = 0; i < dated.size(); ++i)
+        partnerships[i] = dated[i].second;
+    return partnerships;
+}
+
+CFamilyLookup::IDArray CFamilyLookup::PartnersByDate(const CPerson* person, bool knownOnly) const {
+    IDArray partners;
+    for (const CRelationship* partnership : PartnershipsByDate(person, knownOnly))
+        partners.push_back(static_cast<unsigned>(partnership->GetOtherPerson(person->m_nID)));
+    return partners;
+}
+
+CRelationship* CFamilyLookup::PartnershipOf(const CPerson* person, const CPerson* other) const {
+    if (!person || !other || !m_records.family)
+        return nullptr;
+    for (unsigned id : person->m_arrPartnerships) {
+        CRelationship* partnership = m_records.family->m_Relationships.GetByID(static_cast<int>(id), true);
+        if (partnership && partnership->IsPartnership() && partnership->Joins(person->m_nID, other->m_nID))
+            return partnership;
+    }
+    return nullptr;
+}
+
+std::vector<CPerson*> CFamilyLookup::ChildrenOfCouple(const CPerson* person, const CPerson* partner) const {
+    std::vector<CPerson*> children;
+    const CRelationship* partnership = PartnershipOf(person, partner);
+    if (!partnership)
+        return children;
+    // The couple's child links stand among the person's links to its children.
+    for (unsigned id : person->m_arrChildLinks) {
+        const CRelationship* link = m_records.family->m_Relationships.GetByID(static_cast<int>(id), true);
+        if (!link || !link->IsChildLink() || link->m_nRelationshipTo != partnership->m_nID ||
+            link->m_nIndividualFrom == 0)
+            continue;
+        if (CPerson* child = Person(link->m_nIndividualFrom))
+            children.push_back(child);
+    }
+    return children;
+}
+
+CFamilyLookup::IDArray CFamilyLookup::KnownChildren(const CPerson* person) const {
+    IDArray children;
+    if (!person || !m_records.family)
+        return children;
+    std::unordered_set<unsigned> seen;
+    CRelationships& relationships = m_records.family->m_Relationships;
+    for (unsigned id : person->m_arrChildLinks) {
+        const CRelationship* link = relationships.GetByID(static_cast<int>(id), true);
+        if (!link || !link->IsChildLink())
+            continue;
+        const CRelationship* partnership = relationships.GetByID(link->m_nRelationshipTo, true);
+        if (!partnership || !partnership->HasPartner(person->m_nID))
+            continue;
+        const CPerson* child = Person(link->m_nIndividualFrom);
+        if (IsKnown(child) && seen.insert(static_cast<unsigned>(child->m_nID)).second)
+            children.push_back(static_cast<unsigned>(child->m_nID));
+    }
+    return children;
+}
+
+std::unordered_set<int> CFamilyLookup::Descendants(const CPerson* person) const {
+    std::unordered_set<int> found;
+    if (!person)
+        return found;
+    std::vector<const CPerson*> pending{person};
+    while (!pending.empty()) {
+        const CPerson* current = pending.back();
+        pending.pop_back();
+        for (unsigned id : KnownChildren(current))
+            if (found.insert(static_cast<int>(id)).second)
+                pending.push_back(Person(static_cast<int>(id)));
+    }
+    return found;
+}
