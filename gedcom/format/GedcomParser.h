@@ -18,7 +18,10 @@ namespace GEDCOMParser {
 
 class GEDCOMFactory;
 class GedcomLog;
+class GedcomRecordReader;
+class IndividualRecord;
 class LineageLinkageGedcom;
+class MultimediaLink;
 
 // The document, log, factory, options, header constants, record-type words, counters and
 // progress window of one run, with the reading, mapping and writing passes of the run as its
@@ -110,6 +113,41 @@ public:
     void ReadGEDCOMFile(const std::wstring& path, GEDCOMRecordList& records);
     int GetLineCount() const { return m_nLineCount; }
 
+    // --- Reading into the object model -----------------------------------------------------
+
+    // The import of the run's file (the import options' full path): the tag-line tree, the
+    // records into the document, the associations as notes. A code page the program does not
+    // know (no CHAR or an unknown one) gives way, for the whole file, to UTF-8 when the file is
+    // valid UTF-8 and to Windows-1252 otherwise, with a warning in the log. False when the
+    // file cannot be read; the document then stays empty and the caller must not report the
+    // import as completed.
+    bool ImportGEDCOM(GEDCOMRecordList& records);
+    // The record walk: every record of the list into the document; the list is emptied.
+    void GEDCOMRecordsToLineageLinkageGedcom(GEDCOMRecordList& records);
+    // A note for every association of every individual, attached to the individual.
+    void TagASSOToNotes();
+    // Fills the link's FORM from the path's extension and its media type from the FORM where
+    // they are still empty.
+    static void CompleteMultimediaFormat(MultimediaLink& link, const std::wstring& path);
+    // The header's PLAC FORM of the file read.
+    const std::wstring& GetPlaceForm() const { return m_strPlaceForm; }
+    // The lines of the last file read: all of them, those stored in the document and those
+    // reported to the log as not used (dropped by the line reader included).
+    long long GetLinesRead() const { return m_nLinesRead; }
+    long long GetLinesStored() const { return m_nLinesStored; }
+    long long GetLinesNotUsed() const { return m_nLinesNotUsed; }
+
+    // --- Run log ---------------------------------------------------------------------------
+
+    // A new log in the mode (1 detailed) replaces the run's log and receives the line reader's
+    // reports.
+    void CreateLog(int mode);
+    // The record counts of the document into the log's statistics.
+    void GEDCOMStatisticToLog();
+    // The filled fields of the document's header into the log's header lines.
+    void GEDCOMHeaderToLog();
+    void AddHeaderLine(const std::wstring& name, const std::wstring& value);
+
     // --- Vocabulary ------------------------------------------------------------------------
 
     // 1 "M", 2 "F", anything else "U".
@@ -178,7 +216,14 @@ protected:
     std::wstring m_strProgressFormat;
 
 private:
+    friend class GedcomRecordReader;
+
     void LoadWaitTexts();
+    void AssociationsToNotes(IndividualRecord& individual, int& counter);
+
+    long long m_nLinesRead = 0;
+    long long m_nLinesStored = 0;
+    long long m_nLinesNotUsed = 0;
 };
 
 } // namespace GEDCOMParser

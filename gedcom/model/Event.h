@@ -87,6 +87,13 @@ public:
     // The event owns the attribute from now on.
     void AddCustomAttribute(std::unique_ptr<CustomAttribute> attribute);
 
+    // The RINI and SRCH lines of files from other programs, which the import maps to the
+    // event's submitter and comment.
+    std::wstring GetRINI() const { return m_strRINI; }
+    std::wstring GetSRCH() const { return m_strSRCH; }
+    void SetRINI(const std::wstring& text) { m_strRINI = text; }
+    void SetSRCH(const std::wstring& text) { m_strSRCH = text; }
+
 private:
     int m_nFTYP = 0;
     int m_nBTYP = 0;
@@ -112,6 +119,8 @@ private:
     CustomAttribute m_valueAttribute;
     std::wstring m_strReaderText;
     CustomAttributes m_customAttributes;
+    std::wstring m_strRINI;
+    std::wstring m_strSRCH;
 };
 
 } // namespace GEDCOMParser

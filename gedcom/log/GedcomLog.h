@@ -1,0 +1,144 @@
+#pragma once
+// The log of one GEDCOM import or export run.
+
+#include "gedcom/format/IGedcomLineLog.h"
+#include "gedcom/log/EGedcomWarning.h"
+#include "gedcom/log/SLogMessage.h"
+
+#include <string>
+#include <unordered_map>
+
+namespace GEDCOMParser {
+
+// The record counts of a run's statistics.
+struct SLogRecordCounts {
+    int families = 0;
+    int persons = 0;
+    int multimedia = 0;
+    int pictures = 0;
+    int videos = 0;
+    int audios = 0;
+    int documents = 0;
+    int unknownMedia = 0;
+    int notes = 0;
+    int sources = 0;
+    int submitters = 0;
+};
+
+// What a run has to tell the user: warnings, lines the reader did not use, values the mapping
+// did not place, missing media files, the statistics, the header lines and the end message. In
+// the detailed mode (mode 1) every entry is kept; in the short mode only the statistics, the
+// header lines and the end message. The problems are counted in both modes, so that the end
+// message of a short log still says when something was not used.
+class GedcomLog : public IGedcomLineLog {
+public:
+    explicit GedcomLog(int mode);
+    ~GedcomLog() override;
+    GedcomLog(const GedcomLog&) = delete;
+    GedcomLog& operator=(const GedcomLog&) = delete;
+
+    // The warning texts (detailed mode only) and the label texts.
+    void LoadTexts();
+    bool IsDetailedMode() const { return m_nMode == 1; }
+    int GetMode() const { return m_nMode; }
+
+    // A warning by its code; a code without a text adds nothing.
+    void AddMessageWarning(int code);
+    // A line the reader did not recognise or knows and does not store, with the lines below it.
+    void AddMessageUnrecognizedTag(const GEDCOMLineNode& node);
+    void AddMessageUnfilledTag(const GEDCOMLineNode& node);
+    // A value the mapping did not place; an empty value adds nothing.
+    void AddMessageExtraTag(const std::wstring& value);
+    void AddMessageMissingFile(const std::wstring& path);
+    // The statistics lines; without all, lines whose count is 0 are left out.
+    void AddMessageStatistics(const SLogRecordCounts& counts, bool all);
+    void AddMessageImportEnd();
+    void AddMessageExportEnd();
+    void AddHeaderString(const SLogHeaderString& header);
+    // A line the line reader changed or dropped: a warning that names the line.
+    void AddLineWarning(EGedcomLineWarning code, const GEDCOMLine& line) override;
+    // A warning that names a line, with a copy of the line and the lines below it.
+    void AddMessageWarningForLine(int code, const GEDCOMLineNode& node);
+
+    // The warnings, unrecognised, unfilled and extra tags (detailed mode), then the statistics
+    // and the end message; the missing files stay apart.
+    LogMessageListPtr MakeLogMessages();
+    // Empties every list.
+    void Clear();
+
+    LogMessageListPtr GetWarnings() const { return m_pWarnings; }
+    LogMessageListPtr GetUnrecognizedTags() const { return m_pUnrecognizedTags; }
+    LogMessageListPtr GetUnfilledTags() const { return m_pUnfilledTags; }
+    LogMessageListPtr GetExtraTags() const { return m_pExtraTags; }
+    LogMessageListPtr GetStatistics() const { return m_pStatistics; }
+    LogMessageListPtr GetEndMessage() const { return m_pEndMessage; }
+    LogMessageListPtr GetMissingFiles() const { return m_pMissingFiles; }
+    LogMessageListPtr GetLogMessages() const { return m_pLogMessages; }
+    LogHeaderListPtr GetHeaderStrings() const { return m_pHeaderStrings; }
+
+    // How many problems were reported, whatever the mode.
+    int GetWarningCount() const { return m_nWarnings; }
+    int GetUnrecognizedCount() const { return m_nUnrecognized; }
+    int GetUnfilledCount() const { return m_nUnfilled; }
+    int GetExtraCount() const { return m_nExtra; }
+    int GetMissingFileCount() const { return m_nMissingFiles; }
+
+    // The text of a line in the log: "line", "level", "tag", "xref" and "value" parts, each a
+    // label, a blank, the value in double quotes, ";" and a blank. The line number is left out
+    // when it is 0, the tag, xref and value when they are empty.
+    static std::wstring FormatTagLineForLog(const GEDCOMLine& line, const std::wstring& lineLabel,
+                                            const std::wstring& levelLabel, const std::wstring& tagLabel,
+                                            const std::wstring& valueLabel, const std::wstring& xrefLabel);
+    // The same with the log's labels.
+    std::wstring FormatTagLineForLog(const GEDCOMLine& line) const;
+    // One part of such a text: the label, a blank, the value in double quotes, ";" and a blank.
+    static void AppendLabelledValue(std::wstring& out, const std::wstring& label, const std::wstring& value);
+
+private:
+    std::shared_ptr<SLogMessage> MakeEntry(int kind, const std::wstring& label,
+                                           const std::wstring& message) const;
+    void AddEndMessage(int textId);
+    std::wstring WarningText(int code) const;
+
+    // The twenty label texts.
+    std::wstring m_strLine;
+    std::wstring m_strLevel;
+    std::wstring m_strTag;
+    std::wstring m_strValue;
+    std::wstring m_strXRef;
+    std::wstring m_strWarningTag;
+    std::wstring m_strFamilyRecords;
+    std::wstring m_strPersonRecords;
+    std::wstring m_strMultimediaPictures;
+    std::wstring m_strMultimediaAudios;
+    std::wstring m_strMultimediaVideos;
+    std::wstring m_strMultimediaDocuments;
+    std::wstring m_strMultimediaUnknowns;
+    std::wstring m_strNoteRecords;
+    std::wstring m_strSourceRecords;
+    std::wstring m_strSubmitterRecords;
+    std::wstring m_strUnrecognizedTag;
+    std::wstring m_strUnfilledTag;
+    std::wstring m_strMissingFiles;
+    std::wstring m_strExtraTag;
+
+    LogMessageListPtr m_pWarnings;
+    LogMessageListPtr m_pUnrecognizedTags;
+    LogMessageListPtr m_pUnfilledTags;
+    LogMessageListPtr m_pExtraTags;
+    LogMessageListPtr m_pStatistics;
+    LogMessageListPtr m_pEndMessage;
+    LogMessageListPtr m_pMissingFiles;
+    LogMessageListPtr m_pLogMessages;
+    LogHeaderListPtr m_pHeaderStrings;
+    int m_nMode;
+    std::unordered_map<int, std::wstring> m_mapWarningTexts;
+
+    int m_nWarnings = 0;
+    int m_nUnrecognized = 0;
+    int m_nUnfilled = 0;
+    int m_nExtra = 0;
+    int m_nMissingFiles = 0;
+};
+
+} // namespace GEDCOMParser

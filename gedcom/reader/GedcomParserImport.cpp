@@ -1,0 +1,188 @@
+// The reading passes of an import run: the file into the tag-line tree, the tree into the
+// GEDCOM document, the associations of the individuals into notes.
+
+#include "gedcom/format/GedcomParser.h"
+
+#include "gedcom/format/CharacterSets.h"
+#include "gedcom/format/TagLines.h"
+#include "gedcom/format/ValueConversions.h"
+#include "gedcom/log/GedcomLog.h"
+#include "gedcom/log/GedcomTexts.h"
+#include "gedcom/model/Association.h"
+#include "gedcom/model/GEDCOMFactory.h"
+#include "gedcom/model/IdGenerator.h"
+#include "gedcom/model/IndividualRecord.h"
+#include "gedcom/model/LineageLinkageGedcom.h"
+#include "gedcom/model/MultimediaLink.h"
+#include "gedcom/model/NoteRecord.h"
+#include "gedcom/model/NoteStructure.h"
+#include "gedcom/model/PersonalName.h"
+#include "gedcom/reader/FileEncoding.h"
+#include "gedcom/reader/GedcomRecordReader.h"
+#include "platform/core/UserInterface.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace GEDCOMParser {
+
+namespace {
+
+constexpr int kTextName = 6306;
+constexpr int kTextRelation = 6307;
+constexpr int kTextXRef = 6219;
+
+// Passes the line reader's reports on and counts the lines it drops.
+class DroppedLineCounter : public IGedcomLineLog {
+public:
+    explicit DroppedLineCounter(IGedcomLineLog* next) : m_pNext(next) {}
+
+    void AddLineWarning(EGedcomLineWarning code, const GEDCOMLine& line) override {
+        if (code == GW_LINE_NEGATIVE_LEVEL || code == GW_LINE_BEFORE_FIRST_RECORD)
+            ++m_nDropped;
+        if (m_pNext)
+            m_pNext->AddLineWarning(code, line);
+    }
+    long long GetDropped() const { return m_nDropped; }
+
+private:
+    IGedcomLineLog* m_pNext;
+    long long m_nDropped = 0;
+};
+
+// The code pages the line reader decodes.
+bool IsKnownCodePage(int codePage) {
+    switch (codePage) {
+    case CP_UTF8:
+    case CP_WINDOWS_1252:
+    case CP_US_ASCII:
+    case CP_ANSEL:
+    case CP_IBMPC:
+    case CP_UTF16LE:
+    case CP_UTF16BE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool GedcomParser::ImportGEDCOM(GEDCOMRecordList& records) {
+    m_nLinesRead = 0;
+    m_nLinesStored = 0;
+    m_nLinesNotUsed = 0;
+    const std::wstring& path = m_importOptions.pathParts.fullPath;
+    int codePage = m_importOptions.codePage;
+    int charsetWarning = -1;
+    if (!IsKnownCodePage(codePage)) {
+        // No character set, or one the program does not know: the whole file is read one way.
+        const EFileEncoding encoding = SniffFileEncoding(path);
+        if (encoding == EFileEncoding::NotReadable)
+            return false;
+        const bool utf8 = encoding == EFileEncoding::Utf8;
+        codePage = utf8 ? CP_UTF8 : CP_WINDOWS_1252;
+        charsetWarning = utf8 ? GW_CHARSET_READ_AS_UTF8 : GW_CHARSET_READ_AS_WINDOWS_1252;
+        m_importOptions.codePage = codePage;
+    }
+    DroppedLineCounter counter(m_pLineLog);
+    const int total = ReadGEDCOMLines(path, codePage, records, &counter);
+    if (total < 0)
+        return false;
+    m_nLineCount = total;
+    if (charsetWarning >= 0 && m_pLog)
+        m_pLog->AddMessageWarning(charsetWarning);
+    GEDCOMRecordsToLineageLinkageGedcom(records);
+    m_nLinesRead += counter.GetDropped();
+    m_nLinesNotUsed += counter.GetDropped();
+    TagASSOToNotes();
+    return true;
+}
+
+void GedcomParser::GEDCOMRecordsToLineageLinkageGedcom(GEDCOMRecordList& records) {
+    GedcomRecordReader reader(*this);
+    reader.ReadRecords(records);
+    m_nLinesRead += reader.GetLinesRead();
+    m_nLinesStored += reader.GetLinesStored();
+    m_nLinesNotUsed += reader.GetLinesNotUsed();
+}
+
+void GedcomParser::TagASSOToNotes() {
+    if (!m_pDocument)
+        return;
+    const auto individuals = m_pDocument->GetIndividualRecords();
+    const int total = static_cast<int>(std::min<std::size_t>(individuals->size(), INT_MAX));
+    if (m_pProgress) {
+        SetProgressTexts(m_strWaitObjects, m_strWaitCountFormat);
+        m_pProgress->SetRange(0, total);
+    }
+    int noteCounter = 0;
+    int progress = 0;
+    for (const auto& [xref, individual] : *individuals) {
+        StepProgress(progress, total);
+        if (individual)
+            AssociationsToNotes(*individual, noteCounter);
+    }
+}
+
+void GedcomParser::AssociationsToNotes(IndividualRecord& individual, int& counter) {
+    const auto associations = individual.GetAssociations();
+    if (!associations || associations->empty())
+        return;
+    if (!m_pFactory)
+        AttachFactory();
+    const std::wstring xrefLabel = LoadGedcomText(kTextXRef);
+    const std::wstring relationLabel = LoadGedcomText(kTextRelation);
+    const std::wstring nameLabel = LoadGedcomText(kTextName);
+    const auto individuals = m_pDocument->GetIndividualRecords();
+    for (const auto& association : *associations) {
+        if (!association)
+            continue;
+        // A number whose xref a record of the file already uses is passed over.
+        std::wstring xref;
+        do {
+            xref = MakeXRef(L"NOTEASSO", counter);
+            if (counter < INT_MAX)
+                ++counter;
+        } while (m_pDocument->GetIdGenerator() && m_pDocument->GetIdGenerator()->IsUsedXRef(xref) &&
+                 counter < INT_MAX);
+        individual.AddNoteStructure(m_pFactory->CreateNoteStructure())->SetNoteRecord(xref);
+
+        std::wstring text;
+        const std::wstring associate = association->GetAssociate();
+        if (!associate.empty())
+            GedcomLog::AppendLabelledValue(text, xrefLabel, associate);
+        if (!association->GetRelation().empty())
+            GedcomLog::AppendLabelledValue(text, relationLabel, association->GetRelation());
+        const auto found = associate.empty() ? individuals->end() : individuals->find(associate);
+        if (found != individuals->end() && found->second) {
+            const auto names = found->second->GetPersonalNames();
+            if (names && !names->empty() && names->front()) {
+                const PersonalName& name = *names->front();
+                std::wstring given = name.GetGivenNames();
+                if (given.empty())
+                    given = TrimText(GetGivenNamesOfName(name.GetNameValue()));
+                std::wstring surname = name.GetSurname();
+                if (surname.empty())
+                    surname = TrimText(GetSurnameOfName(name.GetNameValue()));
+                if (!given.empty() || !surname.empty()) {
+                    const std::wstring between = !given.empty() && !surname.empty() ? L" " : L"";
+                    GedcomLog::AppendLabelledValue(text, nameLabel, given + between + surname);
+                }
+            }
+        }
+        // The note drops the blank after the last part.
+        const auto note = m_pFactory->CreateNoteRecord(xref);
+        note->SetText(TrimText(text));
+        m_pDocument->AddNoteRecord(note);
+    }
+}
+
+void GedcomParser::CompleteMultimediaFormat(MultimediaLink& link, const std::wstring& path) {
+    if (link.GetFormat().empty())
+        link.SetFormat(SplitFilePath(path).extension);
+    if (link.GetMedium().empty())
+        link.SetMedium(UpperCaseText(MediaTypeFromExtension(link.GetFormat())));
+}
+
+} // namespace GEDCOMParser

@@ -1,0 +1,396 @@
+// The record walk, the reporting of lines that are not used, and the header, submission,
+// submitter and attribute records.
+
+#include "gedcom/reader/GedcomRecordReader.h"
+
+#include "gedcom/format/GedcomParser.h"
+#include "gedcom/format/ValueConversions.h"
+#include "gedcom/log/GedcomLog.h"
+#include "gedcom/log/GedcomTexts.h"
+#include "gedcom/model/AttributeRecord.h"
+#include "gedcom/model/GEDCOMFactory.h"
+#include "gedcom/model/Header.h"
+#include "gedcom/model/IdGenerator.h"
+#include "gedcom/model/LineageLinkageGedcom.h"
+#include "gedcom/model/Submission.h"
+#include "gedcom/model/SubmitterRecord.h"
+#include "gedcom/reader/ReaderLines.h"
+#include "platform/core/UserInterface.h"
+#include "platform/core/Utf8.h"
+
+#include <climits>
+
+namespace GEDCOMParser {
+
+namespace {
+
+constexpr int kTextWitnessRelation = 6210;
+constexpr int kTextGodparentRelation = 6312;
+
+} // namespace
+
+GedcomRecordReader::GedcomRecordReader(GedcomParser& parser)
+    : m_parser(parser), m_pDocument(parser.GetDocument()), m_pFactory(parser.GetFactory()),
+      m_pLog(parser.GetLog()), m_strWitnessRelation(LoadGedcomText(kTextWitnessRelation)),
+      m_strWitnessRelationBuiltIn(BuiltInGedcomText(kTextWitnessRelation)),
+      m_strGodparentRelation(LoadGedcomText(kTextGodparentRelation)),
+      m_strGodparentRelationBuiltIn(BuiltInGedcomText(kTextGodparentRelation)) {
+    if (!m_pDocument) {
+        m_parser.CreateGedcomDocument();
+        m_pDocument = m_parser.GetDocument();
+    }
+    if (!m_pFactory) {
+        m_parser.AttachFactory();
+        m_pFactory = m_parser.GetFactory();
+    }
+}
+
+// --- Accounting ---------------------------------------------------------------------------
+
+void GedcomRecordReader::Stored(const GEDCOMLineNode&) {
+    ++m_nLinesStored;
+}
+
+void GedcomRecordReader::StoredWithoutChildren(const GEDCOMLineNode& node) {
+    Stored(node);
+    LogChildrenUnrecognized(node);
+}
+
+void GedcomRecordReader::ReportUnrecognized(const GEDCOMLineNode& node) {
+    m_nLinesNotUsed += CountLineNodes(node);
+    if (m_pLog)
+        m_pLog->AddMessageUnrecognizedTag(node);
+}
+
+void GedcomRecordReader::ReportUnfilled(const GEDCOMLineNode& node) {
+    m_nLinesNotUsed += CountLineNodes(node);
+    if (m_pLog)
+        m_pLog->AddMessageUnfilledTag(node);
+}
+
+void GedcomRecordReader::Dropped(const GEDCOMLineNode& node) {
+    if (!HasValue(node) && node.Children().empty())
+        Stored(node);
+    else
+        ReportUnrecognized(node);
+}
+
+void GedcomRecordReader::LogChildrenUnrecognized(const GEDCOMLineNode& node) {
+    for (const auto& child : node.Children()) {
+        Pump();
+        ReportUnrecognized(*child);
+    }
+}
+
+void GedcomRecordReader::Pump() const {
+    PumpWaitMessages();
+}
+
+// --- The walk -----------------------------------------------------------------------------
+
+void GedcomRecordReader::ReadRecords(GEDCOMRecordList& records) {
+    for (const auto& record : records) {
+        if (!record)
+            continue;
+        const std::string_view xref = record->Line().XRefUtf8();
+        if (!xref.empty())
+            m_fileXRefs.insert(AsciiUpper(xref));
+    }
+    const int total = m_parser.m_nLineCount;
+    IWaitWindow* wait = ShowWaitDialog();
+    m_parser.SetProgressWindow(wait);
+    if (wait) {
+        wait->SetRange(0, total);
+        wait->SetMessage(m_parser.m_strWaitImportStart);
+    }
+    m_parser.SetProgressTexts(m_parser.m_strWaitLines, m_parser.m_strWaitCountFormat);
+    for (auto& record : records) {
+        if (!record)
+            continue;
+        int counter = record->Line().GetLineNumber() - 1;
+        m_parser.StepProgress(counter, total);
+        m_nLinesRead += CountLineNodes(*record);
+        ReadRecord(*record);
+        FreeLineNode(*record);
+        record.reset();
+    }
+    records.clear();
+}
+
+void GedcomRecordReader::ReadRecord(const GEDCOMLineNode& record) {
+    const std::string_view tag = TagOf(record);
+    if (tag == "HEAD")
+        ReadHeader(record);
+    else if (tag == "SUBN")
+        ReadSubmission(record);
+    else if (tag == "FAM")
+        ReadFamilyRecord(record);
+    else if (tag == "NOTE")
+        ReadNoteRecord(record);
+    else if (tag == "SOUR")
+        ReadSourceRecord(record);
+    else if (tag == "SUBM")
+        ReadSubmitterRecord(record);
+    else if (tag == "OBJE")
+        ReadMultimediaRecord(record);
+    else if (tag == "_ATTR")
+        ReadAttributeRecord(record);
+    else if (tag == "TRLR")
+        StoredWithoutChildren(record);
+    else if (tag == "REPO")
+        ReportUnfilled(record);
+    else if (tag == "INDI")
+        ReadIndividualRecord(record);
+    else
+        ReportUnrecognized(record);
+}
+
+bool GedcomRecordReader::IsDuplicate(bool filed, const GEDCOMLineNode& record) {
+    if (!filed)
+        return false;
+    if (m_pLog)
+        m_pLog->AddMessageWarningForLine(GW_DUPLICATE_XREF, GEDCOMLineNode(record.Line()));
+    ReportUnrecognized(record);
+    return true;
+}
+
+std::wstring GedcomRecordReader::NewXRef(const std::wstring& word, int& counter) {
+    const std::shared_ptr<IdGenerator> generator = m_pDocument->GetIdGenerator();
+    for (;;) {
+        const std::wstring xref = GedcomParser::MakeXRef(word, counter);
+        if (counter < INT_MAX)
+            ++counter;
+        const bool used =
+            m_fileXRefs.count(AsciiUpper(ToUtf8(xref))) != 0 || (generator && generator->IsUsedXRef(xref));
+        if (!used || counter == INT_MAX)
+            return xref;
+    }
+}
+
+bool GedcomRecordReader::IsGedcom55() const {
+    const auto header = m_pDocument->GetHeader();
+    return header && header->GetGEDCOMVersion() == L"5.5";
+}
+
+bool GedcomRecordReader::ReadContinuation(const GEDCOMLineNode& line, std::wstring& text) {
+    const std::string_view tag = TagOf(line);
+    if (tag == "CONT")
+        text += L'\n';
+    else if (tag != "CONC")
+        return false;
+    text += ValueOf(line);
+    StoredWithoutChildren(line);
+    return true;
+}
+
+void GedcomRecordReader::ReadContinuedText(const GEDCOMLineNode& node, std::wstring& text) {
+    for (const auto& child : node.Children())
+        if (!ReadContinuation(*child, text))
+            ReportUnrecognized(*child);
+}
+
+// --- Header -------------------------------------------------------------------------------
+
+void GedcomRecordReader::ReadHeader(const GEDCOMLineNode& record) {
+    const std::shared_ptr<Header> header = m_pDocument->SetHeader(m_pFactory->CreateHeader());
+    Stored(record);
+    for (const auto& child : record.Children()) {
+        Pump();
+        const GEDCOMLineNode& line = *child;
+        const std::string_view tag = TagOf(line);
+        if (tag == "SOUR") {
+            header->SetSource(ValueOf(line));
+            ReadHeaderSource(line);
+        } else if (tag == "DEST") {
+            header->SetDestination(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (tag == "DATE") {
+            header->SetDate(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (tag == "SUBM") {
+            header->SetSubmitter(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (tag == "SUBN") {
+            header->SetSubmission(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (tag == "FILE") {
+            header->SetFile(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (tag == "GEDC") {
+            Stored(line);
+            for (const auto& part : line.Children()) {
+                const std::string_view partTag = TagOf(*part);
+                if (partTag == "VERS") {
+                    header->SetGEDCOMVersion(ValueOf(*part));
+                    StoredWithoutChildren(*part);
+                } else if (partTag == "FORM") {
+                    header->SetGEDCOMForm(ValueOf(*part));
+                    StoredWithoutChildren(*part);
+                } else {
+                    ReportUnrecognized(*part);
+                }
+            }
+        } else if (tag == "CHAR") {
+            header->SetCharacterSet(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (tag == "LANG") {
+            header->SetLanguage(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (tag == "NOTE") {
+            // A further NOTE line continues the note after a blank.
+            std::wstring note = header->GetNote();
+            if (!note.empty())
+                note += L' ';
+            note += ValueOf(line);
+            ReadContinuedText(line, note);
+            header->SetNote(note);
+            Stored(line);
+        } else if (tag == "_REIMPORT") {
+            const std::wstring value = ValueOf(line);
+            header->SetReimport(value);
+            m_parser.m_importOptions.reimport = IsTrueText(value) ? 1 : 0;
+            StoredWithoutChildren(line);
+        } else if (tag == "PLAC") {
+            Stored(line);
+            for (const auto& part : line.Children()) {
+                if (TagOf(*part) == "FORM") {
+                    m_parser.m_strPlaceForm = ValueOf(*part);
+                    header->SetPlaceForm(m_parser.m_strPlaceForm);
+                    StoredWithoutChildren(*part);
+                } else {
+                    ReportUnrecognized(*part);
+                }
+            }
+        } else if (tag == "COPR") {
+            ReportUnfilled(line);
+        } else {
+            ReportUnrecognized(line);
+        }
+    }
+}
+
+void GedcomRecordReader::ReadHeaderSource(const GEDCOMLineNode& node) {
+    const std::shared_ptr<Header> header = m_pDocument->GetHeader();
+    Stored(node);
+    for (const auto& child : node.Children()) {
+        const GEDCOMLineNode& line = *child;
+        const std::string_view tag = TagOf(line);
+        if (tag == "VERS") {
+            header->SetVersion(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (tag == "NAME") {
+            header->SetProductName(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (tag == "CORP") {
+            header->SetCorporation(ValueOf(line));
+            Stored(line);
+            for (const auto& part : line.Children()) {
+                const std::string_view partTag = TagOf(*part);
+                if (partTag == "ADDR" || partTag == "EMAIL" || partTag == "PHON" || partTag == "FAX" ||
+                    partTag == "WWW")
+                    ReportUnfilled(*part);
+                else
+                    ReportUnrecognized(*part);
+            }
+        } else if (tag == "DATA") {
+            ReportUnfilled(line);
+        } else {
+            ReportUnrecognized(line);
+        }
+    }
+}
+
+// --- Submission, submitter and attribute records --------------------------------------------
+
+void GedcomRecordReader::ReadSubmission(const GEDCOMLineNode& record) {
+    const std::shared_ptr<Submission> submission = m_pDocument->SetSubmission(m_pFactory->CreateSubmission());
+    submission->SetXRef(record.Line().GetXRef());
+    Stored(record);
+    for (const auto& child : record.Children()) {
+        Pump();
+        const GEDCOMLineNode& line = *child;
+        const std::string_view tag = TagOf(line);
+        if (tag == "SUBM") {
+            submission->SetSubmitter(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (tag == "FAMF") {
+            submission->SetFamilyFile(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (tag == "RIN") {
+            submission->SetRecordId(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (tag == "TEMP" || tag == "ANCE" || tag == "DESC" || tag == "ORDI" || tag == "NOTE" ||
+                   tag == "CHAN") {
+            ReportUnfilled(line);
+        } else {
+            ReportUnrecognized(line);
+        }
+    }
+}
+
+void GedcomRecordReader::ReadSubmitterRecord(const GEDCOMLineNode& record) {
+    const auto submitter =
+        OpenRecord(record, m_pDocument->GetSubmitterRecords(), &LineageLinkageGedcom::AddSubmitterRecord,
+                   &GEDCOMFactory::CreateSubmitterRecord);
+    if (!submitter)
+        return;
+    for (const auto& child : record.Children()) {
+        Pump();
+        const GEDCOMLineNode& line = *child;
+        const std::string_view tag = TagOf(line);
+        if (tag == "NAME") {
+            submitter->SetName(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (tag == "_ID") {
+            submitter->SetID(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (tag == "RIN") {
+            submitter->SetRIN(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (tag == "CHAN") {
+            ReadChangeDate(line, *submitter);
+        } else if (tag == "ADDR" || tag == "PHON" || tag == "EMAIL" || tag == "FAX" || tag == "WWW" ||
+                   tag == "LANG" || tag == "RFN" || tag == "NOTE" || tag == "OBJE") {
+            ReportUnfilled(line);
+        } else {
+            ReportUnrecognized(line);
+        }
+    }
+}
+
+void GedcomRecordReader::ReadAttributeRecord(const GEDCOMLineNode& record) {
+    // The record is filed by the number inside its xref "@n@".
+    std::wstring number = record.Line().GetXRef();
+    if (number.size() > 2)
+        number = number.substr(1, number.size() - 2);
+    auto attribute = m_pFactory->CreateAttributeRecord(number);
+    if (IsDuplicate(m_pDocument->GetAttributeRecords()->count(attribute->GetXRef()) != 0, record))
+        return;
+    m_pDocument->AddAttributeRecord(attribute);
+    attribute->SetLineValue(ValueOf(record));
+    Stored(record);
+    for (const auto& child : record.Children()) {
+        Pump();
+        const GEDCOMLineNode& line = *child;
+        const std::string_view tag = TagOf(line);
+        if (tag == "_IDTYPE") {
+            attribute->SetIdType(LeadingIntText(line.Line().ValueUtf8(), nullptr));
+            StoredWithoutChildren(line);
+        } else if (tag == "_IDVALUE") {
+            attribute->SetIdValue(LeadingIntText(line.Line().ValueUtf8(), nullptr));
+            StoredWithoutChildren(line);
+        } else if (tag == "_VALUE") {
+            attribute->SetValue(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (tag == "_ID") {
+            attribute->SetID(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (tag == "CHAN") {
+            ReadChangeDate(line, *attribute);
+        } else {
+            ReportUnrecognized(line);
+        }
+    }
+}
+
+} // namespace GEDCOMParser

@@ -1,0 +1,165 @@
+#pragma once
+// Builds the GEDCOM object model of an import from the tag-line tree, record by record.
+
+#include "gedcom/format/GEDCOMLineNode.h"
+#include "gedcom/model/GEDCOMFactory.h"
+#include "gedcom/model/LineageLinkageGedcom.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+namespace GEDCOMParser {
+
+class Address;
+class Association;
+class ChangelogManager;
+class CustomAttribute;
+class Event;
+class EventDetailManager;
+class FamilyRecord;
+class GedcomLog;
+class GedcomParser;
+class IndividualAttribute;
+class IndividualRecord;
+class MultimediaLink;
+class MultimediaRecord;
+class NoteStructure;
+class Place;
+class SourceCitation;
+
+// Reads the records of a run's tag-line tree into the run's document through the run's factory
+// and reports every line it does not use to the run's log, so that each line of the file is
+// either stored or named in the log; it counts both. Values are stored as they stand; pointers
+// are not checked. A "@@" in a value is already one "@" (the line reader undoes it), and only a
+// value written in the shape of a cross-reference identifier points to a record.
+class GedcomRecordReader {
+public:
+    explicit GedcomRecordReader(GedcomParser& parser);
+    GedcomRecordReader(const GedcomRecordReader&) = delete;
+    GedcomRecordReader& operator=(const GedcomRecordReader&) = delete;
+
+    // The walk over the level-0 records in file order; each record's lines are freed once read
+    // and the list is emptied.
+    void ReadRecords(GEDCOMRecordList& records);
+
+    // The lines of the records walked, the lines stored and the lines reported as not used.
+    long long GetLinesRead() const { return m_nLinesRead; }
+    long long GetLinesStored() const { return m_nLinesStored; }
+    long long GetLinesNotUsed() const { return m_nLinesNotUsed; }
+
+    // The readers that many records share. Each is given the line and the element to fill.
+    void ReadEventDetail(const GEDCOMLineNode& node, Event& event, IndividualAttribute* attribute);
+    void ReadNoteStructure(const GEDCOMLineNode& node, NoteStructure& note);
+    void ReadSourceCitation(const GEDCOMLineNode& node, SourceCitation& citation);
+    void ReadMultimediaLink(const GEDCOMLineNode& node, MultimediaLink& link);
+    void ReadChangeDate(const GEDCOMLineNode& node, ChangelogManager& owner);
+    // Each direct child of the line is reported as unrecognised.
+    void LogChildrenUnrecognized(const GEDCOMLineNode& node);
+
+private:
+    // --- Accounting -------------------------------------------------------------------------
+    // The line itself is stored; its children are the caller's.
+    void Stored(const GEDCOMLineNode& node);
+    // The line is stored and its children are reported as unrecognised.
+    void StoredWithoutChildren(const GEDCOMLineNode& node);
+    // The line and every line below it are not used.
+    void ReportUnrecognized(const GEDCOMLineNode& node);
+    void ReportUnfilled(const GEDCOMLineNode& node);
+    // A line that the rules drop: when it holds nothing (no value, no children) it counts as
+    // read, else it is reported as unrecognised.
+    void Dropped(const GEDCOMLineNode& node);
+    // Lets the wait window repaint between the lines of a record.
+    void Pump() const;
+
+    // --- Records ----------------------------------------------------------------------------
+    // A new record under the line's xref, filed by the document's add operation; empty (and the
+    // record reported) when a record of that kind was read under the xref before.
+    template <class T>
+    std::shared_ptr<T> OpenRecord(const GEDCOMLineNode& record, const RecordMapPtr<T>& filed,
+                                  std::shared_ptr<T> (LineageLinkageGedcom::*add)(std::shared_ptr<T>),
+                                  std::shared_ptr<T> (GEDCOMFactory::*create)(const std::wstring&)) {
+        const std::wstring xref = record.Line().GetXRef();
+        if (!xref.empty() && IsDuplicate(filed->count(xref) != 0, record))
+            return nullptr;
+        std::shared_ptr<T> made = (m_pDocument.get()->*add)((m_pFactory.get()->*create)(xref));
+        Stored(record);
+        return made;
+    }
+    void ReadRecord(const GEDCOMLineNode& record);
+    void ReadHeader(const GEDCOMLineNode& record);
+    void ReadHeaderSource(const GEDCOMLineNode& node);
+    void ReadSubmission(const GEDCOMLineNode& record);
+    void ReadSubmitterRecord(const GEDCOMLineNode& record);
+    void ReadAttributeRecord(const GEDCOMLineNode& record);
+    void ReadIndividualRecord(const GEDCOMLineNode& record);
+    void ReadPersonalName(const GEDCOMLineNode& node, IndividualRecord& individual);
+    void ReadChildToFamilyLink(const GEDCOMLineNode& node, IndividualRecord& individual);
+    // An event or attribute line: its event detail made, given to the owner and read.
+    void ReadEventLine(const GEDCOMLineNode& node, EventDetailManager& owner, IndividualAttribute* attribute);
+    void ReadWitnessMark(const GEDCOMLineNode& node, IndividualRecord& individual);
+    void ReadFamilyRecord(const GEDCOMLineNode& record);
+    void ReadChildEntry(const GEDCOMLineNode& node, FamilyRecord& family);
+    void ReadFamilyCustomAttribute(const GEDCOMLineNode& node, FamilyRecord& family);
+    void ReadNoteRecord(const GEDCOMLineNode& record);
+    void ReadSourceRecord(const GEDCOMLineNode& record);
+    void ReadMultimediaRecord(const GEDCOMLineNode& record);
+    void ReadMultimediaRecordLine(const GEDCOMLineNode& node, MultimediaRecord& record, MultimediaLink& link,
+                                  std::shared_ptr<Address>& address);
+    // FILE of a file reference in the 5.5.1 layout: FORM (with TYPE or MEDI below it) and TITL.
+    void ReadMultimediaFile(const GEDCOMLineNode& node, MultimediaLink& link);
+    // DATE of a file reference with the program's identifiers below it.
+    void ReadMultimediaDate(const GEDCOMLineNode& node, MultimediaLink& link);
+
+    // --- Event details ----------------------------------------------------------------------
+    // An ADDR line with its lines below into the address; counted tells that something was
+    // stored.
+    void ReadAddressLines(const GEDCOMLineNode& node, Address& address, bool& counted);
+    // A PLAC line into a new place; null (and the line dropped) when it holds nothing.
+    std::shared_ptr<Place> ReadPlace(const GEDCOMLineNode& node);
+    void ReadEventDate(const GEDCOMLineNode& node, Event& event);
+    void ReadEventWitness(const GEDCOMLineNode& node, Event& event);
+    void ReadCustomAttributeLines(const GEDCOMLineNode& node, CustomAttribute& attribute, Event* typeOwner);
+    void ReadValueAttribute(const GEDCOMLineNode& node, Event& event, bool embedded);
+    void ReadTypeIdAttribute(const GEDCOMLineNode& node, Event& event, std::string_view tag);
+    // An ASSO line, or none when it holds nothing to keep. Under an individual it is kept when its
+    // value, a RELA, a _WGFM or one of the program's identifier lines holds something; under an
+    // event it must also name a witness or godparent (RELA) or an individual (TYPE INDI).
+    std::shared_ptr<Association> ReadAssociation(const GEDCOMLineNode& node, bool underEvent);
+    // The relation texts of witnesses and godparents, localised or built in.
+    bool IsWitnessRelation(const std::wstring& relation) const;
+    bool IsGodparentRelation(const std::wstring& relation) const;
+
+    // --- Structures -------------------------------------------------------------------------
+    // A CONC line joins its value to text with nothing between, a CONT line with a line break;
+    // false for any other line.
+    bool ReadContinuation(const GEDCOMLineNode& line, std::wstring& text);
+    // Reads the CONC and CONT lines below a line into text; other children are reported as
+    // unrecognised.
+    void ReadContinuedText(const GEDCOMLineNode& node, std::wstring& text);
+    // A new xref for a record the reader makes from an inline structure: "@" + word + number +
+    // "@", skipping every number whose xref the file or the document already uses.
+    std::wstring NewXRef(const std::wstring& word, int& counter);
+    // The file is GEDCOM 5.5 by its header's GEDC VERS, as far as the header was read.
+    bool IsGedcom55() const;
+    // Whether a record of that kind was read under the xref before; then the record is reported.
+    bool IsDuplicate(bool filed, const GEDCOMLineNode& record);
+
+    GedcomParser& m_parser;
+    std::shared_ptr<LineageLinkageGedcom> m_pDocument;
+    std::shared_ptr<GEDCOMFactory> m_pFactory;
+    std::shared_ptr<GedcomLog> m_pLog;
+    // The xrefs of the file's records, ASCII letters in capitals.
+    std::unordered_set<std::string> m_fileXRefs;
+    // The witness relation texts of associations under events.
+    std::wstring m_strWitnessRelation;
+    std::wstring m_strWitnessRelationBuiltIn;
+    std::wstring m_strGodparentRelation;
+    std::wstring m_strGodparentRelationBuiltIn;
+    long long m_nLinesRead = 0;
+    long long m_nLinesStored = 0;
+    long long m_nLinesNotUsed = 0;
+};
+
+} // namespace GEDCOMParser

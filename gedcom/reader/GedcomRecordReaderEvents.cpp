@@ -1,0 +1,564 @@
+// The event detail below an individual event, an individual attribute or a family event.
+
+#include "gedcom/reader/GedcomRecordReader.h"
+
+#include "gedcom/format/GedcomParser.h"
+#include "gedcom/format/ValueConversions.h"
+#include "gedcom/model/Address.h"
+#include "gedcom/model/Association.h"
+#include "gedcom/model/Event.h"
+#include "gedcom/model/EventDetailManager.h"
+#include "gedcom/model/GEDCOMFactory.h"
+#include "gedcom/model/IndividualAttribute.h"
+#include "gedcom/model/IndividualRecord.h"
+#include "gedcom/model/LineageLinkageGedcom.h"
+#include "gedcom/model/MultimediaLink.h"
+#include "gedcom/model/NoteStructure.h"
+#include "gedcom/model/PersonalName.h"
+#include "gedcom/model/Place.h"
+#include "gedcom/model/SourceCitation.h"
+#include "gedcom/reader/ReaderLines.h"
+
+namespace GEDCOMParser {
+
+namespace {
+
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i];
+        char y = b[i];
+        if (x >= 'a' && x <= 'z')
+            x = static_cast<char>(x - 'a' + 'A');
+        if (y >= 'a' && y <= 'z')
+            y = static_cast<char>(y - 'a' + 'A');
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+// The event's address is kept when one of its lines holds something: an ADDR value, a
+// non-empty CONT, ADR1 ... STAE below ADDR, or a contact line beside it.
+bool AddressLinesCount(const GEDCOMLineNode& event) {
+    for (const auto& child : event.Children()) {
+        const std::string_view tag = TagOf(*child);
+        if (IsOneOf(tag, {"PHON", "EMAIL", "FAX", "WWW", "_ADDRID"}) && HasValue(*child))
+            return true;
+        if (tag != "ADDR")
+            continue;
+        if (HasValue(*child))
+            return true;
+        for (const auto& part : child->Children())
+            if (IsOneOf(TagOf(*part), {"CONT", "ADR1", "ADR2", "CITY", "CTRY", "POST", "STAE"}) &&
+                HasValue(*part))
+                return true;
+    }
+    return false;
+}
+
+// A DATE is kept when its value or one of the program's date identifiers below it holds something.
+bool DateCounts(const GEDCOMLineNode& node) {
+    if (HasValue(node))
+        return true;
+    for (const auto& child : node.Children())
+        if (IsOneOf(TagOf(*child), {"_IDTYPE1", "_IDTYPE2", "_ID1", "_ID2"}) && HasValue(*child))
+            return true;
+    return false;
+}
+
+// A witness line makes an individual when a NAME with a value, a _WGFM or an ADDR is below it.
+bool WitnessCounts(const GEDCOMLineNode& node) {
+    for (const auto& child : node.Children()) {
+        const std::string_view tag = TagOf(*child);
+        if (tag == "_WGFM" || tag == "ADDR" || (tag == "NAME" && HasValue(*child)))
+            return true;
+    }
+    return false;
+}
+
+// The event's custom attribute of a type-identifier line: _TYPEID and the number minus one.
+struct TypeIdRule {
+    std::string_view tag;
+    const wchar_t* typeId;
+    // The event tag the line needs (two at most); none when empty.
+    std::string_view eventTag1;
+    std::string_view eventTag2;
+    // _ID "0" and no _VALUE, else no _ID and _VALUE = _VALUEID.
+    bool zeroId;
+};
+
+constexpr TypeIdRule kTypeIdRules[] = {
+    {"_N_TYP_208", L"22", {}, {}, false},    {"_N_TYP_209", L"30", "DEAT", "WILL", false},
+    {"_N_TYP_210", L"23", "MARR", {}, true}, {"_N_TYP_211", L"26", {}, {}, true},
+    {"_N_TYP_212", L"27", {}, {}, true},     {"_N_TYP_213", L"24", {}, {}, true},
+    {"_N_TYP_214", L"25", {}, {}, true},
+};
+
+const TypeIdRule* FindTypeIdRule(std::string_view tag) {
+    for (const TypeIdRule& rule : kTypeIdRules)
+        if (rule.tag == tag)
+            return &rule;
+    return nullptr;
+}
+
+} // namespace
+
+void GedcomRecordReader::ReadEventLine(const GEDCOMLineNode& node, EventDetailManager& owner,
+                                       IndividualAttribute* attribute) {
+    const std::shared_ptr<Event> detail = m_pFactory->CreateEvent();
+    owner.SetEvent(detail);
+    // The event detail keeps the tag of its line.
+    detail->SetReaderText(node.Line().GetTag());
+    Stored(node);
+    ReadEventDetail(node, *detail, attribute);
+}
+
+void GedcomRecordReader::ReadEventDetail(const GEDCOMLineNode& node, Event& event,
+                                         IndividualAttribute* attribute) {
+    const std::string_view eventTag = TagOf(node);
+    const bool keepAddress = AddressLinesCount(node);
+    const std::shared_ptr<Address> address = m_pFactory->CreateAddress();
+    std::wstring value;
+    bool continued = false;
+    if (attribute)
+        value = attribute->GetValue();
+    for (const auto& child : node.Children()) {
+        const GEDCOMLineNode& line = *child;
+        const std::string_view tag = TagOf(line);
+        if (tag == "CONC" || tag == "CONT") {
+            // Only an attribute has a value to continue.
+            if (attribute)
+                continued = ReadContinuation(line, value);
+            else
+                ReportUnrecognized(line);
+        } else if (tag == "TYPE") {
+            event.SetType(ValueOf(line));
+            Stored(line);
+            ReadCustomAttributeLines(line, event.GetTypeAttribute(), &event);
+        } else if (tag == "CAUS") {
+            event.SetCause(ValueOf(line));
+            Stored(line);
+            ReadCustomAttributeLines(line, event.GetCauseAttribute(), nullptr);
+        } else if (tag == "_ATTR") {
+            ReadValueAttribute(line, event, attribute != nullptr);
+        } else if (tag == "NOTRY" || tag == "_NOTRY") {
+            if (!HasValue(line)) {
+                Dropped(line);
+                continue;
+            }
+            auto notTried = std::make_unique<CustomAttribute>();
+            notTried->SetTypeID(L"28");
+            notTried->SetValue(ValueOf(line));
+            event.AddCustomAttribute(std::move(notTried));
+            StoredWithoutChildren(line);
+        } else if (FindTypeIdRule(tag)) {
+            ReadTypeIdAttribute(line, event, eventTag);
+        } else if (IsOneOf(tag, {"ADDR", "PHON", "EMAIL", "FAX", "WWW", "_ADDRID"})) {
+            if (!keepAddress) {
+                Dropped(line);
+                continue;
+            }
+            if (tag == "ADDR") {
+                bool counted = false;
+                ReadAddressLines(line, *address, counted);
+                continue;
+            }
+            const std::wstring text = ValueOf(line);
+            if (tag == "PHON")
+                address->AppendPhone(text);
+            else if (tag == "EMAIL")
+                address->SetEmail(text);
+            else if (tag == "FAX")
+                address->SetFax(text);
+            else if (tag == "WWW")
+                address->SetWebPage(text);
+            else
+                address->SetID(text);
+            StoredWithoutChildren(line);
+        } else if (tag == "TIME") {
+            event.SetTime(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (tag == "DATE") {
+            ReadEventDate(line, event);
+        } else if (tag == "SOUR") {
+            ReadSourceCitation(line, *event.AddSourceCitation(m_pFactory->CreateSourceCitation()));
+        } else if (tag == "RINI" || tag == "SRCH") {
+            if (!HasValue(line)) {
+                Dropped(line);
+                continue;
+            }
+            if (tag == "RINI")
+                event.SetRINI(ValueOf(line));
+            else
+                event.SetSRCH(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (tag == "OBJE") {
+            ReadMultimediaLink(line, *event.AddMultimediaLink(m_pFactory->CreateMultimediaLink()));
+        } else if (tag == "NOTE") {
+            ReadNoteStructure(line, *event.AddNoteStructure(m_pFactory->CreateNoteStructure()));
+        } else if (tag == "_ACTUAL") {
+            event.SetActual(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (tag == "_SUBMITTERID") {
+            event.SetSubmitter(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (tag == "_ID") {
+            event.SetID(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (tag == "ASSO") {
+            if (const auto association = ReadAssociation(line, true))
+                event.AddAssociation(association);
+        } else if (tag == "_CHANDATE") {
+            event.SetChangeDateText(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (tag == "PLAC") {
+            if (auto place = ReadPlace(line))
+                event.SetPlace(place);
+        } else if (tag == "WITN") {
+            ReadEventWitness(line, event);
+        } else if (tag == "BTYP" || tag == "FTYP") {
+            // Birth and foster kinds belong to a birth only.
+            if (!EqualsIgnoringAsciiCase(eventTag, "BIRT")) {
+                ReportUnfilled(line);
+                continue;
+            }
+            if (tag == "BTYP")
+                event.SetBTYP(ValueOf(line));
+            else
+                event.SetFTYP(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (tag == "UTYP") {
+            event.SetUTYP(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (IsOneOf(tag, {"AGE", "HUSB", "WIFE", "AGNC", "RELI", "RESN", "FAMC"})) {
+            ReportUnfilled(line);
+        } else {
+            ReportUnrecognized(line);
+        }
+    }
+    if (keepAddress)
+        event.SetAddress(address);
+    if (continued)
+        attribute->SetValue(value);
+}
+
+void GedcomRecordReader::ReadCustomAttributeLines(const GEDCOMLineNode& node, CustomAttribute& attribute,
+                                                  Event* typeOwner) {
+    for (const auto& child : node.Children()) {
+        const GEDCOMLineNode& line = *child;
+        const std::string_view tag = TagOf(line);
+        const std::wstring value = ValueOf(line);
+        if (tag == "_ID") {
+            attribute.SetID(value);
+        } else if (tag == "_TYPEID") {
+            attribute.SetTypeID(value);
+        } else if (tag == "_VALUEID") {
+            attribute.SetValueID(value);
+            // The value of a birth-kind attribute (type 1) under TYPE is the birth's kind.
+            if (typeOwner && attribute.GetTypeID() == L"1")
+                typeOwner->SetBTYP(value);
+        } else if (tag == "_CHANDATE") {
+            attribute.SetChangeDate(value);
+        } else {
+            ReportUnrecognized(line);
+            continue;
+        }
+        StoredWithoutChildren(line);
+    }
+}
+
+void GedcomRecordReader::ReadValueAttribute(const GEDCOMLineNode& node, Event& event, bool embedded) {
+    if (node.Children().empty()) {
+        Dropped(node);
+        return;
+    }
+    bool counts = false;
+    for (const char* tag : {"_ID", "_VALUE", "_TYPEID", "_VALUEID"})
+        counts = counts || FindChildWithValue(node, tag);
+    if (!embedded && !counts) {
+        ReportUnrecognized(node);
+        return;
+    }
+    std::unique_ptr<CustomAttribute> added;
+    if (!embedded)
+        added = std::make_unique<CustomAttribute>();
+    CustomAttribute& target = embedded ? event.GetValueAttribute() : *added;
+    Stored(node);
+    for (const auto& child : node.Children()) {
+        const GEDCOMLineNode& line = *child;
+        const std::string_view tag = TagOf(line);
+        const bool filled = HasValue(line);
+        if (tag == "_ID") {
+            if (filled)
+                target.SetID(ValueOf(line));
+        } else if (tag == "_VALUE") {
+            if (filled)
+                target.SetValue(ValueOf(line));
+        } else if (tag == "_TYPEID") {
+            if (filled)
+                target.SetTypeID(ValueOf(line));
+        } else if (tag == "_VALUEID") {
+            if (filled)
+                target.SetValueID(ValueOf(line));
+        } else if (tag == "_CHANDATE") {
+            target.SetChangeDate(ValueOf(line));
+        } else {
+            ReportUnrecognized(line);
+            continue;
+        }
+        StoredWithoutChildren(line);
+    }
+    if (added)
+        event.AddCustomAttribute(std::move(added));
+}
+
+void GedcomRecordReader::ReadTypeIdAttribute(const GEDCOMLineNode& node, Event& event,
+                                             std::string_view eventTag) {
+    const TypeIdRule& rule = *FindTypeIdRule(TagOf(node));
+    const bool eventFits = rule.eventTag1.empty() || eventTag == rule.eventTag1 ||
+                           (!rule.eventTag2.empty() && eventTag == rule.eventTag2);
+    if (!HasValue(node) || !eventFits) {
+        Dropped(node);
+        return;
+    }
+    // A value that is not a number counts as 0; the sum is taken wide so that no value overflows.
+    const long long number = static_cast<long long>(LeadingIntText(node.Line().ValueUtf8(), nullptr)) - 1;
+    const std::wstring text = std::to_wstring(number);
+    auto attribute = std::make_unique<CustomAttribute>();
+    attribute->SetTypeID(rule.typeId);
+    attribute->SetValueID(text);
+    if (rule.zeroId)
+        attribute->SetID(L"0");
+    else
+        attribute->SetValue(text);
+    event.AddCustomAttribute(std::move(attribute));
+    StoredWithoutChildren(node);
+}
+
+void GedcomRecordReader::ReadAddressLines(const GEDCOMLineNode& node, Address& address, bool& counted) {
+    std::wstring text = address.GetAddress();
+    if (HasValue(node)) {
+        // A second ADDR line continues the text after a blank; the first starts it.
+        if (!text.empty())
+            text += L' ';
+        text += ValueOf(node);
+        counted = true;
+    }
+    Stored(node);
+    for (const auto& child : node.Children()) {
+        const GEDCOMLineNode& line = *child;
+        const std::string_view tag = TagOf(line);
+        const std::wstring value = ValueOf(line);
+        const bool filled = !value.empty();
+        if (tag == "CONT") {
+            text += L'\n';
+            text += value;
+        } else if (tag == "ADR1" || tag == "ADR2" || tag == "CITY" || tag == "CTRY" || tag == "POST" ||
+                   tag == "STAE") {
+            if (filled) {
+                if (tag == "ADR1")
+                    address.SetLine1(value);
+                else if (tag == "ADR2")
+                    address.SetLine2(value);
+                else if (tag == "CITY")
+                    address.SetCity(value);
+                else if (tag == "CTRY")
+                    address.SetCountry(value);
+                else if (tag == "POST")
+                    address.SetPostalCode(value);
+                else
+                    address.SetState(value);
+            }
+        } else if (tag == "_CHANDATE") {
+            address.SetChangeDate(value);
+            StoredWithoutChildren(line);
+            continue;
+        } else if (tag == "ADR3") {
+            ReportUnfilled(line);
+            continue;
+        } else {
+            ReportUnrecognized(line);
+            continue;
+        }
+        counted = counted || filled;
+        StoredWithoutChildren(line);
+    }
+    address.SetAddress(text);
+}
+
+std::shared_ptr<Place> GedcomRecordReader::ReadPlace(const GEDCOMLineNode& node) {
+    if (!HasValue(node) && !FindChildWithValue(node, "FORM")) {
+        Dropped(node);
+        return nullptr;
+    }
+    const std::shared_ptr<Place> place = m_pFactory->CreatePlace();
+    if (HasValue(node))
+        place->SetName(ValueOf(node));
+    Stored(node);
+    for (const auto& child : node.Children()) {
+        const GEDCOMLineNode& line = *child;
+        const std::string_view tag = TagOf(line);
+        if (tag == "FORM") {
+            if (!HasValue(line)) {
+                Dropped(line);
+                continue;
+            }
+            place->SetForm(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (IsOneOf(tag, {"FONE", "ROMN", "MAP", "NOTE", "SOUR"})) {
+            ReportUnfilled(line);
+        } else {
+            ReportUnrecognized(line);
+        }
+    }
+    return place;
+}
+
+void GedcomRecordReader::ReadEventDate(const GEDCOMLineNode& node, Event& event) {
+    if (!DateCounts(node)) {
+        Dropped(node);
+        return;
+    }
+    const std::wstring value = ValueOf(node);
+    if (!value.empty())
+        event.SetDate(value);
+    Stored(node);
+    for (const auto& child : node.Children()) {
+        const GEDCOMLineNode& line = *child;
+        const std::string_view tag = TagOf(line);
+        if (!IsOneOf(tag, {"_IDTYPE1", "_IDTYPE2", "_ID1", "_ID2"})) {
+            ReportUnrecognized(line);
+            continue;
+        }
+        if (HasValue(line)) {
+            const std::wstring text = ValueOf(line);
+            if (tag == "_IDTYPE1")
+                event.SetIdType1(text);
+            else if (tag == "_IDTYPE2")
+                event.SetIdType2(text);
+            else if (tag == "_ID1")
+                event.SetId1(text);
+            else
+                event.SetId2(text);
+        }
+        StoredWithoutChildren(line);
+    }
+    event.SetDate(value);
+}
+
+bool GedcomRecordReader::IsWitnessRelation(const std::wstring& relation) const {
+    return relation == m_strWitnessRelation || relation == m_strWitnessRelationBuiltIn;
+}
+
+bool GedcomRecordReader::IsGodparentRelation(const std::wstring& relation) const {
+    return relation == m_strGodparentRelation || relation == m_strGodparentRelationBuiltIn;
+}
+
+std::shared_ptr<Association> GedcomRecordReader::ReadAssociation(const GEDCOMLineNode& node,
+                                                                 bool underEvent) {
+    bool counted = HasValue(node);
+    // Under an event only witnesses and godparents are kept: a RELA of the witness or godparent
+    // text, or TYPE INDI.
+    bool accepted = !underEvent;
+    for (const auto& child : node.Children()) {
+        const std::string_view tag = TagOf(*child);
+        if (tag == "RELA" && HasValue(*child)) {
+            counted = true;
+            const std::wstring relation = ValueOf(*child);
+            accepted = accepted || IsWitnessRelation(relation) || IsGodparentRelation(relation);
+        } else if (tag == "TYPE") {
+            accepted = accepted || child->Line().ValueUtf8() == "INDI";
+        } else if (tag == "_WGFM") {
+            counted = true;
+        } else if (IsOneOf(tag, {"_ID", "_IDNAME", "_SUBMITTERID"}) && HasValue(*child)) {
+            counted = true;
+        }
+    }
+    if (!counted || !accepted) {
+        Dropped(node);
+        return nullptr;
+    }
+    const auto association = m_pFactory->CreateAssociation();
+    if (HasValue(node))
+        association->SetAssociate(ValueOf(node));
+    Stored(node);
+    for (const auto& child : node.Children()) {
+        const GEDCOMLineNode& line = *child;
+        const std::string_view tag = TagOf(line);
+        const std::wstring value = ValueOf(line);
+        if (tag == "RELA") {
+            if (!value.empty())
+                association->SetRelation(value);
+            if (underEvent && !IsWitnessRelation(value) && IsGodparentRelation(value)) {
+                association->SetWitnessFlag();
+                association->SetWitnessRole(value);
+            }
+        } else if (tag == "TYPE") {
+            // Under an event TYPE only decides whether the association is kept.
+            if (!underEvent)
+                association->SetType(value);
+        } else if (tag == "_WGFM") {
+            association->SetWitnessFlag();
+            association->SetWitnessRole(value);
+        } else if (tag == "_CHANDATE") {
+            association->SetChangeDate(value);
+        } else if (tag == "_ID" || tag == "_IDNAME" || tag == "_SUBMITTERID") {
+            if (tag == "_ID" && !value.empty())
+                association->SetID(value);
+            else if (tag == "_IDNAME" && !value.empty())
+                association->SetNameId(value);
+            else if (!value.empty())
+                association->SetSubmitter(value);
+        } else if (tag == "SOUR" || tag == "NOTE") {
+            ReportUnfilled(line);
+            continue;
+        } else {
+            ReportUnrecognized(line);
+            continue;
+        }
+        StoredWithoutChildren(line);
+    }
+    return association;
+}
+
+void GedcomRecordReader::ReadEventWitness(const GEDCOMLineNode& node, Event& event) {
+    if (!WitnessCounts(node)) {
+        Dropped(node);
+        return;
+    }
+    const std::wstring xref = NewXRef(L"EVENWITNESS", m_parser.m_nWitnessCounter);
+    const auto witness = m_pFactory->CreateIndividualRecord(xref);
+    witness->SetWitness(L"TRUE");
+    Stored(node);
+    for (const auto& child : node.Children()) {
+        const GEDCOMLineNode& line = *child;
+        const std::string_view tag = TagOf(line);
+        if (tag == "NAME") {
+            if (!HasValue(line)) {
+                Dropped(line);
+                continue;
+            }
+            witness->AddPersonalName(m_pFactory->CreatePersonalName())->SetNameValue(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (tag == "_WGFM") {
+            const auto association = witness->AddAssociation(m_pFactory->CreateAssociation());
+            association->SetWitnessFlag();
+            association->SetWitnessRole(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (tag == "ADDR") {
+            // The address keeps its continuation lines.
+            std::wstring text = ValueOf(line);
+            ReadContinuedText(line, text);
+            witness->SetWitnessAddress(text);
+            Stored(line);
+        } else {
+            ReportUnrecognized(line);
+        }
+    }
+    event.AddWitnessReference(xref);
+    m_pDocument->AddIndividualRecord(witness);
+}
+
+} // namespace GEDCOMParser

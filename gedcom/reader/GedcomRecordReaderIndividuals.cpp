@@ -1,0 +1,228 @@
+// Individual records: names, sex, family links, attachments, events, attributes, associations
+// and the program's witness lines.
+
+#include "gedcom/reader/GedcomRecordReader.h"
+
+#include "gedcom/format/GedcomParser.h"
+#include "gedcom/format/ValueConversions.h"
+#include "gedcom/model/Association.h"
+#include "gedcom/model/ChildToFamilyLink.h"
+#include "gedcom/model/Event.h"
+#include "gedcom/model/GEDCOMFactory.h"
+#include "gedcom/model/IndividualAttribute.h"
+#include "gedcom/model/IndividualEvent.h"
+#include "gedcom/model/IndividualRecord.h"
+#include "gedcom/model/LineageLinkageGedcom.h"
+#include "gedcom/model/MultimediaLink.h"
+#include "gedcom/model/NoteStructure.h"
+#include "gedcom/model/PersonalName.h"
+#include "gedcom/model/SourceCitation.h"
+#include "gedcom/model/SpouseToFamilyLink.h"
+#include "gedcom/model/UserReference.h"
+#include "gedcom/reader/ReaderLines.h"
+
+namespace GEDCOMParser {
+
+void GedcomRecordReader::ReadIndividualRecord(const GEDCOMLineNode& record) {
+    const auto individual =
+        OpenRecord(record, m_pDocument->GetIndividualRecords(), &LineageLinkageGedcom::AddIndividualRecord,
+                   &GEDCOMFactory::CreateIndividualRecord);
+    if (!individual)
+        return;
+    for (const auto& child : record.Children()) {
+        Pump();
+        const GEDCOMLineNode& line = *child;
+        const std::string_view tag = TagOf(line);
+        if (tag == "NAME") {
+            ReadPersonalName(line, *individual);
+        } else if (tag == "SURN" || tag == "UGNM") {
+            // They name the alias and the other name of the first name, when there is one.
+            const auto names = individual->GetPersonalNames();
+            if (names->empty()) {
+                ReportUnfilled(line);
+                continue;
+            }
+            if (tag == "SURN")
+                names->front()->SetAlias(ValueOf(line));
+            else
+                names->front()->SetOtherName(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (tag == "NAME_") {
+            if (!HasValue(line)) {
+                Dropped(line);
+                continue;
+            }
+            const auto name = individual->AddPersonalName(m_pFactory->CreatePersonalName());
+            name->SetSurname(ValueOf(line));
+            name->SetType(L"other");
+            StoredWithoutChildren(line);
+        } else if (tag == "SEX") {
+            individual->SetSex(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (tag == "SUBM") {
+            individual->AddSubmitter(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (tag == "FAMS") {
+            const auto link = individual->AddSpouseToFamilyLink(m_pFactory->CreateSpouseToFamilyLink());
+            link->SetFamily(ValueOf(line));
+            Stored(line);
+            for (const auto& part : line.Children()) {
+                if (TagOf(*part) == "NOTE")
+                    ReportUnfilled(*part);
+                else
+                    ReportUnrecognized(*part);
+            }
+        } else if (tag == "FAMC") {
+            ReadChildToFamilyLink(line, *individual);
+        } else if (tag == "SOUR") {
+            ReadSourceCitation(line, *individual->AddSourceCitation(m_pFactory->CreateSourceCitation()));
+        } else if (tag == "OBJE") {
+            ReadMultimediaLink(line, *individual->AddMultimediaLink(m_pFactory->CreateMultimediaLink()));
+        } else if (tag == "NOTE" || tag == "WRKN") {
+            ReadNoteStructure(line, *individual->AddNoteStructure(m_pFactory->CreateNoteStructure()));
+        } else if (tag == "_ID") {
+            individual->SetID(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (tag == "_WITNESS") {
+            ReadWitnessMark(line, *individual);
+        } else if (tag == "RIN") {
+            individual->SetRIN(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (tag == "REFN") {
+            const auto reference = individual->AddUserReference(m_pFactory->CreateUserReference());
+            reference->SetReference(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (tag == "CHAN") {
+            ReadChangeDate(line, *individual);
+        } else if (tag == "ASSO") {
+            if (const auto association = ReadAssociation(line, false)) {
+                individual->AddAssociation(association);
+                association->SetOwnerText(individual->GetXRef());
+            }
+        } else if (IsOneOf(tag,
+                           {"RESN", "ALIA", "ANCI", "DESI", "RFN", "AFN", "BAPL", "CONL", "ENDL", "SLGC"})) {
+            ReportUnfilled(line);
+        } else {
+            const std::wstring wideTag = line.Line().GetTag();
+            if (const int attributeType = GedcomParser::AttributeTagToType(wideTag)) {
+                const auto attribute =
+                    individual->AddIndividualAttribute(m_pFactory->CreateIndividualAttribute());
+                attribute->SetTypeCode(attributeType);
+                attribute->SetValue(TrimText(ValueOf(line)));
+                ReadEventLine(line, *attribute, attribute.get());
+            } else if (const int eventType = GedcomParser::IndividualEventTagToType(wideTag)) {
+                const auto event = individual->AddIndividualEvent(m_pFactory->CreateIndividualEvent());
+                event->SetTypeCode(eventType);
+                ReadEventLine(line, *event, nullptr);
+            } else {
+                ReportUnrecognized(line);
+            }
+        }
+    }
+}
+
+void GedcomRecordReader::ReadPersonalName(const GEDCOMLineNode& node, IndividualRecord& individual) {
+    const auto name = individual.AddPersonalName(m_pFactory->CreatePersonalName());
+    name->SetNameValue(ValueOf(node));
+    Stored(node);
+    for (const auto& child : node.Children()) {
+        const GEDCOMLineNode& line = *child;
+        const std::string_view tag = TagOf(line);
+        const std::wstring value = ValueOf(line);
+        bool read = true;
+        if (tag == "NPFX")
+            name->SetPrefix(value);
+        else if (tag == "GIVN")
+            name->SetGivenNames(value);
+        else if (tag == "NICK")
+            name->SetNickname(value);
+        else if (tag == "SPFX")
+            name->SetSurnamePrefix(value);
+        else if (tag == "SURN")
+            name->SetSurname(value);
+        else if (tag == "NSFX")
+            name->SetSuffix(value);
+        else if (tag == "TYPE")
+            name->SetType(value);
+        else if (tag == "_FATHER")
+            name->SetFathersName(value);
+        else if (tag == "_OTHER")
+            name->SetOtherName(value);
+        else if (tag == "_ACTUAL")
+            name->SetActual(value);
+        else if (tag == "_ALIAS")
+            name->SetAlias(value);
+        else if (tag == "_VALIDFROM")
+            name->SetValidFrom(value);
+        else if (tag == "_VALIDTO")
+            name->SetValidTo(value);
+        else if (tag == "_CHANDATE")
+            name->SetChangeDate(value);
+        else if (tag == "_ID")
+            name->SetID(value);
+        else if (tag == "_OBJE")
+            name->AddObjectReference(value);
+        else
+            read = false;
+        if (read) {
+            StoredWithoutChildren(line);
+        } else if (tag == "NOTE") {
+            ReadNoteStructure(line, *name->AddNoteStructure(m_pFactory->CreateNoteStructure()));
+        } else if (tag == "SOUR") {
+            ReadSourceCitation(line, *name->AddSourceCitation(m_pFactory->CreateSourceCitation()));
+        } else if (tag == "FONE" || tag == "ROMN") {
+            ReportUnfilled(line);
+        } else {
+            ReportUnrecognized(line);
+        }
+    }
+}
+
+void GedcomRecordReader::ReadChildToFamilyLink(const GEDCOMLineNode& node, IndividualRecord& individual) {
+    const auto link = individual.AddChildToFamilyLink(m_pFactory->CreateChildToFamilyLink());
+    link->SetFamily(ValueOf(node));
+    Stored(node);
+    for (const auto& child : node.Children()) {
+        const GEDCOMLineNode& line = *child;
+        const std::string_view tag = TagOf(line);
+        if (tag == "PEDI") {
+            link->SetPedigree(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (tag == "_ID") {
+            link->SetID(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (tag == "_TYPEID") {
+            link->SetTypeId(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (tag == "_VALUEID") {
+            link->SetValueId(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (tag == "_CHANDATE") {
+            link->SetChangeDate(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (tag == "STAT" || tag == "NOTE") {
+            ReportUnfilled(line);
+        } else {
+            ReportUnrecognized(line);
+        }
+    }
+}
+
+void GedcomRecordReader::ReadWitnessMark(const GEDCOMLineNode& node, IndividualRecord& individual) {
+    const std::wstring role = ValueOf(node);
+    individual.SetWitness(role);
+    Stored(node);
+    for (const auto& child : node.Children()) {
+        if (TagOf(*child) != "_WGFM") {
+            ReportUnrecognized(*child);
+            continue;
+        }
+        // Each _WGFM line marks one witness association whose role is the _WITNESS value.
+        const auto association = individual.AddAssociation(m_pFactory->CreateAssociation());
+        association->SetWitnessFlag();
+        association->SetWitnessRole(role);
+        StoredWithoutChildren(*child);
+    }
+}
+
+} // namespace GEDCOMParser

@@ -1,0 +1,436 @@
+// Family, note, source and multimedia records.
+
+#include "gedcom/reader/GedcomRecordReader.h"
+
+#include "gedcom/format/GedcomParser.h"
+#include "gedcom/format/ValueConversions.h"
+#include "gedcom/model/Address.h"
+#include "gedcom/model/Event.h"
+#include "gedcom/model/FamilyEvent.h"
+#include "gedcom/model/FamilyRecord.h"
+#include "gedcom/model/GEDCOMFactory.h"
+#include "gedcom/model/LineageLinkageGedcom.h"
+#include "gedcom/model/MultimediaLink.h"
+#include "gedcom/model/MultimediaRecord.h"
+#include "gedcom/model/NoteRecord.h"
+#include "gedcom/model/NoteStructure.h"
+#include "gedcom/model/Place.h"
+#include "gedcom/model/SourceCitation.h"
+#include "gedcom/model/SourceRecord.h"
+#include "gedcom/reader/ReaderLines.h"
+
+namespace GEDCOMParser {
+
+namespace {
+
+// A child entry is kept when its value or one of its _ID, _ACTUAL and _SUBMITTERID lines holds
+// something.
+bool ChildEntryCounts(const GEDCOMLineNode& node) {
+    return HasValue(node) || FindChildWithValue(node, "_ID") || FindChildWithValue(node, "_ACTUAL") ||
+           FindChildWithValue(node, "_SUBMITTERID");
+}
+
+// A further line of the same text field continues it after a blank.
+void AppendAfterBlank(std::wstring& text, const std::wstring& piece) {
+    if (!text.empty())
+        text += L' ';
+    text += piece;
+}
+
+} // namespace
+
+// --- Family records -----------------------------------------------------------------------
+
+void GedcomRecordReader::ReadFamilyRecord(const GEDCOMLineNode& record) {
+    const auto family =
+        OpenRecord(record, m_pDocument->GetFamilyRecords(), &LineageLinkageGedcom::AddFamilyRecord,
+                   &GEDCOMFactory::CreateFamilyRecord);
+    if (!family)
+        return;
+    for (const auto& child : record.Children()) {
+        Pump();
+        const GEDCOMLineNode& line = *child;
+        const std::string_view tag = TagOf(line);
+        bool read = true;
+        if (tag == "HUSB")
+            family->SetHusband(ValueOf(line));
+        else if (tag == "WIFE")
+            family->SetWife(ValueOf(line));
+        else if (tag == "NCHI")
+            family->SetNumberOfChildren(ValueOf(line));
+        else if (tag == "SUBM")
+            family->SetSubmitter(ValueOf(line));
+        else if (tag == "_ACTUAL")
+            family->SetActual(ValueOf(line));
+        else if (tag == "UTYP")
+            family->SetUnionType(LeadingIntText(line.Line().ValueUtf8(), nullptr));
+        else if (tag == "RIN")
+            family->SetRIN(ValueOf(line));
+        else if (tag == "_ID")
+            family->SetID(ValueOf(line));
+        else
+            read = false;
+        if (read) {
+            StoredWithoutChildren(line);
+        } else if (tag == "CHIL") {
+            ReadChildEntry(line, *family);
+        } else if (tag == "SOUR") {
+            ReadSourceCitation(line, *family->AddSourceCitation(m_pFactory->CreateSourceCitation()));
+        } else if (tag == "OBJE") {
+            ReadMultimediaLink(line, *family->AddMultimediaLink(m_pFactory->CreateMultimediaLink()));
+        } else if (tag == "NOTE") {
+            ReadNoteStructure(line, *family->AddNoteStructure(m_pFactory->CreateNoteStructure()));
+        } else if (tag == "CHAN") {
+            ReadChangeDate(line, *family);
+        } else if (tag == "_ATTR") {
+            ReadFamilyCustomAttribute(line, *family);
+        } else if (tag == "RESN" || tag == "SLGS" || tag == "REFN") {
+            ReportUnfilled(line);
+        } else {
+            const std::wstring wideTag = line.Line().GetTag();
+            if (const int eventType = GedcomParser::FamilyEventTagToType(wideTag)) {
+                const auto event = family->AddFamilyEvent(m_pFactory->CreateFamilyEvent());
+                event->SetTypeCode(eventType);
+                ReadEventLine(line, *event, nullptr);
+            } else {
+                ReportUnrecognized(line);
+            }
+        }
+    }
+}
+
+void GedcomRecordReader::ReadChildEntry(const GEDCOMLineNode& node, FamilyRecord& family) {
+    if (!ChildEntryCounts(node)) {
+        Dropped(node);
+        return;
+    }
+    SChild entry;
+    entry.m_strChild = ValueOf(node);
+    Stored(node);
+    for (const auto& child : node.Children()) {
+        const GEDCOMLineNode& line = *child;
+        const std::string_view tag = TagOf(line);
+        if (tag == "_ID" || tag == "_ACTUAL" || tag == "_SUBMITTERID") {
+            if (HasValue(line)) {
+                std::wstring& field = tag == "_ID"       ? entry.m_strID
+                                      : tag == "_ACTUAL" ? entry.m_strActual
+                                                         : entry.m_strSubmitter;
+                field = ValueOf(line);
+            }
+            StoredWithoutChildren(line);
+        } else if (tag == "_CHANDATE") {
+            entry.m_strChangeDate = ValueOf(line);
+            StoredWithoutChildren(line);
+        } else {
+            ReportUnrecognized(line);
+        }
+    }
+    family.AddChild(entry);
+}
+
+void GedcomRecordReader::ReadFamilyCustomAttribute(const GEDCOMLineNode& node, FamilyRecord& family) {
+    if (node.Children().empty()) {
+        Dropped(node);
+        return;
+    }
+    auto owned = std::make_unique<CustomAttribute>();
+    CustomAttribute& attribute = *owned;
+    family.AddCustomAttribute(std::move(owned));
+    Stored(node);
+    for (const auto& child : node.Children()) {
+        const GEDCOMLineNode& line = *child;
+        const std::string_view tag = TagOf(line);
+        const std::wstring value = ValueOf(line);
+        if (tag == "_ID")
+            attribute.SetID(value);
+        else if (tag == "_TYPEID")
+            attribute.SetTypeID(value);
+        else if (tag == "_VALUEID")
+            attribute.SetValueID(value);
+        else if (tag == "_VALUE")
+            attribute.SetValue(value);
+        else if (tag == "_CHANDATE")
+            attribute.SetChangeDate(value);
+        else {
+            ReportUnrecognized(line);
+            continue;
+        }
+        StoredWithoutChildren(line);
+    }
+}
+
+// --- Note records -------------------------------------------------------------------------
+
+void GedcomRecordReader::ReadNoteRecord(const GEDCOMLineNode& record) {
+    const auto note = OpenRecord(record, m_pDocument->GetNoteRecords(), &LineageLinkageGedcom::AddNoteRecord,
+                                 &GEDCOMFactory::CreateNoteRecord);
+    if (!note)
+        return;
+    std::wstring text = ValueOf(record);
+    for (const auto& child : record.Children()) {
+        Pump();
+        const GEDCOMLineNode& line = *child;
+        const std::string_view tag = TagOf(line);
+        if (ReadContinuation(line, text)) {
+            continue;
+        } else if (tag == "RIN") {
+            note->SetRIN(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (tag == "CHAN") {
+            ReadChangeDate(line, *note);
+        } else if (tag == "_SUBMITTERID") {
+            note->SetSubmitter(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (tag == "_ID") {
+            note->SetID(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (tag == "REFN" || tag == "SOUR") {
+            ReportUnfilled(line);
+        } else {
+            ReportUnrecognized(line);
+        }
+    }
+    note->SetText(text);
+}
+
+// --- Source records -----------------------------------------------------------------------
+
+void GedcomRecordReader::ReadSourceRecord(const GEDCOMLineNode& record) {
+    const auto source =
+        OpenRecord(record, m_pDocument->GetSourceRecords(), &LineageLinkageGedcom::AddSourceRecord,
+                   &GEDCOMFactory::CreateSourceRecord);
+    if (!source)
+        return;
+    for (const auto& child : record.Children()) {
+        Pump();
+        const GEDCOMLineNode& line = *child;
+        const std::string_view tag = TagOf(line);
+        if (tag == "DATA") {
+            Stored(line);
+            for (const auto& part : line.Children()) {
+                const std::string_view partTag = TagOf(*part);
+                if (partTag == "AGNC") {
+                    const auto data = m_pFactory->CreateSourceRecordData();
+                    data->SetAgency(ValueOf(*part));
+                    source->SetData(data);
+                    StoredWithoutChildren(*part);
+                } else if (partTag == "EVEN" || partTag == "NOTE") {
+                    ReportUnfilled(*part);
+                } else {
+                    ReportUnrecognized(*part);
+                }
+            }
+        } else if (tag == "AUTH" || tag == "TITL" || tag == "PUBL" || tag == "TEXT") {
+            std::wstring text = tag == "AUTH"   ? source->GetAuthor()
+                                : tag == "TITL" ? source->GetTitle()
+                                : tag == "PUBL" ? source->GetPublication()
+                                                : source->GetText();
+            AppendAfterBlank(text, ValueOf(line));
+            ReadContinuedText(line, text);
+            if (tag == "AUTH")
+                source->SetAuthor(text);
+            else if (tag == "TITL")
+                source->SetTitle(text);
+            else if (tag == "PUBL")
+                source->SetPublication(text);
+            else
+                source->SetText(text);
+            Stored(line);
+        } else if (tag == "ABBR") {
+            source->SetAbbreviation(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (tag == "OBJE") {
+            ReadMultimediaLink(line, *source->AddMultimediaLink(m_pFactory->CreateMultimediaLink()));
+        } else if (tag == "NOTE") {
+            ReadNoteStructure(line, *source->AddNoteStructure(m_pFactory->CreateNoteStructure()));
+        } else if (tag == "RIN") {
+            source->SetRecordId(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (tag == "CHAN") {
+            ReadChangeDate(line, *source);
+        } else if (tag == "_SUBMITTERID") {
+            source->SetSubmitter(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (tag == "_ID") {
+            source->SetID(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (tag == "REFN" || tag == "REPO") {
+            ReportUnfilled(line);
+        } else {
+            ReportUnrecognized(line);
+        }
+    }
+}
+
+// --- Multimedia records -------------------------------------------------------------------
+
+void GedcomRecordReader::ReadMultimediaRecord(const GEDCOMLineNode& record) {
+    const auto multimedia =
+        OpenRecord(record, m_pDocument->GetMultimediaRecords(), &LineageLinkageGedcom::AddMultimediaRecord,
+                   &GEDCOMFactory::CreateMultimediaRecord);
+    if (!multimedia)
+        return;
+    if (IsGedcom55()) {
+        // One file reference; its FORM is a sibling of FILE, so the format is completed at the end.
+        const auto link = multimedia->AddMultimediaLink(m_pFactory->CreateMultimediaLink());
+        for (const auto& child : record.Children()) {
+            Pump();
+            const GEDCOMLineNode& line = *child;
+            const std::string_view tag = TagOf(line);
+            if (tag == "FILE") {
+                link->SetFile(ValueOf(line));
+                StoredWithoutChildren(line);
+            } else if (tag == "FORM") {
+                link->SetFormat(ValueOf(line));
+                StoredWithoutChildren(line);
+            } else if (tag == "SOUR") {
+                ReadSourceCitation(line, *multimedia->AddSourceCitation(m_pFactory->CreateSourceCitation()));
+            } else if (tag == "NOTE") {
+                ReadNoteStructure(line, *multimedia->AddNoteStructure(m_pFactory->CreateNoteStructure()));
+            } else if (tag == "RIN") {
+                multimedia->SetRIN(ValueOf(line));
+                StoredWithoutChildren(line);
+            } else if (tag == "CHAN") {
+                ReadChangeDate(line, *multimedia);
+            } else if (tag == "TITL" || tag == "BLOB" || tag == "OBJE" || tag == "REFN") {
+                ReportUnfilled(line);
+            } else {
+                ReportUnrecognized(line);
+            }
+        }
+        if (!link->GetFile().empty())
+            GedcomParser::CompleteMultimediaFormat(*link, link->GetFile());
+        return;
+    }
+    // GEDCOM 5.5.1: every FILE line is a file reference of its own; the lines that describe a
+    // file reference (TITL, DATE, TIME, PLAC, ADDR) belong to the one of the last FILE.
+    std::shared_ptr<MultimediaLink> link = m_pFactory->CreateMultimediaLink();
+    std::shared_ptr<Address> address;
+    bool attached = false;
+    bool described = false;
+    for (const auto& child : record.Children()) {
+        Pump();
+        const GEDCOMLineNode& line = *child;
+        const std::string_view tag = TagOf(line);
+        if (tag == "FILE") {
+            if (attached) {
+                link = m_pFactory->CreateMultimediaLink();
+                address.reset();
+            }
+            multimedia->AddMultimediaLink(link);
+            attached = true;
+            ReadMultimediaFile(line, *link);
+            continue;
+        }
+        const bool describes = tag == "TITL" || tag == "TIME" || tag == "DATE" || tag == "PLAC" ||
+                               tag == "ADDR" || tag == "_ADDRID";
+        ReadMultimediaRecordLine(line, *multimedia, *link, address);
+        described = described || describes;
+    }
+    // Lines that describe a file without a FILE line still keep their reference.
+    if (!attached && described)
+        multimedia->AddMultimediaLink(link);
+}
+
+void GedcomRecordReader::ReadMultimediaRecordLine(const GEDCOMLineNode& node, MultimediaRecord& record,
+                                                  MultimediaLink& link, std::shared_ptr<Address>& address) {
+    const std::string_view tag = TagOf(node);
+    auto linkAddress = [&]() -> Address& {
+        if (!address) {
+            address = m_pFactory->CreateAddress();
+            link.SetAddress(address);
+        }
+        return *address;
+    };
+    if (tag == "TIME") {
+        link.SetTime(ValueOf(node));
+        StoredWithoutChildren(node);
+    } else if (tag == "DATE") {
+        ReadMultimediaDate(node, link);
+    } else if (tag == "TITL") {
+        link.SetTitle(ValueOf(node));
+        StoredWithoutChildren(node);
+    } else if (tag == "PLAC") {
+        if (auto place = ReadPlace(node))
+            link.SetPlace(place);
+    } else if (tag == "ADDR") {
+        bool counted = false;
+        ReadAddressLines(node, linkAddress(), counted);
+    } else if (tag == "_ADDRID") {
+        linkAddress().SetID(ValueOf(node));
+        StoredWithoutChildren(node);
+    } else if (tag == "SOUR") {
+        ReadSourceCitation(node, *record.AddSourceCitation(m_pFactory->CreateSourceCitation()));
+    } else if (tag == "NOTE") {
+        ReadNoteStructure(node, *record.AddNoteStructure(m_pFactory->CreateNoteStructure()));
+    } else if (tag == "RIN") {
+        record.SetRIN(ValueOf(node));
+        StoredWithoutChildren(node);
+    } else if (tag == "CHAN") {
+        ReadChangeDate(node, record);
+    } else if (tag == "_ACTUAL") {
+        record.SetActual(ValueOf(node));
+        StoredWithoutChildren(node);
+    } else if (tag == "_ID") {
+        record.SetID(ValueOf(node));
+        StoredWithoutChildren(node);
+    } else if (tag == "REFN") {
+        ReportUnfilled(node);
+    } else {
+        ReportUnrecognized(node);
+    }
+}
+
+void GedcomRecordReader::ReadMultimediaFile(const GEDCOMLineNode& node, MultimediaLink& link) {
+    link.SetFile(ValueOf(node));
+    Stored(node);
+    for (const auto& child : node.Children()) {
+        const GEDCOMLineNode& line = *child;
+        const std::string_view tag = TagOf(line);
+        if (tag == "FORM") {
+            link.SetFormat(ValueOf(line));
+            Stored(line);
+            // The media type is TYPE in files of GEDCOM 5.5.1 and MEDI in some others.
+            for (const auto& part : line.Children()) {
+                const std::string_view partTag = TagOf(*part);
+                if (partTag == "TYPE" || partTag == "MEDI") {
+                    link.SetMedium(ValueOf(*part));
+                    StoredWithoutChildren(*part);
+                } else {
+                    ReportUnrecognized(*part);
+                }
+            }
+        } else if (tag == "TITL") {
+            link.SetTitle(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else {
+            ReportUnrecognized(line);
+        }
+    }
+    GedcomParser::CompleteMultimediaFormat(link, link.GetFile());
+}
+
+void GedcomRecordReader::ReadMultimediaDate(const GEDCOMLineNode& node, MultimediaLink& link) {
+    link.SetDate(ValueOf(node));
+    Stored(node);
+    for (const auto& child : node.Children()) {
+        const GEDCOMLineNode& line = *child;
+        const std::string_view tag = TagOf(line);
+        const std::wstring value = ValueOf(line);
+        if (tag == "_IDTYPE1")
+            link.SetIdType1(value);
+        else if (tag == "_IDTYPE2")
+            link.SetIdType2(value);
+        else if (tag == "_ID1")
+            link.SetId1(value);
+        else if (tag == "_ID2")
+            link.SetId2(value);
+        else {
+            ReportUnrecognized(line);
+            continue;
+        }
+        StoredWithoutChildren(line);
+    }
+}
+
+} // namespace GEDCOMParser

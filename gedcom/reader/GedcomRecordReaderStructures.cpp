@@ -1,0 +1,186 @@
+// Note structures, source citations, multimedia links and change dates, which many records
+// share. Notes, sources and multimedia objects written inline become records of their own
+// under new xrefs, so that every structure of the object model points to a record.
+
+#include "gedcom/reader/GedcomRecordReader.h"
+
+#include "gedcom/format/GedcomParser.h"
+#include "gedcom/model/ChangeDate.h"
+#include "gedcom/model/ChangelogManager.h"
+#include "gedcom/model/GEDCOMFactory.h"
+#include "gedcom/model/LineageLinkageGedcom.h"
+#include "gedcom/model/MultimediaLink.h"
+#include "gedcom/model/MultimediaRecord.h"
+#include "gedcom/model/NoteRecord.h"
+#include "gedcom/model/NoteStructure.h"
+#include "gedcom/model/SourceCitation.h"
+#include "gedcom/model/SourceRecord.h"
+#include "gedcom/reader/ReaderLines.h"
+
+namespace GEDCOMParser {
+
+void GedcomRecordReader::ReadNoteStructure(const GEDCOMLineNode& node, NoteStructure& note) {
+    if (IsPointerLine(node)) {
+        note.SetNoteRecord(ValueOf(node));
+        StoredWithoutChildren(node);
+        return;
+    }
+    const std::wstring xref = NewXRef(m_parser.GetXRefPrefixes().note, m_parser.m_nNoteRecordCounter);
+    note.SetNoteRecord(xref);
+    const std::shared_ptr<NoteRecord> record = m_pDocument->AddNoteRecord(m_pFactory->CreateNoteRecord(xref));
+    std::wstring text = ValueOf(node);
+    Stored(node);
+    const bool gedcom55 = IsGedcom55();
+    for (const auto& child : node.Children()) {
+        const GEDCOMLineNode& line = *child;
+        const std::string_view tag = TagOf(line);
+        if (ReadContinuation(line, text)) {
+            continue;
+        } else if (tag == "SOUR" && gedcom55) {
+            ReportUnfilled(line);
+        } else {
+            ReportUnrecognized(line);
+        }
+    }
+    record->SetText(text);
+}
+
+void GedcomRecordReader::ReadSourceCitation(const GEDCOMLineNode& node, SourceCitation& citation) {
+    if (IsPointerLine(node)) {
+        citation.SetSource(ValueOf(node));
+        Stored(node);
+        for (const auto& child : node.Children()) {
+            const std::string_view tag = TagOf(*child);
+            if (tag == "PAGE" || tag == "EVEN" || tag == "DATA" || tag == "OBJE" || tag == "NOTE" ||
+                tag == "QUAY")
+                ReportUnfilled(*child);
+            else
+                ReportUnrecognized(*child);
+        }
+        return;
+    }
+    const std::wstring xref = NewXRef(m_parser.GetXRefPrefixes().source, m_parser.m_nSourceCounter);
+    citation.SetSource(xref);
+    const std::shared_ptr<SourceRecord> source =
+        m_pDocument->AddSourceRecord(m_pFactory->CreateSourceRecord(xref));
+    std::wstring title = ValueOf(node);
+    std::wstring text;
+    Stored(node);
+    for (const auto& child : node.Children()) {
+        const GEDCOMLineNode& line = *child;
+        const std::string_view tag = TagOf(line);
+        if (ReadContinuation(line, title)) {
+            continue;
+        } else if (tag == "TEXT") {
+            // A further TEXT line continues the text after a blank.
+            if (!text.empty())
+                text += L' ';
+            text += ValueOf(line);
+            ReadContinuedText(line, text);
+            Stored(line);
+        } else if (tag == "OBJE") {
+            ReadMultimediaLink(line, *source->AddMultimediaLink(m_pFactory->CreateMultimediaLink()));
+        } else if (tag == "NOTE") {
+            ReadNoteStructure(line, *source->AddNoteStructure(m_pFactory->CreateNoteStructure()));
+        } else if (tag == "QUAY") {
+            ReportUnfilled(line);
+        } else {
+            ReportUnrecognized(line);
+        }
+    }
+    source->SetTitle(title);
+    source->SetText(text);
+}
+
+void GedcomRecordReader::ReadMultimediaLink(const GEDCOMLineNode& node, MultimediaLink& link) {
+    if (IsPointerLine(node)) {
+        link.SetRecord(ValueOf(node));
+        StoredWithoutChildren(node);
+        return;
+    }
+    // An embedded object has no value; a value that points nowhere leaves the object unread.
+    if (HasValue(node)) {
+        ReportUnrecognized(node);
+        return;
+    }
+    const std::wstring xref = NewXRef(m_parser.GetXRefPrefixes().multimedia, m_parser.m_nMultimediaCounter);
+    link.SetRecord(xref);
+    const std::shared_ptr<MultimediaRecord> record =
+        m_pDocument->AddMultimediaRecord(m_pFactory->CreateMultimediaRecord(xref));
+    const std::shared_ptr<MultimediaLink> inner =
+        record->AddMultimediaLink(m_pFactory->CreateMultimediaLink());
+    Stored(node);
+    if (IsGedcom55()) {
+        for (const auto& child : node.Children()) {
+            const GEDCOMLineNode& line = *child;
+            const std::string_view tag = TagOf(line);
+            if (tag == "FILE") {
+                inner->SetFile(ValueOf(line));
+                StoredWithoutChildren(line);
+            } else if (tag == "FORM") {
+                inner->SetFormat(ValueOf(line));
+                StoredWithoutChildren(line);
+            } else if (tag == "NOTE") {
+                ReadNoteStructure(line, *record->AddNoteStructure(m_pFactory->CreateNoteStructure()));
+            } else {
+                ReportUnrecognized(line);
+            }
+        }
+        // FORM is a sibling of FILE here, so the format is completed once both were read.
+        if (!inner->GetFile().empty())
+            GedcomParser::CompleteMultimediaFormat(*inner, inner->GetFile());
+        return;
+    }
+    for (const auto& child : node.Children()) {
+        const GEDCOMLineNode& line = *child;
+        const std::string_view tag = TagOf(line);
+        if (tag == "FILE") {
+            ReadMultimediaFile(line, *inner);
+        } else if (tag == "TITL") {
+            inner->SetTitle(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (tag == "TIME") {
+            inner->SetTime(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (tag == "DATE") {
+            ReadMultimediaDate(line, *inner);
+        } else {
+            ReportUnrecognized(line);
+        }
+    }
+}
+
+void GedcomRecordReader::ReadChangeDate(const GEDCOMLineNode& node, ChangelogManager& owner) {
+    if (!HasChild(node, "DATE")) {
+        // A change date without its DATE is not kept.
+        if (HasValue(node) || !node.Children().empty())
+            ReportUnfilled(node);
+        else
+            Stored(node);
+        return;
+    }
+    Stored(node);
+    for (const auto& child : node.Children()) {
+        Pump();
+        const GEDCOMLineNode& line = *child;
+        const std::string_view tag = TagOf(line);
+        if (tag == "DATE") {
+            const std::shared_ptr<ChangeDate> changeDate = m_pFactory->CreateChangeDate();
+            changeDate->SetDate(ValueOf(line));
+            owner.SetChangeDate(changeDate);
+            Stored(line);
+            for (const auto& part : line.Children()) {
+                if (TagOf(*part) == "TIME")
+                    ReportUnfilled(*part);
+                else
+                    ReportUnrecognized(*part);
+            }
+        } else if (tag == "NOTE") {
+            ReportUnfilled(line);
+        } else {
+            ReportUnrecognized(line);
+        }
+    }
+}
+
+} // namespace GEDCOMParser

@@ -1,0 +1,49 @@
+#include "gedcom/reader/ReaderLines.h"
+
+#include <vector>
+
+namespace GEDCOMParser {
+
+bool IsOneOf(std::string_view tag, std::initializer_list<std::string_view> tags) {
+    for (std::string_view candidate : tags)
+        if (tag == candidate)
+            return true;
+    return false;
+}
+
+const GEDCOMLineNode* FindChildWithValue(const GEDCOMLineNode& node, std::string_view tag) {
+    for (const auto& child : node.Children())
+        if (TagOf(*child) == tag && HasValue(*child))
+            return child.get();
+    return nullptr;
+}
+
+bool HasChild(const GEDCOMLineNode& node, std::string_view tag) {
+    for (const auto& child : node.Children())
+        if (TagOf(*child) == tag)
+            return true;
+    return false;
+}
+
+long long CountLineNodes(const GEDCOMLineNode& node) {
+    long long count = 0;
+    std::vector<const GEDCOMLineNode*> pending{&node};
+    while (!pending.empty()) {
+        const GEDCOMLineNode* current = pending.back();
+        pending.pop_back();
+        ++count;
+        for (const auto& child : current->Children())
+            pending.push_back(child.get());
+    }
+    return count;
+}
+
+std::string AsciiUpper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+} // namespace GEDCOMParser

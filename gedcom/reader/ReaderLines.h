@@ -1,0 +1,39 @@
+#pragma once
+// How the record reader looks at the lines of the tag-line tree.
+
+#include "gedcom/format/GEDCOMLineNode.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace GEDCOMParser {
+
+// The tag exactly as written.
+inline std::string_view TagOf(const GEDCOMLineNode& node) {
+    return node.Line().TagUtf8();
+}
+// The value as the line reader left it ("@@" already one "@").
+inline std::wstring ValueOf(const GEDCOMLineNode& node) {
+    return node.Line().GetValue();
+}
+inline bool HasValue(const GEDCOMLineNode& node) {
+    return !node.Line().ValueUtf8().empty();
+}
+// The value was written in the shape of a cross-reference identifier.
+inline bool IsPointerLine(const GEDCOMLineNode& node) {
+    return node.Line().IsPointer();
+}
+
+// The tag is one of the tags.
+bool IsOneOf(std::string_view tag, std::initializer_list<std::string_view> tags);
+// The first child with the tag that has a value; null when none.
+const GEDCOMLineNode* FindChildWithValue(const GEDCOMLineNode& node, std::string_view tag);
+// Whether the line has a child with one of the tags.
+bool HasChild(const GEDCOMLineNode& node, std::string_view tag);
+// The number of lines of the node and every node below it.
+long long CountLineNodes(const GEDCOMLineNode& node);
+// ASCII letters of the text in capitals.
+std::string AsciiUpper(std::string_view text);
+
+} // namespace GEDCOMParser

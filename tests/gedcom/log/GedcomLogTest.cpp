@@ -1,0 +1,168 @@
+#include "gedcom/log/GedcomLog.h"
+#include "gedcom/format/GedcomParser.h"
+#include "gedcom/log/GedcomTexts.h"
+#include "gedcom/model/Header.h"
+#include "gedcom/model/LineageLinkageGedcom.h"
+#include "gedcom/model/MultimediaLink.h"
+#include "gedcom/model/MultimediaRecord.h"
+#include "gedcom/model/NoteRecord.h"
+
+#include <gtest/gtest.h>
+
+using namespace GEDCOMParser;
+
+namespace {
+
+GEDCOMLineNode Node(int level, const wchar_t* tag, const wchar_t* value, int lineNumber = 0,
+                    const wchar_t* xref = L"") {
+    return GEDCOMLineNode(GEDCOMLine(level, xref, tag, value, lineNumber));
+}
+
+std::vector<std::wstring> Messages(const LogMessageListPtr& list) {
+    std::vector<std::wstring> messages;
+    for (const auto& entry : *list)
+        messages.push_back(entry->message);
+    return messages;
+}
+
+} // namespace
+
+TEST(GedcomLog, EveryWarningCodeHasItsText) {
+    GedcomLog log(1);
+    for (int code = 0; code < kGedcomWarningCount; ++code) {
+        if (code > GW_EVENT_PLACE_AND_ADDRESS && code < GW_LINE_LEVEL_ABOVE_99)
+            continue;
+        log.AddMessageWarning(code);
+    }
+    const auto messages = Messages(log.GetWarnings());
+    ASSERT_EQ(messages.size(), 111u + 9u);
+    EXPECT_EQ(messages[0], L"Unknown error.");
+    EXPECT_EQ(messages[20], L"Warning in the Family. Cannot find husband or wife in database.");
+    EXPECT_EQ(messages[110],
+              L"Warning in the Event. Event have place and address structure at the same time.");
+    for (const std::wstring& message : messages)
+        EXPECT_FALSE(message.empty());
+    EXPECT_EQ(log.GetWarnings()->front()->label, L"Warning tag");
+}
+
+TEST(GedcomLog, ShortModeKeepsNoEntriesButCountsThem) {
+    GedcomLog log(0);
+    log.AddMessageWarning(GW_HEADER_SOURCE);
+    log.AddMessageUnrecognizedTag(Node(1, L"FOO", L"x"));
+    log.AddMessageUnfilledTag(Node(1, L"AGE", L"3"));
+    log.AddMessageExtraTag(L"abc");
+    log.AddMessageMissingFile(L"a.jpg");
+    EXPECT_TRUE(log.GetWarnings()->empty());
+    EXPECT_TRUE(log.GetUnrecognizedTags()->empty());
+    EXPECT_TRUE(log.GetMissingFiles()->empty());
+    EXPECT_EQ(log.GetUnrecognizedCount(), 1);
+    // The end message still tells that something was not used.
+    log.AddMessageImportEnd();
+    const auto combined = log.MakeLogMessages();
+    ASSERT_EQ(combined->size(), 1u);
+    EXPECT_EQ(combined->front()->kind, SLogMessage::END_MESSAGE);
+    EXPECT_EQ(combined->front()->message, L"Import completed. Some fields could not be recognized.");
+}
+
+TEST(GedcomLog, EndMessagesAndTheCombinedList) {
+    GedcomLog clean(1);
+    clean.AddMessageMissingFile(L"a.jpg");
+    clean.AddMessageImportEnd();
+    clean.AddMessageExportEnd();
+    EXPECT_EQ(Messages(clean.GetEndMessage()),
+              (std::vector<std::wstring>{L"Import completed.", L"Export completed."}));
+    EXPECT_EQ(Messages(clean.GetMissingFiles()), (std::vector<std::wstring>{L"a.jpg"}));
+
+    GedcomLog log(1);
+    log.AddMessageExtraTag(L"");
+    log.AddMessageExtraTag(L"abc");
+    log.AddMessageUnfilledTag(Node(2, L"AGE", L"40", 7));
+    log.AddMessageWarning(GW_DATE);
+    log.AddMessageUnrecognizedTag(Node(0, L"NOTE", L"", 0, L"@N1@"));
+    log.AddMessageStatistics(SLogRecordCounts{}, true);
+    log.AddMessageExportEnd();
+    const auto combined = Messages(log.MakeLogMessages());
+    ASSERT_EQ(combined.size(), 4u + 10u + 1u);
+    EXPECT_EQ(combined[0],
+              L"Warning in the Date. Field size must be greater or equal 4 and less or equal 35 symbols.");
+    EXPECT_EQ(combined[1], L"level \"0\"; tag \"NOTE\"; xref \"@N1@\"; ");
+    EXPECT_EQ(combined[2], L"line \"7\"; level \"2\"; tag \"AGE\"; value \"40\"; ");
+    EXPECT_EQ(combined[3], L"\"abc\";");
+    EXPECT_EQ(combined.back(), L"Export completed. Some fields could not be recognized.");
+    // The entry keeps a copy of the line.
+    EXPECT_EQ(log.GetUnfilledTags()->front()->lines->Line().GetValue(), L"40");
+
+    log.Clear();
+    EXPECT_TRUE(log.GetWarnings()->empty());
+    EXPECT_TRUE(log.GetLogMessages()->empty());
+    EXPECT_TRUE(log.GetStatistics()->empty());
+}
+
+TEST(GedcomLog, StatisticsLines) {
+    GedcomLog log(0);
+    SLogRecordCounts counts;
+    counts.families = 2;
+    counts.notes = 5;
+    log.AddMessageStatistics(counts, false);
+    std::vector<std::pair<std::wstring, std::wstring>> lines;
+    for (const auto& entry : *log.GetStatistics())
+        lines.emplace_back(entry->label, entry->message);
+    EXPECT_EQ(lines, (std::vector<std::pair<std::wstring, std::wstring>>{{L"Family records", L"2"},
+                                                                         {L"Note records", L"5"}}));
+    counts.multimedia = 1;
+    counts.videos = 1;
+    log.Clear();
+    log.AddMessageStatistics(counts, false);
+    ASSERT_EQ(log.GetStatistics()->size(), 3u);
+    EXPECT_EQ((*log.GetStatistics())[1]->label, L"Multimedia videos");
+    log.Clear();
+    log.AddMessageStatistics(counts, true);
+    ASSERT_EQ(log.GetStatistics()->size(), 10u);
+    EXPECT_EQ((*log.GetStatistics())[3]->label, L"Multimedia audios");
+    EXPECT_EQ((*log.GetStatistics())[4]->message, L"1");
+}
+
+TEST(GedcomLog, LineWarningsNameTheLine) {
+    GedcomLog log(1);
+    IGedcomLineLog& lineLog = log;
+    lineLog.AddLineWarning(GW_LINE_LEVEL_JUMP, GEDCOMLine(4, L"", L"DATE", L"1900", 9));
+    ASSERT_EQ(log.GetWarnings()->size(), 1u);
+    EXPECT_EQ(log.GetWarnings()->front()->message,
+              LoadGedcomText(GedcomWarningTextId(GW_LINE_LEVEL_JUMP)) +
+                  L" line \"9\"; level \"4\"; tag \"DATE\"; value \"1900\"; ");
+    EXPECT_EQ(log.GetWarnings()->front()->lines->Line().GetTag(), L"DATE");
+}
+
+TEST(GedcomLog, RunStatisticsAndHeaderLines) {
+    GedcomParser parser;
+    parser.CreateLog(1);
+    auto document = parser.GetDocument();
+    auto header = document->SetHeader();
+    header->SetSource(L"Tool");
+    header->SetGEDCOMVersion(L"5.5.1");
+    header->SetDate(L"1 JAN 2020");
+    auto addMedia = [&](const wchar_t* xref, const wchar_t* file, const wchar_t* format) {
+        auto record = document->AddMultimediaRecord(std::make_shared<MultimediaRecord>(xref));
+        auto link = record->AddMultimediaLink();
+        link->SetFile(file);
+        link->SetFormat(format);
+    };
+    addMedia(L"@M1@", L"photo.jpg", L"");
+    addMedia(L"@M2@", L"clip", L"AVI");
+    addMedia(L"@M3@", L"x.abc", L"");
+    document->AddMultimediaRecord(std::make_shared<MultimediaRecord>(L"@M4@"));
+    document->AddNoteRecord(std::make_shared<NoteRecord>(L"@N1@"));
+    parser.GEDCOMStatisticToLog();
+    parser.GEDCOMHeaderToLog();
+    std::vector<std::wstring> counts;
+    for (const auto& entry : *parser.GetLog()->GetStatistics())
+        counts.push_back(entry->message);
+    // families, persons, pictures, audios, videos, documents, unknowns, notes, sources, submitters
+    EXPECT_EQ(counts,
+              (std::vector<std::wstring>{L"0", L"0", L"1", L"0", L"1", L"0", L"1", L"1", L"0", L"0"}));
+    std::vector<std::wstring> names;
+    for (const auto& line : *parser.GetLog()->GetHeaderStrings())
+        names.push_back(line->name + L"=" + line->value);
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"Approved system ID=Tool", L"Transmission date=1 JAN 2020",
+                                                L"GEDCOM version=5.5.1"}));
+}

@@ -1,0 +1,116 @@
+#include "tests/gedcom/reader/ReaderFixture.h"
+
+#include "gedcom/model/ChangeDate.h"
+#include "gedcom/model/IndividualRecord.h"
+#include "gedcom/model/MultimediaLink.h"
+#include "gedcom/model/MultimediaRecord.h"
+#include "gedcom/model/NoteRecord.h"
+#include "gedcom/model/NoteStructure.h"
+#include "gedcom/model/SourceCitation.h"
+#include "gedcom/model/SourceRecord.h"
+
+using namespace GEDCOMParser;
+using Tags = std::vector<std::string>;
+
+namespace {
+
+std::shared_ptr<IndividualRecord> ReadIndividual(const std::vector<std::string>& lines,
+                                                 std::unique_ptr<ImportRun>& run,
+                                                 const std::string& version = "5.5.1") {
+    std::vector<std::string> all{"0 @I1@ INDI"};
+    all.insert(all.end(), lines.begin(), lines.end());
+    run = ImportLines(all, version);
+    return RecordOf(run->Document()->GetIndividualRecords(), L"@I1@");
+}
+
+std::wstring NoteTextOf(const ImportRun& run, const NoteStructure& note) {
+    const auto record = RecordOf(run.Document()->GetNoteRecords(), note.GetNoteRecord().c_str());
+    return record ? record->GetText() : std::wstring();
+}
+
+} // namespace
+
+TEST(StructureReader, NotesPointOrBecomeRecords) {
+    std::unique_ptr<ImportRun> run;
+    // The file's own @NOTE1000@ comes later; the inline note must not take its xref.
+    const auto individual =
+        ReadIndividual({"1 NOTE @N5@", "2 SOUR @S1@", "1 NOTE Hello", "2 CONC  world", "2 CONT bye",
+                        "2 SOUR x", "1 NOTE @@home@@", "1 NOTE @", "1 NOTE", "0 @NOTE1000@ NOTE mine"},
+                       run);
+    ASSERT_TRUE(individual);
+    const auto notes = individual->GetNoteStructures();
+    ASSERT_EQ(notes->size(), 5u);
+    EXPECT_EQ((*notes)[0]->GetNoteRecord(), L"@N5@");
+    EXPECT_EQ((*notes)[1]->GetNoteRecord(), L"@NOTE1001@");
+    EXPECT_EQ(NoteTextOf(*run, *(*notes)[1]), L"Hello world\nbye");
+    // An escaped "@" is text, not a pointer.
+    EXPECT_EQ((*notes)[2]->GetNoteRecord(), L"@NOTE1002@");
+    EXPECT_EQ(NoteTextOf(*run, *(*notes)[2]), L"@home@");
+    EXPECT_EQ(NoteTextOf(*run, *(*notes)[3]), L"@");
+    EXPECT_EQ(NoteTextOf(*run, *(*notes)[4]), L"");
+    EXPECT_EQ(RecordOf(run->Document()->GetNoteRecords(), L"@NOTE1000@")->GetText(), L"mine");
+    EXPECT_EQ(run->Unrecognized(), (Tags{"SOUR", "SOUR"}));
+    EXPECT_TRUE(run->Log().GetWarnings()->empty());
+}
+
+TEST(StructureReader, SourceCitations) {
+    std::unique_ptr<ImportRun> run;
+    const auto individual =
+        ReadIndividual({"1 SOUR @S1@", "2 PAGE 12", "2 QUAY 3", "1 SOUR Parish register", "2 CONC  of Ulm",
+                        "2 CONT 1800", "2 TEXT entry 5", "3 CONC 0", "2 NOTE @N1@", "2 QUAY 1", "2 FOO"},
+                       run);
+    const auto citations = individual->GetSourceCitations();
+    ASSERT_EQ(citations->size(), 2u);
+    EXPECT_EQ(citations->front()->GetSource(), L"@S1@");
+    EXPECT_EQ(citations->back()->GetSource(), L"@SOURCE1000@");
+    const auto source = RecordOf(run->Document()->GetSourceRecords(), L"@SOURCE1000@");
+    ASSERT_TRUE(source);
+    EXPECT_EQ(source->GetTitle(), L"Parish register of Ulm\n1800");
+    EXPECT_EQ(source->GetText(), L"entry 50");
+    EXPECT_EQ(source->GetNoteStructures()->size(), 1u);
+    EXPECT_EQ(run->Unfilled(), (Tags{"PAGE", "QUAY", "QUAY"}));
+    EXPECT_EQ(run->Unrecognized(), (Tags{"FOO"}));
+}
+
+TEST(StructureReader, MultimediaLinks) {
+    std::unique_ptr<ImportRun> run;
+    const auto individual = ReadIndividual({"1 OBJE @M1@", "2 TITL x", "1 OBJE", "2 FILE c:\\pics\\a.png",
+                                            "3 FORM png", "4 MEDI photo", "4 FOO", "2 TITL Picture",
+                                            "2 DATE 1950", "3 _ID2 5", "1 OBJE @M2", "2 FILE b.jpg"},
+                                           run);
+    const auto links = individual->GetMultimediaLinks();
+    ASSERT_EQ(links->size(), 3u);
+    EXPECT_EQ((*links)[0]->GetRecord(), L"@M1@");
+    EXPECT_EQ((*links)[1]->GetRecord(), L"@MULTIMEDIA1000@");
+    const auto record = RecordOf(run->Document()->GetMultimediaRecords(), L"@MULTIMEDIA1000@");
+    ASSERT_TRUE(record);
+    const auto& inner = *record->GetMultimediaLinks()->front();
+    EXPECT_EQ(inner.GetFile(), L"c:\\pics\\a.png");
+    EXPECT_EQ(inner.GetFormat(), L"PNG");
+    EXPECT_EQ(inner.GetMedium(), L"PHOTO");
+    EXPECT_EQ(inner.GetTitle(), L"Picture");
+    EXPECT_EQ(inner.GetDateText(), L"1950");
+    EXPECT_EQ(inner.GetId2(), L"5");
+    // A value that is not an xref is neither a pointer nor an embedded object: it is named.
+    EXPECT_TRUE((*links)[2]->GetRecord().empty());
+    EXPECT_EQ(run->Document()->GetMultimediaRecords()->size(), 1u);
+    EXPECT_EQ(run->Unrecognized(), (Tags{"TITL", "FOO", "OBJE"}));
+
+    const auto old = ReadIndividual({"1 OBJE", "2 FORM gif", "2 FILE a", "2 TITL x"}, run, "5.5");
+    const auto oldRecord = RecordOf(run->Document()->GetMultimediaRecords(), L"@MULTIMEDIA1000@");
+    ASSERT_TRUE(oldRecord);
+    EXPECT_EQ(oldRecord->GetMultimediaLinks()->front()->GetFormat(), L"GIF");
+    EXPECT_EQ(run->Unrecognized(), (Tags{"TITL"}));
+}
+
+TEST(StructureReader, ChangeDates) {
+    std::unique_ptr<ImportRun> run;
+    const auto individual = ReadIndividual({"1 CHAN", "2 DATE 1 JAN 2020", "3 TIME 12:00", "2 NOTE x"}, run);
+    ASSERT_TRUE(individual->GetChangeDate());
+    EXPECT_EQ(individual->GetChangeDate()->GetDateText(), L"1 JAN 2020");
+    EXPECT_EQ(run->Unfilled(), (Tags{"TIME", "NOTE"}));
+
+    const auto withoutDate = ReadIndividual({"1 CHAN", "2 NOTE x"}, run);
+    EXPECT_FALSE(withoutDate->GetChangeDate());
+    EXPECT_EQ(run->Unfilled(), (Tags{"CHAN"}));
+}
