@@ -3,7 +3,8 @@
 #include "model/attributes/CAttributeType.h"
 #include "model/attributes/CAttributeValue.h"
 #include "model/base/CChangeDate.h"
-#include "model/places/TableHelpers.h"
+#include "model/base/IFamilyGroup.h"
+#include "model/base/TableRows.h"
 #include "platform/db/CADORecordset.h"
 #include "platform/db/CDatabaseCommon.h"
 #include "platform/text/TextFields.h"
@@ -48,8 +49,9 @@ bool LoadAttributeTypes(CDatabaseCommon* database, std::vector<CAttributeType*>&
     if (!cursor)
         return true;
     const bool hasUsage = cursor->HasField("usage");
+    const IFamilyGroup::Progress progress{wait, counter, total, caption, countFormat};
     ForEachRow(
-        *cursor, [&] { StepProgress(wait, counter, total, caption, countFormat); },
+        *cursor, [&progress] { progress.Step(); },
         [&] {
             const int id = ReadIntColumn(*cursor, "attribute_type_id");
             const std::wstring name = ReadTextColumn(*cursor, "attribute_type");
@@ -75,8 +77,9 @@ bool LoadAttributeValues(CDatabaseCommon* database, std::vector<CAttributeValue*
     if (!cursor)
         return true;
     const bool hasGedcom = cursor->HasField("attribute_value_ged");
+    const IFamilyGroup::Progress progress{wait, counter, total, caption, countFormat};
     ForEachRow(
-        *cursor, [&] { StepProgress(wait, counter, total, caption, countFormat); },
+        *cursor, [&progress] { progress.Step(); },
         [&] {
             const int id = ReadIntColumn(*cursor, "attribute_value_id");
             const std::wstring text = ReadTextColumn(*cursor, "attribute_value");

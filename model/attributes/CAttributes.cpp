@@ -148,6 +148,7 @@ bool CAttributes::Save(CDatabaseCommon* database, IWaitWindow* wait, int* counte
     std::unique_ptr<CSaveTransaction> own;
     if (!JoinOrBeginSave(database, own))
         return false;
+    const Progress progress{wait, counter, total, caption, countFormat};
     CTableWriter writer(database, m_pRecordset);
     if (!writer.Open("Attributes", kCreateAttributes)) {
         CloseRecordsets();
@@ -164,7 +165,7 @@ bool CAttributes::Save(CDatabaseCommon* database, IWaitWindow* wait, int* counte
     };
     bool written = true;
     for (std::size_t i = 0; written && i < m_arrItems.size(); ++i) {
-        StepProgress(wait, counter, total, caption, countFormat);
+        progress.Step();
         auto& attribute = *static_cast<CAttribute*>(m_arrItems[i]);
         if (attribute.m_nState == STATE_UNCHANGED)
             continue;
@@ -202,6 +203,7 @@ bool CAttributes::SaveAttributeValues(CDatabaseCommon* database, IWaitWindow* wa
                                       const std::wstring& caption, const wchar_t* countFormat) {
     if (!database)
         return false;
+    const Progress progress{wait, counter, total, caption, countFormat};
     std::unique_ptr<CADORecordset> cursor;
     CTableWriter writer(database, cursor);
     if (!writer.Open("Attribute_Values", kCreateValues))
@@ -209,8 +211,7 @@ bool CAttributes::SaveAttributeValues(CDatabaseCommon* database, IWaitWindow* wa
     const bool hasGedcom = writer.HasColumn("attribute_value_ged");
     const bool hasResource = writer.HasColumn("resource_id");
     const bool written = WriteList(
-        writer, m_arrValues, "attribute_value_id",
-        [&] { StepProgress(wait, counter, total, caption, countFormat); },
+        writer, m_arrValues, "attribute_value_id", [&progress] { progress.Step(); },
         // Only values that users added are written, once.
         [](const CAttributeValue& value) { return value.m_bSystemType != 0 || value.m_nState != STATE_NEW; },
         [hasGedcom, hasResource](CADORecordset& cursor, const CAttributeValue& value) {
@@ -329,8 +330,8 @@ int CAttributes::GetRecordCount(CDatabaseCommon* database) {
     const int attributes = CountRows(database, "Attributes");
     if (!m_pRecordset)
         return 0;
-    return attributes + CountTableRows(database, "Attribute_Types") +
-           CountTableRows(database, "Attribute_Values");
+    return attributes + CountRowsOnce(database, "Attribute_Types") +
+           CountRowsOnce(database, "Attribute_Values");
 }
 
 int CAttributes::GetTotalCount() {

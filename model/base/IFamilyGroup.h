@@ -24,6 +24,18 @@ public:
     using TypeArray = std::vector<CType*>;
     using IndexMap = std::unordered_map<int, int>;
 
+    // The progress arguments of a load or save; also used by the readers of tables that no
+    // collection owns.
+    struct Progress {
+        IWaitWindow* wait;
+        int* counter;
+        int total;
+        const std::wstring& caption;
+        const wchar_t* countFormat;
+        // One step of the progress (nothing without a wait window).
+        void Step() const;
+    };
+
     IFamilyGroup();
     // Deletes the records still held. Derived collections call their RemoveAll first.
     virtual ~IFamilyGroup();
@@ -82,17 +94,6 @@ public:
     CADORecordset* GetRecordset() const { return m_pRecordset.get(); }
 
 protected:
-    // The progress arguments of a load or save.
-    struct Progress {
-        IWaitWindow* wait;
-        int* counter;
-        int total;
-        const std::wstring& caption;
-        const wchar_t* countFormat;
-        // One step of the progress (nothing without a wait window).
-        void Step() const;
-    };
-
     // The table-reading pattern from opening the table on: opens it unless the cursor is open
     // (a missing table reads nothing), calls prepare (may be empty) once before the first row
     // to probe optional columns, and readRow for every row after one progress step, then

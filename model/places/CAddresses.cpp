@@ -91,8 +91,9 @@ bool CAddresses::LoadCities(CDatabaseCommon* database, IWaitWindow* wait, int* c
     CADORecordset& cursor = *m_pCities;
     if (!cursor.MoveFirst())
         return true;
+    const Progress progress{wait, counter, total, caption, countFormat};
     while (!cursor.IsEof()) {
-        StepProgress(wait, counter, total, caption, countFormat);
+        progress.Step();
         if (const int id = ReadIntColumn(cursor, "city_id"); id != 0) {
             auto* city = new CCity(0);
             city->SetID(id);
@@ -116,8 +117,9 @@ bool LoadCountries(CDatabaseCommon* database, std::vector<CCountry*>& countries,
     if (!cursor || cursor->GetRecordCount() == 0)
         return false;
     if (cursor->MoveFirst()) {
+        const IFamilyGroup::Progress progress{wait, counter, total, caption, countFormat};
         while (!cursor->IsEof()) {
-            StepProgress(wait, counter, total, caption, countFormat);
+            progress.Step();
             if (const int id = ReadIntColumn(*cursor, "country_id"); id != 0) {
                 auto* country = new CCountry(0);
                 country->SetID(id);
@@ -148,13 +150,14 @@ bool CAddresses::Save(CDatabaseCommon* database, IWaitWindow* wait, int* counter
         return false;
     }
 
+    const Progress progress{wait, counter, total, caption, countFormat};
     CTableWriter writer(database, m_pRecordset);
     if (!writer.Open("Addresses", kCreateAddresses)) {
         CloseRecordsets();
         return false;
     }
     const bool written = WriteList(
-        writer, m_arrItems, "address_id", [&] { StepProgress(wait, counter, total, caption, countFormat); },
+        writer, m_arrItems, "address_id", [&progress] { progress.Step(); },
         [](const IFamilyObject&) { return false; },
         [](CADORecordset& cursor, IFamilyObject& record) {
             const auto& address = static_cast<const CAddress&>(record);
@@ -192,12 +195,12 @@ bool CAddresses::SaveCities(CDatabaseCommon* database, IWaitWindow* wait, int* c
                             const std::wstring& caption, const wchar_t* countFormat) {
     if (!database)
         return false;
+    const Progress progress{wait, counter, total, caption, countFormat};
     CTableWriter writer(database, m_pCities);
     if (!writer.Open("Cities", kCreateCities))
         return false;
     const bool written = WriteList(
-        writer, m_arrCities, "city_id", [&] { StepProgress(wait, counter, total, caption, countFormat); },
-        [](const CCity&) { return false; },
+        writer, m_arrCities, "city_id", [&progress] { progress.Step(); }, [](const CCity&) { return false; },
         [](CADORecordset& cursor, const CCity& city) {
             return cursor.SetFieldInt("city_id", city.m_nID) &&
                    cursor.SetFieldString("city", city.GetNameText()) &&
@@ -215,12 +218,12 @@ bool CAddresses::SaveCountries(CDatabaseCommon* database, IWaitWindow* wait, int
     if (!database)
         return false;
     std::unique_ptr<CADORecordset> cursor;
+    const Progress progress{wait, counter, total, caption, countFormat};
     CTableWriter writer(database, cursor);
     if (!writer.Open("Countries", kCreateCountries))
         return false;
     const bool written = WriteList(
-        writer, m_arrCountries, "country_id",
-        [&] { StepProgress(wait, counter, total, caption, countFormat); },
+        writer, m_arrCountries, "country_id", [&progress] { progress.Step(); },
         // Borrowed countries belong to the reference database and are never written here.
         [](const CCountry& country) { return country.m_bShared != 0; },
         [](CADORecordset& cursor, const CCountry& country) {
@@ -273,7 +276,7 @@ int CAddresses::GetRecordCount(CDatabaseCommon* database) {
     const int addresses = CountRows(database, "Addresses");
     if (!m_pRecordset)
         return 0;
-    return addresses + CountTableRows(database, "Cities") + CountTableRows(database, "Countries");
+    return addresses + CountRowsOnce(database, "Cities") + CountRowsOnce(database, "Countries");
 }
 
 int CAddresses::GetTotalCount() {
