@@ -77,6 +77,12 @@ protected:
         family->RegisterRelationshipIDs(link);
         return link;
     }
+    CPerson* CreateUnknownChild(CRelationship* partnership) {
+        CPerson* child = Person(3, L"?", L"?");
+        child->m_bUnknownPerson = 1;
+        Child(partnership, child);
+        return child;
+    }
     CEventF* Event(int objectType, int objectID, int type, const std::wstring& phrase) {
         auto* event = new CEventF(1);
         event->event_type_id = type;
