@@ -2,17 +2,19 @@
 
 #include "model/attachments/CSubmitter.h"
 #include "model/attachments/CWitness.h"
-#include "model/base/CSaveTransaction.h"
 #include "model/base/TextComparison.h"
 #include "model/base/TextFormat.h"
-#include "model/dates/CDate.h"
+#include "model/dates/DateTexts.h"
 #include "model/events/CEventF.h"
-#include "model/places/CAddresses.h"
+#include "model/events/EventTypes.h"
+#include "model/family/IFamilyDocument.h"
+#include "model/reference/CDatabaseSystemFamily.h"
 #include "platform/core/UserInterface.h"
 #include "platform/db/CDatabaseFamily.h"
 #include "platform/loc/Localization.h"
 #include "platform/loc/MessageBoxes.h"
 #include "platform/text/NumberHelpers.h"
+#include "platform/text/TextFields.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -26,6 +28,23 @@ constexpr int kCannotOpenDatabaseText = 1628;
 constexpr int kMaleText = 1108;
 constexpr int kFemaleText = 1109;
 constexpr int kUnknownGenderText = 1110;
+// Attribute types with fixed meanings.
+constexpr int kPersonAttributeType = 1;
+constexpr int kChildLinkAttributeType = 2;
+constexpr int kPartnershipAttributeType = 19;
+constexpr int kGodparentAttributeType = 32;
+constexpr int kEventDescriptionAttributeType = 100;
+
+struct NoteOwner {
+    int id;
+    int kind;
+    bool operator==(const NoteOwner& other) const { return id == other.id && kind == other.kind; }
+};
+struct NoteOwnerHash {
+    std::size_t operator()(const NoteOwner& owner) const {
+        return std::hash<long long>()((static_cast<long long>(owner.id) << 8) ^ owner.kind);
+    }
+};
 
 } // namespace
 
@@ -64,6 +83,8 @@ std::wstring GetGenderText(int gender) {
 
 CFamily::CFamily() {
     m_pPersonArray = m_Individuals.GetArray();
+    // A new family starts with the shared event types of no family.
+    FreeEventTypes();
 }
 
 CFamily::~CFamily() {
@@ -72,26 +93,65 @@ CFamily::~CFamily() {
         m_pDatabase->Close();
 }
 
+std::vector<IFamilyGroup*> CFamily::LoadOrder() {
+    return {&m_Individuals, &m_Addresses,  &m_Dates, &m_Events,     &m_Names,     &m_Relationships,
+            &m_Sources,     &m_Multimedia, &m_Notes, &m_Submitters, &m_Witnesses, &m_Attributes};
+}
+
+std::vector<IFamilyGroup*> CFamily::SaveOrder() {
+    return {&m_Addresses,
+            &m_Relationships,
+            &m_Sources,
+            &m_Multimedia,
+            &m_Notes,
+            &m_Submitters,
+            &m_Dates,
+            &m_Names,
+            &m_Events,
+            &m_Witnesses,
+            &m_Attributes,
+            &m_Individuals,
+            &m_NamesPrefixSuffix};
+}
+
 int CFamily::CloseDatabase() {
     if (!m_pDatabase)
         return 1;
-    for (IFamilyGroup* group : Collections())
+    for (IFamilyGroup* group :
+         {static_cast<IFamilyGroup*>(&m_Individuals), static_cast<IFamilyGroup*>(&m_Addresses),
+          static_cast<IFamilyGroup*>(&m_Dates), static_cast<IFamilyGroup*>(&m_Events),
+          static_cast<IFamilyGroup*>(&m_Names), static_cast<IFamilyGroup*>(&m_Relationships),
+          static_cast<IFamilyGroup*>(&m_Sources), static_cast<IFamilyGroup*>(&m_Multimedia),
+          static_cast<IFamilyGroup*>(&m_Notes), static_cast<IFamilyGroup*>(&m_Submitters),
+          static_cast<IFamilyGroup*>(&m_Witnesses), static_cast<IFamilyGroup*>(&m_Attributes),
+          static_cast<IFamilyGroup*>(&m_NamesPrefixSuffix)})
         group->CloseRecordsets();
-    m_NamesPrefixSuffix.CloseRecordsets();
     m_pDatabase->Close();
     m_pDatabase.reset();
     return 1;
 }
 
 void CFamily::RemoveAllObjects() {
-    for (IFamilyGroup* group : Collections())
-        group->RemoveAll();
+    m_Addresses.RemoveAll();
+    m_Dates.RemoveAll();
+    m_Names.RemoveAll();
+    m_Relationships.RemoveAll();
+    m_Sources.RemoveAll();
+    FreeEventTypes();
+    m_Events.RemoveAll();
+    m_Notes.RemoveAll();
+    m_Submitters.RemoveAll();
+    m_Multimedia.RemoveAll();
+    m_Individuals.RemoveAll();
+    m_Witnesses.RemoveAll();
+    m_Attributes.RemoveAll();
     m_nMaxAncestorGeneration = 0;
     m_nMaxDescendantGeneration = 0;
     m_nNumberGenerations = 0;
 }
 
-int CFamily::OpenFamilyDatabase(const std::wstring& path, int openOnly, IWaitWindow* wait) {
+int CFamily::OpenFamilyDatabase(const std::wstring& path, int openOnly, CDatabaseSystemFamily* reference,
+                                int chooseMainPerson, int attachTypes, IWaitWindow* wait) {
     m_strDatabasePath = path;
     if (!m_pDatabase)
         m_pDatabase = std::make_unique<CDatabaseFamily>();
@@ -103,23 +163,22 @@ int CFamily::OpenFamilyDatabase(const std::wstring& path, int openOnly, IWaitWin
         m_pDatabase.reset();
         return 0;
     }
-    if (openOnly)
+    if (openOnly) {
+        if (attachTypes && reference)
+            AttachSystemTypes(*reference);
         return 1;
+    }
 
     CDatabaseCommon* database = m_pDatabase.get();
     int total = m_NamesPrefixSuffix.GetRecordCount(database);
-    for (IFamilyGroup* group : Collections())
+    for (IFamilyGroup* group : LoadOrder())
         total += group->GetRecordCount(database);
     if (wait)
         wait->SetRange(0, total);
     int counter = 0;
     const std::wstring none;
     bool loaded = true;
-    for (IFamilyGroup* group :
-         {static_cast<IFamilyGroup*>(&m_Individuals), static_cast<IFamilyGroup*>(&m_Names),
-          static_cast<IFamilyGroup*>(&m_Relationships), static_cast<IFamilyGroup*>(&m_Sources),
-          static_cast<IFamilyGroup*>(&m_Multimedia), static_cast<IFamilyGroup*>(&m_Notes),
-          static_cast<IFamilyGroup*>(&m_Attributes)}) {
+    for (IFamilyGroup* group : LoadOrder()) {
         loaded = group->Load(database, wait, &counter, total, none, nullptr);
         if (!loaded)
             break;
@@ -130,16 +189,42 @@ int CFamily::OpenFamilyDatabase(const std::wstring& path, int openOnly, IWaitWin
     ProgressComplete(wait);
     if (!loaded)
         return 0;
-    LinkLoadedObjects(wait);
+    if (attachTypes && reference)
+        AttachSystemTypes(*reference);
+    LinkLoadedObjects(chooseMainPerson, wait);
     return 1;
 }
 
-void CFamily::LinkLoadedObjects(IWaitWindow* wait) {
+void CFamily::AttachSystemTypes(CDatabaseSystemFamily& reference) {
+    m_Attributes.MergeTypes(reference.GetAttributeTypes(), reference.GetAttributeValues());
+    m_Addresses.MergeCountries(reference.GetCountries());
+    CEvents::MergeEventTypes(reference.GetEventTypes());
+    m_Names.MergeNameTypes(reference.GetNameTypes());
+    m_Dates.m_pDateTypes = &reference.GetDateTypes();
+    m_Dates.m_pDateFormats = &reference.GetDateFormats();
+    m_pReferencedObjectTypes = &reference.GetReferencedObjectTypes();
+    m_pGenders = &reference.GetGenders();
+    m_NamesPrefixSuffix.MergeValues(reference.GetNamesPrefixSuffix());
+}
+
+int CFamily::InitializeFamily(int chooseMainPerson, IWaitWindow* wait) {
+    m_pPersonArray = m_Individuals.GetArray();
+    if (m_pPersonArray)
+        LinkLoadedObjects(chooseMainPerson, wait);
+    return 1;
+}
+
+CAttribute* CFamily::GodparentAttribute(int witnessID) {
+    return m_Attributes.FindAttribute(kGodparentAttributeType, OBJECT_WITNESS, witnessID);
+}
+
+void CFamily::LinkLoadedObjects(int chooseMainPerson, IWaitWindow* wait) {
     m_pPersonArray = m_Individuals.GetArray();
     const std::size_t personCount = m_pPersonArray->size();
     const int relationshipCount = m_Relationships.GetCount();
     if (wait) {
-        wait->SetRange(0, static_cast<int>(personCount) + relationshipCount);
+        wait->SetRange(0, static_cast<int>(personCount) + m_Witnesses.GetCount() + m_Multimedia.GetCount() +
+                              m_Events.GetCount() + 2 * relationshipCount);
         wait->SetDetailText(L"");
         wait->SetPos(0);
     }
@@ -148,7 +233,8 @@ void CFamily::LinkLoadedObjects(IWaitWindow* wait) {
     const std::wstring unknownTexts[] = {unknownText, LoadLocalizedString(kUnknownPersonMarkedText),
                                          L"Unknown person", L"? Unknown person"};
 
-    // The family's names ordered by person, each person's in collection order.
+    // The family's names ordered by person, each person's in collection order: one sort in
+    // place of a walk over every name per person.
     std::vector<CPersonNames*> namesByPerson(m_Names.GetArray()->size());
     for (std::size_t i = 0; i < namesByPerson.size(); ++i)
         namesByPerson[i] = m_Names.Item(i);
@@ -177,21 +263,27 @@ void CFamily::LinkLoadedObjects(IWaitWindow* wait) {
         auto names =
             std::lower_bound(namesByPerson.begin(), namesByPerson.end(), person->m_nID,
                              [](const CPersonNames* name, int id) { return name->m_nIndividualID < id; });
+        bool hasNames = person->m_Names.GetCount() > 0;
         for (; names != namesByPerson.end() && (*names)->m_nIndividualID == person->m_nID; ++names) {
             CPersonNames* name = *names;
-            auto* copy = new CPersonNames(0);
-            copy->CopyFrom(name);
-            person->m_Names.Add(copy);
+            hasNames = true;
+            // A second linking pass (after an import) finds the copies already there.
+            if (!person->m_Names.GetByID(name->m_nID, false)) {
+                auto* copy = new CPersonNames(0);
+                copy->CopyFrom(name);
+                person->m_Names.Add(copy);
+            }
             for (const std::wstring& text : unknownTexts) {
                 if (name->m_pszSurname && EqualTextNoCase(std::wstring_view(name->m_pszSurname), text)) {
-                    name->SetSurname(unknownText);
+                    if (name->GetSurname() != unknownText)
+                        name->SetSurname(unknownText);
                     person->m_bUnknownPerson = 1;
                     break;
                 }
             }
         }
-        // A person whose names could not be read keeps its row: it is shown without a name
-        // rather than deleted at the next save.
+        if (!hasNames)
+            person->SetState(STATE_DELETED);
         CRelationship* actual = nullptr;
         if (auto flagged = actualPartnership.find(person->m_nID); flagged != actualPartnership.end())
             actual = flagged->second;
@@ -200,13 +292,173 @@ void CFamily::LinkLoadedObjects(IWaitWindow* wait) {
         if (actual)
             person->m_nPartnerSide =
                 actual->m_nIndividualFrom == person->m_nID ? PARTNER_SIDE_FROM : PARTNER_SIDE_TO;
+        if (person->m_nPendingAttributeValue != 0) {
+            CAttributes::AddAttributeWithValue(&m_Attributes, kPersonAttributeType,
+                                               person->m_nPendingAttributeValue, OBJECT_PERSON, person->m_nID,
+                                               0);
+            person->m_nPendingAttributeValue = 0;
+        }
     }
 
     for (int i = 0; i < relationshipCount; ++i) {
         ProgressStepIt(wait);
+        CRelationship* relationship = m_Relationships.Item(static_cast<std::size_t>(i));
+        if (relationship->m_nPendingAttributeValue == 0)
+            continue;
+        const int type = relationship->IsPartnership() ? kPartnershipAttributeType : kChildLinkAttributeType;
+        if (CAttribute* attribute = CAttributes::AddAttributeWithValue(
+                &m_Attributes, type, relationship->m_nPendingAttributeValue, OBJECT_RELATIONSHIP,
+                relationship->m_nID, 0)) {
+            relationship->m_nAttribute = attribute->m_nID;
+            relationship->SetState(STATE_CHANGED);
+        }
+        relationship->m_nPendingAttributeValue = 0;
+    }
+    for (int i = 0; i < relationshipCount; ++i) {
+        ProgressStepIt(wait);
         RegisterRelationshipIDs(m_Relationships.Item(static_cast<std::size_t>(i)));
     }
+
+    const int deathType = FindEventTypeByTag(L"DEAT", OBJECT_PERSON);
+    for (int i = 0; i < m_Events.GetCount(); ++i) {
+        ProgressStepIt(wait);
+        CEventF* event = m_Events.Item(static_cast<std::size_t>(i));
+        if (event->date1_id != 0) {
+            CDate* first = m_Dates.GetLiveByID(event->date1_id);
+            SetStringField(FormatDatePair(first, m_Dates.GetLiveByID(event->date2_id)),
+                           &event->m_pszDateText);
+            if (first && deathType != 0 && event->event_type_id == deathType &&
+                event->referenced_object_type_id == OBJECT_PERSON)
+                if (CPerson* person = GetPersonByID(event->referenced_object_id))
+                    person->m_bLiving = 0;
+        }
+        if (CAddress* address = m_Addresses.GetByID(event->address_id, true))
+            SetStringField(m_Addresses.GetPlaceText(address), &event->m_pszPlaceText);
+        const wchar_t* comment = event->GetComment();
+        CAttribute* description =
+            m_Attributes.FindAttribute(kEventDescriptionAttributeType, OBJECT_EVENT, event->m_nID);
+        if ((!comment || !*comment) && description) {
+            event->SetComment(description->GetUserText());
+        } else if (comment && *comment && !description) {
+            if (CAttribute* made = CAttributes::AddAttributeWithValue(
+                    &m_Attributes, kEventDescriptionAttributeType, 0, OBJECT_EVENT, event->m_nID, 0))
+                made->SetUserText(comment);
+        }
+    }
+
+    for (int i = 0; i < m_Multimedia.GetCount(); ++i) {
+        ProgressStepIt(wait);
+        CMedia* media = m_Multimedia.Item(static_cast<std::size_t>(i));
+        if (CDate* from = m_Dates.GetLiveByID(media->m_nDateFromID))
+            media->SetDateText(FormatDatePair(from, m_Dates.GetLiveByID(media->m_nDateToID)).c_str());
+        if (CAddress* address = m_Addresses.GetByID(media->m_nAddressID, true))
+            media->SetPlaceText(m_Addresses.GetPlaceText(address).c_str());
+    }
+
+    for (int i = 0; i < m_Witnesses.GetCount(); ++i) {
+        ProgressStepIt(wait);
+        CWitness* witness = m_Witnesses.Item(static_cast<std::size_t>(i));
+        // One godparent attribute per witness, however often the family is linked.
+        if (witness->m_bGodparent && !GodparentAttribute(witness->m_nID))
+            CAttributes::AddAttributeWithValue(&m_Attributes, kGodparentAttributeType, 1, OBJECT_WITNESS,
+                                               witness->m_nID, 0);
+        witness->SetKindCode(witness->GetObjectID() != 0 ? WITNESS_ATTACHED : WITNESS_ALONE);
+        if (witness->m_nAddressID == 0 && !witness->GetPlaceText().empty())
+            if (CAddress* address = m_Addresses.FindOrAddAddress(witness->GetPlaceText(), -1, 0))
+                witness->m_nAddressID = address->m_nID;
+        if (witness->m_nDate1ID == 0 && !witness->GetDateText().empty())
+            m_Dates.AddDatesFromPhrase(witness->GetDateText(), witness->m_nDate1ID, witness->m_nDate2ID);
+        FillWitnessTexts(witness);
+    }
+
+    // Notes of one owner become one: the first keeps them, the later ones are appended last
+    // first. The merged-away notes are marked deleted and the keeper changed, so that the save
+    // stores the merge once and a later load finds nothing more to merge.
+    std::unordered_map<NoteOwner, std::vector<CNote*>, NoteOwnerHash> notesByOwner;
+    std::vector<std::vector<CNote*>*> ownersInOrder;
+    for (int i = 0; i < m_Notes.GetCount(); ++i) {
+        CNote* note = m_Notes.Item(static_cast<std::size_t>(i));
+        if (!note->IsLive())
+            continue;
+        auto [slot, made] = notesByOwner.try_emplace(NoteOwner{note->GetObjectID(), note->GetObjectType()});
+        if (made)
+            ownersInOrder.push_back(&slot->second);
+        slot->second.push_back(note);
+    }
+    for (std::vector<CNote*>* notes : ownersInOrder) {
+        ProgressStepIt(wait);
+        if (notes->size() < 2)
+            continue;
+        CNote* keeper = notes->front();
+        for (std::size_t n = notes->size() - 1; n >= 1; --n) {
+            keeper->AppendText((*notes)[n]->GetText());
+            (*notes)[n]->SetState(STATE_DELETED);
+        }
+        keeper->SetState(STATE_CHANGED);
+    }
+
     ProgressComplete(wait);
+    SynchronizeFamilyObjects(0, wait);
+
+    if (chooseMainPerson) {
+        IFamilyDocument* document = GetFamilyDocument();
+        if (document)
+            if (CPerson* named = GetPersonByID(document->GetMainPersonID()))
+                named->m_bActual = 1;
+        CPerson* main = GetActualPerson();
+        if (main && !main->m_bActual)
+            main->m_bActual = 1;
+        if (document)
+            document->SetMainPerson(main);
+        CreateSOSA(main, nullptr, 0, wait);
+    }
+    ProgressComplete(wait);
+}
+
+void CFamily::FillWitnessTexts(CWitness* witness) {
+    if (!witness)
+        return;
+    CPersonNames* name = m_Names.GetByID(witness->m_nNameID, true);
+    if (name) {
+        witness->SetGivenNames(name->m_pszGivenNames);
+        witness->SetSurname(name->m_pszSurname);
+        witness->SetAlias(name->m_pszAlias);
+        witness->m_nPersonLink = name->m_nIndividualID != 0 ? WITNESS_PERSON_OF_FAMILY : WITNESS_PERSON_OWN;
+    }
+    // The birth of the witness's person stands in for the witness's own date and place.
+    CEventF* birth = nullptr;
+    if (witness->GetObjectType() == OBJECT_EVENT && witness->GetObjectID() != 0 && name &&
+        name->m_nIndividualID != 0)
+        birth = m_Events.FindPersonEvent(FindEventTypeByTag(L"BIRT", OBJECT_PERSON), name->m_nIndividualID);
+
+    witness->SetDateText(nullptr);
+    if (witness->m_nDate1ID != 0)
+        witness->SetDateText(
+            FormatDatePair(m_Dates.GetLiveByID(witness->m_nDate1ID), m_Dates.GetLiveByID(witness->m_nDate2ID))
+                .c_str());
+    else if (birth)
+        witness->SetDateText(birth->m_pszDateText);
+
+    witness->SetSubmitterText(nullptr);
+    if (witness->m_nSubmitterID != 0) {
+        if (CSubmitter* submitter = m_Submitters.GetByID(witness->m_nSubmitterID, true))
+            witness->SetSubmitterText(submitter->GetName());
+        else
+            witness->m_nSubmitterID = 0;
+    }
+
+    witness->SetPlaceText(nullptr);
+    if (witness->m_nAddressID != 0) {
+        if (CAddress* address = m_Addresses.GetByID(witness->m_nAddressID, true))
+            witness->SetPlaceText(m_Addresses.GetPlaceText(address).c_str());
+        else
+            witness->m_nAddressID = 0;
+    } else if (birth) {
+        witness->SetPlaceText(birth->m_pszPlaceText);
+    }
+
+    CAttribute* godparent = GodparentAttribute(witness->m_nID);
+    witness->m_bGodparent = godparent && godparent->m_nValueID == 1 ? 1 : 0;
 }
 
 void CFamily::RegisterRelationshipIDs(CRelationship* relationship) {
@@ -231,81 +483,55 @@ void CFamily::RegisterRelationshipIDs(CRelationship* relationship) {
     }
 }
 
-int CFamily::Save(IWaitWindow* wait) {
-    PumpWaitMessages();
-    m_pPersonArray = m_Individuals.GetArray();
-    if (!m_pDatabase)
-        return 0;
-    int total = m_NamesPrefixSuffix.GetTotalCount() + m_Individuals.GetCount();
-    for (IFamilyGroup* group : Collections())
-        total += group->GetTotalCount();
-    if (wait) {
-        wait->SetRange(0, total);
-        wait->SetPos(0);
-    }
-    int counter = 0;
-    const std::wstring none;
-
-    // The persons' own names, as the editors left them, go back into the family's names.
-    for (std::size_t i = 0; i < m_pPersonArray->size(); ++i) {
-        if (wait)
-            ProgressStep(wait, ++counter, total, none, nullptr);
-        CPerson* person = PersonAt(i);
-        for (int n = 0; n < person->m_Names.GetCount(); ++n) {
-            CPersonNames* own = person->m_Names.Item(static_cast<std::size_t>(n));
-            if (CPersonNames* record = m_Names.GetByID(own->m_nID, false)) {
-                record->CopyFrom(own);
-            } else {
-                auto* copy = new CPersonNames(0);
-                copy->CopyFrom(own);
-                m_Names.Add(copy);
-            }
-        }
-    }
-    PumpWaitMessages();
-
-    // One transaction: either every table is written or none is.
-    CSaveTransaction transaction(*m_pDatabase);
-    if (!transaction.IsActive())
-        return 0;
-    bool saved = true;
-    for (IFamilyGroup* group :
-         {static_cast<IFamilyGroup*>(&m_Relationships), static_cast<IFamilyGroup*>(&m_Names),
-          static_cast<IFamilyGroup*>(&m_Individuals), static_cast<IFamilyGroup*>(&m_NamesPrefixSuffix)}) {
-        saved = group->Save(m_pDatabase.get(), wait, &counter, total, none, nullptr);
-        PumpWaitMessages();
-        if (!saved)
-            break;
-    }
-    return saved && transaction.Commit() ? 1 : 0;
-}
+// --- Look-ups ------------------------------------------------------------------------------
 
 CPerson* CFamily::GetPersonByID(int id) {
     return m_Individuals.GetByID(id, true);
 }
 
-CPerson* CFamily::CreateUnknownPerson(int gender) {
-    auto* person = new CPerson(1);
-    person->m_nGender = gender;
-    person->m_bUnknownPerson = 1;
-    person->m_nState = STATE_NEW;
-    auto* name = new CPersonNames(1);
-    name->m_nState = STATE_NEW;
-    name->SetSurname(LoadLocalizedString(kUnknownPersonText));
-    name->m_nIndividualID = person->m_nID;
-    person->m_Names.Add(name);
-    auto* copy = new CPersonNames(0);
-    copy->CopyFrom(name);
-    m_Names.Add(copy);
-    m_Individuals.Add(person);
-    return person;
+void CFamily::AddDate(CDate* date) {
+    if (date)
+        m_Dates.Add(date);
 }
 
-void CFamily::MarkAttachmentsDeleted(int objectID, int objectType) {
-    m_Multimedia.MarkDeletedForObject(objectID, objectType);
-    m_Notes.MarkDeletedForObject(objectID, objectType);
-    m_Sources.MarkDeletedForObject(objectID, objectType);
-    m_Attributes.MarkDeletedForObject(objectID, objectType);
+CSubmitter* CFamily::FindOrAddSubmitter(const std::wstring& name, int takeNewID, int& created) {
+    return m_Submitters.FindOrAddByName(name, takeNewID, created);
+}
+
+CEventF* CFamily::GetPersonEvent(int eventType, int personID) {
+    return m_Events.FindPersonEvent(eventType, personID);
+}
+
+CEventF* CFamily::GetPartnershipEvent(int eventType, int personID, int otherID) {
+    int position = 0;
+    CRelationship* partnership =
+        m_Relationships.FindNextRelationship(position, RELATIONSHIP_PARTNERSHIP, personID, otherID);
+    if (!partnership)
+        return nullptr;
+    return m_Events.FindEvent(eventType, OBJECT_RELATIONSHIP, partnership->m_nID);
+}
+
+CEventF* CFamily::SetPersonEvent(int eventType, CPerson* person, const std::wstring& datePhrase,
+                                 const std::wstring& placeText) {
+    return CEvents::SetPersonEvent(eventType, person, datePhrase, placeText);
+}
+
+CAddress* CFamily::FindOrAddAddress(const std::wstring& placeText, int create) {
+    return m_Addresses.FindOrAddAddress(placeText, -1, create);
+}
+
+CCountry* CFamily::FindCountry(const std::wstring& name) {
+    return m_Addresses.FindCountryByName(name);
+}
+
+CCity* CFamily::FindCity(const std::wstring& name, int countryID) {
+    return m_Addresses.FindCity(name, countryID);
+}
+
+int CFamily::AddCountry(const std::wstring& name) {
+    if (FindCountry(name))
+        return 0;
+    return m_Addresses.CreateCountry(name) ? 1 : 0;
 }
 
 CPerson* CFamily::GetActualPerson() {
@@ -323,6 +549,8 @@ CPerson* CFamily::GetActualPerson() {
 }
 
 CPerson* CFamily::GetFirstKnownPerson() {
+    if (!m_pPersonArray)
+        return nullptr;
     for (std::size_t i = 0; i < m_pPersonArray->size(); ++i)
         if (PersonAt(i)->IsLive() && !PersonAt(i)->m_bUnknownPerson)
             return PersonAt(i);
@@ -330,7 +558,16 @@ CPerson* CFamily::GetFirstKnownPerson() {
 }
 
 int CFamily::GetKnownPersonCount() {
-    return m_Individuals.GetKnownCount();
+    return m_pPersonArray ? m_Individuals.GetKnownCount() : 0;
+}
+
+CWitness* CFamily::GetFirstWitness(int anyWitness) {
+    for (int i = 0; i < m_Witnesses.GetCount(); ++i) {
+        CWitness* witness = m_Witnesses.Item(static_cast<std::size_t>(i));
+        if (witness->IsLive() && (anyWitness || witness->m_nPersonLink == WITNESS_PERSON_OF_FAMILY))
+            return witness;
+    }
+    return nullptr;
 }
 
 std::wstring CFamily::GetPersonFullName(const CPerson* person) {

@@ -1,81 +1,219 @@
 #pragma once
 // The family aggregate: one open family with its database connection and one collection per
-// record kind; it opens and loads a family, links the loaded records, answers look-ups by
-// identifier and saves the family.
+// record kind; it opens, loads and links a family, answers look-ups and kinship questions,
+// creates, links and removes persons, numbers the ancestors by Sosa, merges a person's edits
+// and saves the family.
 
 #include "model/attachments/CMultimedia.h"
 #include "model/attachments/CNotes.h"
 #include "model/attachments/CSources.h"
+#include "model/attachments/CSubmitters.h"
+#include "model/attachments/CWitnesses.h"
 #include "model/attributes/CAttributes.h"
+#include "model/dates/CDates.h"
+#include "model/events/CEvents.h"
 #include "model/persons/CIndividuals.h"
 #include "model/persons/CNames.h"
 #include "model/persons/CNamesPrefixSuffix.h"
 #include "model/persons/CRelationships.h"
+#include "model/places/CAddresses.h"
 
-#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 class CDatabaseFamily;
+class CDatabaseSystemFamily;
 class IWaitWindow;
 
 class CFamily {
 public:
+    using IDArray = std::vector<unsigned>;
+    using PersonArray = std::vector<CPerson*>;
+    using RelationshipArray = CRelationships::RelationshipArray;
+
     CFamily();
     ~CFamily();
     CFamily(const CFamily&) = delete;
     CFamily& operator=(const CFamily&) = delete;
 
-    // Opens the family database at path (reusing the database object) and, unless openOnly,
-    // loads persons, names, relationships, sources, media, notes and attributes, then the name
-    // parts, and links them. On a
-    // database that cannot be opened it shows text 1628 and keeps no database object. 0 when
-    // the database cannot be opened or a table cannot be loaded.
-    int OpenFamilyDatabase(const std::wstring& path, int openOnly, IWaitWindow* wait);
-    // The linking pass after a load: every person gets copies of its name records, placeholder
-    // persons are recognised by their surname, partner sides are set and the persons'
-    // relationship identifier arrays are built.
-    void LinkLoadedObjects(IWaitWindow* wait);
-    // Adds a live relationship's identifier to the identifier arrays of the persons it joins.
-    void RegisterRelationshipIDs(CRelationship* relationship);
-    // Writes the family: the persons' own names go back into the family's names, then every
-    // collection writes its changes, all in one transaction. 1 when everything was written; 0
-    // leaves the file and every record as they were.
-    int Save(IWaitWindow* wait);
+    // --- Life cycle ---------------------------------------------------------------------
     // Closes the cursors and the database; the records stay. Always 1.
     int CloseDatabase();
     // Empties the collections (not the name parts) and the generation counters.
     void RemoveAllObjects();
+    CDatabaseFamily* GetDatabase() const { return m_pDatabase.get(); }
 
+    // --- Opening, loading, linking ------------------------------------------------------
+    // Opens the family database at path (reusing the database object). openOnly connects it
+    // and, with attachTypes, takes over the reference types, nothing more. Otherwise every
+    // table is loaded in order, the reference types are taken over (attachTypes, reference not
+    // null) and the records are linked; with chooseMainPerson the main person is chosen and the
+    // family numbered. A database that cannot be opened shows text 1628 and keeps no database
+    // object. 0 when the database cannot be opened or a table cannot be loaded.
+    int OpenFamilyDatabase(const std::wstring& path, int openOnly, CDatabaseSystemFamily* reference,
+                           int chooseMainPerson, int attachTypes, IWaitWindow* wait);
+    // The same without reference database and main person.
+    int OpenFamilyDatabase(const std::wstring& path, int openOnly, IWaitWindow* wait) {
+        return OpenFamilyDatabase(path, openOnly, nullptr, 0, 0, wait);
+    }
+    // Takes over the type lists of the reference database (borrowed, never freed here).
+    void AttachSystemTypes(CDatabaseSystemFamily& reference);
+    // The linking pass after a load or an import.
+    void LinkLoadedObjects(int chooseMainPerson, IWaitWindow* wait);
+    void LinkLoadedObjects(IWaitWindow* wait) { LinkLoadedObjects(0, wait); }
+    // The linking pass again after an import; always 1.
+    int InitializeFamily(int chooseMainPerson, IWaitWindow* wait);
+    // Fills a witness's display texts, person link and godparent flag from the family.
+    void FillWitnessTexts(CWitness* witness);
+    // Adds a live relationship's identifier to the identifier arrays of the persons it joins.
+    void RegisterRelationshipIDs(CRelationship* relationship);
+
+    // --- Saving ---------------------------------------------------------------------------
+    // The link-integrity pass, then the persons' own names into the family's names, then every
+    // collection, all in one transaction. 1 when everything was written; 0 leaves the file and
+    // every record's state as they were.
+    int Save(IWaitWindow* wait);
+    // Marks deleted what lost its owner, clears identifiers of missing records; in save mode it
+    // also turns typed date and place texts into records.
+    void SynchronizeFamilyObjects(int saveMode, IWaitWindow* wait);
+    void RebaseMediaLinks(const std::wstring& oldFolder, const std::wstring& newFolder);
+    void MarkMediaChanged(int state);
+
+    // --- Working collections of an edited person -------------------------------------------
+    void FillLinkedObjectsForPerson(CPerson* person);
+    int UpdateLinkedObjectsForPerson(CPerson* person);
+    void SaveWitnessInformation(CWitness* witness);
+    CWitness* AddWitness(CWitness* witness);
+    CPerson* CreatePersonFromWitness(CWitness* witness);
+    CWitness* CreateWitnessFromPerson(CPerson* person);
+    void SetMediaDates(CMedia* media);
+    void SetMediaAddress(CMedia* media);
+
+    // --- Look-ups ---------------------------------------------------------------------------
     // The live person with that identifier; null for 0, an unknown or a deleted person.
     CPerson* GetPersonByID(int id);
-    // A new placeholder person of the gender with one name whose surname is text 919; the
-    // person and a copy of the name join the family. State new.
-    CPerson* CreateUnknownPerson(int gender);
-    // Marks deleted the media, notes, sources and attributes of an owner.
-    void MarkAttachmentsDeleted(int objectID, int objectType);
+    CDate* GetDateByID(int id) { return m_Dates.GetLiveByID(id); }
+    void AddDate(CDate* date);
+    CSubmitter* GetSubmitterByID(int id) { return m_Submitters.GetByID(id, true); }
+    CSubmitter* FindSubmitter(const std::wstring& name) { return m_Submitters.FindByName(name); }
+    CSubmitter* FindOrAddSubmitter(const std::wstring& name, int takeNewID, int& created);
+    int IndexOfNameType(int typeID) { return m_Names.IndexOfType(typeID); }
+    CEventF* GetPersonEvent(int eventType, int personID);
+    CEventF* GetPartnershipEvent(int eventType, int personID, int otherID);
+    CEventF* SetPersonEvent(int eventType, CPerson* person, const std::wstring& datePhrase,
+                            const std::wstring& placeText);
+    CAddress* FindOrAddAddress(const std::wstring& placeText, int create);
+    CCountry* FindCountry(const std::wstring& name);
+    CCity* FindCity(const std::wstring& name, int countryID);
+    int AddCountry(const std::wstring& name);
     // The first live known person with the actual flag, else the first live known person.
     CPerson* GetActualPerson();
     CPerson* GetFirstKnownPerson();
     int GetKnownPersonCount();
+    int GetWitnessCount() { return m_Witnesses.GetLiveCount(); }
+    CWitness* GetFirstWitness(int anyWitness);
     // The full name of the person's first name record in the family's names (deleted ones
     // included); empty for null or a person without one.
     std::wstring GetPersonFullName(const CPerson* person);
-    int IndexOfNameType(int typeID) { return m_Names.IndexOfType(typeID); }
 
-    CDatabaseFamily* GetDatabase() const { return m_pDatabase.get(); }
+    // --- Kinship ------------------------------------------------------------------------------
+    CPerson* GetParent(CPerson* person, int fromSide);
+    // Whether the list is not empty after side filtering.
+    int GetParents(CPerson* person, IDArray& out, int side, int knownOnly);
+    int GetChildren(CPerson* person, IDArray& out, int otherParentID);
+    int GetSiblings(CPerson* person, IDArray& out, CPerson* father, CPerson* mother);
+    CPerson* GetActualOrLastPartner(CPerson* person);
+    CPerson* GetActualPartner(CPerson* person);
+    void GetPersonPartnerships(CPerson* person, RelationshipArray& out, int knownOnly);
+    void GetKnownPartnerships(RelationshipArray& out);
+    int GetPartnersByDate(CPerson* person, IDArray& out, int knownOnly);
+    CPerson* GetLastUnknownPartner(CPerson* person);
+    void GetChildrenOfCouple(CPerson* person, CPerson* partner, PersonArray& out);
+    int IsPartnerOf(CPerson* person, CPerson* other);
+    int HasChild(CPerson* parent, CPerson* child);
+    // Whether the person has a live child link of a child.
+    int HasChildren(CPerson* person);
+    int IsDescendant(int personID, int otherID);
+    int IsAncestor(int personID, int otherID);
+    int GetKinship(int personID, int otherID);
+    void GetLineRelatives(CPerson* person, IDArray& out);
+    void GetAncestors(CPerson* person, PersonArray& out);
+    void GetDescendants(CPerson* person, PersonArray& out);
+    void GetCousins(CPerson* person, PersonArray& out);
+    int IsUnrelatedPerson(CPerson* person, CPerson* mainPerson);
+    int HasOtherParents(CPerson* person, CPerson* first, CPerson* second);
+    int HasParentsOutsidePartnership(CPerson* person, CRelationship* partnership);
+    CRelationship* FindParentsPartnershipWith(int childID, int parentID);
+    int IsLegitimateChildLink(CRelationship* link);
+    int IsLegitimateChildOf(CPerson* parent, CPerson* child);
+    int IsLegitimateChildOfEither(CPerson* first, CPerson* second, CPerson* child);
+    CRelationship* GetLegitimateParentsPartnership(CPerson* person);
+    int HasLegitimateParents(CPerson* person) { return GetLegitimateParentsPartnership(person) ? 1 : 0; }
+
+    // --- Creating and linking persons ------------------------------------------------------
+    CPerson* CreatePerson(const std::wstring& givenNames, const std::wstring& surname, int gender);
+    // A new placeholder person of the gender with one name whose surname is text 919; the
+    // person and a copy of the name join the family. State new.
+    CPerson* CreateUnknownPerson(int gender);
+    void AddPerson(CPerson* person);
+    void SetRelationshipAttributeText(CRelationship* relationship, int typeID, const std::wstring& text);
+    void SetRelationshipAttributeValue(CRelationship* relationship, int typeID, int valueID);
+    void AssignPartnerSides(CPerson* person, CPerson* partner);
+    void UpdatePartnerSides(CPerson* person, CPerson* leftOut);
+    void SetPersonGender(CPerson* person, int gender);
+    void AddParentToPerson(CPerson* child, CPerson* parent, int isFather);
+    CRelationship* AddPartnerToPerson(CPerson* person, CPerson* partner, int numbering);
+    void AddChildToPerson(CPerson* parent, CPerson* child, int numbering);
+    CRelationship* AddChildToPartnership(CRelationship* partnership, CPerson* child, int numbering);
+    void RegisterChildLinkIDs(CPerson* child, CRelationship* link, CRelationships* collection);
+    void SetCurrentPartnership(CPerson* person, CPerson* partner, int value);
+    void SetCurrentPartnershipOfParents(CPerson* parent, CPerson* child, int value);
+
+    // --- Sosa numbering and generations ------------------------------------------------------
+    // With a null relative the whole family is numbered around person; else only person, from
+    // the relative by the relation (1 parent, 2 child, 3 partner).
+    void CreateSOSA(CPerson* person, CPerson* relative, int relation, IWaitWindow* wait);
+    void ResetSosaNumbers();
+    void NumberAncestors(CPerson* person, IWaitWindow* wait);
+    void NumberDescendants(CPerson* person, int raiseMaximum, IWaitWindow* wait);
+    void NumberSiblings(CPerson* person);
+    int GetAncestorDepth(CPerson* person, IWaitWindow* wait);
+    int GetDescendantDepth(CPerson* person, int currentPartner, IWaitWindow* wait);
+    int CalculateNumberGenerations(CPerson* person, int noPartner, int currentPartner, int noDescendants,
+                                   int noAncestors, IWaitWindow* wait);
+    int GetNumberGenerations() const { return m_nNumberGenerations; }
+
+    // --- Removing ------------------------------------------------------------------------------
+    int MarkPersonObjectsDeleted(CPerson* person);
+    void MarkPersonDeleted(CPerson* person);
+    void RemovePerson(CPerson* person);
+    // Marks deleted the media, notes, sources and attributes of an owner.
+    void MarkAttachmentsDeleted(int objectID, int objectType);
+    int RemoveUnknownParentPartnership(CPerson* child, CPerson* first, CPerson* second);
+    int RemovePartnershipWithAttachments(int personID, int otherID);
+    int UnlinkChildFromParent(int parentID, int childID, int parentGender);
+    int RemoveEmptyUnknownPartnerships(CPerson* person);
 
     // The persons in load order: the item array of m_Individuals.
     IFamilyGroup::ObjectArray* m_pPersonArray = nullptr;
+    IFamilyGroup::TypeArray* m_pReferencedObjectTypes = nullptr;
+    IFamilyGroup::TypeArray* m_pGenders = nullptr;
     std::unique_ptr<CDatabaseFamily> m_pDatabase;
     std::wstring m_strDatabasePath;
+    CAddresses m_Addresses;
+    CDates m_Dates;
     CNames m_Names;
     CRelationships m_Relationships;
     CSources m_Sources;
+    CEvents m_Events;
     CNotes m_Notes;
+    CSubmitters m_Submitters;
     CMultimedia m_Multimedia;
     CIndividuals m_Individuals;
+    CWitnesses m_Witnesses;
     CAttributes m_Attributes;
     CNamesPrefixSuffix m_NamesPrefixSuffix;
     std::unordered_map<int, int> m_mapSosaRun;
@@ -85,12 +223,26 @@ public:
     std::unordered_map<int, int> m_mapVisited;
 
 private:
-    // The collections of records, in the order of the members.
-    std::array<IFamilyGroup*, 7> Collections() {
-        return {&m_Names,      &m_Relationships, &m_Sources,   &m_Notes,
-                &m_Multimedia, &m_Individuals,   &m_Attributes};
-    }
     CPerson* PersonAt(std::size_t index) const { return static_cast<CPerson*>((*m_pPersonArray)[index]); }
+    // The collections in the order in which a family's tables are loaded.
+    std::vector<IFamilyGroup*> LoadOrder();
+    // The collections in the order in which a family's tables are written.
+    std::vector<IFamilyGroup*> SaveOrder();
+    // The person's own name records into the family's names: the record of the same
+    // identifier takes the person's version, a record the family lacks is added as a copy.
+    void TakeOwnNames(CPerson* person);
+    // The date of the partnership's marriage event; null without one.
+    CDate* PartnershipDate(CRelationship* partnership);
+    // The partnerships of the person sorted by marriage date (undated first).
+    void SortedPartnerships(CPerson* person, RelationshipArray& out, int knownOnly);
+    // A new child link of the child to the partnership with its legitimacy attribute.
+    CRelationship* LinkChild(CRelationship* partnership, CPerson* child);
+    // A new partnership of the two persons with the partnership attribute.
+    CRelationship* NewPartnership(CPerson* from, CPerson* to);
+    // Gives a person a provisional number from a reference parent and partner generation.
+    static void NumberNewChild(CPerson* child, CPerson* parent, CPerson* partner);
+    // Godparent attribute of a witness: found, or made when create is set.
+    CAttribute* GodparentAttribute(int witnessID);
 };
 
 // Sets the identifier counters of the record classes back to 1000 when a family is closed.
@@ -101,3 +253,10 @@ int GenderFromComboIndex(int index);
 int GenderToComboIndex(int gender);
 // The localised word for a gender (texts 1108 to 1110).
 std::wstring GetGenderText(int gender);
+
+// A person's Sosa number from a relative's number n by the relation (1 parent, 2 child,
+// 3 partner), for the new person's generation and partner side. A number that the person's
+// number field cannot hold gives -1.
+std::int64_t ComputeSosaNumber(int generation, int partnerSide, std::int64_t relativeNumber, int relation);
+// "A" for -1, "V" for -2, else the number.
+std::wstring SosaNumberText(std::int64_t number);

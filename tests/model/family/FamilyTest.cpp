@@ -110,7 +110,7 @@ TEST_F(FamilyTest, ChangeSaveReload) {
     P(1001)->m_Names.GetAt(1)->SetState(STATE_DELETED);
     P(1002)->m_nGender = GENDER_UNKNOWN;
     P(1002)->SetState(STATE_CHANGED);
-    CPerson* newcomer = family->CreateUnknownPerson(GENDER_FEMALE);
+    CPerson* newcomer = family->CreatePerson(L"Nora", L"Neu", GENDER_FEMALE);
     family->m_Relationships.CreatePartnership(1002, newcomer->m_nID);
     family->m_NamesPrefixSuffix.AddNameParts(L"Dr.", nullptr, nullptr);
     family->m_Individuals.MarkDeletedForObject(1003, OBJECT_PERSON);
@@ -130,7 +130,7 @@ TEST_F(FamilyTest, ChangeSaveReload) {
     EXPECT_EQ(P(1001)->m_Names.GetCount(), 1);
     EXPECT_EQ(P(1002)->m_nGender, GENDER_UNKNOWN);
     ASSERT_NE(P(newcomerID), nullptr);
-    EXPECT_TRUE(P(newcomerID)->m_bUnknownPerson);
+    EXPECT_EQ(P(newcomerID)->GetActualName()->GetSurname(), L"Neu");
     EXPECT_EQ(P(newcomerID)->m_nGender, GENDER_FEMALE);
     EXPECT_EQ(P(1002)->m_arrPartnerships.size(), 1u);
     EXPECT_EQ(family->m_NamesPrefixSuffix.GetCount(), 1);
@@ -158,7 +158,9 @@ TEST_F(FamilyTest, AFailedSaveWritesNothingAndKeepsEveryState) {
     ASSERT_TRUE(scratch.Execute("DROP TRIGGER refuse"));
     EXPECT_EQ(family->Save(nullptr), 1);
     EXPECT_EQ(scratch.QueryValue("SELECT restriction_id FROM Relationships WHERE relationship_id=2000"), "7");
-    EXPECT_EQ(scratch.QueryValue("SELECT count(*) FROM Relationships"), "3");
+    // Without its only child the placeholder's partnership goes too, and the placeholder with it.
+    EXPECT_EQ(scratch.QueryValue("SELECT count(*) FROM Relationships"), "2");
+    EXPECT_EQ(scratch.QueryValue("SELECT count(*) FROM Individuals WHERE individual_id=1004"), "0");
 }
 
 TEST_F(FamilyTest, ADatabaseThatCannotBeOpenedIsReported) {

@@ -1,0 +1,524 @@
+// Saving a family and the link-integrity pass of the family aggregate.
+
+#include "model/attachments/CSubmitter.h"
+#include "model/attachments/CWitness.h"
+#include "model/base/CSaveTransaction.h"
+#include "model/family/CFamily.h"
+#include "platform/core/UserInterface.h"
+#include "platform/db/CDatabaseFamily.h"
+#include "platform/text/TextFields.h"
+
+#include <unordered_map>
+#include <unordered_set>
+
+namespace {
+
+// Deleted records keep their states here; the helpers name what each walk marks.
+void MarkChanged(IFamilyObject* record) {
+    record->SetState(STATE_CHANGED);
+}
+
+} // namespace
+
+// Whether the family holds a live record of that owner kind and identifier.
+static bool OwnerExists(CFamily& family, int kind, int id) {
+    switch (kind) {
+    case OBJECT_PERSON:
+        return family.GetPersonByID(id) != nullptr;
+    case OBJECT_RELATIONSHIP:
+        return family.m_Relationships.GetByID(id, true) != nullptr;
+    case OBJECT_EVENT:
+        return family.m_Events.GetByID(id, true) != nullptr;
+    case OBJECT_MEDIA:
+        return family.m_Multimedia.GetByID(id, true) != nullptr;
+    case OBJECT_NAME:
+        return family.m_Names.GetByID(id, true) != nullptr;
+    case OBJECT_NOTE:
+        return family.m_Notes.GetByID(id, true) != nullptr;
+    case OBJECT_SOURCE:
+        return family.m_Sources.GetByID(id, true) != nullptr;
+    case OBJECT_WITNESS:
+        return family.m_Witnesses.GetByID(id, true) != nullptr;
+    default:
+        return true;
+    }
+}
+
+// The attachment rule of media, notes and sources: a missing owner of the kinds 1 to 6 deletes
+// the record; a missing source only loses its identifier.
+template <class TGroup> static void CheckAttachmentOwners(CFamily& family, TGroup& group, IWaitWindow* wait) {
+    for (int i = 0; i < group.GetCount(); ++i) {
+        ProgressStepIt(wait);
+        auto* record = group.Item(static_cast<std::size_t>(i));
+        if (!record->IsLive())
+            continue;
+        const int kind = record->GetObjectType();
+        const int id = record->GetObjectID();
+        switch (kind) {
+        case OBJECT_PERSON:
+        case OBJECT_RELATIONSHIP:
+        case OBJECT_EVENT:
+        case OBJECT_MEDIA:
+        case OBJECT_NOTE:
+        case OBJECT_NAME:
+            if (!OwnerExists(family, kind, id))
+                record->SetState(STATE_DELETED);
+            break;
+        case OBJECT_SOURCE:
+            if (id != 0 && !OwnerExists(family, kind, id))
+                record->SetObject(kind, 0);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void CFamily::SynchronizeFamilyObjects(int saveMode, IWaitWindow* wait) {
+    m_pPersonArray = m_Individuals.GetArray();
+    if (wait) {
+        wait->SetRange(0, m_Witnesses.GetCount() + m_Attributes.GetCount() + m_Individuals.GetCount() +
+                              m_Multimedia.GetCount() + m_Submitters.GetCount() + m_Notes.GetCount() +
+                              m_Events.GetCount() + m_Sources.GetCount() + m_Relationships.GetCount() +
+                              m_Names.GetCount() + m_Dates.GetCount() + m_Addresses.GetCount());
+        wait->SetPos(0);
+    }
+    auto dateMissing = [this](int id) { return id != 0 && !m_Dates.GetLiveByID(id); };
+    auto markAttachments = [this](int id, int kind) {
+        m_Multimedia.MarkDeletedForObject(id, kind);
+        m_Notes.MarkDeletedForObject(id, kind);
+        m_Sources.MarkDeletedForObject(id, kind);
+        m_Attributes.MarkDeletedForObject(id, kind);
+    };
+
+    // 1. Name records.
+    std::unordered_set<int> personsWithNames;
+    for (int i = 0; i < m_Names.GetCount(); ++i) {
+        ProgressStepIt(wait);
+        CPersonNames* name = m_Names.Item(static_cast<std::size_t>(i));
+        if (name->m_nIndividualID != 0) {
+            personsWithNames.insert(name->m_nIndividualID);
+            CPerson* person = GetPersonByID(name->m_nIndividualID);
+            if (person && name->IsLive()) {
+                if (dateMissing(name->m_nValidFromID)) {
+                    name->m_nValidFromID = 0;
+                    name->m_nValidToID = 0;
+                    MarkChanged(name);
+                }
+                if (dateMissing(name->m_nValidToID)) {
+                    name->m_nValidToID = 0;
+                    MarkChanged(name);
+                }
+            } else {
+                name->SetState(STATE_DELETED);
+                m_Multimedia.MarkDeletedForObject(name->m_nID, OBJECT_NAME);
+                m_Sources.MarkDeletedForObject(name->m_nID, OBJECT_NAME);
+                m_Notes.MarkDeletedForObject(name->m_nID, OBJECT_NAME);
+                m_Witnesses.MarkDeletedForObject(name->m_nID, OBJECT_NAME);
+            }
+        } else if (name->IsDeleted()) {
+            m_Witnesses.MarkDeletedForObject(name->m_nID, OBJECT_NAME);
+        }
+    }
+
+    // 2. Persons.
+    std::unordered_set<int> partnered;
+    for (int i = 0; i < m_Relationships.GetCount(); ++i) {
+        CRelationship* relationship = m_Relationships.Item(static_cast<std::size_t>(i));
+        if (relationship->IsLive() && relationship->IsPartnership()) {
+            partnered.insert(relationship->m_nIndividualFrom);
+            partnered.insert(relationship->m_nIndividualTo);
+        }
+    }
+    // The first name record of each person, for the placeholders that leave the family.
+    std::unordered_map<int, CPersonNames*> firstName;
+    for (int i = 0; i < m_Names.GetCount(); ++i) {
+        CPersonNames* name = m_Names.Item(static_cast<std::size_t>(i));
+        if (name->m_nIndividualID != 0)
+            firstName.try_emplace(name->m_nIndividualID, name);
+    }
+    auto deleteUnknown = [&firstName](CPerson* person) {
+        person->SetState(STATE_DELETED);
+        if (auto found = firstName.find(person->m_nID); found != firstName.end())
+            found->second->SetState(STATE_DELETED);
+        if (CPersonNames* own = person->m_Names.GetAt(0))
+            own->SetState(STATE_DELETED);
+    };
+    for (std::size_t i = 0; i < m_pPersonArray->size(); ++i) {
+        ProgressStepIt(wait);
+        CPerson* person = PersonAt(i);
+        if (!personsWithNames.count(person->m_nID) || person->IsDeleted()) {
+            person->SetState(STATE_DELETED);
+            continue;
+        }
+        if (person->m_nSubmitter != 0 && !m_Submitters.GetByID(person->m_nSubmitter, true)) {
+            person->m_nSubmitter = 0;
+            MarkChanged(person);
+        }
+        if (person->m_bUnknownPerson && !partnered.count(person->m_nID))
+            deleteUnknown(person);
+    }
+
+    // 3. Events. Events that share a first date are indexed once, so the pass stays linear.
+    std::unordered_map<int, std::vector<CEventF*>> byFirstDate;
+    for (int i = 0; i < m_Events.GetCount(); ++i) {
+        CEventF* event = m_Events.Item(static_cast<std::size_t>(i));
+        if (event->IsLive() && event->date1_id != 0)
+            byFirstDate[event->date1_id].push_back(event);
+    }
+    for (int i = 0; i < m_Events.GetCount(); ++i) {
+        ProgressStepIt(wait);
+        CEventF* event = m_Events.Item(static_cast<std::size_t>(i));
+        if (event->IsLive()) {
+            const int kind = event->referenced_object_type_id;
+            if ((kind == OBJECT_PERSON && !GetPersonByID(event->referenced_object_id)) ||
+                (kind == OBJECT_RELATIONSHIP && !m_Relationships.GetByID(event->referenced_object_id, true)))
+                event->SetState(STATE_DELETED);
+        }
+        if (event->IsDeleted()) {
+            markAttachments(event->m_nID, OBJECT_EVENT);
+            continue;
+        }
+        if (event->address_id != 0 && !m_Addresses.GetByID(event->address_id, true)) {
+            event->address_id = 0;
+            SetStringField(std::wstring(), &event->m_pszPlaceText);
+            MarkChanged(event);
+        }
+        if (event->date1_id != 0) {
+            if (dateMissing(event->date1_id)) {
+                event->date1_id = 0;
+                event->date2_id = 0;
+                SetStringField(std::wstring(), &event->m_pszDateText);
+                MarkChanged(event);
+            } else if (auto shared = byFirstDate.find(event->date1_id); shared != byFirstDate.end()) {
+                std::vector<unsigned> ids;
+                for (CEventF* other : shared->second)
+                    if (other->IsLive() && other->date1_id == event->date1_id)
+                        ids.push_back(static_cast<unsigned>(other->m_nID));
+                // Each of the others gets date records of its own; they are always written, so
+                // that no stored event names a date without a row.
+                if (ids.size() > 1)
+                    m_Events.RebuildEventDates(ids, event->m_nID, STATE_NEW);
+                byFirstDate.erase(shared);
+            }
+        }
+        if (dateMissing(event->date2_id)) {
+            event->date1_id = 0;
+            event->date2_id = 0;
+            SetStringField(std::wstring(), &event->m_pszDateText);
+            MarkChanged(event);
+        }
+        if (saveMode) {
+            // The event names the records made for its texts, so it is written with them.
+            if (event->date1_id == 0 && !event->GetDateText().empty() &&
+                m_Dates.AddDatesFromPhrase(event->GetDateText(), event->date1_id, event->date2_id))
+                MarkChanged(event);
+            if (event->address_id == 0 && !event->GetPlaceText().empty())
+                if (CAddress* address = m_Addresses.FindOrAddAddress(event->GetPlaceText(), -1, 0)) {
+                    event->address_id = address->m_nID;
+                    MarkChanged(event);
+                }
+        }
+    }
+
+    // 4. Relationships.
+    for (int i = 0; i < m_Relationships.GetCount(); ++i) {
+        ProgressStepIt(wait);
+        CRelationship* relationship = m_Relationships.Item(static_cast<std::size_t>(i));
+        const int type = relationship->m_nRelationshipType;
+        if (type == RELATIONSHIP_CHILD && relationship->IsLive()) {
+            if ((relationship->m_nIndividualFrom != 0 && !GetPersonByID(relationship->m_nIndividualFrom)) ||
+                (relationship->m_nIndividualTo != 0 && !GetPersonByID(relationship->m_nIndividualTo)) ||
+                (relationship->m_nRelationshipTo != 0 &&
+                 !m_Relationships.GetByID(relationship->m_nRelationshipTo, true)))
+                relationship->SetState(STATE_DELETED);
+        } else if ((type == RELATIONSHIP_PARTNERSHIP || type == RELATIONSHIP_OTHER) &&
+                   relationship->IsLive()) {
+            if (relationship->m_nIndividualFrom != 0 && !GetPersonByID(relationship->m_nIndividualFrom)) {
+                relationship->SetState(STATE_DELETED);
+                CPerson* other = GetPersonByID(relationship->m_nIndividualTo);
+                if (other && other->m_bUnknownPerson) {
+                    deleteUnknown(other);
+                    relationship->m_nIndividualTo = 0;
+                }
+            }
+            if (relationship->IsLive() && relationship->m_nIndividualTo != 0 &&
+                !GetPersonByID(relationship->m_nIndividualTo)) {
+                relationship->SetState(STATE_DELETED);
+                CPerson* other = GetPersonByID(relationship->m_nIndividualFrom);
+                if (other && other->m_bUnknownPerson) {
+                    deleteUnknown(other);
+                    relationship->m_nIndividualFrom = 0;
+                }
+            }
+            if (relationship->IsLive() && relationship->m_nRelationshipTo != 0 &&
+                !m_Relationships.GetByID(relationship->m_nRelationshipTo, true))
+                relationship->SetState(STATE_DELETED);
+            if (relationship->IsLive()) {
+                CPerson* from = GetPersonByID(relationship->m_nIndividualFrom);
+                CPerson* to = GetPersonByID(relationship->m_nIndividualTo);
+                if ((from && from->m_bUnknownPerson) || (to && to->m_bUnknownPerson)) {
+                    PersonArray children;
+                    GetChildrenOfCouple(from, to, children);
+                    if (children.empty())
+                        relationship->SetState(STATE_DELETED);
+                }
+            }
+        }
+        if (type >= RELATIONSHIP_PARTNERSHIP && type <= RELATIONSHIP_OTHER && relationship->IsLive()) {
+            if (relationship->m_nAttribute != 0 && !m_Attributes.GetByID(relationship->m_nAttribute, true)) {
+                relationship->m_nAttribute = 0;
+                MarkChanged(relationship);
+            }
+            if (relationship->m_nSubmitter != 0 && !m_Submitters.GetByID(relationship->m_nSubmitter, true)) {
+                relationship->m_nSubmitter = 0;
+                MarkChanged(relationship);
+            }
+        }
+        if (type >= RELATIONSHIP_PARTNERSHIP && type <= RELATIONSHIP_OTHER && relationship->IsDeleted())
+            markAttachments(relationship->m_nID, OBJECT_RELATIONSHIP);
+    }
+
+    // 5. Addresses that nothing uses.
+    {
+        std::unordered_set<int> used;
+        for (int i = 0; i < m_Events.GetCount(); ++i)
+            if (m_Events.Item(static_cast<std::size_t>(i))->IsLive())
+                used.insert(m_Events.Item(static_cast<std::size_t>(i))->address_id);
+        for (int i = 0; i < m_Witnesses.GetCount(); ++i)
+            if (m_Witnesses.Item(static_cast<std::size_t>(i))->IsLive())
+                used.insert(m_Witnesses.Item(static_cast<std::size_t>(i))->m_nAddressID);
+        for (int i = 0; i < m_Multimedia.GetCount(); ++i)
+            if (m_Multimedia.Item(static_cast<std::size_t>(i))->IsLive())
+                used.insert(m_Multimedia.Item(static_cast<std::size_t>(i))->m_nAddressID);
+        for (int i = 0; i < m_Addresses.GetCount(); ++i) {
+            ProgressStepIt(wait);
+            CAddress* address = m_Addresses.Item(static_cast<std::size_t>(i));
+            if (address->IsLive() && !used.count(address->m_nID))
+                address->SetState(STATE_DELETED);
+        }
+    }
+
+    // 6. Dates that nothing uses.
+    {
+        std::unordered_set<int> used;
+        for (int i = 0; i < m_Events.GetCount(); ++i) {
+            CEventF* event = m_Events.Item(static_cast<std::size_t>(i));
+            if (event->IsLive()) {
+                used.insert(event->date1_id);
+                used.insert(event->date2_id);
+            }
+        }
+        for (int i = 0; i < m_Names.GetCount(); ++i) {
+            CPersonNames* name = m_Names.Item(static_cast<std::size_t>(i));
+            if (name->IsLive()) {
+                used.insert(name->m_nValidFromID);
+                used.insert(name->m_nValidToID);
+            }
+        }
+        for (int i = 0; i < m_Witnesses.GetCount(); ++i) {
+            CWitness* witness = m_Witnesses.Item(static_cast<std::size_t>(i));
+            if (witness->IsLive()) {
+                used.insert(witness->m_nDate1ID);
+                used.insert(witness->m_nDate2ID);
+            }
+        }
+        for (int i = 0; i < m_Multimedia.GetCount(); ++i) {
+            CMedia* media = m_Multimedia.Item(static_cast<std::size_t>(i));
+            if (media->IsLive()) {
+                used.insert(media->m_nDateFromID);
+                used.insert(media->m_nDateToID);
+            }
+        }
+        for (int i = 0; i < m_Dates.GetCount(); ++i) {
+            PumpWaitMessages();
+            CDate* date = m_Dates.Item(static_cast<std::size_t>(i));
+            if (date->IsLive() && !used.count(date->m_nID))
+                date->SetState(STATE_DELETED);
+        }
+    }
+
+    // 7. Witnesses.
+    for (int i = 0; i < m_Witnesses.GetCount(); ++i) {
+        ProgressStepIt(wait);
+        CWitness* witness = m_Witnesses.Item(static_cast<std::size_t>(i));
+        if (!witness->IsLive())
+            continue;
+        if (witness->m_nNameID == 0 || !m_Names.GetByID(witness->m_nNameID, true)) {
+            witness->SetState(STATE_DELETED);
+            continue;
+        }
+        const int kind = witness->GetObjectType();
+        if (kind != OBJECT_EVENT && witness->GetObjectID() != 0 &&
+            !OwnerExists(*this, kind, witness->GetObjectID())) {
+            witness->SetState(STATE_DELETED);
+            continue;
+        }
+        if (witness->m_nSubmitterID != 0 && !m_Submitters.GetByID(witness->m_nSubmitterID, true)) {
+            witness->m_nSubmitterID = 0;
+            MarkChanged(witness);
+        }
+        if (witness->m_nAddressID != 0 && !m_Addresses.GetByID(witness->m_nAddressID, true)) {
+            witness->m_nAddressID = 0;
+            MarkChanged(witness);
+        }
+        if (dateMissing(witness->m_nDate1ID)) {
+            witness->m_nDate1ID = 0;
+            MarkChanged(witness);
+        }
+        if (dateMissing(witness->m_nDate2ID)) {
+            witness->m_nDate2ID = 0;
+            MarkChanged(witness);
+        }
+        if (saveMode) {
+            if (witness->m_nDate1ID == 0 && !witness->GetDateText().empty() &&
+                m_Dates.AddDatesFromPhrase(witness->GetDateText(), witness->m_nDate1ID, witness->m_nDate2ID))
+                MarkChanged(witness);
+            if (witness->m_nAddressID == 0 && !witness->GetPlaceText().empty())
+                if (CAddress* address = m_Addresses.FindOrAddAddress(witness->GetPlaceText(), -1, 0)) {
+                    witness->m_nAddressID = address->m_nID;
+                    MarkChanged(witness);
+                }
+        }
+    }
+
+    // 8. Submitters that nothing names.
+    {
+        std::unordered_set<int> used;
+        for (int i = 0; i < m_Relationships.GetCount(); ++i)
+            if (m_Relationships.Item(static_cast<std::size_t>(i))->IsLive())
+                used.insert(m_Relationships.Item(static_cast<std::size_t>(i))->m_nSubmitter);
+        for (std::size_t i = 0; i < m_pPersonArray->size(); ++i)
+            if (PersonAt(i)->IsLive())
+                used.insert(PersonAt(i)->m_nSubmitter);
+        for (int i = 0; i < m_Witnesses.GetCount(); ++i)
+            if (m_Witnesses.Item(static_cast<std::size_t>(i))->IsLive())
+                used.insert(m_Witnesses.Item(static_cast<std::size_t>(i))->m_nSubmitterID);
+        for (int i = 0; i < m_Sources.GetCount(); ++i)
+            if (m_Sources.Item(static_cast<std::size_t>(i))->IsLive())
+                used.insert(m_Sources.Item(static_cast<std::size_t>(i))->m_nSubmitterID);
+        for (int i = 0; i < m_Notes.GetCount(); ++i)
+            if (m_Notes.Item(static_cast<std::size_t>(i))->IsLive())
+                used.insert(m_Notes.Item(static_cast<std::size_t>(i))->m_nSubmitterID);
+        for (int i = 0; i < m_Events.GetCount(); ++i)
+            if (m_Events.Item(static_cast<std::size_t>(i))->IsLive())
+                used.insert(m_Events.Item(static_cast<std::size_t>(i))->submitter_id);
+        for (int i = 0; i < m_Submitters.GetCount(); ++i) {
+            ProgressStepIt(wait);
+            CSubmitter* submitter = m_Submitters.Item(static_cast<std::size_t>(i));
+            if (submitter->IsLive() && !used.count(submitter->m_nID))
+                submitter->SetState(STATE_DELETED);
+        }
+    }
+
+    // 9. Attributes of missing owners.
+    for (int i = 0; i < m_Attributes.GetCount(); ++i) {
+        ProgressStepIt(wait);
+        CAttribute* attribute = m_Attributes.Item(static_cast<std::size_t>(i));
+        if (!attribute->IsLive())
+            continue;
+        switch (attribute->GetObjectType()) {
+        case OBJECT_PERSON:
+        case OBJECT_WITNESS:
+        case OBJECT_RELATIONSHIP:
+        case OBJECT_EVENT:
+        case OBJECT_MEDIA:
+        case OBJECT_SOURCE:
+        case OBJECT_NOTE:
+        case OBJECT_NAME:
+            if (!OwnerExists(*this, attribute->GetObjectType(), attribute->GetObjectID()))
+                attribute->SetState(STATE_DELETED);
+            break;
+        default:
+            break;
+        }
+    }
+
+    // 10. Media, then 11 notes and 12 sources.
+    CheckAttachmentOwners(*this, m_Multimedia, wait);
+    if (saveMode) {
+        for (int i = 0; i < m_Multimedia.GetCount(); ++i) {
+            CMedia* media = m_Multimedia.Item(static_cast<std::size_t>(i));
+            if (!media->IsLive())
+                continue;
+            if (media->m_nDateFromID == 0 && !media->GetDateText().empty() &&
+                m_Dates.AddDatesFromPhrase(media->GetDateText(), media->m_nDateFromID, media->m_nDateToID))
+                MarkChanged(media);
+            if (media->m_nAddressID == 0 && !media->GetPlaceText().empty())
+                if (CAddress* address = m_Addresses.FindOrAddAddress(media->GetPlaceText(), -1, 0)) {
+                    media->m_nAddressID = address->m_nID;
+                    MarkChanged(media);
+                }
+        }
+    }
+    CheckAttachmentOwners(*this, m_Notes, wait);
+    CheckAttachmentOwners(*this, m_Sources, wait);
+}
+
+int CFamily::Save(IWaitWindow* wait) {
+    PumpWaitMessages();
+    m_pPersonArray = m_Individuals.GetArray();
+    if (!m_pDatabase)
+        return 0;
+    int total = static_cast<int>(m_pPersonArray->size());
+    for (IFamilyGroup* group : SaveOrder())
+        total += group->GetTotalCount();
+    if (wait) {
+        wait->SetRange(0, total);
+        wait->SetPos(0);
+    }
+    int counter = 0;
+    const std::wstring none;
+
+    SynchronizeFamilyObjects(1, wait);
+    PumpWaitMessages();
+    if (wait) {
+        wait->SetRange(0, total);
+        wait->SetPos(0);
+    }
+
+    // The persons' own names, as the editors left them, go back into the family's names.
+    for (std::size_t i = 0; i < m_pPersonArray->size(); ++i) {
+        if (wait)
+            ProgressStep(wait, ++counter, total, none, nullptr);
+        TakeOwnNames(PersonAt(i));
+    }
+    PumpWaitMessages();
+
+    // One transaction: either every table is written or none is, and the records become
+    // unchanged only once it is committed.
+    CSaveTransaction transaction(*m_pDatabase);
+    if (!transaction.IsActive())
+        return 0;
+    for (IFamilyGroup* group : SaveOrder()) {
+        const bool saved = group->Save(m_pDatabase.get(), wait, &counter, total, none, nullptr);
+        PumpWaitMessages();
+        if (!saved)
+            return 0;
+    }
+    return transaction.Commit() ? 1 : 0;
+}
+
+void CFamily::TakeOwnNames(CPerson* person) {
+    // A name record is recognised by its own identifier, so no other person's record is
+    // ever overwritten.
+    for (int n = 0; n < person->m_Names.GetCount(); ++n) {
+        CPersonNames* own = person->m_Names.Item(static_cast<std::size_t>(n));
+        if (CPersonNames* record = m_Names.GetByID(own->m_nID, false)) {
+            if (record != own)
+                record->CopyFrom(own);
+        } else {
+            auto* copy = new CPersonNames(0);
+            copy->CopyFrom(own);
+            m_Names.Add(copy);
+        }
+    }
+}
+
+void CFamily::RebaseMediaLinks(const std::wstring& oldFolder, const std::wstring& newFolder) {
+    m_Multimedia.RebaseLinks(oldFolder, newFolder);
+}
+
+void CFamily::MarkMediaChanged(int state) {
+    m_Multimedia.SetStateOfLinkedMedia(state);
+}

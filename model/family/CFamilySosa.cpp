@@ -1,0 +1,302 @@
+// Sosa numbering and generation depths of the family aggregate. The walks keep their own
+// stacks (families can be deeper than the call stack) and stop at numbered or visited persons,
+// so data in which a person is its own ancestor ends.
+
+#include "model/family/CFamily.h"
+#include "platform/core/UserInterface.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+using SosaField = decltype(CPerson::m_nSosaNumber);
+
+// The number as the person's field holds it; -1 when it does not fit.
+SosaField FitNumber(std::int64_t number) {
+    if (number > std::numeric_limits<SosaField>::max() || number < std::numeric_limits<SosaField>::min())
+        return SOSA_IN_LAW;
+    return static_cast<SosaField>(number);
+}
+
+// 2n or 2n + 1 for a parent of a person numbered n; -1 when n is not positive or the result
+// would overflow.
+std::int64_t ParentNumber(std::int64_t n, int partnerSide) {
+    if (n <= 0 || n > (std::numeric_limits<std::int64_t>::max() - 1) / 2)
+        return SOSA_IN_LAW;
+    return partnerSide == PARTNER_SIDE_FROM ? 2 * n : 2 * n + 1;
+}
+
+void SetNumber(CPerson* person, std::int64_t number, int generation) {
+    person->m_nGeneration = generation;
+    person->m_nSosaNumber = FitNumber(number);
+    person->SetSosaTextField(SosaNumberText(person->m_nSosaNumber));
+    person->m_bSosaAssigned = 1;
+}
+
+} // namespace
+
+std::wstring SosaNumberText(std::int64_t number) {
+    if (number == SOSA_IN_LAW)
+        return L"A";
+    if (number == SOSA_RELATIVE)
+        return L"V";
+    return std::to_wstring(number);
+}
+
+std::int64_t ComputeSosaNumber(int generation, int partnerSide, std::int64_t relativeNumber, int relation) {
+    const std::int64_t n = relativeNumber;
+    std::int64_t number = SOSA_IN_LAW;
+    switch (relation) {
+    case 1:
+        number = ParentNumber(n, partnerSide);
+        break;
+    case 3:
+        if (n > 0 && generation > 0)
+            number = partnerSide == PARTNER_SIDE_FROM ? n - 1 : n + 1;
+        break;
+    case 2:
+        number = n > 0 || n == SOSA_RELATIVE ? SOSA_RELATIVE : SOSA_IN_LAW;
+        break;
+    default:
+        break;
+    }
+    return FitNumber(number);
+}
+
+void CFamily::ResetSosaNumbers() {
+    for (std::size_t i = 0; i < m_pPersonArray->size(); ++i) {
+        CPerson* person = PersonAt(i);
+        person->m_nGeneration = 0;
+        person->m_nSosaNumber = SOSA_IN_LAW;
+        person->SetSosaTextField(L"A");
+        person->m_bSosaAssigned = 0;
+    }
+}
+
+void CFamily::CreateSOSA(CPerson* person, CPerson* relative, int relation, IWaitWindow* wait) {
+    if (!person)
+        return;
+    m_pPersonArray = m_Individuals.GetArray();
+    if (wait) {
+        wait->SetDetailText(L"");
+        wait->SetRange(0, static_cast<int>(m_pPersonArray->size()));
+        wait->SetPos(0);
+    }
+    if (relative) {
+        const std::int64_t number = ComputeSosaNumber(person->m_nGeneration, person->m_nPartnerSide,
+                                                      relative->m_nSosaNumber, relation);
+        person->m_nSosaNumber = FitNumber(number);
+        person->SetSosaTextField(SosaNumberText(person->m_nSosaNumber));
+        person->m_bSosaAssigned = 1;
+        m_nNumberGenerations = std::max(m_nNumberGenerations, person->m_nGeneration);
+        PumpWaitMessages();
+        return;
+    }
+
+    ResetSosaNumbers();
+    // Each full numbering measures the generations anew: the main person may have changed.
+    m_nMaxAncestorGeneration = 0;
+    m_nMaxDescendantGeneration = 0;
+    SetNumber(person, 1, 0);
+    m_mapSosaRun.clear();
+    m_mapSosaRun[0] = 1;
+    PumpWaitMessages();
+    NumberAncestors(person, wait);
+    PumpWaitMessages();
+    NumberDescendants(person, 1, wait);
+    PumpWaitMessages();
+    for (std::size_t i = 0; i < m_pPersonArray->size(); ++i) {
+        CPerson* numbered = PersonAt(i);
+        if (numbered->IsLive() && numbered->m_bSosaAssigned)
+            NumberSiblings(numbered);
+    }
+    PumpWaitMessages();
+    m_nNumberGenerations = 2 * std::max(m_nMaxAncestorGeneration, m_nMaxDescendantGeneration) + 1;
+    PumpWaitMessages();
+}
+
+void CFamily::NumberAncestors(CPerson* person, IWaitWindow* wait) {
+    if (!person)
+        return;
+    // Both parents are numbered before either line is followed; the father's line first.
+    std::vector<CPerson*> pending{person};
+    while (!pending.empty()) {
+        CPerson* current = pending.back();
+        pending.pop_back();
+        CPerson* parents[2] = {GetParent(current, 1), GetParent(current, 0)};
+        bool numbered[2] = {false, false};
+        for (int n = 0; n < 2; ++n) {
+            CPerson* parent = parents[n];
+            if (!parent || parent->m_bSosaAssigned)
+                continue;
+            ProgressStepIt(wait);
+            const int generation = current->m_nGeneration + 1;
+            m_nMaxAncestorGeneration = std::max(m_nMaxAncestorGeneration, generation);
+            SetNumber(parent, ParentNumber(current->m_nSosaNumber, parent->m_nPartnerSide), generation);
+            numbered[n] = true;
+        }
+        if (numbered[1])
+            pending.push_back(parents[1]);
+        if (numbered[0])
+            pending.push_back(parents[0]);
+    }
+}
+
+void CFamily::NumberDescendants(CPerson* person, int raiseMaximum, IWaitWindow* wait) {
+    if (!person)
+        return;
+    // All children of one person are numbered before any grandchild; then depth first.
+    std::vector<CPerson*> pending{person};
+    while (!pending.empty()) {
+        CPerson* current = pending.back();
+        pending.pop_back();
+        IDArray children;
+        m_Relationships.GetChildren(current->m_nID, children, 0);
+        std::vector<CPerson*> next;
+        for (unsigned id : children) {
+            ProgressStepIt(wait);
+            CPerson* child = GetPersonByID(static_cast<int>(id));
+            if (!child || child->m_bSosaAssigned)
+                continue;
+            const int generation = current->m_nGeneration - 1;
+            if (raiseMaximum)
+                m_nMaxDescendantGeneration = std::max(m_nMaxDescendantGeneration, std::abs(generation));
+            SetNumber(child, SOSA_RELATIVE, generation);
+            next.push_back(child);
+        }
+        for (auto child = next.rbegin(); child != next.rend(); ++child) {
+            ProgressStepIt(wait);
+            pending.push_back(*child);
+        }
+    }
+}
+
+void CFamily::NumberSiblings(CPerson* person) {
+    if (!person)
+        return;
+    IDArray siblings;
+    m_Relationships.GetSiblings(person, siblings, &m_Attributes, nullptr, nullptr);
+    for (unsigned id : siblings) {
+        CPerson* sibling = GetPersonByID(static_cast<int>(id));
+        if (!sibling || sibling->m_bSosaAssigned)
+            continue;
+        SetNumber(sibling, SOSA_RELATIVE, person->m_nGeneration);
+        NumberDescendants(sibling, 0, nullptr);
+    }
+}
+
+int CFamily::GetAncestorDepth(CPerson* person, IWaitWindow* wait) {
+    // depth(p) = 0 for null, placeholder or visited; else 1 + max(depth(father), depth(mother))
+    // when p has a parent. Evaluated with an explicit stack in the order of the recursion.
+    struct Frame {
+        CPerson* parents[2];
+        int next;
+        int best;
+        bool any;
+    };
+    auto enter = [this, wait](CPerson* p, std::vector<Frame>& stack) -> bool {
+        if (!p || p->m_bUnknownPerson || m_mapVisited.count(p->m_nID))
+            return false;
+        m_mapVisited[p->m_nID] = 1;
+        ProgressStepIt(wait);
+        CPerson* father = GetParent(p, 1);
+        CPerson* mother = GetParent(p, 0);
+        if (!father && !mother)
+            return false;
+        stack.push_back({{father, mother}, 0, 0, true});
+        return true;
+    };
+    std::vector<Frame> stack;
+    if (!enter(person, stack))
+        return 0;
+    int result = 0;
+    while (!stack.empty()) {
+        Frame& frame = stack.back();
+        if (frame.next < 2) {
+            CPerson* parent = frame.parents[frame.next++];
+            if (!enter(parent, stack))
+                frame.best = std::max(frame.best, 0);
+            continue;
+        }
+        const int depth = frame.best + 1;
+        stack.pop_back();
+        if (stack.empty())
+            result = depth;
+        else
+            stack.back().best = std::max(stack.back().best, depth);
+    }
+    return result;
+}
+
+int CFamily::GetDescendantDepth(CPerson* person, int currentPartner, IWaitWindow* wait) {
+    struct Frame {
+        PersonArray children;
+        std::size_t next;
+        int best;
+    };
+    // The children of a person with its partners; empty when it has none.
+    auto childrenOf = [this, currentPartner](CPerson* p) {
+        PersonArray children;
+        if (currentPartner) {
+            if (CPerson* partner = GetPersonByID(m_Relationships.GetActualPartner(p->m_nID)))
+                GetChildrenOfCouple(p, partner, children);
+        } else {
+            IDArray partners;
+            GetPartnersByDate(p, partners, 0);
+            for (unsigned id : partners)
+                GetChildrenOfCouple(p, GetPersonByID(static_cast<int>(id)), children);
+        }
+        return children;
+    };
+    if (!person)
+        return 0;
+    ProgressStepIt(wait);
+    std::vector<Frame> stack;
+    PersonArray first = childrenOf(person);
+    if (first.empty())
+        return 0;
+    stack.push_back({std::move(first), 0, 0});
+    int result = 0;
+    while (!stack.empty()) {
+        Frame& frame = stack.back();
+        if (frame.next < frame.children.size()) {
+            CPerson* child = frame.children[frame.next++];
+            if (m_mapVisited.count(child->m_nID))
+                continue;
+            m_mapVisited[child->m_nID] = 1;
+            ProgressStepIt(wait);
+            PersonArray grandchildren = childrenOf(child);
+            if (grandchildren.empty())
+                continue; // depth 0
+            stack.push_back({std::move(grandchildren), 0, 0});
+            continue;
+        }
+        const int depth = frame.best + 1;
+        stack.pop_back();
+        if (stack.empty())
+            result = depth;
+        else
+            stack.back().best = std::max(stack.back().best, depth);
+    }
+    return result;
+}
+
+int CFamily::CalculateNumberGenerations(CPerson* person, int noPartner, int currentPartner, int noDescendants,
+                                        int noAncestors, IWaitWindow* wait) {
+    if (!person)
+        return 0;
+    m_mapVisited.clear();
+    int ancestors = noAncestors ? 0 : GetAncestorDepth(person, wait);
+    int descendants = noDescendants ? 0 : GetDescendantDepth(person, currentPartner, wait);
+    if (!noPartner) {
+        if (CPerson* partner = GetPersonByID(m_Relationships.GetActualPartner(person->m_nID))) {
+            ancestors = std::max(ancestors, noAncestors ? 0 : GetAncestorDepth(partner, wait));
+            descendants =
+                std::max(descendants, noDescendants ? 0 : GetDescendantDepth(partner, currentPartner, wait));
+        }
+    }
+    m_mapVisited.clear();
+    return 2 * std::max(ancestors, std::abs(descendants)) + 1;
+}
