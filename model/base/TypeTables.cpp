@@ -10,6 +10,16 @@
 bool LoadTypeTable(CDatabaseCommon* database, const TypeTableColumns& columns, std::vector<CType*>& list,
                    int shared,
                    const std::function<CType*(int id, const wchar_t* name, const wchar_t* tag)>& make) {
+    TypeTableHooks hooks;
+    if (make)
+        hooks.make = [&make](CADORecordset&, int id, const wchar_t* name, const wchar_t* tag) {
+            return make(id, name, tag);
+        };
+    return LoadTypeTable(database, columns, list, shared, hooks);
+}
+
+bool LoadTypeTable(CDatabaseCommon* database, const TypeTableColumns& columns, std::vector<CType*>& list,
+                   int shared, const TypeTableHooks& hooks) {
     if (!database)
         return false;
     std::unique_ptr<CADORecordset> cursor = database->OpenTable(columns.table);
@@ -19,9 +29,13 @@ bool LoadTypeTable(CDatabaseCommon* database, const TypeTableColumns& columns, s
         cursor->Close();
         return false;
     }
+    if (hooks.prepare)
+        hooks.prepare(*cursor);
     std::wstring name;
     std::wstring tag;
     while (!cursor->IsEof()) {
+        if (hooks.step)
+            hooks.step();
         int id = 0;
         cursor->GetFieldInt(columns.id, id);
         name.clear();
@@ -33,10 +47,12 @@ bool LoadTypeTable(CDatabaseCommon* database, const TypeTableColumns& columns, s
         // An empty text is kept as no text.
         const wchar_t* namePtr = name.empty() ? nullptr : name.c_str();
         const wchar_t* tagPtr = tag.empty() ? nullptr : tag.c_str();
-        CType* type = make ? make(id, namePtr, tagPtr) : new CType(id, namePtr, tagPtr);
-        type->m_dtChange = CChangeDate::Read(*cursor, "change_date");
-        type->m_bSystemType = shared;
-        list.push_back(type);
+        CType* type = hooks.make ? hooks.make(*cursor, id, namePtr, tagPtr) : new CType(id, namePtr, tagPtr);
+        if (type) {
+            type->m_dtChange = CChangeDate::Read(*cursor, "change_date");
+            type->m_bSystemType = shared;
+            list.push_back(type);
+        }
         if (!cursor->MoveNext())
             break;
     }

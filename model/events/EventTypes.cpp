@@ -1,10 +1,10 @@
 #include "model/events/EventTypes.h"
 
 #include "model/base/CTableWriter.h"
-#include "model/base/Comparisons.h"
+#include "model/base/TableRows.h"
 #include "model/base/TextComparison.h"
+#include "model/base/TypeTables.h"
 #include "model/events/CEventType.h"
-#include "platform/core/UserInterface.h"
 #include "platform/db/CADORecordset.h"
 #include "platform/db/CDatabaseCommon.h"
 #include "platform/text/TextFields.h"
@@ -20,16 +20,6 @@ constexpr std::string_view kTable = "Event_Types";
 
 CEventType* EntryAt(std::size_t index) {
     return static_cast<CEventType*>(g_EventTypes[index]);
-}
-
-void Step(IWaitWindow* wait, int* counter, int total, const std::wstring& caption,
-          const wchar_t* countFormat) {
-    if (!wait)
-        return;
-    int position = 1;
-    if (counter)
-        position = ++*counter;
-    ProgressStep(wait, position, total, caption, countFormat);
 }
 
 // Takes the entries out of the list and frees the family's own ones.
@@ -53,53 +43,32 @@ bool IsUserTypeToSave(const CEventType& type) {
 bool LoadEventTypes(CDatabaseCommon* database, IFamilyGroup::TypeArray& list, int systemType,
                     IWaitWindow* wait, int* counter, int total, const std::wstring& caption,
                     const wchar_t* countFormat) {
-    if (!database)
-        return false;
-    std::unique_ptr<CADORecordset> cursor = database->OpenTable(kTable);
-    if (!cursor)
-        return false;
-    if (cursor->GetRecordCount() == 0 || !cursor->MoveFirst()) {
-        cursor->Close();
-        return false;
-    }
-    const bool hasSubtype = cursor->HasField("referenced_object_subtype_id");
-    const bool hasVariants = cursor->HasField("variants");
-    std::wstring name, tag, comment, variants;
-    while (!cursor->IsEof()) {
-        Step(wait, counter, total, caption, countFormat);
-        int id = 0, objectType = 0, attributeType = 0, single = 0, subtype = 0;
-        name.clear();
-        tag.clear();
-        comment.clear();
-        cursor->GetFieldInt("event_type_id", id);
-        cursor->GetFieldString("event_type", name);
-        cursor->GetFieldString("event_type_ged", tag);
-        cursor->GetFieldInt("referenced_object_type_id", objectType);
-        cursor->GetFieldInt("attribute_type_id", attributeType);
-        cursor->GetFieldInt("single_type", single);
+    const IFamilyGroup::Progress progress{wait, counter, total, caption, countFormat};
+    bool hasSubtype = false;
+    bool hasVariants = false;
+    TypeTableHooks hooks;
+    hooks.prepare = [&](CADORecordset& row) {
+        hasSubtype = row.HasField("referenced_object_subtype_id");
+        hasVariants = row.HasField("variants");
+    };
+    hooks.step = [&progress] { progress.Step(); };
+    hooks.make = [&](CADORecordset& row, int id, const wchar_t* name, const wchar_t* tag) -> CType* {
+        const int objectType = ReadIntColumn(row, "referenced_object_type_id");
+        if (id == 0 || objectType == 0)
+            return nullptr;
+        // An event type keeps an empty name or tag as an empty text.
+        auto* type = new CEventType(id, name ? name : L"", tag ? tag : L"", objectType);
+        type->attribute_type_id = ReadIntColumn(row, "attribute_type_id");
+        type->single_type = ReadIntColumn(row, "single_type");
         if (hasSubtype)
-            cursor->GetFieldInt("referenced_object_subtype_id", subtype);
-        cursor->GetFieldString("comment_internal", comment);
-        variants.clear();
+            type->referenced_object_subtype_id = ReadIntColumn(row, "referenced_object_subtype_id");
+        type->comment_internal = ReadTextColumn(row, "comment_internal");
         if (hasVariants)
-            cursor->GetFieldString("variants", variants);
-        if (id != 0 && objectType != 0) {
-            auto* type = new CEventType(id, name.c_str(), tag.c_str(), objectType);
-            type->attribute_type_id = attributeType;
-            type->comment_internal = comment;
-            type->referenced_object_subtype_id = subtype;
-            type->single_type = single;
-            SetStringField(variants, &type->variants);
-            type->m_dtChange = CChangeDate::Read(*cursor, "change_date");
-            type->m_bSystemType = systemType;
-            list.push_back(type);
-        }
-        if (!cursor->MoveNext())
-            break;
-    }
-    SortByID(list);
-    cursor->Close();
-    return true;
+            SetStringField(ReadTextColumn(row, "variants"), &type->variants);
+        return type;
+    };
+    return LoadTypeTable(database, {kTable, "event_type_id", "event_type", "event_type_ged"}, list,
+                         systemType, hooks);
 }
 
 bool HasEventTypesToSave() {
@@ -123,26 +92,26 @@ bool SaveEventTypes(CDatabaseCommon* database, IWaitWindow* wait, int* counter, 
     }
     const bool hasSubtype = writer.HasColumn("referenced_object_subtype_id");
     const bool hasVariants = writer.HasColumn("variants");
+    const IFamilyGroup::Progress progress{wait, counter, total, caption, countFormat};
     bool ok = true;
     for (std::size_t i = 0; ok && i < g_EventTypes.size(); ++i) {
-        Step(wait, counter, total, caption, countFormat);
+        progress.Step();
         CEventType& type = *EntryAt(i);
         if (!IsUserTypeToSave(type))
             continue;
         // Every column is written, so that a user type comes back as it was saved.
-        ok = writer.Write(
-            type, "([event_type_id]=" + std::to_string(type.m_nID) + ")", [&](CADORecordset& row) {
-                return row.SetFieldInt("event_type_id", type.m_nID) &&
-                       row.SetFieldString("event_type", type.GetName()) &&
-                       row.SetFieldString("event_type_ged", type.GetGedcomTag()) &&
-                       row.SetFieldInt("referenced_object_type_id", type.referenced_object_type_id) &&
-                       row.SetFieldInt("attribute_type_id", type.attribute_type_id) &&
-                       row.SetFieldInt("single_type", type.single_type) &&
-                       (!hasSubtype ||
-                        row.SetFieldInt("referenced_object_subtype_id", type.referenced_object_subtype_id)) &&
-                       row.SetFieldString("comment_internal", type.comment_internal) &&
-                       (!hasVariants || row.SetFieldString("variants", type.GetVariants()));
-            });
+        ok = writer.Write(type, KeyFilter("event_type_id", type.m_nID), [&](CADORecordset& row) {
+            return row.SetFieldInt("event_type_id", type.m_nID) &&
+                   row.SetFieldString("event_type", type.GetName()) &&
+                   row.SetFieldString("event_type_ged", type.GetGedcomTag()) &&
+                   row.SetFieldInt("referenced_object_type_id", type.referenced_object_type_id) &&
+                   row.SetFieldInt("attribute_type_id", type.attribute_type_id) &&
+                   row.SetFieldInt("single_type", type.single_type) &&
+                   (!hasSubtype ||
+                    row.SetFieldInt("referenced_object_subtype_id", type.referenced_object_subtype_id)) &&
+                   row.SetFieldString("comment_internal", type.comment_internal) &&
+                   (!hasVariants || row.SetFieldString("variants", type.GetVariants()));
+        });
     }
     if (!ok) {
         cursor.reset();
