@@ -2,60 +2,32 @@
 
 #include "model/base/TextComparison.h"
 #include "platform/db/CADORecordset.h"
-#include "platform/db/CDatabaseCommon.h"
 
 namespace {
 
-constexpr std::string_view kTable = "Submitters";
 constexpr std::string_view kCreateTable = "CREATE TABLE [Submitters] ([submitter_id] INTEGER PRIMARY KEY, "
                                           "[submitter] STRING(255), [change_date] DATETIME)";
 
 } // namespace
 
-CSubmitters::CSubmitters() = default;
+CSubmitters::CSubmitters() : TTableGroup({"Submitters", kCreateTable, "submitter_id"}, false) {}
 
-CSubmitters::~CSubmitters() {
-    RemoveAll();
+CSubmitter* CSubmitters::ReadRow(CADORecordset& cursor) {
+    int id = 0;
+    if (!cursor.GetFieldInt("submitter_id", id))
+        return nullptr;
+    std::wstring name;
+    cursor.GetFieldString("submitter", name);
+    auto* submitter = new CSubmitter(0);
+    submitter->SetID(id);
+    submitter->SetName(name.c_str());
+    return submitter;
 }
 
-bool CSubmitters::Load(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-                       const std::wstring& caption, const wchar_t* countFormat) {
-    if (!database)
-        return false;
-    return LoadRows(database, kTable, {wait, counter, total, caption, countFormat}, {},
-                    [this](CADORecordset& cursor) {
-                        int id = 0;
-                        if (!cursor.GetFieldInt("submitter_id", id))
-                            return;
-                        std::wstring name;
-                        cursor.GetFieldString("submitter", name);
-                        auto* submitter = new CSubmitter(0);
-                        submitter->SetID(id);
-                        submitter->SetName(name.c_str());
-                        submitter->m_dtChange = CChangeDate::Read(cursor, "change_date");
-                        Add(submitter);
-                    });
-}
-
-bool CSubmitters::Save(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-                       const std::wstring& caption, const wchar_t* countFormat) {
-    return SaveRows(
-        database, kTable, kCreateTable, {}, {wait, counter, total, caption, countFormat},
-        [](const IFamilyObject& record) { return "([submitter_id]=" + std::to_string(record.m_nID) + ")"; },
-        [](CADORecordset& cursor, IFamilyObject& record) {
-            const auto& submitter = static_cast<const CSubmitter&>(record);
-            const wchar_t* name = submitter.GetName();
-            return cursor.SetFieldInt("submitter_id", submitter.m_nID) &&
-                   cursor.SetFieldString("submitter", name ? name : L"");
-        });
-}
-
-void CSubmitters::SynchronizeFrom(IFamilyGroup* other) {
-    MergeRecords(other, false);
-}
-
-int CSubmitters::GetRecordCount(CDatabaseCommon* database) {
-    return CountRows(database, kTable);
+bool CSubmitters::WriteRow(CADORecordset& cursor, const CSubmitter& submitter) {
+    const wchar_t* name = submitter.GetName();
+    return cursor.SetFieldInt("submitter_id", submitter.m_nID) &&
+           cursor.SetFieldString("submitter", name ? name : L"");
 }
 
 CSubmitter* CSubmitters::FindByName(const std::wstring& name, bool skipDeleted) {
