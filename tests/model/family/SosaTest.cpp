@@ -1,0 +1,185 @@
+#include "model/family/CFamily.h"
+#include "model/family/CurrentFamily.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Families built in memory with the linking operations, numbered around a main person.
+class SosaTest : public ::testing::Test {
+protected:
+    SosaTest() {
+        ResetObjectIDs();
+        SetCurrentFamilyProvider([this] { return &family; });
+    }
+    ~SosaTest() override { SetCurrentFamilyProvider({}); }
+
+    CPerson* Man(const wchar_t* name) { return family.CreatePerson(name, L"Berg", GENDER_MALE); }
+    CPerson* Woman(const wchar_t* name) { return family.CreatePerson(name, L"Tal", GENDER_FEMALE); }
+    // A couple with a child of theirs.
+    void Parents(CPerson* child, CPerson* father, CPerson* mother) {
+        CRelationship* partnership = family.AddPartnerToPerson(father, mother, 0);
+        family.AddChildToPartnership(partnership, child, 0);
+    }
+    void Number(CPerson* main) { family.CreateSOSA(main, nullptr, 0, nullptr); }
+
+    CFamily family;
+};
+
+struct Expected {
+    CPerson* person;
+    long long number;
+    const wchar_t* text;
+    int generation;
+};
+
+void ExpectNumbers(const std::vector<Expected>& table) {
+    for (const Expected& row : table) {
+        SCOPED_TRACE(row.person->m_nID);
+        EXPECT_EQ(row.person->m_nSosaNumber, row.number);
+        EXPECT_EQ(row.person->GetSosaTextField(), row.text);
+        EXPECT_EQ(row.person->m_nGeneration, row.generation);
+    }
+}
+
+TEST_F(SosaTest, AncestorsRelativesAndInLaws) {
+    CPerson* main = Man(L"Main");
+    CPerson* loner = Man(L"Loner");
+    Number(main);
+    ExpectNumbers({{main, 1, L"1", 0}, {loner, -1, L"A", 0}});
+    EXPECT_EQ(family.GetNumberGenerations(), 1);
+
+    CPerson* father = Man(L"Father");
+    CPerson* mother = Woman(L"Mother");
+    CPerson* gf1 = Man(L"GF1");
+    CPerson* gm1 = Woman(L"GM1");
+    CPerson* gf2 = Man(L"GF2");
+    CPerson* gm2 = Woman(L"GM2");
+    Parents(main, father, mother);
+    Parents(father, gf1, gm1);
+    Parents(mother, gf2, gm2);
+    CPerson* wife = Woman(L"Wife");
+    CRelationship* marriage = family.AddPartnerToPerson(main, wife, 0);
+    CPerson* child = Man(L"Child");
+    family.AddChildToPartnership(marriage, child, 0);
+    CPerson* grandchild = Woman(L"Grandchild");
+    family.AddChildToPerson(child, grandchild, 0);
+    CPerson* uncle = Man(L"Uncle");
+    family.AddChildToPartnership(family.m_Relationships.FindPartnership(gf1->m_nID, gm1->m_nID), uncle, 0);
+    CPerson* cousin = Woman(L"Cousin");
+    family.AddChildToPerson(uncle, cousin, 0);
+
+    Number(main);
+    ExpectNumbers({{main, 1, L"1", 0},
+                   {father, 2, L"2", 1},
+                   {mother, 3, L"3", 1},
+                   {gf1, 4, L"4", 2},
+                   {gm1, 5, L"5", 2},
+                   {gf2, 6, L"6", 2},
+                   {gm2, 7, L"7", 2},
+                   {wife, -1, L"A", 0},
+                   {child, -2, L"V", -1},
+                   {grandchild, -2, L"V", -2},
+                   {uncle, -2, L"V", 1},
+                   {cousin, -2, L"V", 0}});
+    // Two generations of ancestors, two of descendants: the uncle's line does not count.
+    EXPECT_EQ(family.GetNumberGenerations(), 5);
+    // The placeholder partner of the child is not numbered as a relative.
+    CPerson* placeholder = family.GetLastUnknownPartner(child);
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_TRUE(placeholder->m_bUnknownPerson);
+    EXPECT_EQ(placeholder->m_nSosaNumber, -1);
+
+    // Numbering around a person without ancestors measures the generations anew.
+    Number(gf2);
+    EXPECT_EQ(gf2->m_nSosaNumber, 1);
+    EXPECT_EQ(mother->m_nSosaNumber, -2);
+    EXPECT_EQ(family.GetNumberGenerations(), 9);
+    Number(loner);
+    EXPECT_EQ(family.GetNumberGenerations(), 1);
+}
+
+TEST_F(SosaTest, PedigreeCollapseKeepsTheFatherLineNumber) {
+    CPerson* main = Man(L"Main");
+    CPerson* father = Man(L"Father");
+    CPerson* mother = Woman(L"Mother");
+    CPerson* shared = Man(L"Shared");
+    CPerson* gm1 = Woman(L"GM1");
+    CPerson* gm2 = Woman(L"GM2");
+    Parents(main, father, mother);
+    Parents(father, shared, gm1);
+    Parents(mother, shared, gm2);
+    Number(main);
+    ExpectNumbers({{shared, 4, L"4", 2}, {gm1, 5, L"5", 2}, {gm2, 7, L"7", 2}});
+    CFamily::PersonArray ancestors;
+    family.GetAncestors(main, ancestors);
+    EXPECT_EQ(ancestors.size(), 5u);
+}
+
+TEST_F(SosaTest, APersonThatIsItsOwnAncestorEndsEveryWalk) {
+    CPerson* a = Man(L"A");
+    CPerson* b = Man(L"B");
+    CPerson* c = Woman(L"C");
+    Parents(b, a, c);
+    Parents(a, b, c); // a is b's father and b is a's father
+    Number(a);
+    EXPECT_EQ(a->m_nSosaNumber, 1);
+    EXPECT_EQ(b->m_nSosaNumber, 2);
+    EXPECT_TRUE(family.IsAncestor(a->m_nID, b->m_nID));
+    EXPECT_TRUE(family.IsDescendant(a->m_nID, b->m_nID));
+    EXPECT_FALSE(family.IsAncestor(a->m_nID, 99999));
+    EXPECT_GT(family.CalculateNumberGenerations(a, 0, 1, 0, 0, nullptr), 1);
+    CFamily::PersonArray list;
+    family.GetAncestors(a, list);
+    family.GetDescendants(a, list);
+    EXPECT_FALSE(list.empty());
+    CFamily::IDArray line;
+    family.GetLineRelatives(a, line);
+    EXPECT_FALSE(line.empty());
+}
+
+TEST_F(SosaTest, DeepLinesDoNotOverflowNumbersOrTheStack) {
+    // Forty thousand generations of fathers: numbers beyond the field are not assigned and the
+    // walks run on their own stacks.
+    CPerson* main = Man(L"Main");
+    CPerson* child = main;
+    std::vector<CPerson*> line{main};
+    for (int g = 1; g <= 40000; ++g) {
+        CPerson* father = Man(L"F");
+        family.AddParentToPerson(child, father, 1);
+        father->m_nPartnerSide = PARTNER_SIDE_FROM;
+        line.push_back(father);
+        child = father;
+    }
+    Number(main);
+    EXPECT_EQ(line[30]->m_nSosaNumber, 1LL << 30);
+    EXPECT_EQ(line[30]->m_nGeneration, 30);
+    if (sizeof(line[31]->m_nSosaNumber) == 4) {
+        EXPECT_EQ(line[31]->m_nSosaNumber, -1);
+    }
+    EXPECT_EQ(line[70]->m_nSosaNumber, -1);
+    EXPECT_EQ(line.back()->m_nGeneration, 40000);
+    EXPECT_EQ(family.GetNumberGenerations(), 80001);
+    EXPECT_EQ(family.CalculateNumberGenerations(main, 1, 0, 1, 0, nullptr), 80001);
+    EXPECT_TRUE(family.IsAncestor(main->m_nID, line.back()->m_nID));
+}
+
+TEST(SosaNumberTest, SinglePersonRules) {
+    struct Row {
+        int generation, side;
+        long long relative;
+        int relation;
+        long long result;
+    } rows[] = {
+        {1, 1, 1, 1, 2}, {1, 2, 2, 3, 3},   {0, 3, 1, 3, -1}, {-1, 3, -2, 2, -2}, {-1, 3, -1, 2, -1},
+        {1, 2, 1, 1, 3}, {1, 1, -2, 1, -1}, {2, 1, 5, 3, 4},  {0, 1, 7, 4, -1},   {-1, 3, 3, 2, -2},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(ComputeSosaNumber(row.generation, row.side, row.relative, row.relation), row.result)
+            << row.generation << " " << row.side << " " << row.relative << " " << row.relation;
+    EXPECT_EQ(SosaNumberText(-1), L"A");
+    EXPECT_EQ(SosaNumberText(-2), L"V");
+    EXPECT_EQ(SosaNumberText(12), L"12");
+}
+
+} // namespace
