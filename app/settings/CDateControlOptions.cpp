@@ -2,6 +2,7 @@
 
 #include "app/settings/SettingsXml.h"
 #include "platform/loc/Localization.h"
+#include "platform/text/TextHelpers.h"
 #include "platform/xml/XMLNode.h"
 
 namespace {
@@ -31,7 +32,7 @@ bool InRange(int years, bool isMaximum) {
 void ApplyIfValid(int& target, const std::wstring& text, bool isMaximum) {
     if (text.empty())
         return;
-    const int years = LeadingInt(text);
+    const int years = ReadLeadingInt(text);
     if (InRange(years, isMaximum))
         target = years;
 }

@@ -11,6 +11,7 @@
 #include "platform/core/Utf8.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/loc/Localization.h"
+#include "platform/text/TextHelpers.h"
 #include "platform/xml/XMLDocument.h"
 #include "platform/xml/XMLNode.h"
 
@@ -166,7 +167,7 @@ void CTriboraOptions::ParseColumns(const std::wstring& text) {
             if (end == std::wstring::npos)
                 end = text.size();
             if (end > start) {
-                const int index = LeadingInt(std::wstring_view(text).substr(start, end - start));
+                const int index = ReadLeadingInt(std::wstring_view(text).substr(start, end - start));
                 if (index >= 0 && index < count) {
                     m_arrColumns[index].m_bVisible = 1;
                     anyVisible = true;

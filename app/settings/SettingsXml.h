@@ -43,11 +43,6 @@ void WriteIntAttributesUnlessUnset(XMLNode& element, const T& object, const IntA
         WriteIntUnlessUnset(element, attribute.name, object.*attribute.member);
 }
 
-// The whole number at the start of text as the C library reads it: blanks skipped, an
-// optional sign, the digits up to the first other character; 0 when there are none. Values
-// beyond the int range give its nearest end.
-int LeadingInt(std::wstring_view text);
-
 // The whole number an attribute holds when it is one and lies from low to high; otherwise
 // current, unchanged.
 int ReadIntInRange(const XMLNode& element, const std::wstring& name, int current, int low, int high);

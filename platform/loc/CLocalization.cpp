@@ -1,29 +1,17 @@
 #include "platform/loc/CLocalization.h"
 
-#include <climits>
-
 #include "platform/core/TextLookup.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/loc/Localization.h"
+#include "platform/text/TextHelpers.h"
 
 namespace {
 
-// The identifier as the C library's atoi reads it: leading blanks, a sign, the digits up to the
-// first other character; 0 without digits. A number beyond the int range matches no id.
+// The identifier as the C library's atoi reads it; a number beyond the int range matches no id.
 int ReadEntryId(const std::wstring& text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == L' ' || (text[i] >= L'\t' && text[i] <= L'\r')))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == L'+' || text[i] == L'-'))
-        negative = text[i++] == L'-';
-    long long value = 0;
-    for (; i < text.size() && text[i] >= L'0' && text[i] <= L'9'; ++i) {
-        value = value * 10 + (text[i] - L'0');
-        if (value > INT_MAX)
-            return 0;
-    }
-    return static_cast<int>(negative ? -value : value);
+    bool outOfRange = false;
+    const int id = ReadLeadingInt(text, &outOfRange);
+    return outOfRange ? 0 : id;
 }
 
 } // namespace

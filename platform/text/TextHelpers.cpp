@@ -1,5 +1,7 @@
 #include "platform/text/TextHelpers.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cwchar>
 #include <vector>
@@ -162,4 +164,25 @@ int CompareVersions(std::wstring_view a, std::wstring_view b) {
             return 2;
     }
     return 0;
+}
+
+int ReadLeadingInt(std::wstring_view text, bool* outOfRange) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == L' ' || (text[i] >= L'\t' && text[i] <= L'\r')))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == L'+' || text[i] == L'-'))
+        negative = text[i++] == L'-';
+    // The magnitude stops growing just past the largest one that a negative int holds.
+    constexpr long long kPastLimit = static_cast<long long>(INT_MAX) + 2;
+    long long magnitude = 0;
+    for (; i < text.size() && text[i] >= L'0' && text[i] <= L'9'; ++i)
+        magnitude = std::min(magnitude * 10 + (text[i] - L'0'), kPastLimit);
+    const long long value = negative ? -magnitude : magnitude;
+    const bool beyond = value > INT_MAX || value < INT_MIN;
+    if (outOfRange)
+        *outOfRange = beyond;
+    if (beyond)
+        return negative ? INT_MIN : INT_MAX;
+    return static_cast<int>(value);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Small helpers on texts: trimming, line feeds in multi-line texts, hexadecimal coding of
-// bytes kept in XML files, and dotted version numbers.
+// bytes kept in XML files, dotted version numbers and whole numbers at a text's start.
 
 #include <cstddef>
 #include <string>
@@ -30,3 +30,9 @@ int BytesToHex(const unsigned char* bytes, int count, std::wstring& out);
 
 // Compares dotted version numbers: 0 equal, 1 a is lower, 2 a is higher.
 int CompareVersions(std::wstring_view a, std::wstring_view b);
+
+// The whole number at the start of text as the C library's atoi reads it: leading white space
+// (blank, tab, line breaks, vertical tab, form feed) skipped, an optional sign, the digits up
+// to the first other character; 0 without digits. A number beyond the int range gives the
+// range's nearest end, and outOfRange (may be null) tells whether it was.
+int ReadLeadingInt(std::wstring_view text, bool* outOfRange = nullptr);

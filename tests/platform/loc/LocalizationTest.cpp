@@ -92,6 +92,7 @@ TEST_F(LocalizationTest, EntriesAreFoundByTheNumberTheirIdStartsWith) {
     EXPECT_EQ(LoadLocalizedString(5), L"two\nlines");
     EXPECT_EQ(LoadLocalizedString(6), L"any element name, any attribute case");
     EXPECT_EQ(LoadLocalizedString(1410065407), L""); // 99999999999 cut to 32 bits
+    EXPECT_EQ(LoadLocalizedString(2147483647), L""); // nor held at the int range's end
 }
 
 TEST_F(LocalizationTest, AttributesFallBackToTheCaptionThenToTheBuiltInText) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -159,4 +160,37 @@ TEST(Arrays, SearchAddAndRemove) {
     EXPECT_EQ(ids.size(), 2u);
     EXPECT_EQ(RemoveUInt(5, ids), 0);
     EXPECT_EQ(ids, (std::vector<unsigned>{7}));
+}
+
+TEST(ReadLeadingInt, ReadsAsAtoiAndTellsWhenBeyondTheIntRange) {
+    struct Case {
+        std::wstring text;
+        int expected;
+        bool outOfRange;
+    } cases[] = {
+        {L"42", 42, false},
+        {L" \t\r\n\v\f-17 years", -17, false},
+        {L"+8#3", 8, false},
+        {L"  00901", 901, false},
+        {L"", 0, false},
+        {L"x900", 0, false},
+        {L"-", 0, false},
+        {L"- 5", 0, false},
+        // Only the C locale's white space is skipped, whatever the machine's locale.
+        {L"\u30005", 0, false},
+        {L"\u00A05", 0, false},
+        {L"2147483647", 2147483647, false},
+        {L"-2147483648", INT_MIN, false},
+        {L"2147483648", 2147483647, true},
+        {L"-2147483649", INT_MIN, true},
+        {L"99999999999999999999999", 2147483647, true},
+        {L"-99999999999999999999999", INT_MIN, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.text));
+        bool outOfRange = !c.outOfRange;
+        EXPECT_EQ(ReadLeadingInt(c.text, &outOfRange), c.expected);
+        EXPECT_EQ(outOfRange, c.outOfRange);
+        EXPECT_EQ(ReadLeadingInt(c.text), c.expected);
+    }
 }
