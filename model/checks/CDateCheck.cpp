@@ -70,6 +70,8 @@ void CDateCheck::ResetEventDates(CEventF* event) {
 
 std::wstring CDateCheck::VerifyDates(const DateControlOptions& options, int show, IWaitWindow* wait) {
     std::wstring result;
+    std::vector<std::wstring> lines;
+    std::size_t size = 0;
     CFamily* family = m_lookup.Records().family;
     IFamilyGroup::ObjectArray* persons = family ? family->m_Individuals.GetArray() : nullptr;
     int known = 0;
@@ -96,11 +98,19 @@ std::wstring CDateCheck::VerifyDates(const DateControlOptions& options, int show
                                     FormatTwoNumbers(countFormat, static_cast<int>(i) + 1, known));
             }
             PumpWaitMessages();
-            AppendConflictText(result, VerifyPersonDates(person, options));
+            std::wstring text = VerifyPersonDates(person, options);
+            if (!text.empty()) {
+                size += text.size() + 1;
+                lines.push_back(std::move(text));
+            }
         }
     }
     if (wait)
         wait->SetPosToMax();
+    // Joined once at the end: a long text is not copied again with every line.
+    result.reserve(size);
+    for (const std::wstring& text : lines)
+        AppendConflictText(result, text);
     return result;
 }
 

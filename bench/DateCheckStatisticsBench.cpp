@@ -1,0 +1,180 @@
+// The date check and the family statistics over a generated family of 1,000, 10,000 and
+// 100,000 persons, each with a birth, most of the older ones with a death and every partnership
+// with a marriage. Prints the best of three rounds per size and how the times grow from 10,000
+// to 100,000 persons.
+
+#include "bench/support/SyntheticFamily.h"
+#include "model/checks/CDateCheck.h"
+#include "model/dates/CDates.h"
+#include "model/dates/IDateContext.h"
+#include "model/events/CEventType.h"
+#include "model/events/CEvents.h"
+#include "model/events/EventTypes.h"
+#include "model/family/CFamily.h"
+#include "model/family/CurrentFamily.h"
+#include "model/statistics/CFamilyStatistics.h"
+#include "platform/text/TextFields.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+namespace {
+
+double Seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+// The family's dates with the keyword lists of phrases, registered as the open family's.
+class BenchDates : public IDateContext {
+public:
+    BenchDates() {
+        const wchar_t* qualifiers[] = {L"", L"about", L"estimated", L"calculated"};
+        const wchar_t* relations[] = {L"", L"from", L"to", L"after", L"before"};
+        for (int i = 0; i < 4; ++i)
+            m_types.push_back(new CType(i + 1, qualifiers[i]));
+        for (int i = 0; i < 5; ++i)
+            m_formats.push_back(new CType(i + 1, relations[i]));
+        m_dates.m_pDateTypes = &m_types;
+        m_dates.m_pDateFormats = &m_formats;
+        SetDateContext(this);
+    }
+    ~BenchDates() override {
+        SetDateContext(nullptr);
+        m_dates.RemoveAll();
+        for (CType* type : m_types)
+            delete type;
+        for (CType* type : m_formats)
+            delete type;
+    }
+    CDates* GetCurrentDates() override { return &m_dates; }
+
+    CDates m_dates;
+    IFamilyGroup::TypeArray m_types, m_formats;
+};
+
+void AddEvent(CEvents& events, CDates& dates, int objectType, int objectID, int type, int day, int month,
+              int year) {
+    auto* event = new CEventF(1);
+    event->event_type_id = type;
+    event->referenced_object_type_id = objectType;
+    event->referenced_object_id = objectID;
+    const std::wstring phrase = (day < 10 ? L"0" : L"") + std::to_wstring(day) + (month < 10 ? L".0" : L".") +
+                                std::to_wstring(month) + L"." + std::to_wstring(year);
+    SetStringField(phrase, &event->m_pszDateText);
+    dates.AddDatesFromPhrase(phrase, event->date1_id, event->date2_id);
+    events.Add(event);
+}
+
+struct Times {
+    double check = 0;
+    double statistics = 0;
+    std::size_t conflictLines = 0;
+    int persons = 0;
+};
+
+Times Measure(int size) {
+    ResetObjectIDs();
+    ResetDateIDs();
+    ResetEventIDs();
+    CFamily family;
+    SetCurrentFamilyProvider([&family] { return &family; });
+    BenchDates dates;
+    CEvents events;
+    BuildSyntheticFamily(family, {size});
+    // Plausible dates: children are born 20 to 40 years after the older parent, partners
+    // within a few years of each other, and a few dates are out of line, so that the check
+    // finds conflicts to write.
+    unsigned long long state = 0x2545F4914F6CDD1DULL;
+    const auto next = [&state](int bound) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return static_cast<int>(state % static_cast<unsigned long long>(bound));
+    };
+    std::unordered_map<int, int> born;
+    const auto yearOf = [&](int id) {
+        const auto found = born.find(id);
+        return found == born.end() ? 0 : found->second;
+    };
+    const auto& persons = *family.m_Individuals.GetArray();
+    for (std::size_t i = 0; i < persons.size(); ++i) {
+        auto* person = static_cast<CPerson*>(persons[i]);
+        int year = 0;
+        for (unsigned id : person->m_arrParentsPartnerships)
+            if (const CRelationship* parents = family.m_Relationships.GetByID(static_cast<int>(id), true))
+                year = std::max({year, yearOf(parents->m_nIndividualFrom), yearOf(parents->m_nIndividualTo)});
+        if (year)
+            year += 20 + next(20);
+        for (unsigned id : person->m_arrPartnerships)
+            if (const CRelationship* couple = family.m_Relationships.GetByID(static_cast<int>(id), true))
+                if (!year && yearOf(couple->GetOtherPerson(person->m_nID)))
+                    year = yearOf(couple->GetOtherPerson(person->m_nID)) - 5 + next(10);
+        if (!year)
+            year = 1500 + next(30);
+        if (next(100) == 0)
+            year += 60; // out of line
+        born[person->m_nID] = year;
+        AddEvent(events, dates.m_dates, OBJECT_PERSON, person->m_nID, EVENT_TYPE_BIRTH, 1 + next(28),
+                 1 + next(12), year);
+        if (year < 1940 && next(100) < 80) {
+            person->m_bLiving = 0;
+            AddEvent(events, dates.m_dates, OBJECT_PERSON, person->m_nID, EVENT_TYPE_DEATH, 1 + next(28),
+                     1 + next(12), std::min(year + 45 + next(50), 2020));
+        }
+    }
+    for (IFamilyObject* object : *family.m_Relationships.GetArray()) {
+        auto* relationship = static_cast<CRelationship*>(object);
+        if (relationship->IsPartnership())
+            AddEvent(
+                events, dates.m_dates, OBJECT_RELATIONSHIP, relationship->m_nID, EVENT_TYPE_MARRIAGE,
+                1 + next(28), 1 + next(12),
+                std::max(yearOf(relationship->m_nIndividualFrom), yearOf(relationship->m_nIndividualTo)) +
+                    18 + next(10));
+    }
+    const FamilyRecords records{&family, &events, &dates.m_dates, nullptr, nullptr};
+    CPerson* main = family.GetFirstKnownPerson();
+
+    Times best{1e9, 1e9, 0, size};
+    for (int round = 0; round < 3; ++round) {
+        auto start = std::chrono::steady_clock::now();
+        CDateCheck check(records);
+        const std::wstring text = check.VerifyDates(GetDateCheckOptions(), 0, nullptr);
+        best.check = std::min(best.check, Seconds(start));
+        best.conflictLines =
+            static_cast<std::size_t>(std::count(text.begin(), text.end(), L'\n')) + !text.empty();
+
+        start = std::chrono::steady_clock::now();
+        FamilyInformation info;
+        CFamilyStatistics(records).FillFamilyInformation(info, main);
+        best.statistics = std::min(best.statistics, Seconds(start));
+        if (info.m_nPersons == 0)
+            std::fprintf(stderr, "no persons counted\n");
+    }
+    events.RemoveAll();
+    SetCurrentFamilyProvider({});
+    return best;
+}
+
+} // namespace
+
+int main() {
+    CEvents::AddEventType(EVENT_TYPE_BIRTH, L"Birth", L"BIRT", OBJECT_PERSON);
+    CEvents::AddEventType(EVENT_TYPE_DEATH, L"Death", L"DEAT", OBJECT_PERSON);
+    CEvents::AddEventType(EVENT_TYPE_MARRIAGE, L"Marriage", L"MARR", OBJECT_RELATIONSHIP);
+    std::map<int, Times> results;
+    for (int size : {1000, 10000, 100000}) {
+        results[size] = Measure(size);
+        const Times& t = results[size];
+        std::printf("%7d persons: date check %.3f s (%zu conflict lines), statistics %.3f s\n", size, t.check,
+                    t.conflictLines, t.statistics);
+    }
+    std::printf("growth 10,000 -> 100,000: date check x%.1f, statistics x%.1f\n",
+                results[100000].check / results[10000].check,
+                results[100000].statistics / results[10000].statistics);
+    FreeEventTypes();
+    return 0;
+}
