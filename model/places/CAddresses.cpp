@@ -6,10 +6,10 @@
 #include "model/places/IPlaceContext.h"
 #include "model/places/PlaceTexts.h"
 #include "model/places/TableHelpers.h"
-#include "model/places/TextMatching.h"
 #include "platform/db/CADORecordset.h"
 #include "platform/db/CDatabaseCommon.h"
 #include "platform/text/TextFields.h"
+#include "platform/text/TextHelpers.h"
 
 #include <algorithm>
 #include <unordered_map>

@@ -1,5 +1,6 @@
 #include "model/places/CPlaceIndex.h"
 
+#include "model/base/TextComparison.h"
 #include "model/places/CAddress.h"
 #include "model/places/CCity.h"
 #include "model/places/CCountry.h"
@@ -142,7 +143,7 @@ CCountry* CPlaceIndex::CountryByName(std::wstring_view name) {
         bool stale = false;
         for (CCountry* country : found->second) {
             // Shared countries report no changes: check that the name still holds.
-            if (!country->GetName() || FoldCase(country->GetName()) != key) {
+            if (!country->GetName() || !EqualTextNoCase(std::wstring_view(country->GetName()), name)) {
                 stale = true;
                 break;
             }

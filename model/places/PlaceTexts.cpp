@@ -1,7 +1,7 @@
 #include "model/places/PlaceTexts.h"
 
 #include "model/base/TextComparison.h"
-#include "model/places/TextMatching.h"
+#include "platform/text/TextHelpers.h"
 
 #include <vector>
 
@@ -91,7 +91,7 @@ std::wstring MapPlaceByForm(std::wstring_view placeText, std::wstring_view form)
         std::wstring_view rest = form;
         for (bool more = true; more;) {
             more = rest.find(L',') != std::wstring_view::npos;
-            levels.push_back(PartOfLevel(TrimWhiteSpace(TakeUpToComma(rest))));
+            levels.push_back(PartOfLevel(TrimmedView(TakeUpToComma(rest))));
         }
     }
     bool known = false;

@@ -8,12 +8,39 @@
 
 #include "platform/text/Collation.h"
 
+namespace {
+
+// The C locale's white space, whatever the machine's locale.
+constexpr std::wstring_view kWhiteSpace = L" \t\n\v\f\r";
+
+bool IsWhiteSpace(wchar_t c) {
+    return kWhiteSpace.find(c) != std::wstring_view::npos;
+}
+
+} // namespace
+
 void TrimTrailingChar(std::wstring& text, wchar_t c, bool keepOne) {
     std::size_t keep = text.find_last_not_of(c);
     keep = keep == std::wstring::npos ? 0 : keep + 1;
     if (keep == text.size())
         return;
     text.resize(keepOne ? keep + 1 : keep);
+}
+
+std::wstring_view TrimmedView(std::wstring_view text) {
+    const auto first = text.find_first_not_of(kWhiteSpace);
+    if (first == std::wstring_view::npos)
+        return std::wstring_view();
+    const auto last = text.find_last_not_of(kWhiteSpace);
+    return text.substr(first, last - first + 1);
+}
+
+std::wstring TrimWhiteSpace(std::wstring_view text) {
+    return std::wstring(TrimmedView(text));
+}
+
+bool IsBlank(std::wstring_view text) {
+    return text.find_first_not_of(kWhiteSpace) == std::wstring_view::npos;
 }
 
 bool IsEmptyText(std::wstring_view text) {
@@ -168,7 +195,7 @@ int CompareVersions(std::wstring_view a, std::wstring_view b) {
 
 int ReadLeadingInt(std::wstring_view text, bool* outOfRange) {
     std::size_t i = 0;
-    while (i < text.size() && (text[i] == L' ' || (text[i] >= L'\t' && text[i] <= L'\r')))
+    while (i < text.size() && IsWhiteSpace(text[i]))
         ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == L'+' || text[i] == L'-'))

@@ -8,6 +8,11 @@
 
 // Removes the run of c at the end of the text; with keepOne, one c of that run stays.
 void TrimTrailingChar(std::wstring& text, wchar_t c, bool keepOne);
+// The text without white space (blank, tab, line breaks, vertical tab, form feed) at either end.
+std::wstring TrimWhiteSpace(std::wstring_view text);
+std::wstring_view TrimmedView(std::wstring_view text);
+// The text is empty or holds white space only.
+bool IsBlank(std::wstring_view text);
 // The text is empty or holds nothing but line feeds.
 bool IsEmptyText(std::wstring_view text);
 // The text contains a line feed; false for null.

@@ -27,6 +27,26 @@ TEST(TrimTrailingChar, RemovesTheRunOrKeepsOne) {
     }
 }
 
+TEST(TrimWhiteSpace, TakesTheCLocaleWhiteSpaceOffBothEnds) {
+    struct Case {
+        std::wstring text;
+        std::wstring expected;
+    } cases[] = {
+        {L" \t\r\n\v\fBerlin, Mitte \f\v\n\r\t ", L"Berlin, Mitte"},
+        {L"Berlin", L"Berlin"},
+        {L" \t\n", L""},
+        {L"", L""},
+        // Other spaces are text.
+        {L"\u00A0Berlin\u3000", L"\u00A0Berlin\u3000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.text));
+        EXPECT_EQ(TrimWhiteSpace(c.text), c.expected);
+        EXPECT_EQ(TrimmedView(c.text), c.expected);
+        EXPECT_EQ(IsBlank(c.text), c.expected.empty());
+    }
+}
+
 TEST(LineFeeds, EmptyTextAndLineFeedTests) {
     EXPECT_TRUE(IsEmptyText(L""));
     EXPECT_TRUE(IsEmptyText(L"\n\n"));
