@@ -1,5 +1,10 @@
 #include "bench/support/SyntheticFamily.h"
 
+#include "model/attachments/CNote.h"
+#include "model/attachments/CSource.h"
+#include "model/dates/CDate.h"
+#include "model/events/CEventF.h"
+#include "model/events/CEventType.h"
 #include "model/family/CFamily.h"
 #include "model/family/CurrentFamily.h"
 #include "platform/core/Utf8.h"
@@ -39,6 +44,10 @@ const wchar_t* const kSurnames[] = {
 const wchar_t* const kSurnamePrefixes[] = {L"von", L"van", L"de", L"von der"};
 const wchar_t* const kPrefixes[] = {L"Dr.", L"Prof."};
 const wchar_t* const kSuffixes[] = {L"jr.", L"sen."};
+const wchar_t* const kCities[] = {L"Berlin",  L"Hamburg",  L"München",  L"Köln",   L"Bremen", L"Leipzig",
+                                  L"Dresden", L"Hannover", L"Nürnberg", L"Bonn",   L"Kassel", L"Erfurt",
+                                  L"Mainz",   L"Trier",    L"Ulm",      L"Passau", L"Lübeck", L"Rostock"};
+const wchar_t* const kStates[] = {L"Bayern", L"Sachsen", L"Hessen", L"Thüringen", L"Baden"};
 
 template <std::size_t N> const wchar_t* Pick(Random& random, const wchar_t* const (&list)[N]) {
     return list[random.Next(static_cast<int>(N))];
@@ -86,6 +95,15 @@ private:
             name->SetSuffix(Pick(m_random, kSuffixes));
         if (m_random.Chance(5))
             name->SetNickname(gender == GENDER_MALE ? L"Hansi" : L"Lotte");
+        if (!m_options.records)
+            return person;
+        Event(EVENT_TYPE_BIRTH, OBJECT_PERSON, person->m_nID, 0);
+        if (m_random.Chance(40))
+            Event(EVENT_TYPE_DEATH, OBJECT_PERSON, person->m_nID, 60);
+        if (m_random.Chance(20))
+            Note(OBJECT_PERSON, person->m_nID);
+        if (m_random.Chance(10))
+            Source(OBJECT_PERSON, person->m_nID);
         return person;
     }
 
@@ -114,11 +132,55 @@ private:
         return relationship;
     }
 
+    // An event with a date of its own and a place from a small set of towns.
+    void Event(int type, int objectType, int objectID, int yearsLater) {
+        auto* date = new CDate(1);
+        const int year = 1700 + m_random.Next(250) + yearsLater;
+        const std::wstring text = m_random.Chance(70) ? std::to_wstring(1 + m_random.Next(28)) + L"." +
+                                                            std::to_wstring(1 + m_random.Next(12)) + L"." +
+                                                            std::to_wstring(year)
+                                                      : std::to_wstring(year);
+        date->ParseDateText(text);
+        date->m_nState = STATE_NEW;
+        m_family.m_Dates.Add(date);
+        auto* event = new CEventF(1);
+        event->event_type_id = type;
+        event->referenced_object_type_id = objectType;
+        event->referenced_object_id = objectID;
+        event->date1_id = date->m_nID;
+        const std::wstring place =
+            std::wstring(Pick(m_random, kCities)) + L", " + Pick(m_random, kStates) + L", Deutschland";
+        if (CAddress* address = m_family.m_Addresses.FindOrAddAddress(place, -1, 0))
+            event->address_id = address->m_nID;
+        event->m_nState = STATE_NEW;
+        m_family.m_Events.Add(event);
+    }
+
+    void Note(int objectType, int objectID) {
+        auto* note = new CNote(1);
+        note->SetObject(objectType, objectID);
+        note->SetText(m_random.Chance(50) ? L"Lived on the farm of the family until the war."
+                                          : L"Emigrated and came back after some years.");
+        note->m_nState = STATE_NEW;
+        m_family.m_Notes.Add(note);
+    }
+
+    void Source(int objectType, int objectID) {
+        auto* source = new CSource(1);
+        source->SetObject(objectType, objectID);
+        source->SetTitle(L"Church register");
+        source->SetAuthor(std::wstring(L"Parish of ") + Pick(m_random, kCities));
+        source->m_nState = STATE_NEW;
+        m_family.m_Sources.Add(source);
+    }
+
     // A couple of the man and a wife from outside the family, who takes his surname.
     void Marry(CPerson* man, CPerson* woman, const wchar_t* surname) {
         CRelationship* partnership = Relationship(RELATIONSHIP_PARTNERSHIP, man->m_nID, woman->m_nID, 0);
         if (!woman->m_bUnknownPerson && m_random.Chance(60))
             Name(woman, NAME_TYPE_MARRIED, surname);
+        if (m_options.records && m_random.Chance(70))
+            Event(EVENT_TYPE_MARRIAGE, OBJECT_RELATIONSHIP, partnership->m_nID, 20);
         m_couples.push_back({partnership->m_nID, surname});
     }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A generated family for the benchmarks, written in the program's own database form through
 // the family model: persons with birth names (and married names, name parts), partnerships
-// with remarriages and unknown partners, and child links over several generations. The same
+// with remarriages and unknown partners, child links over several generations, births,
+// deaths and marriages with their dates and places, notes and sources. The same
 // options always give the same family.
 
 #include <filesystem>
@@ -11,6 +12,8 @@ class CFamily;
 struct SyntheticFamilyOptions {
     int persons = 10000;
     unsigned long long seed = 0x9E3779B97F4A7C15ULL;
+    // Births, deaths and marriages with dates and places, notes and sources as well.
+    bool records = false;
 };
 
 struct SyntheticFamilyCounts {
