@@ -12,6 +12,7 @@ PACKAGES=(
     zlib1g-dev
     libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    clang libclang-rt-14-dev
     xvfb xauth x11-apps imagemagick
     fonts-dejavu-core fonts-liberation
 )

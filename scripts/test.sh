@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds Velmora with AddressSanitizer and UBSan and runs every test.
-# GUI tests need a display: the whole run goes under one Xvfb server.
+# Installs what is needed, builds Velmora with AddressSanitizer and UBSan and runs every test,
+# then fuzzes the GEDCOM reader for a bounded time. GUI tests need a display: the whole run goes
+# under one Xvfb server.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -9,5 +10,5 @@ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON -
 cmake --build "$BUILD"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-cd "$BUILD"
-xvfb-run -a -s "-screen 0 1600x1200x24" ctest --output-on-failure -j "$(nproc)" "$@"
+(cd "$BUILD" && xvfb-run -a -s "-screen 0 1600x1200x24" ctest --output-on-failure -j "$(nproc)" "$@")
+bash scripts/fuzz-gedcom.sh
