@@ -15,6 +15,7 @@
 #include "platform/text/Collation.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cwchar>
 #include <functional>
 
@@ -31,7 +32,7 @@ int Compare(const std::wstring& a, const std::wstring& b) {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
-int CompareInts(int a, int b) {
+int CompareInts(std::int64_t a, std::int64_t b) {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
@@ -41,7 +42,7 @@ struct PersonKeys {
     std::wstring surname;
     std::wstring given;
     std::wstring sosaText;
-    int sosa;
+    std::int64_t sosa;
     int generation;
     const CDate* birth;
 };

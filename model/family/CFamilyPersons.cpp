@@ -241,7 +241,7 @@ void CFamily::NumberNewChild(CPerson* child, CPerson* parent, CPerson* partner) 
     child->m_nGeneration =
         (std::abs(parentGeneration) >= std::abs(partnerGeneration) ? parentGeneration : partnerGeneration) -
         1;
-    const auto number = parent ? parent->m_nSosaNumber : SOSA_IN_LAW;
+    const auto number = parent ? parent->m_nSosaNumber : std::int64_t{SOSA_IN_LAW};
     child->m_nSosaNumber = number > 0 || number == SOSA_RELATIVE ? SOSA_RELATIVE : SOSA_IN_LAW;
     child->SetSosaTextField(SosaNumberText(child->m_nSosaNumber));
     child->m_bSosaAssigned = 1;

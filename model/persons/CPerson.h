@@ -6,6 +6,7 @@
 #include "model/base/IFamilyObject.h"
 #include "model/persons/CNames.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -63,7 +64,8 @@ public:
     int m_nGender = GENDER_UNKNOWN;
     int m_nSubmitter = 0;
     wchar_t* m_pszSosaText = nullptr;
-    int m_nSosaNumber = SOSA_IN_LAW;
+    // 64-bit: ancestors beyond the 31st generation still get their number.
+    std::int64_t m_nSosaNumber = SOSA_IN_LAW;
     // Set once the person was numbered in the current numbering walk.
     int m_bSosaAssigned = 0;
     CNames m_Names;

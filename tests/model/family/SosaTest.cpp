@@ -1,30 +1,10 @@
-#include "model/family/CFamily.h"
-#include "model/family/CurrentFamily.h"
+#include "tests/model/family/InMemoryFamily.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Families built in memory with the linking operations, numbered around a main person.
-class SosaTest : public ::testing::Test {
-protected:
-    SosaTest() {
-        ResetObjectIDs();
-        SetCurrentFamilyProvider([this] { return &family; });
-    }
-    ~SosaTest() override { SetCurrentFamilyProvider({}); }
-
-    CPerson* Man(const wchar_t* name) { return family.CreatePerson(name, L"Berg", GENDER_MALE); }
-    CPerson* Woman(const wchar_t* name) { return family.CreatePerson(name, L"Tal", GENDER_FEMALE); }
-    // A couple with a child of theirs.
-    void Parents(CPerson* child, CPerson* father, CPerson* mother) {
-        CRelationship* partnership = family.AddPartnerToPerson(father, mother, 0);
-        family.AddChildToPartnership(partnership, child, 0);
-    }
-    void Number(CPerson* main) { family.CreateSOSA(main, nullptr, 0, nullptr); }
-
-    CFamily family;
-};
+using SosaTest = InMemoryFamilyTest;
 
 struct Expected {
     CPerson* person;
@@ -154,9 +134,11 @@ TEST_F(SosaTest, DeepLinesDoNotOverflowNumbersOrTheStack) {
     Number(main);
     EXPECT_EQ(line[30]->m_nSosaNumber, 1LL << 30);
     EXPECT_EQ(line[30]->m_nGeneration, 30);
-    if (sizeof(line[31]->m_nSosaNumber) == 4) {
-        EXPECT_EQ(line[31]->m_nSosaNumber, -1);
-    }
+    EXPECT_EQ(line[31]->m_nSosaNumber, 1LL << 31);
+    EXPECT_EQ(line[62]->m_nSosaNumber, 1LL << 62);
+    EXPECT_EQ(line[62]->GetSosaTextField(), L"4611686018427387904");
+    // 2^63 does not fit: the ancestor is not assigned a number.
+    EXPECT_EQ(line[63]->m_nSosaNumber, -1);
     EXPECT_EQ(line[70]->m_nSosaNumber, -1);
     EXPECT_EQ(line.back()->m_nGeneration, 40000);
     EXPECT_EQ(family.GetNumberGenerations(), 80001);
