@@ -1,3 +1,4 @@
+#include "model/attachments/CMedia.h"
 #include "model/attachments/CNote.h"
 #include "model/attachments/CWitness.h"
 #include "model/dates/CDate.h"
@@ -206,6 +207,152 @@ TEST_F(FamilyRoundTripTest, IntegrityPassAtSave) {
     ASSERT_EQ(Open(), 1);
     EXPECT_EQ(P(1001)->m_bLiving, 0);
     EXPECT_EQ(family->m_Events.GetByID(4002, true)->GetDateText(), L"1960");
+}
+
+// A stand-alone witness as the active-person pane makes it: texts only.
+CWitness* NewWitness(const wchar_t* given, const wchar_t* date, const wchar_t* place) {
+    auto* witness = new CWitness(1);
+    witness->SetGivenNames(given);
+    witness->SetSurname(L"Zeuge");
+    witness->SetDateText(date);
+    witness->SetPlaceText(place);
+    witness->m_nGender = GENDER_FEMALE;
+    witness->m_nPersonLink = WITNESS_PERSON_OWN;
+    witness->SetKindCode(L"E");
+    witness->m_nState = STATE_NEW;
+    return witness;
+}
+
+TEST_F(FamilyRoundTripTest, AddedWitnessTextsBecomeRecordsThatSurviveSave) {
+    ASSERT_EQ(Open(), 1);
+    CWitness* witness = NewWitness(L"Olga", L"1930", L"Ostdorf");
+    witness->m_bGodparent = 1;
+    ASSERT_EQ(family->AddWitness(witness), nullptr);
+    const int id = witness->m_nID;
+    ASSERT_NE(witness->m_nNameID, 0);
+    ASSERT_NE(witness->m_nDate1ID, 0);
+    EXPECT_EQ(witness->m_nDate2ID, 0);
+    ASSERT_NE(witness->m_nAddressID, 0);
+    // The same witness typed again, in other case: the held one is returned, nothing is added.
+    auto again = std::unique_ptr<CWitness>(NewWitness(L"OLGA", L"1930", L"ostdorf"));
+    const int count = family->m_Witnesses.GetCount();
+    EXPECT_EQ(family->AddWitness(again.get()), witness);
+    EXPECT_EQ(family->m_Witnesses.GetCount(), count);
+
+    ASSERT_EQ(family->Save(nullptr), 1);
+    ASSERT_EQ(Open(), 1);
+    CWitness* stored = family->m_Witnesses.GetByID(id, true);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->GetGivenNames(), L"Olga");
+    EXPECT_EQ(stored->GetDateText(), L"1930");
+    EXPECT_EQ(stored->GetPlaceText(), L"Ostdorf");
+    EXPECT_TRUE(stored->m_bGodparent);
+
+    // Cleared date and godparent flag: the ids go, the row is rewritten, the attribute says 2.
+    stored->SetDateText(L"");
+    stored->m_bGodparent = 0;
+    stored->m_nState = STATE_UNCHANGED;
+    family->SaveWitnessInformation(stored);
+    EXPECT_EQ(stored->m_nDate1ID, 0);
+    EXPECT_EQ(stored->m_nState, STATE_CHANGED);
+    // A renamed witness changes its name record; an id that names no record gets a new one.
+    stored->SetGivenNames(L"Olga Maria");
+    const int nameID = stored->m_nNameID;
+    family->SaveWitnessInformation(stored);
+    EXPECT_EQ(stored->m_nNameID, nameID);
+    EXPECT_EQ(family->m_Names.GetByID(nameID, true)->m_nState, STATE_CHANGED);
+    stored->m_nNameID = 999999;
+    stored->m_nState = STATE_UNCHANGED;
+    family->SaveWitnessInformation(stored);
+    EXPECT_NE(stored->m_nNameID, 999999);
+    EXPECT_EQ(stored->m_nState, STATE_CHANGED);
+    ASSERT_EQ(family->Save(nullptr), 1);
+    EXPECT_EQ(scratch.QueryValue("SELECT date1_id FROM Witnesses WHERE witness_id=" + std::to_string(id)),
+              "0");
+    EXPECT_EQ(scratch.QueryValue("SELECT attribute_value_id FROM Attributes WHERE attribute_type_id=32 AND "
+                                 "referenced_object_type_id=10 AND referenced_object_id=" +
+                                 std::to_string(id)),
+              "2");
+    ASSERT_EQ(Open(), 1);
+    ASSERT_NE(family->m_Witnesses.GetByID(id, true), nullptr);
+    EXPECT_FALSE(family->m_Witnesses.GetByID(id, true)->m_bGodparent);
+    EXPECT_EQ(family->m_Witnesses.GetByID(id, true)->GetDateText(), L"");
+}
+
+TEST_F(FamilyRoundTripTest, WitnessMadeIntoAPersonAndBack) {
+    ASSERT_EQ(Open(), 1);
+    CWitness* wilma = family->m_Witnesses.GetByID(7001, true);
+    ASSERT_NE(wilma, nullptr);
+    wilma->SetDateText(L"1901");
+    wilma->SetPlaceText(L"Westdorf");
+    CPerson* person = family->CreatePersonFromWitness(wilma);
+    ASSERT_NE(person, nullptr);
+    EXPECT_TRUE(wilma->IsDeleted());
+    EXPECT_EQ(person->m_nGender, GENDER_FEMALE);
+    ASSERT_NE(person->GetActualName(), nullptr);
+    EXPECT_EQ(family->m_Names.GetByID(1010, true)->m_nIndividualID, person->m_nID);
+    const int personID = person->m_nID;
+    EXPECT_EQ(family->CreatePersonFromWitness(nullptr), nullptr);
+
+    ASSERT_EQ(family->Save(nullptr), 1);
+    ASSERT_EQ(Open(), 1);
+    person = P(personID);
+    ASSERT_NE(person, nullptr);
+    EXPECT_EQ(person->GetActualName()->GetGivenNames(), L"Wilma");
+    EXPECT_EQ(family->m_Witnesses.GetByID(7001, false), nullptr);
+    CEventF* birth = family->GetPersonEvent(EVENT_TYPE_BIRTH, personID);
+    ASSERT_NE(birth, nullptr);
+    EXPECT_EQ(birth->GetDateText(), L"1901");
+
+    // Back into a witness: the birth date and place move to it, the person goes.
+    CWitness* back = family->CreateWitnessFromPerson(person);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetGivenNames(), L"Wilma");
+    EXPECT_EQ(back->GetDateText(), L"1901");
+    EXPECT_EQ(back->GetPlaceText(), L"Westdorf");
+    EXPECT_EQ(birth->date1_id, 0);
+    EXPECT_EQ(P(personID), nullptr);
+    const int witnessID = back->m_nID;
+    ASSERT_EQ(family->Save(nullptr), 1);
+    EXPECT_EQ(scratch.QueryValue("SELECT count(*) FROM Individuals WHERE individual_id=" +
+                                 std::to_string(personID)),
+              "0");
+    ASSERT_EQ(Open(), 1);
+    CWitness* stored = family->m_Witnesses.GetByID(witnessID, true);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->GetGivenNames(), L"Wilma");
+    EXPECT_EQ(stored->GetDateText(), L"1901");
+    EXPECT_EQ(family->CreateWitnessFromPerson(nullptr), nullptr);
+}
+
+TEST_F(FamilyRoundTripTest, MediumDateAndPlaceTexts) {
+    ASSERT_EQ(Open(), 1);
+    const struct {
+        const wchar_t *date, *place;
+        bool dateFrom, dateTo, address;
+    } rows[] = {
+        {L"1930", L"", true, false, false},
+        {L"from 1930 to 1940", L"Ostdorf", true, true, true},
+        {L"", L"", false, false, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(ToUtf8(row.date));
+        CMedia media(1);
+        media.m_nDateFromID = 3000;
+        media.m_nAddressID = 1;
+        media.SetDateText(row.date);
+        media.SetPlaceText(row.place);
+        family->SetMediaDates(&media);
+        family->SetMediaAddress(&media);
+        EXPECT_EQ(media.m_nDateFromID != 0 && media.m_nDateFromID != 3000, row.dateFrom);
+        EXPECT_EQ(media.m_nDateToID != 0, row.dateTo);
+        EXPECT_EQ(media.m_nAddressID != 0, row.address);
+        // New identifiers must reach the medium's row at the next save.
+        EXPECT_EQ(media.m_nState, STATE_CHANGED);
+        if (row.dateFrom) {
+            EXPECT_NE(family->GetDateByID(media.m_nDateFromID), nullptr);
+        }
+    }
 }
 
 } // namespace
