@@ -228,6 +228,9 @@ private:
     std::vector<IFamilyGroup*> LoadOrder();
     // The collections in the order in which a family's tables are written.
     std::vector<IFamilyGroup*> SaveOrder();
+    // Takes the identifiers of relationships that are no longer live out of every live person's
+    // lists, so that no list names a removed partnership or child link.
+    void DropDeletedRelationshipIDs();
     // The person's own name records into the family's names: the record of the same
     // identifier takes the person's version, a record the family lacks is added as a copy.
     void TakeOwnNames(CPerson* person);

@@ -317,8 +317,24 @@ int CFamily::MarkPersonObjectsDeleted(CPerson* person) {
     m_Names.MarkDeletedForObject(person->m_nID, OBJECT_PERSON);
     MarkAttachmentsDeleted(person->m_nID, OBJECT_PERSON);
     m_Events.MarkDeletedForObject(person->m_nID, OBJECT_PERSON);
-    m_Relationships.MarkDeletedForObject(person->m_nID, OBJECT_PERSON);
+    if (m_Relationships.MarkDeletedForObject(person->m_nID, OBJECT_PERSON) > 0)
+        DropDeletedRelationshipIDs();
     return 1;
+}
+
+void CFamily::DropDeletedRelationshipIDs() {
+    auto drop = [this](std::vector<unsigned>& ids) {
+        std::erase_if(ids,
+                      [this](unsigned id) { return !m_Relationships.GetByID(static_cast<int>(id), true); });
+    };
+    for (std::size_t i = 0; i < m_pPersonArray->size(); ++i) {
+        CPerson* person = PersonAt(i);
+        if (!person->IsLive())
+            continue;
+        drop(person->m_arrParentsPartnerships);
+        drop(person->m_arrPartnerships);
+        drop(person->m_arrChildLinks);
+    }
 }
 
 void CFamily::MarkPersonDeleted(CPerson* person) {
