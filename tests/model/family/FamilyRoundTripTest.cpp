@@ -266,6 +266,13 @@ TEST_F(FamilyRoundTripTest, AddedWitnessTextsBecomeRecordsThatSurviveSave) {
     family->SaveWitnessInformation(stored);
     EXPECT_NE(stored->m_nNameID, 999999);
     EXPECT_EQ(stored->m_nState, STATE_CHANGED);
+    // Another place: another address, and the row must be rewritten for it.
+    const int addressID = stored->m_nAddressID;
+    stored->SetPlaceText(L"Westdorf");
+    stored->m_nState = STATE_UNCHANGED;
+    family->SaveWitnessInformation(stored);
+    EXPECT_NE(stored->m_nAddressID, addressID);
+    EXPECT_EQ(stored->m_nState, STATE_CHANGED);
     ASSERT_EQ(family->Save(nullptr), 1);
     EXPECT_EQ(scratch.QueryValue("SELECT date1_id FROM Witnesses WHERE witness_id=" + std::to_string(id)),
               "0");
@@ -277,6 +284,8 @@ TEST_F(FamilyRoundTripTest, AddedWitnessTextsBecomeRecordsThatSurviveSave) {
     ASSERT_NE(family->m_Witnesses.GetByID(id, true), nullptr);
     EXPECT_FALSE(family->m_Witnesses.GetByID(id, true)->m_bGodparent);
     EXPECT_EQ(family->m_Witnesses.GetByID(id, true)->GetDateText(), L"");
+    EXPECT_EQ(family->m_Witnesses.GetByID(id, true)->GetPlaceText(), L"Westdorf");
+    EXPECT_EQ(family->m_Witnesses.GetByID(id, true)->GetGivenNames(), L"Olga Maria");
 }
 
 TEST_F(FamilyRoundTripTest, WitnessMadeIntoAPersonAndBack) {
