@@ -25,7 +25,7 @@ endfunction()
 # One test program per test folder, its cases registered one by one with CTest.
 # Discovery runs when CTest runs, so that GUI suites list their cases under Xvfb too.
 function(velmora_add_tests name)
-    cmake_parse_arguments(ARG "RECURSE" "DIR" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "RECURSE;WX" "DIR" "DEPS" ${ARGN})
     if(ARG_RECURSE)
         file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${ARG_DIR}/*.cpp)
     else()
@@ -36,9 +36,12 @@ function(velmora_add_tests name)
     endif()
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} velmora_test_support GTest::gtest GTest::gmock)
-    # A suite that needs its own start-up (the GUI suites) brings a TestMain.cpp.
+    # Suites of controls and dialogs (WX) start the toolkit first; a suite that needs a start-up
+    # of its own brings a TestMain.cpp.
     list(FILTER sources INCLUDE REGEX "/TestMain\\.cpp$")
-    if(NOT sources)
+    if(ARG_WX)
+        target_link_libraries(${name} PRIVATE velmora_wx_test_main)
+    elseif(NOT sources)
         target_link_libraries(${name} PRIVATE GTest::gtest_main)
     endif()
     target_compile_definitions(${name} PRIVATE

@@ -27,12 +27,12 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
 
 } // namespace
 
+// The start of every test program of controls and dialogs.
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     wxApp::SetInstance(new CTestApp);
     int wxArgc = 1;
-    char name[] = "test_dialogs";
-    char* wxArgv[] = {name, nullptr};
+    char* wxArgv[] = {argv[0], nullptr};
     if (!wxEntryStart(wxArgc, wxArgv))
         return 1;
     wxTheApp->CallOnInit();
