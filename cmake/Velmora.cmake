@@ -25,7 +25,7 @@ endfunction()
 # One test program per test folder, its cases registered one by one with CTest.
 # Discovery runs when CTest runs, so that GUI suites list their cases under Xvfb too.
 function(velmora_add_tests name)
-    cmake_parse_arguments(ARG "RECURSE;WX" "DIR" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "RECURSE;WX;OWN_DISPLAY" "DIR" "DEPS" ${ARGN})
     if(ARG_RECURSE)
         file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${ARG_DIR}/*.cpp)
     else()
@@ -43,6 +43,12 @@ function(velmora_add_tests name)
         target_link_libraries(${name} PRIVATE velmora_wx_test_main)
     elseif(NOT sources)
         target_link_libraries(${name} PRIVATE GTest::gtest_main)
+    endif()
+    # Programs that open windows run each on an X server of its own, so that tests running in
+    # parallel never take the focus or the input from one another.
+    if(ARG_WX OR ARG_OWN_DISPLAY)
+        set_target_properties(${name} PROPERTIES
+            CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tests/support/wx/own-display.sh)
     endif()
     target_compile_definitions(${name} PRIVATE
         VELMORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

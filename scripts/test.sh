@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds Velmora with AddressSanitizer and UBSan and runs every test,
-# then fuzzes the GEDCOM reader for a bounded time. GUI tests need a display: the whole run goes
-# under one Xvfb server.
+# then fuzzes the GEDCOM reader for a bounded time. Test programs of windows start an X server
+# each (tests/support/wx/own-display.sh); the run as a whole also has one, for anything else.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
