@@ -177,6 +177,22 @@ public:
     static std::wstring DateRangeToGEDCOMText(const CDate& first, const CDate& second);
     static std::wstring GetDateTimeText(const CDate& date);
 
+    // --- Import run ------------------------------------------------------------------------
+    // (import run: begin)
+    // (import run: end)
+
+    // --- Import mapping: identifier pass and records ---------------------------------------
+    // (import records: begin)
+    // (import records: end)
+
+    // --- Import mapping: links --------------------------------------------------------------
+    // (import links: begin)
+    // (import links: end)
+
+    // --- Export run and export mapping -------------------------------------------------------
+    // (export: begin)
+    // (export: end)
+
 protected:
     // Export only: texts of the document, not owned; null for an import.
     std::wstring* m_pFamilyName = nullptr;
@@ -214,6 +230,15 @@ protected:
     std::wstring m_strWaitObjects;     // 952
     std::wstring m_strProgressPrefix;
     std::wstring m_strProgressFormat;
+
+    // (import run state: begin)
+    // (import run state: end)
+    // (import records state: begin)
+    // (import records state: end)
+    // (import links state: begin)
+    // (import links state: end)
+    // (export state: begin)
+    // (export state: end)
 
 private:
     friend class GedcomRecordReader;
