@@ -5,10 +5,10 @@
 
 namespace GEDCOMParser {
 
-// The localised text of id; where the localisation file and the program's string table have
-// none, the GEDCOM layer's own English text; empty for an identifier it does not know.
+// The localised text of id, or the program's built-in text where the localisation file has
+// none; empty for an identifier the program does not know.
 std::wstring LoadGedcomText(int id);
-// The GEDCOM layer's own English text of id; empty when it has none.
+// The program's built-in (English) text of id, whatever the localisation; empty when it has none.
 std::wstring BuiltInGedcomText(int id);
 
 } // namespace GEDCOMParser
