@@ -10,8 +10,12 @@
 #include <memory>
 #include <string>
 
+class CAttribute;
+class CCity;
 class CDate;
 class CFamily;
+class CPersonNames;
+class CWitness;
 class IWaitWindow;
 
 namespace GEDCOMParser {
@@ -179,18 +183,225 @@ public:
 
     // --- Import run ------------------------------------------------------------------------
     // (import run: begin)
+    // The import command: the import dialog, then the import worker with its choices. The
+    // family imported into, or null (cancelled, no family, or the run failed).
+    CFamily* OnImportGEDCOM();
+    // The import worker: into a new temporary family named familyName (newFamily not 0) or
+    // into the open family. The open family is left as it was when the run fails.
+    CFamily* OnImportGEDCOM(const std::wstring& familyName, int newFamily);
+    // The import of a given file (command line, dropped file) into a new family with the short
+    // statistics; the family, or null.
+    CFamily* ImportGEDCOMFromFile(const std::wstring& folder, const std::wstring& path);
+    // The mapping of the run's document into the run's family: identifiers, records, links.
+    void GEDCOMToTribora();
     // (import run: end)
 
     // --- Import mapping: identifier pass and records ---------------------------------------
     // (import records: begin)
+    // The identifier pass: every element that becomes a family-model record gets in its
+    // identifier text the identifier that record is to have, drawn from the next free
+    // identifiers of the family; references between the file's own records (_IDNAME,
+    // _SUBMITTERID) follow the new numbers. The run's witness counter ends after the last
+    // witness identifier. Nothing happens without a family.
+    void GetGEDCOMImportData();
+    // The identifiers that a re-import file carries can be kept as they stand: each lies in the
+    // range of family identifiers, is the only one of its kind in the file and names no record
+    // of the family.
+    bool AreFileIdentifiersUsable();
+    // The static pass: the records of every element, with the fields that come from the
+    // element itself. When no identifier pass ran on the run's document, identifiers a file
+    // carries are kept when AreFileIdentifiersUsable holds (the missing ones are handed out
+    // above the highest one used), else the identifier pass runs first.
+    void AddStaticObjects();
+    // Identifiers of a detail's address and place, and of its TYPE and CAUS attributes.
+    // (The elaborated names declare the GEDCOM classes in this namespace.)
+    void PrepareEventPlaceIds(class Event& detail, int& addressCounter);
+    void PrepareEventAttributeIds(class Event& detail, int& attributeCounter);
+    void PrepareMultimediaPlaceIds(MultimediaLink& link, int& addressCounter);
+    // No family links, events, attributes, citations, notes or media.
+    static bool HasNamesOnly(const IndividualRecord& record);
+    // HasNamesOnly, and no association and no name either.
+    static bool IsEmptyIndividualRecord(const IndividualRecord& record);
+    // The record stands for a witness and becomes one, not a person: it carries the program's
+    // witness mark (_WITNESS TRUE, also set for the witnesses of WITN structures) and is not
+    // empty. A record with names only is a person.
+    static bool IsWitnessIndividualRecord(const IndividualRecord& record);
+
+    // Persons and names.
+    void AddStaticPersons(int& counter, int total);
+    void AddStaticPerson(IndividualRecord& record);
+    // A new name record, added to the family's names; the caller makes sure that no live name
+    // record has the identifier.
+    CPersonNames* AddStaticName(const class PersonalName& name, int owner, int nameId);
+    CPersonNames* AddStaticEmptyName(int owner, int nameId);
+    // birth 1, maiden 2, married 3, immigrant 4, aka 5 (exact), empty 0, anything else 6.
+    static int GetNameTypeOfText(const std::wstring& text);
+    // M 1, F 2, anything else 3.
+    static int GetGenderOfSex(const std::wstring& sex);
+    // The number between the first two characters and the last: @I12@ gives 12; 0 without one.
+    static int GetNumberOfXRef(const std::wstring& xref);
+
+    // Events, dates, places and addresses.
+    void AddStaticIndividualEvents(int& counter, int total);
+    void AddStaticEvent(class Event& detail, int id);
+    void AddStaticEventDates(class Event& detail, const std::wstring& text);
+    void AddStaticEventPlace(class Event& detail);
+    void AddStaticAddress(class Address* address);
+    // The city of that name in that country, made when the family has none; null for an empty
+    // name.
+    CCity* AddStaticCity(const std::wstring& name, int countryId);
+
+    // Attributes.
+    CAttribute* AddStaticAttribute(const std::wstring& value, const std::wstring& idText,
+                                   const std::wstring& typeText, const std::wstring& valueIdText,
+                                   const std::wstring& changeDateText, const std::wstring& tag,
+                                   const std::wstring& eventTag);
+    void AddStaticEventAttributes(class Event& detail);
+    void SetAttributeEventOwner(const class Event& detail, CAttribute* attribute);
+    void AddStaticIndividualAttributes(IndividualRecord& record);
+    // The attribute of a custom attribute structure; null when it has neither value nor text
+    // or its identifier names an attribute of the family already.
+    CAttribute* AddStaticCustomAttribute(const class CustomAttribute& attribute, int ownerKind, int owner);
+
+    // Families.
+    void AddStaticFamilies(int& counter, int total);
+    void AddStaticFamily(class FamilyRecord& record);
+
+    // Witnesses.
+    void AddStaticWitnessPerson(IndividualRecord& record);
+    // The name record of a witness made for the record (made without owner when missing).
+    int GetWitnessNameId(IndividualRecord& record);
+    // Date text and place text of the witness from the record's events of the type code.
+    void SetWitnessBirthDateAndPlace(CWitness& witness, const IndividualRecord& record, int eventTypeCode,
+                                     std::wstring placeText);
+    void AddStaticEventWitnesses(class Event& detail);
+    void AddStaticFamilyEventWitnesses(const class FamilyRecord& record, class Event& detail);
+    // The first event type named in the text; 0 for none or an empty text.
+    int GetEventTypeIdByText(const std::wstring& text);
+
+    // Notes, sources, submitters, multimedia.
+    void AddStaticNotes(int& counter, int total);
+    void AddStaticNote(const class NoteRecord& record);
+    void AddStaticSources(int& counter, int total);
+    void AddStaticSource(const class SourceRecord& record);
+    void AddStaticSubmitters(int& counter, int total);
+    void AddStaticMultimedias(int& counter, int total);
+    void AddStaticMultimediaDetails(class MultimediaRecord& record);
+    void AddStaticMultimediaPlace(MultimediaLink& link);
+    void AddStaticMultimediaDates(MultimediaLink& link, const std::wstring& text);
     // (import records: end)
 
     // --- Import mapping: links --------------------------------------------------------------
     // (import links: begin)
+    // The link pass: persons, families, then the links inside multimedia and source records.
+    void SetLinkObjects();
+    void SetLinkIndividuals(int& counter, int total);
+    // Owner, details and type of the event made from detail, for the person personID.
+    void SetLinkEventForIndividual(class Event& detail, int personID, const std::wstring& tag, int subkind);
+    // Dates, time, place and submitter of the event eventID from its detail.
+    void SetLinkEventDetails(Event& detail, int eventID);
+    // The event type of a tag for an owner kind (1 person, 2 relationship) and sub-kind (1
+    // attribute, 2 event), with the fallback types 65, 23 and 34.
+    int GetEventTypeIdByTag(const std::wstring& tag, int ownerKind, int subkind);
+    // Makes the person personID the owner of the name record named by nameID.
+    void SetLinkNameOwner(const std::wstring& nameID, int personID);
+    // Attributes from the detail's _ATTR structures that do not exist yet.
+    void AddEventCustomAttributes(Event& detail);
+
+    void SetLinkFamilies(int& counter, int total);
+    void SetLinkPartners(class FamilyRecord& record);
+    void SetLinkChildren(FamilyRecord& record);
+
+    // Owners of media, notes and sources. A record that several owners point to stays with
+    // each of them: every further owner gets a copy of its own.
+    void SetLinkMultimediaForIndividual(IndividualRecord& record);
+    void SetLinkMultimediaForName(class PersonalName& name);
+    void SetLinkMultimediaForEvent(Event& detail);
+    void SetLinkMultimediaForFamily(FamilyRecord& record);
+    void SetLinkMultimediaForFamilyEvent(Event& detail);
+    void SetLinkMultimediaForSource(class SourceRecord& record);
+    void SetLinkNotesForIndividual(IndividualRecord& record);
+    void SetLinkNotesForName(PersonalName& name);
+    void SetLinkNotesForEvent(Event& detail);
+    void SetLinkNotesForFamily(FamilyRecord& record);
+    void SetLinkNotesForFamilyEvent(Event& detail);
+    void SetLinkNotesForSource(SourceRecord& record);
+    void SetLinkNotesForMultimedia(class MultimediaRecord& record);
+    void SetLinkSourcesForIndividual(IndividualRecord& record);
+    void SetLinkSourcesForName(PersonalName& name);
+    void SetLinkSourcesForEvent(Event& detail);
+    void SetLinkSourcesForFamily(FamilyRecord& record);
+    void SetLinkSourcesForFamilyEvent(Event& detail);
+    void SetLinkSourcesForMultimedia(MultimediaRecord& record);
+    // Dates, time and address of the medium mediaID from a file reference.
+    void SetLinkMultimediaDetails(MultimediaLink& link, int mediaID);
+    void SetLinksForMultimedias(int& counter, int total);
+    void SetLinksForSources(int& counter, int total);
+
+    // Witnesses.
+    void SetLinkWitnessPerson(IndividualRecord& record);
+    void SetLinkWitnessesFromAssociations(IndividualRecord& record);
+    void SetLinkWitnessesForEvent(Event& detail);
+    void SetLinkEventWitness(const std::wstring& xref, const std::wstring& eventID, const std::wstring& submitterID,
+                             const std::wstring& relation, int witnessID, bool godparent);
+    void SetLinkWitnessesForAttribute(Event& detail);
     // (import links: end)
 
     // --- Export run and export mapping -------------------------------------------------------
     // (export: begin)
+    // The export run behind the document's export command: options dialog, family checks,
+    // mapping, format checks, the file, the log and its dialog. A file that cannot be written
+    // is reported as a failure, never as a completed export.
+    void OnExportGEDCOM();
+    // The mapping passes in their fixed order; the family is only read.
+    void FamilyToGEDCOM(int total);
+    // The next automated record number ("1000" first).
+    std::wstring NextRecordNumber();
+
+    void ExportHeader();
+    void ExportSubmitters(int& counter, int total);
+    void ExportDialogSubmitter();
+    void ExportSubmission();
+    // A new change date into out; true when it has a date. The stored change date of the record
+    // (days since 30 Dec 1899 with its status) wins; a changed or new record without one gets now.
+    bool MakeChangeDate(int state, double changeDate, int changeDateStatus,
+                        std::shared_ptr<class ChangeDate>& out);
+    // The _CHANDATE text by the same rule; empty without a date.
+    std::wstring ChangeDateText(int state, double changeDate, int changeDateStatus) const;
+    // The address with that identifier as a GEDCOM address; null when the family has no live one.
+    std::shared_ptr<class Address> MakeAddressStructure(int addressID);
+    // xref(INDIVIDUAL, id), or empty for a missing, deleted or placeholder person.
+    std::wstring GetIndividualXRef(int personID);
+
+    void ExportIndividuals(int& counter, int total);
+    // The live names of the person (or the one name of a witness record) into the record.
+    void ExportPersonalNames(int personID, IndividualRecord& record);
+    void ExportWitnesses(int& counter, int total);
+
+    void ExportFamilies(int& counter, int total);
+    void LinkIndividualsToFamilies();
+    void AddSpouseFamilyLink(const std::wstring& partner, const std::wstring& family);
+
+    void ExportNotes(int& counter, int total);
+    void ExportSources(int& counter, int total);
+    void ExportMultimedia(int& counter, int total);
+
+    void ExportEvents(int& counter, int total);
+    void ExportEventDetails(int& counter, int total);
+    // The value tag of the attribute's value entry, else its display text.
+    std::wstring GetAttributeGEDCOMValue(int attributeID);
+    void ApplyTypeOrCauseToEvents(int attributeID, const std::wstring& value, const std::wstring& tag);
+    void ApplyTypeOrCause(class Event& detail, int attributeID, const std::wstring& value,
+                          const std::wstring& tag);
+    void ApplyToIndividualAttributes(int attributeID, const std::wstring& value);
+    void ApplyAttributeValue(class IndividualAttribute& attribute, int eventTypeID, int attributeID,
+                             const std::wstring& value);
+    void AddAttributeNotes(int attributeID, const std::wstring& label);
+    void AddAttributeNote(class Event& detail, int attributeID, const std::wstring& label);
+    void ApplyPedigree(int attributeID, const std::wstring& value);
+    void ApplyPedigreeToLink(class ChildToFamilyLink& link, int attributeID, const std::wstring& value);
+    // The look-ups of the running export; made for the family when none is there yet.
+    class ExportIndex& GetExportIndex();
     // (export: end)
 
 protected:
@@ -234,10 +445,39 @@ protected:
     // (import run state: begin)
     // (import run state: end)
     // (import records state: begin)
+    // The document whose identifiers were handed out; expired or another one: none were.
+    std::weak_ptr<LineageLinkageGedcom> m_pIdentifiedDocument;
+    // The identifier pass keeps the identifiers elements carry and numbers only the others.
+    bool m_bKeepFileIdentifiers = false;
+    // Look-ups over the run's document, made once per static pass.
+    std::shared_ptr<class GedcomImportIndex> m_pImportIndex;
+    // While set, the identifier walk only shows the identifiers elements carry to this check.
+    class ImportRecordsIdCheck* m_pIdCheck = nullptr;
+    // The walk of the identifier pass over the document with the counters of the kinds.
+    void HandOutIdentifiers(class ImportRecordsCounters& counters);
+    // The identifier text an element of the kind (EImportIdKind) gets from counter.
+    std::wstring NextImportId(int& counter, int kind, const std::wstring& current);
+    // Range, texts and message of the wait window for a pass over total objects; the total
+    // that StepProgress is to show (0 without a wait window).
+    int StartImportProgress(int total);
+    // The address of a place in the place form: found by its place text or made, and named by
+    // the place's identifier; the address structure given beside it takes the place's parts
+    // when it has none of its own.
+    void AddStaticPlace(class Place& place, const std::wstring& form, class Address* address);
+    // The event of a detail with its place, dates and TYPE and CAUS attributes, unless the
+    // detail's identifier names a live event.
+    void AddStaticEventRecords(class Event& detail);
     // (import records state: end)
     // (import links state: begin)
+    // The look-ups of the link pass; made by the pass when it starts.
+    std::shared_ptr<class ImportRunIndex> m_pLinkIndex;
+    ImportRunIndex& LinkIndex();
     // (import links state: end)
     // (export state: begin)
+    // Look-ups of the running export mapping (event details by event, attributes by owner ...).
+    std::shared_ptr<class ExportIndex> m_pExportIndex;
+    // The media files copied by this export: source path to the name given to its copy.
+    std::shared_ptr<class ExportMediaCopies> m_pMediaCopies;
     // (export state: end)
 
 private:

@@ -1,0 +1,329 @@
+// The identifier pass of the import and the classification of individual records.
+
+#include "gedcom/format/GedcomDates.h"
+#include "gedcom/format/GedcomParser.h"
+#include "gedcom/format/ValueConversions.h"
+#include "gedcom/import/ImportRecordsCounters.h"
+#include "gedcom/import/ImportRecordsHelpers.h"
+#include "gedcom/import/ImportRecordsIdCheck.h"
+#include "gedcom/model/Address.h"
+#include "gedcom/model/Association.h"
+#include "gedcom/model/ChildToFamilyLink.h"
+#include "gedcom/model/CustomAttribute.h"
+#include "gedcom/model/Event.h"
+#include "gedcom/model/FamilyEvent.h"
+#include "gedcom/model/FamilyRecord.h"
+#include "gedcom/model/IndividualAttribute.h"
+#include "gedcom/model/IndividualEvent.h"
+#include "gedcom/model/IndividualRecord.h"
+#include "gedcom/model/LineageLinkageGedcom.h"
+#include "gedcom/model/MultimediaLink.h"
+#include "gedcom/model/MultimediaRecord.h"
+#include "gedcom/model/NoteRecord.h"
+#include "gedcom/model/PersonalName.h"
+#include "gedcom/model/Place.h"
+#include "gedcom/model/SChild.h"
+#include "gedcom/model/SourceRecord.h"
+#include "gedcom/model/SubmitterRecord.h"
+#include "platform/core/UserInterface.h"
+
+#include <unordered_map>
+
+namespace GEDCOMParser {
+
+namespace {
+
+constexpr int kKindAddress = static_cast<int>(EImportIdKind::Address);
+constexpr int kKindAttribute = static_cast<int>(EImportIdKind::Attribute);
+
+// The file's identifiers of names and submitters, with the ones they became, so that the
+// references between the file's records (_IDNAME, _SUBMITTERID) follow.
+using IdTextMap = std::unordered_map<std::wstring, std::wstring>;
+
+// An identifier of a custom attribute: "0" asks for a new one, like an empty text.
+std::wstring CustomAttributeIdText(const CustomAttribute& attribute) {
+    const std::wstring id = attribute.GetID();
+    return id == L"0" ? std::wstring() : id;
+}
+
+// A reference to a record of the file: its new identifier, or nothing when it names no record
+// of the file (it would name an unrelated record of the family).
+std::wstring Remapped(const IdTextMap& map, const std::wstring& reference) {
+    if (reference.empty())
+        return reference;
+    const auto found = map.find(TrimText(reference));
+    return found == map.end() ? std::wstring() : found->second;
+}
+
+bool IsEmptyList(const auto& list) {
+    return !list || list->empty();
+}
+
+} // namespace
+
+bool GedcomParser::HasNamesOnly(const IndividualRecord& record) {
+    return IsEmptyList(record.GetChildToFamilyLinks()) && IsEmptyList(record.GetSpouseToFamilyLinks()) &&
+           IsEmptyList(record.GetIndividualEvents()) && IsEmptyList(record.GetIndividualAttributes()) &&
+           IsEmptyList(record.GetSourceCitations()) && IsEmptyList(record.GetNoteStructures()) &&
+           IsEmptyList(record.GetMultimediaLinks());
+}
+
+bool GedcomParser::IsEmptyIndividualRecord(const IndividualRecord& record) {
+    return HasNamesOnly(record) && IsEmptyList(record.GetAssociations()) &&
+           IsEmptyList(record.GetPersonalNames());
+}
+
+bool GedcomParser::IsWitnessIndividualRecord(const IndividualRecord& record) {
+    return IsTrueText(record.GetWitness()) && !IsEmptyIndividualRecord(record);
+}
+
+std::wstring GedcomParser::NextImportId(int& counter, int kind, const std::wstring& current) {
+    if (m_pIdCheck) {
+        m_pIdCheck->Note(static_cast<EImportIdKind>(kind), current);
+        return current;
+    }
+    if (m_bKeepFileIdentifiers && !current.empty())
+        return current;
+    return IntToString(counter++);
+}
+
+int GedcomParser::StartImportProgress(int total) {
+    if (!m_pProgress)
+        return 0;
+    m_pProgress->SetRange(0, total);
+    m_pProgress->SetMessage(m_strWaitImportStart);
+    SetProgressTexts(m_strWaitObjects, m_strWaitCountFormat);
+    return total;
+}
+
+void GedcomParser::PrepareEventPlaceIds(Event& detail, int& addressCounter) {
+    if (const auto address = detail.GetAddress())
+        address->SetID(NextImportId(addressCounter, kKindAddress, address->GetID()));
+    if (const auto place = detail.GetPlace())
+        place->SetID(NextImportId(addressCounter, kKindAddress, place->GetID()));
+}
+
+void GedcomParser::PrepareEventAttributeIds(Event& detail, int& attributeCounter) {
+    if (!detail.GetType().empty()) {
+        CustomAttribute& type = detail.GetTypeAttribute();
+        type.SetID(NextImportId(attributeCounter, kKindAttribute, CustomAttributeIdText(type)));
+    }
+    if (!detail.GetCause().empty()) {
+        CustomAttribute& cause = detail.GetCauseAttribute();
+        cause.SetID(NextImportId(attributeCounter, kKindAttribute, CustomAttributeIdText(cause)));
+    }
+}
+
+void GedcomParser::PrepareMultimediaPlaceIds(MultimediaLink& link, int& addressCounter) {
+    if (const auto address = link.GetAddress())
+        address->SetID(NextImportId(addressCounter, kKindAddress, address->GetID()));
+    if (const auto place = link.GetPlace())
+        place->SetID(NextImportId(addressCounter, kKindAddress, place->GetID()));
+}
+
+void GedcomParser::GetGEDCOMImportData() {
+    if (!m_pFamily || !m_pDocument)
+        return;
+    ImportRecordsCounters counters = ImportRecordsCounters::FromFamily(*m_pFamily);
+    m_bKeepFileIdentifiers = false;
+    HandOutIdentifiers(counters);
+}
+
+bool GedcomParser::AreFileIdentifiersUsable() {
+    if (!m_pFamily || !m_pDocument)
+        return false;
+    ImportRecordsIdCheck check(*m_pFamily);
+    ImportRecordsCounters counters = ImportRecordsCounters::FromFamily(*m_pFamily);
+    m_pIdCheck = &check;
+    HandOutIdentifiers(counters);
+    m_pIdCheck = nullptr;
+    return check.IsUsable();
+}
+
+void GedcomParser::HandOutIdentifiers(ImportRecordsCounters& c) {
+    const LineageLinkageGedcom& document = *m_pDocument;
+    const bool checking = m_pIdCheck != nullptr;
+    if (m_bKeepFileIdentifiers && !checking) {
+        // The missing identifiers are handed out above every one the file carries.
+        ImportRecordsIdCheck check(*m_pFamily);
+        m_pIdCheck = &check;
+        ImportRecordsCounters unused = c;
+        HandOutIdentifiers(unused);
+        m_pIdCheck = nullptr;
+        check.RaiseAboveHighest(c);
+    }
+    auto next = [&](EImportIdKind kind, const std::wstring& current) {
+        return NextImportId(c[kind], static_cast<int>(kind), current);
+    };
+    auto pump = [checking] {
+        if (!checking)
+            PumpWaitMessages();
+    };
+    IdTextMap nameIds;
+    IdTextMap submitterIds;
+
+    const auto& individuals = *document.GetIndividualRecords();
+    const auto& families = *document.GetFamilyRecords();
+    const auto& media = *document.GetMultimediaRecords();
+    const auto& notes = *document.GetNoteRecords();
+    const auto& sources = *document.GetSourceRecords();
+    const auto& submitters = *document.GetSubmitterRecords();
+    int progress = 0;
+    const int total =
+        checking ? 0
+                 : StartImportProgress(static_cast<int>(families.size() + individuals.size() + notes.size() +
+                                                        sources.size() + media.size() + submitters.size()));
+    auto step = [&] {
+        if (!checking)
+            StepProgress(progress, total);
+    };
+
+    // The program's own custom attributes of an event or family keep their numbers apart from
+    // the family's attributes; "0" and an empty text leave the identifier to the link pass.
+    auto customAttributes = [&](auto& owner) {
+        for (int i = 0; CustomAttribute* attribute = owner.GetCustomAttribute(i); ++i)
+            if (const std::wstring id = CustomAttributeIdText(*attribute); !id.empty())
+                attribute->SetID(next(EImportIdKind::Attribute, id));
+    };
+    auto eventDetail = [&](Event& detail) {
+        detail.SetID(next(EImportIdKind::Event, detail.GetID()));
+        pump();
+        const std::wstring date = detail.GetDateText();
+        if (!date.empty()) {
+            detail.SetId1(next(EImportIdKind::Date, detail.GetId1()));
+            if (IsDateRange(date))
+                detail.SetId2(next(EImportIdKind::Date, detail.GetId2()));
+        }
+        PrepareEventPlaceIds(detail, c[EImportIdKind::Address]);
+        PrepareEventAttributeIds(detail, c[EImportIdKind::Attribute]);
+        customAttributes(detail);
+    };
+
+    for (const auto& [xref, record] : individuals) {
+        step();
+        const bool witness = IsTrueText(record->GetWitness());
+        record->SetID(next(witness ? EImportIdKind::Witness : EImportIdKind::Person, record->GetID()));
+        if (!checking)
+            m_nWitnessCounter = c[EImportIdKind::Witness];
+        const auto& names = *record->GetPersonalNames();
+        if (names.empty()) {
+            // Not written to files: always a new identifier.
+            if (!checking)
+                record->SetUnnamedNumber(IntToString(c[EImportIdKind::Name]++));
+        }
+        for (const auto& name : names) {
+            pump();
+            const std::wstring old = name->GetID();
+            name->SetID(next(EImportIdKind::Name, old));
+            if (!old.empty())
+                nameIds.emplace(TrimText(old), name->GetID());
+        }
+        for (const auto& event : *record->GetIndividualEvents()) {
+            pump();
+            if (const auto detail = event->GetEvent())
+                eventDetail(*detail);
+        }
+        for (const auto& link : *record->GetChildToFamilyLinks()) {
+            pump();
+            if (!link->GetPedigree().empty())
+                link->SetID(next(EImportIdKind::Attribute, link->GetID()));
+        }
+        for (const auto& attribute : *record->GetIndividualAttributes()) {
+            pump();
+            const auto detail = attribute->GetEvent();
+            if (!detail)
+                continue;
+            detail->SetID(next(EImportIdKind::Event, detail->GetID()));
+            CustomAttribute& value = detail->GetValueAttribute();
+            value.SetID(next(EImportIdKind::Attribute, CustomAttributeIdText(value)));
+            customAttributes(*detail);
+        }
+    }
+
+    for (const auto& [xref, record] : families) {
+        step();
+        record->SetID(next(EImportIdKind::Relationship, record->GetID()));
+        for (SChild& child : *record->GetChildren())
+            child.m_strID = next(EImportIdKind::Relationship, child.m_strID);
+        customAttributes(*record);
+        for (const auto& event : *record->GetFamilyEvents()) {
+            pump();
+            if (const auto detail = event->GetEvent())
+                eventDetail(*detail);
+        }
+    }
+
+    for (const auto& [xref, record] : media) {
+        step();
+        record->SetID(next(EImportIdKind::Media, record->GetID()));
+        const auto& links = *record->GetMultimediaLinks();
+        if (links.empty())
+            continue;
+        MultimediaLink& first = *links.front();
+        PrepareMultimediaPlaceIds(first, c[EImportIdKind::Address]);
+        const std::wstring date = first.GetDateText();
+        if (!date.empty()) {
+            first.SetId1(next(EImportIdKind::Date, first.GetId1()));
+            if (IsDateRange(date))
+                first.SetId2(next(EImportIdKind::Date, first.GetId2()));
+        }
+    }
+
+    for (const auto& [xref, record] : notes) {
+        step();
+        record->SetID(next(EImportIdKind::Note, record->GetID()));
+    }
+    for (const auto& [xref, record] : sources) {
+        step();
+        record->SetID(next(EImportIdKind::Source, record->GetID()));
+    }
+    for (const auto& [xref, record] : submitters) {
+        step();
+        const std::wstring old = record->GetID();
+        record->SetID(next(EImportIdKind::Submitter, old));
+        if (!old.empty())
+            submitterIds.emplace(TrimText(old), record->GetID());
+    }
+    if (checking)
+        return;
+
+    // References between the file's records follow the identifiers the records got.
+    auto remapAssociations = [&](const ElementListPtr<Association>& associations) {
+        for (const auto& association : *associations) {
+            association->SetNameId(Remapped(nameIds, association->GetNameId()));
+            association->SetSubmitter(Remapped(submitterIds, association->GetSubmitter()));
+        }
+    };
+    auto remapDetail = [&](Event& detail) {
+        detail.SetSubmitter(Remapped(submitterIds, detail.GetSubmitter()));
+        remapAssociations(detail.GetAssociations());
+    };
+    for (const auto& [xref, record] : individuals) {
+        remapAssociations(record->GetAssociations());
+        for (const auto& event : *record->GetIndividualEvents())
+            if (const auto detail = event->GetEvent())
+                remapDetail(*detail);
+        for (const auto& attribute : *record->GetIndividualAttributes())
+            if (const auto detail = attribute->GetEvent())
+                remapDetail(*detail);
+    }
+    for (const auto& [xref, record] : families) {
+        for (SChild& child : *record->GetChildren())
+            child.m_strSubmitter = Remapped(submitterIds, child.m_strSubmitter);
+        for (const auto& event : *record->GetFamilyEvents())
+            if (const auto detail = event->GetEvent())
+                remapDetail(*detail);
+    }
+    for (const auto& [xref, record] : notes)
+        record->SetSubmitter(Remapped(submitterIds, record->GetSubmitter()));
+    for (const auto& [xref, record] : sources)
+        record->SetSubmitter(Remapped(submitterIds, record->GetSubmitter()));
+
+    m_nWitnessCounter = c[EImportIdKind::Witness];
+    // Records made later with a new identifier (places of attribute events, submitters named
+    // by RINI, copies of witnesses) must not take one that an element waits for.
+    RaiseClassCounters(c);
+    m_pIdentifiedDocument = m_pDocument;
+}
+
+} // namespace GEDCOMParser

@@ -1,0 +1,141 @@
+// The static pass of the import: attributes of event details, of individual attributes and of
+// the program's own custom attribute structures.
+
+#include "gedcom/format/GedcomParser.h"
+#include "gedcom/format/ValueConversions.h"
+#include "gedcom/import/ImportRecordsHelpers.h"
+#include "gedcom/model/CustomAttribute.h"
+#include "gedcom/model/Event.h"
+#include "gedcom/model/IndividualAttribute.h"
+#include "gedcom/model/IndividualRecord.h"
+#include "model/family/CFamily.h"
+
+namespace GEDCOMParser {
+
+namespace {
+
+constexpr int kTypeDescription = 18;
+constexpr int kTypeCauseOfDeath = 29;
+constexpr int kTypeCauseOfDivorce = 31;
+
+// Trimmed, with every line feed written as carriage return and line feed.
+std::wstring AttributeText(const std::wstring& value) {
+    const std::wstring trimmed = TrimText(value);
+    std::wstring text;
+    text.reserve(trimmed.size());
+    for (wchar_t c : trimmed) {
+        if (c == L'\n' && (text.empty() || text.back() != L'\r'))
+            text += L'\r';
+        text += c;
+    }
+    return text;
+}
+
+} // namespace
+
+CAttribute* GedcomParser::AddStaticAttribute(const std::wstring& value, const std::wstring& idText,
+                                             const std::wstring& typeText, const std::wstring& valueIdText,
+                                             const std::wstring& changeDateText, const std::wstring& tag,
+                                             const std::wstring& eventTag) {
+    if (value.empty())
+        return nullptr;
+    if ((value == L"0" || valueIdText.empty()) && typeText.empty() && tag.empty() && eventTag.empty())
+        return nullptr;
+    // The birth's kind travels with the birth, not as an attribute of its own.
+    if (UpperCaseText(typeText) == L"1")
+        return nullptr;
+    CAttributes& attributes = m_pFamily->m_Attributes;
+    const int n = StringToInt(idText);
+    if (n != 0 && attributes.GetByID(n, true))
+        return nullptr;
+    auto* attribute = new CAttribute(0);
+    AssignImportID(*attribute, n, attributes);
+    attribute->SetState(STATE_NEW);
+    if (m_importOptions.reimport) {
+        attribute->m_nAttributeTypeID = StringToInt(typeText);
+    } else if (tag == L"TYPE") {
+        attribute->m_nAttributeTypeID = kTypeDescription;
+    } else if (tag == L"CAUS" && eventTag == L"DEAT") {
+        attribute->m_nAttributeTypeID = kTypeCauseOfDeath;
+    } else if (tag == L"CAUS" && eventTag == L"DIV") {
+        attribute->m_nAttributeTypeID = kTypeCauseOfDivorce;
+    }
+    const std::wstring text = AttributeText(value);
+    if (m_importOptions.reimport) {
+        attribute->m_nValueID = StringToInt(valueIdText);
+        if (attribute->m_nValueID == 0)
+            attribute->SetUserText(text);
+    } else {
+        const int type = attribute->m_nAttributeTypeID;
+        for (const CAttributeValue* entry : attributes.GetAttributeValues()) {
+            if (entry->GetName() == text && (type == 0 || entry->m_nAttributeTypeID == type)) {
+                attribute->m_nValueID = entry->m_nID;
+                break;
+            }
+        }
+        if (attribute->m_nValueID == 0)
+            attribute->SetUserText(text);
+    }
+    attribute->m_dtChange = ImportChangeDate(changeDateText);
+    attributes.Add(attribute);
+    return attribute;
+}
+
+void GedcomParser::AddStaticEventAttributes(Event& detail) {
+    const CustomAttribute& type = detail.GetTypeAttribute();
+    if (CAttribute* attribute =
+            AddStaticAttribute(detail.GetType(), type.GetID(), type.GetTypeID(), type.GetValueID(),
+                               type.GetChangeDate(), L"TYPE", std::wstring()))
+        SetAttributeEventOwner(detail, attribute);
+    const CustomAttribute& cause = detail.GetCauseAttribute();
+    if (CAttribute* attribute =
+            AddStaticAttribute(detail.GetCause(), cause.GetID(), cause.GetTypeID(), cause.GetValueID(),
+                               cause.GetChangeDate(), L"CAUS", detail.GetReaderText()))
+        SetAttributeEventOwner(detail, attribute);
+}
+
+void GedcomParser::SetAttributeEventOwner(const Event& detail, CAttribute* attribute) {
+    if (!attribute)
+        return;
+    if (const CEventF* event = m_pFamily->m_Events.GetByID(StringToInt(detail.GetID()), true))
+        attribute->SetObject(OBJECT_EVENT, event->m_nID);
+}
+
+void GedcomParser::AddStaticIndividualAttributes(IndividualRecord& record) {
+    for (const auto& element : *record.GetIndividualAttributes()) {
+        const auto detail = element->GetEvent();
+        if (!detail)
+            continue;
+        const CustomAttribute& value = detail->GetValueAttribute();
+        CAttribute* attribute =
+            AddStaticAttribute(element->GetValue(), value.GetID(), value.GetTypeID(), value.GetValueID(),
+                               value.GetChangeDate(), L"TYPE", std::wstring());
+        if (!m_pFamily->m_Events.GetByID(StringToInt(detail->GetID()), true)) {
+            AddStaticEvent(*detail, StringToInt(detail->GetID()));
+            AddStaticEventDates(*detail, detail->GetDateText());
+            AddStaticEventPlace(*detail);
+        }
+        SetAttributeEventOwner(*detail, attribute);
+    }
+}
+
+CAttribute* GedcomParser::AddStaticCustomAttribute(const CustomAttribute& custom, int ownerKind, int owner) {
+    CAttributes& attributes = m_pFamily->m_Attributes;
+    int id = StringToInt(custom.GetID());
+    // An identifier the family holds already would name two attributes.
+    if (id != 0 && attributes.GetByID(id, false)) {
+        if (attributes.GetByID(id, true))
+            return nullptr;
+        id = 0;
+    }
+    const int type = StringToInt(custom.GetTypeID());
+    CAttribute* attribute = nullptr;
+    if (!custom.GetValueID().empty() && StringToInt(custom.GetValueID()) != 0)
+        attribute = CAttributes::AddAttributeWithValue(&attributes, type, StringToInt(custom.GetValueID()),
+                                                       ownerKind, owner, id);
+    if (!attribute && !custom.GetValue().empty())
+        attribute = CAttributes::AddAttribute(&attributes, type, custom.GetValue(), ownerKind, owner, id);
+    return attribute;
+}
+
+} // namespace GEDCOMParser

@@ -1,0 +1,186 @@
+// The static pass of the import: events with their dates, places and addresses.
+
+#include "gedcom/format/GedcomCDates.h"
+#include "gedcom/format/GedcomDates.h"
+#include "gedcom/format/GedcomParser.h"
+#include "gedcom/format/ValueConversions.h"
+#include "gedcom/import/ImportRecordsHelpers.h"
+#include "gedcom/log/EGedcomWarning.h"
+#include "gedcom/log/GedcomLog.h"
+#include "gedcom/model/Address.h"
+#include "gedcom/model/Event.h"
+#include "gedcom/model/IndividualEvent.h"
+#include "gedcom/model/IndividualRecord.h"
+#include "gedcom/model/LineageLinkageGedcom.h"
+#include "gedcom/model/Place.h"
+#include "model/family/CFamily.h"
+#include "model/places/PlaceTexts.h"
+
+#include <vector>
+
+namespace GEDCOMParser {
+
+namespace {
+
+// One date of a DATE value: its identifier text and its qualifier text.
+struct DateSlot {
+    std::vector<std::wstring> tokens;
+    std::wstring (Event::*getId)() const;
+    void (Event::*setId)(const std::wstring&);
+    std::wstring (Event::*getType)() const;
+};
+
+void FillAddressPlace(CAddresses& addresses, CAddress& address, const std::wstring& placeText) {
+    // Only an address without any place part of its own takes those of the place.
+    if (address.GetCityID() != 0 || address.GetCountryID() != 0 || !address.GetDistrict().empty() ||
+        !address.GetStateName().empty())
+        return;
+    std::wstring city, district, state, country;
+    SplitPlace(placeText, city, district, state, country);
+    int cityID = 0;
+    int countryID = 0;
+    addresses.UpdateCityAndCountry(cityID, city, countryID, country);
+    address.SetCityID(cityID);
+    address.SetCountryID(countryID);
+    address.SetDistrict(district);
+    address.SetStateName(state);
+}
+
+} // namespace
+
+void GedcomParser::AddStaticIndividualEvents(int& counter, int total) {
+    for (const auto& [xref, record] : *m_pDocument->GetIndividualRecords()) {
+        StepProgress(counter, total);
+        if (record->GetMappingNumber() != 0)
+            continue;
+        for (const auto& event : *record->GetIndividualEvents()) {
+            const auto detail = event->GetEvent();
+            if (!detail)
+                continue;
+            AddStaticEventWitnesses(*detail);
+            AddStaticEventRecords(*detail);
+        }
+        AddStaticIndividualAttributes(*record);
+    }
+}
+
+void GedcomParser::AddStaticEventRecords(Event& detail) {
+    const int id = StringToInt(detail.GetID());
+    if (m_pFamily->m_Events.GetByID(id, true))
+        return;
+    AddStaticEvent(detail, id);
+    AddStaticEventPlace(detail);
+    AddStaticEventDates(detail, detail.GetDateText());
+    AddStaticEventAttributes(detail);
+}
+
+void GedcomParser::AddStaticEvent(Event& detail, int id) {
+    auto* event = new CEventF(0);
+    // An event without an identifier of its own (none was handed out) still gets one.
+    if (AssignImportID(*event, id, m_pFamily->m_Events))
+        detail.SetID(IntToString(event->m_nID));
+    event->SetState(STATE_NEW);
+    event->m_bActual = IsTrueText(detail.GetActual()) ? 1 : 0;
+    if (detail.GetSubmitter().empty() && !detail.GetRINI().empty()) {
+        int created = 0;
+        if (CSubmitter* submitter = m_pFamily->m_Submitters.FindOrAddByName(detail.GetRINI(), 1, created))
+            event->submitter_id = submitter->m_nID;
+    }
+    if (!detail.GetSRCH().empty())
+        event->SetComment(detail.GetSRCH().c_str());
+    event->m_dtChange = ImportChangeDate(detail.GetChangeDateText());
+    m_pFamily->m_Events.Add(event);
+}
+
+void GedcomParser::AddStaticEventDates(Event& detail, const std::wstring& text) {
+    if (text.empty())
+        return;
+    DateSlot slots[2] = {{{}, &Event::GetId1, &Event::SetId1, &Event::GetIdType1},
+                         {{}, &Event::GetId2, &Event::SetId2, &Event::GetIdType2}};
+    SplitImportDateTokens(text, slots[0].tokens, slots[1].tokens);
+    CDates& dates = m_pFamily->m_Dates;
+    for (const DateSlot& slot : slots) {
+        std::unique_ptr<CDate> date = GEDCOMDateToCDate(slot.tokens, false);
+        if (!date)
+            continue;
+        const int n = StringToInt((detail.*slot.getId)());
+        if (AssignImportID(*date, n, dates))
+            (detail.*slot.setId)(IntToString(date->m_nID));
+        if (const std::wstring type = (detail.*slot.getType)(); !type.empty())
+            date->m_nDateTypeID = StringToInt(type);
+        if (!dates.GetByID(date->m_nID, true))
+            dates.Add(date.release());
+    }
+}
+
+void GedcomParser::AddStaticEventPlace(Event& detail) {
+    const auto address = detail.GetAddress();
+    AddStaticAddress(address.get());
+    if (const auto place = detail.GetPlace()) {
+        // A file may give both; the address keeps its lines and takes the place's parts.
+        if (address && m_pLog)
+            m_pLog->AddMessageWarning(GW_EVENT_PLACE_AND_ADDRESS);
+        const std::wstring& form = place->GetForm().empty() ? m_strPlaceForm : place->GetForm();
+        AddStaticPlace(*place, form, address.get());
+    }
+}
+
+void GedcomParser::AddStaticAddress(Address* structure) {
+    if (!structure)
+        return;
+    CAddresses& addresses = m_pFamily->m_Addresses;
+    const int n = StringToInt(structure->GetID());
+    if (n != 0 && addresses.GetByID(n, true))
+        return;
+    auto* address = new CAddress(0);
+    if (AssignImportID(*address, n, addresses))
+        structure->SetID(IntToString(address->m_nID));
+    address->SetState(STATE_NEW);
+    address->SetFax(structure->GetFax());
+    address->SetEmail(structure->GetEmail());
+    address->SetWww(structure->GetWebPage());
+    address->SetPhone(structure->GetPhone());
+    address->SetPostalCode(structure->GetPostalCode());
+    address->SetAddressText(structure->GetAddress() + structure->GetLine1() + structure->GetLine2());
+    std::wstring district;
+    std::wstring state;
+    SplitAtComma(structure->GetState(), district, state);
+    address->SetDistrict(district);
+    address->SetStateName(state);
+    // Empty names make no city or country: a country without a name would be made anew for
+    // every address, because none is ever found by an empty name.
+    int cityID = 0;
+    int countryID = 0;
+    addresses.UpdateCityAndCountry(cityID, structure->GetCity(), countryID, structure->GetCountry());
+    address->SetCityID(cityID);
+    address->SetCountryID(countryID);
+    address->m_dtChange = ImportChangeDate(structure->GetChangeDate());
+    addresses.Add(address);
+}
+
+CCity* GedcomParser::AddStaticCity(const std::wstring& name, int countryId) {
+    CAddresses& addresses = m_pFamily->m_Addresses;
+    int cityID = 0;
+    const std::wstring country = addresses.GetCountryName(countryId);
+    int countryID = countryId;
+    addresses.UpdateCityAndCountry(cityID, name, countryID, country);
+    return cityID != 0 ? addresses.FindCityByID(cityID) : nullptr;
+}
+
+void GedcomParser::AddStaticPlace(Place& place, const std::wstring& form, Address* address) {
+    CAddresses& addresses = m_pFamily->m_Addresses;
+    std::wstring text = place.GetName();
+    if (!form.empty())
+        text = MapPlaceByForm(text, form);
+    if (address)
+        if (CAddress* own = addresses.GetByID(StringToInt(address->GetID()), true))
+            FillAddressPlace(addresses, *own, text);
+    const int n = StringToInt(place.GetID());
+    if (n != 0 && addresses.GetByID(n, true))
+        return;
+    CAddress* found = addresses.FindOrAddAddress(text, IsFreeID(n, addresses) ? n : -1, 0);
+    if (found && found->m_nID != n)
+        place.SetID(IntToString(found->m_nID));
+}
+
+} // namespace GEDCOMParser

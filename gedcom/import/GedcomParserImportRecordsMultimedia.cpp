@@ -1,0 +1,108 @@
+// The static pass of the import: media with their files, places and dates.
+
+#include "gedcom/format/GedcomCDates.h"
+#include "gedcom/format/GedcomDates.h"
+#include "gedcom/format/GedcomParser.h"
+#include "gedcom/format/ValueConversions.h"
+#include "gedcom/import/ImportRecordsAlbum.h"
+#include "gedcom/import/ImportRecordsHelpers.h"
+#include "gedcom/log/EGedcomWarning.h"
+#include "gedcom/log/GedcomLog.h"
+#include "gedcom/model/Address.h"
+#include "gedcom/model/ChangeDate.h"
+#include "gedcom/model/LineageLinkageGedcom.h"
+#include "gedcom/model/MultimediaLink.h"
+#include "gedcom/model/MultimediaRecord.h"
+#include "gedcom/model/Place.h"
+#include "model/attachments/MediaKinds.h"
+#include "model/family/CFamily.h"
+#include "platform/files/MediaHelpers.h"
+
+#include <vector>
+
+namespace GEDCOMParser {
+
+void GedcomParser::AddStaticMultimedias(int& counter, int total) {
+    for (const auto& [xref, record] : *m_pDocument->GetMultimediaRecords()) {
+        StepProgress(counter, total);
+        CMultimedia& media = m_pFamily->m_Multimedia;
+        const int id = StringToInt(record->GetID());
+        if (id == 0 || !media.GetByID(id, true)) {
+            auto* medium = new CMedia(0);
+            if (AssignImportID(*medium, id, media))
+                record->SetID(IntToString(medium->m_nID));
+            medium->SetState(STATE_NEW);
+            const auto& links = *record->GetMultimediaLinks();
+            for (std::size_t i = 0; i < links.size(); ++i) {
+                if (i > 0) {
+                    if (m_pLog)
+                        m_pLog->AddMessageExtraTag(L"OBJE.FILE");
+                    continue;
+                }
+                const MultimediaLink& link = *links[i];
+                const std::wstring format = link.GetFormat();
+                medium->m_nKind = format.empty() ? MEDIA_KIND_DOCUMENT : GetMediaKindOfExtension(format);
+                medium->SetFormat(format.empty() ? std::wstring(L"doc") : MediaKindToText(medium->m_nKind));
+                const std::wstring file =
+                    ResolveImportMediaPath(link.GetFile(), m_importOptions.pathParts.folder);
+                const ImportAlbumCopy copy = CopyImportedMediaToAlbum(file);
+                // A file that could not be copied stays where it is; the log says so.
+                if (copy.failed && m_pLog)
+                    m_pLog->AddMessageMissingFile(file);
+                medium->SetLink(copy.link);
+            }
+            medium->m_bActual = IsTrueText(record->GetActual()) ? 1 : 0;
+            if (const auto change = record->GetChangeDate())
+                medium->m_dtChange = ParseGEDCOMDate(change->GetDateText());
+            media.Add(medium);
+        }
+        AddStaticMultimediaDetails(*record);
+    }
+}
+
+void GedcomParser::AddStaticMultimediaDetails(MultimediaRecord& record) {
+    const auto& links = *record.GetMultimediaLinks();
+    if (links.empty())
+        return;
+    MultimediaLink& first = *links.front();
+    AddStaticMultimediaPlace(first);
+    AddStaticMultimediaDates(first, first.GetDateText());
+}
+
+void GedcomParser::AddStaticMultimediaPlace(MultimediaLink& link) {
+    const auto address = link.GetAddress();
+    AddStaticAddress(address.get());
+    if (const auto place = link.GetPlace()) {
+        if (address && m_pLog)
+            m_pLog->AddMessageWarning(GW_EVENT_PLACE_AND_ADDRESS);
+        // The header's place form is not applied to the place of a file reference.
+        AddStaticPlace(*place, place->GetForm(), address.get());
+    }
+}
+
+void GedcomParser::AddStaticMultimediaDates(MultimediaLink& link, const std::wstring& text) {
+    if (text.empty())
+        return;
+    std::vector<std::wstring> parts[2];
+    SplitImportDateTokens(text, parts[0], parts[1]);
+    CDates& dates = m_pFamily->m_Dates;
+    for (int i = 0; i < 2; ++i) {
+        std::unique_ptr<CDate> date = GEDCOMDateToCDate(parts[i], false);
+        if (!date)
+            continue;
+        const int n = StringToInt(i == 0 ? link.GetId1() : link.GetId2());
+        if (n != 0 && dates.GetByID(n, true))
+            continue;
+        // A date without an identifier of its own takes the next free one, written into the
+        // file reference, so that the medium finds it when it is linked.
+        if (AssignImportID(*date, n, dates)) {
+            const auto setId = i == 0 ? &MultimediaLink::SetId1 : &MultimediaLink::SetId2;
+            (link.*setId)(IntToString(date->m_nID));
+        }
+        if (const std::wstring type = i == 0 ? link.GetIdType1() : link.GetIdType2(); !type.empty())
+            date->m_nDateTypeID = StringToInt(type);
+        dates.Add(date.release());
+    }
+}
+
+} // namespace GEDCOMParser

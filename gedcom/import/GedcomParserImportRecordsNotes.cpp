@@ -1,0 +1,93 @@
+// The static pass of the import: notes, sources and submitters.
+
+#include "gedcom/format/GedcomDates.h"
+#include "gedcom/format/GedcomParser.h"
+#include "gedcom/format/ValueConversions.h"
+#include "gedcom/import/ImportRecordsHelpers.h"
+#include "gedcom/model/ChangeDate.h"
+#include "gedcom/model/LineageLinkageGedcom.h"
+#include "gedcom/model/NoteRecord.h"
+#include "gedcom/model/SourceRecord.h"
+#include "gedcom/model/SubmitterRecord.h"
+#include "model/family/CFamily.h"
+
+namespace GEDCOMParser {
+
+namespace {
+
+// The record of the element's identifier, made when the collection has no live one; null when
+// it has. An identifier that a deleted record holds is given up for a new one.
+template <class TRecord, class TElement>
+TRecord* NewRecord(const TElement& element, IFamilyGroup& collection) {
+    const int id = StringToInt(element.GetID());
+    if (id != 0 && collection.GetByID(id, true))
+        return nullptr;
+    auto* record = new TRecord(0);
+    AssignImportID(*record, id, collection);
+    record->SetState(STATE_NEW);
+    return record;
+}
+
+template <class TElement> CChangeDate RecordChangeDate(const TElement& element) {
+    const auto change = element.GetChangeDate();
+    return change ? ParseGEDCOMDate(change->GetDateText()) : CChangeDate();
+}
+
+} // namespace
+
+void GedcomParser::AddStaticNotes(int& counter, int total) {
+    for (const auto& [xref, record] : *m_pDocument->GetNoteRecords()) {
+        StepProgress(counter, total);
+        AddStaticNote(*record);
+    }
+}
+
+void GedcomParser::AddStaticNote(const NoteRecord& element) {
+    CNote* note = NewRecord<CNote>(element, m_pFamily->m_Notes);
+    if (!note)
+        return;
+    const std::wstring text = element.GetText();
+    note->SetText(text.c_str());
+    note->m_nSubmitterID = StringToInt(element.GetSubmitter());
+    note->m_dtChange = RecordChangeDate(element);
+    m_pFamily->m_Notes.Add(note);
+}
+
+void GedcomParser::AddStaticSources(int& counter, int total) {
+    for (const auto& [xref, record] : *m_pDocument->GetSourceRecords()) {
+        StepProgress(counter, total);
+        AddStaticSource(*record);
+    }
+}
+
+void GedcomParser::AddStaticSource(const SourceRecord& element) {
+    CSource* source = NewRecord<CSource>(element, m_pFamily->m_Sources);
+    if (!source)
+        return;
+    source->SetTitle(element.GetTitle());
+    source->SetShortTitle(element.GetAbbreviation());
+    source->SetAuthor(element.GetAuthor());
+    // The export writes the publisher as PUBL: it comes back where it was.
+    source->SetPublisher(element.GetPublication());
+    if (const auto data = element.GetData())
+        source->SetAgency(data->GetAgency());
+    source->SetText(element.GetText());
+    source->m_nSubmitterID = StringToInt(element.GetSubmitter());
+    source->m_dtChange = RecordChangeDate(element);
+    m_pFamily->m_Sources.Add(source);
+}
+
+void GedcomParser::AddStaticSubmitters(int& counter, int total) {
+    for (const auto& [xref, element] : *m_pDocument->GetSubmitterRecords()) {
+        StepProgress(counter, total);
+        CSubmitter* submitter = NewRecord<CSubmitter>(*element, m_pFamily->m_Submitters);
+        if (!submitter)
+            continue;
+        const std::wstring name = element->GetName();
+        submitter->SetName(name.c_str());
+        submitter->m_dtChange = RecordChangeDate(*element);
+        m_pFamily->m_Submitters.Add(submitter);
+    }
+}
+
+} // namespace GEDCOMParser

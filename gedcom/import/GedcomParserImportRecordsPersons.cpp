@@ -1,0 +1,186 @@
+// The static pass of the import: persons and their names, and the order of the whole pass.
+
+#include "gedcom/format/GedcomCDates.h"
+#include "gedcom/format/GedcomDates.h"
+#include "gedcom/format/GedcomParser.h"
+#include "gedcom/format/ValueConversions.h"
+#include "gedcom/import/GedcomImportIndex.h"
+#include "gedcom/import/ImportRecordsCounters.h"
+#include "gedcom/import/ImportRecordsHelpers.h"
+#include "gedcom/import/ImportRecordsIdCheck.h"
+#include "gedcom/log/GedcomLog.h"
+#include "gedcom/model/ChangeDate.h"
+#include "gedcom/model/IndividualEvent.h"
+#include "gedcom/model/IndividualRecord.h"
+#include "gedcom/model/LineageLinkageGedcom.h"
+#include "gedcom/model/PersonalName.h"
+#include "gedcom/model/UserReference.h"
+#include "model/family/CFamily.h"
+
+namespace GEDCOMParser {
+
+void GedcomParser::AddStaticObjects() {
+    if (!m_pFamily || !m_pDocument)
+        return;
+    // Without an identifier pass on this document the identifiers the file carries are kept
+    // only when they are sound; otherwise every element is numbered anew.
+    const bool identified = !m_pIdentifiedDocument.expired() &&
+                            !m_pIdentifiedDocument.owner_before(m_pDocument) &&
+                            !m_pDocument.owner_before(m_pIdentifiedDocument);
+    if (!identified) {
+        if (AreFileIdentifiersUsable()) {
+            ImportRecordsCounters counters = ImportRecordsCounters::FromFamily(*m_pFamily);
+            m_bKeepFileIdentifiers = true;
+            HandOutIdentifiers(counters);
+            m_bKeepFileIdentifiers = false;
+        } else {
+            GetGEDCOMImportData();
+        }
+    }
+
+    const LineageLinkageGedcom& document = *m_pDocument;
+    m_pImportIndex = std::make_shared<GedcomImportIndex>(document);
+    const int total = StartImportProgress(
+        static_cast<int>(2 * document.GetIndividualRecords()->size() + document.GetFamilyRecords()->size() +
+                         document.GetNoteRecords()->size() + document.GetSourceRecords()->size() +
+                         document.GetMultimediaRecords()->size() + document.GetSubmitterRecords()->size()));
+    int counter = 0;
+    AddStaticIndividualEvents(counter, total);
+    AddStaticFamilies(counter, total);
+    AddStaticNotes(counter, total);
+    AddStaticSources(counter, total);
+    AddStaticMultimedias(counter, total);
+    AddStaticSubmitters(counter, total);
+    AddStaticPersons(counter, total);
+    m_pImportIndex.reset();
+}
+
+void GedcomParser::AddStaticPersons(int& counter, int total) {
+    for (const auto& [xref, record] : *m_pDocument->GetIndividualRecords()) {
+        StepProgress(counter, total);
+        if (IsTrueText(record->GetWitness()))
+            AddStaticWitnessPerson(*record);
+        else
+            AddStaticPerson(*record);
+    }
+}
+
+void GedcomParser::AddStaticPerson(IndividualRecord& record) {
+    // A record with names only is a person too: an isolated person of a file is still one.
+    if (IsEmptyIndividualRecord(record))
+        return;
+    const int id = StringToInt(record.GetID());
+    if (!IsFreeID(id, m_pFamily->m_Individuals))
+        return;
+    auto* person = new CPerson(0);
+    person->SetID(id);
+    person->SetState(STATE_NEW);
+    person->m_bUnknownPerson = 0;
+    person->m_nNumber = GetNumberOfXRef(record.GetXRef());
+
+    bool first = true;
+    for (const auto& reference : *record.GetUserReferences()) {
+        if (first) {
+            person->m_nSosaNumber = StringToInt(reference->GetReference());
+            if (person->m_nSosaNumber == 1)
+                person->m_bActual = 1;
+            first = false;
+        } else if (m_pLog) {
+            m_pLog->AddMessageExtraTag(L"INDI.REFN");
+        }
+    }
+
+    // Names: a name made before for a witness of this person (without owner) becomes its own.
+    CNames& names = m_pFamily->m_Names;
+    auto own = [id](CPersonNames* name) {
+        if (name && name->m_nIndividualID == 0)
+            name->m_nIndividualID = id;
+    };
+    const auto& personalNames = *record.GetPersonalNames();
+    if (personalNames.empty()) {
+        const int nameId = StringToInt(record.GetUnnamedNumber());
+        CPersonNames* name = names.GetByID(nameId, true);
+        own(name ? name : AddStaticEmptyName(id, nameId));
+    }
+    for (const auto& personalName : personalNames) {
+        const int nameId = StringToInt(personalName->GetID());
+        CPersonNames* name = names.GetByID(nameId, true);
+        own(name ? name : AddStaticName(*personalName, id, nameId));
+    }
+
+    person->m_nGender = GetGenderOfSex(record.GetSex());
+    if (const auto change = record.GetChangeDate())
+        person->m_dtChange = ParseGEDCOMDate(change->GetDateText());
+    // A death, a burial or a cremation ends a life, whether or not the file dates it.
+    for (const auto& event : *record.GetIndividualEvents()) {
+        const std::wstring tag = IndividualEventTypeToTag(event->GetTypeCode());
+        if (tag == L"DEAT" || tag == L"BURI" || tag == L"CREM")
+            person->m_bLiving = 0;
+    }
+    m_pFamily->m_Individuals.Add(person);
+}
+
+CPersonNames* GedcomParser::AddStaticName(const PersonalName& element, int owner, int nameId) {
+    auto* name = new CPersonNames(0);
+    AssignImportID(*name, nameId, m_pFamily->m_Names);
+    name->SetState(STATE_NEW);
+    name->SetPrefix(element.GetPrefix());
+    // A given name read from the NAME value ends before the slash: its blank is no part of it.
+    const std::wstring given = element.GetGivenNames();
+    name->SetGivenNames(given.empty() ? TrimText(GetGivenNamesOfName(element.GetNameValue())) : given);
+    name->SetNickname(element.GetNickname());
+    const std::wstring surname = element.GetSurname();
+    name->SetSurname(surname.empty() ? GetSurnameOfName(element.GetNameValue()) : surname);
+    name->SetSurnamePrefix(element.GetSurnamePrefix());
+    name->SetSuffix(element.GetSuffix());
+    name->m_nNameTypeID = GetNameTypeOfText(element.GetType());
+    name->SetFatherName(element.GetFathersName());
+    name->SetOtherNames(element.GetOtherName());
+    name->m_bActual = IsTrueText(element.GetActual()) ? 1 : 0;
+    name->SetAlias(element.GetAlias());
+    name->m_dtChange = ImportChangeDate(element.GetChangeDate());
+    if (const CDate* from = AddGEDCOMDateTo(m_pFamily->m_Dates, element.GetValidFrom()))
+        name->m_nValidFromID = from->m_nID;
+    if (const CDate* to = AddGEDCOMDateTo(m_pFamily->m_Dates, element.GetValidTo()))
+        name->m_nValidToID = to->m_nID;
+    name->m_nIndividualID = owner;
+    m_pFamily->m_Names.Add(name);
+    return name;
+}
+
+CPersonNames* GedcomParser::AddStaticEmptyName(int owner, int nameId) {
+    auto* name = new CPersonNames(0);
+    AssignImportID(*name, nameId, m_pFamily->m_Names);
+    name->SetState(STATE_NEW);
+    name->m_nNameTypeID = NAME_TYPE_NONE;
+    name->m_nIndividualID = owner;
+    m_pFamily->m_Names.Add(name);
+    return name;
+}
+
+int GedcomParser::GetNameTypeOfText(const std::wstring& text) {
+    if (text.empty())
+        return NAME_TYPE_NONE;
+    static const wchar_t* const kTypes[] = {L"birth", L"maiden", L"married", L"immigrant", L"aka"};
+    for (int i = 0; i < 5; ++i)
+        if (text == kTypes[i])
+            return i + 1;
+    // Any other word is the "other" name type of the reference list.
+    return NAME_TYPE_OTHER;
+}
+
+int GedcomParser::GetGenderOfSex(const std::wstring& sex) {
+    if (sex == L"M")
+        return GENDER_MALE;
+    if (sex == L"F")
+        return GENDER_FEMALE;
+    return GENDER_UNKNOWN;
+}
+
+int GedcomParser::GetNumberOfXRef(const std::wstring& xref) {
+    if (xref.size() < 3)
+        return 0;
+    return StringToInt(std::wstring_view(xref).substr(2, xref.size() - 3));
+}
+
+} // namespace GEDCOMParser

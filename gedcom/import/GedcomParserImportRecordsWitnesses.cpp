@@ -1,0 +1,200 @@
+// The static pass of the import: witnesses of witness records, of the associations of events
+// and of the family associations that name a family's event.
+
+#include "gedcom/format/GedcomCDates.h"
+#include "gedcom/format/GedcomDates.h"
+#include "gedcom/format/GedcomParser.h"
+#include "gedcom/format/ValueConversions.h"
+#include "gedcom/import/GedcomImportIndex.h"
+#include "gedcom/import/ImportRecordsHelpers.h"
+#include "gedcom/model/Association.h"
+#include "gedcom/model/ChangeDate.h"
+#include "gedcom/model/Event.h"
+#include "gedcom/model/FamilyRecord.h"
+#include "gedcom/model/GEDCOMFactory.h"
+#include "gedcom/model/IndividualEvent.h"
+#include "gedcom/model/IndividualRecord.h"
+#include "gedcom/model/LineageLinkageGedcom.h"
+#include "gedcom/model/PersonalName.h"
+#include "gedcom/model/Place.h"
+#include "model/dates/DateTexts.h"
+#include "model/events/CEventType.h"
+#include "model/events/EventTypes.h"
+#include "model/family/CFamily.h"
+#include "model/places/PlaceTexts.h"
+
+namespace GEDCOMParser {
+
+namespace {
+
+constexpr int kEventBirth = 1;
+
+// The next identifier of the run's witness counter that no witness of the family has.
+int NextWitnessId(CFamily& family, int& counter) {
+    int id = counter++;
+    while (family.m_Witnesses.GetByID(id, false))
+        id = counter++;
+    return id;
+}
+
+} // namespace
+
+void GedcomParser::AddStaticWitnessPerson(IndividualRecord& record) {
+    if (IsEmptyIndividualRecord(record))
+        return;
+    CWitnesses& witnesses = m_pFamily->m_Witnesses;
+    int wid = StringToInt(record.GetID());
+    if (wid != 0 && witnesses.GetByID(wid, true)) {
+        record.SetMappingNumber(wid);
+        return;
+    }
+    if (!IsFreeID(wid, witnesses)) {
+        wid = NextWitnessId(*m_pFamily, m_nWitnessCounter);
+        record.SetID(IntToString(wid));
+    }
+    record.SetMappingNumber(wid);
+    auto* witness = new CWitness(0);
+    witness->SetID(wid);
+    witness->SetState(STATE_NEW);
+    witness->m_nGender = GetGenderOfSex(record.GetSex());
+    witness->SetObject(OBJECT_EVENT, 0);
+    witness->m_nNameID = GetWitnessNameId(record);
+    const std::wstring place = record.GetWitnessAddress();
+    if (!place.empty()) {
+        witness->SetPlaceText(place.c_str());
+        // A place form rearranges the text; without one the text stands as written.
+        const std::wstring text = m_strPlaceForm.empty() ? place : MapPlaceByForm(place, m_strPlaceForm);
+        if (CAddress* address = m_pFamily->m_Addresses.FindOrAddAddress(text, -1, 0))
+            witness->m_nAddressID = address->m_nID;
+    }
+    SetWitnessBirthDateAndPlace(*witness, record, kEventBirth, place);
+    const auto& associations = *record.GetAssociations();
+    if (!associations.empty())
+        witness->m_bGodparent = associations.front()->IsWitness() ? 1 : 0;
+    if (const auto change = record.GetChangeDate())
+        witness->m_dtChange = ParseGEDCOMDate(change->GetDateText());
+    witnesses.Add(witness);
+}
+
+int GedcomParser::GetWitnessNameId(IndividualRecord& record) {
+    CNames& names = m_pFamily->m_Names;
+    const auto& personalNames = *record.GetPersonalNames();
+    if (personalNames.empty()) {
+        const int n = StringToInt(record.GetUnnamedNumber());
+        if (names.GetByID(n, true))
+            return n;
+        const int id = AddStaticEmptyName(0, n)->m_nID;
+        record.SetUnnamedNumber(IntToString(id));
+        return id;
+    }
+    PersonalName& first = *personalNames.front();
+    const int n = StringToInt(first.GetID());
+    if (names.GetByID(n, true))
+        return n;
+    const int id = AddStaticName(first, 0, n)->m_nID;
+    first.SetID(IntToString(id));
+    return id;
+}
+
+void GedcomParser::SetWitnessBirthDateAndPlace(CWitness& witness, const IndividualRecord& record,
+                                               int eventTypeCode, std::wstring placeText) {
+    for (const auto& event : *record.GetIndividualEvents()) {
+        if (event->GetTypeCode() != eventTypeCode)
+            continue;
+        const auto detail = event->GetEvent();
+        if (!detail)
+            continue;
+        if (const std::wstring date = detail->GetDateText(); !date.empty()) {
+            std::vector<std::wstring> first;
+            std::vector<std::wstring> second;
+            std::wstring joined;
+            SplitImportDateTokens(date, first, second, &joined);
+            std::wstring text = joined;
+            if (const std::unique_ptr<CDate> firstDate = GEDCOMDateToCDate(first, false)) {
+                const std::unique_ptr<CDate> secondDate = GEDCOMDateToCDate(second, false);
+                text = FormatDatePair(firstDate.get(), secondDate.get());
+            }
+            witness.SetDateText(text.c_str());
+        }
+        if (placeText.empty() && !detail->GetAddress()) {
+            if (const auto place = detail->GetPlace()) {
+                placeText = place->GetName();
+                const std::wstring form = place->GetForm().empty() ? m_strPlaceForm : place->GetForm();
+                if (!form.empty())
+                    placeText = MapPlaceByForm(placeText, form);
+            }
+        }
+        if (!placeText.empty())
+            witness.SetPlaceText(placeText.c_str());
+    }
+}
+
+void GedcomParser::AddStaticEventWitnesses(Event& detail) {
+    const auto& individuals = *m_pDocument->GetIndividualRecords();
+    for (const auto& association : *detail.GetAssociations()) {
+        const auto found = individuals.find(association->GetAssociate());
+        if (found == individuals.end() || !found->second)
+            continue;
+        IndividualRecord& target = *found->second;
+        // The witnesses of witness records are bound when the events are linked.
+        if (IsTrueText(target.GetWitness()))
+            continue;
+        auto* witness = new CWitness(0);
+        witness->SetID(NextWitnessId(*m_pFamily, m_nWitnessCounter));
+        association->SetExtraNumber(witness->m_nID);
+        witness->SetState(STATE_NEW);
+        witness->m_nGender = GetGenderOfSex(target.GetSex());
+        witness->m_dtChange = ImportChangeDate(association->GetChangeDate());
+        witness->m_nNameID = association->GetNameId().empty() ? GetWitnessNameId(target)
+                                                              : StringToInt(association->GetNameId());
+        witness->SetObject(OBJECT_EVENT, 0);
+        witness->m_bGodparent = association->IsWitness() ? 1 : 0;
+        SetWitnessBirthDateAndPlace(*witness, target, kEventBirth, std::wstring());
+        m_pFamily->m_Witnesses.Add(witness);
+    }
+}
+
+void GedcomParser::AddStaticFamilyEventWitnesses(const FamilyRecord& record, Event& detail) {
+    if (!m_pImportIndex)
+        m_pImportIndex = std::make_shared<GedcomImportIndex>(*m_pDocument);
+    const std::wstring eventTag = UpperCaseText(detail.GetReaderText());
+    // The index is not changed below: the associations appended go to the event detail.
+    for (const auto& [owner, association] : m_pImportIndex->GetFamilyAssociations(record.GetXRef())) {
+        const std::wstring relation = association->GetRelation();
+        if (relation.empty())
+            continue;
+        const int type = GetEventTypeIdByText(relation);
+        const CEventType* eventType = type != 0 ? GetEventTypeByID(type) : nullptr;
+        if (!eventType || UpperCaseText(eventType->GetGedcomTag()) != eventTag)
+            continue;
+        if (association->GetExtraNumber() != 0 &&
+            m_pFamily->m_Witnesses.GetByID(association->GetExtraNumber(), true))
+            continue;
+        if (!IsTrueText(owner->GetWitness())) {
+            auto* witness = new CWitness(0);
+            witness->SetID(NextWitnessId(*m_pFamily, m_nWitnessCounter));
+            association->SetExtraNumber(witness->m_nID);
+            witness->SetState(STATE_NEW);
+            witness->m_nGender = GetGenderOfSex(owner->GetSex());
+            witness->m_dtChange = ImportChangeDate(association->GetChangeDate());
+            const auto& names = *owner->GetPersonalNames();
+            const std::wstring nameId = names.empty() ? std::wstring() : names.front()->GetID();
+            witness->m_nNameID = nameId.empty() ? GetWitnessNameId(*owner) : StringToInt(nameId);
+            witness->SetObject(OBJECT_EVENT, 0);
+            SetWitnessBirthDateAndPlace(*witness, *owner, kEventBirth, std::wstring());
+            m_pFamily->m_Witnesses.Add(witness);
+        }
+        const auto copy = m_pFactory->CreateAssociation();
+        copy->Assign(*association);
+        detail.AddAssociation(copy);
+        detail.AddWitnessReference(owner->GetXRef());
+    }
+}
+
+int GedcomParser::GetEventTypeIdByText(const std::wstring& text) {
+    if (text.empty())
+        return 0;
+    return CEvents::FindEventTypeByText(text.c_str());
+}
+
+} // namespace GEDCOMParser

@@ -1,0 +1,67 @@
+#include "gedcom/import/ImportRecordsHelpers.h"
+
+#include "gedcom/format/GedcomDates.h"
+#include "gedcom/import/ImportRecordsCounters.h"
+#include "model/attachments/CMedia.h"
+#include "model/attachments/CNote.h"
+#include "model/attachments/CSource.h"
+#include "model/attachments/CSubmitter.h"
+#include "model/attachments/CWitness.h"
+#include "model/attributes/CAttribute.h"
+#include "model/dates/CDate.h"
+#include "model/events/CEventF.h"
+#include "model/persons/CPerson.h"
+#include "model/persons/CPersonNames.h"
+#include "model/persons/CRelationship.h"
+#include "model/places/CAddress.h"
+
+namespace GEDCOMParser {
+
+namespace {
+
+// Setting an identifier raises the class counter above it; the record itself is dropped.
+template <class TRecord> void RaiseClassCounter(int next) {
+    if (next <= FIRST_FAMILY_ID)
+        return;
+    TRecord record(0);
+    record.SetID(next - 1);
+}
+
+} // namespace
+
+CChangeDate ImportChangeDate(const std::wstring& text) {
+    return text.empty() ? CChangeDate() : ParseGEDCOMDate(text);
+}
+
+void SplitImportDateTokens(const std::wstring& text, std::vector<std::wstring>& first,
+                           std::vector<std::wstring>& second, std::wstring* joined) {
+    const std::vector<std::wstring> tokens = PrepareDateTokens(text);
+    std::wstring words;
+    for (const std::wstring& token : tokens)
+        words += token + L" ";
+    first.clear();
+    second.clear();
+    if (IsDateRange(words))
+        SplitRangeTokens(tokens, first, second);
+    else
+        first = tokens;
+    if (joined)
+        *joined = words;
+}
+
+void RaiseClassCounters(const ImportRecordsCounters& counters) {
+    RaiseClassCounter<CPerson>(counters[EImportIdKind::Person]);
+    RaiseClassCounter<CPersonNames>(counters[EImportIdKind::Name]);
+    RaiseClassCounter<CEventF>(counters[EImportIdKind::Event]);
+    RaiseClassCounter<CAddress>(counters[EImportIdKind::Address]);
+    RaiseClassCounter<CDate>(counters[EImportIdKind::Date]);
+    RaiseClassCounter<CWitness>(counters[EImportIdKind::Witness]);
+    RaiseClassCounter<CAttribute>(counters[EImportIdKind::Attribute]);
+    RaiseClassCounter<CRelationship>(counters[EImportIdKind::Relationship]);
+    RaiseClassCounter<CMedia>(counters[EImportIdKind::Media]);
+    RaiseClassCounter<CNote>(counters[EImportIdKind::Note]);
+    RaiseClassCounter<CSource>(counters[EImportIdKind::Source]);
+    RaiseClassCounter<CSubmitter>(counters[EImportIdKind::Submitter]);
+}
+
+} // namespace GEDCOMParser

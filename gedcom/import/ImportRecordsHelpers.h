@@ -1,0 +1,52 @@
+#pragma once
+// Small helpers of the static pass of the import: identifiers of new records and change dates.
+
+#include "model/base/CChangeDate.h"
+#include "model/base/IFamilyGroup.h"
+
+#include <string>
+#include <vector>
+
+namespace GEDCOMParser {
+
+class ImportRecordsCounters;
+
+// The record takes the next free identifier of its class, moving past identifiers that the
+// collection holds already (the class counter may lag behind the family).
+template <class TRecord> void TakeFreeID(TRecord& record, IFamilyGroup& collection) {
+    record.SetID(-1);
+    while (collection.GetByID(record.m_nID, false))
+        record.SetID(record.m_nID + 1);
+}
+
+// The identifier id is free in the collection: not 0 and naming no record, deleted ones
+// included (two records of one identifier would clash when the family is saved).
+inline bool IsFreeID(int id, IFamilyGroup& collection) {
+    return id > 0 && !collection.GetByID(id, false);
+}
+
+// The record takes the identifier id when it is free, else the next free one of its class;
+// true when it took another one (the caller writes that one back into the element).
+template <class TRecord> bool AssignImportID(TRecord& record, int id, IFamilyGroup& collection) {
+    if (IsFreeID(id, collection)) {
+        record.SetID(id);
+        return false;
+    }
+    TakeFreeID(record, collection);
+    return true;
+}
+
+// A change date of the file: the parsed date, or no date for an empty text.
+CChangeDate ImportChangeDate(const std::wstring& text);
+
+// The prepared tokens of a DATE value, split into the tokens of its first date and those of
+// its second (none when the value is no range); joined (when given) receives the tokens, each
+// followed by one blank.
+void SplitImportDateTokens(const std::wstring& text, std::vector<std::wstring>& first,
+                           std::vector<std::wstring>& second, std::wstring* joined = nullptr);
+
+// Raises the identifier counters of the record classes above the identifiers the counters
+// handed out, so that a record made with a new identifier never takes one of them.
+void RaiseClassCounters(const ImportRecordsCounters& counters);
+
+} // namespace GEDCOMParser
