@@ -449,8 +449,10 @@ protected:
     std::weak_ptr<LineageLinkageGedcom> m_pIdentifiedDocument;
     // The identifier pass keeps the identifiers elements carry and numbers only the others.
     bool m_bKeepFileIdentifiers = false;
-    // Look-ups over the run's document, made once per static pass.
+    // Look-ups over the run's document and family, made once per static pass.
     std::shared_ptr<class GedcomImportIndex> m_pImportIndex;
+    // The look-ups, made when there are none.
+    GedcomImportIndex& ImportIndex();
     // While set, the identifier walk only shows the identifiers elements carry to this check.
     class ImportRecordsIdCheck* m_pIdCheck = nullptr;
     // The walk of the identifier pass over the document with the counters of the kinds.

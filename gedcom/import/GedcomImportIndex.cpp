@@ -5,10 +5,24 @@
 #include "gedcom/model/Association.h"
 #include "gedcom/model/IndividualRecord.h"
 #include "gedcom/model/LineageLinkageGedcom.h"
+#include "model/family/CFamily.h"
+#include "platform/text/Collation.h"
 
 namespace GEDCOMParser {
 
-GedcomImportIndex::GedcomImportIndex(const LineageLinkageGedcom& document) {
+namespace {
+
+// The key under which names that are equal without regard to case meet.
+std::wstring NameKey(const std::wstring& name) {
+    std::wstring key = name;
+    MakeUpperAll(key);
+    return key;
+}
+
+} // namespace
+
+GedcomImportIndex::GedcomImportIndex(const LineageLinkageGedcom& document, CFamily& family)
+    : m_family(family) {
     for (const auto& [xref, record] : *document.GetIndividualRecords()) {
         if (!record || GedcomParser::IsEmptyIndividualRecord(*record))
             continue;
@@ -18,6 +32,13 @@ GedcomImportIndex::GedcomImportIndex(const LineageLinkageGedcom& document) {
             m_familyAssociations[UpperCaseText(association->GetAssociate())].push_back({record, association});
         }
     }
+    for (int i = 0; i < family.m_Submitters.GetCount(); ++i) {
+        CSubmitter* submitter = family.m_Submitters.Item(i);
+        if (submitter->IsLive())
+            m_submitters.emplace(NameKey(submitter->GetName() ? submitter->GetName() : L""), submitter);
+    }
+    for (const CAttributeValue* value : family.m_Attributes.GetAttributeValues())
+        m_values[value->GetName()].push_back(value);
 }
 
 const GedcomImportIndex::FamilyAssociations&
@@ -25,6 +46,27 @@ GedcomImportIndex::GetFamilyAssociations(const std::wstring& familyXRef) const {
     static const FamilyAssociations none;
     const auto found = m_familyAssociations.find(UpperCaseText(familyXRef));
     return found == m_familyAssociations.end() ? none : found->second;
+}
+
+CSubmitter* GedcomImportIndex::FindOrAddSubmitter(const std::wstring& name) {
+    CSubmitter*& submitter = m_submitters[NameKey(name)];
+    if (!submitter) {
+        submitter = new CSubmitter(1);
+        submitter->SetName(name.c_str());
+        submitter->SetState(STATE_NEW);
+        m_family.m_Submitters.Add(submitter);
+    }
+    return submitter;
+}
+
+const CAttributeValue* GedcomImportIndex::FindAttributeValue(const std::wstring& text, int type) const {
+    const auto found = m_values.find(text);
+    if (found == m_values.end())
+        return nullptr;
+    for (const CAttributeValue* value : found->second)
+        if (type == 0 || value->m_nAttributeTypeID == type)
+            return value;
+    return nullptr;
 }
 
 } // namespace GEDCOMParser

@@ -1,11 +1,15 @@
 #pragma once
-// Look-ups over the GEDCOM document of an import run that the static pass would otherwise
-// have to search record by record.
+// Look-ups over the GEDCOM document and the family of an import run that the static pass would
+// otherwise have to search record by record.
 
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+class CAttributeValue;
+class CFamily;
+class CSubmitter;
 
 namespace GEDCOMParser {
 
@@ -13,7 +17,8 @@ class Association;
 class IndividualRecord;
 class LineageLinkageGedcom;
 
-// The associations of type FAM, filed by the family they point to.
+// The associations of type FAM by the family they point to, the family's submitters by name and
+// its attribute values by text, made once per static pass.
 class GedcomImportIndex {
 public:
     // One association with the individual record that holds it.
@@ -24,15 +29,25 @@ public:
     using FamilyAssociations = std::vector<FamilyAssociation>;
 
     // Indexes the associations whose TYPE is FAM (case aside) of the records that are not
-    // empty, in the order of the records' xrefs and, per record, of its associations.
-    explicit GedcomImportIndex(const LineageLinkageGedcom& document);
+    // empty, in the order of the records' xrefs and, per record, of its associations; and the
+    // live submitters and the attribute values of the family.
+    GedcomImportIndex(const LineageLinkageGedcom& document, CFamily& family);
 
     // The associations that point to the family xref (case aside), in that order; empty when
     // there are none.
     const FamilyAssociations& GetFamilyAssociations(const std::wstring& familyXRef) const;
+    // The first live submitter of that name (case aside), else a new one (next identifier,
+    // state new) added to the family.
+    CSubmitter* FindOrAddSubmitter(const std::wstring& name);
+    // The first attribute value of the list whose text is the text exactly and whose type is
+    // the type (any type for type 0); null when there is none.
+    const CAttributeValue* FindAttributeValue(const std::wstring& text, int type) const;
 
 private:
+    CFamily& m_family;
     std::unordered_map<std::wstring, FamilyAssociations> m_familyAssociations;
+    std::unordered_map<std::wstring, CSubmitter*> m_submitters;
+    std::unordered_map<std::wstring, std::vector<const CAttributeValue*>> m_values;
 };
 
 } // namespace GEDCOMParser

@@ -3,6 +3,7 @@
 
 #include "gedcom/format/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
+#include "gedcom/import/GedcomImportIndex.h"
 #include "gedcom/import/ImportRecordsHelpers.h"
 #include "gedcom/model/CustomAttribute.h"
 #include "gedcom/model/Event.h"
@@ -66,14 +67,10 @@ CAttribute* GedcomParser::AddStaticAttribute(const std::wstring& value, const st
         if (attribute->m_nValueID == 0)
             attribute->SetUserText(text);
     } else {
-        const int type = attribute->m_nAttributeTypeID;
-        for (const CAttributeValue* entry : attributes.GetAttributeValues()) {
-            if (entry->GetName() == text && (type == 0 || entry->m_nAttributeTypeID == type)) {
-                attribute->m_nValueID = entry->m_nID;
-                break;
-            }
-        }
-        if (attribute->m_nValueID == 0)
+        if (const CAttributeValue* entry =
+                ImportIndex().FindAttributeValue(text, attribute->m_nAttributeTypeID))
+            attribute->m_nValueID = entry->m_nID;
+        else
             attribute->SetUserText(text);
     }
     attribute->m_dtChange = ImportChangeDate(changeDateText);

@@ -4,6 +4,7 @@
 #include "gedcom/format/GedcomDates.h"
 #include "gedcom/format/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
+#include "gedcom/import/GedcomImportIndex.h"
 #include "gedcom/import/ImportRecordsHelpers.h"
 #include "gedcom/log/EGedcomWarning.h"
 #include "gedcom/log/GedcomLog.h"
@@ -82,9 +83,7 @@ void GedcomParser::AddStaticEvent(Event& detail, int id) {
     event->SetState(STATE_NEW);
     event->m_bActual = IsTrueText(detail.GetActual()) ? 1 : 0;
     if (detail.GetSubmitter().empty() && !detail.GetRINI().empty()) {
-        int created = 0;
-        if (CSubmitter* submitter = m_pFamily->m_Submitters.FindOrAddByName(detail.GetRINI(), 1, created))
-            event->submitter_id = submitter->m_nID;
+        event->submitter_id = ImportIndex().FindOrAddSubmitter(detail.GetRINI())->m_nID;
     }
     if (!detail.GetSRCH().empty())
         event->SetComment(detail.GetSRCH().c_str());

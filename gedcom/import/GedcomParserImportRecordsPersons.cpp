@@ -39,7 +39,7 @@ void GedcomParser::AddStaticObjects() {
     }
 
     const LineageLinkageGedcom& document = *m_pDocument;
-    m_pImportIndex = std::make_shared<GedcomImportIndex>(document);
+    m_pImportIndex = std::make_shared<GedcomImportIndex>(document, *m_pFamily);
     const int total = StartImportProgress(
         static_cast<int>(2 * document.GetIndividualRecords()->size() + document.GetFamilyRecords()->size() +
                          document.GetNoteRecords()->size() + document.GetSourceRecords()->size() +
@@ -53,6 +53,12 @@ void GedcomParser::AddStaticObjects() {
     AddStaticSubmitters(counter, total);
     AddStaticPersons(counter, total);
     m_pImportIndex.reset();
+}
+
+GedcomImportIndex& GedcomParser::ImportIndex() {
+    if (!m_pImportIndex)
+        m_pImportIndex = std::make_shared<GedcomImportIndex>(*m_pDocument, *m_pFamily);
+    return *m_pImportIndex;
 }
 
 void GedcomParser::AddStaticPersons(int& counter, int total) {

@@ -155,11 +155,9 @@ void GedcomParser::AddStaticEventWitnesses(Event& detail) {
 }
 
 void GedcomParser::AddStaticFamilyEventWitnesses(const FamilyRecord& record, Event& detail) {
-    if (!m_pImportIndex)
-        m_pImportIndex = std::make_shared<GedcomImportIndex>(*m_pDocument);
     const std::wstring eventTag = UpperCaseText(detail.GetReaderText());
     // The index is not changed below: the associations appended go to the event detail.
-    for (const auto& [owner, association] : m_pImportIndex->GetFamilyAssociations(record.GetXRef())) {
+    for (const auto& [owner, association] : ImportIndex().GetFamilyAssociations(record.GetXRef())) {
         const std::wstring relation = association->GetRelation();
         if (relation.empty())
             continue;

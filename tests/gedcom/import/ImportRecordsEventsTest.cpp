@@ -201,6 +201,48 @@ TEST_F(ImportRecordsTest, AttributeValuesAndTypesOfReimportFiles) {
               nullptr);
 }
 
+TEST_F(ImportRecordsTest, EveryIndividualAttributeTagGivesAnEventAndItsValue) {
+    const std::vector<std::string> tags = {"CAST", "DSCR", "EDUC", "IDNO", "NATI", "NCHI", "NMR",
+                                           "OCCU", "PROP", "RELI", "RESI", "SSN",  "TITL", "FACT"};
+    std::vector<std::string> lines = {"0 @I1@ INDI", "1 NAME A"};
+    for (const std::string& tag : tags)
+        lines.push_back("1 " + tag + " Wert " + tag);
+    Import(lines);
+    const auto& attributes = *Individual(L"@I1@")->GetIndividualAttributes();
+    ASSERT_EQ(attributes.size(), tags.size());
+    for (const auto& element : attributes) {
+        const int eventId = StringToInt(element->GetEvent()->GetID());
+        SCOPED_TRACE(ToUtf8(element->GetValue()));
+        EXPECT_NE(family->m_Events.GetByID(eventId, true), nullptr);
+        const CAttribute* value =
+            family->m_Attributes.GetByID(StringToInt(element->GetEvent()->GetValueAttribute().GetID()), true);
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(std::wstring(value->GetUserText()), element->GetValue());
+        EXPECT_EQ(value->GetObjectID(), eventId);
+    }
+}
+
+TEST_F(ImportRecordsTest, AttributeTextsThatNameAValueOfTheirTypeTakeIt) {
+    Read({"0 @I1@ INDI", "1 NAME A"});
+    const std::wstring none;
+    struct Case {
+        const wchar_t* text;
+        const wchar_t* eventTag;
+        int type;
+        int value;
+    };
+    for (const Case& c : {Case{L"Accident", L"DEAT", 29, 2}, Case{L"accident", L"DEAT", 29, 0},
+                          Case{L"Accident", L"DIV", 31, 0}, Case{L"Separation", L"BURI", 0, 2}}) {
+        SCOPED_TRACE(ToUtf8(c.text) + " " + ToUtf8(c.eventTag));
+        const CAttribute* attribute =
+            parser->AddStaticAttribute(c.text, none, none, none, none, L"CAUS", c.eventTag);
+        ASSERT_NE(attribute, nullptr);
+        EXPECT_EQ(attribute->m_nAttributeTypeID, c.type);
+        EXPECT_EQ(attribute->m_nValueID, c.value);
+        EXPECT_EQ(attribute->GetUserText() == nullptr, c.value != 0);
+    }
+}
+
 TEST_F(ImportRecordsTest, PartnershipsAndChildLinks) {
     Import({"0 @F1@ FAM",     "1 HUSB @I1@",    "1 WIFE @I2@", "1 CHIL @I3@", "2 _CHANDATE 12 MAR 2010",
             "1 CHIL @I4@",    "1 _ACTUAL TRUE", "1 MARR",      "1 DIV",       "0 @F2@ FAM",
