@@ -205,3 +205,20 @@ TEST_F(ImportRecordsTest, ReferencesBetweenTheFilesRecordsFollowTheirNewIdentifi
         1000);
     EXPECT_EQ(family->m_Notes.GetByID(1000, true)->m_nSubmitterID, 1000);
 }
+
+TEST_F(ImportRecordsTest, ProgressOfBothPassesCountsTheirRecords) {
+    Read(kFamilyFile);
+    auto wait = ui.CreateWaitWindow();
+    parser->SetProgressWindow(wait.get());
+    const std::size_t mine = ui.waits.size() - 1;
+    // 4 individuals, 1 family, 1 medium, 1 note, 1 source, 1 submitter.
+    parser->GetGEDCOMImportData();
+    EXPECT_EQ(ui.waits[mine].rangeMax, 9);
+    EXPECT_EQ(ui.waits[mine].positions.back(), 9);
+    // The static pass walks the individuals twice.
+    parser->AddStaticObjects();
+    EXPECT_EQ(ui.waits[mine].rangeMax, 13);
+    EXPECT_EQ(ui.waits[mine].positions.back(), 13);
+    EXPECT_FALSE(ui.waits[mine].details.empty());
+    parser->SetProgressWindow(nullptr);
+}
