@@ -1,0 +1,104 @@
+#include "gedcom/export/ExportAttachments.h"
+
+#include "gedcom/format/GedcomParser.h"
+#include "gedcom/format/ValueConversions.h"
+#include "gedcom/model/AttachmentManager.h"
+#include "gedcom/model/ChangeDate.h"
+#include "gedcom/model/ChangelogManager.h"
+#include "gedcom/model/MultimediaLink.h"
+#include "gedcom/model/NoteStructure.h"
+#include "gedcom/model/SourceCitation.h"
+#include "model/attachments/MediaKinds.h"
+#include "model/family/CFamily.h"
+#include "platform/core/UserInterface.h"
+
+#include <limits>
+
+namespace GEDCOMParser {
+
+namespace {
+
+int NextFreeID(IFamilyGroup& group) {
+    int next = FIRST_FAMILY_ID;
+    for (IFamilyObject* record : *group.GetArray())
+        if (record && record->m_nID >= next)
+            next = record->m_nID < std::numeric_limits<int>::max() ? record->m_nID + 1 : record->m_nID;
+    return next;
+}
+
+} // namespace
+
+void AddExportSourcesAndNotes(GedcomParser& parser, AttachmentManager& element, int objectID,
+                              int objectType) {
+    CFamily* family = parser.GetFamily();
+    const GedcomParser::XRefPrefixes& words = parser.GetXRefPrefixes();
+    IFamilyGroup::ObjectArray records;
+    family->m_Sources.CollectForObject(objectID, records, objectType);
+    for (IFamilyObject* source : records) {
+        PumpWaitMessages();
+        element.AddSourceCitation()->SetSource(GedcomParser::MakeXRef(words.source, source->m_nID));
+    }
+    records.clear();
+    family->m_Notes.CollectForObject(objectID, records, objectType);
+    for (IFamilyObject* note : records) {
+        PumpWaitMessages();
+        element.AddNoteStructure()->SetNoteRecord(GedcomParser::MakeXRef(words.note, note->m_nID));
+    }
+}
+
+void AddExportMedia(GedcomParser& parser, AttachmentManager& element, int objectID, int objectType) {
+    IFamilyGroup::ObjectArray media;
+    parser.GetFamily()->m_Multimedia.GetMediaOfObject(objectID, media, objectType, MEDIA_KIND_ANY);
+    for (IFamilyObject* medium : media) {
+        PumpWaitMessages();
+        element.AddMultimediaLink()->SetRecord(
+            GedcomParser::MakeXRef(parser.GetXRefPrefixes().multimedia, medium->m_nID));
+    }
+}
+
+void AddExportAttachments(GedcomParser& parser, AttachmentManager& element, int objectID, int objectType) {
+    AddExportMedia(parser, element, objectID, objectType);
+    AddExportSourcesAndNotes(parser, element, objectID, objectType);
+}
+
+ExportDates MakeExportDates(CFamily& family, int firstID, int secondID) {
+    ExportDates dates;
+    const CDate* first = family.GetDateByID(firstID);
+    const CDate* second = family.GetDateByID(secondID);
+    if (first) {
+        dates.idType1 = IntToString(first->m_nDateTypeID);
+        dates.id1 = IntToString(first->m_nID);
+    }
+    if (second) {
+        dates.idType2 = IntToString(second->m_nDateTypeID);
+        dates.id2 = IntToString(second->m_nID);
+    }
+    // Without a first date there is no DATE, whatever the second holds.
+    if (first && !first->IsTextEmpty()) {
+        dates.date = second && !second->IsTextEmpty() ? GedcomParser::DateRangeToGEDCOMText(*first, *second)
+                                                      : GedcomParser::DateToGEDCOMText(*first);
+        dates.time = GedcomParser::GetDateTimeText(*first);
+    }
+    return dates;
+}
+
+void SetExportChangeDate(GedcomParser& parser, ChangelogManager& element, const IFamilyObject& source) {
+    std::shared_ptr<ChangeDate> changeDate;
+    if (parser.MakeChangeDate(source.m_nState, source.m_dtChange.m_dt, source.m_dtChange.m_status,
+                              changeDate))
+        element.SetChangeDate(changeDate);
+}
+
+std::wstring ExportChangeDateText(const GedcomParser& parser, const IFamilyObject& source) {
+    return parser.ChangeDateText(source.m_nState, source.m_dtChange.m_dt, source.m_dtChange.m_status);
+}
+
+int NextFreeNoteID(CFamily& family) {
+    return NextFreeID(family.m_Notes);
+}
+
+int NextFreeSubmitterID(CFamily& family) {
+    return NextFreeID(family.m_Submitters);
+}
+
+} // namespace GEDCOMParser

@@ -1,0 +1,58 @@
+#include "gedcom/export/ExportIndex.h"
+
+#include "model/events/CEventType.h"
+#include "model/events/EventTypes.h"
+#include "model/family/CFamily.h"
+
+namespace GEDCOMParser {
+
+namespace {
+
+template <class Map> auto Lookup(const Map& map, int key) -> typename Map::mapped_type {
+    const auto found = map.find(key);
+    return found == map.end() ? nullptr : found->second;
+}
+
+} // namespace
+
+ExportIndex::ExportIndex(CFamily& family) {
+    for (CType* type : g_EventTypes)
+        if (type)
+            m_eventTypes.emplace(type->m_nID, static_cast<CEventType*>(type));
+    const int count = family.m_Relationships.GetCount();
+    for (int i = 0; i < count; ++i) {
+        CRelationship* link = family.m_Relationships.Item(static_cast<std::size_t>(i));
+        if (!link->IsLive() || !link->IsChildLink())
+            continue;
+        // The first live link stands until one with the actual flag comes.
+        const auto [it, inserted] = m_actualChildLinks.emplace(link->m_nIndividualFrom, link);
+        if (!inserted && link->m_bActual && !it->second->m_bActual)
+            it->second = link;
+    }
+}
+
+CEventType* ExportIndex::EventType(int id) const {
+    return Lookup(m_eventTypes, id);
+}
+
+CRelationship* ExportIndex::ActualChildLink(int personID) const {
+    return Lookup(m_actualChildLinks, personID);
+}
+
+void ExportIndex::AddEventDetail(int eventID, Event* detail) {
+    m_eventDetails.emplace(eventID, detail);
+}
+
+Event* ExportIndex::EventDetail(int eventID) const {
+    return Lookup(m_eventDetails, eventID);
+}
+
+void ExportIndex::AddAttributeDetail(int eventID, IndividualAttribute* attribute) {
+    m_attributeDetails.emplace(eventID, attribute);
+}
+
+IndividualAttribute* ExportIndex::AttributeDetail(int eventID) const {
+    return Lookup(m_attributeDetails, eventID);
+}
+
+} // namespace GEDCOMParser

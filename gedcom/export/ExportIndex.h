@@ -1,0 +1,51 @@
+#pragma once
+// The look-ups of one export mapping run, built once so that no pass walks the family or the
+// document for each of its objects: event types by identifier, a person's actual child link,
+// the event details the events pass made, by the identifier of their event.
+
+#include <unordered_map>
+#include <unordered_set>
+
+class CEventType;
+class CFamily;
+class CRelationship;
+
+namespace GEDCOMParser {
+
+class Event;
+class IndividualAttribute;
+
+class ExportIndex {
+public:
+    explicit ExportIndex(CFamily& family);
+
+    // The first event type of that identifier, deleted ones included; null when none.
+    CEventType* EventType(int id) const;
+    // The person's live child link with the actual flag, else its first live child link.
+    CRelationship* ActualChildLink(int personID) const;
+
+    // The detail of an individual or family event, or of an individual attribute, made for the
+    // event with that identifier.
+    void AddEventDetail(int eventID, Event* detail);
+    Event* EventDetail(int eventID) const;
+    void AddAttributeDetail(int eventID, IndividualAttribute* attribute);
+    IndividualAttribute* AttributeDetail(int eventID) const;
+
+    // Persons whose record received a birth event.
+    void MarkBirth(int personID) { m_births.insert(personID); }
+    bool HasBirth(int personID) const { return m_births.count(personID) != 0; }
+
+    // Attributes written as the program's own attribute lines; they need no note besides.
+    void MarkWrittenAsCustom(int attributeID) { m_customAttributes.insert(attributeID); }
+    bool IsWrittenAsCustom(int attributeID) const { return m_customAttributes.count(attributeID) != 0; }
+
+private:
+    std::unordered_map<int, CEventType*> m_eventTypes;
+    std::unordered_map<int, CRelationship*> m_actualChildLinks;
+    std::unordered_map<int, Event*> m_eventDetails;
+    std::unordered_map<int, IndividualAttribute*> m_attributeDetails;
+    std::unordered_set<int> m_births;
+    std::unordered_set<int> m_customAttributes;
+};
+
+} // namespace GEDCOMParser

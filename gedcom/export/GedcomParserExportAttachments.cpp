@@ -1,0 +1,133 @@
+// The family's notes, sources and media as records of their own; media files copied beside the
+// exported file when the export asks for it.
+
+#include "gedcom/export/ExportAttachments.h"
+#include "gedcom/export/ExportMediaCopies.h"
+#include "gedcom/format/GedcomParser.h"
+#include "gedcom/format/ValueConversions.h"
+#include "gedcom/log/GedcomLog.h"
+#include "gedcom/model/Address.h"
+#include "gedcom/model/ChangeDate.h"
+#include "gedcom/model/GEDCOMFactory.h"
+#include "gedcom/model/LineageLinkageGedcom.h"
+#include "gedcom/model/MultimediaLink.h"
+#include "gedcom/model/MultimediaRecord.h"
+#include "gedcom/model/NoteRecord.h"
+#include "gedcom/model/NoteStructure.h"
+#include "gedcom/model/SourceCitation.h"
+#include "gedcom/model/SourceRecord.h"
+#include "model/family/CFamily.h"
+#include "platform/core/UserInterface.h"
+#include "platform/files/PathHelpers.h"
+
+namespace GEDCOMParser {
+
+void GedcomParser::ExportNotes(int& counter, int total) {
+    CNotes& notes = m_pFamily->m_Notes;
+    const int count = notes.GetCount();
+    for (int i = 0; i < count; ++i) {
+        StepProgress(counter, total);
+        const CNote* note = notes.Item(static_cast<std::size_t>(i));
+        if (note->IsDeleted())
+            continue;
+        auto record = m_pFactory->CreateNoteRecord(MakeXRef(m_xrefPrefixes.note, note->m_nID));
+        const wchar_t* text = note->GetText();
+        record->AppendText(text ? text : L"");
+        SetExportChangeDate(*this, *record, *note);
+        if (m_exportOptions.reimport == 0) {
+            if (note->m_nSubmitterID != 0)
+                record->SetSubmitter(IntToString(note->m_nSubmitterID));
+            record->SetID(IntToString(note->m_nID));
+        }
+        record->SetRIN(NextRecordNumber());
+        m_pDocument->AddNoteRecord(record);
+    }
+}
+
+void GedcomParser::ExportSources(int& counter, int total) {
+    CSources& sources = m_pFamily->m_Sources;
+    const int count = sources.GetCount();
+    for (int i = 0; i < count; ++i) {
+        StepProgress(counter, total);
+        const CSource* source = sources.Item(static_cast<std::size_t>(i));
+        if (source->IsDeleted())
+            continue;
+        auto record = m_pFactory->CreateSourceRecord(MakeXRef(m_xrefPrefixes.source, source->m_nID));
+        if (const std::wstring agency = source->GetAgency(); !agency.empty()) {
+            std::shared_ptr<SourceRecord::Data> data = m_pFactory->CreateSourceRecordData();
+            data->SetAgency(agency);
+            record->SetData(data);
+        }
+        record->AppendAuthor(source->GetAuthor());
+        record->AppendTitle(source->GetTitle());
+        record->SetAbbreviation(source->GetShortTitle());
+        record->AppendPublication(source->GetPublisher());
+        record->AppendText(source->GetText());
+        IFamilyGroup::ObjectArray notes;
+        m_pFamily->m_Notes.CollectForObject(source->m_nID, notes, OBJECT_SOURCE);
+        for (IFamilyObject* note : notes)
+            record->AddNoteStructure(m_pFactory->CreateNoteStructure())
+                ->SetNoteRecord(MakeXRef(m_xrefPrefixes.note, note->m_nID));
+        IFamilyGroup::ObjectArray media;
+        m_pFamily->m_Multimedia.GetMediaOfObject(source->m_nID, media, OBJECT_SOURCE, MEDIA_KIND_ANY);
+        for (IFamilyObject* medium : media)
+            record->AddMultimediaLink(m_pFactory->CreateMultimediaLink())
+                ->SetRecord(MakeXRef(m_xrefPrefixes.multimedia, medium->m_nID));
+        SetExportChangeDate(*this, *record, *source);
+        if (m_exportOptions.reimport == 0) {
+            if (source->m_nSubmitterID != 0)
+                record->SetSubmitter(IntToString(source->m_nSubmitterID));
+            record->SetID(IntToString(source->m_nID));
+        }
+        record->SetRecordId(NextRecordNumber());
+        m_pDocument->AddSourceRecord(record);
+    }
+}
+
+void GedcomParser::ExportMultimedia(int& counter, int total) {
+    CMultimedia& media = m_pFamily->m_Multimedia;
+    const std::wstring& folder = m_exportOptions.pathParts.folder;
+    if (!m_pMediaCopies)
+        m_pMediaCopies = std::make_shared<ExportMediaCopies>(folder);
+    // From the last to the first, as the program has always written them.
+    for (int i = media.GetCount() - 1; i >= 0; --i) {
+        StepProgress(counter, total);
+        const CMedia* medium = media.Item(static_cast<std::size_t>(i));
+        if (medium->IsDeleted())
+            continue;
+        std::shared_ptr<MultimediaLink> link = m_pFactory->CreateMultimediaLink();
+        const std::wstring path = medium->GetLink();
+        const FilePathParts parts = SplitFilePath(path);
+        std::wstring file;
+        if (m_exportOptions.mediaFlag == 0) {
+            file = m_pMediaCopies->Copy(path);
+            if (file.empty() && m_pLog)
+                m_pLog->AddMessageMissingFile(path);
+        }
+        // Without a copy the file stays where it is, named relative to the exported file.
+        if (file.empty())
+            file = MakeRelativePath(path, folder);
+        link->SetFile(file);
+        link->SetFormat(parts.extension);
+        link->SetMedium(MediaTypeFromExtension(parts.extension));
+        if (const std::wstring title = medium->GetTitle(); !title.empty())
+            link->SetTitle(title);
+        // The date identifiers go with a medium in both modes.
+        ApplyExportDates(*link, MakeExportDates(*m_pFamily, medium->m_nDateFromID, medium->m_nDateToID),
+                         true);
+        if (std::shared_ptr<Address> address = MakeAddressStructure(medium->m_nAddressID))
+            link->SetAddress(address);
+        auto record = m_pFactory->CreateMultimediaRecord(MakeXRef(m_xrefPrefixes.multimedia, medium->m_nID));
+        record->AddMultimediaLink(link);
+        record->SetRIN(NextRecordNumber());
+        AddExportSourcesAndNotes(*this, *record, medium->m_nID, OBJECT_MEDIA);
+        SetExportChangeDate(*this, *record, *medium);
+        if (m_exportOptions.reimport == 0) {
+            record->SetActual(BoolToGEDCOM(medium->m_bActual));
+            record->SetID(IntToString(medium->m_nID));
+        }
+        m_pDocument->AddMultimediaRecord(record);
+    }
+}
+
+} // namespace GEDCOMParser

@@ -1,0 +1,385 @@
+// The family's events under the records of their owners, and the attributes that GEDCOM carries
+// inside other structures: pedigrees, event types and causes, attribute values and notes.
+
+#include "gedcom/export/ExportAttachments.h"
+#include "gedcom/export/ExportIndex.h"
+#include "gedcom/format/GedcomParser.h"
+#include "gedcom/format/ValueConversions.h"
+#include "gedcom/log/GedcomTexts.h"
+#include "gedcom/model/Address.h"
+#include "gedcom/model/Association.h"
+#include "gedcom/model/ChangeDate.h"
+#include "gedcom/model/ChildToFamilyLink.h"
+#include "gedcom/model/Event.h"
+#include "gedcom/model/FamilyEvent.h"
+#include "gedcom/model/FamilyRecord.h"
+#include "gedcom/model/GEDCOMFactory.h"
+#include "gedcom/model/IndividualAttribute.h"
+#include "gedcom/model/IndividualEvent.h"
+#include "gedcom/model/IndividualRecord.h"
+#include "gedcom/model/LineageLinkageGedcom.h"
+#include "gedcom/model/MultimediaLink.h"
+#include "gedcom/model/NoteRecord.h"
+#include "gedcom/model/NoteStructure.h"
+#include "gedcom/model/SourceCitation.h"
+#include "model/attachments/MediaKinds.h"
+#include "model/events/CEventType.h"
+#include "model/family/CFamily.h"
+#include "platform/core/UserInterface.h"
+
+namespace GEDCOMParser {
+
+namespace {
+
+constexpr int kTextWitnessRelation = 6210;
+constexpr int kEventTypeBirth = 2;
+constexpr int kEventTypeBaptism = 9;
+constexpr int kEventTypeMarriage = 29;
+constexpr int kBirthKindAttribute = 1;
+constexpr int kChildLinkKindAttribute = 2;
+constexpr int kEventDescriptionAttribute = 18;
+constexpr int kPartnershipKindAttribute = 19;
+constexpr int kAttributeFact = 14;
+constexpr int kIndividualEventEven = 23;
+constexpr int kFamilyEventEven = 12;
+constexpr int kAttributeLikeSubtype = 1;
+
+// The attribute's numbers and change date as the program's own lines under TYPE, CAUS or a value.
+CustomAttribute AttributeLines(const GedcomParser& parser, const CAttribute& attribute) {
+    CustomAttribute lines(attribute.m_nID, attribute.m_nAttributeTypeID, attribute.m_nValueID, L"");
+    lines.SetChangeDate(ExportChangeDateText(parser, attribute));
+    return lines;
+}
+
+} // namespace
+
+// The kinds of birth, of the child link and of the partnership that GEDCOM keeps with the
+// birth, baptism and marriage events; written in both export modes, so that a re-import keeps
+// them too.
+static void ApplyKindLines(GedcomParser& parser, CFamily& family, Event& detail, int eventType, int ownerType,
+                           int ownerID) {
+    CAttributes& attributes = family.m_Attributes;
+    if (ownerType == OBJECT_PERSON && (eventType == kEventTypeBirth || eventType == kEventTypeBaptism)) {
+        if (const CAttribute* kind = attributes.FindAttribute(kBirthKindAttribute, OBJECT_PERSON, ownerID);
+            kind && kind->m_nValueID != 0)
+            detail.SetBTYP(IntToString(kind->m_nValueID));
+        if (const CRelationship* link = parser.GetExportIndex().ActualChildLink(ownerID)) {
+            if (const CAttribute* kind =
+                    attributes.FindAttribute(kChildLinkKindAttribute, OBJECT_RELATIONSHIP, link->m_nID);
+                kind && kind->m_nValueID != 0)
+                detail.SetFTYP(IntToString(kind->m_nValueID));
+        }
+    } else if (ownerType == OBJECT_RELATIONSHIP && eventType == kEventTypeMarriage) {
+        if (const CAttribute* kind =
+                attributes.FindAttribute(kPartnershipKindAttribute, OBJECT_RELATIONSHIP, ownerID);
+            kind && kind->m_nValueID != 0)
+            detail.SetUTYP(IntToString(ValueIdToUTYP(kind->m_nValueID)));
+    }
+}
+
+void GedcomParser::ExportEvents(int& counter, int total) {
+    const std::wstring witnessRelation = LoadGedcomText(kTextWitnessRelation);
+    const bool reimport = m_exportOptions.reimport == 0;
+    ExportIndex& index = GetExportIndex();
+    CEvents& events = m_pFamily->m_Events;
+    const auto individuals = m_pDocument->GetIndividualRecords();
+    const auto families = m_pDocument->GetFamilyRecords();
+    const int count = events.GetCount();
+    for (int i = 0; i < count; ++i) {
+        StepProgress(counter, total);
+        const CEventF* event = events.Item(static_cast<std::size_t>(i));
+        if (event->IsDeleted())
+            continue;
+        if (event->event_type_id == kEventTypeBirth && event->referenced_object_type_id == OBJECT_PERSON)
+            index.MarkBirth(event->referenced_object_id);
+        const CEventType* type = index.EventType(event->event_type_id);
+        if (!type || type->IsDeleted())
+            continue;
+        std::shared_ptr<Event> detail = m_pFactory->CreateEvent();
+        detail->SetFamilyObjectRef(event->m_nID);
+        ApplyKindLines(*this, *m_pFamily, *detail, event->event_type_id, event->referenced_object_type_id,
+                       event->referenced_object_id);
+        if (reimport) {
+            CAttributes::AttributeArray attributes;
+            m_pFamily->m_Attributes.CollectAttributes(0, OBJECT_EVENT, event->m_nID, attributes);
+            for (const CAttribute* attribute : attributes) {
+                if (attribute->m_nAttributeTypeID == kEventDescriptionAttribute ||
+                    attribute->m_nAttributeTypeID == kPartnershipKindAttribute)
+                    continue;
+                const wchar_t* text = attribute->GetUserText();
+                const std::wstring value =
+                    text && *text ? std::wstring(text) : GetAttributeGEDCOMValue(attribute->m_nID);
+                auto lines = std::make_unique<CustomAttribute>(
+                    attribute->m_nID, attribute->m_nAttributeTypeID, attribute->m_nValueID, value);
+                lines->SetChangeDate(AttributeLines(*this, *attribute).GetChangeDate());
+                detail->AddCustomAttribute(std::move(lines));
+                index.MarkWrittenAsCustom(attribute->m_nID);
+            }
+        }
+        IFamilyGroup::ObjectArray witnesses;
+        m_pFamily->m_Witnesses.CollectForObject(event->m_nID, witnesses, OBJECT_EVENT);
+        for (IFamilyObject* record : witnesses) {
+            PumpWaitMessages();
+            const auto* witness = static_cast<const CWitness*>(record);
+            const CPersonNames* name = m_pFamily->m_Names.GetByID(witness->m_nNameID, true);
+            if (witness->IsDeleted() || !name)
+                continue;
+            std::shared_ptr<Association> association = m_pFactory->CreateAssociation();
+            association->SetAssociate(name->m_nIndividualID != 0
+                                          ? MakeXRef(m_xrefPrefixes.individual, name->m_nIndividualID)
+                                          : MakeXRef(m_xrefPrefixes.witness, witness->m_nID));
+            if (reimport) {
+                association->SetID(IntToString(witness->m_nID));
+                association->SetNameId(IntToString(witness->m_nNameID));
+                if (witness->m_nSubmitterID != 0)
+                    association->SetSubmitter(IntToString(witness->m_nSubmitterID));
+                association->SetChangeDate(ExportChangeDateText(*this, *witness));
+            }
+            if (witness->m_bGodparent)
+                association->SetWitnessFlag();
+            else
+                association->SetRelation(witnessRelation);
+            detail->AddAssociation(association);
+        }
+        if (std::shared_ptr<Address> address = MakeAddressStructure(event->address_id))
+            detail->SetAddress(address);
+        const ExportDates dates = MakeExportDates(*m_pFamily, event->date1_id, event->date2_id);
+        ApplyExportDates(*detail, dates, false);
+        // An event's attachments: sources, notes, then media.
+        AddExportSourcesAndNotes(*this, *detail, event->m_nID, OBJECT_EVENT);
+        AddExportMedia(*this, *detail, event->m_nID, OBJECT_EVENT);
+        if (reimport) {
+            detail->SetID(IntToString(event->m_nID));
+            detail->SetActual(BoolToGEDCOM(event->m_bActual));
+            if (event->submitter_id != 0)
+                detail->SetSubmitter(IntToString(event->submitter_id));
+            ApplyExportDates(*detail, dates, true);
+            detail->SetChangeDateText(ExportChangeDateText(*this, *event));
+        }
+        const std::wstring tag = type->GetGedcomTag();
+        if (event->referenced_object_type_id == OBJECT_PERSON) {
+            const auto found =
+                individuals->find(MakeXRef(m_xrefPrefixes.individual, event->referenced_object_id));
+            if (found == individuals->end())
+                continue;
+            if (type->referenced_object_subtype_id == kAttributeLikeSubtype) {
+                std::shared_ptr<IndividualAttribute> attribute = m_pFactory->CreateIndividualAttribute();
+                const int code = AttributeTagToType(tag);
+                attribute->SetTypeCode(code != 0 ? code : kAttributeFact);
+                attribute->SetEvent(detail);
+                found->second->AddIndividualAttribute(attribute);
+                index.AddAttributeDetail(event->m_nID, attribute.get());
+            } else {
+                std::shared_ptr<IndividualEvent> individualEvent = m_pFactory->CreateIndividualEvent();
+                const int code = IndividualEventTagToType(tag);
+                individualEvent->SetTypeCode(code != 0 ? code : kIndividualEventEven);
+                individualEvent->SetEvent(detail);
+                found->second->AddIndividualEvent(individualEvent);
+                index.AddEventDetail(event->m_nID, detail.get());
+            }
+        } else if (event->referenced_object_type_id == OBJECT_RELATIONSHIP) {
+            const auto family = families->find(MakeXRef(m_xrefPrefixes.family, event->referenced_object_id));
+            if (family != families->end()) {
+                std::shared_ptr<FamilyEvent> familyEvent = m_pFactory->CreateFamilyEvent();
+                const int code = FamilyEventTagToType(tag);
+                familyEvent->SetTypeCode(code != 0 ? code : kFamilyEventEven);
+                familyEvent->SetEvent(detail);
+                family->second->AddFamilyEvent(familyEvent);
+                index.AddEventDetail(event->m_nID, detail.get());
+                continue;
+            }
+            // An event of a child link goes to the child, with the family it is a child of.
+            const CRelationship* link = m_pFamily->m_Relationships.GetByID(event->referenced_object_id, true);
+            if (!link || !link->IsChildLink() ||
+                !families->count(MakeXRef(m_xrefPrefixes.family, link->m_nRelationshipTo)))
+                continue;
+            const auto child =
+                individuals->find(MakeXRef(m_xrefPrefixes.individual, link->m_nIndividualFrom));
+            if (child == individuals->end())
+                continue;
+            std::shared_ptr<IndividualEvent> individualEvent = m_pFactory->CreateIndividualEvent();
+            const int code = IndividualEventTagToType(tag);
+            individualEvent->SetTypeCode(code != 0 ? code : kIndividualEventEven);
+            individualEvent->SetFamily(MakeXRef(m_xrefPrefixes.family, link->m_nRelationshipTo));
+            individualEvent->SetEvent(detail);
+            child->second->AddIndividualEvent(individualEvent);
+            index.AddEventDetail(event->m_nID, detail.get());
+        }
+    }
+    if (reimport)
+        return;
+    // Files for other programs give every person a birth; it is made in the file only, the
+    // family stays as it is.
+    const int birthCode = IndividualEventTagToType(L"BIRT");
+    for (const auto& [xref, record] : *individuals) {
+        const int personID = record->GetFamilyObjectRef();
+        if (personID == 0 || index.HasBirth(personID))
+            continue;
+        std::shared_ptr<IndividualEvent> birth = m_pFactory->CreateIndividualEvent();
+        birth->SetTypeCode(birthCode);
+        std::shared_ptr<Event> detail = m_pFactory->CreateEvent();
+        ApplyKindLines(*this, *m_pFamily, *detail, kEventTypeBirth, OBJECT_PERSON, personID);
+        birth->SetEvent(detail);
+        record->AddIndividualEvent(birth);
+    }
+}
+
+std::wstring GedcomParser::GetAttributeGEDCOMValue(int attributeID) {
+    CAttributes& attributes = m_pFamily->m_Attributes;
+    const CAttribute* attribute = attributes.GetByID(attributeID, false);
+    if (!attribute)
+        return std::wstring();
+    if (attribute->m_nValueID != 0) {
+        const CAttributeValue* value =
+            attributes.FindValue(attribute->m_nAttributeTypeID, attribute->m_nValueID);
+        if (value && !value->GetGedcomTag().empty())
+            return value->GetGedcomTag();
+    }
+    return attributes.GetAttributeText(attribute);
+}
+
+void GedcomParser::ExportEventDetails(int& counter, int total) {
+    CAttributes& attributes = m_pFamily->m_Attributes;
+    const ExportIndex& index = GetExportIndex();
+    const int count = attributes.GetCount();
+    for (int i = 0; i < count; ++i) {
+        StepProgress(counter, total);
+        const CAttribute* attribute = attributes.Item(static_cast<std::size_t>(i));
+        if (attribute->IsDeleted())
+            continue;
+        const std::wstring value = GetAttributeGEDCOMValue(attribute->m_nID);
+        if (value.empty())
+            continue;
+        const int typeID = attribute->m_nAttributeTypeID;
+        const std::wstring tag = attributes.GetTypeGedTag(typeID);
+        if (tag == L"PEDI") {
+            ApplyPedigree(attribute->m_nID, value);
+        } else if (tag == L"TYPE" &&
+                   (typeID == kEventDescriptionAttribute || typeID == kBirthKindAttribute)) {
+            ApplyTypeOrCauseToEvents(attribute->m_nID, value, tag);
+            ApplyToIndividualAttributes(attribute->m_nID, value);
+        } else if (tag == L"CAUS") {
+            ApplyTypeOrCauseToEvents(attribute->m_nID, value, tag);
+        } else if (tag.empty() && !index.IsWrittenAsCustom(attribute->m_nID)) {
+            // An attribute that went into the file as the program's own lines needs no note,
+            // or every re-import would add one more.
+            AddAttributeNotes(attribute->m_nID, attributes.GetTypeName(typeID) + L":" + value);
+        }
+    }
+}
+
+void GedcomParser::ApplyTypeOrCauseToEvents(int attributeID, const std::wstring& value,
+                                            const std::wstring& tag) {
+    const CAttribute* attribute = m_pFamily->m_Attributes.GetByID(attributeID, false);
+    if (!attribute || attribute->GetObjectType() != OBJECT_EVENT)
+        return;
+    if (Event* detail = GetExportIndex().EventDetail(attribute->GetObjectID()))
+        ApplyTypeOrCause(*detail, attributeID, value, tag);
+}
+
+void GedcomParser::ApplyTypeOrCause(Event& detail, int attributeID, const std::wstring& value,
+                                    const std::wstring& tag) {
+    const CAttribute* attribute = m_pFamily->m_Attributes.GetByID(attributeID, false);
+    if (!attribute || attribute->GetObjectType() != OBJECT_EVENT || value.empty() ||
+        detail.GetFamilyObjectRef() != attribute->GetObjectID())
+        return;
+    // The whole value: a description of several lines keeps all of them.
+    if (tag == L"TYPE")
+        detail.SetType(value);
+    else if (tag == L"CAUS")
+        detail.SetCause(value);
+    else
+        return;
+    if (m_exportOptions.reimport != 0)
+        return;
+    if (tag == L"TYPE")
+        detail.SetTypeAttribute(AttributeLines(*this, *attribute));
+    else
+        detail.SetCauseAttribute(AttributeLines(*this, *attribute));
+}
+
+void GedcomParser::ApplyToIndividualAttributes(int attributeID, const std::wstring& value) {
+    const CAttribute* attribute = m_pFamily->m_Attributes.GetByID(attributeID, false);
+    if (!attribute || attribute->GetObjectType() != OBJECT_EVENT)
+        return;
+    const CEventF* event = m_pFamily->m_Events.GetByID(attribute->GetObjectID(), true);
+    if (!event || event->referenced_object_type_id != OBJECT_PERSON)
+        return;
+    const CEventType* type = GetExportIndex().EventType(event->event_type_id);
+    if (!type || type->IsDeleted() || type->referenced_object_subtype_id != kAttributeLikeSubtype)
+        return;
+    if (IndividualAttribute* individualAttribute = GetExportIndex().AttributeDetail(event->m_nID))
+        ApplyAttributeValue(*individualAttribute, event->event_type_id, attributeID, value);
+}
+
+void GedcomParser::ApplyAttributeValue(IndividualAttribute& individualAttribute, int eventTypeID,
+                                       int attributeID, const std::wstring& value) {
+    const CAttribute* attribute = m_pFamily->m_Attributes.GetByID(attributeID, false);
+    const std::shared_ptr<Event> detail = individualAttribute.GetEvent();
+    const CEventType* type = GetExportIndex().EventType(eventTypeID);
+    if (!attribute || !detail || !type || detail->GetFamilyObjectRef() != attribute->GetObjectID())
+        return;
+    if (type->GetGedcomTag() != L"FACT")
+        individualAttribute.AppendValue(value);
+    else
+        detail->SetType(value);
+    if (m_exportOptions.reimport == 0)
+        detail->SetValueAttribute(AttributeLines(*this, *attribute));
+}
+
+void GedcomParser::AddAttributeNotes(int attributeID, const std::wstring& label) {
+    const CAttribute* attribute = m_pFamily->m_Attributes.GetByID(attributeID, false);
+    if (!attribute || attribute->GetObjectType() != OBJECT_EVENT)
+        return;
+    if (Event* detail = GetExportIndex().EventDetail(attribute->GetObjectID()))
+        AddAttributeNote(*detail, attributeID, label);
+}
+
+void GedcomParser::AddAttributeNote(Event& detail, int attributeID, const std::wstring& label) {
+    const CAttribute* attribute = m_pFamily->m_Attributes.GetByID(attributeID, false);
+    if (!attribute || attribute->GetObjectType() != OBJECT_EVENT ||
+        detail.GetFamilyObjectRef() != attribute->GetObjectID())
+        return;
+    const int number = m_nNoteCounter;
+    const std::wstring xref = MakeXRef(m_xrefPrefixes.note, number);
+    auto note = m_pFactory->CreateNoteRecord(xref);
+    note->AppendText(label);
+    note->SetID(IntToString(number));
+    SetExportChangeDate(*this, *note, *attribute);
+    m_pDocument->AddNoteRecord(note);
+    detail.AddNoteStructure(m_pFactory->CreateNoteStructure())->SetNoteRecord(xref);
+    ++m_nNoteCounter;
+}
+
+void GedcomParser::ApplyPedigree(int attributeID, const std::wstring& value) {
+    const CAttribute* attribute = m_pFamily->m_Attributes.GetByID(attributeID, false);
+    if (!attribute || attribute->GetObjectType() != OBJECT_RELATIONSHIP)
+        return;
+    const CRelationship* link = m_pFamily->m_Relationships.GetByID(attribute->GetObjectID(), true);
+    if (!link || !link->IsChildLink() || link->m_nRelationshipTo == 0)
+        return;
+    const auto individuals = m_pDocument->GetIndividualRecords();
+    const auto child = individuals->find(MakeXRef(m_xrefPrefixes.individual, link->m_nIndividualFrom));
+    if (child == individuals->end())
+        return;
+    const std::wstring family = MakeXRef(m_xrefPrefixes.family, link->m_nRelationshipTo);
+    for (const auto& familyLink : *child->second->GetChildToFamilyLinks())
+        if (familyLink && familyLink->GetFamily() == family)
+            ApplyPedigreeToLink(*familyLink, attributeID, value);
+}
+
+void GedcomParser::ApplyPedigreeToLink(ChildToFamilyLink& link, int attributeID, const std::wstring& value) {
+    const CAttribute* attribute = m_pFamily->m_Attributes.GetByID(attributeID, false);
+    if (!attribute)
+        return;
+    if (!value.empty())
+        link.SetPedigree(value);
+    if (m_exportOptions.reimport != 0)
+        return;
+    link.SetID(IntToString(attribute->m_nID));
+    link.SetTypeId(IntToString(attribute->m_nAttributeTypeID));
+    link.SetValueId(IntToString(attribute->m_nValueID));
+    link.SetChangeDate(ExportChangeDateText(*this, *attribute));
+}
+
+} // namespace GEDCOMParser

@@ -1,0 +1,124 @@
+// The partnerships as family records with their children, and the links of the individual
+// records to them.
+
+#include "gedcom/export/ExportAttachments.h"
+#include "gedcom/format/GedcomParser.h"
+#include "gedcom/format/ValueConversions.h"
+#include "gedcom/model/ChangeDate.h"
+#include "gedcom/model/ChildToFamilyLink.h"
+#include "gedcom/model/CustomAttribute.h"
+#include "gedcom/model/FamilyRecord.h"
+#include "gedcom/model/GEDCOMFactory.h"
+#include "gedcom/model/IndividualRecord.h"
+#include "gedcom/model/LineageLinkageGedcom.h"
+#include "gedcom/model/SpouseToFamilyLink.h"
+#include "model/family/CFamily.h"
+#include "platform/core/UserInterface.h"
+
+namespace GEDCOMParser {
+
+namespace {
+
+constexpr int kPartnershipKindAttribute = 19;
+constexpr int kChildLinkKindAttribute = 2;
+
+} // namespace
+
+void GedcomParser::ExportFamilies(int& counter, int total) {
+    CRelationships& relationships = m_pFamily->m_Relationships;
+    CAttributes& attributes = m_pFamily->m_Attributes;
+    const bool reimport = m_exportOptions.reimport == 0;
+    const int count = relationships.GetCount();
+    // The family records first, so that a child link finds its partnership's record wherever it
+    // stands in the collection.
+    for (int i = 0; i < count; ++i) {
+        StepProgress(counter, total);
+        const CRelationship* partnership = relationships.Item(static_cast<std::size_t>(i));
+        if (partnership->IsDeleted() || !partnership->IsPartnership())
+            continue;
+        auto record = m_pFactory->CreateFamilyRecord(MakeXRef(m_xrefPrefixes.family, partnership->m_nID));
+        record->SetFamilyObjectRef(partnership->m_nID);
+        record->SetHusband(GetIndividualXRef(partnership->m_nIndividualFrom));
+        record->SetWife(GetIndividualXRef(partnership->m_nIndividualTo));
+        if (const CAttribute* kind =
+                attributes.FindAttribute(kPartnershipKindAttribute, OBJECT_RELATIONSHIP, partnership->m_nID);
+            kind && kind->m_nValueID != 0)
+            record->SetUnionType(ValueIdToUTYP(kind->m_nValueID));
+        AddExportAttachments(*this, *record, partnership->m_nID, OBJECT_RELATIONSHIP);
+        SetExportChangeDate(*this, *record, *partnership);
+        if (reimport) {
+            record->SetID(IntToString(partnership->m_nID));
+            record->SetActual(BoolToGEDCOM(partnership->m_bActual));
+        }
+        if (partnership->m_nSubmitter != 0)
+            record->SetSubmitter(MakeXRef(m_xrefPrefixes.submitter, partnership->m_nSubmitter));
+        if (reimport && partnership->m_nAttribute != 0) {
+            const CAttribute* attribute = attributes.GetByID(partnership->m_nAttribute, true);
+            if (attribute && attribute->m_nAttributeTypeID != kPartnershipKindAttribute &&
+                attribute->m_nAttributeTypeID != kChildLinkKindAttribute) {
+                const wchar_t* text = attribute->GetUserText();
+                const std::wstring value =
+                    text && *text ? std::wstring(text) : GetAttributeGEDCOMValue(attribute->m_nID);
+                record->AddCustomAttribute(std::make_unique<CustomAttribute>(
+                    attribute->m_nID, attribute->m_nAttributeTypeID, attribute->m_nValueID, value));
+            }
+        }
+        record->SetRIN(NextRecordNumber());
+        m_pDocument->AddFamilyRecord(record);
+    }
+    // Each child goes to the record of the partnership its link names, so that children of
+    // two partnerships with the same (or an unknown) partner stay apart.
+    const auto families = m_pDocument->GetFamilyRecords();
+    for (int i = 0; i < count; ++i) {
+        const CRelationship* link = relationships.Item(static_cast<std::size_t>(i));
+        if (link->IsDeleted() || !link->IsChildLink())
+            continue;
+        const auto found = families->find(MakeXRef(m_xrefPrefixes.family, link->m_nRelationshipTo));
+        if (found == families->end())
+            continue;
+        FamilyRecord& record = *found->second;
+        SChild child;
+        child.m_strChild = MakeXRef(m_xrefPrefixes.individual, link->m_nIndividualFrom);
+        if (reimport) {
+            child.m_strID = IntToString(link->m_nID);
+            child.m_strActual = BoolToGEDCOM(link->m_bActual);
+            child.m_strChangeDate = ExportChangeDateText(*this, *link);
+            if (link->m_nSubmitter != 0)
+                child.m_strSubmitter = IntToString(link->m_nSubmitter);
+        }
+        record.AddChild(child);
+        record.SetNumberOfChildren(IntToString(StringToInt(record.GetNumberOfChildren()) + 1));
+    }
+}
+
+void GedcomParser::AddSpouseFamilyLink(const std::wstring& partner, const std::wstring& family) {
+    if (partner.empty())
+        return;
+    const auto individuals = m_pDocument->GetIndividualRecords();
+    const auto found = individuals->find(partner);
+    if (found == individuals->end())
+        return;
+    std::shared_ptr<SpouseToFamilyLink> link = m_pFactory->CreateSpouseToFamilyLink();
+    link->SetFamily(family);
+    found->second->AddSpouseToFamilyLink(link);
+}
+
+void GedcomParser::LinkIndividualsToFamilies() {
+    const auto individuals = m_pDocument->GetIndividualRecords();
+    for (const auto& [xref, family] : *m_pDocument->GetFamilyRecords()) {
+        PumpWaitMessages();
+        AddSpouseFamilyLink(family->GetHusband(), xref);
+        AddSpouseFamilyLink(family->GetWife(), xref);
+        for (const SChild& child : *family->GetChildren()) {
+            const auto found = individuals->find(child.m_strChild);
+            if (found != individuals->end()) {
+                std::shared_ptr<ChildToFamilyLink> link = m_pFactory->CreateChildToFamilyLink();
+                link->SetFamily(xref);
+                found->second->AddChildToFamilyLink(link);
+            }
+            PumpWaitMessages();
+        }
+    }
+}
+
+} // namespace GEDCOMParser

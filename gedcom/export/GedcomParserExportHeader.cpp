@@ -1,0 +1,216 @@
+// The export mapping's driver and common builders: the passes in their order, record numbers,
+// change dates, addresses, the header, the submitters and the submission.
+
+#include "gedcom/export/ExportAttachments.h"
+#include "gedcom/export/ExportIndex.h"
+#include "gedcom/export/ExportMediaCopies.h"
+#include "gedcom/format/CharacterSets.h"
+#include "gedcom/format/GedcomDates.h"
+#include "gedcom/format/GedcomParser.h"
+#include "gedcom/format/ValueConversions.h"
+#include "gedcom/model/Address.h"
+#include "gedcom/model/ChangeDate.h"
+#include "gedcom/model/GEDCOMFactory.h"
+#include "gedcom/model/Header.h"
+#include "gedcom/model/LineageLinkageGedcom.h"
+#include "gedcom/model/Submission.h"
+#include "gedcom/model/SubmitterRecord.h"
+#include "model/family/CFamily.h"
+#include "platform/core/UserInterface.h"
+
+namespace GEDCOMParser {
+
+namespace {
+
+constexpr int kAddressPieceLength = 255;
+
+// The stored change date of a record; a changed or new record without one was changed now.
+CChangeDate ChosenChangeDate(int state, double changeDate, int changeDateStatus) {
+    const CChangeDate stored(changeDate, changeDateStatus);
+    if (stored.m_status == CChangeDate::valid)
+        return stored;
+    if (state != STATE_UNCHANGED)
+        return CChangeDate::Now();
+    return CChangeDate();
+}
+
+} // namespace
+
+ExportIndex& GedcomParser::GetExportIndex() {
+    if (!m_pExportIndex)
+        m_pExportIndex = std::make_shared<ExportIndex>(*m_pFamily);
+    return *m_pExportIndex;
+}
+
+void GedcomParser::FamilyToGEDCOM(int total) {
+    int counter = 0;
+    StepProgress(counter, total);
+    ExportHeader();
+    if (m_pFamily) {
+        m_pExportIndex = std::make_shared<ExportIndex>(*m_pFamily);
+        m_pMediaCopies = std::make_shared<ExportMediaCopies>(m_exportOptions.pathParts.folder);
+        // Notes the export makes of attributes must not take the identifier of a note of the family.
+        m_nNoteCounter = NextFreeNoteID(*m_pFamily);
+        ExportIndividuals(counter, total);
+        ExportWitnesses(counter, total);
+        ExportFamilies(counter, total);
+        LinkIndividualsToFamilies();
+        ExportNotes(counter, total);
+        ExportSources(counter, total);
+        ExportSubmitters(counter, total);
+    }
+    ExportDialogSubmitter();
+    if (m_pFamily) {
+        ExportMultimedia(counter, total);
+        ExportEvents(counter, total);
+        ExportEventDetails(counter, total);
+    }
+    ExportSubmission();
+    m_pExportIndex.reset();
+}
+
+std::wstring GedcomParser::NextRecordNumber() {
+    return IntToString(++m_nRecordNumberCounter);
+}
+
+std::wstring GedcomParser::ChangeDateText(int state, double changeDate, int changeDateStatus) const {
+    // The records saved together share their change date; the text of the last one is kept.
+    thread_local CChangeDate lastDate;
+    thread_local std::wstring lastText;
+    const CChangeDate date = ChosenChangeDate(state, changeDate, changeDateStatus);
+    if (date.m_status != CChangeDate::valid)
+        return std::wstring();
+    if (!(date == lastDate)) {
+        lastText = OleDateToGEDCOMDate(date);
+        lastDate = date;
+    }
+    return lastText;
+}
+
+bool GedcomParser::MakeChangeDate(int state, double changeDate, int changeDateStatus,
+                                  std::shared_ptr<ChangeDate>& out) {
+    out = m_pFactory->CreateChangeDate();
+    const std::wstring text = ChangeDateText(state, changeDate, changeDateStatus);
+    out->SetDate(text);
+    return !text.empty();
+}
+
+std::shared_ptr<Address> GedcomParser::MakeAddressStructure(int addressID) {
+    CAddresses& addresses = m_pFamily->m_Addresses;
+    CAddress* source = addresses.GetByID(addressID, true);
+    if (!source)
+        return nullptr;
+    std::shared_ptr<Address> address = m_pFactory->CreateAddress();
+    // The family keeps an address text in three columns of 255 characters; the file carries
+    // the same three pieces.
+    std::wstring rest = source->GetAddressText();
+    std::wstring pieces[3];
+    for (std::wstring& piece : pieces) {
+        piece = rest.substr(0, kAddressPieceLength);
+        rest.erase(0, piece.size());
+    }
+    address->AppendAddress(pieces[0]);
+    address->SetLine1(pieces[1]);
+    address->SetLine2(pieces[2]);
+    if (CCity* city = addresses.FindCityByID(source->GetCityID()))
+        address->SetCity(city->GetNameText());
+    if (CCountry* country = addresses.FindCountryByID(source->GetCountryID()))
+        address->SetCountry(country->GetNameText());
+    address->AppendPhone(source->GetPhone());
+    address->SetPostalCode(source->GetPostalCode());
+    address->SetFax(source->GetFax());
+    address->SetEmail(source->GetEmail());
+    address->SetWebPage(source->GetWww());
+    const std::wstring district = source->GetDistrict();
+    const std::wstring state = source->GetStateName();
+    if (!district.empty() || !state.empty())
+        address->SetState(district + L", " + state);
+    if (m_exportOptions.reimport == 0) {
+        address->SetID(IntToString(source->m_nID));
+        address->SetChangeDate(ExportChangeDateText(*this, *source));
+    }
+    return address;
+}
+
+std::wstring GedcomParser::GetIndividualXRef(int personID) {
+    const CPerson* person = m_pFamily ? m_pFamily->GetPersonByID(personID) : nullptr;
+    if (!person || person->m_bUnknownPerson)
+        return std::wstring();
+    return MakeXRef(m_xrefPrefixes.individual, personID);
+}
+
+void GedcomParser::ExportHeader() {
+    PumpWaitMessages();
+    std::shared_ptr<Header> header = m_pFactory->CreateHeader();
+    header->SetSource(m_headerConstants.sourceSystem);
+    header->SetProductName(m_headerConstants.productName);
+    header->SetDestination(m_headerConstants.receivingSystem);
+    header->SetVersion(m_headerConstants.version);
+    header->SetGEDCOMVersion(m_headerConstants.gedcomVersion);
+    header->SetGEDCOMForm(m_headerConstants.gedcomForm);
+    header->SetCharacterSet(CharSetNameOfCodePage(m_exportOptions.codePage));
+    header->SetCorporation(m_headerConstants.corporation);
+    header->SetFile(m_exportOptions.pathParts.fileName);
+    header->SetLanguage(m_headerConstants.language);
+    header->AppendNote(m_exportOptions.note);
+    header->SetDate(OleDateToGEDCOMDate(CChangeDate::Now()));
+    header->SetSubmission(MakeXRef(m_xrefPrefixes.submission, 1000));
+    if (m_exportOptions.reimport == 0)
+        header->SetReimport(L"TRUE");
+    m_pDocument->SetHeader(header);
+}
+
+void GedcomParser::ExportSubmitters(int& counter, int total) {
+    CSubmitters& submitters = m_pFamily->m_Submitters;
+    const int count = submitters.GetCount();
+    for (int i = 0; i < count; ++i) {
+        StepProgress(counter, total);
+        const CSubmitter* submitter = submitters.Item(static_cast<std::size_t>(i));
+        if (submitter->IsDeleted())
+            continue;
+        auto record = m_pFactory->CreateSubmitterRecord(MakeXRef(m_xrefPrefixes.submitter, submitter->m_nID));
+        const wchar_t* name = submitter->GetName();
+        record->SetName(name ? name : L"");
+        SetExportChangeDate(*this, *record, *submitter);
+        if (m_exportOptions.reimport == 0)
+            record->SetID(IntToString(submitter->m_nID));
+        record->SetRIN(NextRecordNumber());
+        m_pDocument->AddSubmitterRecord(record);
+    }
+}
+
+void GedcomParser::ExportDialogSubmitter() {
+    PumpWaitMessages();
+    const int id = m_pFamily ? NextFreeSubmitterID(*m_pFamily) : FIRST_FAMILY_ID;
+    const std::wstring xref = MakeXRef(m_xrefPrefixes.submitter, id);
+    auto record = m_pFactory->CreateSubmitterRecord(xref);
+    record->SetName(m_exportOptions.submitterName);
+    std::shared_ptr<Address> address = m_pFactory->CreateAddress();
+    address->AppendAddress(m_exportOptions.submitterAddress);
+    record->SetAddress(address);
+    const std::wstring today = OleDateToGEDCOMDate(CChangeDate::Now());
+    if (!today.empty()) {
+        std::shared_ptr<ChangeDate> changeDate = m_pFactory->CreateChangeDate();
+        changeDate->SetDate(today);
+        record->SetChangeDate(changeDate);
+    }
+    if (m_exportOptions.reimport == 0)
+        record->SetID(IntToString(id));
+    m_pDocument->AddSubmitterRecord(record);
+    if (std::shared_ptr<Header> header = m_pDocument->GetHeader())
+        header->SetSubmitter(xref);
+}
+
+void GedcomParser::ExportSubmission() {
+    PumpWaitMessages();
+    std::shared_ptr<Submission> submission = m_pFactory->CreateSubmission();
+    submission->SetXRef(MakeXRef(m_xrefPrefixes.submission, 1000));
+    const int id = m_pFamily ? NextFreeSubmitterID(*m_pFamily) : FIRST_FAMILY_ID;
+    submission->SetSubmitter(MakeXRef(m_xrefPrefixes.submitter, id));
+    if (m_pFamilyName)
+        submission->SetFamilyFile(*m_pFamilyName);
+    submission->SetRecordId(NextRecordNumber());
+    m_pDocument->SetSubmission(submission);
+}
+
+} // namespace GEDCOMParser

@@ -1,0 +1,165 @@
+// The persons and the witnesses of the family as individual records.
+
+#include "gedcom/export/ExportAttachments.h"
+#include "gedcom/format/GedcomParser.h"
+#include "gedcom/format/ValueConversions.h"
+#include "gedcom/model/Address.h"
+#include "gedcom/model/ChangeDate.h"
+#include "gedcom/model/Event.h"
+#include "gedcom/model/GEDCOMFactory.h"
+#include "gedcom/model/IndividualEvent.h"
+#include "gedcom/model/IndividualRecord.h"
+#include "gedcom/model/LineageLinkageGedcom.h"
+#include "gedcom/model/MultimediaLink.h"
+#include "gedcom/model/NoteStructure.h"
+#include "gedcom/model/PersonalName.h"
+#include "gedcom/model/SourceCitation.h"
+#include "gedcom/model/UserReference.h"
+#include "model/attachments/MediaKinds.h"
+#include "model/family/CFamily.h"
+#include "platform/core/UserInterface.h"
+#include "platform/loc/Localization.h"
+
+#include <algorithm>
+
+namespace GEDCOMParser {
+
+namespace {
+
+constexpr int kTextMainPersonReference = 6222;
+
+// The name's lines that persons and witnesses share; the program's own lines only for a later
+// re-import.
+void FillPersonalName(GedcomParser& parser, const CPersonNames& source, PersonalName& name) {
+    name.SetPrefix(source.GetPrefix());
+    name.SetGivenNames(source.GetGivenNames());
+    name.SetNickname(source.GetNickname());
+    name.SetSurnamePrefix(source.GetSurnamePrefix());
+    name.SetSurname(source.GetSurname());
+    name.SetSuffix(source.GetSuffix());
+    name.SetType(GedcomParser::NameTypeToText(static_cast<unsigned>(source.m_nNameTypeID)));
+    name.BuildNameValue();
+    if (parser.GetExportOptions().reimport != 0)
+        return;
+    CFamily& family = *parser.GetFamily();
+    name.SetID(IntToString(source.m_nID));
+    name.SetFathersName(source.GetFatherName());
+    name.SetOtherName(source.GetOtherNames());
+    name.SetActual(BoolToGEDCOM(source.m_bActual));
+    name.SetAlias(source.GetAlias());
+    if (const CDate* from = family.GetDateByID(source.m_nValidFromID))
+        name.SetValidFrom(GedcomParser::DateToGEDCOMText(*from));
+    if (const CDate* to = family.GetDateByID(source.m_nValidToID))
+        name.SetValidTo(GedcomParser::DateToGEDCOMText(*to));
+    name.SetChangeDate(ExportChangeDateText(parser, source));
+}
+
+bool HoldsMultimediaLink(const IndividualRecord& record, const std::wstring& xref) {
+    const auto links = record.GetMultimediaLinks();
+    return links && std::any_of(links->begin(), links->end(),
+                                [&](const auto& link) { return link && link->GetRecord() == xref; });
+}
+
+} // namespace
+
+void GedcomParser::ExportIndividuals(int& counter, int total) {
+    CIndividuals& persons = m_pFamily->m_Individuals;
+    const std::wstring mainPersonType = LoadLocalizedString(kTextMainPersonReference);
+    const int count = persons.GetCount();
+    for (int i = 0; i < count; ++i) {
+        StepProgress(counter, total);
+        CPerson* person = persons.Item(static_cast<std::size_t>(i));
+        if (person->IsDeleted() || person->m_bUnknownPerson)
+            continue;
+        auto record = m_pFactory->CreateIndividualRecord(MakeXRef(m_xrefPrefixes.individual, person->m_nID));
+        record->SetFamilyObjectRef(person->m_nID);
+        std::shared_ptr<UserReference> reference =
+            record->AddUserReference(m_pFactory->CreateUserReference());
+        reference->SetReference(std::to_wstring(person->m_nSosaNumber));
+        if (person->m_nSosaNumber == 1)
+            reference->SetType(mainPersonType);
+        AddExportAttachments(*this, *record, person->m_nID, OBJECT_PERSON);
+        ExportPersonalNames(person->m_nID, *record);
+        record->SetSex(GenderToSexTag(person->m_nGender));
+        if (person->m_nSubmitter != 0)
+            record->AddSubmitter(MakeXRef(m_xrefPrefixes.submitter, person->m_nSubmitter));
+        record->SetRIN(NextRecordNumber());
+        SetExportChangeDate(*this, *record, *person);
+        if (m_exportOptions.reimport == 0)
+            record->SetID(IntToString(person->m_nID));
+        m_pDocument->AddIndividualRecord(record);
+    }
+}
+
+void GedcomParser::ExportPersonalNames(int personID, IndividualRecord& record) {
+    CPerson* person = m_pFamily->GetPersonByID(personID);
+    if (!person)
+        return;
+    CNames& names = person->m_Names;
+    const int count = names.GetCount();
+    for (int i = 0; i < count; ++i) {
+        PumpWaitMessages();
+        const CPersonNames* source = names.Item(static_cast<std::size_t>(i));
+        if (source->IsDeleted())
+            continue;
+        std::shared_ptr<PersonalName> name = m_pFactory->CreatePersonalName();
+        FillPersonalName(*this, *source, *name);
+        IFamilyGroup::ObjectArray media;
+        m_pFamily->m_Multimedia.GetMediaOfObject(source->m_nID, media, OBJECT_NAME, MEDIA_KIND_ANY);
+        for (IFamilyObject* medium : media) {
+            const std::wstring xref = MakeXRef(m_xrefPrefixes.multimedia, medium->m_nID);
+            if (m_exportOptions.reimport == 0)
+                name->AddObjectReference(xref);
+            else if (!HoldsMultimediaLink(record, xref))
+                record.AddMultimediaLink(m_pFactory->CreateMultimediaLink())->SetRecord(xref);
+        }
+        IFamilyGroup::ObjectArray notes;
+        m_pFamily->m_Notes.CollectForObject(source->m_nID, notes, OBJECT_NAME);
+        for (IFamilyObject* note : notes)
+            name->AddNoteStructure(m_pFactory->CreateNoteStructure())
+                ->SetNoteRecord(MakeXRef(m_xrefPrefixes.note, note->m_nID));
+        IFamilyGroup::ObjectArray sources;
+        m_pFamily->m_Sources.CollectForObject(source->m_nID, sources, OBJECT_NAME);
+        for (IFamilyObject* cited : sources)
+            name->AddSourceCitation(m_pFactory->CreateSourceCitation())
+                ->SetSource(MakeXRef(m_xrefPrefixes.source, cited->m_nID));
+        record.AddPersonalName(name);
+    }
+}
+
+void GedcomParser::ExportWitnesses(int& counter, int total) {
+    CWitnesses& witnesses = m_pFamily->m_Witnesses;
+    const int count = witnesses.GetCount();
+    for (int i = 0; i < count; ++i) {
+        StepProgress(counter, total);
+        const CWitness* witness = witnesses.Item(static_cast<std::size_t>(i));
+        if (witness->IsDeleted())
+            continue;
+        const CPersonNames* source = m_pFamily->m_Names.GetByID(witness->m_nNameID, true);
+        // A witness whose name belongs to a person is that person's record.
+        if (!source || source->m_nIndividualID != 0)
+            continue;
+        auto record = m_pFactory->CreateIndividualRecord(MakeXRef(m_xrefPrefixes.witness, witness->m_nID));
+        std::shared_ptr<PersonalName> name = m_pFactory->CreatePersonalName();
+        FillPersonalName(*this, *source, *name);
+        record->AddPersonalName(name);
+        record->SetSex(GenderToSexTag(witness->m_nGender));
+        if (witness->m_nSubmitterID != 0)
+            record->AddSubmitter(MakeXRef(m_xrefPrefixes.submitter, witness->m_nSubmitterID));
+        SetExportChangeDate(*this, *record, *witness);
+        if (m_exportOptions.reimport == 0) {
+            record->SetID(IntToString(witness->m_nID));
+            record->SetWitness(L"TRUE");
+        }
+        if (std::shared_ptr<Address> address = MakeAddressStructure(witness->m_nAddressID)) {
+            std::shared_ptr<IndividualEvent> event = m_pFactory->CreateIndividualEvent();
+            std::shared_ptr<Event> detail = m_pFactory->CreateEvent();
+            detail->SetAddress(address);
+            event->SetEvent(detail);
+            record->AddIndividualEvent(event);
+        }
+        m_pDocument->AddIndividualRecord(record);
+    }
+}
+
+} // namespace GEDCOMParser

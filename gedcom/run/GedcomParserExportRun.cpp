@@ -1,0 +1,84 @@
+// The export run: options, family checks, mapping, format checks, the file and the log.
+
+#include "gedcom/format/GedcomParser.h"
+#include "gedcom/log/EGedcomWarning.h"
+#include "gedcom/log/GedcomLog.h"
+#include "gedcom/run/IGedcomRunHost.h"
+#include "gedcom/validator/GedcomValidator.h"
+#include "gedcom/writer/WriteGEDCOMFile.h"
+#include "model/family/CFamily.h"
+#include "platform/core/UserInterface.h"
+#include "platform/loc/Localization.h"
+
+#include <exception>
+
+namespace GEDCOMParser {
+
+namespace {
+
+constexpr int kTextExportStarting = 939;
+constexpr int kTextExportFailed = 6360;
+
+int ExportTotal(CFamily* family) {
+    if (!family)
+        return 1;
+    return family->m_Individuals.GetCount() + family->m_Witnesses.GetCount() +
+           family->m_Relationships.GetCount() + family->m_Events.GetCount() + family->m_Sources.GetCount() +
+           family->m_Multimedia.GetCount() + family->m_Notes.GetCount() + family->m_Submitters.GetCount() +
+           family->m_Attributes.GetCount() + 1;
+}
+
+} // namespace
+
+void GedcomParser::OnExportGEDCOM() {
+    IGedcomRunHost* host = GetGedcomRunHost();
+    if (!host)
+        return;
+    GedcomExportOptions options = m_exportOptions;
+    if (!host->EditExportOptions(options, m_pFamilyName, m_pExportFolder))
+        return;
+    host->BeginWaitCursor();
+    ResetRun();
+    SetExportOptions(options);
+    CreateLog(options.statisticsMode);
+    bool written = false;
+    try {
+        GedcomValidator(m_pDocument, m_pLog, m_pFamily).CheckFamilyDatabase();
+        const int total = ExportTotal(m_pFamily);
+        IWaitWindow* wait = ShowWaitDialog();
+        if (wait) {
+            wait->SetMessage(LoadLocalizedString(kTextExportStarting));
+            wait->SetRange(0, total);
+        }
+        m_pProgress = wait;
+        SetProgressTexts(m_strWaitObjects, m_strWaitCountFormat);
+        FamilyToGEDCOM(0);
+        GedcomValidator(m_pDocument, m_pLog, m_pFamily).CheckGEDCOMFormat(m_pProgress);
+        written = WriteGEDCOMFile(*this);
+        if (m_pProgress)
+            m_pProgress->SetPosToMax();
+        GEDCOMStatisticToLog();
+        GEDCOMHeaderToLog();
+    } catch (const std::exception&) {
+        m_pLog->AddMessageWarning(GW_UNKNOWN_ERROR);
+    }
+    if (written) {
+        m_pLog->AddMessageExportEnd();
+    } else {
+        // A file that is not there must never be reported as exported.
+        const std::wstring failure = LoadLocalizedString(kTextExportFailed);
+        auto entry = std::make_shared<SLogMessage>();
+        entry->kind = SLogMessage::END_MESSAGE;
+        entry->message = failure;
+        m_pLog->GetEndMessage()->push_back(entry);
+        GetUserInterface().ShowMessageBoxEx(
+            MB_OK | MB_ICONERROR, failure + L"\n" + m_exportOptions.pathParts.fullPath, std::wstring());
+    }
+    m_pLog->MakeLogMessages();
+    m_pProgress = nullptr;
+    CloseWaitDialog();
+    host->ShowGedcomLog(m_pLog);
+    host->EndWaitCursor();
+}
+
+} // namespace GEDCOMParser
