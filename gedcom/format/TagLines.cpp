@@ -37,10 +37,11 @@ class TreeBuilder {
 public:
     TreeBuilder(GEDCOMRecordList& records, IGedcomLineLog* log) : m_records(records), m_log(log) {}
 
-    void Hang(GEDCOMLine line) {
+    // The node the line went into; null when the line was dropped.
+    GEDCOMLineNode* Hang(GEDCOMLine line) {
         if (line.GetLevel() < 0) {
             Warn(GW_LINE_NEGATIVE_LEVEL, line);
-            return;
+            return nullptr;
         }
         if (line.GetLevel() > kMaxGedcomLevel) {
             Warn(GW_LINE_LEVEL_ABOVE_99, line);
@@ -50,11 +51,11 @@ public:
         if (level == 0) {
             m_records.push_back(std::make_unique<GEDCOMLineNode>(std::move(line)));
             m_path.assign(1, m_records.back().get());
-            return;
+            return m_path.back();
         }
         if (m_path.empty()) {
             Warn(GW_LINE_BEFORE_FIRST_RECORD, line);
-            return;
+            return nullptr;
         }
         // The parent sits at depth level - 1 of the path; a line that jumps deeper than one
         // below the line before it goes under that line.
@@ -67,6 +68,7 @@ public:
             m_path[parentDepth]->AddChild(std::make_unique<GEDCOMLineNode>(std::move(line)));
         m_path.resize(parentDepth + 1);
         m_path.push_back(node);
+        return node;
     }
 
     void Warn(EGedcomLineWarning code, const GEDCOMLine& line) {
@@ -132,6 +134,10 @@ int ReadGEDCOMLines(const std::wstring& path, int codePage, GEDCOMRecordList& re
     int lineNumber = 1;
     std::string text;
     bool cut = false;
+    // The line before and the white space its value ended with: a value that a CONC line
+    // continues keeps it, since the other program may have cut the text right after a blank.
+    GEDCOMLineNode* previous = nullptr;
+    std::string previousTail;
     while (reader.ReadLineUtf8(text, cut)) {
         const std::string_view trimmed = TrimBytes(text);
         if (!trimmed.empty()) {
@@ -141,7 +147,14 @@ int ReadGEDCOMLines(const std::wstring& path, int codePage, GEDCOMRecordList& re
                 builder.Warn(GW_LINE_TOO_LONG, line);
             if (!HasLevelWord(trimmed))
                 builder.Warn(GW_LINE_WITHOUT_LEVEL, line);
-            builder.Hang(std::move(line));
+            if (previous && !previousTail.empty() && line.TagUtf8() == "CONC") {
+                GEDCOMLine& before = previous->Line();
+                if (!before.IsPointer() && !before.ValueUtf8().empty())
+                    before.SetValue(::FromUtf8(std::string(before.ValueUtf8()) + previousTail));
+            }
+            const std::size_t start = static_cast<std::size_t>(trimmed.data() - text.data());
+            previousTail.assign(text, start + trimmed.size(), std::string::npos);
+            previous = builder.Hang(std::move(line));
         }
         if (lineNumber < INT_MAX)
             ++lineNumber;

@@ -1,0 +1,341 @@
+// The link pass's attachments: the owners of media, notes and sources, and the links inside
+// multimedia and source records.
+
+#include "gedcom/format/GedcomParser.h"
+
+#include "gedcom/format/ValueConversions.h"
+#include "gedcom/model/Address.h"
+#include "gedcom/model/AttachmentManager.h"
+#include "gedcom/model/Event.h"
+#include "gedcom/model/FamilyRecord.h"
+#include "gedcom/model/IndividualRecord.h"
+#include "gedcom/model/LineageLinkageGedcom.h"
+#include "gedcom/model/MultimediaLink.h"
+#include "gedcom/model/MultimediaRecord.h"
+#include "gedcom/model/NoteRecord.h"
+#include "gedcom/model/NoteStructure.h"
+#include "gedcom/model/PersonalName.h"
+#include "gedcom/model/Place.h"
+#include "gedcom/model/SourceCitation.h"
+#include "gedcom/model/SourceRecord.h"
+#include "gedcom/run/ImportRunIndex.h"
+#include "model/family/CFamily.h"
+#include "platform/core/UserInterface.h"
+
+#include <type_traits>
+#include <vector>
+
+namespace GEDCOMParser {
+
+namespace {
+
+using Kind = ImportRunIndex::Kind;
+
+// The record an owner gets: the record itself for its first owner, else a copy of it of its
+// own for every further owner, so that no owner loses what it cites.
+template <class TRecord, class TCollection>
+TRecord* AttachRecord(TCollection& collection, ImportRunIndex& index, Kind kind, TRecord* record,
+                      int ownerKind, int ownerID) {
+    int firstKind = 0, firstOwner = 0;
+    if (index.ClaimOwner(kind, record->m_nID, ownerKind, ownerID, firstKind, firstOwner) &&
+        (firstKind != ownerKind || firstOwner != ownerID)) {
+        if (const int copyID = index.CopyFor(kind, record->m_nID, ownerKind, ownerID))
+            if (TRecord* copy = collection.GetByID(copyID, true))
+                return copy;
+        auto* copy = new TRecord(0);
+        copy->CopyFrom(record);
+        if constexpr (std::is_same_v<TRecord, CSource>)
+            if (index.IsAgencyFromSearch(record->m_nID))
+                copy->SetAgency(std::wstring());
+        copy->SetID(-1);
+        copy->SetState(STATE_NEW);
+        copy->SetObject(ownerKind, ownerID);
+        collection.Add(copy);
+        index.AddCopy(kind, record->m_nID, copy->m_nID);
+        index.RememberCopyOwner(kind, record->m_nID, ownerKind, ownerID, copy->m_nID);
+        return copy;
+    }
+    record->SetObject(ownerKind, ownerID);
+    return record;
+}
+
+// The identifiers of a record made from a GEDCOM record together with its copies.
+std::vector<int> InstancesOf(ImportRunIndex& index, Kind kind, int id) {
+    std::vector<int> ids{id};
+    const std::vector<int>& copies = index.CopiesOf(kind, id);
+    ids.insert(ids.end(), copies.begin(), copies.end());
+    return ids;
+}
+
+} // namespace
+
+// --- Owners -----------------------------------------------------------------------------------
+
+namespace {
+
+// The owners' look-ups and the attaching of the three kinds, for one run.
+class AttachmentLinker {
+public:
+    AttachmentLinker(CFamily& family, LineageLinkageGedcom& document, ImportRunIndex& index)
+        : m_family(family), m_document(document), m_index(index) {}
+
+    // The media that xrefs point to go to the owner; the first file reference of each gives
+    // the medium its title and, with details, its dates and address.
+    void Media(const std::vector<std::wstring>& xrefs, int ownerKind, int ownerID,
+               GedcomParser* withDetails) {
+        const auto records = m_document.GetMultimediaRecords();
+        for (const std::wstring& xref : xrefs) {
+            const auto found = records->find(xref);
+            if (found == records->end() || !found->second)
+                continue;
+            CMedia* medium = m_family.m_Multimedia.GetByID(StringToInt(found->second->GetID()), true);
+            if (!medium)
+                continue;
+            medium = AttachRecord(m_family.m_Multimedia, m_index, Kind::Media, medium, ownerKind, ownerID);
+            const auto links = found->second->GetMultimediaLinks();
+            const MultimediaLink* file = links->empty() ? nullptr : links->front().get();
+            medium->SetTitle(file ? file->GetTitle() : std::wstring());
+            if (withDetails && file)
+                withDetails->SetLinkMultimediaDetails(*links->front(), medium->m_nID);
+            PumpWaitMessages();
+        }
+    }
+
+    void Notes(const AttachmentManager& element, int ownerKind, int ownerID) {
+        const auto records = m_document.GetNoteRecords();
+        for (const auto& structure : *element.GetNoteStructures()) {
+            PumpWaitMessages();
+            if (!structure)
+                continue;
+            const auto found = records->find(structure->GetNoteRecord());
+            if (found == records->end() || !found->second)
+                continue;
+            if (CNote* note = m_family.m_Notes.GetByID(StringToInt(found->second->GetID()), true))
+                AttachRecord(m_family.m_Notes, m_index, Kind::Note, note, ownerKind, ownerID);
+        }
+    }
+
+    // searched: the detail's SRCH text, which becomes the agency of a source without one.
+    void Sources(const AttachmentManager& element, int ownerKind, int ownerID, const std::wstring& searched) {
+        const auto records = m_document.GetSourceRecords();
+        for (const auto& citation : *element.GetSourceCitations()) {
+            PumpWaitMessages();
+            if (!citation)
+                continue;
+            const auto found = records->find(citation->GetSource());
+            if (found == records->end() || !found->second)
+                continue;
+            CSource* source = m_family.m_Sources.GetByID(StringToInt(found->second->GetID()), true);
+            if (!source)
+                continue;
+            source = AttachRecord(m_family.m_Sources, m_index, Kind::Source, source, ownerKind, ownerID);
+            if (!searched.empty() && source->GetAgency().empty()) {
+                source->SetAgency(searched);
+                m_index.MarkAgencyFromSearch(source->m_nID);
+            }
+        }
+    }
+
+    static std::vector<std::wstring> MediaXRefs(const AttachmentManager& element) {
+        std::vector<std::wstring> xrefs;
+        for (const auto& link : *element.GetMultimediaLinks())
+            if (link && !link->GetRecord().empty())
+                xrefs.push_back(link->GetRecord());
+        return xrefs;
+    }
+
+    int PersonOf(const GEDCOMElement& record) {
+        CPerson* person = m_family.GetPersonByID(StringToInt(record.GetID()));
+        return person ? person->m_nID : 0;
+    }
+    int NameOf(const GEDCOMElement& name) {
+        CPersonNames* record = m_family.m_Names.GetByID(StringToInt(name.GetID()), true);
+        return record ? record->m_nID : 0;
+    }
+    int EventOf(const GEDCOMElement& detail) {
+        CEventF* event = m_family.m_Events.GetByID(StringToInt(detail.GetID()), true);
+        return event ? event->m_nID : 0;
+    }
+    int PartnershipOf(const GEDCOMElement& record) {
+        CRelationship* partnership = m_family.m_Relationships.GetByID(StringToInt(record.GetID()), true);
+        return partnership ? partnership->m_nID : 0;
+    }
+    // The source made from the record with its copies for further owners.
+    std::vector<int> SourcesOf(const GEDCOMElement& record) {
+        return LiveOnly(m_family.m_Sources, InstancesOf(m_index, Kind::Source, StringToInt(record.GetID())));
+    }
+    std::vector<int> MediaOf(const GEDCOMElement& record) {
+        return LiveOnly(m_family.m_Multimedia,
+                        InstancesOf(m_index, Kind::Media, StringToInt(record.GetID())));
+    }
+
+private:
+    template <class TCollection>
+    static std::vector<int> LiveOnly(TCollection& collection, std::vector<int> ids) {
+        std::vector<int> live;
+        for (int id : ids)
+            if (collection.GetByID(id, true))
+                live.push_back(id);
+        return live;
+    }
+
+    CFamily& m_family;
+    LineageLinkageGedcom& m_document;
+    ImportRunIndex& m_index;
+};
+
+} // namespace
+
+void GedcomParser::SetLinkMultimediaForIndividual(IndividualRecord& record) {
+    AttachmentLinker linker(*m_pFamily, *m_pDocument, LinkIndex());
+    if (const int owner = linker.PersonOf(record))
+        linker.Media(AttachmentLinker::MediaXRefs(record), OBJECT_PERSON, owner, this);
+}
+
+void GedcomParser::SetLinkMultimediaForName(PersonalName& name) {
+    AttachmentLinker linker(*m_pFamily, *m_pDocument, LinkIndex());
+    if (const int owner = linker.NameOf(name))
+        linker.Media(*name.GetObjectReferences(), OBJECT_NAME, owner, nullptr);
+}
+
+void GedcomParser::SetLinkMultimediaForEvent(Event& detail) {
+    AttachmentLinker linker(*m_pFamily, *m_pDocument, LinkIndex());
+    if (const int owner = linker.EventOf(detail))
+        linker.Media(AttachmentLinker::MediaXRefs(detail), OBJECT_EVENT, owner, nullptr);
+}
+
+void GedcomParser::SetLinkMultimediaForFamily(FamilyRecord& record) {
+    AttachmentLinker linker(*m_pFamily, *m_pDocument, LinkIndex());
+    if (const int owner = linker.PartnershipOf(record))
+        linker.Media(AttachmentLinker::MediaXRefs(record), OBJECT_RELATIONSHIP, owner, nullptr);
+}
+
+void GedcomParser::SetLinkMultimediaForFamilyEvent(Event& detail) {
+    SetLinkMultimediaForEvent(detail);
+}
+
+void GedcomParser::SetLinkMultimediaForSource(SourceRecord& record) {
+    AttachmentLinker linker(*m_pFamily, *m_pDocument, LinkIndex());
+    for (const int owner : linker.SourcesOf(record))
+        linker.Media(AttachmentLinker::MediaXRefs(record), OBJECT_SOURCE, owner, nullptr);
+}
+
+void GedcomParser::SetLinkNotesForIndividual(IndividualRecord& record) {
+    AttachmentLinker linker(*m_pFamily, *m_pDocument, LinkIndex());
+    if (const int owner = linker.PersonOf(record))
+        linker.Notes(record, OBJECT_PERSON, owner);
+}
+
+void GedcomParser::SetLinkNotesForName(PersonalName& name) {
+    AttachmentLinker linker(*m_pFamily, *m_pDocument, LinkIndex());
+    if (const int owner = linker.NameOf(name))
+        linker.Notes(name, OBJECT_NAME, owner);
+}
+
+void GedcomParser::SetLinkNotesForEvent(Event& detail) {
+    AttachmentLinker linker(*m_pFamily, *m_pDocument, LinkIndex());
+    if (const int owner = linker.EventOf(detail))
+        linker.Notes(detail, OBJECT_EVENT, owner);
+}
+
+void GedcomParser::SetLinkNotesForFamily(FamilyRecord& record) {
+    AttachmentLinker linker(*m_pFamily, *m_pDocument, LinkIndex());
+    if (const int owner = linker.PartnershipOf(record))
+        linker.Notes(record, OBJECT_RELATIONSHIP, owner);
+}
+
+void GedcomParser::SetLinkNotesForFamilyEvent(Event& detail) {
+    SetLinkNotesForEvent(detail);
+}
+
+void GedcomParser::SetLinkNotesForSource(SourceRecord& record) {
+    AttachmentLinker linker(*m_pFamily, *m_pDocument, LinkIndex());
+    for (const int owner : linker.SourcesOf(record))
+        linker.Notes(record, OBJECT_SOURCE, owner);
+}
+
+void GedcomParser::SetLinkNotesForMultimedia(MultimediaRecord& record) {
+    AttachmentLinker linker(*m_pFamily, *m_pDocument, LinkIndex());
+    for (const int owner : linker.MediaOf(record))
+        linker.Notes(record, OBJECT_MEDIA, owner);
+}
+
+void GedcomParser::SetLinkSourcesForIndividual(IndividualRecord& record) {
+    AttachmentLinker linker(*m_pFamily, *m_pDocument, LinkIndex());
+    if (const int owner = linker.PersonOf(record))
+        linker.Sources(record, OBJECT_PERSON, owner, std::wstring());
+}
+
+void GedcomParser::SetLinkSourcesForName(PersonalName& name) {
+    AttachmentLinker linker(*m_pFamily, *m_pDocument, LinkIndex());
+    if (const int owner = linker.NameOf(name))
+        linker.Sources(name, OBJECT_NAME, owner, std::wstring());
+}
+
+void GedcomParser::SetLinkSourcesForEvent(Event& detail) {
+    AttachmentLinker linker(*m_pFamily, *m_pDocument, LinkIndex());
+    if (const int owner = linker.EventOf(detail))
+        linker.Sources(detail, OBJECT_EVENT, owner, detail.GetSRCH());
+}
+
+void GedcomParser::SetLinkSourcesForFamily(FamilyRecord& record) {
+    AttachmentLinker linker(*m_pFamily, *m_pDocument, LinkIndex());
+    if (const int owner = linker.PartnershipOf(record))
+        linker.Sources(record, OBJECT_RELATIONSHIP, owner, std::wstring());
+}
+
+void GedcomParser::SetLinkSourcesForFamilyEvent(Event& detail) {
+    AttachmentLinker linker(*m_pFamily, *m_pDocument, LinkIndex());
+    if (const int owner = linker.EventOf(detail))
+        linker.Sources(detail, OBJECT_EVENT, owner, std::wstring());
+}
+
+void GedcomParser::SetLinkSourcesForMultimedia(MultimediaRecord& record) {
+    AttachmentLinker linker(*m_pFamily, *m_pDocument, LinkIndex());
+    for (const int owner : linker.MediaOf(record))
+        linker.Sources(record, OBJECT_MEDIA, owner, std::wstring());
+}
+
+void GedcomParser::SetLinkMultimediaDetails(MultimediaLink& link, int mediaID) {
+    CMedia* medium = m_pFamily->m_Multimedia.GetByID(mediaID, true);
+    if (!medium)
+        return;
+    if (CDate* first = m_pFamily->GetDateByID(StringToInt(link.GetId1()))) {
+        medium->m_nDateFromID = first->m_nID;
+        ImportRunIndex::SetTimeText(*first, link.GetTime());
+    }
+    if (CDate* second = m_pFamily->GetDateByID(StringToInt(link.GetId2())))
+        medium->m_nDateToID = second->m_nID;
+    if (link.GetAddress())
+        if (CAddress* address = m_pFamily->m_Addresses.GetByID(StringToInt(link.GetAddress()->GetID()), true))
+            medium->m_nAddressID = address->m_nID;
+    if (link.GetPlace())
+        if (CAddress* address = m_pFamily->m_Addresses.GetByID(StringToInt(link.GetPlace()->GetID()), true))
+            medium->m_nAddressID = address->m_nID;
+}
+
+void GedcomParser::SetLinksForMultimedias(int& counter, int total) {
+    if (!m_pFamily || !m_pDocument)
+        return;
+    for (const auto& [xref, record] : *m_pDocument->GetMultimediaRecords()) {
+        if (!record)
+            continue;
+        StepProgress(counter, total);
+        SetLinkNotesForMultimedia(*record);
+        SetLinkSourcesForMultimedia(*record);
+    }
+}
+
+void GedcomParser::SetLinksForSources(int& counter, int total) {
+    if (!m_pFamily || !m_pDocument)
+        return;
+    for (const auto& [xref, record] : *m_pDocument->GetSourceRecords()) {
+        if (!record)
+            continue;
+        StepProgress(counter, total);
+        SetLinkMultimediaForSource(*record);
+        SetLinkNotesForSource(*record);
+    }
+}
+
+} // namespace GEDCOMParser

@@ -1,0 +1,163 @@
+// The link pass's second part: partners, children, kinds and events of every family record.
+
+#include "gedcom/format/GedcomParser.h"
+
+#include "gedcom/format/ValueConversions.h"
+#include "gedcom/model/ChildToFamilyLink.h"
+#include "gedcom/model/CustomAttribute.h"
+#include "gedcom/model/Event.h"
+#include "gedcom/model/FamilyEvent.h"
+#include "gedcom/model/FamilyRecord.h"
+#include "gedcom/model/IndividualEvent.h"
+#include "gedcom/model/IndividualRecord.h"
+#include "gedcom/model/LineageLinkageGedcom.h"
+#include "gedcom/model/SChild.h"
+#include "gedcom/model/SubmitterRecord.h"
+#include "gedcom/run/ImportRunIndex.h"
+#include "model/family/CFamily.h"
+
+namespace GEDCOMParser {
+
+namespace {
+
+constexpr int kFamilyEventMarriage = 6;
+constexpr int kIndividualEventBirth = 1;
+constexpr int kAttributeChildLink = 2;
+
+} // namespace
+
+void GedcomParser::SetLinkFamilies(int& counter, int total) {
+    if (!m_pFamily || !m_pDocument)
+        return;
+    for (const auto& [xref, record] : *m_pDocument->GetFamilyRecords()) {
+        if (!record)
+            continue;
+        StepProgress(counter, total);
+        const int familyID = StringToInt(record->GetID());
+        CRelationship* partnership = m_pFamily->m_Relationships.GetByID(familyID, true);
+        for (const auto& familyEvent : *record->GetFamilyEvents()) {
+            if (!familyEvent || !familyEvent->GetEvent())
+                continue;
+            Event& detail = *familyEvent->GetEvent();
+            CEventF* event = m_pFamily->m_Events.GetByID(StringToInt(detail.GetID()), true);
+            if (!event)
+                continue;
+            if (partnership) {
+                event->referenced_object_type_id = OBJECT_RELATIONSHIP;
+                event->referenced_object_id = partnership->m_nID;
+            }
+            SetLinkEventDetails(detail, event->m_nID);
+            event->event_type_id =
+                GetEventTypeIdByTag(FamilyEventTypeToTag(familyEvent->GetTypeCode()), OBJECT_RELATIONSHIP, 0);
+            SetLinkMultimediaForFamilyEvent(detail);
+            SetLinkNotesForFamilyEvent(detail);
+            SetLinkSourcesForFamilyEvent(detail);
+            SetLinkWitnessesForEvent(detail);
+            AddEventCustomAttributes(detail);
+            if (familyEvent->GetTypeCode() == kFamilyEventMarriage) {
+                const int kind = detail.GetUTYP() != 0 ? detail.GetUTYP() : record->GetUnionType();
+                if (kind != 0 && partnership)
+                    partnership->m_nPendingAttributeValue = UTYPToValueId(kind);
+            }
+        }
+        SetLinkMultimediaForFamily(*record);
+        SetLinkNotesForFamily(*record);
+        SetLinkSourcesForFamily(*record);
+        SetLinkPartners(*record);
+        SetLinkChildren(*record);
+        for (int i = 0; CustomAttribute* attribute = record->GetCustomAttribute(i); ++i) {
+            const std::wstring id = attribute->GetID();
+            if (id.empty() || !m_pFamily->m_Attributes.GetByID(StringToInt(id), true))
+                AddStaticCustomAttribute(*attribute, OBJECT_RELATIONSHIP, familyID);
+        }
+    }
+}
+
+void GedcomParser::SetLinkPartners(FamilyRecord& record) {
+    CRelationship* partnership = m_pFamily->m_Relationships.GetByID(StringToInt(record.GetID()), true);
+    if (!partnership)
+        return;
+    const auto individuals = m_pDocument->GetIndividualRecords();
+    // A partner of the record, or a placeholder of the gender when the pointer names no record.
+    auto partnerOf = [&](const std::wstring& xref, int placeholderGender) -> CPerson* {
+        const auto found = xref.empty() ? individuals->end() : individuals->find(xref);
+        if (found != individuals->end() && found->second)
+            return m_pFamily->GetPersonByID(StringToInt(found->second->GetID()));
+        return m_pFamily->CreateUnknownPerson(placeholderGender);
+    };
+    CPerson* first = partnerOf(record.GetHusband(), GENDER_MALE);
+    CPerson* second = partnerOf(record.GetWife(), GENDER_FEMALE);
+    if (first && second) {
+        const int h = first->m_nGender;
+        const int w = second->m_nGender;
+        bool firstLeads;
+        if (h == GENDER_MALE)
+            firstLeads = true;
+        else if (h == GENDER_FEMALE)
+            firstLeads = w == GENDER_FEMALE;
+        else
+            firstLeads = w == GENDER_FEMALE || w == GENDER_UNKNOWN;
+        partnership->m_nIndividualFrom = firstLeads ? first->m_nID : second->m_nID;
+        partnership->m_nIndividualTo = firstLeads ? second->m_nID : first->m_nID;
+    } else if (first) {
+        partnership->m_nIndividualFrom = first->m_nID;
+    } else if (second) {
+        partnership->m_nIndividualTo = second->m_nID;
+    }
+    const auto submitters = m_pDocument->GetSubmitterRecords();
+    if (const auto found = submitters->find(record.GetSubmitter());
+        found != submitters->end() && found->second)
+        if (CSubmitter* submitter = m_pFamily->GetSubmitterByID(StringToInt(found->second->GetID())))
+            partnership->m_nSubmitter = submitter->m_nID;
+}
+
+void GedcomParser::SetLinkChildren(FamilyRecord& record) {
+    const auto individuals = m_pDocument->GetIndividualRecords();
+    for (const SChild& child : *record.GetChildren()) {
+        CRelationship* link = m_pFamily->m_Relationships.GetByID(StringToInt(child.m_strID), true);
+        if (!link)
+            continue;
+        const auto found =
+            child.m_strChild.empty() ? individuals->end() : individuals->find(child.m_strChild);
+        const IndividualRecord* childRecord = found != individuals->end() ? found->second.get() : nullptr;
+        if (childRecord)
+            if (CPerson* person = m_pFamily->GetPersonByID(StringToInt(childRecord->GetID())))
+                link->m_nIndividualFrom = person->m_nID;
+        if (CSubmitter* submitter = m_pFamily->GetSubmitterByID(StringToInt(child.m_strSubmitter)))
+            link->m_nSubmitter = submitter->m_nID;
+
+        // The kind of the link: the pedigree of the child's link to this family, else an
+        // attribute the file carried for the link, else the birth's family type.
+        if (childRecord) {
+            const std::wstring& familyXRef = record.GetXRef();
+            bool pedigreeFound = false;
+            for (const auto& famc : *childRecord->GetChildToFamilyLinks()) {
+                if (famc && famc->GetFamily() == familyXRef && !famc->GetPedigree().empty()) {
+                    link->m_nPendingAttributeValue = PedigreeToCode(famc->GetPedigree());
+                    pedigreeFound = true;
+                    break;
+                }
+            }
+            if (pedigreeFound)
+                continue;
+        }
+        if (CAttribute* attribute = m_pFamily->m_Attributes.FindAttribute(kAttributeChildLink,
+                                                                          OBJECT_RELATIONSHIP, link->m_nID)) {
+            if (attribute->m_nID == 0)
+                attribute->SetID(-1);
+            link->m_nAttribute = attribute->m_nID;
+            continue;
+        }
+        if (!childRecord)
+            continue;
+        for (const auto& event : *childRecord->GetIndividualEvents()) {
+            if (!event || event->GetTypeCode() != kIndividualEventBirth)
+                continue;
+            if (event->GetEvent() && event->GetEvent()->GetFTYP() != 0)
+                link->m_nPendingAttributeValue = event->GetEvent()->GetFTYP();
+            break;
+        }
+    }
+}
+
+} // namespace GEDCOMParser

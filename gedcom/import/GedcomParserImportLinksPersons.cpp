@@ -1,0 +1,225 @@
+// The link pass of an import and its first part: the persons with their submitter, names,
+// events and attributes.
+
+#include "gedcom/format/GedcomParser.h"
+
+#include "gedcom/format/ValueConversions.h"
+#include "gedcom/log/GedcomLog.h"
+#include "gedcom/model/Address.h"
+#include "gedcom/model/CustomAttribute.h"
+#include "gedcom/model/Event.h"
+#include "gedcom/model/IndividualAttribute.h"
+#include "gedcom/model/IndividualEvent.h"
+#include "gedcom/model/IndividualRecord.h"
+#include "gedcom/model/LineageLinkageGedcom.h"
+#include "gedcom/model/PersonalName.h"
+#include "gedcom/model/Place.h"
+#include "gedcom/model/SubmitterRecord.h"
+#include "gedcom/run/ImportRunIndex.h"
+#include "model/family/CFamily.h"
+#include "platform/core/UserInterface.h"
+
+#include <climits>
+
+namespace GEDCOMParser {
+
+namespace {
+
+constexpr int kAttributeBirthType = 1;
+// Event types of events whose tag no event type of the owner carries.
+constexpr int kFallbackPersonAttribute = 65;
+constexpr int kFallbackPersonEvent = 23;
+constexpr int kFallbackRelationshipEvent = 34;
+
+int TotalOf(std::size_t count) {
+    return static_cast<int>(std::min<std::size_t>(count, INT_MAX));
+}
+
+} // namespace
+
+ImportRunIndex& GedcomParser::LinkIndex() {
+    if (!m_pLinkIndex)
+        m_pLinkIndex = std::make_shared<ImportRunIndex>();
+    return *m_pLinkIndex;
+}
+
+void GedcomParser::SetLinkObjects() {
+    if (!m_pFamily || !m_pDocument)
+        return;
+    m_pLinkIndex = std::make_shared<ImportRunIndex>();
+    int total = 0;
+    if (m_pProgress) {
+        total =
+            TotalOf(m_pDocument->GetIndividualRecords()->size() + m_pDocument->GetFamilyRecords()->size() +
+                    m_pDocument->GetMultimediaRecords()->size() + m_pDocument->GetSourceRecords()->size());
+        m_pProgress->SetRange(0, total);
+        m_pProgress->SetMessage(m_strWaitImportStart);
+        SetProgressTexts(m_strWaitObjects, m_strWaitCountFormat);
+    }
+    int counter = 0;
+    SetLinkIndividuals(counter, total);
+    SetLinkFamilies(counter, total);
+    SetLinksForMultimedias(counter, total);
+    SetLinksForSources(counter, total);
+    m_pLinkIndex.reset();
+}
+
+void GedcomParser::SetLinkIndividuals(int& counter, int total) {
+    if (!m_pFamily || !m_pDocument)
+        return;
+    const auto individuals = m_pDocument->GetIndividualRecords();
+    const auto submitters = m_pDocument->GetSubmitterRecords();
+    for (const auto& [xref, record] : *individuals) {
+        if (!record || IsEmptyIndividualRecord(*record))
+            continue;
+        StepProgress(counter, total);
+        if (IsWitnessIndividualRecord(*record)) {
+            SetLinkWitnessPerson(*record);
+            continue;
+        }
+        const int personID = StringToInt(record->GetID());
+        CPerson* person = m_pFamily->GetPersonByID(personID);
+
+        // Submitter: the first pointer that names an existing submitter; any found later only
+        // goes into the log.
+        bool linked = false;
+        for (const std::wstring& submitterXRef : *record->GetSubmitters()) {
+            const auto found = submitters->find(submitterXRef);
+            if (found == submitters->end() || !found->second)
+                continue;
+            if (linked) {
+                if (m_pLog)
+                    m_pLog->AddMessageExtraTag(L"INDI.SUBM");
+                continue;
+            }
+            CSubmitter* submitter = m_pFamily->GetSubmitterByID(StringToInt(found->second->GetID()));
+            if (person && submitter) {
+                person->m_nSubmitter = submitter->m_nID;
+                linked = true;
+            }
+        }
+
+        if (person) {
+            const auto names = record->GetPersonalNames();
+            if (names->empty()) {
+                SetLinkNameOwner(record->GetUnnamedNumber(), personID);
+            } else {
+                for (const auto& name : *names) {
+                    if (!name)
+                        continue;
+                    SetLinkNameOwner(name->GetID(), personID);
+                    SetLinkMultimediaForName(*name);
+                    SetLinkNotesForName(*name);
+                    SetLinkSourcesForName(*name);
+                }
+            }
+        }
+
+        for (const auto& event : *record->GetIndividualEvents()) {
+            if (!event || !event->GetEvent())
+                continue;
+            Event& detail = *event->GetEvent();
+            SetLinkEventForIndividual(detail, personID, IndividualEventTypeToTag(event->GetTypeCode()), 2);
+            SetLinkMultimediaForEvent(detail);
+            SetLinkNotesForEvent(detail);
+            SetLinkSourcesForEvent(detail);
+            SetLinkWitnessesForEvent(detail);
+            AddEventCustomAttributes(detail);
+        }
+        for (const auto& attribute : *record->GetIndividualAttributes()) {
+            if (!attribute || !attribute->GetEvent())
+                continue;
+            Event& detail = *attribute->GetEvent();
+            SetLinkEventForIndividual(detail, personID, AttributeTypeToTag(attribute->GetTypeCode()), 1);
+            // The attachments of an attribute belong to its event, as those of any event do.
+            SetLinkMultimediaForEvent(detail);
+            SetLinkNotesForEvent(detail);
+            SetLinkSourcesForEvent(detail);
+            SetLinkWitnessesForAttribute(detail);
+        }
+        SetLinkMultimediaForIndividual(*record);
+        SetLinkNotesForIndividual(*record);
+        SetLinkSourcesForIndividual(*record);
+    }
+    // Witnesses from the persons' associations name events of other persons: they are looked
+    // for once every person's events have their types and owners, whatever the xref order.
+    for (const auto& [xref, record] : *individuals)
+        if (record)
+            SetLinkWitnessesFromAssociations(*record);
+}
+
+void GedcomParser::SetLinkEventForIndividual(Event& detail, int personID, const std::wstring& tag,
+                                             int subkind) {
+    CEventF* event = m_pFamily->m_Events.GetByID(StringToInt(detail.GetID()), true);
+    if (!event)
+        return;
+    CPerson* person = m_pFamily->GetPersonByID(personID);
+    if (!person)
+        return;
+    event->referenced_object_type_id = OBJECT_PERSON;
+    event->referenced_object_id = person->m_nID;
+    SetLinkEventDetails(detail, event->m_nID);
+    if (detail.GetBTYP() != 0) {
+        if (CAttribute* birthType =
+                m_pFamily->m_Attributes.FindAttribute(kAttributeBirthType, OBJECT_PERSON, person->m_nID))
+            m_pFamily->m_Attributes.Remove(birthType);
+        person->m_nPendingAttributeValue = detail.GetBTYP();
+    }
+    event->event_type_id = GetEventTypeIdByTag(tag, OBJECT_PERSON, subkind);
+}
+
+void GedcomParser::SetLinkEventDetails(Event& detail, int eventID) {
+    CEventF* event = m_pFamily->m_Events.GetByID(eventID, true);
+    if (!event)
+        return;
+    if (CDate* first = m_pFamily->GetDateByID(StringToInt(detail.GetId1()))) {
+        event->date1_id = first->m_nID;
+        ImportRunIndex::SetTimeText(*first, detail.GetTime());
+    }
+    if (CDate* second = m_pFamily->GetDateByID(StringToInt(detail.GetId2())))
+        event->date2_id = second->m_nID;
+    CAddress* address = nullptr;
+    if (detail.GetAddress())
+        address = m_pFamily->m_Addresses.GetByID(StringToInt(detail.GetAddress()->GetID()), true);
+    else if (detail.GetPlace())
+        address = m_pFamily->m_Addresses.GetByID(StringToInt(detail.GetPlace()->GetID()), true);
+    if (address)
+        event->address_id = address->m_nID;
+    if (CSubmitter* submitter = m_pFamily->GetSubmitterByID(StringToInt(detail.GetSubmitter())))
+        event->submitter_id = submitter->m_nID;
+}
+
+int GedcomParser::GetEventTypeIdByTag(const std::wstring& tag, int ownerKind, int subkind) {
+    if (m_pFamily)
+        if (const int type = LinkIndex().EventTypeByTag(m_pFamily->m_Events, tag, ownerKind, subkind))
+            return type;
+    if (ownerKind == OBJECT_PERSON)
+        return subkind == 1 ? kFallbackPersonAttribute : subkind == 2 ? kFallbackPersonEvent : 0;
+    return ownerKind == OBJECT_RELATIONSHIP ? kFallbackRelationshipEvent : 0;
+}
+
+void GedcomParser::SetLinkNameOwner(const std::wstring& nameID, int personID) {
+    CPerson* person = m_pFamily->GetPersonByID(personID);
+    if (!person)
+        return;
+    const int id = StringToInt(nameID);
+    // The person's own copies of its names are made by the family's linking pass after the
+    // import, so the family's record alone decides; a copy already there follows it.
+    CPersonNames* family = m_pFamily->m_Names.GetByID(id, true);
+    if (!family)
+        return;
+    family->m_nIndividualID = person->m_nID;
+    if (CPersonNames* own = person->m_Names.GetByID(id, true))
+        own->m_nIndividualID = person->m_nID;
+}
+
+void GedcomParser::AddEventCustomAttributes(Event& detail) {
+    const int owner = StringToInt(detail.GetID());
+    for (int i = 0; CustomAttribute* attribute = detail.GetCustomAttribute(i); ++i) {
+        const std::wstring id = attribute->GetID();
+        if (id.empty() || !m_pFamily->m_Attributes.GetByID(StringToInt(id), true))
+            AddStaticCustomAttribute(*attribute, OBJECT_EVENT, owner);
+    }
+}
+
+} // namespace GEDCOMParser

@@ -1,0 +1,140 @@
+// The import run: the import command, the import worker, the import of a given file and the
+// driver of the mapping into the family.
+
+#include "gedcom/format/GedcomParser.h"
+
+#include "gedcom/format/CharacterSets.h"
+#include "gedcom/format/TagLines.h"
+#include "gedcom/format/ValueConversions.h"
+#include "gedcom/log/EGedcomWarning.h"
+#include "gedcom/log/GedcomLog.h"
+#include "gedcom/log/GedcomTexts.h"
+#include "gedcom/run/IGedcomRunHost.h"
+#include "gedcom/run/ImportRunSnapshot.h"
+#include "gedcom/validator/GedcomValidator.h"
+#include "model/base/TextComparison.h"
+#include "model/family/CFamily.h"
+#include "platform/core/UserInterface.h"
+#include "platform/files/MediaHelpers.h"
+#include "platform/files/PathHelpers.h"
+
+#include <optional>
+
+namespace GEDCOMParser {
+
+namespace {
+
+constexpr int kTextCannotOpen = 6108;
+constexpr int kWarningUnknownError = 0;
+
+} // namespace
+
+CFamily* GedcomParser::OnImportGEDCOM() {
+    IGedcomRunHost* host = GetGedcomRunHost();
+    if (!host)
+        return nullptr;
+    try {
+        GedcomImportOptions options = m_importOptions;
+        if (!host->EditImportOptions(options))
+            return nullptr;
+        ResetRun();
+        SetImportOptions(options);
+        return OnImportGEDCOM(m_importOptions.pathParts.baseName, m_importOptions.currentFamily == 0 ? 1 : 0);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+CFamily* GedcomParser::OnImportGEDCOM(const std::wstring& familyName, int newFamily) {
+    IGedcomRunHost* host = GetGedcomRunHost();
+    if (!host)
+        return nullptr;
+    CFamily* family = newFamily ? host->CreateTemporaryFamily(familyName) : host->GetOpenFamily();
+    if (!family)
+        return nullptr;
+    m_pFamily = family;
+    host->BeginWaitCursor();
+    // An import into the open family that fails takes back what it added.
+    std::optional<ImportRunSnapshot> snapshot;
+    if (!newFamily)
+        snapshot.emplace(*family);
+    // The run lets go of its family: a new one goes back to the document, the open one stays.
+    auto fail = [&]() -> CFamily* {
+        if (m_pProgress) {
+            CloseWaitDialog();
+            m_pProgress = nullptr;
+        }
+        if (newFamily)
+            host->DiscardTemporaryFamily(family);
+        else if (snapshot)
+            snapshot->Restore();
+        m_pFamily = nullptr;
+        host->EndWaitCursor();
+        return nullptr;
+    };
+    try {
+        if (newFamily && host->KeepsMediaInAlbum()) {
+            std::wstring folder;
+            GetFolderOfPath(family->m_strDatabasePath, folder, false);
+            host->SetAlbumFolder(CreateFamilyAlbumFolder(folder));
+        }
+        CreateLog(m_importOptions.statisticsMode);
+        GEDCOMRecordList records;
+        if (!ImportGEDCOM(records)) {
+            fail();
+            GetUserInterface().ShowMessageBoxEx(MB_OK | MB_ICONERROR, LoadGedcomText(kTextCannotOpen),
+                                                std::wstring());
+            return nullptr;
+        }
+        GedcomValidator validator(m_pDocument, m_pLog, m_pFamily);
+        validator.SetFileFolder(m_importOptions.pathParts.folder);
+        validator.CheckGEDCOMFormat(m_pProgress);
+        GEDCOMToTribora();
+        GEDCOMStatisticToLog();
+        GEDCOMHeaderToLog();
+    } catch (...) {
+        if (m_pLog)
+            m_pLog->AddMessageWarning(kWarningUnknownError);
+        return fail();
+    }
+    if (m_pProgress) {
+        CloseWaitDialog();
+        m_pProgress = nullptr;
+    }
+    m_pLog->AddMessageImportEnd();
+    m_pLog->MakeLogMessages();
+    host->EndWaitCursor();
+    host->ShowGedcomLog(m_pLog);
+    m_pLog->Clear();
+    return m_pFamily;
+}
+
+CFamily* GedcomParser::ImportGEDCOMFromFile(const std::wstring& folder, const std::wstring& path) {
+    IGedcomRunHost* host = GetGedcomRunHost();
+    if (!host)
+        return nullptr;
+    ResetRun();
+    ResetImportOptions();
+    m_importOptions.reimport = 0;
+    host->SetLastGedcomFolder(folder);
+    m_importOptions.pathParts = SplitFilePath(path);
+    const GEDCOMCharSetInfo charSet = ReadGEDCOMCharSet(path);
+    int codePage = charSet.codePage;
+    if ((codePage == 0 || codePage == -1) &&
+        (EqualTextNoCase(charSet.name, L"WINDOWS") || EqualTextNoCase(charSet.name, L"ANSI") ||
+         EqualTextNoCase(charSet.name, L"ANSEL")))
+        codePage = CP_WINDOWS_1252;
+    // A file without a known character set is read as UTF-8 when it is valid UTF-8, else as
+    // Windows-1252 (ImportGEDCOM decides), never with a code page that drops every line.
+    m_importOptions.codePage = codePage;
+    return OnImportGEDCOM(m_importOptions.pathParts.baseName, 1);
+}
+
+void GedcomParser::GEDCOMToTribora() {
+    if (m_importOptions.reimport == 0 || m_importOptions.currentFamily == 1)
+        GetGEDCOMImportData();
+    AddStaticObjects();
+    SetLinkObjects();
+}
+
+} // namespace GEDCOMParser

@@ -1,0 +1,134 @@
+// The import run: the command with its dialog, the worker into a new or the open family, the
+// import of a given file, and what a failed run leaves behind.
+
+#include "tests/gedcom/run/ImportRunTestHost.h"
+
+#include "gedcom/log/GedcomTexts.h"
+#include "gedcom/run/ImportRunSnapshot.h"
+
+namespace {
+
+const char* const kFile = "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Ann /Smith/\n1 BIRT\n2 DATE 1900\n"
+                          "0 @I2@ INDI\n1 NAME Bob /Smith/\n0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n0 TRLR\n";
+
+TEST_F(ImportRunTest, ACancelledDialogMakesNoFamily) {
+    acceptDialog = false;
+    EXPECT_EQ(ImportText(kFile), nullptr);
+    EXPECT_EQ(created, 0);
+    EXPECT_EQ(logsShown, 0);
+    EXPECT_EQ(waitCursor, 0);
+}
+
+TEST_F(ImportRunTest, AnImportIntoANewFamilyEndsWithTheLog) {
+    CFamily* imported = ImportText(kFile);
+    ASSERT_NE(imported, nullptr);
+    EXPECT_EQ(imported, family.get());
+    EXPECT_EQ(familyName_, L"import");
+    EXPECT_EQ(Persons(), 2);
+    EXPECT_EQ(Relationships(RELATIONSHIP_PARTNERSHIP), 1);
+    EXPECT_EQ(logsShown, 1);
+    EXPECT_EQ(shownMode, 1);
+    EXPECT_EQ(shownEndMessages, 1u);
+    EXPECT_EQ(waitCursor, 0);
+    EXPECT_EQ(GetWaitDialog(), nullptr) << "the wait window is closed before the log";
+    InitializeImported();
+    ASSERT_TRUE(SaveAndReopen());
+    EXPECT_EQ(Persons(), 2);
+}
+
+TEST_F(ImportRunTest, AFileThatCannotBeReadIsReportedAndLeavesNoFamily) {
+    EXPECT_EQ(ImportPath(folder / "missing.ged"), nullptr);
+    EXPECT_EQ(created, 1);
+    EXPECT_EQ(discards, 1);
+    EXPECT_EQ(family, nullptr);
+    EXPECT_EQ(logsShown, 0) << "never reported as completed";
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, GEDCOMParser::LoadGedcomText(6108));
+    EXPECT_EQ(waitCursor, 0);
+
+    failNewFamily = true;
+    EXPECT_EQ(ImportText(kFile), nullptr);
+    EXPECT_EQ(logsShown, 0);
+}
+
+TEST_F(ImportRunTest, AnImportIntoTheOpenFamilyAddsToItAndAFailedOneChangesNothing) {
+    EXPECT_EQ(ImportText(kFile, 1), nullptr) << "no family is open";
+    EXPECT_EQ(created, 0);
+
+    ASSERT_NE(ImportText(kFile), nullptr);
+    CFamily* open = family.get();
+    EXPECT_EQ(ImportText(kFile, 1), open);
+    EXPECT_EQ(created, 1);
+    EXPECT_EQ(Persons(), 4) << "a second import adds a second set";
+
+    EXPECT_EQ(ImportPath(folder / "missing.ged", 1), nullptr);
+    EXPECT_EQ(family.get(), open) << "the open family stays the document's";
+    EXPECT_EQ(discards, 0);
+    EXPECT_EQ(Persons(), 4);
+}
+
+TEST_F(ImportRunTest, ASnapshotTakesBackWhatARunAdded) {
+    ASSERT_NE(ImportText(kFile), nullptr);
+    InitializeImported();
+    ASSERT_TRUE(SaveAndReopen());
+    const int persons = Persons(), events = Live(family->m_Events), names = Live(family->m_Names);
+
+    GEDCOMParser::ImportRunSnapshot snapshot(*family);
+    family->CreatePerson(L"Cal", L"Smith", GENDER_MALE);
+    family->m_Addresses.FindOrAddAddress(L"Nowhere, Elsewhere", -1, 1);
+    EXPECT_EQ(Persons(), persons + 1);
+    snapshot.Restore();
+    EXPECT_EQ(Persons(), persons);
+    EXPECT_EQ(Live(family->m_Events), events);
+    EXPECT_EQ(Live(family->m_Names), names);
+    EXPECT_EQ(Live(family->m_Addresses), 0);
+    ASSERT_TRUE(SaveAndReopen());
+    EXPECT_EQ(Persons(), persons);
+    EXPECT_EQ(Live(family->m_Names), names);
+    EXPECT_EQ(Live(family->m_Addresses), 0);
+}
+
+TEST_F(ImportRunTest, AGivenFileGoesIntoANewFamilyWithTheShortStatistics) {
+    const auto path = folder.WriteFile("given/Royal Line.ged", kFile);
+    GEDCOMParser::GedcomParser given;
+    CFamily* imported = given.ImportGEDCOMFromFile((folder / "given").wstring(), path.wstring());
+    ASSERT_NE(imported, nullptr);
+    EXPECT_EQ(familyName_, L"Royal Line");
+    EXPECT_EQ(lastGedcomFolder, (folder / "given").wstring());
+    EXPECT_EQ(shownMode, 0);
+    EXPECT_EQ(given.GetImportPathParts().currentFamily, 0);
+    EXPECT_EQ(given.GetImportPathParts().pathParts.fullPath, path.wstring());
+    EXPECT_EQ(Persons(), 2);
+
+    // Character sets: the header's, with the names that stand for Windows-1252.
+    struct Case {
+        const char* charSet;
+        int codePage;
+    };
+    for (const Case c :
+         {Case{"ANSI", GEDCOMParser::CP_WINDOWS_1252}, Case{"windows", GEDCOMParser::CP_WINDOWS_1252},
+          Case{"ASCII", GEDCOMParser::CP_US_ASCII}, Case{"UTF-8", GEDCOMParser::CP_UTF8}}) {
+        const auto file = folder.WriteFile("given/cs.ged", std::string("0 HEAD\n1 CHAR ") + c.charSet +
+                                                               "\n0 @I1@ INDI\n1 NAME A /B/\n0 TRLR\n");
+        GEDCOMParser::GedcomParser run;
+        ASSERT_NE(run.ImportGEDCOMFromFile((folder / "given").wstring(), file.wstring()), nullptr)
+            << c.charSet;
+        EXPECT_EQ(run.GetImportPathParts().codePage, c.codePage) << c.charSet;
+    }
+}
+
+TEST_F(ImportRunTest, AContinuationCutAfterABlankKeepsTheBlank) {
+    ASSERT_NE(ImportText("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Ann /Smith/\n"
+                         "1 NOTE The quick brown \n2 CONC fox jumps\n2 CONC  over the \n2 CONT lazy dog \n"
+                         "0 @N1@ NOTE A shared \n1 CONC note\n0 TRLR\n"),
+              nullptr);
+    std::vector<std::wstring> texts;
+    for (IFamilyObject* record : *family->m_Notes.GetArray())
+        texts.push_back(static_cast<CNote*>(record)->GetText());
+    std::sort(texts.begin(), texts.end());
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0], L"A shared note");
+    EXPECT_EQ(texts[1], L"The quick brown fox jumps over the\nlazy dog");
+}
+
+} // namespace
