@@ -171,8 +171,10 @@ void GedcomParser::AddStaticPlace(Place& place, const std::wstring& form, Addres
     std::wstring text = place.GetName();
     if (!form.empty())
         text = MapPlaceByForm(text, form);
+    // Only an address this import made takes the place's parts: records that were there stay.
     if (address)
-        if (CAddress* own = addresses.GetByID(StringToInt(address->GetID()), true))
+        if (CAddress* own = addresses.GetByID(StringToInt(address->GetID()), true);
+            own && own->m_nState == STATE_NEW)
             FillAddressPlace(addresses, *own, text);
     const int n = StringToInt(place.GetID());
     if (n != 0 && addresses.GetByID(n, true))
