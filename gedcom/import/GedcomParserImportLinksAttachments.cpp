@@ -187,24 +187,33 @@ private:
 } // namespace
 
 void GedcomParser::SetLinkMultimediaForIndividual(IndividualRecord& record) {
+    // Most elements cite nothing: the owner is looked up only when there is something to attach.
+    if (record.GetMultimediaLinks()->empty())
+        return;
     AttachmentLinker linker(*m_pFamily, *m_pDocument, LinkIndex());
     if (const int owner = linker.PersonOf(record))
         linker.Media(AttachmentLinker::MediaXRefs(record), OBJECT_PERSON, owner, this);
 }
 
 void GedcomParser::SetLinkMultimediaForName(PersonalName& name) {
+    if (!name.GetObjectReferences() || name.GetObjectReferences()->empty())
+        return;
     AttachmentLinker linker(*m_pFamily, *m_pDocument, LinkIndex());
     if (const int owner = linker.NameOf(name))
         linker.Media(*name.GetObjectReferences(), OBJECT_NAME, owner, nullptr);
 }
 
 void GedcomParser::SetLinkMultimediaForEvent(Event& detail) {
+    if (detail.GetMultimediaLinks()->empty())
+        return;
     AttachmentLinker linker(*m_pFamily, *m_pDocument, LinkIndex());
     if (const int owner = linker.EventOf(detail))
         linker.Media(AttachmentLinker::MediaXRefs(detail), OBJECT_EVENT, owner, nullptr);
 }
 
 void GedcomParser::SetLinkMultimediaForFamily(FamilyRecord& record) {
+    if (record.GetMultimediaLinks()->empty())
+        return;
     AttachmentLinker linker(*m_pFamily, *m_pDocument, LinkIndex());
     if (const int owner = linker.PartnershipOf(record))
         linker.Media(AttachmentLinker::MediaXRefs(record), OBJECT_RELATIONSHIP, owner, nullptr);
@@ -215,30 +224,40 @@ void GedcomParser::SetLinkMultimediaForFamilyEvent(Event& detail) {
 }
 
 void GedcomParser::SetLinkMultimediaForSource(SourceRecord& record) {
+    if (record.GetMultimediaLinks()->empty())
+        return;
     AttachmentLinker linker(*m_pFamily, *m_pDocument, LinkIndex());
     for (const int owner : linker.SourcesOf(record))
         linker.Media(AttachmentLinker::MediaXRefs(record), OBJECT_SOURCE, owner, nullptr);
 }
 
 void GedcomParser::SetLinkNotesForIndividual(IndividualRecord& record) {
+    if (record.GetNoteStructures()->empty())
+        return;
     AttachmentLinker linker(*m_pFamily, *m_pDocument, LinkIndex());
     if (const int owner = linker.PersonOf(record))
         linker.Notes(record, OBJECT_PERSON, owner);
 }
 
 void GedcomParser::SetLinkNotesForName(PersonalName& name) {
+    if (name.GetNoteStructures()->empty())
+        return;
     AttachmentLinker linker(*m_pFamily, *m_pDocument, LinkIndex());
     if (const int owner = linker.NameOf(name))
         linker.Notes(name, OBJECT_NAME, owner);
 }
 
 void GedcomParser::SetLinkNotesForEvent(Event& detail) {
+    if (detail.GetNoteStructures()->empty())
+        return;
     AttachmentLinker linker(*m_pFamily, *m_pDocument, LinkIndex());
     if (const int owner = linker.EventOf(detail))
         linker.Notes(detail, OBJECT_EVENT, owner);
 }
 
 void GedcomParser::SetLinkNotesForFamily(FamilyRecord& record) {
+    if (record.GetNoteStructures()->empty())
+        return;
     AttachmentLinker linker(*m_pFamily, *m_pDocument, LinkIndex());
     if (const int owner = linker.PartnershipOf(record))
         linker.Notes(record, OBJECT_RELATIONSHIP, owner);
@@ -249,48 +268,64 @@ void GedcomParser::SetLinkNotesForFamilyEvent(Event& detail) {
 }
 
 void GedcomParser::SetLinkNotesForSource(SourceRecord& record) {
+    if (record.GetNoteStructures()->empty())
+        return;
     AttachmentLinker linker(*m_pFamily, *m_pDocument, LinkIndex());
     for (const int owner : linker.SourcesOf(record))
         linker.Notes(record, OBJECT_SOURCE, owner);
 }
 
 void GedcomParser::SetLinkNotesForMultimedia(MultimediaRecord& record) {
+    if (record.GetNoteStructures()->empty())
+        return;
     AttachmentLinker linker(*m_pFamily, *m_pDocument, LinkIndex());
     for (const int owner : linker.MediaOf(record))
         linker.Notes(record, OBJECT_MEDIA, owner);
 }
 
 void GedcomParser::SetLinkSourcesForIndividual(IndividualRecord& record) {
+    if (record.GetSourceCitations()->empty())
+        return;
     AttachmentLinker linker(*m_pFamily, *m_pDocument, LinkIndex());
     if (const int owner = linker.PersonOf(record))
         linker.Sources(record, OBJECT_PERSON, owner, std::wstring());
 }
 
 void GedcomParser::SetLinkSourcesForName(PersonalName& name) {
+    if (name.GetSourceCitations()->empty())
+        return;
     AttachmentLinker linker(*m_pFamily, *m_pDocument, LinkIndex());
     if (const int owner = linker.NameOf(name))
         linker.Sources(name, OBJECT_NAME, owner, std::wstring());
 }
 
 void GedcomParser::SetLinkSourcesForEvent(Event& detail) {
+    if (detail.GetSourceCitations()->empty())
+        return;
     AttachmentLinker linker(*m_pFamily, *m_pDocument, LinkIndex());
     if (const int owner = linker.EventOf(detail))
         linker.Sources(detail, OBJECT_EVENT, owner, detail.GetSRCH());
 }
 
 void GedcomParser::SetLinkSourcesForFamily(FamilyRecord& record) {
+    if (record.GetSourceCitations()->empty())
+        return;
     AttachmentLinker linker(*m_pFamily, *m_pDocument, LinkIndex());
     if (const int owner = linker.PartnershipOf(record))
         linker.Sources(record, OBJECT_RELATIONSHIP, owner, std::wstring());
 }
 
 void GedcomParser::SetLinkSourcesForFamilyEvent(Event& detail) {
+    if (detail.GetSourceCitations()->empty())
+        return;
     AttachmentLinker linker(*m_pFamily, *m_pDocument, LinkIndex());
     if (const int owner = linker.EventOf(detail))
         linker.Sources(detail, OBJECT_EVENT, owner, std::wstring());
 }
 
 void GedcomParser::SetLinkSourcesForMultimedia(MultimediaRecord& record) {
+    if (record.GetSourceCitations()->empty())
+        return;
     AttachmentLinker linker(*m_pFamily, *m_pDocument, LinkIndex());
     for (const int owner : linker.MediaOf(record))
         linker.Sources(record, OBJECT_MEDIA, owner, std::wstring());

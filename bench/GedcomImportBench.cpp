@@ -1,0 +1,154 @@
+// GEDCOM import of a whole file into a new family made from the template database, then the
+// family's linking and its save: royal92.ged of the corpus and generated files of 10,000 and
+// 100,000 persons; the best of three rounds per file (two for 100,000). Prints the times per
+// file and their growth.
+
+#include "bench/support/SyntheticFamily.h"
+#include "bench/support/SyntheticGedcom.h"
+#include "gedcom/format/GedcomParser.h"
+#include "gedcom/log/GedcomLog.h"
+#include "gedcom/run/IGedcomRunHost.h"
+#include "model/family/CFamily.h"
+#include "model/family/CurrentFamily.h"
+#include "model/reference/CDatabaseSystemFamily.h"
+#include "model/reference/ReferenceDatabase.h"
+#include "platform/core/ProgramFolder.h"
+#include "platform/core/Utf8.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+double Seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+// The document side: new families from the template database in the bench folder.
+class BenchRunHost : public GEDCOMParser::IGedcomRunHost {
+public:
+    BenchRunHost(const std::filesystem::path& folder, CDatabaseSystemFamily* reference)
+        : m_folder(folder), m_reference(reference) {}
+
+    CFamily* CreateTemporaryFamily(const std::wstring&) override {
+        family.reset();
+        ResetObjectIDs();
+        const std::filesystem::path path = m_folder / ("family" + std::to_string(++m_made)) / "Triborie.mdb";
+        std::filesystem::create_directories(path.parent_path());
+        std::filesystem::copy_file(ExecutableFolder() / "Databases" / "velmora_template.mdb", path,
+                                   std::filesystem::copy_options::overwrite_existing);
+        family = std::make_unique<CFamily>();
+        if (!family->OpenFamilyDatabase(FromUtf8(path.string()), 0, m_reference, 0, m_reference ? 1 : 0,
+                                        nullptr)) {
+            family.reset();
+            return nullptr;
+        }
+        return family.get();
+    }
+    CFamily* GetOpenFamily() override { return family.get(); }
+    void DiscardTemporaryFamily(CFamily* discarded) override {
+        if (discarded == family.get())
+            family.reset();
+    }
+    bool KeepsMediaInAlbum() const override { return false; }
+    void SetAlbumFolder(const std::wstring&) override {}
+    void SetLastGedcomFolder(const std::wstring&) override {}
+    bool EditImportOptions(GEDCOMParser::GedcomImportOptions&) override { return false; }
+    bool EditExportOptions(GEDCOMParser::GedcomExportOptions&, std::wstring*, std::wstring*) override {
+        return false;
+    }
+    void ShowGedcomLog(const std::shared_ptr<GEDCOMParser::GedcomLog>&) override {}
+    void BeginWaitCursor() override {}
+    void EndWaitCursor() override {}
+
+    std::unique_ptr<CFamily> family;
+
+private:
+    std::filesystem::path m_folder;
+    CDatabaseSystemFamily* m_reference;
+    int m_made = 0;
+};
+
+struct Times {
+    double import = 1e9;
+    double save = 1e9;
+    int persons = 0;
+    double Total() const { return import + save; }
+};
+
+bool Measure(const char* label, const std::filesystem::path& file, CDatabaseSystemFamily* reference,
+             int rounds, Times& times) {
+    CBenchFolder folder;
+    BenchRunHost host(folder.Path(), reference);
+    GEDCOMParser::IGedcomRunHost* previousHost = GEDCOMParser::SetGedcomRunHost(&host);
+    auto previous = SetCurrentFamilyProvider([&host] { return host.family.get(); });
+    bool ok = true;
+    for (int round = 0; ok && round < rounds; ++round) {
+        auto start = std::chrono::steady_clock::now();
+        {
+            GEDCOMParser::GedcomParser parser;
+            ok = parser.ImportGEDCOMFromFile(FromUtf8(file.parent_path().string()),
+                                             FromUtf8(file.string())) != nullptr;
+        }
+        if (!ok)
+            break;
+        host.family->InitializeFamily(0, nullptr);
+        times.import = std::min(times.import, Seconds(start));
+        start = std::chrono::steady_clock::now();
+        ok = host.family->Save(nullptr) == 1;
+        times.save = std::min(times.save, Seconds(start));
+        times.persons = host.family->m_Individuals.GetCount();
+    }
+    host.family.reset();
+    SetCurrentFamilyProvider(std::move(previous));
+    GEDCOMParser::SetGedcomRunHost(previousHost);
+    ResetObjectIDs();
+    if (!ok) {
+        std::fprintf(stderr, "%s could not be imported and saved\n", label);
+        return false;
+    }
+    std::printf("%-16s %7d persons: import %7.3f s, save %7.3f s, together %7.3f s\n", label, times.persons,
+                times.import, times.save, times.Total());
+    std::fflush(stdout);
+    return true;
+}
+
+bool WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+    return static_cast<bool>(out);
+}
+
+} // namespace
+
+int main() {
+    int failure = 0;
+    std::unique_ptr<CDatabaseSystemFamily> reference =
+        OpenReferenceDatabase(GetReferenceDatabasePath(), failure);
+    if (!reference)
+        std::printf("no reference database beside the program: families opened without reference types\n");
+    const std::filesystem::path royal = std::filesystem::path(VELMORA_CORPUS_DIR) / "gedcom" / "royal92.ged";
+    Times royalTimes;
+    if (std::filesystem::exists(royal) && !Measure("royal92.ged", royal, reference.get(), 3, royalTimes))
+        return 1;
+    CBenchFolder files;
+    const std::filesystem::path small = files.Path() / "synthetic10000.ged";
+    const std::filesystem::path large = files.Path() / "synthetic100000.ged";
+    if (!WriteFile(small, MakeSyntheticGedcom(10000)) || !WriteFile(large, MakeSyntheticGedcom(100000))) {
+        std::fprintf(stderr, "cannot write the generated files\n");
+        return 1;
+    }
+    Times smallTimes, largeTimes;
+    if (!Measure("10,000 persons", small, reference.get(), 3, smallTimes) ||
+        !Measure("100,000 persons", large, reference.get(), 2, largeTimes))
+        return 1;
+    std::printf("growth 10,000 -> 100,000: %.1fx (target: under 10 s at 100,000 with the save; growth within "
+                "12x)\n",
+                largeTimes.Total() / smallTimes.Total());
+    return 0;
+}
