@@ -6,6 +6,8 @@
 #include "gedcom/log/GedcomTexts.h"
 #include "gedcom/run/ImportRunSnapshot.h"
 
+#include <stdexcept>
+
 namespace {
 
 const char* const kFile = "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Ann /Smith/\n1 BIRT\n2 DATE 1900\n"
@@ -65,6 +67,52 @@ TEST_F(ImportRunTest, AnImportIntoTheOpenFamilyAddsToItAndAFailedOneChangesNothi
     EXPECT_EQ(family.get(), open) << "the open family stays the document's";
     EXPECT_EQ(discards, 0);
     EXPECT_EQ(Persons(), 4);
+}
+
+// A user interface whose message pump fails at a given pump, as anything inside a run may.
+class FailingPump : public RecordingUserInterface {
+public:
+    int PumpWaitMessages() override {
+        if (++pumps == failAt)
+            throw std::runtime_error("failure inside the run");
+        return 0;
+    }
+    int failAt = -1;
+};
+
+TEST_F(ImportRunTest, AnImportThatFailsMidwayLeavesTheOpenFamilyAsItWas) {
+    ASSERT_NE(ImportText(kFile), nullptr);
+    InitializeImported();
+    ASSERT_TRUE(SaveAndReopen());
+    const int persons = Persons(), events = Live(family->m_Events), names = Live(family->m_Names);
+    CFamily* open = family.get();
+    int pumpsOfARun = 0;
+    {
+        FailingPump counting;
+        ASSERT_EQ(ImportText(kFile, 1), open);
+        pumpsOfARun = counting.pumps;
+        ASSERT_EQ(Persons(), 2 * persons);
+    }
+    ASSERT_TRUE(SaveAndReopen());
+    open = family.get();
+    const int logs = logsShown;
+    {
+        // The last pump of the run falls in its link pass, after every record was made.
+        FailingPump failing;
+        failing.failAt = pumpsOfARun;
+        EXPECT_EQ(ImportText(kFile, 1), nullptr);
+        EXPECT_EQ(failing.pumps, pumpsOfARun);
+    }
+    EXPECT_EQ(family.get(), open);
+    EXPECT_EQ(discards, 0);
+    EXPECT_EQ(logsShown, logs) << "no log dialog after a failure";
+    EXPECT_EQ(waitCursor, 0);
+    EXPECT_EQ(GetWaitDialog(), nullptr);
+    EXPECT_EQ(Persons(), 2 * persons);
+    EXPECT_EQ(Live(family->m_Events), 2 * events);
+    EXPECT_EQ(Live(family->m_Names), 2 * names);
+    ASSERT_TRUE(SaveAndReopen());
+    EXPECT_EQ(Persons(), 2 * persons);
 }
 
 TEST_F(ImportRunTest, ASnapshotTakesBackWhatARunAdded) {
