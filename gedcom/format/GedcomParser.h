@@ -361,6 +361,9 @@ public:
     void ExportHeader();
     void ExportSubmitters(int& counter, int total);
     void ExportDialogSubmitter();
+    // The export's own submitter: the family's live submitter of the dialog's name (inFamily;
+    // no record of its own is then made), else the next submitter identifier.
+    int GetExportSubmitterID(bool& inFamily);
     void ExportSubmission();
     // A new change date into out; true when it has a date. The stored change date of the record
     // (days since 30 Dec 1899 with its status) wins; a changed or new record without one gets now.
@@ -474,6 +477,8 @@ protected:
     // The look-ups of the link pass; made by the pass when it starts.
     std::shared_ptr<class ImportRunIndex> m_pLinkIndex;
     ImportRunIndex& LinkIndex();
+    // The identifier of the person made from a record; 0 for a witness or an empty record.
+    int PersonIDOfRecord(const IndividualRecord& record) const;
     // (import links state: end)
     // (export state: begin)
     // Look-ups of the running export mapping (event details by event, attributes by owner ...).

@@ -26,6 +26,14 @@ constexpr int kAttributeChildLink = 2;
 
 } // namespace
 
+int GedcomParser::PersonIDOfRecord(const IndividualRecord& record) const {
+    // The identifier of a witness record names a witness, which may share its number with a
+    // person of the family.
+    if (IsWitnessIndividualRecord(record) || IsEmptyIndividualRecord(record))
+        return 0;
+    return StringToInt(record.GetID());
+}
+
 void GedcomParser::SetLinkFamilies(int& counter, int total) {
     if (!m_pFamily || !m_pDocument)
         return;
@@ -82,7 +90,7 @@ void GedcomParser::SetLinkPartners(FamilyRecord& record) {
     auto partnerOf = [&](const std::wstring& xref, int placeholderGender) -> CPerson* {
         const auto found = xref.empty() ? individuals->end() : individuals->find(xref);
         if (found != individuals->end() && found->second)
-            return m_pFamily->GetPersonByID(StringToInt(found->second->GetID()));
+            return m_pFamily->GetPersonByID(PersonIDOfRecord(*found->second));
         return m_pFamily->CreateUnknownPerson(placeholderGender);
     };
     CPerson* first = partnerOf(record.GetHusband(), GENDER_MALE);
@@ -121,7 +129,7 @@ void GedcomParser::SetLinkChildren(FamilyRecord& record) {
             child.m_strChild.empty() ? individuals->end() : individuals->find(child.m_strChild);
         const IndividualRecord* childRecord = found != individuals->end() ? found->second.get() : nullptr;
         if (childRecord)
-            if (CPerson* person = m_pFamily->GetPersonByID(StringToInt(childRecord->GetID())))
+            if (CPerson* person = m_pFamily->GetPersonByID(PersonIDOfRecord(*childRecord)))
                 link->m_nIndividualFrom = person->m_nID;
         if (CSubmitter* submitter = m_pFamily->GetSubmitterByID(StringToInt(child.m_strSubmitter)))
             link->m_nSubmitter = submitter->m_nID;

@@ -90,8 +90,9 @@ void GedcomParser::SetLinkWitnessesFromAssociations(IndividualRecord& record) {
         const int eventType = GetEventTypeIdByText(association->GetRelation());
         if (eventType == 0)
             continue;
+        CPerson* associated = m_pFamily->GetPersonByID(PersonIDOfRecord(*found->second));
         CEventF* event =
-            LinkIndex().PersonEvent(m_pFamily->m_Events, eventType, StringToInt(found->second->GetID()));
+            associated ? LinkIndex().PersonEvent(m_pFamily->m_Events, eventType, associated->m_nID) : nullptr;
         if (!event)
             continue;
         auto* witness = new CWitness(0);

@@ -102,6 +102,23 @@ TEST_F(ImportLinksTest, PartnersAreOrderedByGenderAndMissingOnesBecomePlaceholde
     EXPECT_EQ(Persons(true), 4);
 }
 
+TEST_F(ImportLinksTest, AWitnessRecordNamedAsPartnerOrChildIsNoPerson) {
+    // The witness takes the first witness identifier, the same number as the first person.
+    ASSERT_NE(Import("0 @A@ INDI\n1 NAME Abe /A/\n1 SEX M\n0 @B@ INDI\n1 NAME Bea /B/\n1 SEX F\n"
+                     "0 @W@ INDI\n1 NAME Wit /W/\n1 _WITNESS TRUE\n"
+                     "0 @F@ FAM\n1 HUSB @W@\n1 WIFE @B@\n1 CHIL @W@\n"),
+              nullptr);
+    CPerson* abe = Named(L"Abe");
+    ASSERT_NE(abe, nullptr);
+    ASSERT_NE(family->m_Witnesses.GetByID(abe->m_nID, true), nullptr);
+    for (CRelationship* relationship : OfType(RELATIONSHIP_PARTNERSHIP)) {
+        EXPECT_NE(relationship->m_nIndividualFrom, abe->m_nID);
+        EXPECT_EQ(relationship->m_nIndividualTo, Named(L"Bea")->m_nID);
+    }
+    for (CRelationship* link : OfType(RELATIONSHIP_CHILD))
+        EXPECT_EQ(link->m_nIndividualFrom, 0);
+}
+
 TEST_F(ImportLinksTest, ChildLinksTakeThePedigreeOfTheirOwnFamily) {
     ASSERT_NE(Import("0 @C@ INDI\n1 NAME Cal /C/\n1 FAMC @F1@\n1 FAMC @F2@\n2 PEDI adopted\n"
                      "1 BIRT\n2 FTYP 2\n"
