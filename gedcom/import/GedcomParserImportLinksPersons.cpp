@@ -162,7 +162,7 @@ void GedcomParser::SetLinkEventForIndividual(Event& detail, int personID, const 
     if (detail.GetBTYP() != 0) {
         if (CAttribute* birthType =
                 m_pFamily->m_Attributes.FindAttribute(kAttributeBirthType, OBJECT_PERSON, person->m_nID))
-            m_pFamily->m_Attributes.Remove(birthType);
+            birthType->SetState(STATE_DELETED); // the save drops it; a removal here would cost a pass
         person->m_nPendingAttributeValue = detail.GetBTYP();
     }
     event->event_type_id = GetEventTypeIdByTag(tag, OBJECT_PERSON, subkind);

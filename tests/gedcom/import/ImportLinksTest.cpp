@@ -226,6 +226,12 @@ TEST_F(ImportLinksTest, EventsGetTheirOwnerTypeDatesAndPlace) {
     EXPECT_EQ(occupations, 1);
     EXPECT_EQ(partnerships[0]->m_nPendingAttributeValue, GEDCOMParser::UTYPToValueId(6));
     EXPECT_EQ(ann->m_nPendingAttributeValue, 3);
+    // The family's linking turns the pending birth type into the person's one attribute of it.
+    InitializeImported();
+    CAttributes::AttributeArray birthTypes;
+    EXPECT_EQ(family->m_Attributes.CollectAttributes(1, OBJECT_PERSON, ann->m_nID, birthTypes), 1);
+    ASSERT_EQ(birthTypes.size(), 1u);
+    EXPECT_EQ(birthTypes[0]->m_nValueID, 3);
 }
 
 TEST_F(ImportLinksTest, WitnessesOfAssociationsDoNotDependOnTheOrderOfXRefs) {
