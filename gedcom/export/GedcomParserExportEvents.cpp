@@ -44,6 +44,11 @@ constexpr int kIndividualEventEven = 23;
 constexpr int kFamilyEventEven = 12;
 constexpr int kAttributeLikeSubtype = 1;
 
+// Attributes of these tags go into the TYPE or CAUS of their event or the pedigree of a link.
+bool IsPlacedByTag(const std::wstring& tag) {
+    return tag == L"TYPE" || tag == L"CAUS" || tag == L"PEDI";
+}
+
 // The attribute's numbers and change date as the program's own lines under TYPE, CAUS or a value.
 CustomAttribute AttributeLines(const GedcomParser& parser, const CAttribute& attribute) {
     CustomAttribute lines(attribute.m_nID, attribute.m_nAttributeTypeID, attribute.m_nValueID, L"");
@@ -54,22 +59,26 @@ CustomAttribute AttributeLines(const GedcomParser& parser, const CAttribute& att
 } // namespace
 
 // The kinds of birth, of the child link and of the partnership that GEDCOM keeps with the
-// birth, baptism and marriage events; written in both export modes, so that a re-import keeps
-// them too.
+// birth, baptism and marriage events. The kind of birth has no other place in the file and goes
+// into both export modes; the kinds of child links and partnerships go with the pedigree of each
+// FAMC and the UTYP of each family for a re-import, and with the events only for other programs.
 static void ApplyKindLines(GedcomParser& parser, CFamily& family, Event& detail, int eventType, int ownerType,
                            int ownerID) {
     CAttributes& attributes = family.m_Attributes;
+    const bool forOtherPrograms = parser.GetExportOptions().reimport != 0;
     if (ownerType == OBJECT_PERSON && (eventType == kEventTypeBirth || eventType == kEventTypeBaptism)) {
         if (const CAttribute* kind = attributes.FindAttribute(kBirthKindAttribute, OBJECT_PERSON, ownerID);
             kind && kind->m_nValueID != 0)
             detail.SetBTYP(IntToString(kind->m_nValueID));
+        if (!forOtherPrograms)
+            return;
         if (const CRelationship* link = parser.GetExportIndex().ActualChildLink(ownerID)) {
             if (const CAttribute* kind =
                     attributes.FindAttribute(kChildLinkKindAttribute, OBJECT_RELATIONSHIP, link->m_nID);
                 kind && kind->m_nValueID != 0)
                 detail.SetFTYP(IntToString(kind->m_nValueID));
         }
-    } else if (ownerType == OBJECT_RELATIONSHIP && eventType == kEventTypeMarriage) {
+    } else if (forOtherPrograms && ownerType == OBJECT_RELATIONSHIP && eventType == kEventTypeMarriage) {
         if (const CAttribute* kind =
                 attributes.FindAttribute(kPartnershipKindAttribute, OBJECT_RELATIONSHIP, ownerID);
             kind && kind->m_nValueID != 0)
@@ -103,8 +112,11 @@ void GedcomParser::ExportEvents(int& counter, int total) {
             CAttributes::AttributeArray attributes;
             m_pFamily->m_Attributes.CollectAttributes(0, OBJECT_EVENT, event->m_nID, attributes);
             for (const CAttribute* attribute : attributes) {
+                // The description, the partnership's kind and what goes into a TYPE or CAUS of
+                // its own come back from there; written twice they would come back twice.
                 if (attribute->m_nAttributeTypeID == kEventDescriptionAttribute ||
-                    attribute->m_nAttributeTypeID == kPartnershipKindAttribute)
+                    attribute->m_nAttributeTypeID == kPartnershipKindAttribute ||
+                    IsPlacedByTag(m_pFamily->m_Attributes.GetTypeGedTag(attribute->m_nAttributeTypeID)))
                     continue;
                 const wchar_t* text = attribute->GetUserText();
                 const std::wstring value =

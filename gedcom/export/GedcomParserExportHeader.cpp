@@ -181,8 +181,15 @@ void GedcomParser::ExportSubmitters(int& counter, int total) {
 
 void GedcomParser::ExportDialogSubmitter() {
     PumpWaitMessages();
-    const int id = m_pFamily ? NextFreeSubmitterID(*m_pFamily) : FIRST_FAMILY_ID;
+    // A family submitter of the dialog's name stands for the export's own submitter, so that a
+    // family that came from such a file does not gain one more submitter with every export.
+    bool inFamily = false;
+    const int id = GetExportSubmitterID(inFamily);
     const std::wstring xref = MakeXRef(m_xrefPrefixes.submitter, id);
+    if (std::shared_ptr<Header> header = m_pDocument->GetHeader())
+        header->SetSubmitter(xref);
+    if (inFamily)
+        return;
     auto record = m_pFactory->CreateSubmitterRecord(xref);
     record->SetName(m_exportOptions.submitterName);
     std::shared_ptr<Address> address = m_pFactory->CreateAddress();
@@ -197,16 +204,32 @@ void GedcomParser::ExportDialogSubmitter() {
     if (m_exportOptions.reimport == 0)
         record->SetID(IntToString(id));
     m_pDocument->AddSubmitterRecord(record);
-    if (std::shared_ptr<Header> header = m_pDocument->GetHeader())
-        header->SetSubmitter(xref);
+}
+
+int GedcomParser::GetExportSubmitterID(bool& inFamily) {
+    inFamily = false;
+    if (!m_pFamily)
+        return FIRST_FAMILY_ID;
+    CSubmitters& submitters = m_pFamily->m_Submitters;
+    if (!m_exportOptions.submitterName.empty()) {
+        if (const CSubmitter* known = submitters.FindByName(m_exportOptions.submitterName, true)) {
+            inFamily = true;
+            return known->m_nID;
+        }
+        // A family read from such a file keeps the record of that submitter only until it is
+        // saved; its identifier stays the submitter's, so that the next file is the same.
+        if (const CSubmitter* dropped = submitters.FindByName(m_exportOptions.submitterName, false))
+            return dropped->m_nID;
+    }
+    return NextFreeSubmitterID(*m_pFamily);
 }
 
 void GedcomParser::ExportSubmission() {
     PumpWaitMessages();
     std::shared_ptr<Submission> submission = m_pFactory->CreateSubmission();
     submission->SetXRef(MakeXRef(m_xrefPrefixes.submission, 1000));
-    const int id = m_pFamily ? NextFreeSubmitterID(*m_pFamily) : FIRST_FAMILY_ID;
-    submission->SetSubmitter(MakeXRef(m_xrefPrefixes.submitter, id));
+    bool inFamily = false;
+    submission->SetSubmitter(MakeXRef(m_xrefPrefixes.submitter, GetExportSubmitterID(inFamily)));
     if (m_pFamilyName)
         submission->SetFamilyFile(*m_pFamilyName);
     submission->SetRecordId(NextRecordNumber());

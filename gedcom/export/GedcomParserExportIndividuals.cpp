@@ -37,7 +37,10 @@ void FillPersonalName(GedcomParser& parser, const CPersonNames& source, Personal
     name.SetSurnamePrefix(source.GetSurnamePrefix());
     name.SetSurname(source.GetSurname());
     name.SetSuffix(source.GetSuffix());
-    name.SetType(GedcomParser::NameTypeToText(static_cast<unsigned>(source.m_nNameTypeID)));
+    // A name of another kind says so, so that it does not come back as a name without kind.
+    name.SetType(source.m_nNameTypeID == NAME_TYPE_OTHER
+                     ? std::wstring(L"other")
+                     : GedcomParser::NameTypeToText(static_cast<unsigned>(source.m_nNameTypeID)));
     name.BuildNameValue();
     if (parser.GetExportOptions().reimport != 0)
         return;
