@@ -173,3 +173,47 @@ TEST_F(ExportTest, AnEmptyFamilyGivesHeaderSubmitterAndTrailer) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ExportTest, EventsOfChildLinksFamiliesAndWitnessesFindTheirRecords) {
+    BuildFamily();
+    auto addEvent = [&](int type, int ownerType, int owner) {
+        auto* event = new CEventF(1);
+        event->event_type_id = type;
+        event->referenced_object_id = owner;
+        event->referenced_object_type_id = ownerType;
+        event->m_nState = STATE_NEW;
+        family->m_Events.Add(event);
+    };
+    int carlsLink = 0;
+    for (int i = 0; i < family->m_Relationships.GetCount(); ++i)
+        if (const CRelationship* link = family->m_Relationships.Item(static_cast<std::size_t>(i));
+            link->IsChildLink() && link->m_nIndividualFrom == carl)
+            carlsLink = link->m_nID;
+    addEvent(1, OBJECT_RELATIONSHIP, carlsLink);    // an adoption recorded on the child link
+    addEvent(36, OBJECT_RELATIONSHIP, partnership); // the family's residence
+    // A long address text goes out in the family's three pieces.
+    CAddress* place = family->m_Addresses.GetByID(family->m_Events.GetByID(birth, true)->address_id, true);
+    ASSERT_NE(place, nullptr);
+    place->SetAddressText(std::wstring(255, L'a') + std::wstring(45, L'b'));
+    CWitness* witness = family->m_Witnesses.GetByID(1000, true);
+    ASSERT_NE(witness, nullptr);
+    witness->m_nAddressID = place->m_nID;
+
+    const auto lines = Export(0);
+    const auto child = Record(lines, "0 " + Xref("INDIVIDUAL", carl) + " INDI");
+    const auto adoption = std::find(child.begin(), child.end(), "1 ADOP Y");
+    ASSERT_NE(adoption, child.end());
+    EXPECT_TRUE(std::find(adoption, child.end(), "2 FAMC " + Xref("FAMILY", partnership)) != child.end());
+    EXPECT_TRUE(Has(Record(lines, "0 " + Xref("FAMILY", partnership) + " FAM"), "1 RESI Y"));
+    const auto person = Record(lines, "0 " + Xref("INDIVIDUAL", adam) + " INDI");
+    // The first piece (continued by the writer where the line is full), then the rest.
+    EXPECT_TRUE(Has(person, "3 ADR1 " + std::string(45, 'b')));
+    const auto witnessRecord = Record(lines, "0 @WITNESS1000@ INDI");
+    const auto even = std::find(witnessRecord.begin(), witnessRecord.end(), "1 EVEN");
+    ASSERT_NE(even, witnessRecord.end());
+    EXPECT_EQ((even + 1)->rfind("2 ADDR aaa", 0), 0u);
+}
+
+} // namespace
