@@ -149,7 +149,11 @@ int ReadGEDCOMLines(const std::wstring& path, int codePage, GEDCOMRecordList& re
                 builder.Warn(GW_LINE_WITHOUT_LEVEL, line);
             if (previous && !previousTail.empty() && line.TagUtf8() == "CONC") {
                 GEDCOMLine& before = previous->Line();
-                if (!before.IsPointer() && !before.ValueUtf8().empty())
+                // The line continued: the CONC's parent, or a continuation before it.
+                const bool continued = line.GetLevel() == before.GetLevel() + 1 ||
+                                       (line.GetLevel() == before.GetLevel() &&
+                                        (before.TagUtf8() == "CONC" || before.TagUtf8() == "CONT"));
+                if (continued && !before.IsPointer() && !before.ValueUtf8().empty())
                     before.SetValue(::FromUtf8(std::string(before.ValueUtf8()) + previousTail));
             }
             const std::size_t start = static_cast<std::size_t>(trimmed.data() - text.data());

@@ -168,15 +168,17 @@ TEST_F(ImportRunTest, AGivenFileGoesIntoANewFamilyWithTheShortStatistics) {
 TEST_F(ImportRunTest, AContinuationCutAfterABlankKeepsTheBlank) {
     ASSERT_NE(ImportText("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Ann /Smith/\n"
                          "1 NOTE The quick brown \n2 CONC fox jumps\n2 CONC  over the \n2 CONT lazy dog \n"
+                         "1 BIRT\n2 PLAC Bonn \n1 NOTE Second \n2 SOUR @S1@ \n2 CONC note\n"
                          "0 @N1@ NOTE A shared \n1 CONC note\n0 TRLR\n"),
               nullptr);
     std::vector<std::wstring> texts;
     for (IFamilyObject* record : *family->m_Notes.GetArray())
         texts.push_back(static_cast<CNote*>(record)->GetText());
     std::sort(texts.begin(), texts.end());
-    ASSERT_EQ(texts.size(), 2u);
+    ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[0], L"A shared note");
-    EXPECT_EQ(texts[1], L"The quick brown fox jumps over the\nlazy dog");
+    EXPECT_EQ(texts[1], L"Secondnote") << "only the line a CONC continues keeps its blanks";
+    EXPECT_EQ(texts[2], L"The quick brown fox jumps over the\nlazy dog");
 }
 
 } // namespace
