@@ -51,6 +51,14 @@ void ExportIndex::AddAttributeDetail(int eventID, IndividualAttribute* attribute
     m_attributeDetails.emplace(eventID, attribute);
 }
 
+IndividualRecord* ExportIndex::PersonRecord(int personID) const {
+    return Lookup(m_personRecords, personID);
+}
+
+FamilyRecord* ExportIndex::FamilyRecordOf(int partnershipID) const {
+    return Lookup(m_familyRecords, partnershipID);
+}
+
 IndividualAttribute* ExportIndex::AttributeDetail(int eventID) const {
     return Lookup(m_attributeDetails, eventID);
 }

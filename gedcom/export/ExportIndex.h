@@ -13,7 +13,9 @@ class CRelationship;
 namespace GEDCOMParser {
 
 class Event;
+class FamilyRecord;
 class IndividualAttribute;
+class IndividualRecord;
 
 class ExportIndex {
 public:
@@ -31,6 +33,16 @@ public:
     void AddAttributeDetail(int eventID, IndividualAttribute* attribute);
     IndividualAttribute* AttributeDetail(int eventID) const;
 
+    // The records made of persons (witnesses have none here) and partnerships, by identifier.
+    void AddPersonRecord(int personID, IndividualRecord* record) {
+        m_personRecords.emplace(personID, record);
+    }
+    IndividualRecord* PersonRecord(int personID) const;
+    void AddFamilyRecord(int partnershipID, FamilyRecord* record) {
+        m_familyRecords.emplace(partnershipID, record);
+    }
+    FamilyRecord* FamilyRecordOf(int partnershipID) const;
+
     // Persons whose record received a birth event.
     void MarkBirth(int personID) { m_births.insert(personID); }
     bool HasBirth(int personID) const { return m_births.count(personID) != 0; }
@@ -44,6 +56,8 @@ private:
     std::unordered_map<int, CRelationship*> m_actualChildLinks;
     std::unordered_map<int, Event*> m_eventDetails;
     std::unordered_map<int, IndividualAttribute*> m_attributeDetails;
+    std::unordered_map<int, IndividualRecord*> m_personRecords;
+    std::unordered_map<int, FamilyRecord*> m_familyRecords;
     std::unordered_set<int> m_births;
     std::unordered_set<int> m_customAttributes;
 };

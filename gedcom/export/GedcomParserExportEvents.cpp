@@ -92,7 +92,6 @@ void GedcomParser::ExportEvents(int& counter, int total) {
     ExportIndex& index = GetExportIndex();
     CEvents& events = m_pFamily->m_Events;
     const auto individuals = m_pDocument->GetIndividualRecords();
-    const auto families = m_pDocument->GetFamilyRecords();
     const int count = events.GetCount();
     for (int i = 0; i < count; ++i) {
         StepProgress(counter, total);
@@ -170,51 +169,47 @@ void GedcomParser::ExportEvents(int& counter, int total) {
         }
         const std::wstring tag = type->GetGedcomTag();
         if (event->referenced_object_type_id == OBJECT_PERSON) {
-            const auto found =
-                individuals->find(MakeXRef(m_xrefPrefixes.individual, event->referenced_object_id));
-            if (found == individuals->end())
+            IndividualRecord* found = index.PersonRecord(event->referenced_object_id);
+            if (!found)
                 continue;
             if (type->referenced_object_subtype_id == kAttributeLikeSubtype) {
                 std::shared_ptr<IndividualAttribute> attribute = m_pFactory->CreateIndividualAttribute();
                 const int code = AttributeTagToType(tag);
                 attribute->SetTypeCode(code != 0 ? code : kAttributeFact);
                 attribute->SetEvent(detail);
-                found->second->AddIndividualAttribute(attribute);
+                found->AddIndividualAttribute(attribute);
                 index.AddAttributeDetail(event->m_nID, attribute.get());
             } else {
                 std::shared_ptr<IndividualEvent> individualEvent = m_pFactory->CreateIndividualEvent();
                 const int code = IndividualEventTagToType(tag);
                 individualEvent->SetTypeCode(code != 0 ? code : kIndividualEventEven);
                 individualEvent->SetEvent(detail);
-                found->second->AddIndividualEvent(individualEvent);
+                found->AddIndividualEvent(individualEvent);
                 index.AddEventDetail(event->m_nID, detail.get());
             }
         } else if (event->referenced_object_type_id == OBJECT_RELATIONSHIP) {
-            const auto family = families->find(MakeXRef(m_xrefPrefixes.family, event->referenced_object_id));
-            if (family != families->end()) {
+            if (FamilyRecord* family = index.FamilyRecordOf(event->referenced_object_id)) {
                 std::shared_ptr<FamilyEvent> familyEvent = m_pFactory->CreateFamilyEvent();
                 const int code = FamilyEventTagToType(tag);
                 familyEvent->SetTypeCode(code != 0 ? code : kFamilyEventEven);
                 familyEvent->SetEvent(detail);
-                family->second->AddFamilyEvent(familyEvent);
+                family->AddFamilyEvent(familyEvent);
                 index.AddEventDetail(event->m_nID, detail.get());
                 continue;
             }
             // An event of a child link goes to the child, with the family it is a child of.
             const CRelationship* link = m_pFamily->m_Relationships.GetByID(event->referenced_object_id, true);
-            if (!link || !link->IsChildLink() ||
-                !families->count(MakeXRef(m_xrefPrefixes.family, link->m_nRelationshipTo)))
+            if (!link || !link->IsChildLink() || !index.FamilyRecordOf(link->m_nRelationshipTo))
                 continue;
-            const auto child =
-                individuals->find(MakeXRef(m_xrefPrefixes.individual, link->m_nIndividualFrom));
-            if (child == individuals->end())
+            IndividualRecord* child = index.PersonRecord(link->m_nIndividualFrom);
+            if (!child)
                 continue;
             std::shared_ptr<IndividualEvent> individualEvent = m_pFactory->CreateIndividualEvent();
             const int code = IndividualEventTagToType(tag);
             individualEvent->SetTypeCode(code != 0 ? code : kIndividualEventEven);
             individualEvent->SetFamily(MakeXRef(m_xrefPrefixes.family, link->m_nRelationshipTo));
             individualEvent->SetEvent(detail);
-            child->second->AddIndividualEvent(individualEvent);
+            child->AddIndividualEvent(individualEvent);
             index.AddEventDetail(event->m_nID, detail.get());
         }
     }
@@ -370,12 +365,11 @@ void GedcomParser::ApplyPedigree(int attributeID, const std::wstring& value) {
     const CRelationship* link = m_pFamily->m_Relationships.GetByID(attribute->GetObjectID(), true);
     if (!link || !link->IsChildLink() || link->m_nRelationshipTo == 0)
         return;
-    const auto individuals = m_pDocument->GetIndividualRecords();
-    const auto child = individuals->find(MakeXRef(m_xrefPrefixes.individual, link->m_nIndividualFrom));
-    if (child == individuals->end())
+    IndividualRecord* child = GetExportIndex().PersonRecord(link->m_nIndividualFrom);
+    if (!child)
         return;
     const std::wstring family = MakeXRef(m_xrefPrefixes.family, link->m_nRelationshipTo);
-    for (const auto& familyLink : *child->second->GetChildToFamilyLinks())
+    for (const auto& familyLink : *child->GetChildToFamilyLinks())
         if (familyLink && familyLink->GetFamily() == family)
             ApplyPedigreeToLink(*familyLink, attributeID, value);
 }

@@ -2,6 +2,7 @@
 // records to them.
 
 #include "gedcom/export/ExportAttachments.h"
+#include "gedcom/export/ExportIndex.h"
 #include "gedcom/format/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/model/ChangeDate.h"
@@ -28,6 +29,7 @@ void GedcomParser::ExportFamilies(int& counter, int total) {
     CRelationships& relationships = m_pFamily->m_Relationships;
     CAttributes& attributes = m_pFamily->m_Attributes;
     const bool reimport = m_exportOptions.reimport == 0;
+    ExportIndex& index = GetExportIndex();
     const int count = relationships.GetCount();
     // The family records first, so that a child link finds its partnership's record wherever it
     // stands in the collection.
@@ -65,18 +67,18 @@ void GedcomParser::ExportFamilies(int& counter, int total) {
         }
         record->SetRIN(NextRecordNumber());
         m_pDocument->AddFamilyRecord(record);
+        index.AddFamilyRecord(partnership->m_nID, record.get());
     }
     // Each child goes to the record of the partnership its link names, so that children of
     // two partnerships with the same (or an unknown) partner stay apart.
-    const auto families = m_pDocument->GetFamilyRecords();
     for (int i = 0; i < count; ++i) {
         const CRelationship* link = relationships.Item(static_cast<std::size_t>(i));
         if (link->IsDeleted() || !link->IsChildLink())
             continue;
-        const auto found = families->find(MakeXRef(m_xrefPrefixes.family, link->m_nRelationshipTo));
-        if (found == families->end())
+        FamilyRecord* found = index.FamilyRecordOf(link->m_nRelationshipTo);
+        if (!found)
             continue;
-        FamilyRecord& record = *found->second;
+        FamilyRecord& record = *found;
         SChild child;
         child.m_strChild = MakeXRef(m_xrefPrefixes.individual, link->m_nIndividualFrom);
         if (reimport) {

@@ -1,6 +1,7 @@
 // The persons and the witnesses of the family as individual records.
 
 #include "gedcom/export/ExportAttachments.h"
+#include "gedcom/export/ExportIndex.h"
 #include "gedcom/format/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/model/Address.h"
@@ -91,6 +92,7 @@ void GedcomParser::ExportIndividuals(int& counter, int total) {
         if (m_exportOptions.reimport == 0)
             record->SetID(IntToString(person->m_nID));
         m_pDocument->AddIndividualRecord(record);
+        GetExportIndex().AddPersonRecord(person->m_nID, record.get());
     }
 }
 
