@@ -18,6 +18,9 @@ namespace {
 constexpr int kTypeDescription = 18;
 constexpr int kTypeCauseOfDeath = 29;
 constexpr int kTypeCauseOfDivorce = 31;
+// The cause of any other event; without a type of its own it would be dropped when the family
+// is read again.
+constexpr int kTypeCause = 34;
 
 // Trimmed, with every line feed written as carriage return and line feed.
 std::wstring AttributeText(const std::wstring& value) {
@@ -60,6 +63,8 @@ CAttribute* GedcomParser::AddStaticAttribute(const std::wstring& value, const st
         attribute->m_nAttributeTypeID = kTypeCauseOfDeath;
     } else if (tag == L"CAUS" && eventTag == L"DIV") {
         attribute->m_nAttributeTypeID = kTypeCauseOfDivorce;
+    } else if (tag == L"CAUS") {
+        attribute->m_nAttributeTypeID = kTypeCause;
     }
     const std::wstring text = AttributeText(value);
     if (m_importOptions.reimport) {

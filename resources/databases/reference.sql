@@ -137,6 +137,7 @@ INSERT INTO [Attribute_Types] ([attribute_type_id], [attribute_type], [attribute
     (31, 'Cause of divorce', 'CAUS', 'Event'),
     (32, 'Godparent', NULL, 'Witness'),
     (33, 'Religion', NULL, 'Event'),
+    (34, 'Cause', 'CAUS', 'Event'),
     (100, 'Comment', NULL, 'Event');
 
 -- Values of the attribute types, numbered per type. The kinds of birth are numbered from 1

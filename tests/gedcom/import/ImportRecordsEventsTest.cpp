@@ -161,7 +161,7 @@ TEST_F(ImportRecordsTest, AttributesOfEventsAndIndividuals) {
     const int education = StringToInt(anna->GetIndividualAttributes()->at(1)->GetEvent()->GetID());
     const Case cases[] = {
         {L"Typhus", 29, StringToInt(EventOf(anna, 0)->GetID())},
-        {L"Unfall", 0, StringToInt(EventOf(anna, 1)->GetID())},
+        {L"Unfall", 34, StringToInt(EventOf(anna, 1)->GetID())},
         {L"Farmer", 18, occupation},
         {L"Lehre\r\nbeim Vater", 18, education},
         {L"civil", 18, StringToInt(marriage[0]->GetEvent()->GetID())},
@@ -232,7 +232,7 @@ TEST_F(ImportRecordsTest, AttributeTextsThatNameAValueOfTheirTypeTakeIt) {
         int value;
     };
     for (const Case& c : {Case{L"Accident", L"DEAT", 29, 2}, Case{L"accident", L"DEAT", 29, 0},
-                          Case{L"Accident", L"DIV", 31, 0}, Case{L"Separation", L"BURI", 0, 2}}) {
+                          Case{L"Accident", L"DIV", 31, 0}, Case{L"Separation", L"BURI", 34, 0}}) {
         SCOPED_TRACE(ToUtf8(c.text) + " " + ToUtf8(c.eventTag));
         const CAttribute* attribute =
             parser->AddStaticAttribute(c.text, none, none, none, none, L"CAUS", c.eventTag);
