@@ -158,6 +158,8 @@ TEST_F(ExportTest, AttributesReachTheirEvents) {
         const bool own = Has(person, "3 _ID " + std::to_string(ceremony));
         EXPECT_EQ(note, reimport == 1);
         EXPECT_EQ(own, reimport == 0);
+        // The note made of the attribute takes a number of its own, not the family's note's.
+        EXPECT_TRUE(Has(lines, "0 @NOTE1000@ NOTE First line"));
     }
 }
 
