@@ -49,8 +49,6 @@ protected:
         parser.CreateLog(1);
         parser.FamilyToGEDCOM(0);
         EXPECT_TRUE(GEDCOMParser::WriteGEDCOMFile(parser));
-        std::filesystem::copy_file(path, path.parent_path().filename().string() + ".ged",
-                                   std::filesystem::copy_options::overwrite_existing);
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
