@@ -10,8 +10,6 @@
 #include "platform/core/UserInterface.h"
 #include "platform/loc/Localization.h"
 
-#include <exception>
-
 namespace GEDCOMParser {
 
 namespace {
@@ -59,9 +57,11 @@ void GedcomParser::OnExportGEDCOM() {
             m_pProgress->SetPosToMax();
         GEDCOMStatisticToLog();
         GEDCOMHeaderToLog();
-    } catch (const std::exception&) {
+    } catch (...) {
         m_pLog->AddMessageWarning(GW_UNKNOWN_ERROR);
     }
+    m_pProgress = nullptr;
+    CloseWaitDialog();
     if (written) {
         m_pLog->AddMessageExportEnd();
     } else {
@@ -75,8 +75,6 @@ void GedcomParser::OnExportGEDCOM() {
             MB_OK | MB_ICONERROR, failure + L"\n" + m_exportOptions.pathParts.fullPath, std::wstring());
     }
     m_pLog->MakeLogMessages();
-    m_pProgress = nullptr;
-    CloseWaitDialog();
     host->ShowGedcomLog(m_pLog);
     host->EndWaitCursor();
 }
