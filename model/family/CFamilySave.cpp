@@ -13,6 +13,9 @@
 
 namespace {
 
+// The attribute type of the kind of a partnership.
+constexpr int kPartnershipAttributeType = 19;
+
 // Deleted records keep their states here; the helpers name what each walk marks.
 void MarkChanged(IFamilyObject* record) {
     record->SetState(STATE_CHANGED);
@@ -72,6 +75,40 @@ template <class TGroup> static void CheckAttachmentOwners(CFamily& family, TGrou
             break;
         }
     }
+}
+
+// The relationships that own a live record of the group.
+template <class TGroup> static void AddRelationshipOwners(TGroup& group, std::unordered_set<int>& owners) {
+    for (int i = 0; i < group.GetCount(); ++i) {
+        const auto* record = group.Item(static_cast<std::size_t>(i));
+        if (record->IsLive() && record->GetObjectType() == OBJECT_RELATIONSHIP)
+            owners.insert(record->GetObjectID());
+    }
+}
+
+// The relationships that carry something of their own: a live event, note, source, medium or
+// attribute. The kind of partnership that every partnership carries counts for nothing, so an
+// empty partnership left behind by the editor stays empty.
+static std::unordered_set<int> RelationshipsWithOwnRecords(CFamily& family) {
+    std::unordered_set<int> owners;
+    for (int i = 0; i < family.m_Events.GetCount(); ++i) {
+        const CEventF* event = family.m_Events.Item(static_cast<std::size_t>(i));
+        if (event->IsLive() && event->referenced_object_type_id == OBJECT_RELATIONSHIP)
+            owners.insert(event->referenced_object_id);
+    }
+    AddRelationshipOwners(family.m_Notes, owners);
+    AddRelationshipOwners(family.m_Sources, owners);
+    AddRelationshipOwners(family.m_Multimedia, owners);
+    for (int i = 0; i < family.m_Attributes.GetCount(); ++i) {
+        const CAttribute* attribute = family.m_Attributes.Item(static_cast<std::size_t>(i));
+        if (!attribute->IsLive() || attribute->GetObjectType() != OBJECT_RELATIONSHIP ||
+            attribute->m_nAttributeTypeID == kPartnershipAttributeType)
+            continue;
+        const CRelationship* owner = family.m_Relationships.GetByID(attribute->GetObjectID(), true);
+        if (!owner || owner->m_nAttribute != attribute->m_nID)
+            owners.insert(attribute->GetObjectID());
+    }
+    return owners;
 }
 
 void CFamily::SynchronizeFamilyObjects(int saveMode, IWaitWindow* wait) {
@@ -221,7 +258,9 @@ void CFamily::SynchronizeFamilyObjects(int saveMode, IWaitWindow* wait) {
         }
     }
 
-    // 4. Relationships.
+    // 4. Relationships. A partnership with a placeholder partner and no common child goes,
+    // unless it carries something of its own (a marriage of a foreign file that names one partner).
+    const std::unordered_set<int> withOwnRecords = RelationshipsWithOwnRecords(*this);
     for (int i = 0; i < m_Relationships.GetCount(); ++i) {
         ProgressStepIt(wait);
         CRelationship* relationship = m_Relationships.Item(static_cast<std::size_t>(i));
@@ -260,7 +299,7 @@ void CFamily::SynchronizeFamilyObjects(int saveMode, IWaitWindow* wait) {
                 if ((from && from->m_bUnknownPerson) || (to && to->m_bUnknownPerson)) {
                     PersonArray children;
                     GetChildrenOfCouple(from, to, children);
-                    if (children.empty())
+                    if (children.empty() && !withOwnRecords.count(relationship->m_nID))
                         relationship->SetState(STATE_DELETED);
                 }
             }

@@ -153,12 +153,9 @@ bool CNames::Load(CDatabaseCommon* database, IWaitWindow* wait, int* counter, in
             name->SetFatherName(ReadText(cursor, "fathername"));
             name->m_dtChange = CChangeDate::Read(cursor, "change_date");
             name->m_nState = STATE_UNCHANGED;
-            // A name without given names and surname is still the person's name when it
-            // holds anything else (a nickname, an alias ...); only an empty row is passed over.
-            if (!name->HasAnyText()) {
-                delete name;
-                return;
-            }
+            // Every row is kept, an empty one too: it is the only name of a person or witness
+            // known by none, and a person or witness without its name record leaves the family
+            // at the next save with everything it owns.
             Add(name);
         });
 }

@@ -14,10 +14,12 @@ std::filesystem::path Corpus(const std::string& name) {
     return std::filesystem::path(VELMORA_CORPUS_DIR) / "gedcom" / name;
 }
 
-// What a file leaves in the family once imported, linked and saved, counted by reading the
-// file: persons (INDI records with anything in them; placeholders for missing partners apart;
-// of records sharing an xref the last one), partnerships (FAM records with two partners or a
-// child: the family keeps a placeholder partner only for children), child links (CHIL),
+// What a file leaves in the family once imported, linked and saved, and again once the saved
+// family is opened, counted by reading the file: persons (INDI records with anything in them,
+// those without a name too; placeholders for missing partners apart; of records sharing an
+// xref the last one), partnerships (FAM records with two partners, a child or a record of their
+// own such as an event or note: the family keeps a placeholder partner only for those), child
+// links (CHIL),
 // events (the persons' events and attributes, the kept families' events), notes (the family
 // joins the notes of one owner into one; notes without owner count as one owner), sources and
 // media (one for every owner that cites the record, copies keeping their own notes and media;
@@ -31,6 +33,10 @@ struct Expected {
     int notes;
     int sources;
     int media;
+    // A multimedia record with no file (only an embedded BLOB) makes a medium without a link,
+    // which the family does not read back yet: then media and their notes are not compared
+    // after reopening.
+    bool mediumWithoutFile = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const Expected& expected) {
@@ -40,6 +46,18 @@ std::ostream& operator<<(std::ostream& out, const Expected& expected) {
 class ImportRunCorpusTest : public ImportRunTest, public ::testing::WithParamInterface<Expected> {
 protected:
     void TestBody() override {}
+
+    void ExpectCounts(const Expected& expected, bool reopened) {
+        EXPECT_EQ(Persons(), expected.persons);
+        EXPECT_EQ(Relationships(RELATIONSHIP_PARTNERSHIP), expected.partnerships);
+        EXPECT_EQ(Relationships(RELATIONSHIP_CHILD), expected.childLinks);
+        EXPECT_EQ(Live(family->m_Events), expected.events);
+        EXPECT_EQ(Live(family->m_Sources), expected.sources);
+        if (reopened && expected.mediumWithoutFile)
+            return;
+        EXPECT_EQ(Live(family->m_Notes), expected.notes);
+        EXPECT_EQ(Live(family->m_Multimedia), expected.media);
+    }
 };
 
 TEST_P(ImportRunCorpusTest, ImportsAndSavesWithTheCountsOfTheFile) {
@@ -50,22 +68,22 @@ TEST_P(ImportRunCorpusTest, ImportsAndSavesWithTheCountsOfTheFile) {
     ASSERT_NE(ImportPath(path, 0, 1), nullptr);
     InitializeImported();
     ASSERT_EQ(family->Save(nullptr), 1);
-    EXPECT_EQ(Persons(), expected.persons);
-    EXPECT_EQ(Relationships(RELATIONSHIP_PARTNERSHIP), expected.partnerships);
-    EXPECT_EQ(Relationships(RELATIONSHIP_CHILD), expected.childLinks);
-    EXPECT_EQ(Live(family->m_Events), expected.events);
-    EXPECT_EQ(Live(family->m_Notes), expected.notes);
-    EXPECT_EQ(Live(family->m_Sources), expected.sources);
-    EXPECT_EQ(Live(family->m_Multimedia), expected.media);
+    ExpectCounts(expected, false);
+    // The saved file gives the same family.
+    ASSERT_TRUE(SaveAndReopen());
+    SCOPED_TRACE("after reopening");
+    ExpectCounts(expected, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Corpus, ImportRunCorpusTest,
     ::testing::Values(
         // file                       persons fams chil events notes sour media
-        Expected{"555SAMPLE.GED", 3, 2, 2, 8, 0, 1, 0}, Expected{"TGC551.ged", 15, 7, 10, 71, 124, 52, 80},
-        Expected{"TGC551LF.ged", 15, 7, 10, 71, 124, 52, 80},
-        Expected{"TGC55C.ged", 15, 7, 10, 71, 126, 53, 81}, Expected{"ansel-lf.ged", 35, 1, 33, 66, 0, 0, 0},
+        Expected{"555SAMPLE.GED", 3, 2, 2, 8, 0, 1, 0},
+        Expected{"TGC551.ged", 15, 7, 10, 71, 124, 52, 80, true},
+        Expected{"TGC551LF.ged", 15, 7, 10, 71, 124, 52, 80, true},
+        Expected{"TGC55C.ged", 15, 7, 10, 71, 126, 53, 81, true},
+        Expected{"ansel-lf.ged", 35, 1, 33, 66, 0, 0, 0},
         Expected{"ansi-cp1252-ftm17.ged", 178, 113, 153, 554, 382, 261, 0},
         Expected{"atsign-55.ged", 0, 0, 0, 0, 1, 0, 0}, Expected{"blank-lines.ged", 2, 0, 0, 0, 0, 0, 0},
         Expected{"calendar-dates.ged", 11, 0, 0, 54, 62, 0, 0},
@@ -77,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"level-jump-skip.ged", 1, 0, 0, 1, 0, 0, 0},
         Expected{"level-over-99.ged", 1, 0, 0, 0, 1, 0, 0},
         Expected{"missing-header.ged", 1, 0, 0, 0, 0, 0, 0},
-        Expected{"royal92.ged", 3010, 1418, 2018, 5674, 0, 0, 0},
+        Expected{"royal92.ged", 3010, 1419, 2018, 5675, 0, 0, 0},
         Expected{"unterminated-xref.ged", 0, 0, 0, 0, 0, 0, 0}, Expected{"utf16be.ged", 3, 2, 2, 8, 0, 1, 0},
         Expected{"utf16le.ged", 3, 2, 2, 8, 0, 1, 0}, Expected{"utf8-nobom-lf.ged", 35, 1, 33, 70, 0, 0, 0},
         Expected{"utf8-unicode.ged", 10, 0, 0, 10, 11, 0, 0},

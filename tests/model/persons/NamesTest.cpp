@@ -132,8 +132,10 @@ TEST_F(NamesTableTest, OlderTableLoadsPackedPartsAndSavesThemPacked) {
     CreateOlderTable();
     CNames names;
     ASSERT_TRUE(LoadAll(names, db));
-    // 999 is no family name; 1003 holds no text at all.
-    ASSERT_EQ(names.GetCount(), 4);
+    // 999 is no family name; 1003 holds no text at all and is kept: it is its person's only name.
+    ASSERT_EQ(names.GetCount(), 5);
+    ASSERT_NE(names.GetByID(1003, true), nullptr);
+    EXPECT_EQ(names.GetByID(1003, true)->m_pszSurname, nullptr);
     CPersonNames* anna = names.GetByID(1000, true);
     EXPECT_EQ(anna->GetGivenNames(), L"Anna");
     EXPECT_EQ(anna->GetPrefix(), L" Dr. ");
@@ -176,7 +178,7 @@ TEST_F(NamesTableTest, OlderTableLoadsPackedPartsAndSavesThemPacked) {
 
     CNames again;
     ASSERT_TRUE(LoadAll(again, db));
-    EXPECT_EQ(again.GetCount(), 4);
+    EXPECT_EQ(again.GetCount(), 5);
     EXPECT_EQ(again.GetByID(5002, true)->GetSurnamePrefix(), L"von");
     EXPECT_EQ(again.GetByID(5002, true)->GetSurname(), L"Neu");
     EXPECT_EQ(again.GetByID(5002, true)->m_nNameTypeID, 2);
