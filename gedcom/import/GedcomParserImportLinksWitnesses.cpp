@@ -5,6 +5,7 @@
 
 #include "gedcom/format/GedcomDates.h"
 #include "gedcom/format/ValueConversions.h"
+#include "gedcom/import/ImportRecordsCounters.h"
 #include "gedcom/log/GedcomTexts.h"
 #include "gedcom/model/Address.h"
 #include "gedcom/model/Association.h"
@@ -24,13 +25,6 @@ namespace {
 
 constexpr int kIndividualEventBirth = 1;
 constexpr int kTextGodparent = 6312;
-
-// The next witness identifier of the run that no witness of the family carries.
-int NextWitnessID(CFamily& family, int& counter) {
-    while (family.m_Witnesses.GetByID(counter, false))
-        ++counter;
-    return counter++;
-}
 
 // A RELA text that names the godparent role, in the language of the program or as built in.
 bool IsGodparentRelation(const std::wstring& relation) {

@@ -6,6 +6,7 @@
 #include "gedcom/format/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/import/GedcomImportIndex.h"
+#include "gedcom/import/ImportRecordsCounters.h"
 #include "gedcom/import/ImportRecordsHelpers.h"
 #include "gedcom/model/Association.h"
 #include "gedcom/model/ChangeDate.h"
@@ -29,14 +30,6 @@ namespace {
 
 constexpr int kEventBirth = 1;
 
-// The next identifier of the run's witness counter that no witness of the family has.
-int NextWitnessId(CFamily& family, int& counter) {
-    int id = counter++;
-    while (family.m_Witnesses.GetByID(id, false))
-        id = counter++;
-    return id;
-}
-
 } // namespace
 
 void GedcomParser::AddStaticWitnessPerson(IndividualRecord& record) {
@@ -49,7 +42,7 @@ void GedcomParser::AddStaticWitnessPerson(IndividualRecord& record) {
         return;
     }
     if (!IsFreeID(wid, witnesses)) {
-        wid = NextWitnessId(*m_pFamily, m_nWitnessCounter);
+        wid = NextWitnessID(*m_pFamily, m_nWitnessCounter);
         record.SetID(IntToString(wid));
     }
     record.SetMappingNumber(wid);
@@ -140,7 +133,7 @@ void GedcomParser::AddStaticEventWitnesses(Event& detail) {
         if (IsTrueText(target.GetWitness()))
             continue;
         auto* witness = new CWitness(0);
-        witness->SetID(NextWitnessId(*m_pFamily, m_nWitnessCounter));
+        witness->SetID(NextWitnessID(*m_pFamily, m_nWitnessCounter));
         association->SetExtraNumber(witness->m_nID);
         witness->SetState(STATE_NEW);
         witness->m_nGender = GetGenderOfSex(target.GetSex());
@@ -170,7 +163,7 @@ void GedcomParser::AddStaticFamilyEventWitnesses(const FamilyRecord& record, Eve
             continue;
         if (!IsTrueText(owner->GetWitness())) {
             auto* witness = new CWitness(0);
-            witness->SetID(NextWitnessId(*m_pFamily, m_nWitnessCounter));
+            witness->SetID(NextWitnessID(*m_pFamily, m_nWitnessCounter));
             association->SetExtraNumber(witness->m_nID);
             witness->SetState(STATE_NEW);
             witness->m_nGender = GetGenderOfSex(owner->GetSex());

@@ -56,6 +56,12 @@ IFamilyGroup& ImportRecordsCounters::FamilyCollection(CFamily& family, EImportId
     return family.m_Submitters;
 }
 
+int NextWitnessID(CFamily& family, int& counter) {
+    while (family.m_Witnesses.GetByID(counter, false))
+        ++counter;
+    return counter++;
+}
+
 void ImportRecordsCounters::RaiseAbove(EImportIdKind kind, int id) {
     int& next = (*this)[kind];
     if (id >= next)

@@ -44,4 +44,8 @@ private:
     std::array<int, static_cast<int>(EImportIdKind::Count)> m_next{};
 };
 
+// The next identifier of the run's witness counter that no witness of the family carries,
+// deleted ones included; the counter ends behind it.
+int NextWitnessID(CFamily& family, int& counter);
+
 } // namespace GEDCOMParser
