@@ -77,9 +77,11 @@ bool CMultimedia::Load(CDatabaseCommon* database, IWaitWindow* wait, int* counte
             std::wstring stored, format;
             cursor.GetFieldInt("multimedia_id", id);
             cursor.GetFieldString("multimedia_link", stored);
-            const std::wstring link = MediaLinkFromStored(stored, folder);
-            if (id == 0 || link.empty())
+            // A medium without a file (a GEDCOM record that held only embedded data) is kept:
+            // its title, notes and sources would otherwise be lost with it.
+            if (id == 0)
                 return;
+            const std::wstring link = MediaLinkFromStored(stored, folder);
             int objectID = 0, objectType = 0;
             cursor.GetFieldInt("referenced_object_id", objectID);
             cursor.GetFieldInt("referenced_object_type_id", objectType);

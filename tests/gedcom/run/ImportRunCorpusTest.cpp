@@ -33,10 +33,6 @@ struct Expected {
     int notes;
     int sources;
     int media;
-    // A multimedia record with no file (only an embedded BLOB) makes a medium without a link,
-    // which the family does not read back yet: then media and their notes are not compared
-    // after reopening.
-    bool mediumWithoutFile = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const Expected& expected) {
@@ -47,14 +43,12 @@ class ImportRunCorpusTest : public ImportRunTest, public ::testing::WithParamInt
 protected:
     void TestBody() override {}
 
-    void ExpectCounts(const Expected& expected, bool reopened) {
+    void ExpectCounts(const Expected& expected) {
         EXPECT_EQ(Persons(), expected.persons);
         EXPECT_EQ(Relationships(RELATIONSHIP_PARTNERSHIP), expected.partnerships);
         EXPECT_EQ(Relationships(RELATIONSHIP_CHILD), expected.childLinks);
         EXPECT_EQ(Live(family->m_Events), expected.events);
         EXPECT_EQ(Live(family->m_Sources), expected.sources);
-        if (reopened && expected.mediumWithoutFile)
-            return;
         EXPECT_EQ(Live(family->m_Notes), expected.notes);
         EXPECT_EQ(Live(family->m_Multimedia), expected.media);
     }
@@ -68,22 +62,20 @@ TEST_P(ImportRunCorpusTest, ImportsAndSavesWithTheCountsOfTheFile) {
     ASSERT_NE(ImportPath(path, 0, 1), nullptr);
     InitializeImported();
     ASSERT_EQ(family->Save(nullptr), 1);
-    ExpectCounts(expected, false);
+    ExpectCounts(expected);
     // The saved file gives the same family.
     ASSERT_TRUE(SaveAndReopen());
     SCOPED_TRACE("after reopening");
-    ExpectCounts(expected, true);
+    ExpectCounts(expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Corpus, ImportRunCorpusTest,
     ::testing::Values(
         // file                       persons fams chil events notes sour media
-        Expected{"555SAMPLE.GED", 3, 2, 2, 8, 0, 1, 0},
-        Expected{"TGC551.ged", 15, 7, 10, 71, 124, 52, 80, true},
-        Expected{"TGC551LF.ged", 15, 7, 10, 71, 124, 52, 80, true},
-        Expected{"TGC55C.ged", 15, 7, 10, 71, 126, 53, 81, true},
-        Expected{"ansel-lf.ged", 35, 1, 33, 66, 0, 0, 0},
+        Expected{"555SAMPLE.GED", 3, 2, 2, 8, 0, 1, 0}, Expected{"TGC551.ged", 15, 7, 10, 71, 124, 52, 80},
+        Expected{"TGC551LF.ged", 15, 7, 10, 71, 124, 52, 80},
+        Expected{"TGC55C.ged", 15, 7, 10, 71, 126, 53, 81}, Expected{"ansel-lf.ged", 35, 1, 33, 66, 0, 0, 0},
         Expected{"ansi-cp1252-ftm17.ged", 178, 113, 153, 554, 382, 261, 0},
         Expected{"atsign-55.ged", 0, 0, 0, 0, 1, 0, 0}, Expected{"blank-lines.ged", 2, 0, 0, 0, 0, 0, 0},
         Expected{"calendar-dates.ged", 11, 0, 0, 54, 62, 0, 0},

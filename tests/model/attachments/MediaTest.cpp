@@ -134,12 +134,15 @@ TEST_F(MediaTest, KindWordsComeFromTheRowOrTheFile) {
     }));
     CMultimedia media;
     ASSERT_TRUE(LoadCollection(media, family.db));
-    ASSERT_EQ(media.GetCount(), 4);
+    // Only the row without identifier is skipped; media without a file stay.
+    ASSERT_EQ(media.GetCount(), 6);
+    EXPECT_EQ(media.GetByID(1005, true)->GetLink(), L"");
     const struct {
         int id;
         const wchar_t* format;
         int kind;
-    } cases[] = {{1000, L"pic", 1}, {1001, L"Vid", 2}, {1002, L"doc", 4}, {1003, L"aud", 3}};
+    } cases[] = {{1000, L"pic", 1}, {1001, L"Vid", 2}, {1002, L"doc", 4},
+                 {1003, L"aud", 3}, {1005, L"pic", 1}, {1006, L"pic", 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         EXPECT_EQ(media.GetByID(c.id, true)->GetFormat(), c.format);
