@@ -15,6 +15,12 @@ Event::Event()
 
 Event::~Event() = default;
 
+Event::Details& Event::MakeDetails() {
+    if (!m_pDetails)
+        m_pDetails = std::make_unique<Details>();
+    return *m_pDetails;
+}
+
 void Event::Accept(GEDCOMVisitor* visitor) {
     if (visitor)
         visitor->VisitEvent(this);

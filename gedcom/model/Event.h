@@ -26,20 +26,20 @@ public:
     virtual std::wstring GetType() const { return m_strType; }
     // The raw text of the date value; empty without one.
     virtual std::wstring GetDateText() const;
-    virtual std::wstring GetAge() const { return m_strAge; }
-    virtual std::wstring GetAgency() const { return m_strAgency; }
-    virtual std::wstring GetCause() const { return m_strCause; }
-    virtual std::wstring GetTime() const { return m_strTime; }
-    virtual std::wstring GetActual() const { return m_strActual; }
-    virtual std::wstring GetChangeDateText() const { return m_strChangeDate; }
-    virtual std::wstring GetSubmitter() const { return m_strSubmitter; }
-    virtual std::wstring GetIdType1() const { return m_strIdType1; }
-    virtual std::wstring GetIdType2() const { return m_strIdType2; }
+    virtual std::wstring GetAge() const { return TextOf(&Details::age); }
+    virtual std::wstring GetAgency() const { return TextOf(&Details::agency); }
+    virtual std::wstring GetCause() const { return TextOf(&Details::cause); }
+    virtual std::wstring GetTime() const { return TextOf(&Details::time); }
+    virtual std::wstring GetActual() const { return TextOf(&Details::actual); }
+    virtual std::wstring GetChangeDateText() const { return TextOf(&Details::changeDate); }
+    virtual std::wstring GetSubmitter() const { return TextOf(&Details::submitter); }
+    virtual std::wstring GetIdType1() const { return TextOf(&Details::idType1); }
+    virtual std::wstring GetIdType2() const { return TextOf(&Details::idType2); }
     virtual std::wstring GetId1() const { return m_strId1; }
     virtual std::wstring GetId2() const { return m_strId2; }
-    virtual CustomAttribute& GetTypeAttribute() { return m_typeAttribute; }
-    virtual CustomAttribute& GetCauseAttribute() { return m_causeAttribute; }
-    virtual CustomAttribute& GetValueAttribute() { return m_valueAttribute; }
+    virtual CustomAttribute& GetTypeAttribute() { return MakeDetails().typeAttribute; }
+    virtual CustomAttribute& GetCauseAttribute() { return MakeDetails().causeAttribute; }
+    virtual CustomAttribute& GetValueAttribute() { return MakeDetails().valueAttribute; }
     // Null at or beyond the count; a negative index throws std::invalid_argument.
     virtual CustomAttribute* GetCustomAttribute(int index) const { return m_customAttributes.At(index); }
     virtual int GetBTYP() const { return m_nBTYP; }
@@ -48,15 +48,15 @@ public:
 
     void SetReaderText(const std::wstring& text) { m_strReaderText = text; }
     void SetType(const std::wstring& text) { m_strType = text; }
-    void SetTime(const std::wstring& text) { m_strTime = text; }
-    void SetAge(const std::wstring& text) { m_strAge = text; }
-    void SetAgency(const std::wstring& text) { m_strAgency = text; }
-    void SetCause(const std::wstring& text) { m_strCause = text; }
-    void SetActual(const std::wstring& text) { m_strActual = text; }
-    void SetSubmitter(const std::wstring& text) { m_strSubmitter = text; }
-    void SetChangeDateText(const std::wstring& text) { m_strChangeDate = text; }
-    void SetIdType1(const std::wstring& text) { m_strIdType1 = text; }
-    void SetIdType2(const std::wstring& text) { m_strIdType2 = text; }
+    void SetTime(const std::wstring& text) { SetText(&Details::time, text); }
+    void SetAge(const std::wstring& text) { SetText(&Details::age, text); }
+    void SetAgency(const std::wstring& text) { SetText(&Details::agency, text); }
+    void SetCause(const std::wstring& text) { SetText(&Details::cause, text); }
+    void SetActual(const std::wstring& text) { SetText(&Details::actual, text); }
+    void SetSubmitter(const std::wstring& text) { SetText(&Details::submitter, text); }
+    void SetChangeDateText(const std::wstring& text) { SetText(&Details::changeDate, text); }
+    void SetIdType1(const std::wstring& text) { SetText(&Details::idType1, text); }
+    void SetIdType2(const std::wstring& text) { SetText(&Details::idType2, text); }
     void SetId1(const std::wstring& text) { m_strId1 = text; }
     void SetId2(const std::wstring& text) { m_strId2 = text; }
 
@@ -80,47 +80,62 @@ public:
     TextListPtr GetWitnessReferences() const { return m_pWitnessReferences; }
 
     // Copy the five texts of the given record into the embedded one.
-    void SetTypeAttribute(const CustomAttribute& attribute) { m_typeAttribute = attribute; }
-    void SetCauseAttribute(const CustomAttribute& attribute) { m_causeAttribute = attribute; }
-    void SetValueAttribute(const CustomAttribute& attribute) { m_valueAttribute = attribute; }
+    void SetTypeAttribute(const CustomAttribute& attribute) { MakeDetails().typeAttribute = attribute; }
+    void SetCauseAttribute(const CustomAttribute& attribute) { MakeDetails().causeAttribute = attribute; }
+    void SetValueAttribute(const CustomAttribute& attribute) { MakeDetails().valueAttribute = attribute; }
 
     // The event owns the attribute from now on.
     void AddCustomAttribute(std::unique_ptr<CustomAttribute> attribute);
 
     // The RINI and SRCH lines of files from other programs, which the import maps to the
     // event's submitter and comment.
-    std::wstring GetRINI() const { return m_strRINI; }
-    std::wstring GetSRCH() const { return m_strSRCH; }
-    void SetRINI(const std::wstring& text) { m_strRINI = text; }
-    void SetSRCH(const std::wstring& text) { m_strSRCH = text; }
+    std::wstring GetRINI() const { return TextOf(&Details::rini); }
+    std::wstring GetSRCH() const { return TextOf(&Details::srch); }
+    void SetRINI(const std::wstring& text) { SetText(&Details::rini, text); }
+    void SetSRCH(const std::wstring& text) { SetText(&Details::srch, text); }
 
 private:
+    // The lines that few events have, made with the first of them: a large file holds hundreds
+    // of thousands of events, and most carry a date, its identifiers and a place only.
+    struct Details {
+        std::wstring time;
+        std::wstring age;
+        std::wstring agency;
+        std::wstring cause;
+        std::wstring actual;
+        std::wstring submitter;
+        std::wstring changeDate;
+        std::wstring idType1;
+        std::wstring idType2;
+        std::wstring rini;
+        std::wstring srch;
+        CustomAttribute typeAttribute;
+        CustomAttribute causeAttribute;
+        CustomAttribute valueAttribute;
+    };
+
+    std::wstring TextOf(std::wstring Details::*text) const {
+        return m_pDetails ? (*m_pDetails).*text : std::wstring();
+    }
+    void SetText(std::wstring Details::*text, const std::wstring& value) {
+        if (m_pDetails || !value.empty())
+            MakeDetails().*text = value;
+    }
+    Details& MakeDetails();
+
     int m_nFTYP = 0;
     int m_nBTYP = 0;
     int m_nUTYP = 0;
     std::wstring m_strType;
-    std::wstring m_strTime;
-    std::wstring m_strAge;
-    std::wstring m_strAgency;
-    std::wstring m_strCause;
-    std::wstring m_strActual;
-    std::wstring m_strSubmitter;
-    std::wstring m_strChangeDate;
-    std::wstring m_strIdType1;
-    std::wstring m_strIdType2;
     std::wstring m_strId1;
     std::wstring m_strId2;
     std::shared_ptr<DateManagement::DateValue> m_pDate;
     std::shared_ptr<Place> m_pPlace;
     ElementListPtr<Association> m_pAssociations;
     TextListPtr m_pWitnessReferences;
-    CustomAttribute m_typeAttribute;
-    CustomAttribute m_causeAttribute;
-    CustomAttribute m_valueAttribute;
     std::wstring m_strReaderText;
     CustomAttributes m_customAttributes;
-    std::wstring m_strRINI;
-    std::wstring m_strSRCH;
+    std::unique_ptr<Details> m_pDetails;
 };
 
 } // namespace GEDCOMParser

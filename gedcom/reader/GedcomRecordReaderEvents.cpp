@@ -107,8 +107,10 @@ const TypeIdRule* FindTypeIdRule(std::string_view tag) {
 
 void GedcomRecordReader::ReadEventLine(const GEDCOMLineNode& node, EventDetailManager& owner,
                                        IndividualAttribute* attribute) {
-    const std::shared_ptr<Event> detail = m_pFactory->CreateEvent();
-    owner.SetEvent(detail);
+    // The owner was made with a fresh detail of its own: a second one would only replace it.
+    std::shared_ptr<Event> detail = owner.GetEvent();
+    if (!detail)
+        detail = owner.SetEvent(m_pFactory->CreateEvent());
     // The event detail keeps the tag of its line.
     detail->SetReaderText(node.Line().GetTag());
     Stored(node);

@@ -8,6 +8,8 @@
 #include "gedcom/model/Place.h"
 
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 using namespace GEDCOMParser;
 
@@ -138,6 +140,39 @@ TEST(Event, EmbeddedAttributesAreCopies) {
     event.SetValueAttribute(CustomAttribute());
     EXPECT_EQ(event.GetCauseAttribute().GetValue(), L"changed");
     EXPECT_TRUE(event.GetValueAttribute().GetValue().empty());
+}
+
+TEST(Event, EachTextKeepsItsOwnValue) {
+    using Setter = void (Event::*)(const std::wstring&);
+    using Getter = std::wstring (Event::*)() const;
+    const std::vector<std::pair<Setter, Getter>> texts = {
+        {&Event::SetType, &Event::GetType},
+        {&Event::SetTime, &Event::GetTime},
+        {&Event::SetAge, &Event::GetAge},
+        {&Event::SetAgency, &Event::GetAgency},
+        {&Event::SetCause, &Event::GetCause},
+        {&Event::SetActual, &Event::GetActual},
+        {&Event::SetSubmitter, &Event::GetSubmitter},
+        {&Event::SetChangeDateText, &Event::GetChangeDateText},
+        {&Event::SetIdType1, &Event::GetIdType1},
+        {&Event::SetIdType2, &Event::GetIdType2},
+        {&Event::SetId1, &Event::GetId1},
+        {&Event::SetId2, &Event::GetId2},
+        {&Event::SetRINI, &Event::GetRINI},
+        {&Event::SetSRCH, &Event::GetSRCH},
+        {&Event::SetReaderText, &Event::GetReaderText}};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        Event event;
+        (event.*texts[i].first)(L"value");
+        for (std::size_t j = 0; j < texts.size(); ++j)
+            EXPECT_EQ((event.*texts[j].second)(), i == j ? L"value" : L"") << i << " " << j;
+        (event.*texts[i].first)(L"");
+        EXPECT_EQ((event.*texts[i].second)(), L"") << i;
+        // An empty text on an event without any others leaves them empty too.
+        Event fresh;
+        (fresh.*texts[i].first)(L"");
+        EXPECT_EQ((fresh.*texts[i].second)(), L"") << i;
+    }
 }
 
 TEST(Event, PlaceAndAssociationsAreGivenOrNew) {
