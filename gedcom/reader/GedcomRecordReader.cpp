@@ -31,10 +31,10 @@ constexpr int kTextGodparentRelation = 6312;
 
 GedcomRecordReader::GedcomRecordReader(GedcomParser& parser)
     : m_parser(parser), m_pDocument(parser.GetDocument()), m_pFactory(parser.GetFactory()),
-      m_pLog(parser.GetLog()), m_strWitnessRelation(LoadGedcomText(kTextWitnessRelation)),
-      m_strWitnessRelationBuiltIn(BuiltInGedcomText(kTextWitnessRelation)),
-      m_strGodparentRelation(LoadGedcomText(kTextGodparentRelation)),
-      m_strGodparentRelationBuiltIn(BuiltInGedcomText(kTextGodparentRelation)) {
+      m_pLog(parser.GetLog()), m_strWitnessRelation(UpperCaseText(LoadGedcomText(kTextWitnessRelation))),
+      m_strWitnessRelationBuiltIn(UpperCaseText(BuiltInGedcomText(kTextWitnessRelation))),
+      m_strGodparentRelation(UpperCaseText(LoadGedcomText(kTextGodparentRelation))),
+      m_strGodparentRelationBuiltIn(UpperCaseText(BuiltInGedcomText(kTextGodparentRelation))) {
     if (!m_pDocument) {
         m_parser.CreateGedcomDocument();
         m_pDocument = m_parser.GetDocument();

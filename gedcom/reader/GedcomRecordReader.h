@@ -127,7 +127,8 @@ private:
     // value, a RELA, a _WGFM or one of the program's identifier lines holds something; under an
     // event it must also name a witness or godparent (RELA) or an individual (TYPE INDI).
     std::shared_ptr<Association> ReadAssociation(const GEDCOMLineNode& node, bool underEvent);
-    // The relation texts of witnesses and godparents, localised or built in.
+    // The relation texts of witnesses and godparents, localised or built in, in any mix of
+    // capitals.
     bool IsWitnessRelation(const std::wstring& relation) const;
     bool IsGodparentRelation(const std::wstring& relation) const;
 
@@ -152,7 +153,7 @@ private:
     std::shared_ptr<GedcomLog> m_pLog;
     // The xrefs of the file's records, ASCII letters in capitals.
     std::unordered_set<std::string> m_fileXRefs;
-    // The witness relation texts of associations under events.
+    // The witness and godparent relation texts of associations under events, in capitals.
     std::wstring m_strWitnessRelation;
     std::wstring m_strWitnessRelationBuiltIn;
     std::wstring m_strGodparentRelation;

@@ -451,11 +451,13 @@ void GedcomRecordReader::ReadEventDate(const GEDCOMLineNode& node, Event& event)
 }
 
 bool GedcomRecordReader::IsWitnessRelation(const std::wstring& relation) const {
-    return relation == m_strWitnessRelation || relation == m_strWitnessRelationBuiltIn;
+    const std::wstring upper = UpperCaseText(relation);
+    return upper == m_strWitnessRelation || upper == m_strWitnessRelationBuiltIn;
 }
 
 bool GedcomRecordReader::IsGodparentRelation(const std::wstring& relation) const {
-    return relation == m_strGodparentRelation || relation == m_strGodparentRelationBuiltIn;
+    const std::wstring upper = UpperCaseText(relation);
+    return upper == m_strGodparentRelation || upper == m_strGodparentRelationBuiltIn;
 }
 
 std::shared_ptr<Association> GedcomRecordReader::ReadAssociation(const GEDCOMLineNode& node,

@@ -8,6 +8,7 @@
 #include "gedcom/model/IndividualRecord.h"
 #include "gedcom/model/PersonalName.h"
 #include "gedcom/model/Place.h"
+#include "platform/core/Utf8.h"
 
 using namespace GEDCOMParser;
 using Tags = std::vector<std::string>;
@@ -155,6 +156,27 @@ TEST(EventDetailReader, AssociationsOfWitnessesAndGodparents) {
     EXPECT_TRUE((*associations)[2]->IsWitness());
     EXPECT_EQ((*associations)[2]->GetWitnessRole(), L"Godparent");
     EXPECT_EQ(e.run->Unrecognized(), (Tags{"ASSO", "ASSO"}));
+}
+
+TEST(EventDetailReader, WitnessAndGodparentRelationsInAnyCapitals) {
+    struct Case {
+        const char* relation;
+        bool godparent;
+    } cases[] = {{"zeuge", false},    {"ZEUGE", false},    {"zEuGe", false},
+                 {"godparent", true}, {"GODPARENT", true}, {"gODpARENT", true}};
+    for (const Case& c : cases) {
+        const auto e = ReadEvent({"1 BAPM", "2 ASSO @I2@", std::string("3 RELA ") + c.relation});
+        const auto associations = e.Detail()->GetAssociations();
+        ASSERT_EQ(associations->size(), 1u) << c.relation;
+        const auto& association = associations->front();
+        EXPECT_EQ(association->GetRelation(), ::FromUtf8(c.relation));
+        EXPECT_EQ(association->IsWitness(), c.godparent) << c.relation;
+        EXPECT_EQ(association->GetWitnessRole(), c.godparent ? ::FromUtf8(c.relation) : L"") << c.relation;
+        EXPECT_TRUE(e.run->Unrecognized().empty()) << c.relation;
+    }
+    // A relation that only starts like one of them is still dropped.
+    const auto other = ReadEvent({"1 BAPM", "2 ASSO @I2@", "3 RELA Godparents"});
+    EXPECT_TRUE(other.Detail()->GetAssociations()->empty());
 }
 
 TEST(EventDetailReader, WitnessLinesBecomeWitnessIndividuals) {
