@@ -49,6 +49,12 @@ bool IsPlacedByTag(const std::wstring& tag) {
     return tag == L"TYPE" || tag == L"CAUS" || tag == L"PEDI";
 }
 
+// The four pedigree words of GEDCOM, in any mix of capitals.
+bool IsPedigreeWord(const std::wstring& value) {
+    const std::wstring upper = UpperCaseText(value);
+    return upper == L"ADOPTED" || upper == L"BIRTH" || upper == L"FOSTER" || upper == L"SEALING";
+}
+
 // The attribute's numbers and change date as the program's own lines under TYPE, CAUS or a value.
 CustomAttribute AttributeLines(const GedcomParser& parser, const CAttribute& attribute) {
     CustomAttribute lines(attribute.m_nID, attribute.m_nAttributeTypeID, attribute.m_nValueID, L"");
@@ -378,7 +384,9 @@ void GedcomParser::ApplyPedigreeToLink(ChildToFamilyLink& link, int attributeID,
     const CAttribute* attribute = m_pFamily->m_Attributes.GetByID(attributeID, false);
     if (!attribute)
         return;
-    if (!value.empty())
+    // A kind that GEDCOM has no pedigree word for is no PEDI: its display text would make the
+    // line invalid. A re-import takes the kind from the lines below.
+    if (IsPedigreeWord(value))
         link.SetPedigree(value);
     if (m_exportOptions.reimport != 0)
         return;

@@ -89,8 +89,14 @@ void GedcomParser::ExportIndividuals(int& counter, int total) {
             record->AddSubmitter(MakeXRef(m_xrefPrefixes.submitter, person->m_nSubmitter));
         record->SetRIN(NextRecordNumber());
         SetExportChangeDate(*this, *record, *person);
-        if (m_exportOptions.reimport == 0)
+        if (m_exportOptions.reimport == 0) {
             record->SetID(IntToString(person->m_nID));
+            // GEDCOM has no place for them; without them a re-import would number the persons anew.
+            if (person->m_nNumber != 0)
+                record->SetPersonNumber(IntToString(person->m_nNumber));
+            if (person->m_nRestriction != 0)
+                record->SetRestrictionId(IntToString(person->m_nRestriction));
+        }
         m_pDocument->AddIndividualRecord(record);
         GetExportIndex().AddPersonRecord(person->m_nID, record.get());
     }

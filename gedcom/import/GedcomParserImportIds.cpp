@@ -225,8 +225,10 @@ void GedcomParser::HandOutIdentifiers(ImportRecordsCounters& c) {
         }
         for (const auto& link : *record->GetChildToFamilyLinks()) {
             pump();
-            if (!link->GetPedigree().empty())
-                link->SetID(next(EImportIdKind::Attribute, link->GetID()));
+            // The link's kind becomes an attribute, under the identifier our own export gave it.
+            const std::wstring id = link->GetID() == L"0" ? std::wstring() : link->GetID();
+            if (!link->GetPedigree().empty() || !id.empty())
+                link->SetID(next(EImportIdKind::Attribute, id));
         }
         for (const auto& attribute : *record->GetIndividualAttributes()) {
             pump();

@@ -24,6 +24,24 @@ constexpr int kFamilyEventMarriage = 6;
 constexpr int kIndividualEventBirth = 1;
 constexpr int kAttributeChildLink = 2;
 
+// The kind of a child link as our own export wrote it on the child's FAMC, made with its
+// identifier and its value (also one that no pedigree word names); false when the FAMC names
+// none or it cannot be made.
+bool KeepChildLinkKind(GedcomParser& parser, const ChildToFamilyLink& famc, CRelationship& link) {
+    const std::wstring type = famc.GetTypeId();
+    if (StringToInt(famc.GetValueId()) == 0 || (!type.empty() && StringToInt(type) != kAttributeChildLink))
+        return false;
+    CustomAttribute kind;
+    kind.SetID(famc.GetID());
+    kind.SetTypeID(IntToString(kAttributeChildLink));
+    kind.SetValueID(famc.GetValueId());
+    CAttribute* attribute = parser.AddStaticCustomAttribute(kind, OBJECT_RELATIONSHIP, link.m_nID);
+    if (!attribute)
+        return false;
+    link.m_nAttribute = attribute->m_nID;
+    return true;
+}
+
 } // namespace
 
 int GedcomParser::PersonIDOfRecord(const IndividualRecord& record) const {
@@ -134,19 +152,26 @@ void GedcomParser::SetLinkChildren(FamilyRecord& record) {
         if (CSubmitter* submitter = m_pFamily->GetSubmitterByID(StringToInt(child.m_strSubmitter)))
             link->m_nSubmitter = submitter->m_nID;
 
-        // The kind of the link: the pedigree of the child's link to this family, else an
-        // attribute the file carried for the link, else the birth's family type.
+        // The kind of the link: the attribute our own export wrote on the child's link to this
+        // family, else the pedigree of that link, else an attribute the file carried for the
+        // link, else the birth's family type.
         if (childRecord) {
             const std::wstring& familyXRef = record.GetXRef();
-            bool pedigreeFound = false;
+            bool kindFound = false;
             for (const auto& famc : *childRecord->GetChildToFamilyLinks()) {
-                if (famc && famc->GetFamily() == familyXRef && !famc->GetPedigree().empty()) {
+                if (!famc || famc->GetFamily() != familyXRef)
+                    continue;
+                if (m_importOptions.reimport == 1 && KeepChildLinkKind(*this, *famc, *link)) {
+                    kindFound = true;
+                    break;
+                }
+                if (!famc->GetPedigree().empty()) {
                     link->m_nPendingAttributeValue = PedigreeToCode(famc->GetPedigree());
-                    pedigreeFound = true;
+                    kindFound = true;
                     break;
                 }
             }
-            if (pedigreeFound)
+            if (kindFound)
                 continue;
         }
         if (CAttribute* attribute = m_pFamily->m_Attributes.FindAttribute(kAttributeChildLink,

@@ -83,6 +83,12 @@ void GedcomParser::AddStaticPerson(IndividualRecord& record) {
     person->SetState(STATE_NEW);
     person->m_bUnknownPerson = 0;
     person->m_nNumber = GetNumberOfXRef(record.GetXRef());
+    // Our own export carries the stored number and restriction; the number wins over the xref's.
+    if (m_importOptions.reimport == 1) {
+        if (const int number = StringToInt(record.GetPersonNumber()); number != 0)
+            person->m_nNumber = number;
+        person->m_nRestriction = StringToInt(record.GetRestrictionId());
+    }
 
     bool first = true;
     for (const auto& reference : *record.GetUserReferences()) {

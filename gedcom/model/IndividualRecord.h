@@ -38,6 +38,11 @@ public:
     virtual int GetMappingNumber() const { return m_nMappingNumber; }
     virtual void SetMappingNumber(int number) { m_nMappingNumber = number; }
     virtual std::wstring GetWitnessAddress() const { return m_strWitnessAddress; }
+    // The person's stored number and restriction, as the program's own lines carry them.
+    virtual std::wstring GetPersonNumber() const { return m_strPersonNumber; }
+    virtual std::wstring GetRestrictionId() const { return m_strRestrictionId; }
+    void SetPersonNumber(const std::wstring& text) { m_strPersonNumber = text; }
+    void SetRestrictionId(const std::wstring& text) { m_strRestrictionId = text; }
     // An empty text empties it.
     virtual void SetWitnessAddress(const std::wstring& text) { m_strWitnessAddress = text; }
 
@@ -95,6 +100,8 @@ private:
     std::wstring m_strRecordFileNumber;    // RFN
     std::wstring m_strAncestralFileNumber; // AFN
     std::wstring m_strWitness;             // _WITNESS
+    std::wstring m_strPersonNumber;        // _NUMBER
+    std::wstring m_strRestrictionId;       // _RESTRICTION
     int m_nMappingNumber = 0;
     std::wstring m_strWitnessAddress;
 };

@@ -135,14 +135,19 @@ void GedcomRecordReader::ReadEventDetail(const GEDCOMLineNode& node, Event& even
                 continued = ReadContinuation(line, value);
             else
                 ReportUnrecognized(line);
-        } else if (tag == "TYPE") {
-            event.SetType(ValueOf(line));
+        } else if (tag == "TYPE" || tag == "CAUS") {
+            // A description or cause of several lines goes on in CONT and CONC lines.
+            std::wstring text = ValueOf(line);
             Stored(line);
-            ReadCustomAttributeLines(line, event.GetTypeAttribute(), &event);
-        } else if (tag == "CAUS") {
-            event.SetCause(ValueOf(line));
-            Stored(line);
-            ReadCustomAttributeLines(line, event.GetCauseAttribute(), nullptr);
+            for (const auto& part : line.Children())
+                ReadContinuation(*part, text);
+            if (tag == "TYPE") {
+                event.SetType(text);
+                ReadCustomAttributeLines(line, event.GetTypeAttribute(), &event);
+            } else {
+                event.SetCause(text);
+                ReadCustomAttributeLines(line, event.GetCauseAttribute(), nullptr);
+            }
         } else if (tag == "_ATTR") {
             ReadValueAttribute(line, event, attribute != nullptr);
         } else if (tag == "NOTRY" || tag == "_NOTRY") {
@@ -252,7 +257,10 @@ void GedcomRecordReader::ReadCustomAttributeLines(const GEDCOMLineNode& node, Cu
         const GEDCOMLineNode& line = *child;
         const std::string_view tag = TagOf(line);
         const std::wstring value = ValueOf(line);
-        if (tag == "_ID") {
+        if (tag == "CONC" || tag == "CONT") {
+            // Read with the owner's text.
+            continue;
+        } else if (tag == "_ID") {
             attribute.SetID(value);
         } else if (tag == "_TYPEID") {
             attribute.SetTypeID(value);

@@ -83,6 +83,12 @@ void GedcomRecordReader::ReadIndividualRecord(const GEDCOMLineNode& record) {
         } else if (tag == "_ID") {
             individual->SetID(ValueOf(line));
             StoredWithoutChildren(line);
+        } else if (tag == "_NUMBER") {
+            individual->SetPersonNumber(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if (tag == "_RESTRICTION") {
+            individual->SetRestrictionId(ValueOf(line));
+            StoredWithoutChildren(line);
         } else if (tag == "_WITNESS") {
             ReadWitnessMark(line, *individual);
         } else if (tag == "RIN") {
@@ -91,7 +97,15 @@ void GedcomRecordReader::ReadIndividualRecord(const GEDCOMLineNode& record) {
         } else if (tag == "REFN") {
             const auto reference = individual->AddUserReference(m_pFactory->CreateUserReference());
             reference->SetReference(ValueOf(line));
-            StoredWithoutChildren(line);
+            Stored(line);
+            for (const auto& part : line.Children()) {
+                if (TagOf(*part) == "TYPE") {
+                    reference->SetType(ValueOf(*part));
+                    StoredWithoutChildren(*part);
+                } else {
+                    ReportUnrecognized(*part);
+                }
+            }
         } else if (tag == "CHAN") {
             ReadChangeDate(line, *individual);
         } else if (tag == "ASSO") {

@@ -68,6 +68,8 @@ void GEDCOMSerializerVisitor::VisitIndividualRecord(IndividualRecord* element) {
     w.WriteLine(n + 1, L" AFN", element->GetAncestralFileNumber(), false);
     AcceptEach(1, element->GetUserReferences());
     w.WriteLine(n + 1, L" _ID", element->GetID(), false);
+    w.WriteLine(n + 1, L" _NUMBER", element->GetPersonNumber(), false);
+    w.WriteLine(n + 1, L" _RESTRICTION", element->GetRestrictionId(), false);
     w.WriteLine(n + 1, L" _WITNESS", element->GetWitness(), false);
     w.WriteLine(n + 1, L" RIN", element->GetRIN(), false);
     AcceptAt(1, element->GetChangeDate());

@@ -53,7 +53,8 @@ void GEDCOMSerializerVisitor::WriteAttributeLines(int level, const CustomAttribu
 void GEDCOMSerializerVisitor::VisitEvent(Event* element) {
     Writer& w = *m_pWriter;
     const int n = m_nLevel;
-    if (w.WriteLine(n, L" TYPE", element->GetType(), false))
+    // A description or cause of several lines keeps them as CONT lines.
+    if (w.WriteText(n, L" TYPE", element->GetType(), false))
         WriteAttributeLines(n + 1, element->GetTypeAttribute());
     if (w.WriteDate(n, L" DATE", element->GetDateValue()))
         WriteDateIdentifiers(n + 1, element->GetId1(), element->GetId2(), element->GetIdType1(),
@@ -63,7 +64,7 @@ void GEDCOMSerializerVisitor::VisitEvent(Event* element) {
     AcceptAt(0, element->GetAddress());
     w.WriteLine(n, L" AGE", element->GetAge(), false);
     w.WriteLine(n, L" AGNC", element->GetAgency(), false);
-    if (w.WriteLine(n, L" CAUS", element->GetCause(), false))
+    if (w.WriteText(n, L" CAUS", element->GetCause(), false))
         WriteAttributeLines(n + 1, element->GetCauseAttribute());
     w.WriteLine(n, L" _ACTUAL", element->GetActual(), false);
     w.WriteLine(n, L" _SUBMITTERID", element->GetSubmitter(), false);

@@ -28,6 +28,8 @@ bool Contains(const std::vector<std::string>& lines, const std::string& part) {
 
 TEST_F(ExportTest, TheFileCarriesTheFamilyAndReadsBackClean) {
     BuildFamily();
+    P(adam)->m_nNumber = 42;
+    P(adam)->m_nRestriction = 2;
     const std::vector<int> before = States(*family);
     const std::string fileBefore = FileBytes();
     const auto lines = Export(0);
@@ -38,7 +40,8 @@ TEST_F(ExportTest, TheFileCarriesTheFamilyAndReadsBackClean) {
              "1 NAME Adam /Berg/", "1 SEX M", "1 BIRT", "2 DATE 12 MAR 1900", "3 CITY Berlin",
              "2 ASSO " + Xref("WITNESS", 1000), "3 RELA Zeuge", "2 SOUR " + Xref("SOURCE", 1000),
              "1 FAMS " + Xref("FAMILY", partnership), "1 OBJE " + Xref("MULTIMEDIA", 1000),
-             "1 NOTE " + Xref("NOTE", 1000), "1 REFN 1", "1 _ID " + std::to_string(adam), "1 RIN 1000"})
+             "1 NOTE " + Xref("NOTE", 1000), "1 REFN 1", "1 _ID " + std::to_string(adam), "1 _NUMBER 42",
+             "1 _RESTRICTION 2", "1 RIN 1000"})
         EXPECT_TRUE(Has(person, line)) << line;
     // Saved records keep the date of their save.
     EXPECT_EQ(person.back(), "2 DATE 1 MAR 2024");
@@ -50,14 +53,16 @@ TEST_F(ExportTest, TheFileCarriesTheFamilyAndReadsBackClean) {
         EXPECT_TRUE(Has(couple, line)) << line;
     EXPECT_TRUE(Has(Record(lines, "0 " + Xref("INDIVIDUAL", dora) + " INDI"),
                     "1 FAMC " + Xref("FAMILY", partnership)));
+    // A restriction of 0 is none.
+    EXPECT_FALSE(Contains(Record(lines, "0 " + Xref("INDIVIDUAL", eva) + " INDI"), "_RESTRICTION"));
     EXPECT_EQ(Record(lines, "0 @NOTE1000@ NOTE First line")[1], "1 CONT second line");
     EXPECT_TRUE(Has(Record(lines, "0 @SOURCE1000@ SOUR"), "1 TITL Church book"));
     EXPECT_TRUE(Has(Record(lines, "0 @WITNESS1000@ INDI"), "1 _WITNESS TRUE"));
     EXPECT_TRUE(Has(Record(lines, "0 @SUBMISSION1000@ SUBN"), "1 FAMF Berg"));
 
-    // Our reader takes every line; only the TYPE under REFN is one it does not keep.
+    // Our reader takes every line, the TYPE under the main person's REFN too.
     const auto run = ImportBytes(Joined(lines), CP_UTF8);
-    EXPECT_EQ(run->Unrecognized(), std::vector<std::string>{"TYPE"});
+    EXPECT_TRUE(run->Unrecognized().empty());
     EXPECT_TRUE(run->Unfilled().empty());
     EXPECT_EQ(run->Log().GetWarningCount(), 0);
 
@@ -127,29 +132,24 @@ TEST_F(ExportTest, AttributesReachTheirEvents) {
         CAttributes::AddAttributeWithValue(&attributes, 23, 2, OBJECT_EVENT, birth, 0)->m_nID;
     CAttributes::AddAttributeWithValue(&attributes, 1, 3, OBJECT_PERSON, adam, 0);
     // Carl's death with its cause, and his occupation.
-    auto addEvent = [&](int type, int owner) {
-        auto* event = new CEventF(1);
-        event->event_type_id = type;
-        event->referenced_object_id = owner;
-        event->referenced_object_type_id = OBJECT_PERSON;
-        event->m_nState = STATE_NEW;
-        family->m_Events.Add(event);
-        return event->m_nID;
-    };
-    const int death = addEvent(EVENT_TYPE_DEATH, carl);
+    const int death = AddOwnedEvent(*family, EVENT_TYPE_DEATH, OBJECT_PERSON, carl);
     CAttributes::AddAttribute(&attributes, 29, L"Fever\nweak heart", OBJECT_EVENT, death, 0);
-    const int job = addEvent(52, carl);
+    const int job = AddOwnedEvent(*family, 52, OBJECT_PERSON, carl);
     CAttributes::AddAttribute(&attributes, 18, L"Baker", OBJECT_EVENT, job, 0);
 
     for (int reimport : {0, 1}) {
         SCOPED_TRACE(reimport);
         const auto lines = Export(reimport);
         const auto person = Record(lines, "0 " + Xref("INDIVIDUAL", adam) + " INDI");
-        // The whole description; the writer keeps a TYPE on one line.
-        EXPECT_TRUE(Has(person, "2 TYPE At home at night"));
+        // The whole description and the whole cause, line by line.
+        const auto type = std::find(person.begin(), person.end(), "2 TYPE At home");
+        ASSERT_NE(type, person.end());
+        EXPECT_EQ(*(type + 1), "3 CONT at night");
         EXPECT_TRUE(Has(person, "2 BTYP 3"));
         const auto child = Record(lines, "0 " + Xref("INDIVIDUAL", carl) + " INDI");
-        EXPECT_TRUE(Has(child, "2 CAUS Fever weak heart"));
+        const auto cause = std::find(child.begin(), child.end(), "2 CAUS Fever");
+        ASSERT_NE(cause, child.end());
+        EXPECT_EQ(*(cause + 1), "3 CONT weak heart");
         EXPECT_TRUE(Has(child, "1 OCCU Baker"));
         EXPECT_TRUE(Has(child, "2 PEDI birth"));
         // A kind without tag: a note for other programs, the program's own lines for a
@@ -180,21 +180,13 @@ namespace {
 
 TEST_F(ExportTest, EventsOfChildLinksFamiliesAndWitnessesFindTheirRecords) {
     BuildFamily();
-    auto addEvent = [&](int type, int ownerType, int owner) {
-        auto* event = new CEventF(1);
-        event->event_type_id = type;
-        event->referenced_object_id = owner;
-        event->referenced_object_type_id = ownerType;
-        event->m_nState = STATE_NEW;
-        family->m_Events.Add(event);
-    };
     int carlsLink = 0;
     for (int i = 0; i < family->m_Relationships.GetCount(); ++i)
         if (const CRelationship* link = family->m_Relationships.Item(static_cast<std::size_t>(i));
             link->IsChildLink() && link->m_nIndividualFrom == carl)
             carlsLink = link->m_nID;
-    addEvent(1, OBJECT_RELATIONSHIP, carlsLink);    // an adoption recorded on the child link
-    addEvent(36, OBJECT_RELATIONSHIP, partnership); // the family's residence
+    AddOwnedEvent(*family, 1, OBJECT_RELATIONSHIP, carlsLink);    // an adoption recorded on the child link
+    AddOwnedEvent(*family, 36, OBJECT_RELATIONSHIP, partnership); // the family's residence
     // A long address text goes out in the family's three pieces.
     CAddress* place = family->m_Addresses.GetByID(family->m_Events.GetByID(birth, true)->address_id, true);
     ASSERT_NE(place, nullptr);

@@ -12,6 +12,7 @@
 #include "model/attachments/CSource.h"
 #include "model/attachments/CWitness.h"
 #include "model/events/CEventF.h"
+#include "tests/gedcom/export/ExportFamilyParts.h"
 #include "tests/model/family/TemplateFamily.h"
 #include "tests/support/RecordingUserInterface.h"
 
@@ -65,15 +66,7 @@ protected:
         media->SetFormat(L"pic");
         media->SetState(STATE_NEW);
         family->m_Multimedia.Add(media);
-        auto* witness = new CWitness(1);
-        witness->SetGivenNames(L"Olga");
-        witness->SetSurname(L"Zeuge");
-        witness->m_nGender = GENDER_FEMALE;
-        witness->m_nPersonLink = WITNESS_PERSON_OWN;
-        witness->SetKindCode(WITNESS_ATTACHED);
-        witness->SetObject(OBJECT_EVENT, birth);
-        witness->m_nState = STATE_NEW;
-        ASSERT_EQ(family->AddWitness(witness), nullptr);
+        AddOwnWitness(*family, birth);
         ASSERT_EQ(family->Save(nullptr), 1);
         ASSERT_EQ(Open(), 1);
     }

@@ -72,9 +72,11 @@ TEST(IndividualReader, NamesAndTheirParts) {
 TEST(IndividualReader, FamilyLinksReferencesAndUnfilledTags) {
     std::unique_ptr<ImportRun> run;
     const auto individual = ReadIndividual(
-        {"1 FAMC @F1@", "2 PEDI Birth", "2 _ID 1201", "2 _TYPEID 2", "2 _VALUEID 5", "2 _CHANDATE 1.1.2000",
-         "2 STAT proven", "1 FAMS @F2@", "2 NOTE x", "2 FOO y", "1 SUBM @U1@", "1 REFN 123", "2 TYPE user",
-         "1 RIN 9", "1 _ID 1001", "1 RESN locked", "1 AFN 12", "1 _MILT x", "2 DATE 1900"},
+        {"1 FAMC @F1@",          "2 PEDI Birth",     "2 _ID 1201",    "2 _TYPEID 2", "2 _VALUEID 5",
+         "2 _CHANDATE 1.1.2000", "2 STAT proven",    "1 FAMS @F2@",   "2 NOTE x",    "2 FOO y",
+         "1 SUBM @U1@",          "1 REFN 123",       "2 TYPE user",   "1 RIN 9",     "1 _ID 1001",
+         "1 _NUMBER 12",         "1 _RESTRICTION 3", "1 RESN locked", "1 AFN 12",    "1 _MILT x",
+         "2 DATE 1900"},
         run);
     ASSERT_TRUE(individual);
     const auto& child = *individual->GetChildToFamilyLinks()->front();
@@ -87,10 +89,15 @@ TEST(IndividualReader, FamilyLinksReferencesAndUnfilledTags) {
     EXPECT_EQ(individual->GetSpouseToFamilyLinks()->front()->GetFamily(), L"@F2@");
     EXPECT_EQ(*individual->GetSubmitters(), (TextList{L"@U1@"}));
     EXPECT_EQ(individual->GetUserReferences()->front()->GetReference(), L"123");
+    EXPECT_EQ(individual->GetUserReferences()->front()->GetType(), L"user");
     EXPECT_EQ(individual->GetRIN(), L"9");
     EXPECT_EQ(individual->GetID(), L"1001");
+    EXPECT_EQ(individual->GetPersonNumber(), L"12");
+    EXPECT_EQ(individual->GetRestrictionId(), L"3");
+    // A foreign restriction stays unread.
+    EXPECT_EQ(individual->GetRestriction(), L"");
     EXPECT_EQ(run->Unfilled(), (Tags{"STAT", "NOTE", "RESN", "AFN"}));
-    EXPECT_EQ(run->Unrecognized(), (Tags{"FOO", "TYPE", "_MILT"}));
+    EXPECT_EQ(run->Unrecognized(), (Tags{"FOO", "_MILT"}));
 }
 
 TEST(IndividualReader, EventsAndAttributes) {

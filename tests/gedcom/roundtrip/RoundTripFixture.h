@@ -202,8 +202,8 @@ protected:
     }
 
     // The lines of one file that the other lacks, as Difference gives them. The identifiers of
-    // attributes (under FAMC, _ATTR, TYPE and CAUS) are left out: the import makes the kinds of
-    // child links and partnerships anew, as it makes them from the pedigree and the UTYP.
+    // attributes under _ATTR, TYPE and CAUS are left out: the import makes the kinds of
+    // partnerships anew, as it makes them from the UTYP.
     static std::string FileDifference(const std::string& before, const std::string& after) {
         auto lines = [](const std::string& text) {
             std::vector<std::string> out;
@@ -217,8 +217,7 @@ protected:
                 tags.resize(level);
                 const std::string parent = level > 0 ? tags[level - 1] : std::string();
                 tags.push_back(tag);
-                if (tag == "_ID" &&
-                    (parent == "FAMC" || parent == "_ATTR" || parent == "TYPE" || parent == "CAUS"))
+                if (tag == "_ID" && (parent == "_ATTR" || parent == "TYPE" || parent == "CAUS"))
                     line = std::to_string(level) + " _ID *";
                 out.push_back(line);
             }
