@@ -11,6 +11,8 @@ class CorpusRoundTripTest : public RoundTripTest, public ::testing::WithParamInt
 // A file of another program, imported, exported and imported again, gives the same family; a
 // second round changes nothing more, neither the family nor the file.
 TEST_P(CorpusRoundTripTest, ImportExportImportKeepsTheFamily) {
+    if (!std::filesystem::exists(Corpus(GetParam())))
+        GTEST_SKIP() << "no corpus file " << Corpus(GetParam());
     ASSERT_TRUE(Import(Corpus(GetParam())));
     const auto first = Describe();
     const std::string fileA = Export(folder.Path() / "a.ged");
