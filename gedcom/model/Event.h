@@ -37,9 +37,9 @@ public:
     virtual std::wstring GetIdType2() const { return TextOf(&Details::idType2); }
     virtual std::wstring GetId1() const { return m_strId1; }
     virtual std::wstring GetId2() const { return m_strId2; }
-    virtual CustomAttribute& GetTypeAttribute() { return MakeDetails().typeAttribute; }
-    virtual CustomAttribute& GetCauseAttribute() { return MakeDetails().causeAttribute; }
-    virtual CustomAttribute& GetValueAttribute() { return MakeDetails().valueAttribute; }
+    virtual CustomAttribute& GetTypeAttribute() { return m_typeAttribute; }
+    virtual CustomAttribute& GetCauseAttribute() { return m_causeAttribute; }
+    virtual CustomAttribute& GetValueAttribute() { return m_valueAttribute; }
     // Null at or beyond the count; a negative index throws std::invalid_argument.
     virtual CustomAttribute* GetCustomAttribute(int index) const { return m_customAttributes.At(index); }
     virtual int GetBTYP() const { return m_nBTYP; }
@@ -80,9 +80,9 @@ public:
     TextListPtr GetWitnessReferences() const { return m_pWitnessReferences; }
 
     // Copy the five texts of the given record into the embedded one.
-    void SetTypeAttribute(const CustomAttribute& attribute) { MakeDetails().typeAttribute = attribute; }
-    void SetCauseAttribute(const CustomAttribute& attribute) { MakeDetails().causeAttribute = attribute; }
-    void SetValueAttribute(const CustomAttribute& attribute) { MakeDetails().valueAttribute = attribute; }
+    void SetTypeAttribute(const CustomAttribute& attribute) { m_typeAttribute = attribute; }
+    void SetCauseAttribute(const CustomAttribute& attribute) { m_causeAttribute = attribute; }
+    void SetValueAttribute(const CustomAttribute& attribute) { m_valueAttribute = attribute; }
 
     // The event owns the attribute from now on.
     void AddCustomAttribute(std::unique_ptr<CustomAttribute> attribute);
@@ -95,7 +95,7 @@ public:
     void SetSRCH(const std::wstring& text) { SetText(&Details::srch, text); }
 
 private:
-    // The lines that few events have, made with the first of them: a large file holds hundreds
+    // The texts that few events have, made with the first of them: a large file holds hundreds
     // of thousands of events, and most carry a date, its identifiers and a place only.
     struct Details {
         std::wstring time;
@@ -109,9 +109,6 @@ private:
         std::wstring idType2;
         std::wstring rini;
         std::wstring srch;
-        CustomAttribute typeAttribute;
-        CustomAttribute causeAttribute;
-        CustomAttribute valueAttribute;
     };
 
     std::wstring TextOf(std::wstring Details::*text) const {
@@ -133,6 +130,9 @@ private:
     std::shared_ptr<Place> m_pPlace;
     ElementListPtr<Association> m_pAssociations;
     TextListPtr m_pWitnessReferences;
+    CustomAttribute m_typeAttribute;
+    CustomAttribute m_causeAttribute;
+    CustomAttribute m_valueAttribute;
     std::wstring m_strReaderText;
     CustomAttributes m_customAttributes;
     std::unique_ptr<Details> m_pDetails;
