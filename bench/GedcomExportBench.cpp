@@ -3,6 +3,7 @@
 // GEDCOM document and written into a file; the best of three rounds per size. Prints the times
 // per size and their growth.
 
+#include "bench/support/BenchReference.h"
 #include "bench/support/SyntheticFamily.h"
 #include "gedcom/format/CharacterSets.h"
 #include "gedcom/format/GedcomParser.h"
@@ -11,7 +12,6 @@
 #include "model/family/CFamily.h"
 #include "model/family/CurrentFamily.h"
 #include "model/reference/CDatabaseSystemFamily.h"
-#include "model/reference/ReferenceDatabase.h"
 #include "platform/core/Utf8.h"
 
 #include <algorithm>
@@ -84,11 +84,7 @@ bool Measure(int persons, CDatabaseSystemFamily* reference, Times& times) {
 } // namespace
 
 int main() {
-    int failure = 0;
-    std::unique_ptr<CDatabaseSystemFamily> reference =
-        OpenReferenceDatabase(GetReferenceDatabasePath(), failure);
-    if (!reference)
-        std::printf("no reference database beside the program: opened without reference types\n");
+    std::unique_ptr<CDatabaseSystemFamily> reference = OpenBenchReferenceDatabase();
     Times small, large;
     if (!Measure(10000, reference.get(), small) || !Measure(100000, reference.get(), large))
         return 1;

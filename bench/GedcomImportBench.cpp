@@ -3,6 +3,7 @@
 // 100,000 persons; the best of three rounds per file (two for 100,000). Prints the times per
 // file and their growth.
 
+#include "bench/support/BenchReference.h"
 #include "bench/support/SyntheticFamily.h"
 #include "bench/support/SyntheticGedcom.h"
 #include "gedcom/format/GedcomParser.h"
@@ -11,7 +12,6 @@
 #include "model/family/CFamily.h"
 #include "model/family/CurrentFamily.h"
 #include "model/reference/CDatabaseSystemFamily.h"
-#include "model/reference/ReferenceDatabase.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/Utf8.h"
 
@@ -127,11 +127,7 @@ bool WriteFile(const std::filesystem::path& path, const std::string& bytes) {
 } // namespace
 
 int main() {
-    int failure = 0;
-    std::unique_ptr<CDatabaseSystemFamily> reference =
-        OpenReferenceDatabase(GetReferenceDatabasePath(), failure);
-    if (!reference)
-        std::printf("no reference database beside the program: families opened without reference types\n");
+    std::unique_ptr<CDatabaseSystemFamily> reference = OpenBenchReferenceDatabase();
     const std::filesystem::path royal = std::filesystem::path(VELMORA_CORPUS_DIR) / "gedcom" / "royal92.ged";
     Times royalTimes;
     if (std::filesystem::exists(royal) && !Measure("royal92.ged", royal, reference.get(), 3, royalTimes))
