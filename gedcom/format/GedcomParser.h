@@ -182,7 +182,6 @@ public:
     static std::wstring GetDateTimeText(const CDate& date);
 
     // --- Import run ------------------------------------------------------------------------
-    // (import run: begin)
     // The import command: the import dialog, then the import worker with its choices. The
     // family imported into, or null (cancelled, no family, or the run failed).
     CFamily* OnImportGEDCOM();
@@ -194,10 +193,8 @@ public:
     CFamily* ImportGEDCOMFromFile(const std::wstring& folder, const std::wstring& path);
     // The mapping of the run's document into the run's family: identifiers, records, links.
     void GEDCOMToTribora();
-    // (import run: end)
 
     // --- Import mapping: identifier pass and records ---------------------------------------
-    // (import records: begin)
     // The identifier pass: every element that becomes a family-model record gets in its
     // identifier text the identifier that record is to have, drawn from the next free
     // identifiers of the family; references between the file's own records (_IDNAME,
@@ -289,10 +286,8 @@ public:
     void AddStaticMultimediaDetails(class MultimediaRecord& record);
     void AddStaticMultimediaPlace(MultimediaLink& link);
     void AddStaticMultimediaDates(MultimediaLink& link, const std::wstring& text);
-    // (import records: end)
 
     // --- Import mapping: links --------------------------------------------------------------
-    // (import links: begin)
     // The link pass: persons, families, then the links inside multimedia and source records.
     void SetLinkObjects();
     void SetLinkIndividuals(int& counter, int total);
@@ -345,10 +340,8 @@ public:
     void SetLinkEventWitness(const std::wstring& xref, const std::wstring& eventID, const std::wstring& submitterID,
                              const std::wstring& relation, int witnessID, bool godparent);
     void SetLinkWitnessesForAttribute(Event& detail);
-    // (import links: end)
 
     // --- Export run and export mapping -------------------------------------------------------
-    // (export: begin)
     // The export run behind the document's export command: options dialog, family checks,
     // mapping, format checks, the file, the log and its dialog. A file that cannot be written
     // is reported as a failure, never as a completed export.
@@ -405,7 +398,6 @@ public:
     void ApplyPedigreeToLink(class ChildToFamilyLink& link, int attributeID, const std::wstring& value);
     // The look-ups of the running export; made for the family when none is there yet.
     class ExportIndex& GetExportIndex();
-    // (export: end)
 
 protected:
     // Export only: texts of the document, not owned; null for an import.
@@ -445,9 +437,6 @@ protected:
     std::wstring m_strProgressPrefix;
     std::wstring m_strProgressFormat;
 
-    // (import run state: begin)
-    // (import run state: end)
-    // (import records state: begin)
     // The document whose identifiers were handed out; expired or another one: none were.
     std::weak_ptr<LineageLinkageGedcom> m_pIdentifiedDocument;
     // The identifier pass keeps the identifiers elements carry and numbers only the others.
@@ -472,20 +461,15 @@ protected:
     // The event of a detail with its place, dates and TYPE and CAUS attributes, unless the
     // detail's identifier names a live event.
     void AddStaticEventRecords(class Event& detail);
-    // (import records state: end)
-    // (import links state: begin)
     // The look-ups of the link pass; made by the pass when it starts.
     std::shared_ptr<class ImportRunIndex> m_pLinkIndex;
     ImportRunIndex& LinkIndex();
     // The identifier of the person made from a record; 0 for a witness or an empty record.
     int PersonIDOfRecord(const IndividualRecord& record) const;
-    // (import links state: end)
-    // (export state: begin)
     // Look-ups of the running export mapping (event details by event, attributes by owner ...).
     std::shared_ptr<class ExportIndex> m_pExportIndex;
     // The media files copied by this export: source path to the name given to its copy.
     std::shared_ptr<class ExportMediaCopies> m_pMediaCopies;
-    // (export state: end)
 
 private:
     friend class GedcomRecordReader;
