@@ -35,10 +35,6 @@ constexpr int kTextWitnessRelation = 6210;
 constexpr int kEventTypeBirth = 2;
 constexpr int kEventTypeBaptism = 9;
 constexpr int kEventTypeMarriage = 29;
-constexpr int kBirthKindAttribute = 1;
-constexpr int kChildLinkKindAttribute = 2;
-constexpr int kEventDescriptionAttribute = 18;
-constexpr int kPartnershipKindAttribute = 19;
 constexpr int kAttributeFact = 14;
 constexpr int kIndividualEventEven = 23;
 constexpr int kFamilyEventEven = 12;
@@ -73,20 +69,21 @@ static void ApplyKindLines(GedcomParser& parser, CFamily& family, Event& detail,
     CAttributes& attributes = family.m_Attributes;
     const bool forOtherPrograms = parser.GetExportOptions().reimport != 0;
     if (ownerType == OBJECT_PERSON && (eventType == kEventTypeBirth || eventType == kEventTypeBaptism)) {
-        if (const CAttribute* kind = attributes.FindAttribute(kBirthKindAttribute, OBJECT_PERSON, ownerID);
+        if (const CAttribute* kind =
+                attributes.FindAttribute(ATTRIBUTE_TYPE_BIRTH_KIND, OBJECT_PERSON, ownerID);
             kind && kind->m_nValueID != 0)
             detail.SetBTYP(IntToString(kind->m_nValueID));
         if (!forOtherPrograms)
             return;
         if (const CRelationship* link = parser.GetExportIndex().ActualChildLink(ownerID)) {
-            if (const CAttribute* kind =
-                    attributes.FindAttribute(kChildLinkKindAttribute, OBJECT_RELATIONSHIP, link->m_nID);
+            if (const CAttribute* kind = attributes.FindAttribute(ATTRIBUTE_TYPE_CHILD_LINK_KIND,
+                                                                  OBJECT_RELATIONSHIP, link->m_nID);
                 kind && kind->m_nValueID != 0)
                 detail.SetFTYP(IntToString(kind->m_nValueID));
         }
     } else if (forOtherPrograms && ownerType == OBJECT_RELATIONSHIP && eventType == kEventTypeMarriage) {
         if (const CAttribute* kind =
-                attributes.FindAttribute(kPartnershipKindAttribute, OBJECT_RELATIONSHIP, ownerID);
+                attributes.FindAttribute(ATTRIBUTE_TYPE_PARTNERSHIP_KIND, OBJECT_RELATIONSHIP, ownerID);
             kind && kind->m_nValueID != 0)
             detail.SetUTYP(IntToString(ValueIdToUTYP(kind->m_nValueID)));
     }
@@ -119,8 +116,8 @@ void GedcomParser::ExportEvents(int& counter, int total) {
             for (const CAttribute* attribute : attributes) {
                 // The description, the partnership's kind and what goes into a TYPE or CAUS of
                 // its own come back from there; written twice they would come back twice.
-                if (attribute->m_nAttributeTypeID == kEventDescriptionAttribute ||
-                    attribute->m_nAttributeTypeID == kPartnershipKindAttribute ||
+                if (attribute->m_nAttributeTypeID == ATTRIBUTE_TYPE_DESCRIPTION ||
+                    attribute->m_nAttributeTypeID == ATTRIBUTE_TYPE_PARTNERSHIP_KIND ||
                     IsPlacedByTag(m_pFamily->m_Attributes.GetTypeGedTag(attribute->m_nAttributeTypeID)))
                     continue;
                 const wchar_t* text = attribute->GetUserText();
@@ -268,7 +265,7 @@ void GedcomParser::ExportEventDetails(int& counter, int total) {
         if (tag == L"PEDI") {
             ApplyPedigree(attribute->m_nID, value);
         } else if (tag == L"TYPE" &&
-                   (typeID == kEventDescriptionAttribute || typeID == kBirthKindAttribute)) {
+                   (typeID == ATTRIBUTE_TYPE_DESCRIPTION || typeID == ATTRIBUTE_TYPE_BIRTH_KIND)) {
             ApplyTypeOrCauseToEvents(attribute->m_nID, value, tag);
             ApplyToIndividualAttributes(attribute->m_nID, value);
         } else if (tag == L"CAUS") {

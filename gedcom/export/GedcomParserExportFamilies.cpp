@@ -18,12 +18,7 @@
 
 namespace GEDCOMParser {
 
-namespace {
-
-constexpr int kPartnershipKindAttribute = 19;
-constexpr int kChildLinkKindAttribute = 2;
-
-} // namespace
+namespace {} // namespace
 
 void GedcomParser::ExportFamilies(int& counter, int total) {
     CRelationships& relationships = m_pFamily->m_Relationships;
@@ -42,8 +37,8 @@ void GedcomParser::ExportFamilies(int& counter, int total) {
         record->SetFamilyObjectRef(partnership->m_nID);
         record->SetHusband(GetIndividualXRef(partnership->m_nIndividualFrom));
         record->SetWife(GetIndividualXRef(partnership->m_nIndividualTo));
-        if (const CAttribute* kind =
-                attributes.FindAttribute(kPartnershipKindAttribute, OBJECT_RELATIONSHIP, partnership->m_nID);
+        if (const CAttribute* kind = attributes.FindAttribute(ATTRIBUTE_TYPE_PARTNERSHIP_KIND,
+                                                              OBJECT_RELATIONSHIP, partnership->m_nID);
             kind && kind->m_nValueID != 0)
             record->SetUnionType(ValueIdToUTYP(kind->m_nValueID));
         AddExportAttachments(*this, *record, partnership->m_nID, OBJECT_RELATIONSHIP);
@@ -56,8 +51,8 @@ void GedcomParser::ExportFamilies(int& counter, int total) {
             record->SetSubmitter(MakeXRef(m_xrefPrefixes.submitter, partnership->m_nSubmitter));
         if (reimport && partnership->m_nAttribute != 0) {
             const CAttribute* attribute = attributes.GetByID(partnership->m_nAttribute, true);
-            if (attribute && attribute->m_nAttributeTypeID != kPartnershipKindAttribute &&
-                attribute->m_nAttributeTypeID != kChildLinkKindAttribute) {
+            if (attribute && attribute->m_nAttributeTypeID != ATTRIBUTE_TYPE_PARTNERSHIP_KIND &&
+                attribute->m_nAttributeTypeID != ATTRIBUTE_TYPE_CHILD_LINK_KIND) {
                 const wchar_t* text = attribute->GetUserText();
                 const std::wstring value =
                     text && *text ? std::wstring(text) : GetAttributeGEDCOMValue(attribute->m_nID);

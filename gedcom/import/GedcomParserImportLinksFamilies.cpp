@@ -22,18 +22,18 @@ namespace {
 
 constexpr int kFamilyEventMarriage = 6;
 constexpr int kIndividualEventBirth = 1;
-constexpr int kAttributeChildLink = 2;
 
 // The kind of a child link as our own export wrote it on the child's FAMC, made with its
 // identifier and its value (also one that no pedigree word names); false when the FAMC names
 // none or it cannot be made.
 bool KeepChildLinkKind(GedcomParser& parser, const ChildToFamilyLink& famc, CRelationship& link) {
     const std::wstring type = famc.GetTypeId();
-    if (StringToInt(famc.GetValueId()) == 0 || (!type.empty() && StringToInt(type) != kAttributeChildLink))
+    if (StringToInt(famc.GetValueId()) == 0 ||
+        (!type.empty() && StringToInt(type) != ATTRIBUTE_TYPE_CHILD_LINK_KIND))
         return false;
     CustomAttribute kind;
     kind.SetID(famc.GetID());
-    kind.SetTypeID(IntToString(kAttributeChildLink));
+    kind.SetTypeID(IntToString(ATTRIBUTE_TYPE_CHILD_LINK_KIND));
     kind.SetValueID(famc.GetValueId());
     CAttribute* attribute = parser.AddStaticCustomAttribute(kind, OBJECT_RELATIONSHIP, link.m_nID);
     if (!attribute)
@@ -174,7 +174,7 @@ void GedcomParser::SetLinkChildren(FamilyRecord& record) {
             if (kindFound)
                 continue;
         }
-        if (CAttribute* attribute = m_pFamily->m_Attributes.FindAttribute(kAttributeChildLink,
+        if (CAttribute* attribute = m_pFamily->m_Attributes.FindAttribute(ATTRIBUTE_TYPE_CHILD_LINK_KIND,
                                                                           OBJECT_RELATIONSHIP, link->m_nID)) {
             if (attribute->m_nID == 0)
                 attribute->SetID(-1);

@@ -25,7 +25,6 @@ namespace GEDCOMParser {
 
 namespace {
 
-constexpr int kAttributeBirthType = 1;
 // Event types of events whose tag no event type of the owner carries.
 constexpr int kFallbackPersonAttribute = 65;
 constexpr int kFallbackPersonEvent = 23;
@@ -160,8 +159,8 @@ void GedcomParser::SetLinkEventForIndividual(Event& detail, int personID, const 
     event->referenced_object_id = person->m_nID;
     SetLinkEventDetails(detail, event->m_nID);
     if (detail.GetBTYP() != 0) {
-        if (CAttribute* birthType =
-                m_pFamily->m_Attributes.FindAttribute(kAttributeBirthType, OBJECT_PERSON, person->m_nID))
+        if (CAttribute* birthType = m_pFamily->m_Attributes.FindAttribute(ATTRIBUTE_TYPE_BIRTH_KIND,
+                                                                          OBJECT_PERSON, person->m_nID))
             birthType->SetState(STATE_DELETED); // the save drops it; a removal here would cost a pass
         person->m_nPendingAttributeValue = detail.GetBTYP();
     }

@@ -15,13 +15,6 @@ namespace GEDCOMParser {
 
 namespace {
 
-constexpr int kTypeDescription = 18;
-constexpr int kTypeCauseOfDeath = 29;
-constexpr int kTypeCauseOfDivorce = 31;
-// The cause of any other event; without a type of its own it would be dropped when the family
-// is read again.
-constexpr int kTypeCause = 34;
-
 // Trimmed, with every line feed written as carriage return and line feed.
 std::wstring AttributeText(const std::wstring& value) {
     const std::wstring trimmed = TrimText(value);
@@ -58,13 +51,13 @@ CAttribute* GedcomParser::AddStaticAttribute(const std::wstring& value, const st
     if (m_importOptions.reimport) {
         attribute->m_nAttributeTypeID = StringToInt(typeText);
     } else if (tag == L"TYPE") {
-        attribute->m_nAttributeTypeID = kTypeDescription;
+        attribute->m_nAttributeTypeID = ATTRIBUTE_TYPE_DESCRIPTION;
     } else if (tag == L"CAUS" && eventTag == L"DEAT") {
-        attribute->m_nAttributeTypeID = kTypeCauseOfDeath;
+        attribute->m_nAttributeTypeID = ATTRIBUTE_TYPE_CAUSE_OF_DEATH;
     } else if (tag == L"CAUS" && eventTag == L"DIV") {
-        attribute->m_nAttributeTypeID = kTypeCauseOfDivorce;
+        attribute->m_nAttributeTypeID = ATTRIBUTE_TYPE_CAUSE_OF_DIVORCE;
     } else if (tag == L"CAUS") {
-        attribute->m_nAttributeTypeID = kTypeCause;
+        attribute->m_nAttributeTypeID = ATTRIBUTE_TYPE_CAUSE;
     }
     const std::wstring text = AttributeText(value);
     if (m_importOptions.reimport) {

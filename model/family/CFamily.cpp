@@ -28,12 +28,6 @@ constexpr int kCannotOpenDatabaseText = 1628;
 constexpr int kMaleText = 1108;
 constexpr int kFemaleText = 1109;
 constexpr int kUnknownGenderText = 1110;
-// Attribute types with fixed meanings.
-constexpr int kPersonAttributeType = 1;
-constexpr int kChildLinkAttributeType = 2;
-constexpr int kPartnershipAttributeType = 19;
-constexpr int kGodparentAttributeType = 32;
-constexpr int kEventDescriptionAttributeType = 100;
 
 struct NoteOwner {
     int id;
@@ -215,7 +209,7 @@ int CFamily::InitializeFamily(int chooseMainPerson, IWaitWindow* wait) {
 }
 
 CAttribute* CFamily::GodparentAttribute(int witnessID) {
-    return m_Attributes.FindAttribute(kGodparentAttributeType, OBJECT_WITNESS, witnessID);
+    return m_Attributes.FindAttribute(ATTRIBUTE_TYPE_GODPARENT, OBJECT_WITNESS, witnessID);
 }
 
 void CFamily::LinkLoadedObjects(int chooseMainPerson, IWaitWindow* wait) {
@@ -293,7 +287,7 @@ void CFamily::LinkLoadedObjects(int chooseMainPerson, IWaitWindow* wait) {
             person->m_nPartnerSide =
                 actual->m_nIndividualFrom == person->m_nID ? PARTNER_SIDE_FROM : PARTNER_SIDE_TO;
         if (person->m_nPendingAttributeValue != 0) {
-            CAttributes::AddAttributeWithValue(&m_Attributes, kPersonAttributeType,
+            CAttributes::AddAttributeWithValue(&m_Attributes, ATTRIBUTE_TYPE_BIRTH_KIND,
                                                person->m_nPendingAttributeValue, OBJECT_PERSON, person->m_nID,
                                                0);
             person->m_nPendingAttributeValue = 0;
@@ -305,7 +299,8 @@ void CFamily::LinkLoadedObjects(int chooseMainPerson, IWaitWindow* wait) {
         CRelationship* relationship = m_Relationships.Item(static_cast<std::size_t>(i));
         if (relationship->m_nPendingAttributeValue == 0)
             continue;
-        const int type = relationship->IsPartnership() ? kPartnershipAttributeType : kChildLinkAttributeType;
+        const int type =
+            relationship->IsPartnership() ? ATTRIBUTE_TYPE_PARTNERSHIP_KIND : ATTRIBUTE_TYPE_CHILD_LINK_KIND;
         if (CAttribute* attribute = CAttributes::AddAttributeWithValue(
                 &m_Attributes, type, relationship->m_nPendingAttributeValue, OBJECT_RELATIONSHIP,
                 relationship->m_nID, 0)) {
@@ -336,12 +331,12 @@ void CFamily::LinkLoadedObjects(int chooseMainPerson, IWaitWindow* wait) {
             SetStringField(m_Addresses.GetPlaceText(address), &event->m_pszPlaceText);
         const wchar_t* comment = event->GetComment();
         CAttribute* description =
-            m_Attributes.FindAttribute(kEventDescriptionAttributeType, OBJECT_EVENT, event->m_nID);
+            m_Attributes.FindAttribute(ATTRIBUTE_TYPE_COMMENT, OBJECT_EVENT, event->m_nID);
         if ((!comment || !*comment) && description) {
             event->SetComment(description->GetUserText());
         } else if (comment && *comment && !description) {
-            if (CAttribute* made = CAttributes::AddAttributeWithValue(
-                    &m_Attributes, kEventDescriptionAttributeType, 0, OBJECT_EVENT, event->m_nID, 0))
+            if (CAttribute* made = CAttributes::AddAttributeWithValue(&m_Attributes, ATTRIBUTE_TYPE_COMMENT,
+                                                                      0, OBJECT_EVENT, event->m_nID, 0))
                 made->SetUserText(comment);
         }
     }
@@ -360,7 +355,7 @@ void CFamily::LinkLoadedObjects(int chooseMainPerson, IWaitWindow* wait) {
         CWitness* witness = m_Witnesses.Item(static_cast<std::size_t>(i));
         // One godparent attribute per witness, however often the family is linked.
         if (witness->m_bGodparent && !GodparentAttribute(witness->m_nID))
-            CAttributes::AddAttributeWithValue(&m_Attributes, kGodparentAttributeType, 1, OBJECT_WITNESS,
+            CAttributes::AddAttributeWithValue(&m_Attributes, ATTRIBUTE_TYPE_GODPARENT, 1, OBJECT_WITNESS,
                                                witness->m_nID, 0);
         witness->SetKindCode(witness->GetObjectID() != 0 ? WITNESS_ATTACHED : WITNESS_ALONE);
         if (witness->m_nAddressID == 0 && !witness->GetPlaceText().empty())

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kLegitimateText = 1004;
-constexpr int kLegitimacyAttributeType = 2;
 constexpr int kLegitimateValue = 1;
 
 bool Contains(const std::vector<unsigned>& ids, int id) {
@@ -410,7 +409,7 @@ int CFamily::IsLegitimateChildLink(CRelationship* link) {
     CAttribute* attribute = link->m_nAttribute ? m_Attributes.GetByID(link->m_nAttribute, true) : nullptr;
     if (!attribute)
         return 1;
-    if (attribute->m_nAttributeTypeID != kLegitimacyAttributeType)
+    if (attribute->m_nAttributeTypeID != ATTRIBUTE_TYPE_CHILD_LINK_KIND)
         return 0;
     if (attribute->m_nValueID == kLegitimateValue)
         return 1;

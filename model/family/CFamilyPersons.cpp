@@ -11,10 +11,8 @@
 namespace {
 
 constexpr int kUnknownPersonText = 919;
-constexpr int kChildLinkAttributeType = 2;
 constexpr int kLegitimateValue = 1;
 constexpr int kOtherChildValue = 5;
-constexpr int kPartnershipAttributeType = 19;
 constexpr int kPartnershipValue = 9;
 
 int OtherSide(int side) {
@@ -196,14 +194,14 @@ void CFamily::UpdatePartnerSides(CPerson* person, CPerson* leftOut) {
 
 CRelationship* CFamily::NewPartnership(CPerson* from, CPerson* to) {
     CRelationship* partnership = m_Relationships.CreatePartnership(from->m_nID, to->m_nID);
-    SetRelationshipAttributeValue(partnership, kPartnershipAttributeType, kPartnershipValue);
+    SetRelationshipAttributeValue(partnership, ATTRIBUTE_TYPE_PARTNERSHIP_KIND, kPartnershipValue);
     return partnership;
 }
 
 CRelationship* CFamily::LinkChild(CRelationship* partnership, CPerson* child) {
     const bool hadLegitimate = GetLegitimateParentsPartnership(child) != nullptr;
     CRelationship* link = m_Relationships.CreateChildLink(partnership, child);
-    SetRelationshipAttributeValue(link, kChildLinkAttributeType,
+    SetRelationshipAttributeValue(link, ATTRIBUTE_TYPE_CHILD_LINK_KIND,
                                   hadLegitimate ? kOtherChildValue : kLegitimateValue);
     return link;
 }
@@ -231,7 +229,7 @@ CRelationship* CFamily::AddPartnerToPerson(CPerson* person, CPerson* partner, in
     AssignPartnerSides(person, partner);
     CRelationship* partnership =
         m_Relationships.GetOrCreatePartnership(person, person->m_nPartnerSide, partner);
-    SetRelationshipAttributeValue(partnership, kPartnershipAttributeType, kPartnershipValue);
+    SetRelationshipAttributeValue(partnership, ATTRIBUTE_TYPE_PARTNERSHIP_KIND, kPartnershipValue);
     return partnership;
 }
 
@@ -414,7 +412,7 @@ int CFamily::UnlinkChildFromParent(int parentID, int childID, int parentGender) 
         const int side = parentGender == GENDER_MALE ? PARTNER_SIDE_FROM : PARTNER_SIDE_TO;
         if (CRelationship* moved =
                 m_Relationships.CreatePartnershipForChildLink(side, parentGender, partnership, link))
-            SetRelationshipAttributeValue(moved, kPartnershipAttributeType, kPartnershipValue);
+            SetRelationshipAttributeValue(moved, ATTRIBUTE_TYPE_PARTNERSHIP_KIND, kPartnershipValue);
         link->SetState(STATE_CHANGED);
     }
     return found;

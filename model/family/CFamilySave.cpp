@@ -13,9 +13,6 @@
 
 namespace {
 
-// The attribute type of the kind of a partnership.
-constexpr int kPartnershipAttributeType = 19;
-
 // Deleted records keep their states here; the helpers name what each walk marks.
 void MarkChanged(IFamilyObject* record) {
     record->SetState(STATE_CHANGED);
@@ -102,7 +99,7 @@ static std::unordered_set<int> RelationshipsWithOwnRecords(CFamily& family) {
     for (int i = 0; i < family.m_Attributes.GetCount(); ++i) {
         const CAttribute* attribute = family.m_Attributes.Item(static_cast<std::size_t>(i));
         if (!attribute->IsLive() || attribute->GetObjectType() != OBJECT_RELATIONSHIP ||
-            attribute->m_nAttributeTypeID == kPartnershipAttributeType)
+            attribute->m_nAttributeTypeID == ATTRIBUTE_TYPE_PARTNERSHIP_KIND)
             continue;
         const CRelationship* owner = family.m_Relationships.GetByID(attribute->GetObjectID(), true);
         if (!owner || owner->m_nAttribute != attribute->m_nID)

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kGodparentAttributeType = 32;
-
 // An unchanged copy of a family record for a working collection.
 template <class TRecord> TRecord* WorkingCopy(const IFamilyObject* record) {
     auto* copy = new TRecord(0);
@@ -260,7 +258,7 @@ void CFamily::SaveWitnessInformation(CWitness* witness) {
             godparent->SetState(STATE_CHANGED);
         }
     } else if (witness->m_bGodparent) {
-        CAttributes::AddAttributeWithValue(&m_Attributes, kGodparentAttributeType, 1, OBJECT_WITNESS,
+        CAttributes::AddAttributeWithValue(&m_Attributes, ATTRIBUTE_TYPE_GODPARENT, 1, OBJECT_WITNESS,
                                            witness->m_nID, 0);
     }
 }

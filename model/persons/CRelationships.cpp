@@ -24,8 +24,7 @@ constexpr std::string_view kCreateTable =
     "[source_id] INTEGER, [change_date] DATETIME)";
 // Texts 1370, 1371 and 1372 name the types 1, 2 and 3.
 constexpr int kTypeTextBase = 1369;
-// A child link's attribute of this type with this value marks a legitimate child.
-constexpr int kLegitimacyAttributeType = 2;
+// A child link's kind attribute with this value marks a legitimate child.
 constexpr int kLegitimateChildValue = 1;
 
 // A person of the open family; null when there is none, it is missing or deleted.
@@ -396,7 +395,7 @@ int CRelationships::GetParent(CPerson* person, int fromSide, IFamilyGroup* attri
         const auto* attribute = link && link->m_nAttribute
                                     ? static_cast<CAttribute*>(lookup->GetByID(link->m_nAttribute, true))
                                     : nullptr;
-        if (attribute && attribute->m_nAttributeTypeID == kLegitimacyAttributeType &&
+        if (attribute && attribute->m_nAttributeTypeID == ATTRIBUTE_TYPE_CHILD_LINK_KIND &&
             attribute->m_nValueID == kLegitimateChildValue) {
             winner = partnership;
             break;
