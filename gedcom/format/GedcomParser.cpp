@@ -121,7 +121,7 @@ int GedcomParser::StepProgress(int& counter, int total) {
     if (!m_pProgress)
         return counter;
     m_pProgress->SetPos(counter);
-    if (total != 0)
+    if (total != 0 && IsProgressTextDue(counter, total))
         m_pProgress->SetDetailText(m_strProgressPrefix + L" " +
                                    FormatTwoNumbers(m_strProgressFormat, counter, total));
     return PumpWaitMessages();

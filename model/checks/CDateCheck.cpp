@@ -94,8 +94,9 @@ std::wstring CDateCheck::VerifyDates(const DateControlOptions& options, int show
                 continue;
             if (wait) {
                 wait->StepIt();
-                wait->SetDetailText(caption + L" " +
-                                    FormatTwoNumbers(countFormat, static_cast<int>(i) + 1, known));
+                if (IsProgressTextDue(static_cast<int>(i) + 1, known))
+                    wait->SetDetailText(caption + L" " +
+                                        FormatTwoNumbers(countFormat, static_cast<int>(i) + 1, known));
             }
             PumpWaitMessages();
             std::wstring text = VerifyPersonDates(person, options);

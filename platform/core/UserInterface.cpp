@@ -57,7 +57,9 @@ public:
             return IDCANCEL;
         }
     }
-    std::unique_ptr<IWaitWindow> CreateWaitWindow() override { return std::make_unique<CHeadlessWaitWindow>(); }
+    std::unique_ptr<IWaitWindow> CreateWaitWindow() override {
+        return std::make_unique<CHeadlessWaitWindow>();
+    }
     int PumpWaitMessages() override { return 0; }
 };
 
@@ -112,7 +114,9 @@ std::wstring FormatTwoNumbers(const std::wstring& format, int first, int second)
     return out;
 }
 
-IUserInterface& GetUserInterface() { return g_pUserInterface ? *g_pUserInterface : g_headless; }
+IUserInterface& GetUserInterface() {
+    return g_pUserInterface ? *g_pUserInterface : g_headless;
+}
 
 IUserInterface* SetUserInterface(IUserInterface* ui) {
     IUserInterface* previous = g_pUserInterface;
@@ -134,7 +138,9 @@ bool CloseWaitDialog() {
     return true;
 }
 
-IWaitWindow* GetWaitDialog() { return g_pWaitDialog.get(); }
+IWaitWindow* GetWaitDialog() {
+    return g_pWaitDialog.get();
+}
 
 int PumpWaitMessages() {
     // Paint handlers dispatched by the pump may step progress themselves.
@@ -147,11 +153,19 @@ int PumpWaitMessages() {
     return 0;
 }
 
+bool IsProgressTextDue(int position, int maximum) {
+    constexpr int kLinesPerRun = 500;
+    if (position <= 1 || position >= maximum)
+        return true;
+    const int stride = maximum / kLinesPerRun;
+    return stride <= 1 || position % stride == 0;
+}
+
 int ProgressStep(IWaitWindow* wait, int position, int maximum, const std::wstring& caption,
                  const wchar_t* countFormat) {
     if (!wait)
         return 0;
-    if (countFormat && *countFormat)
+    if (countFormat && *countFormat && IsProgressTextDue(position, maximum))
         wait->SetDetailText(caption + L" " + FormatTwoNumbers(std::wstring(countFormat), position, maximum));
     wait->SetPos(std::min(position, maximum));
     return PumpWaitMessages();

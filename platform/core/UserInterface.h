@@ -86,4 +86,8 @@ void ProgressStepIt(IWaitWindow* wait);
 // conversions; anything else is copied, so a format from the localisation file can never
 // read what is not there.
 std::wstring FormatTwoNumbers(const std::wstring& format, int first, int second);
+// Whether a count line "position of maximum" is worth writing: the first and the last position
+// and about five hundred between them. A line per record would cost more than the work on a
+// family of a hundred thousand persons, and nobody can read it at that pace.
+bool IsProgressTextDue(int position, int maximum);
 void ProgressComplete(IWaitWindow* wait);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/core/UserInterface.h"
 #include "platform/core/Utf8.h"
 #include "tests/support/RecordingUserInterface.h"
@@ -21,6 +23,34 @@ TEST(ProgressHelpers, StepClampsBarButShowsNumbersAsGiven) {
     EXPECT_EQ(ui.waits[0].details.back(), L"Persons 12 of 10");
     EXPECT_EQ(wait->GetPos(), 10);
     EXPECT_EQ(ui.pumps, 1);
+}
+
+TEST(ProgressHelpers, CountLineIsWrittenAtFirstLastAndAboutFiveHundredSteps) {
+    struct Case {
+        int position, maximum;
+        bool due;
+    };
+    for (const Case& c : std::vector<Case>{{1, 100000, true},
+                                           {2, 100000, false},
+                                           {200, 100000, true},
+                                           {99999, 100000, false},
+                                           {100000, 100000, true},
+                                           {100001, 100000, true},
+                                           {0, 0, true},
+                                           {3, 10, true},
+                                           {7, 999, true}})
+        EXPECT_EQ(IsProgressTextDue(c.position, c.maximum), c.due) << c.position << " of " << c.maximum;
+
+    RecordingUserInterface ui;
+    auto wait = GetUserInterface().CreateWaitWindow();
+    wait->SetRange(0, 100000);
+    for (int position = 1; position <= 100000; ++position)
+        ProgressStep(wait.get(), position, 100000, L"Persons", L"%i of %i");
+    const auto& details = ui.waits[0].details;
+    EXPECT_EQ(details.size(), 501u);
+    EXPECT_EQ(details.front(), L"Persons 1 of 100000");
+    EXPECT_EQ(details.back(), L"Persons 100000 of 100000");
+    EXPECT_EQ(wait->GetPos(), 100000);
 }
 
 TEST(ProgressHelpers, EmptyOrNullFormatLeavesDetailLine) {
@@ -76,9 +106,9 @@ TEST(UserInterfaceSeam, ScriptedAnswersThenSafeDefaults) {
 TEST(Utf8, RoundTripsAndReplacesMalformedInput) {
     std::wstring text = L"Müller – \U0001F600 Ærø";
     EXPECT_EQ(FromUtf8(ToUtf8(text)), text);
-    EXPECT_EQ(FromUtf8("a\xC3"), L"a\uFFFD");           // cut short
-    EXPECT_EQ(FromUtf8("\xC0\xAF"), L"\uFFFD");          // overlong
-    EXPECT_EQ(FromUtf8("\xED\xA0\x80x"), L"\uFFFDx");    // surrogate
+    EXPECT_EQ(FromUtf8("a\xC3"), L"a\uFFFD");         // cut short
+    EXPECT_EQ(FromUtf8("\xC0\xAF"), L"\uFFFD");       // overlong
+    EXPECT_EQ(FromUtf8("\xED\xA0\x80x"), L"\uFFFDx"); // surrogate
     EXPECT_EQ(FromUtf8("\xFFz"), L"\uFFFDz");
     EXPECT_EQ(ToUtf8(std::wstring(1, static_cast<wchar_t>(0xD800))), "\xEF\xBF\xBD");
 }
