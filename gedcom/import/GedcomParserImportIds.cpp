@@ -290,18 +290,18 @@ void GedcomParser::HandOutIdentifiers(ImportRecordsCounters& c) {
         return;
 
     // References between the file's records follow the identifiers the records got.
-    auto remapAssociations = [&](const ElementListPtr<Association>& associations) {
-        for (const auto& association : *associations) {
+    auto remapAssociations = [&](const ElementList<Association>& associations) {
+        for (const auto& association : associations) {
             association->SetNameId(Remapped(nameIds, association->GetNameId()));
             association->SetSubmitter(Remapped(submitterIds, association->GetSubmitter()));
         }
     };
     auto remapDetail = [&](Event& detail) {
         detail.SetSubmitter(Remapped(submitterIds, detail.GetSubmitter()));
-        remapAssociations(detail.GetAssociations());
+        remapAssociations(*detail.GetAssociations());
     };
     for (const auto& [xref, record] : individuals) {
-        remapAssociations(record->GetAssociations());
+        remapAssociations(*record->GetAssociations());
         for (const auto& event : *record->GetIndividualEvents())
             if (const auto detail = event->GetEvent())
                 remapDetail(*detail);

@@ -10,6 +10,7 @@
 #include "gedcom/model/IndividualAttribute.h"
 #include "gedcom/model/IndividualRecord.h"
 #include "model/family/CFamily.h"
+#include <utility>
 
 namespace GEDCOMParser {
 
@@ -77,12 +78,13 @@ CAttribute* GedcomParser::AddStaticAttribute(const std::wstring& value, const st
 }
 
 void GedcomParser::AddStaticEventAttributes(Event& detail) {
-    const CustomAttribute& type = detail.GetTypeAttribute();
+    const Event& read = detail;
+    const CustomAttribute& type = read.GetTypeAttribute();
     if (CAttribute* attribute =
             AddStaticAttribute(detail.GetType(), type.GetID(), type.GetTypeID(), type.GetValueID(),
                                type.GetChangeDate(), L"TYPE", std::wstring()))
         SetAttributeEventOwner(detail, attribute);
-    const CustomAttribute& cause = detail.GetCauseAttribute();
+    const CustomAttribute& cause = read.GetCauseAttribute();
     if (CAttribute* attribute =
             AddStaticAttribute(detail.GetCause(), cause.GetID(), cause.GetTypeID(), cause.GetValueID(),
                                cause.GetChangeDate(), L"CAUS", detail.GetReaderText()))
@@ -101,7 +103,7 @@ void GedcomParser::AddStaticIndividualAttributes(IndividualRecord& record) {
         const auto detail = element->GetEvent();
         if (!detail)
             continue;
-        const CustomAttribute& value = detail->GetValueAttribute();
+        const CustomAttribute& value = std::as_const(*detail).GetValueAttribute();
         CAttribute* attribute =
             AddStaticAttribute(element->GetValue(), value.GetID(), value.GetTypeID(), value.GetValueID(),
                                value.GetChangeDate(), L"TYPE", std::wstring());

@@ -10,27 +10,32 @@ namespace GEDCOMParser {
 
 namespace {
 
-// Moves the elements of a list that nobody else holds into pending and empties the list.
+// Moves the elements of a list into pending and empties the list.
 template <class T>
-void MoveList(const ElementListPtr<T>& list, std::vector<std::shared_ptr<AttachmentManager>>& pending) {
-    if (!list || list.use_count() != 1)
-        return;
-    for (auto& element : *list) {
+void MoveList(ElementList<T>& list, std::vector<std::shared_ptr<AttachmentManager>>& pending) {
+    for (auto& element : list) {
         if constexpr (std::is_base_of_v<AttachmentManager, T>)
             pending.push_back(std::move(element));
         else
             pending.push_back(std::dynamic_pointer_cast<AttachmentManager>(std::move(element)));
     }
-    list->clear();
+    list.clear();
 }
 
 } // namespace
 
-AttachmentManager::AttachmentManager()
-    : m_pAttachments(std::make_shared<ElementList<Attachment>>()),
-      m_pMultimediaLinks(std::make_shared<ElementList<MultimediaLink>>()),
-      m_pNoteStructures(std::make_shared<ElementList<NoteStructure>>()),
-      m_pSourceCitations(std::make_shared<ElementList<SourceCitation>>()) {}
+AttachmentManager::AttachmentManager() = default;
+
+const std::shared_ptr<const AttachmentManager::Lists>& AttachmentManager::NoLists() {
+    static const std::shared_ptr<const Lists> kNone = std::make_shared<const Lists>();
+    return kNone;
+}
+
+AttachmentManager::Lists& AttachmentManager::MakeLists() {
+    if (!m_pLists)
+        m_pLists = std::make_shared<Lists>();
+    return *m_pLists;
+}
 
 AttachmentManager::~AttachmentManager() {
     std::vector<std::shared_ptr<AttachmentManager>> pending;
@@ -39,10 +44,13 @@ AttachmentManager::~AttachmentManager() {
 }
 
 void AttachmentManager::MoveListsInto(std::vector<std::shared_ptr<AttachmentManager>>& pending) {
-    MoveList(m_pAttachments, pending);
-    MoveList(m_pMultimediaLinks, pending);
-    MoveList(m_pNoteStructures, pending);
-    MoveList(m_pSourceCitations, pending);
+    // Lists that a caller still holds stay as they are.
+    if (!m_pLists || m_pLists.use_count() != 1)
+        return;
+    MoveList(m_pLists->attachments, pending);
+    MoveList(m_pLists->multimediaLinks, pending);
+    MoveList(m_pLists->noteStructures, pending);
+    MoveList(m_pLists->sourceCitations, pending);
 }
 
 void AttachmentManager::MoveNestedInto(std::vector<std::shared_ptr<AttachmentManager>>& pending) {
@@ -61,23 +69,26 @@ void AttachmentManager::ReleaseNested(std::vector<std::shared_ptr<AttachmentMana
 
 std::shared_ptr<MultimediaLink> AttachmentManager::AddMultimediaLink(std::shared_ptr<MultimediaLink> link) {
     link = GivenOrNew(std::move(link), &GEDCOMFactory::CreateMultimediaLink);
-    m_pMultimediaLinks->push_back(link);
-    m_pAttachments->push_back(link);
+    Lists& lists = MakeLists();
+    lists.multimediaLinks.push_back(link);
+    lists.attachments.push_back(link);
     return link;
 }
 
 std::shared_ptr<NoteStructure> AttachmentManager::AddNoteStructure(std::shared_ptr<NoteStructure> note) {
     note = GivenOrNew(std::move(note), &GEDCOMFactory::CreateNoteStructure);
-    m_pNoteStructures->push_back(note);
-    m_pAttachments->push_back(note);
+    Lists& lists = MakeLists();
+    lists.noteStructures.push_back(note);
+    lists.attachments.push_back(note);
     return note;
 }
 
 std::shared_ptr<SourceCitation>
 AttachmentManager::AddSourceCitation(std::shared_ptr<SourceCitation> citation) {
     citation = GivenOrNew(std::move(citation), &GEDCOMFactory::CreateSourceCitation);
-    m_pSourceCitations->push_back(citation);
-    m_pAttachments->push_back(citation);
+    Lists& lists = MakeLists();
+    lists.sourceCitations.push_back(citation);
+    lists.attachments.push_back(citation);
     return citation;
 }
 

@@ -24,10 +24,13 @@ public:
     std::shared_ptr<NoteStructure> AddNoteStructure(std::shared_ptr<NoteStructure> note = nullptr);
     std::shared_ptr<SourceCitation> AddSourceCitation(std::shared_ptr<SourceCitation> citation = nullptr);
 
-    ElementListPtr<Attachment> GetAttachments() const { return m_pAttachments; }
-    ElementListPtr<MultimediaLink> GetMultimediaLinks() const { return m_pMultimediaLinks; }
-    ElementListPtr<NoteStructure> GetNoteStructures() const { return m_pNoteStructures; }
-    ElementListPtr<SourceCitation> GetSourceCitations() const { return m_pSourceCitations; }
+    // The lists are read-only here; the Add functions change them. An element without
+    // attachments has no lists of its own (most elements have none) and hands out a shared empty
+    // one, which its first attachment does not change: ask again after adding.
+    ConstElementListPtr<Attachment> GetAttachments() const { return ListOf(&Lists::attachments); }
+    ConstElementListPtr<MultimediaLink> GetMultimediaLinks() const { return ListOf(&Lists::multimediaLinks); }
+    ConstElementListPtr<NoteStructure> GetNoteStructures() const { return ListOf(&Lists::noteStructures); }
+    ConstElementListPtr<SourceCitation> GetSourceCitations() const { return ListOf(&Lists::sourceCitations); }
 
 protected:
     // Moves the nested elements that only this element holds into pending, leaving this
@@ -39,10 +42,20 @@ protected:
 private:
     void MoveListsInto(std::vector<std::shared_ptr<AttachmentManager>>& pending);
 
-    ElementListPtr<Attachment> m_pAttachments;
-    ElementListPtr<MultimediaLink> m_pMultimediaLinks;
-    ElementListPtr<NoteStructure> m_pNoteStructures;
-    ElementListPtr<SourceCitation> m_pSourceCitations;
+    // All attachments in the order read, and each kind apart, in one allocation.
+    struct Lists {
+        ElementList<Attachment> attachments;
+        ElementList<MultimediaLink> multimediaLinks;
+        ElementList<NoteStructure> noteStructures;
+        ElementList<SourceCitation> sourceCitations;
+    };
+    template <class List> std::shared_ptr<const List> ListOf(List Lists::*list) const {
+        return ListOfBlock<const Lists>(m_pLists ? m_pLists : NoLists(), list);
+    }
+    static const std::shared_ptr<const Lists>& NoLists();
+    Lists& MakeLists();
+
+    std::shared_ptr<Lists> m_pLists;
 };
 
 } // namespace GEDCOMParser

@@ -9,11 +9,26 @@
 
 namespace GEDCOMParser {
 
-Event::Event()
-    : m_pAssociations(std::make_shared<ElementList<Association>>()),
-      m_pWitnessReferences(std::make_shared<TextList>()) {}
+Event::Event() = default;
 
 Event::~Event() = default;
+
+CustomAttribute& Event::Make(std::unique_ptr<CustomAttribute>& attribute) {
+    if (!attribute)
+        attribute = std::make_unique<CustomAttribute>();
+    return *attribute;
+}
+
+const CustomAttribute& Event::Read(const std::unique_ptr<CustomAttribute>& attribute) {
+    static const CustomAttribute kNone;
+    return attribute ? *attribute : kNone;
+}
+
+Event::Lists& Event::MakeLists() {
+    if (!m_pLists)
+        m_pLists = std::make_shared<Lists>();
+    return *m_pLists;
+}
 
 Event::Details& Event::MakeDetails() {
     if (!m_pDetails)
@@ -54,12 +69,12 @@ std::shared_ptr<Place> Event::SetPlace(std::shared_ptr<Place> place) {
 
 std::shared_ptr<Association> Event::AddAssociation(std::shared_ptr<Association> association) {
     association = GivenOrNew(std::move(association), &GEDCOMFactory::CreateAssociation);
-    m_pAssociations->push_back(association);
+    MakeLists().associations.push_back(association);
     return association;
 }
 
 void Event::AddWitnessReference(const std::wstring& xref) {
-    m_pWitnessReferences->push_back(xref);
+    MakeLists().witnessReferences.push_back(xref);
 }
 
 void Event::AddCustomAttribute(std::unique_ptr<CustomAttribute> attribute) {

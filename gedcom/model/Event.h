@@ -37,9 +37,14 @@ public:
     virtual std::wstring GetIdType2() const { return TextOf(&Details::idType2); }
     virtual std::wstring GetId1() const { return m_strId1; }
     virtual std::wstring GetId2() const { return m_strId2; }
-    virtual CustomAttribute& GetTypeAttribute() { return m_typeAttribute; }
-    virtual CustomAttribute& GetCauseAttribute() { return m_causeAttribute; }
-    virtual CustomAttribute& GetValueAttribute() { return m_valueAttribute; }
+    // The attributes embedded in the detail: the changeable forms make them, the read-only forms
+    // give an empty attribute for a detail that has none.
+    CustomAttribute& GetTypeAttribute() { return Make(m_pTypeAttribute); }
+    CustomAttribute& GetCauseAttribute() { return Make(m_pCauseAttribute); }
+    CustomAttribute& GetValueAttribute() { return Make(m_pValueAttribute); }
+    const CustomAttribute& GetTypeAttribute() const { return Read(m_pTypeAttribute); }
+    const CustomAttribute& GetCauseAttribute() const { return Read(m_pCauseAttribute); }
+    const CustomAttribute& GetValueAttribute() const { return Read(m_pValueAttribute); }
     // Null at or beyond the count; a negative index throws std::invalid_argument.
     virtual CustomAttribute* GetCustomAttribute(int index) const { return m_customAttributes.At(index); }
     virtual int GetBTYP() const { return m_nBTYP; }
@@ -73,16 +78,18 @@ public:
     std::shared_ptr<Place> SetPlace(std::shared_ptr<Place> place = nullptr);
     std::shared_ptr<Place> GetPlace() const { return m_pPlace; }
 
+    // Read-only lists, changed by the Add functions; a detail without any hands out a shared
+    // empty list (ask again after adding).
     std::shared_ptr<Association> AddAssociation(std::shared_ptr<Association> association = nullptr);
-    ElementListPtr<Association> GetAssociations() const { return m_pAssociations; }
+    ConstElementListPtr<Association> GetAssociations() const { return ListOf(&Lists::associations); }
 
     void AddWitnessReference(const std::wstring& xref);
-    TextListPtr GetWitnessReferences() const { return m_pWitnessReferences; }
+    std::shared_ptr<const TextList> GetWitnessReferences() const { return ListOf(&Lists::witnessReferences); }
 
     // Copy the five texts of the given record into the embedded one.
-    void SetTypeAttribute(const CustomAttribute& attribute) { m_typeAttribute = attribute; }
-    void SetCauseAttribute(const CustomAttribute& attribute) { m_causeAttribute = attribute; }
-    void SetValueAttribute(const CustomAttribute& attribute) { m_valueAttribute = attribute; }
+    void SetTypeAttribute(const CustomAttribute& attribute) { GetTypeAttribute() = attribute; }
+    void SetCauseAttribute(const CustomAttribute& attribute) { GetCauseAttribute() = attribute; }
+    void SetValueAttribute(const CustomAttribute& attribute) { GetValueAttribute() = attribute; }
 
     // The event owns the attribute from now on.
     void AddCustomAttribute(std::unique_ptr<CustomAttribute> attribute);
@@ -120,6 +127,11 @@ private:
     }
     Details& MakeDetails();
 
+    // The attributes of TYPE, CAUS and an attribute's value, each made when first needed: most
+    // details have none of them.
+    static CustomAttribute& Make(std::unique_ptr<CustomAttribute>& attribute);
+    static const CustomAttribute& Read(const std::unique_ptr<CustomAttribute>& attribute);
+
     int m_nFTYP = 0;
     int m_nBTYP = 0;
     int m_nUTYP = 0;
@@ -128,11 +140,20 @@ private:
     std::wstring m_strId2;
     std::shared_ptr<DateManagement::DateValue> m_pDate;
     std::shared_ptr<Place> m_pPlace;
-    ElementListPtr<Association> m_pAssociations;
-    TextListPtr m_pWitnessReferences;
-    CustomAttribute m_typeAttribute;
-    CustomAttribute m_causeAttribute;
-    CustomAttribute m_valueAttribute;
+    // Associations and witness references, in one allocation made by the first of them.
+    struct Lists {
+        ElementList<Association> associations;
+        TextList witnessReferences;
+    };
+    template <class List> std::shared_ptr<const List> ListOf(List Lists::*list) const {
+        static const std::shared_ptr<const Lists> kNone = std::make_shared<const Lists>();
+        return ListOfBlock<const Lists>(m_pLists ? m_pLists : kNone, list);
+    }
+    Lists& MakeLists();
+    std::shared_ptr<Lists> m_pLists;
+    std::unique_ptr<CustomAttribute> m_pTypeAttribute;
+    std::unique_ptr<CustomAttribute> m_pCauseAttribute;
+    std::unique_ptr<CustomAttribute> m_pValueAttribute;
     std::wstring m_strReaderText;
     CustomAttributes m_customAttributes;
     std::unique_ptr<Details> m_pDetails;

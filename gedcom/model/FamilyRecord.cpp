@@ -7,10 +7,7 @@
 
 namespace GEDCOMParser {
 
-FamilyRecord::FamilyRecord(const std::wstring& xref)
-    : m_pEvents(std::make_shared<ElementList<FamilyEvent>>()),
-      m_pChildren(std::make_shared<std::vector<SChild>>()), m_strXRef(xref),
-      m_pSealings(std::make_shared<ElementList<LdsSpouseSealing>>()) {}
+FamilyRecord::FamilyRecord(const std::wstring& xref) : m_pLists(std::make_shared<Lists>()), m_strXRef(xref) {}
 
 FamilyRecord::~FamilyRecord() = default;
 
@@ -21,12 +18,12 @@ void FamilyRecord::Accept(GEDCOMVisitor* visitor) {
 
 std::shared_ptr<FamilyEvent> FamilyRecord::AddFamilyEvent(std::shared_ptr<FamilyEvent> event) {
     event = GivenOrNew(std::move(event), &GEDCOMFactory::CreateFamilyEvent);
-    m_pEvents->push_back(event);
+    m_pLists->events.push_back(event);
     return event;
 }
 
 void FamilyRecord::AddChild(const SChild& child) {
-    m_pChildren->push_back(child);
+    m_pLists->children.push_back(child);
 }
 
 void FamilyRecord::AddCustomAttribute(std::unique_ptr<CustomAttribute> attribute) {

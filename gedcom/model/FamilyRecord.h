@@ -49,13 +49,21 @@ public:
     // The family owns the attribute from now on.
     void AddCustomAttribute(std::unique_ptr<CustomAttribute> attribute);
 
-    ElementListPtr<FamilyEvent> GetFamilyEvents() const { return m_pEvents; }
-    std::shared_ptr<std::vector<SChild>> GetChildren() const { return m_pChildren; }
-    ElementListPtr<LdsSpouseSealing> GetLdsSpouseSealings() const { return m_pSealings; }
+    ElementListPtr<FamilyEvent> GetFamilyEvents() const { return ListOfBlock(m_pLists, &Lists::events); }
+    std::shared_ptr<std::vector<SChild>> GetChildren() const {
+        return ListOfBlock(m_pLists, &Lists::children);
+    }
+    ElementListPtr<LdsSpouseSealing> GetLdsSpouseSealings() const {
+        return ListOfBlock(m_pLists, &Lists::sealings);
+    }
 
 private:
-    ElementListPtr<FamilyEvent> m_pEvents;
-    std::shared_ptr<std::vector<SChild>> m_pChildren; // CHIL
+    struct Lists {
+        ElementList<FamilyEvent> events;
+        std::vector<SChild> children;           // CHIL
+        ElementList<LdsSpouseSealing> sealings; // SLGS
+    };
+    std::shared_ptr<Lists> m_pLists;
     std::wstring m_strXRef;
     std::wstring m_strHusband;          // HUSB
     std::wstring m_strWife;             // WIFE
@@ -64,7 +72,6 @@ private:
     std::wstring m_strActual;           // _ACTUAL
     int m_nUnionType = 0;               // UTYP
     CustomAttributes m_customAttributes;
-    ElementListPtr<LdsSpouseSealing> m_pSealings; // SLGS
 };
 
 } // namespace GEDCOMParser

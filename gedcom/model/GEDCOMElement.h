@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 class IWaitWindow;
@@ -18,6 +19,14 @@ class GEDCOMVisitor;
 // that callers read and change the owner's list in place.
 template <class T> using ElementList = std::vector<std::shared_ptr<T>>;
 template <class T> using ElementListPtr = std::shared_ptr<ElementList<T>>;
+template <class T> using ConstElementListPtr = std::shared_ptr<const ElementList<T>>;
+// One list of a block of lists that an owner makes in a single allocation: the holder handed out
+// keeps the whole block alive, like a holder of a list of its own would.
+template <class Block, class List>
+auto ListOfBlock(const std::shared_ptr<Block>& block, List std::remove_const_t<Block>::*list) {
+    using Held = std::conditional_t<std::is_const_v<Block>, const List, List>;
+    return std::shared_ptr<Held>(block, &((*block).*list));
+}
 // A document's records of one kind by xref, walked in ordinal key order.
 template <class T> using RecordMap = std::map<std::wstring, std::shared_ptr<T>>;
 template <class T> using RecordMapPtr = std::shared_ptr<RecordMap<T>>;

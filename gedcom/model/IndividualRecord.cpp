@@ -14,16 +14,7 @@
 namespace GEDCOMParser {
 
 IndividualRecord::IndividualRecord(const std::wstring& xref)
-    : m_strXRef(xref), m_pNames(std::make_shared<ElementList<PersonalName>>()),
-      m_pEvents(std::make_shared<ElementList<IndividualEvent>>()),
-      m_pAttributes(std::make_shared<ElementList<IndividualAttribute>>()),
-      m_pOrdinances(std::make_shared<ElementList<LdsIndividualOrdinance>>()),
-      m_pChildToFamilyLinks(std::make_shared<ElementList<ChildToFamilyLink>>()),
-      m_pSpouseToFamilyLinks(std::make_shared<ElementList<SpouseToFamilyLink>>()),
-      m_pSubmitters(std::make_shared<TextList>()),
-      m_pAssociations(std::make_shared<ElementList<Association>>()), m_pAliases(std::make_shared<TextList>()),
-      m_pAncestorInterests(std::make_shared<TextList>()),
-      m_pDescendantInterests(std::make_shared<TextList>()) {}
+    : m_strXRef(xref), m_pLists(std::make_shared<Lists>()) {}
 
 IndividualRecord::~IndividualRecord() = default;
 
@@ -42,7 +33,7 @@ void IndividualRecord::SetSex(const std::wstring& text) {
 
 std::shared_ptr<PersonalName> IndividualRecord::AddPersonalName(std::shared_ptr<PersonalName> name) {
     name = GivenOrNew(std::move(name), &GEDCOMFactory::CreatePersonalName);
-    m_pNames->push_back(name);
+    m_pLists->names.push_back(name);
     return name;
 }
 
@@ -50,47 +41,47 @@ std::shared_ptr<IndividualEvent>
 IndividualRecord::AddIndividualEvent(std::shared_ptr<IndividualEvent> event) {
     if (!event)
         event = std::make_shared<IndividualEvent>();
-    m_pEvents->push_back(event);
+    m_pLists->events.push_back(event);
     return event;
 }
 
 std::shared_ptr<IndividualAttribute>
 IndividualRecord::AddIndividualAttribute(std::shared_ptr<IndividualAttribute> attribute) {
     attribute = GivenOrNew(std::move(attribute), &GEDCOMFactory::CreateIndividualAttribute);
-    m_pAttributes->push_back(attribute);
+    m_pLists->attributes.push_back(attribute);
     return attribute;
 }
 
 std::shared_ptr<ChildToFamilyLink>
 IndividualRecord::AddChildToFamilyLink(std::shared_ptr<ChildToFamilyLink> link) {
     link = GivenOrNew(std::move(link), &GEDCOMFactory::CreateChildToFamilyLink);
-    m_pChildToFamilyLinks->push_back(link);
+    m_pLists->childToFamilyLinks.push_back(link);
     return link;
 }
 
 std::shared_ptr<SpouseToFamilyLink>
 IndividualRecord::AddSpouseToFamilyLink(std::shared_ptr<SpouseToFamilyLink> link) {
     link = GivenOrNew(std::move(link), &GEDCOMFactory::CreateSpouseToFamilyLink);
-    m_pSpouseToFamilyLinks->push_back(link);
+    m_pLists->spouseToFamilyLinks.push_back(link);
     return link;
 }
 
 std::shared_ptr<Association> IndividualRecord::AddAssociation(std::shared_ptr<Association> association) {
     association = GivenOrNew(std::move(association), &GEDCOMFactory::CreateAssociation);
-    m_pAssociations->push_back(association);
+    m_pLists->associations.push_back(association);
     return association;
 }
 
 void IndividualRecord::AddSubmitter(const std::wstring& xref) {
-    m_pSubmitters->push_back(xref);
+    m_pLists->submitters.push_back(xref);
 }
 
 void IndividualRecord::AddAlias(const std::wstring& xref) {
-    m_pAliases->push_back(xref);
+    m_pLists->aliases.push_back(xref);
 }
 
 void IndividualRecord::ClearAssociations() {
-    m_pAssociations->clear();
+    m_pLists->associations.clear();
 }
 
 } // namespace GEDCOMParser

@@ -69,34 +69,50 @@ public:
     void AddAlias(const std::wstring& xref);
     void ClearAssociations();
 
-    ElementListPtr<PersonalName> GetPersonalNames() const { return m_pNames; }
-    ElementListPtr<IndividualEvent> GetIndividualEvents() const { return m_pEvents; }
-    ElementListPtr<IndividualAttribute> GetIndividualAttributes() const { return m_pAttributes; }
-    ElementListPtr<LdsIndividualOrdinance> GetLdsIndividualOrdinances() const { return m_pOrdinances; }
-    ElementListPtr<ChildToFamilyLink> GetChildToFamilyLinks() const { return m_pChildToFamilyLinks; }
-    ElementListPtr<SpouseToFamilyLink> GetSpouseToFamilyLinks() const { return m_pSpouseToFamilyLinks; }
-    TextListPtr GetSubmitters() const { return m_pSubmitters; }
-    ElementListPtr<Association> GetAssociations() const { return m_pAssociations; }
-    TextListPtr GetAliases() const { return m_pAliases; }
-    TextListPtr GetAncestorInterests() const { return m_pAncestorInterests; }
-    TextListPtr GetDescendantInterests() const { return m_pDescendantInterests; }
+    ElementListPtr<PersonalName> GetPersonalNames() const { return ListOfBlock(m_pLists, &Lists::names); }
+    ElementListPtr<IndividualEvent> GetIndividualEvents() const {
+        return ListOfBlock(m_pLists, &Lists::events);
+    }
+    ElementListPtr<IndividualAttribute> GetIndividualAttributes() const {
+        return ListOfBlock(m_pLists, &Lists::attributes);
+    }
+    ElementListPtr<LdsIndividualOrdinance> GetLdsIndividualOrdinances() const {
+        return ListOfBlock(m_pLists, &Lists::ordinances);
+    }
+    ElementListPtr<ChildToFamilyLink> GetChildToFamilyLinks() const {
+        return ListOfBlock(m_pLists, &Lists::childToFamilyLinks);
+    }
+    ElementListPtr<SpouseToFamilyLink> GetSpouseToFamilyLinks() const {
+        return ListOfBlock(m_pLists, &Lists::spouseToFamilyLinks);
+    }
+    TextListPtr GetSubmitters() const { return ListOfBlock(m_pLists, &Lists::submitters); }
+    ElementListPtr<Association> GetAssociations() const {
+        return ListOfBlock(m_pLists, &Lists::associations);
+    }
+    TextListPtr GetAliases() const { return ListOfBlock(m_pLists, &Lists::aliases); }
+    TextListPtr GetAncestorInterests() const { return ListOfBlock(m_pLists, &Lists::ancestorInterests); }
+    TextListPtr GetDescendantInterests() const { return ListOfBlock(m_pLists, &Lists::descendantInterests); }
 
 private:
     std::wstring m_strXRef;
     std::wstring m_strUnnamedNumber;
     std::wstring m_strRestriction; // RESN
     std::wstring m_strSex;         // SEX
-    ElementListPtr<PersonalName> m_pNames;
-    ElementListPtr<IndividualEvent> m_pEvents;
-    ElementListPtr<IndividualAttribute> m_pAttributes;
-    ElementListPtr<LdsIndividualOrdinance> m_pOrdinances;
-    ElementListPtr<ChildToFamilyLink> m_pChildToFamilyLinks;
-    ElementListPtr<SpouseToFamilyLink> m_pSpouseToFamilyLinks;
-    TextListPtr m_pSubmitters; // SUBM
-    ElementListPtr<Association> m_pAssociations;
-    TextListPtr m_pAliases;                // ALIA
-    TextListPtr m_pAncestorInterests;      // ANCI
-    TextListPtr m_pDescendantInterests;    // DESI
+    // The record's lists, made in one allocation.
+    struct Lists {
+        ElementList<PersonalName> names;
+        ElementList<IndividualEvent> events;
+        ElementList<IndividualAttribute> attributes;
+        ElementList<LdsIndividualOrdinance> ordinances;
+        ElementList<ChildToFamilyLink> childToFamilyLinks;
+        ElementList<SpouseToFamilyLink> spouseToFamilyLinks;
+        TextList submitters; // SUBM
+        ElementList<Association> associations;
+        TextList aliases;             // ALIA
+        TextList ancestorInterests;   // ANCI
+        TextList descendantInterests; // DESI
+    };
+    std::shared_ptr<Lists> m_pLists;
     std::wstring m_strRecordFileNumber;    // RFN
     std::wstring m_strAncestralFileNumber; // AFN
     std::wstring m_strWitness;             // _WITNESS

@@ -76,7 +76,8 @@ private:
     // The element, when there is one, writes itself depth levels below the current one.
     template <class T> void AcceptAt(int depth, const std::shared_ptr<T>& element);
     // Every element of the list, in list order, depth levels below the current one.
-    template <class T> void AcceptEach(int depth, const ElementListPtr<T>& list);
+    // list is a list holder, changeable or not.
+    template <class List> void AcceptEach(int depth, const std::shared_ptr<List>& list);
     // A record's first line: "0 @X@ INDI" (just "0 INDI" without an xref).
     void WriteRecordLine(int level, const std::wstring& xref, const std::wstring& recordTag);
     // The event line of an event or attribute, valued "Y" when its detail names no date, place
@@ -103,7 +104,7 @@ template <class T> void GEDCOMSerializerVisitor::AcceptAt(int depth, const std::
     element->Accept(this);
 }
 
-template <class T> void GEDCOMSerializerVisitor::AcceptEach(int depth, const ElementListPtr<T>& list) {
+template <class List> void GEDCOMSerializerVisitor::AcceptEach(int depth, const std::shared_ptr<List>& list) {
     if (!list)
         return;
     for (const auto& element : *list)

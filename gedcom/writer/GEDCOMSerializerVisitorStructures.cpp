@@ -13,6 +13,7 @@
 #include "gedcom/model/Place.h"
 #include "gedcom/model/SourceCitation.h"
 #include "gedcom/model/UserReference.h"
+#include <utility>
 
 namespace GEDCOMParser {
 
@@ -55,7 +56,7 @@ void GEDCOMSerializerVisitor::VisitEvent(Event* element) {
     const int n = m_nLevel;
     // A description or cause of several lines keeps them as CONT lines.
     if (w.WriteText(n, L" TYPE", element->GetType(), false))
-        WriteAttributeLines(n + 1, element->GetTypeAttribute());
+        WriteAttributeLines(n + 1, std::as_const(*element).GetTypeAttribute());
     if (w.WriteDate(n, L" DATE", element->GetDateValue()))
         WriteDateIdentifiers(n + 1, element->GetId1(), element->GetId2(), element->GetIdType1(),
                              element->GetIdType2());
@@ -65,7 +66,7 @@ void GEDCOMSerializerVisitor::VisitEvent(Event* element) {
     w.WriteLine(n, L" AGE", element->GetAge(), false);
     w.WriteLine(n, L" AGNC", element->GetAgency(), false);
     if (w.WriteText(n, L" CAUS", element->GetCause(), false))
-        WriteAttributeLines(n + 1, element->GetCauseAttribute());
+        WriteAttributeLines(n + 1, std::as_const(*element).GetCauseAttribute());
     w.WriteLine(n, L" _ACTUAL", element->GetActual(), false);
     w.WriteLine(n, L" _SUBMITTERID", element->GetSubmitter(), false);
     w.WriteLine(n, L" _CHANDATE", element->GetChangeDateText(), false);
@@ -76,7 +77,7 @@ void GEDCOMSerializerVisitor::VisitEvent(Event* element) {
         w.WriteLine(n, L" FTYP", std::to_wstring(element->GetFTYP()), false);
     if (element->GetUTYP() != 0)
         w.WriteLine(n, L" UTYP", std::to_wstring(element->GetUTYP()), false);
-    VisitCustomAttribute(element->GetValueAttribute(), n);
+    VisitCustomAttribute(std::as_const(*element).GetValueAttribute(), n);
     AcceptEach(0, element->GetAssociations());
     AcceptEach(0, element->GetSourceCitations());
     AcceptEach(0, element->GetMultimediaLinks());

@@ -28,6 +28,23 @@ TEST(AttachmentManager, AddsGivenOrNewElementsToTheirListAndToAllAttachments) {
     EXPECT_EQ(dynamic_cast<MultimediaLink*>(all[2].get()), link.get());
 }
 
+TEST(AttachmentManager, ElementsWithoutAttachmentsHandOutEmptyListsThatStayApart) {
+    Place first;
+    Place second;
+    for (const AttachmentManager* element :
+         {static_cast<AttachmentManager*>(&first), static_cast<AttachmentManager*>(&second)}) {
+        EXPECT_TRUE(element->GetAttachments()->empty());
+        EXPECT_TRUE(element->GetMultimediaLinks()->empty());
+        EXPECT_TRUE(element->GetNoteStructures()->empty());
+        EXPECT_TRUE(element->GetSourceCitations()->empty());
+    }
+    auto note = first.AddNoteStructure();
+    ASSERT_EQ(first.GetNoteStructures()->size(), 1u);
+    EXPECT_EQ(first.GetAttachments()->front(), note);
+    EXPECT_TRUE(second.GetNoteStructures()->empty());
+    EXPECT_TRUE(second.GetAttachments()->empty());
+}
+
 // A file can nest notes, citations and media (with places) as deep as it likes; releasing such a
 // chain must not recurse once per level.
 TEST(AttachmentManager, ReleasesDeeplyNestedAttachmentsWithoutRecursion) {

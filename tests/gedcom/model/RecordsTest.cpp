@@ -142,6 +142,19 @@ TEST(Event, EmbeddedAttributesAreCopies) {
     EXPECT_TRUE(event.GetValueAttribute().GetValue().empty());
 }
 
+TEST(Event, ReadingEmbeddedAttributesOfADetailWithoutThemGivesEmptyOnes) {
+    Event event;
+    const Event& read = event;
+    for (const CustomAttribute* attribute :
+         {&read.GetTypeAttribute(), &read.GetCauseAttribute(), &read.GetValueAttribute()}) {
+        EXPECT_TRUE(attribute->GetID().empty());
+        EXPECT_TRUE(attribute->GetValue().empty());
+    }
+    event.GetValueAttribute().SetID(L"7");
+    EXPECT_EQ(read.GetValueAttribute().GetID(), L"7");
+    EXPECT_TRUE(read.GetTypeAttribute().GetID().empty());
+}
+
 TEST(Event, EachTextKeepsItsOwnValue) {
     using Setter = void (Event::*)(const std::wstring&);
     using Getter = std::wstring (Event::*)() const;
