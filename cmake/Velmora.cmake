@@ -22,6 +22,15 @@ function(velmora_add_library name)
     endif()
 endfunction()
 
+# The program and the benchmarks allocate through jemalloc with the settings of
+# platform/allocator (the test programs keep the allocator of the sanitizers).
+function(velmora_use_program_allocator target)
+    if(TARGET PkgConfig::JEMALLOC)
+        target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/platform/allocator/AllocatorOptions.cpp)
+        target_link_libraries(${target} PRIVATE PkgConfig::JEMALLOC)
+    endif()
+endfunction()
+
 # One test program per test folder, its cases registered one by one with CTest.
 # Discovery runs when CTest runs, so that GUI suites list their cases under Xvfb too.
 function(velmora_add_tests name)

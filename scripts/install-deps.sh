@@ -10,6 +10,7 @@ PACKAGES=(
     libpugixml-dev
     libcurl4-openssl-dev
     zlib1g-dev
+    libjemalloc-dev
     libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
