@@ -26,11 +26,6 @@ void MoveList(ElementList<T>& list, std::vector<std::shared_ptr<AttachmentManage
 
 AttachmentManager::AttachmentManager() = default;
 
-const std::shared_ptr<const AttachmentManager::Lists>& AttachmentManager::NoLists() {
-    static const std::shared_ptr<const Lists> kNone = std::make_shared<const Lists>();
-    return kNone;
-}
-
 AttachmentManager::Lists& AttachmentManager::MakeLists() {
     if (!m_pLists)
         m_pLists = std::make_shared<Lists>();

@@ -50,9 +50,8 @@ private:
         ElementList<SourceCitation> sourceCitations;
     };
     template <class List> std::shared_ptr<const List> ListOf(List Lists::*list) const {
-        return ListOfBlock<const Lists>(m_pLists ? m_pLists : NoLists(), list);
+        return ListOfBlock<const Lists>(m_pLists ? m_pLists : SharedEmpty<Lists>(), list);
     }
-    static const std::shared_ptr<const Lists>& NoLists();
     Lists& MakeLists();
 
     std::shared_ptr<Lists> m_pLists;

@@ -30,12 +30,6 @@ Event::Lists& Event::MakeLists() {
     return *m_pLists;
 }
 
-Event::Details& Event::MakeDetails() {
-    if (!m_pDetails)
-        m_pDetails = std::make_unique<Details>();
-    return *m_pDetails;
-}
-
 void Event::Accept(GEDCOMVisitor* visitor) {
     if (visitor)
         visitor->VisitEvent(this);

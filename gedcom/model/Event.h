@@ -9,6 +9,7 @@
 #include "gedcom/model/CustomAttributes.h"
 #include "gedcom/model/DateValue.h"
 #include "gedcom/model/GEDCOMElement.h"
+#include "gedcom/model/RareTexts.h"
 
 namespace GEDCOMParser {
 
@@ -26,15 +27,15 @@ public:
     virtual std::wstring GetType() const { return m_strType; }
     // The raw text of the date value; empty without one.
     virtual std::wstring GetDateText() const;
-    virtual std::wstring GetAge() const { return TextOf(&Details::age); }
-    virtual std::wstring GetAgency() const { return TextOf(&Details::agency); }
-    virtual std::wstring GetCause() const { return TextOf(&Details::cause); }
-    virtual std::wstring GetTime() const { return TextOf(&Details::time); }
-    virtual std::wstring GetActual() const { return TextOf(&Details::actual); }
-    virtual std::wstring GetChangeDateText() const { return TextOf(&Details::changeDate); }
-    virtual std::wstring GetSubmitter() const { return TextOf(&Details::submitter); }
-    virtual std::wstring GetIdType1() const { return TextOf(&Details::idType1); }
-    virtual std::wstring GetIdType2() const { return TextOf(&Details::idType2); }
+    virtual std::wstring GetAge() const { return m_details.Get(&Details::age); }
+    virtual std::wstring GetAgency() const { return m_details.Get(&Details::agency); }
+    virtual std::wstring GetCause() const { return m_details.Get(&Details::cause); }
+    virtual std::wstring GetTime() const { return m_details.Get(&Details::time); }
+    virtual std::wstring GetActual() const { return m_details.Get(&Details::actual); }
+    virtual std::wstring GetChangeDateText() const { return m_details.Get(&Details::changeDate); }
+    virtual std::wstring GetSubmitter() const { return m_details.Get(&Details::submitter); }
+    virtual std::wstring GetIdType1() const { return m_details.Get(&Details::idType1); }
+    virtual std::wstring GetIdType2() const { return m_details.Get(&Details::idType2); }
     virtual std::wstring GetId1() const { return m_strId1; }
     virtual std::wstring GetId2() const { return m_strId2; }
     // The attributes embedded in the detail: the changeable forms make them, the read-only forms
@@ -53,15 +54,15 @@ public:
 
     void SetReaderText(const std::wstring& text) { m_strReaderText = text; }
     void SetType(const std::wstring& text) { m_strType = text; }
-    void SetTime(const std::wstring& text) { SetText(&Details::time, text); }
-    void SetAge(const std::wstring& text) { SetText(&Details::age, text); }
-    void SetAgency(const std::wstring& text) { SetText(&Details::agency, text); }
-    void SetCause(const std::wstring& text) { SetText(&Details::cause, text); }
-    void SetActual(const std::wstring& text) { SetText(&Details::actual, text); }
-    void SetSubmitter(const std::wstring& text) { SetText(&Details::submitter, text); }
-    void SetChangeDateText(const std::wstring& text) { SetText(&Details::changeDate, text); }
-    void SetIdType1(const std::wstring& text) { SetText(&Details::idType1, text); }
-    void SetIdType2(const std::wstring& text) { SetText(&Details::idType2, text); }
+    void SetTime(const std::wstring& text) { m_details.Set(&Details::time, text); }
+    void SetAge(const std::wstring& text) { m_details.Set(&Details::age, text); }
+    void SetAgency(const std::wstring& text) { m_details.Set(&Details::agency, text); }
+    void SetCause(const std::wstring& text) { m_details.Set(&Details::cause, text); }
+    void SetActual(const std::wstring& text) { m_details.Set(&Details::actual, text); }
+    void SetSubmitter(const std::wstring& text) { m_details.Set(&Details::submitter, text); }
+    void SetChangeDateText(const std::wstring& text) { m_details.Set(&Details::changeDate, text); }
+    void SetIdType1(const std::wstring& text) { m_details.Set(&Details::idType1, text); }
+    void SetIdType2(const std::wstring& text) { m_details.Set(&Details::idType2, text); }
     void SetId1(const std::wstring& text) { m_strId1 = text; }
     void SetId2(const std::wstring& text) { m_strId2 = text; }
 
@@ -84,7 +85,7 @@ public:
     ConstElementListPtr<Association> GetAssociations() const { return ListOf(&Lists::associations); }
 
     void AddWitnessReference(const std::wstring& xref);
-    std::shared_ptr<const TextList> GetWitnessReferences() const { return ListOf(&Lists::witnessReferences); }
+    ConstTextListPtr GetWitnessReferences() const { return ListOf(&Lists::witnessReferences); }
 
     // Copy the five texts of the given record into the embedded one.
     void SetTypeAttribute(const CustomAttribute& attribute) { GetTypeAttribute() = attribute; }
@@ -96,10 +97,10 @@ public:
 
     // The RINI and SRCH lines of files from other programs, which the import maps to the
     // event's submitter and comment.
-    std::wstring GetRINI() const { return TextOf(&Details::rini); }
-    std::wstring GetSRCH() const { return TextOf(&Details::srch); }
-    void SetRINI(const std::wstring& text) { SetText(&Details::rini, text); }
-    void SetSRCH(const std::wstring& text) { SetText(&Details::srch, text); }
+    std::wstring GetRINI() const { return m_details.Get(&Details::rini); }
+    std::wstring GetSRCH() const { return m_details.Get(&Details::srch); }
+    void SetRINI(const std::wstring& text) { m_details.Set(&Details::rini, text); }
+    void SetSRCH(const std::wstring& text) { m_details.Set(&Details::srch, text); }
 
 private:
     // The texts that few events have, made with the first of them: a large file holds hundreds
@@ -117,15 +118,6 @@ private:
         std::wstring rini;
         std::wstring srch;
     };
-
-    std::wstring TextOf(std::wstring Details::*text) const {
-        return m_pDetails ? (*m_pDetails).*text : std::wstring();
-    }
-    void SetText(std::wstring Details::*text, const std::wstring& value) {
-        if (m_pDetails || !value.empty())
-            MakeDetails().*text = value;
-    }
-    Details& MakeDetails();
 
     // The attributes of TYPE, CAUS and an attribute's value, each made when first needed: most
     // details have none of them.
@@ -146,17 +138,16 @@ private:
         TextList witnessReferences;
     };
     template <class List> std::shared_ptr<const List> ListOf(List Lists::*list) const {
-        static const std::shared_ptr<const Lists> kNone = std::make_shared<const Lists>();
-        return ListOfBlock<const Lists>(m_pLists ? m_pLists : kNone, list);
+        return ListOfBlock<const Lists>(m_pLists ? m_pLists : SharedEmpty<Lists>(), list);
     }
     Lists& MakeLists();
     std::shared_ptr<Lists> m_pLists;
     std::unique_ptr<CustomAttribute> m_pTypeAttribute;
     std::unique_ptr<CustomAttribute> m_pCauseAttribute;
     std::unique_ptr<CustomAttribute> m_pValueAttribute;
-    std::wstring m_strReaderText;
     CustomAttributes m_customAttributes;
-    std::unique_ptr<Details> m_pDetails;
+    std::wstring m_strReaderText;
+    RareTexts<Details> m_details;
 };
 
 } // namespace GEDCOMParser

@@ -27,11 +27,17 @@ auto ListOfBlock(const std::shared_ptr<Block>& block, List std::remove_const_t<B
     using Held = std::conditional_t<std::is_const_v<Block>, const List, List>;
     return std::shared_ptr<Held>(block, &((*block).*list));
 }
+// The one empty value of a kind that elements without a value of their own hand out.
+template <class T> const std::shared_ptr<const T>& SharedEmpty() {
+    static const std::shared_ptr<const T> kEmpty = std::make_shared<const T>();
+    return kEmpty;
+}
 // A document's records of one kind by xref, walked in ordinal key order.
 template <class T> using RecordMap = std::map<std::wstring, std::shared_ptr<T>>;
 template <class T> using RecordMapPtr = std::shared_ptr<RecordMap<T>>;
 using TextList = std::vector<std::wstring>;
 using TextListPtr = std::shared_ptr<TextList>;
+using ConstTextListPtr = std::shared_ptr<const TextList>;
 
 class GEDCOMElement {
 public:

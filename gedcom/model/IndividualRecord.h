@@ -5,6 +5,7 @@
 #include "gedcom/model/AutomatedRecordIdManager.h"
 #include "gedcom/model/ChangelogManager.h"
 #include "gedcom/model/GEDCOMElement.h"
+#include "gedcom/model/RareTexts.h"
 #include "gedcom/model/UserReferenceManager.h"
 
 namespace GEDCOMParser {
@@ -28,32 +29,32 @@ public:
     void Accept(GEDCOMVisitor* visitor) override;
 
     virtual std::wstring GetXRef() const { return m_strXRef; }
-    virtual std::wstring GetRestriction() const { return m_strRestriction; }
+    virtual std::wstring GetRestriction() const { return m_rare.Get(&Rare::restriction); }
     // Always in capitals.
     virtual std::wstring GetSex() const;
-    virtual std::wstring GetRecordFileNumber() const { return m_strRecordFileNumber; }
-    virtual std::wstring GetAncestralFileNumber() const { return m_strAncestralFileNumber; }
-    virtual std::wstring GetWitness() const { return m_strWitness; }
+    virtual std::wstring GetRecordFileNumber() const { return m_rare.Get(&Rare::recordFileNumber); }
+    virtual std::wstring GetAncestralFileNumber() const { return m_rare.Get(&Rare::ancestralFileNumber); }
+    virtual std::wstring GetWitness() const { return m_rare.Get(&Rare::witness); }
     virtual std::wstring GetUnnamedNumber() const { return m_strUnnamedNumber; }
     virtual int GetMappingNumber() const { return m_nMappingNumber; }
     virtual void SetMappingNumber(int number) { m_nMappingNumber = number; }
-    virtual std::wstring GetWitnessAddress() const { return m_strWitnessAddress; }
+    virtual std::wstring GetWitnessAddress() const { return m_rare.Get(&Rare::witnessAddress); }
     // The person's stored number and restriction, as the program's own lines carry them.
-    virtual std::wstring GetPersonNumber() const { return m_strPersonNumber; }
-    virtual std::wstring GetRestrictionId() const { return m_strRestrictionId; }
-    void SetPersonNumber(const std::wstring& text) { m_strPersonNumber = text; }
-    void SetRestrictionId(const std::wstring& text) { m_strRestrictionId = text; }
+    virtual std::wstring GetPersonNumber() const { return m_rare.Get(&Rare::personNumber); }
+    virtual std::wstring GetRestrictionId() const { return m_rare.Get(&Rare::restrictionId); }
+    void SetPersonNumber(const std::wstring& text) { m_rare.Set(&Rare::personNumber, text); }
+    void SetRestrictionId(const std::wstring& text) { m_rare.Set(&Rare::restrictionId, text); }
     // An empty text empties it.
-    virtual void SetWitnessAddress(const std::wstring& text) { m_strWitnessAddress = text; }
+    virtual void SetWitnessAddress(const std::wstring& text) { m_rare.Set(&Rare::witnessAddress, text); }
 
     void SetXRef(const std::wstring& xref) { m_strXRef = xref; }
     void SetUnnamedNumber(const std::wstring& text) { m_strUnnamedNumber = text; }
-    void SetRestriction(const std::wstring& text) { m_strRestriction = text; }
+    void SetRestriction(const std::wstring& text) { m_rare.Set(&Rare::restriction, text); }
     // Stored in capitals.
     void SetSex(const std::wstring& text);
-    void SetRecordFileNumber(const std::wstring& text) { m_strRecordFileNumber = text; }
-    void SetAncestralFileNumber(const std::wstring& text) { m_strAncestralFileNumber = text; }
-    void SetWitness(const std::wstring& text) { m_strWitness = text; }
+    void SetRecordFileNumber(const std::wstring& text) { m_rare.Set(&Rare::recordFileNumber, text); }
+    void SetAncestralFileNumber(const std::wstring& text) { m_rare.Set(&Rare::ancestralFileNumber, text); }
+    void SetWitness(const std::wstring& text) { m_rare.Set(&Rare::witness, text); }
 
     // Each appends the given element, or a new one when none is given, and returns it.
     std::shared_ptr<PersonalName> AddPersonalName(std::shared_ptr<PersonalName> name = nullptr);
@@ -96,8 +97,7 @@ public:
 private:
     std::wstring m_strXRef;
     std::wstring m_strUnnamedNumber;
-    std::wstring m_strRestriction; // RESN
-    std::wstring m_strSex;         // SEX
+    std::wstring m_strSex; // SEX
     // The record's lists, made in one allocation.
     struct Lists {
         ElementList<PersonalName> names;
@@ -113,13 +113,18 @@ private:
         TextList descendantInterests; // DESI
     };
     std::shared_ptr<Lists> m_pLists;
-    std::wstring m_strRecordFileNumber;    // RFN
-    std::wstring m_strAncestralFileNumber; // AFN
-    std::wstring m_strWitness;             // _WITNESS
-    std::wstring m_strPersonNumber;        // _NUMBER
-    std::wstring m_strRestrictionId;       // _RESTRICTION
     int m_nMappingNumber = 0;
-    std::wstring m_strWitnessAddress;
+    // The lines that few records have.
+    struct Rare {
+        std::wstring restriction;         // RESN
+        std::wstring recordFileNumber;    // RFN
+        std::wstring ancestralFileNumber; // AFN
+        std::wstring witness;             // _WITNESS
+        std::wstring personNumber;        // _NUMBER
+        std::wstring restrictionId;       // _RESTRICTION
+        std::wstring witnessAddress;
+    };
+    RareTexts<Rare> m_rare;
 };
 
 } // namespace GEDCOMParser

@@ -4,7 +4,11 @@
 
 namespace GEDCOMParser {
 
-PersonalName::PersonalName() : m_pObjectReferences(std::make_shared<TextList>()) {}
+PersonalName::PersonalName() = default;
+
+ConstTextListPtr PersonalName::GetObjectReferences() const {
+    return m_pObjectReferences ? m_pObjectReferences : SharedEmpty<TextList>();
+}
 
 void PersonalName::Accept(GEDCOMVisitor* visitor) {
     if (visitor)
@@ -17,6 +21,8 @@ void PersonalName::BuildNameValue() {
 }
 
 void PersonalName::AddObjectReference(const std::wstring& text) {
+    if (!m_pObjectReferences)
+        m_pObjectReferences = std::make_shared<TextList>();
     m_pObjectReferences->push_back(text);
 }
 

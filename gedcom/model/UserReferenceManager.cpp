@@ -5,13 +5,18 @@
 
 namespace GEDCOMParser {
 
-UserReferenceManager::UserReferenceManager()
-    : m_pUserReferences(std::make_shared<ElementList<UserReference>>()) {}
+UserReferenceManager::UserReferenceManager() = default;
 UserReferenceManager::~UserReferenceManager() = default;
+
+ConstElementListPtr<UserReference> UserReferenceManager::GetUserReferences() const {
+    return m_pUserReferences ? m_pUserReferences : SharedEmpty<ElementList<UserReference>>();
+}
 
 std::shared_ptr<UserReference>
 UserReferenceManager::AddUserReference(std::shared_ptr<UserReference> reference) {
     reference = GivenOrNew(std::move(reference), &GEDCOMFactory::CreateUserReference);
+    if (!m_pUserReferences)
+        m_pUserReferences = std::make_shared<ElementList<UserReference>>();
     m_pUserReferences->push_back(reference);
     return reference;
 }

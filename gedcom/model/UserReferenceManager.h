@@ -11,7 +11,8 @@ class UserReferenceManager {
 public:
     // Appends the given reference, or a new one from the factory when none is given.
     std::shared_ptr<UserReference> AddUserReference(std::shared_ptr<UserReference> reference = nullptr);
-    ElementListPtr<UserReference> GetUserReferences() const { return m_pUserReferences; }
+    // Read-only; AddUserReference adds to it. Empty and shared until the first reference.
+    ConstElementListPtr<UserReference> GetUserReferences() const;
 
 protected:
     UserReferenceManager();

@@ -211,7 +211,7 @@ bool GEDCOMWriter::WriteXRef(int level, const std::wstring& tag, const std::wstr
     return true;
 }
 
-void GEDCOMWriter::WriteXRefs(int level, const std::wstring& tag, const TextListPtr& xrefs) {
+void GEDCOMWriter::WriteXRefs(int level, const std::wstring& tag, const ConstTextListPtr& xrefs) {
     if (!xrefs)
         return;
     for (const std::wstring& xref : *xrefs)

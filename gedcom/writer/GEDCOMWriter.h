@@ -19,7 +19,7 @@ public:
     bool WriteDate(int level, const std::wstring& tag,
                    const std::shared_ptr<DateManagement::DateValue>& date) override;
     bool WriteXRef(int level, const std::wstring& tag, const std::wstring& xref, bool writeIfEmpty) override;
-    void WriteXRefs(int level, const std::wstring& tag, const TextListPtr& xrefs) override;
+    void WriteXRefs(int level, const std::wstring& tag, const ConstTextListPtr& xrefs) override;
 
 private:
     // Appends prefix, then one blank and the value when the value is not empty, then the line end.

@@ -39,7 +39,7 @@ public:
     virtual bool WriteXRef(int level, const std::wstring& tag, const std::wstring& xref,
                            bool writeIfEmpty) = 0;
     // WriteXRef for each pointer of the list, in list order, empty ones skipped.
-    virtual void WriteXRefs(int level, const std::wstring& tag, const TextListPtr& xrefs) = 0;
+    virtual void WriteXRefs(int level, const std::wstring& tag, const ConstTextListPtr& xrefs) = 0;
 
     // The lines appended since the last Clear, each ended by one line feed.
     std::wstring GetText() const { return m_strPending; }

@@ -5,6 +5,7 @@
 #include "gedcom/model/FamilyRecord.h"
 #include "gedcom/model/IndividualEvent.h"
 #include "gedcom/model/IndividualRecord.h"
+#include "gedcom/model/PersonalName.h"
 #include "gedcom/model/Place.h"
 
 #include <stdexcept>
@@ -155,37 +156,75 @@ TEST(Event, ReadingEmbeddedAttributesOfADetailWithoutThemGivesEmptyOnes) {
     EXPECT_TRUE(read.GetTypeAttribute().GetID().empty());
 }
 
-TEST(Event, EachTextKeepsItsOwnValue) {
-    using Setter = void (Event::*)(const std::wstring&);
-    using Getter = std::wstring (Event::*)() const;
-    const std::vector<std::pair<Setter, Getter>> texts = {
-        {&Event::SetType, &Event::GetType},
-        {&Event::SetTime, &Event::GetTime},
-        {&Event::SetAge, &Event::GetAge},
-        {&Event::SetAgency, &Event::GetAgency},
-        {&Event::SetCause, &Event::GetCause},
-        {&Event::SetActual, &Event::GetActual},
-        {&Event::SetSubmitter, &Event::GetSubmitter},
-        {&Event::SetChangeDateText, &Event::GetChangeDateText},
-        {&Event::SetIdType1, &Event::GetIdType1},
-        {&Event::SetIdType2, &Event::GetIdType2},
-        {&Event::SetId1, &Event::GetId1},
-        {&Event::SetId2, &Event::GetId2},
-        {&Event::SetRINI, &Event::GetRINI},
-        {&Event::SetSRCH, &Event::GetSRCH},
-        {&Event::SetReaderText, &Event::GetReaderText}};
+// Sets each text alone and reads all of them back: every text lands in its own place, and an
+// empty text on an element without any others leaves them empty too.
+template <class Element, class... Args>
+void ExpectEachTextKeepsItsOwnValue(
+    const std::vector<std::pair<void (Element::*)(const std::wstring&), std::wstring (Element::*)() const>>&
+        texts,
+    Args... args) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        Event event;
-        (event.*texts[i].first)(L"value");
+        Element element(args...);
+        (element.*texts[i].first)(L"value");
         for (std::size_t j = 0; j < texts.size(); ++j)
-            EXPECT_EQ((event.*texts[j].second)(), i == j ? L"value" : L"") << i << " " << j;
-        (event.*texts[i].first)(L"");
-        EXPECT_EQ((event.*texts[i].second)(), L"") << i;
-        // An empty text on an event without any others leaves them empty too.
-        Event fresh;
+            EXPECT_EQ((element.*texts[j].second)(), i == j ? L"value" : L"") << i << " " << j;
+        (element.*texts[i].first)(L"");
+        EXPECT_EQ((element.*texts[i].second)(), L"") << i;
+        Element fresh(args...);
         (fresh.*texts[i].first)(L"");
         EXPECT_EQ((fresh.*texts[i].second)(), L"") << i;
     }
+}
+
+TEST(Event, EachTextKeepsItsOwnValue) {
+    ExpectEachTextKeepsItsOwnValue<Event>({{&Event::SetType, &Event::GetType},
+                                           {&Event::SetTime, &Event::GetTime},
+                                           {&Event::SetAge, &Event::GetAge},
+                                           {&Event::SetAgency, &Event::GetAgency},
+                                           {&Event::SetCause, &Event::GetCause},
+                                           {&Event::SetActual, &Event::GetActual},
+                                           {&Event::SetSubmitter, &Event::GetSubmitter},
+                                           {&Event::SetChangeDateText, &Event::GetChangeDateText},
+                                           {&Event::SetIdType1, &Event::GetIdType1},
+                                           {&Event::SetIdType2, &Event::GetIdType2},
+                                           {&Event::SetId1, &Event::GetId1},
+                                           {&Event::SetId2, &Event::GetId2},
+                                           {&Event::SetRINI, &Event::GetRINI},
+                                           {&Event::SetSRCH, &Event::GetSRCH},
+                                           {&Event::SetReaderText, &Event::GetReaderText}});
+}
+
+TEST(PersonalName, EachTextKeepsItsOwnValue) {
+    using N = PersonalName;
+    ExpectEachTextKeepsItsOwnValue<N>({{&N::SetFullName, &N::GetFullName},
+                                       {&N::SetNameValue, &N::GetNameValue},
+                                       {&N::SetPrefix, &N::GetPrefix},
+                                       {&N::SetGivenNames, &N::GetGivenNames},
+                                       {&N::SetNickname, &N::GetNickname},
+                                       {&N::SetSurnamePrefix, &N::GetSurnamePrefix},
+                                       {&N::SetSurname, &N::GetSurname},
+                                       {&N::SetSuffix, &N::GetSuffix},
+                                       {&N::SetType, &N::GetType},
+                                       {&N::SetFathersName, &N::GetFathersName},
+                                       {&N::SetOtherName, &N::GetOtherName},
+                                       {&N::SetActual, &N::GetActual},
+                                       {&N::SetAlias, &N::GetAlias},
+                                       {&N::SetValidFrom, &N::GetValidFrom},
+                                       {&N::SetValidTo, &N::GetValidTo},
+                                       {&N::SetChangeDate, &N::GetChangeDate}});
+}
+
+TEST(IndividualRecord, EachTextKeepsItsOwnValue) {
+    using R = IndividualRecord;
+    ExpectEachTextKeepsItsOwnValue<R>({{&R::SetUnnamedNumber, &R::GetUnnamedNumber},
+                                       {&R::SetRestriction, &R::GetRestriction},
+                                       {&R::SetRecordFileNumber, &R::GetRecordFileNumber},
+                                       {&R::SetAncestralFileNumber, &R::GetAncestralFileNumber},
+                                       {&R::SetWitness, &R::GetWitness},
+                                       {&R::SetPersonNumber, &R::GetPersonNumber},
+                                       {&R::SetRestrictionId, &R::GetRestrictionId},
+                                       {&R::SetWitnessAddress, &R::GetWitnessAddress}},
+                                      std::wstring(L"@I1@"));
 }
 
 TEST(Event, PlaceAndAssociationsAreGivenOrNew) {

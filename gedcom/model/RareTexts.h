@@ -1,0 +1,31 @@
+#pragma once
+// Texts of an element that most elements of a file leave empty, kept in a part of their own that
+// the first non-empty text makes: a file of a hundred thousand persons holds millions of
+// elements, and an empty text still takes its full size in each of them.
+
+#include <memory>
+#include <string>
+
+namespace GEDCOMParser {
+
+template <class Texts> class RareTexts {
+public:
+    std::wstring Get(std::wstring Texts::*text) const {
+        return m_pTexts ? (*m_pTexts).*text : std::wstring();
+    }
+    void Set(std::wstring Texts::*text, const std::wstring& value) {
+        if (m_pTexts || !value.empty())
+            Make().*text = value;
+    }
+
+private:
+    Texts& Make() {
+        if (!m_pTexts)
+            m_pTexts = std::make_unique<Texts>();
+        return *m_pTexts;
+    }
+
+    std::unique_ptr<Texts> m_pTexts;
+};
+
+} // namespace GEDCOMParser
