@@ -1,9 +1,11 @@
 // GEDCOM import of a whole file into a new family made from the template database, then the
 // family's linking and its save: royal92.ged of the corpus and generated files of 10,000 and
-// 100,000 persons; the best of three rounds per file (two for 100,000). Prints the times per
-// file and their growth.
+// 100,000 persons; the best of three rounds per file (two for 100,000), each round on a heap
+// without free pages, like the first import of a session. Prints the times per file and their
+// growth.
 
 #include "bench/support/BenchReference.h"
+#include "bench/support/FreshHeap.h"
 #include "bench/support/SyntheticFamily.h"
 #include "bench/support/SyntheticGedcom.h"
 #include "gedcom/format/GedcomParser.h"
@@ -89,6 +91,9 @@ bool Measure(const char* label, const std::filesystem::path& file, CDatabaseSyst
     auto previous = SetCurrentFamilyProvider([&host] { return host.family.get(); });
     bool ok = true;
     for (int round = 0; ok && round < rounds; ++round) {
+        // Every round imports into a program without the former round's family or its pages.
+        host.family.reset();
+        ReleaseFreeHeap();
         auto start = std::chrono::steady_clock::now();
         {
             GEDCOMParser::GedcomParser parser;
