@@ -238,6 +238,7 @@ bool CADORecordset::ReadColumns() {
     if (!probe)
         return false;
     m_columns.clear();
+    m_nColumnHint = 0;
     int count = sqlite3_column_count(probe.get());
     for (int i = 0; i < count; ++i) {
         const char* name = sqlite3_column_name(probe.get(), i);
@@ -686,9 +687,15 @@ bool CADORecordset::Requery() {
 }
 
 int CADORecordset::FindColumn(std::string_view name) const {
-    for (size_t i = 0; i < m_columns.size(); ++i) {
-        if (EqualsNoCase(m_columns[i], name))
+    // A table's column names are unique; writers name the columns mostly in the table's order,
+    // so the search starts after the column found last.
+    const size_t count = m_columns.size();
+    for (size_t k = 0; k < count; ++k) {
+        const size_t i = m_nColumnHint + k < count ? m_nColumnHint + k : m_nColumnHint + k - count;
+        if (EqualsNoCase(m_columns[i], name)) {
+            m_nColumnHint = i + 1 < count ? i + 1 : 0;
             return static_cast<int>(i);
+        }
     }
     return -1;
 }
@@ -806,13 +813,20 @@ bool CADORecordset::SetFieldInt(std::string_view name, int value) {
 }
 
 bool CADORecordset::SetFieldDate(std::string_view name, double value) {
-    std::string text;
-    if (m_nEditStatus == dbEditNone || !DayCountToDateTimeText(value, text))
+    if (m_nEditStatus == dbEditNone)
         return false;
+    // A save writes one change date into every row: its text is made once.
+    if (!m_bDateTextValid || value != m_dLastDate) {
+        m_bDateTextValid = false;
+        if (!DayCountToDateTimeText(value, m_strLastDateText))
+            return false;
+        m_dLastDate = value;
+        m_bDateTextValid = true;
+    }
     int column = 0;
     if (!PendingColumn(name, column))
         return false;
-    m_pending[static_cast<size_t>(column)].SetText(text);
+    m_pending[static_cast<size_t>(column)].SetText(m_strLastDateText);
     return true;
 }
 

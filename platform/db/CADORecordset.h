@@ -142,6 +142,11 @@ private:
     std::string m_strQuotedTable;
     std::string m_strRowid; // the rowid's name that no column hides
     std::vector<std::string> m_columns;
+    mutable size_t m_nColumnHint = 0; // where the next column search starts
+    // The text of the date value written last.
+    double m_dLastDate = 0;
+    std::string m_strLastDateText;
+    bool m_bDateTextValid = false;
 
     std::unordered_map<std::string, CursorStatements> m_cursorStatements;
     CursorStatements* m_pCursor = nullptr;

@@ -202,6 +202,34 @@ TEST_F(RecordsetTest, KeyedSaveEditsAddsAndDeletesRows) {
     EXPECT_EQ(Stored("change_date", 1009), "text:'2023-03-15 12:00:00'");
 }
 
+// A save writes rows one after the other, naming columns in any order and case and repeating
+// dates: every row gets its own values.
+TEST_F(RecordsetTest, RowsWrittenInTurnKeepTheirOwnDatesAndColumns) {
+    struct Row {
+        int id;
+        double date;
+        const char* stored;
+    };
+    const Row rows[] = {{2001, 45000.5, "text:'2023-03-15 12:00:00'"},
+                        {2002, 45000.5, "text:'2023-03-15 12:00:00'"},
+                        {2003, 45001.0, "text:'2023-03-16 00:00:00'"},
+                        {2004, 45000.5, "text:'2023-03-15 12:00:00'"}};
+    for (const Row& row : rows) {
+        ASSERT_TRUE(persons->AddNew());
+        EXPECT_FALSE(persons->SetFieldDate("change_date", 1e9)); // no date: the next one is still made
+        EXPECT_TRUE(persons->SetFieldDate("CHANGE_DATE", row.date));
+        EXPECT_TRUE(persons->SetFieldString("first_name", L"N" + std::to_wstring(row.id)));
+        EXPECT_TRUE(persons->SetFieldInt("Individual_ID", row.id));
+        EXPECT_TRUE(persons->SetFieldInt("gender_id", 2));
+        ASSERT_TRUE(persons->Update());
+    }
+    for (const Row& row : rows) {
+        EXPECT_EQ(Stored("change_date", row.id), row.stored) << row.id;
+        EXPECT_EQ(Stored("first_name", row.id), "text:'N" + std::to_string(row.id) + "'");
+        EXPECT_EQ(Stored("gender_id", row.id), "integer:2");
+    }
+}
+
 TEST_F(RecordsetTest, FailedWritesReportFalseAndChangeNothing) {
     // A key that is taken.
     ASSERT_TRUE(persons->AddNew());
