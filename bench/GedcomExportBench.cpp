@@ -1,9 +1,11 @@
 // GEDCOM export of a whole family: a generated family of 10,000 and 100,000 persons with
 // events, dates, places, notes and sources is opened with the reference types, mapped into the
-// GEDCOM document and written into a file; the best of three rounds per size. Prints the times
-// per size and their growth.
+// GEDCOM document and written into a file; the best of three rounds per size, each on a heap
+// without free pages, like the first export of a session. Prints the times per size and their
+// growth.
 
 #include "bench/support/BenchReference.h"
+#include "bench/support/FreshHeap.h"
 #include "bench/support/SyntheticFamily.h"
 #include "gedcom/format/CharacterSets.h"
 #include "gedcom/format/GedcomParser.h"
@@ -60,6 +62,8 @@ bool Measure(int persons, CDatabaseSystemFamily* reference, Times& times) {
         exportOptions.codePage = GEDCOMParser::CP_UTF8;
         parser.SetExportOptions(exportOptions);
         parser.CreateLog(0);
+        // Every round maps into a heap without the pages a former round left.
+        ReleaseFreeHeap();
         auto start = std::chrono::steady_clock::now();
         parser.FamilyToGEDCOM(0);
         times.mapping = std::min(times.mapping, Seconds(start));
