@@ -22,7 +22,7 @@ void Address::AppendAddressLine(const std::wstring& text) {
 }
 
 void Address::AppendPhone(const std::wstring& text) {
-    m_strPhone += text;
+    SetPhone(GetPhone() + text);
 }
 
 } // namespace GEDCOMParser

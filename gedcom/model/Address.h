@@ -3,6 +3,7 @@
 // lines PHON, FAX, EMAIL and WWW.
 
 #include "gedcom/model/GEDCOMElement.h"
+#include "gedcom/model/RareTexts.h"
 
 namespace GEDCOMParser {
 
@@ -12,31 +13,31 @@ public:
     void Accept(GEDCOMVisitor* visitor) override;
     ~Address() override;
 
-    virtual std::wstring GetFax() const { return m_strFax; }
-    virtual std::wstring GetEmail() const { return m_strEmail; }
-    virtual std::wstring GetWebPage() const { return m_strWebPage; }
-    virtual std::wstring GetChangeDate() const { return m_strChangeDate; }
+    virtual std::wstring GetFax() const { return m_rare.Get(&Rare::fax); }
+    virtual std::wstring GetEmail() const { return m_rare.Get(&Rare::email); }
+    virtual std::wstring GetWebPage() const { return m_rare.Get(&Rare::webPage); }
+    virtual std::wstring GetChangeDate() const { return m_rare.Get(&Rare::changeDate); }
     virtual std::wstring GetAddress() const { return m_strAddress; }
     virtual std::wstring GetLine1() const { return m_strLine1; }
-    virtual std::wstring GetLine2() const { return m_strLine2; }
+    virtual std::wstring GetLine2() const { return m_rare.Get(&Rare::line2); }
     virtual std::wstring GetCity() const { return m_strCity; }
     virtual std::wstring GetState() const { return m_strState; }
-    virtual std::wstring GetPostalCode() const { return m_strPostalCode; }
+    virtual std::wstring GetPostalCode() const { return m_rare.Get(&Rare::postalCode); }
     virtual std::wstring GetCountry() const { return m_strCountry; }
-    virtual std::wstring GetPhone() const { return m_strPhone; }
+    virtual std::wstring GetPhone() const { return m_rare.Get(&Rare::phone); }
 
     void SetAddress(const std::wstring& text) { m_strAddress = text; }
     void SetLine1(const std::wstring& text) { m_strLine1 = text; }
-    void SetLine2(const std::wstring& text) { m_strLine2 = text; }
+    void SetLine2(const std::wstring& text) { m_rare.Set(&Rare::line2, text); }
     void SetCity(const std::wstring& text) { m_strCity = text; }
     void SetState(const std::wstring& text) { m_strState = text; }
-    void SetPostalCode(const std::wstring& text) { m_strPostalCode = text; }
+    void SetPostalCode(const std::wstring& text) { m_rare.Set(&Rare::postalCode, text); }
     void SetCountry(const std::wstring& text) { m_strCountry = text; }
-    void SetPhone(const std::wstring& text) { m_strPhone = text; }
-    void SetFax(const std::wstring& text) { m_strFax = text; }
-    void SetEmail(const std::wstring& text) { m_strEmail = text; }
-    void SetWebPage(const std::wstring& text) { m_strWebPage = text; }
-    void SetChangeDate(const std::wstring& text) { m_strChangeDate = text; }
+    void SetPhone(const std::wstring& text) { m_rare.Set(&Rare::phone, text); }
+    void SetFax(const std::wstring& text) { m_rare.Set(&Rare::fax, text); }
+    void SetEmail(const std::wstring& text) { m_rare.Set(&Rare::email, text); }
+    void SetWebPage(const std::wstring& text) { m_rare.Set(&Rare::webPage, text); }
+    void SetChangeDate(const std::wstring& text) { m_rare.Set(&Rare::changeDate, text); }
 
     // Continue the address text with a blank (AppendAddress) or a line break (AppendAddressLine)
     // between when it is not empty; nothing is trimmed.
@@ -48,16 +49,20 @@ public:
 private:
     std::wstring m_strAddress; // ADDR, its lines joined by line breaks
     std::wstring m_strLine1;   // ADR1
-    std::wstring m_strLine2;   // ADR2
     std::wstring m_strCity;
     std::wstring m_strState;
-    std::wstring m_strPostalCode;
     std::wstring m_strCountry;
-    std::wstring m_strPhone;
-    std::wstring m_strFax;
-    std::wstring m_strEmail;
-    std::wstring m_strWebPage;
-    std::wstring m_strChangeDate; // _CHANDATE
+    // The lines that few addresses have.
+    struct Rare {
+        std::wstring line2; // ADR2
+        std::wstring postalCode;
+        std::wstring phone;
+        std::wstring fax;
+        std::wstring email;
+        std::wstring webPage;
+        std::wstring changeDate; // _CHANDATE
+    };
+    RareTexts<Rare> m_rare;
 };
 
 } // namespace GEDCOMParser

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "gedcom/model/Address.h"
 #include "gedcom/model/Association.h"
 #include "gedcom/model/Event.h"
 #include "gedcom/model/FamilyRecord.h"
@@ -212,6 +213,22 @@ TEST(PersonalName, EachTextKeepsItsOwnValue) {
                                        {&N::SetValidFrom, &N::GetValidFrom},
                                        {&N::SetValidTo, &N::GetValidTo},
                                        {&N::SetChangeDate, &N::GetChangeDate}});
+}
+
+TEST(Address, EachTextKeepsItsOwnValue) {
+    using A = Address;
+    ExpectEachTextKeepsItsOwnValue<A>({{&A::SetAddress, &A::GetAddress},
+                                       {&A::SetLine1, &A::GetLine1},
+                                       {&A::SetLine2, &A::GetLine2},
+                                       {&A::SetCity, &A::GetCity},
+                                       {&A::SetState, &A::GetState},
+                                       {&A::SetPostalCode, &A::GetPostalCode},
+                                       {&A::SetCountry, &A::GetCountry},
+                                       {&A::SetPhone, &A::GetPhone},
+                                       {&A::SetFax, &A::GetFax},
+                                       {&A::SetEmail, &A::GetEmail},
+                                       {&A::SetWebPage, &A::GetWebPage},
+                                       {&A::SetChangeDate, &A::GetChangeDate}});
 }
 
 TEST(IndividualRecord, EachTextKeepsItsOwnValue) {
