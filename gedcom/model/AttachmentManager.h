@@ -27,10 +27,18 @@ public:
     // The lists are read-only here; the Add functions change them. An element without
     // attachments has no lists of its own (most elements have none) and hands out a shared empty
     // one, which its first attachment does not change: ask again after adding.
-    ConstElementListPtr<Attachment> GetAttachments() const { return ListOf(&Lists::attachments); }
-    ConstElementListPtr<MultimediaLink> GetMultimediaLinks() const { return ListOf(&Lists::multimediaLinks); }
-    ConstElementListPtr<NoteStructure> GetNoteStructures() const { return ListOf(&Lists::noteStructures); }
-    ConstElementListPtr<SourceCitation> GetSourceCitations() const { return ListOf(&Lists::sourceCitations); }
+    ConstElementListPtr<Attachment> GetAttachments() const {
+        return ListOfBlockOrEmpty(m_pLists, &Lists::attachments);
+    }
+    ConstElementListPtr<MultimediaLink> GetMultimediaLinks() const {
+        return ListOfBlockOrEmpty(m_pLists, &Lists::multimediaLinks);
+    }
+    ConstElementListPtr<NoteStructure> GetNoteStructures() const {
+        return ListOfBlockOrEmpty(m_pLists, &Lists::noteStructures);
+    }
+    ConstElementListPtr<SourceCitation> GetSourceCitations() const {
+        return ListOfBlockOrEmpty(m_pLists, &Lists::sourceCitations);
+    }
 
 protected:
     // Moves the nested elements that only this element holds into pending, leaving this
@@ -49,9 +57,6 @@ private:
         ElementList<NoteStructure> noteStructures;
         ElementList<SourceCitation> sourceCitations;
     };
-    template <class List> std::shared_ptr<const List> ListOf(List Lists::*list) const {
-        return ListOfBlock<const Lists>(m_pLists ? m_pLists : SharedEmpty<Lists>(), list);
-    }
     Lists& MakeLists();
 
     std::shared_ptr<Lists> m_pLists;

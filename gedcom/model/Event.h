@@ -82,10 +82,14 @@ public:
     // Read-only lists, changed by the Add functions; a detail without any hands out a shared
     // empty list (ask again after adding).
     std::shared_ptr<Association> AddAssociation(std::shared_ptr<Association> association = nullptr);
-    ConstElementListPtr<Association> GetAssociations() const { return ListOf(&Lists::associations); }
+    ConstElementListPtr<Association> GetAssociations() const {
+        return ListOfBlockOrEmpty(m_pLists, &Lists::associations);
+    }
 
     void AddWitnessReference(const std::wstring& xref);
-    ConstTextListPtr GetWitnessReferences() const { return ListOf(&Lists::witnessReferences); }
+    ConstTextListPtr GetWitnessReferences() const {
+        return ListOfBlockOrEmpty(m_pLists, &Lists::witnessReferences);
+    }
 
     // Copy the five texts of the given record into the embedded one.
     void SetTypeAttribute(const CustomAttribute& attribute) { GetTypeAttribute() = attribute; }
@@ -137,9 +141,6 @@ private:
         ElementList<Association> associations;
         TextList witnessReferences;
     };
-    template <class List> std::shared_ptr<const List> ListOf(List Lists::*list) const {
-        return ListOfBlock<const Lists>(m_pLists ? m_pLists : SharedEmpty<Lists>(), list);
-    }
     Lists& MakeLists();
     std::shared_ptr<Lists> m_pLists;
     std::unique_ptr<CustomAttribute> m_pTypeAttribute;

@@ -15,8 +15,9 @@ namespace GEDCOMParser {
 
 class GEDCOMVisitor;
 
-// A list of elements, held by its owner through a shared pointer; getters hand out the holder so
-// that callers read and change the owner's list in place.
+// A list of elements, held by its owner through a shared pointer. Getters hand out the holder,
+// changeable (callers change the owner's list in place) or read-only (ConstElementListPtr: the
+// owner's Add functions change it).
 template <class T> using ElementList = std::vector<std::shared_ptr<T>>;
 template <class T> using ElementListPtr = std::shared_ptr<ElementList<T>>;
 template <class T> using ConstElementListPtr = std::shared_ptr<const ElementList<T>>;
@@ -31,6 +32,11 @@ auto ListOfBlock(const std::shared_ptr<Block>& block, List std::remove_const_t<B
 template <class T> const std::shared_ptr<const T>& SharedEmpty() {
     static const std::shared_ptr<const T> kEmpty = std::make_shared<const T>();
     return kEmpty;
+}
+// A read-only list of a block made on demand: the shared empty one while there is no block.
+template <class Block, class List>
+std::shared_ptr<const List> ListOfBlockOrEmpty(const std::shared_ptr<Block>& block, List Block::*list) {
+    return ListOfBlock<const Block>(block ? block : SharedEmpty<Block>(), list);
 }
 // A document's records of one kind by xref, walked in ordinal key order.
 template <class T> using RecordMap = std::map<std::wstring, std::shared_ptr<T>>;
