@@ -114,6 +114,7 @@ std::wstring GedcomParser::MakeXRef(const std::wstring& word, int number) {
 void GedcomParser::SetProgressTexts(const std::wstring& prefix, const std::wstring& format) {
     m_strProgressPrefix = prefix;
     m_strProgressFormat = format;
+    m_nNextProgressText = 0;
 }
 
 int GedcomParser::StepProgress(int& counter, int total) {
@@ -121,9 +122,14 @@ int GedcomParser::StepProgress(int& counter, int total) {
     if (!m_pProgress)
         return counter;
     m_pProgress->SetPos(counter);
-    if (total != 0 && IsProgressTextDue(counter, total))
+    // The count line is written about 500 times a pass, however far apart the steps are (the
+    // reader steps from record to record by their line numbers).
+    if (total != 0 && (counter >= m_nNextProgressText || counter < m_nLastProgressText || counter >= total)) {
         m_pProgress->SetDetailText(m_strProgressPrefix + L" " +
                                    FormatTwoNumbers(m_strProgressFormat, counter, total));
+        m_nLastProgressText = counter;
+        m_nNextProgressText = counter + std::max(1, total / kProgressTextsPerPass);
+    }
     return PumpWaitMessages();
 }
 

@@ -102,8 +102,8 @@ public:
     static std::wstring MakeXRef(const std::wstring& word, int number);
 
     // One step of a pass: advances counter, moves the progress bar to it, writes the detail
-    // line when total is not 0, and lets the window repaint. Returns the counter without a
-    // progress window, else what the message pump returns.
+    // line when total is not 0 (about 500 times a pass), and lets the window repaint. Returns the counter
+    // without a progress window, else what the message pump returns.
     int StepProgress(int& counter, int total);
     IWaitWindow* GetProgressWindow() const { return m_pProgress; }
     void SetProgressWindow(IWaitWindow* window) { m_pProgress = window; }
@@ -337,8 +337,9 @@ public:
     void SetLinkWitnessPerson(IndividualRecord& record);
     void SetLinkWitnessesFromAssociations(IndividualRecord& record);
     void SetLinkWitnessesForEvent(Event& detail);
-    void SetLinkEventWitness(const std::wstring& xref, const std::wstring& eventID, const std::wstring& submitterID,
-                             const std::wstring& relation, int witnessID, bool godparent);
+    void SetLinkEventWitness(const std::wstring& xref, const std::wstring& eventID,
+                             const std::wstring& submitterID, const std::wstring& relation, int witnessID,
+                             bool godparent);
     void SetLinkWitnessesForAttribute(Event& detail);
 
     // --- Export run and export mapping -------------------------------------------------------
@@ -436,6 +437,9 @@ protected:
     std::wstring m_strWaitObjects;     // 952
     std::wstring m_strProgressPrefix;
     std::wstring m_strProgressFormat;
+    // The count line is written again at this position, or when the count goes back (a new pass).
+    int m_nNextProgressText = 0;
+    int m_nLastProgressText = 0;
 
     // The document whose identifiers were handed out; expired or another one: none were.
     std::weak_ptr<LineageLinkageGedcom> m_pIdentifiedDocument;

@@ -154,10 +154,9 @@ int PumpWaitMessages() {
 }
 
 bool IsProgressTextDue(int position, int maximum) {
-    constexpr int kLinesPerRun = 500;
     if (position <= 1 || position >= maximum)
         return true;
-    const int stride = maximum / kLinesPerRun;
+    const int stride = maximum / kProgressTextsPerPass;
     return stride <= 1 || position % stride == 0;
 }
 

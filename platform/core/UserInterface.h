@@ -90,4 +90,5 @@ std::wstring FormatTwoNumbers(const std::wstring& format, int first, int second)
 // and about five hundred between them. A line per record would cost more than the work on a
 // family of a hundred thousand persons, and nobody can read it at that pace.
 bool IsProgressTextDue(int position, int maximum);
+constexpr int kProgressTextsPerPass = 500;
 void ProgressComplete(IWaitWindow* wait);

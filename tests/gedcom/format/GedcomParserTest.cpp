@@ -116,6 +116,23 @@ TEST(GedcomParserTest, StepProgressMovesTheBarAndWritesTheDetailLine) {
     parser.SetProgressTexts(L"N", L"%s %i/%i %i");
     parser.StepProgress(counter, 10);
     EXPECT_EQ(ui.waits[0].details.back(), L"N %s 4/10 %i");
+    // Steps far apart (the reader steps by line numbers) still write about 500 lines a pass, the
+    // first and the last among them; a new pass starts again at its first step.
+    ui.waits[0].details.clear();
+    parser.SetProgressTexts(L"Lines", L"%i of %i");
+    int line = 0;
+    while (line < 100000) {
+        line += 22;
+        parser.StepProgress(line, 100000);
+    }
+    const auto& details = ui.waits[0].details;
+    EXPECT_GE(details.size(), 450u);
+    EXPECT_LE(details.size(), 520u);
+    EXPECT_EQ(details.front(), L"Lines 23 of 100000");
+    EXPECT_EQ(details.back(), L"Lines " + std::to_wstring(line) + L" of 100000");
+    int again = 0;
+    parser.StepProgress(again, 100000);
+    EXPECT_EQ(details.back(), L"Lines 1 of 100000");
     // The parser closes a window that is still open.
     {
         GedcomParser owner;
