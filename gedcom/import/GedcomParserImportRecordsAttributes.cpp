@@ -78,13 +78,12 @@ CAttribute* GedcomParser::AddStaticAttribute(const std::wstring& value, const st
 }
 
 void GedcomParser::AddStaticEventAttributes(Event& detail) {
-    const Event& read = detail;
-    const CustomAttribute& type = read.GetTypeAttribute();
+    const CustomAttribute& type = std::as_const(detail).GetTypeAttribute();
     if (CAttribute* attribute =
             AddStaticAttribute(detail.GetType(), type.GetID(), type.GetTypeID(), type.GetValueID(),
                                type.GetChangeDate(), L"TYPE", std::wstring()))
         SetAttributeEventOwner(detail, attribute);
-    const CustomAttribute& cause = read.GetCauseAttribute();
+    const CustomAttribute& cause = std::as_const(detail).GetCauseAttribute();
     if (CAttribute* attribute =
             AddStaticAttribute(detail.GetCause(), cause.GetID(), cause.GetTypeID(), cause.GetValueID(),
                                cause.GetChangeDate(), L"CAUS", detail.GetReaderText()))
