@@ -1,10 +1,10 @@
-// Build tool: turns texts.tsv into the C++ source of the built-in string table and into the
-// shipped localisation file Loc/Tribora.xml.
+// Build tool: turns the text files (resources/texts/*.tsv) into the C++ source of the built-in
+// string table and into the shipped localisation file Loc/Tribora.xml.
 //
-//   make_texts <texts.tsv> <BuiltInStrings.cpp> <Tribora.xml>
+//   make_texts <BuiltInStrings.cpp> <Tribora.xml> <texts.tsv>...
 //
-// A malformed line, a repeated identifier or text that is not UTF-8 stops the build with the
-// line number, so a broken data file never ships.
+// A malformed line, an identifier given twice (in one file or in two) or text that is not UTF-8
+// stops the build with the file and line, so a broken data file never ships.
 
 #include <algorithm>
 #include <cstdio>
@@ -22,6 +22,7 @@ const char* const kExtraAttributes[] = {"Description", "AddDescriptionS", "Toolt
 constexpr std::size_t kMaxFields = 3 + std::size(kExtraAttributes);
 
 struct Text {
+    std::string file;
     int line = 0;
     std::string builtIn;
     std::string caption;
@@ -123,70 +124,73 @@ bool WriteFile(const std::filesystem::path& path, const std::string& content) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "usage: make_texts <texts.tsv> <BuiltInStrings.cpp> <Tribora.xml>\n";
+    if (argc < 4) {
+        std::cerr << "usage: make_texts <BuiltInStrings.cpp> <Tribora.xml> <texts.tsv>...\n";
         return 2;
     }
-    const std::string source = argv[1];
-    std::ifstream in(source, std::ios::binary);
-    if (!in) {
-        std::cerr << source << ": cannot be read\n";
-        return 1;
-    }
     std::map<int, Text> texts;
-    std::string line;
-    int number = 0;
     bool failed = false;
-    auto fail = [&](const std::string& why) {
-        std::cerr << source << ":" << number << ": " << why << "\n";
-        failed = true;
-    };
-    while (std::getline(in, line)) {
-        ++number;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty() || line[0] == '#')
-            continue;
-        if (!IsUtf8(line)) {
-            fail("the line is not UTF-8");
-            continue;
+    for (int arg = 3; arg < argc; ++arg) {
+        const std::string source = argv[arg];
+        std::ifstream in(source, std::ios::binary);
+        if (!in) {
+            std::cerr << source << ": cannot be read\n";
+            return 1;
         }
-        if (std::any_of(line.begin(), line.end(),
-                        [](char c) { return c != '\t' && static_cast<unsigned char>(c) < 0x20; })) {
-            fail("the line holds a control character");
-            continue;
+        std::string line;
+        int number = 0;
+        auto fail = [&](const std::string& why) {
+            std::cerr << source << ":" << number << ": " << why << "\n";
+            failed = true;
+        };
+        while (std::getline(in, line)) {
+            ++number;
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            if (line.empty() || line[0] == '#')
+                continue;
+            if (!IsUtf8(line)) {
+                fail("the line is not UTF-8");
+                continue;
+            }
+            if (std::any_of(line.begin(), line.end(),
+                            [](char c) { return c != '\t' && static_cast<unsigned char>(c) < 0x20; })) {
+                fail("the line holds a control character");
+                continue;
+            }
+            std::vector<std::string> fields = SplitTabs(line);
+            int id = 0;
+            if (fields.size() < 2 || fields.size() > kMaxFields) {
+                fail("expected ID<TAB>built-in text, then up to " + std::to_string(kMaxFields - 2) +
+                     " more columns");
+                continue;
+            }
+            if (!ParseId(fields[0], id)) {
+                fail("the ID '" + fields[0] + "' is not a whole number from 1 to 2147483647");
+                continue;
+            }
+            if (auto previous = texts.find(id); previous != texts.end()) {
+                fail("the ID " + fields[0] + " is already given in " + previous->second.file + " on line " +
+                     std::to_string(previous->second.line));
+                continue;
+            }
+            Text text;
+            text.file = source;
+            text.line = number;
+            text.builtIn = fields[1];
+            text.caption = fields.size() > 2 && !fields[2].empty() ? fields[2] : fields[1];
+            text.extras.assign(fields.begin() + std::min<std::size_t>(3, fields.size()), fields.end());
+            texts.emplace(id, std::move(text));
         }
-        std::vector<std::string> fields = SplitTabs(line);
-        int id = 0;
-        if (fields.size() < 2 || fields.size() > kMaxFields) {
-            fail("expected ID<TAB>built-in text, then up to " + std::to_string(kMaxFields - 2) +
-                 " more columns");
-            continue;
-        }
-        if (!ParseId(fields[0], id)) {
-            fail("the ID '" + fields[0] + "' is not a whole number from 1 to 2147483647");
-            continue;
-        }
-        if (auto previous = texts.find(id); previous != texts.end()) {
-            fail("the ID " + fields[0] + " is already given on line " +
-                 std::to_string(previous->second.line));
-            continue;
-        }
-        Text text;
-        text.line = number;
-        text.builtIn = fields[1];
-        text.caption = fields.size() > 2 && !fields[2].empty() ? fields[2] : fields[1];
-        text.extras.assign(fields.begin() + std::min<std::size_t>(3, fields.size()), fields.end());
-        texts.emplace(id, std::move(text));
     }
     if (failed)
         return 1;
 
-    std::string cpp = "// Generated from resources/texts/texts.tsv by make_texts; edit that file instead.\n"
+    std::string cpp = "// Generated from resources/texts/*.tsv by make_texts; edit those files instead.\n"
                       "#include \"resources/texts/BuiltInStrings.h\"\n\n"
                       "namespace {\n\nconstexpr BuiltInString kStrings[] = {\n";
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<!-- Generated from resources/texts/texts.tsv; a translation replaces this file. -->\n"
+                      "<!-- Generated from resources/texts/*.tsv; a translation replaces this file. -->\n"
                       "<Tribora>\n\t<Language>\n\t\t<Messages>\n";
     for (const auto& [id, text] : texts) {
         cpp += "    {" + std::to_string(id) + ", " + CLiteral(WithLineBreaks(text.builtIn)) + "},\n";
@@ -198,12 +202,12 @@ int main(int argc, char** argv) {
     }
     cpp += "};\n\n} // namespace\n\nstd::span<const BuiltInString> BuiltInStrings() { return kStrings; }\n";
     if (texts.empty())
-        cpp = "// Generated from resources/texts/texts.tsv by make_texts; edit that file instead.\n"
+        cpp = "// Generated from resources/texts/*.tsv by make_texts; edit those files instead.\n"
               "#include \"resources/texts/BuiltInStrings.h\"\n\n"
               "std::span<const BuiltInString> BuiltInStrings() { return {}; }\n";
     xml += "\t\t</Messages>\n\t</Language>\n</Tribora>\n";
 
-    if (!WriteFile(argv[2], cpp) || !WriteFile(argv[3], xml)) {
+    if (!WriteFile(argv[1], cpp) || !WriteFile(argv[2], xml)) {
         std::cerr << "make_texts: cannot write the generated files\n";
         return 1;
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "platform/core/ProgramFolder.h"
@@ -148,11 +149,16 @@ TEST_F(LocalizationTest, MessageBoxCaptionsAndFlags) {
     EXPECT_EQ(ui.messages[2].caption, L"");
 }
 
-// The shipped localisation file and the built-in table are both made from texts.tsv: every
-// entry must come back through the lookups exactly as the data file gives it.
-TEST(ShippedTexts, BuiltInTableAndLocalisationFileMatchTheDataFile) {
-    std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/resources/texts/texts.tsv");
-    ASSERT_TRUE(in);
+// The shipped localisation file and the built-in table are both made from the text files
+// resources/texts/*.tsv: every entry must come back through the lookups exactly as its data file
+// gives it.
+TEST(ShippedTexts, BuiltInTableAndLocalisationFileMatchTheDataFiles) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(VELMORA_SOURCE_DIR) + "/resources/texts"))
+        if (entry.path().extension() == ".tsv")
+            files.push_back(entry.path());
+    ASSERT_FALSE(files.empty());
     SetExecutableFolderForTesting({});
     ASSERT_TRUE(GetLocalization().LoadLocalization()) << "Loc/Tribora.xml beside the test program";
     auto lineBreaks = [](std::wstring text) {
@@ -160,32 +166,38 @@ TEST(ShippedTexts, BuiltInTableAndLocalisationFileMatchTheDataFile) {
             text.replace(at, 2, L"\n");
         return text;
     };
-    std::string line;
     std::size_t count = 0;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::vector<std::wstring> fields;
-        std::wstring wide = FromUtf8(line);
-        for (std::size_t start = 0;;) {
-            std::size_t tab = wide.find(L'\t', start);
-            fields.push_back(wide.substr(start, tab - start));
-            if (tab == std::wstring::npos)
-                break;
-            start = tab + 1;
+    for (const auto& file : files) {
+        std::ifstream in(file);
+        ASSERT_TRUE(in) << file;
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.empty() || line[0] == '#')
+                continue;
+            std::vector<std::wstring> fields;
+            std::wstring wide = FromUtf8(line);
+            for (std::size_t start = 0;;) {
+                std::size_t tab = wide.find(L'\t', start);
+                fields.push_back(wide.substr(start, tab - start));
+                if (tab == std::wstring::npos)
+                    break;
+                start = tab + 1;
+            }
+            int id = std::stoi(fields[0]);
+            std::wstring builtIn = lineBreaks(fields[1]).substr(0, 999);
+            std::wstring caption =
+                lineBreaks(fields.size() > 2 && !fields[2].empty() ? fields[2] : fields[1]);
+            EXPECT_EQ(LoadBuiltInString(id), builtIn) << id;
+            EXPECT_EQ(LoadLocalizedString(id), caption.empty() ? builtIn : caption) << id;
+            const wchar_t* extras[] = {L"Description", L"AddDescriptionS", L"Tooltip"};
+            for (std::size_t i = 0; i < 3; ++i) {
+                std::wstring extra = fields.size() > 3 + i ? lineBreaks(fields[3 + i]) : L"";
+                EXPECT_EQ(LoadLocalizedAttribute(id, extras[i]),
+                          extra.empty() ? LoadLocalizedString(id) : extra)
+                    << id;
+            }
+            ++count;
         }
-        int id = std::stoi(fields[0]);
-        std::wstring builtIn = lineBreaks(fields[1]).substr(0, 999);
-        std::wstring caption = lineBreaks(fields.size() > 2 && !fields[2].empty() ? fields[2] : fields[1]);
-        EXPECT_EQ(LoadBuiltInString(id), builtIn) << id;
-        EXPECT_EQ(LoadLocalizedString(id), caption.empty() ? builtIn : caption) << id;
-        const wchar_t* extras[] = {L"Description", L"AddDescriptionS", L"Tooltip"};
-        for (std::size_t i = 0; i < 3; ++i) {
-            std::wstring extra = fields.size() > 3 + i ? lineBreaks(fields[3 + i]) : L"";
-            EXPECT_EQ(LoadLocalizedAttribute(id, extras[i]), extra.empty() ? LoadLocalizedString(id) : extra)
-                << id;
-        }
-        ++count;
     }
     EXPECT_EQ(count, BuiltInStrings().size());
     for (std::size_t i = 1; i < BuiltInStrings().size(); ++i)
