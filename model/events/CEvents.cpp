@@ -7,7 +7,6 @@
 #include "model/dates/DateTexts.h"
 #include "model/dates/IDateContext.h"
 #include "model/events/EventTypes.h"
-#include "model/persons/CPerson.h"
 #include "model/places/CAddresses.h"
 #include "model/places/IPlaceContext.h"
 #include "platform/db/CADORecordset.h"
@@ -480,10 +479,8 @@ int CEvents::FindEventTypeByText(const wchar_t* text) {
     return 0;
 }
 
-CEventF* CEvents::AddEvent(int eventType, CPerson* person, const std::wstring& datePhrase,
-                           const std::wstring& placeText, int objectType, int objectID) {
-    if (!person)
-        return nullptr;
+CEventF* CEvents::AddNewEvent(int eventType, int objectType, int objectID, const std::wstring& datePhrase,
+                              const std::wstring& placeText) {
     CDates* dates = FamilyDates();
     CAddresses* addresses = FamilyAddresses();
     PhraseDates parsed;
@@ -495,14 +492,12 @@ CEventF* CEvents::AddEvent(int eventType, CPerson* person, const std::wstring& d
 
     auto* event = new CEventF(1);
     event->event_type_id = eventType;
-    event->referenced_object_type_id = objectType ? objectType : OBJECT_PERSON;
-    event->referenced_object_id = objectID ? objectID : person->m_nID;
+    event->referenced_object_type_id = objectType;
+    event->referenced_object_id = objectID;
     SetStringField(datePhrase, &event->m_pszDateText);
     SetStringField(placeText, &event->m_pszPlaceText);
     event->m_nState = STATE_NEW;
-    if (!person->m_pEvents)
-        person->m_pEvents = new CEvents();
-    person->m_pEvents->Add(event);
+    Add(event);
 
     if (!datePhrase.empty()) {
         event->date1_id = AddToFamily(*dates, parsed.first, STATE_NEW);
@@ -603,14 +598,9 @@ bool CEvents::UpdateEvent(CEventF* event, const std::wstring& datePhrase, const 
     return true;
 }
 
-CEventF* CEvents::SetPersonEvent(int eventType, CPerson* person, const std::wstring& datePhrase,
+CEventF* CEvents::SetPersonEvent(int eventType, int personID, const std::wstring& datePhrase,
                                  const std::wstring& placeText) {
-    if (!person)
-        return nullptr;
-    if (!person->m_pEvents)
-        person->m_pEvents = new CEvents();
-    auto* events = static_cast<CEvents*>(person->m_pEvents);
-    if (CEventF* event = events->FindPersonEvent(eventType, person->m_nID))
+    if (CEventF* event = FindPersonEvent(eventType, personID))
         return UpdateEvent(event, datePhrase, placeText) ? event : nullptr;
-    return AddEvent(eventType, person, datePhrase, placeText);
+    return AddNewEvent(eventType, OBJECT_PERSON, personID, datePhrase, placeText);
 }

@@ -11,7 +11,6 @@
 #include <vector>
 
 class CDatabaseCommon;
-class CPerson;
 
 class CEvents : public TFamilyGroup<CEventF> {
 public:
@@ -97,19 +96,18 @@ public:
     static int FindEventTypeByText(const wchar_t* text);
 
     // Creating and updating events; dates and places go to the open family (IDateContext and
-    // IPlaceContext). A new event of the person (of another owner when objectType and objectID
-    // are given) in its working events, with the date records of the phrase and the address of
-    // the place. Null when there is no person, the phrase does not parse, or there is no open
-    // family for a phrase or place.
-    static CEventF* AddEvent(int eventType, CPerson* person, const std::wstring& datePhrase,
-                             const std::wstring& placeText, int objectType = 0, int objectID = 0);
+    // IPlaceContext). A new event of the owner in this collection, with the date records of the
+    // phrase and the address of the place. Null when the phrase does not parse, or there is no
+    // open family for a phrase or place. (A person's working events: CPerson::AddEvent.)
+    CEventF* AddNewEvent(int eventType, int objectType, int objectID, const std::wstring& datePhrase,
+                         const std::wstring& placeText);
     // Brings an event, its date records and its address in line with edited texts (an owner
     // given by non-zero values changes too). False, with the event as it was, when the phrase
     // does not parse or there is no open family for it.
     static bool UpdateEvent(CEventF* event, const std::wstring& datePhrase, const std::wstring& placeText,
                             int objectType = 0, int objectID = 0);
-    // The person's event of that type, updated from the texts, or a new one in its working
-    // events; null for a null person or when the texts cannot be taken.
-    static CEventF* SetPersonEvent(int eventType, CPerson* person, const std::wstring& datePhrase,
-                                   const std::wstring& placeText);
+    // The person's event of that type in this collection, updated from the texts, or a new one;
+    // null when the texts cannot be taken.
+    CEventF* SetPersonEvent(int eventType, int personID, const std::wstring& datePhrase,
+                            const std::wstring& placeText);
 };

@@ -92,6 +92,7 @@ CFamily::CFamily() {
     assert(g_nLiveFamilies == 0 && "only one family lives at a time");
     ++g_nLiveFamilies;
     m_pPersonArray = m_Individuals.GetArray();
+    m_Relationships.SetFamily(this);
 }
 
 CFamily::~CFamily() {
@@ -526,7 +527,7 @@ CEventF* CFamily::GetPartnershipEvent(int eventType, int personID, int otherID) 
 
 CEventF* CFamily::SetPersonEvent(int eventType, CPerson* person, const std::wstring& datePhrase,
                                  const std::wstring& placeText) {
-    return CEvents::SetPersonEvent(eventType, person, datePhrase, placeText);
+    return person ? person->SetEvent(eventType, datePhrase, placeText) : nullptr;
 }
 
 CAddress* CFamily::FindOrAddAddress(const std::wstring& placeText, int create) {

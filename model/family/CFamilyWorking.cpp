@@ -40,6 +40,7 @@ void CFamily::FillLinkedObjectsForPerson(CPerson* person) {
     if (!person)
         return;
     auto* relationships = Prepare<CRelationships>(person->m_pRelationships);
+    relationships->SetFamily(this);
     auto* events = Prepare<CEvents>(person->m_pEvents);
     auto* sources = Prepare<CSources>(person->m_pSources);
     auto* notes = Prepare<CNotes>(person->m_pNotes);

@@ -1,10 +1,9 @@
 #include "model/persons/CRelationships.h"
 
 #include "model/attributes/CAttribute.h"
+#include "model/attributes/CAttributeType.h"
 #include "model/base/Comparisons.h"
 #include "model/base/TypeTables.h"
-#include "model/family/CFamily.h"
-#include "model/family/CurrentFamily.h"
 #include "model/persons/CPerson.h"
 #include "platform/db/CADORecordset.h"
 #include "platform/db/CDatabaseCommon.h"
@@ -26,12 +25,6 @@ constexpr std::string_view kCreateTable =
 constexpr int kTypeTextBase = 1369;
 // A child link's kind attribute with this value marks a legitimate child.
 constexpr int kLegitimateChildValue = 1;
-
-// A person of the open family; null when there is none, it is missing or deleted.
-CPerson* PersonOf(int id) {
-    CFamily* family = GetCurrentFamily();
-    return family ? family->GetPersonByID(id) : nullptr;
-}
 
 void AddID(CPerson* person, std::vector<unsigned> CPerson::*array, int id) {
     if (person)
@@ -303,17 +296,16 @@ void CRelationships::GetChildLinks(int partnershipID, RelationshipArray& out) {
 void CRelationships::DeleteRelationship(CRelationship* relationship) {
     if (!relationship)
         return;
-    CFamily* family = GetCurrentFamily();
     relationship->SetState(STATE_DELETED);
-    if (family)
-        family->MarkAttachmentsDeleted(relationship->m_nID, OBJECT_RELATIONSHIP);
+    if (m_pFamily)
+        m_pFamily->MarkAttachmentsDeleted(relationship->m_nID, OBJECT_RELATIONSHIP);
     if (!relationship->IsPartnership())
         return;
     RelationshipArray links;
     GetChildLinks(relationship->m_nID, links);
     for (CRelationship* link : links) {
-        if (family)
-            family->MarkAttachmentsDeleted(link->m_nID, OBJECT_RELATIONSHIP);
+        if (m_pFamily)
+            m_pFamily->MarkAttachmentsDeleted(link->m_nID, OBJECT_RELATIONSHIP);
         link->SetState(STATE_DELETED);
     }
 }
@@ -647,13 +639,12 @@ CRelationship* CRelationships::CreateChildLink(CRelationship* partnership, CPers
 CRelationship* CRelationships::CreatePartnershipForChildLink(int side, int gender,
                                                              CRelationship* oldPartnership,
                                                              CRelationship* link) {
-    CFamily* family = GetCurrentFamily();
-    if (!family || !oldPartnership || !link)
+    if (!m_pFamily || !oldPartnership || !link)
         return nullptr;
     auto* partnership = new CRelationship(1);
     partnership->m_nRelationshipType = RELATIONSHIP_PARTNERSHIP;
     partnership->m_nState = STATE_NEW;
-    CPerson* placeholder = family->CreateUnknownPerson(gender);
+    CPerson* placeholder = m_pFamily->CreateUnknownPerson(gender);
     if (side == PARTNER_SIDE_FROM) {
         partnership->m_nIndividualFrom = placeholder->m_nID;
         partnership->m_nIndividualTo = oldPartnership->m_nIndividualTo;

@@ -365,7 +365,7 @@ TEST_F(FamilySessionTest, DocumentOperationsEndInTheModifiedFlagAndOneHint) {
     session->SetModifiedFlag(false);
     CFamily* family = session->GetFamily();
     family->FillLinkedObjectsForPerson(adam);
-    ASSERT_NE(CEvents::AddEvent(EVENT_TYPE_BIRTH, adam, L"12.03.1900", L"Berlin"), nullptr);
+    ASSERT_NE(adam->AddEvent(EVENT_TYPE_BIRTH, L"12.03.1900", L"Berlin"), nullptr);
     EXPECT_EQ(session->UpdateLinkedObjectsForPerson(adam), 1);
     EXPECT_TRUE(session->IsModified());
     ASSERT_EQ(changes.size(), 1u);
@@ -399,8 +399,8 @@ TEST_F(FamilySessionTest, TheDateCheckShowsItsConflictsWithTheFamilysName) {
     CFamily* family = session->GetFamily();
     CPerson* adam = session->GetPersonByID(1000);
     family->FillLinkedObjectsForPerson(adam);
-    ASSERT_NE(CEvents::AddEvent(EVENT_TYPE_BIRTH, adam, L"12.03.1900", L""), nullptr);
-    ASSERT_NE(CEvents::AddEvent(EVENT_TYPE_DEATH, adam, L"01.01.1890", L""), nullptr);
+    ASSERT_NE(adam->AddEvent(EVENT_TYPE_BIRTH, L"12.03.1900", L""), nullptr);
+    ASSERT_NE(adam->AddEvent(EVENT_TYPE_DEATH, L"01.01.1890", L""), nullptr);
     adam->m_bLiving = 0;
     session->UpdateLinkedObjectsForPerson(adam);
     EXPECT_FALSE(session->VerifyFamilyDates(nullptr, false));
