@@ -104,16 +104,14 @@ IFamilyGroup::TypeArray* CEvents::GetTypeArray() {
     return &g_EventTypes;
 }
 
-bool CEvents::Load(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-                   const std::wstring& caption, const wchar_t* countFormat) {
+bool CEvents::Load(CDatabaseCommon* database, const Progress& progress) {
     if (!database)
         return false;
     // A family without its own event types still has the reference database's.
-    LoadEventTypes(database, g_EventTypes, 0, wait, counter, total, caption, countFormat);
+    LoadEventTypes(database, g_EventTypes, 0, progress);
     bool hasActual = false;
     return LoadRows(
-        database, kTable, {wait, counter, total, caption, countFormat},
-        [&](CADORecordset& cursor) { hasActual = cursor.HasField("actual"); },
+        database, kTable, progress, [&](CADORecordset& cursor) { hasActual = cursor.HasField("actual"); },
         [&](CADORecordset& cursor) {
             int id = 0, type = 0;
             cursor.GetFieldInt("event_id", id);
@@ -136,8 +134,7 @@ bool CEvents::Load(CDatabaseCommon* database, IWaitWindow* wait, int* counter, i
         });
 }
 
-bool CEvents::Save(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-                   const std::wstring& caption, const wchar_t* countFormat) {
+bool CEvents::Save(CDatabaseCommon* database, const Progress& progress) {
     if (!database)
         return false;
     // The events and the user types are written together or not at all.
@@ -148,7 +145,7 @@ bool CEvents::Save(CDatabaseCommon* database, IWaitWindow* wait, int* counter, i
             return false;
     }
     const bool saved = SaveRows(
-        database, kTable, kCreateTable, {}, {wait, counter, total, caption, countFormat},
+        database, kTable, kCreateTable, {}, progress,
         [](const IFamilyObject& record) { return "([event_id]=" + std::to_string(record.m_nID) + ")"; },
         [](CADORecordset& cursor, IFamilyObject& record) {
             const auto& event = static_cast<const CEventF&>(record);

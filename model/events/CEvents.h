@@ -22,12 +22,10 @@ public:
     // The process-wide event types.
     TypeArray* GetTypeArray() override;
     // Reads the family's event types, then the table Events. False only without a database.
-    bool Load(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-              const std::wstring& caption, const wchar_t* countFormat) override;
+    bool Load(CDatabaseCommon* database, const Progress& progress) override;
     // Writes Events (creating it when missing), then the user event types. False when anything
     // could not be written; then nothing is, and every record keeps its state.
-    bool Save(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-              const std::wstring& caption, const wchar_t* countFormat) override;
+    bool Save(CDatabaseCommon* database, const Progress& progress) override;
     // Merges every event of another collection, from the last to the first.
     void SynchronizeFrom(IFamilyGroup* other) override;
     // Merges one edited event: an unchanged one is ignored; the event of its identifier here

@@ -189,16 +189,15 @@ int CFamily::OpenFamilyDatabase(const std::wstring& path, int openOnly, CDatabas
     if (wait)
         wait->SetRange(0, total);
     int counter = 0;
-    const std::wstring none;
+    const Progress progress{wait, &counter, total};
     bool loaded = true;
     for (IFamilyGroup* group : LoadOrder()) {
-        loaded = group->Load(database, wait, &counter, total, none, nullptr);
+        loaded = group->Load(database, progress);
         if (!loaded)
             break;
     }
     if (loaded)
-        CNamesPrefixSuffix::Load(database, CNamesPrefixSuffix::GetValues(), 0, wait, &counter, total, none,
-                                 nullptr);
+        CNamesPrefixSuffix::Load(database, CNamesPrefixSuffix::GetValues(), 0, progress);
     ProgressComplete(wait);
     if (!loaded)
         return 0;

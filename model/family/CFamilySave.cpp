@@ -504,7 +504,7 @@ int CFamily::Save(IWaitWindow* wait) {
         wait->SetPos(0);
     }
     int counter = 0;
-    const std::wstring none;
+    const Progress progress{wait, &counter, total};
 
     SynchronizeFamilyObjects(1, wait);
     PumpWaitMessages();
@@ -515,8 +515,7 @@ int CFamily::Save(IWaitWindow* wait) {
 
     // The persons' own names, as the editors left them, go back into the family's names.
     for (std::size_t i = 0; i < m_pPersonArray->size(); ++i) {
-        if (wait)
-            ProgressStep(wait, ++counter, total, none, nullptr);
+        progress.Step();
         TakeOwnNames(PersonAt(i));
     }
     PumpWaitMessages();
@@ -527,7 +526,7 @@ int CFamily::Save(IWaitWindow* wait) {
     if (!transaction.IsActive())
         return 0;
     for (IFamilyGroup* group : SaveOrder()) {
-        const bool saved = group->Save(m_pDatabase.get(), wait, &counter, total, none, nullptr);
+        const bool saved = group->Save(m_pDatabase.get(), progress);
         PumpWaitMessages();
         if (!saved)
             return 0;

@@ -97,8 +97,7 @@ void CNames::RemoveAll() {
     IFamilyGroup::RemoveAll();
 }
 
-bool CNames::Load(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-                  const std::wstring& caption, const wchar_t* countFormat) {
+bool CNames::Load(CDatabaseCommon* database, const Progress& progress) {
     if (!database)
         return false;
     LoadNameTypes(database, m_arrTypes, 0);
@@ -108,7 +107,7 @@ bool CNames::Load(CDatabaseCommon* database, IWaitWindow* wait, int* counter, in
     bool hasOtherNames = false;
     bool hasActual = false;
     return LoadRows(
-        database, kTable, {wait, counter, total, caption, countFormat},
+        database, kTable, progress,
         [&](CADORecordset& cursor) {
             hasSurnamePrefix = cursor.HasField("surname_prefix");
             hasOtherNames = cursor.HasField("other_names");
@@ -160,10 +159,9 @@ bool CNames::Load(CDatabaseCommon* database, IWaitWindow* wait, int* counter, in
         });
 }
 
-bool CNames::Save(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-                  const std::wstring& caption, const wchar_t* countFormat) {
+bool CNames::Save(CDatabaseCommon* database, const Progress& progress) {
     return SaveRows(
-        database, kTable, kCreateTable, {}, {wait, counter, total, caption, countFormat},
+        database, kTable, kCreateTable, {}, progress,
         [](const IFamilyObject& record) { return "([name_id]=" + std::to_string(record.m_nID) + ")"; },
         [](CADORecordset& cursor, IFamilyObject& record) {
             const auto& name = static_cast<const CPersonNames&>(record);

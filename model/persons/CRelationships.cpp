@@ -56,15 +56,13 @@ void CRelationships::RemoveAll() {
     IFamilyGroup::RemoveAll();
 }
 
-bool CRelationships::Load(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-                          const std::wstring& caption, const wchar_t* countFormat) {
+bool CRelationships::Load(CDatabaseCommon* database, const Progress& progress) {
     if (!database)
         return false;
     LoadRelationshipTypes(database, m_arrTypes, 0);
     bool hasActual = false;
     return LoadRows(
-        database, kTable, {wait, counter, total, caption, countFormat},
-        [&](CADORecordset& cursor) { hasActual = cursor.HasField("actual"); },
+        database, kTable, progress, [&](CADORecordset& cursor) { hasActual = cursor.HasField("actual"); },
         [&](CADORecordset& cursor) {
             int id = 0, type = 0;
             cursor.GetFieldInt("relationship_id", id);
@@ -89,11 +87,9 @@ bool CRelationships::Load(CDatabaseCommon* database, IWaitWindow* wait, int* cou
         });
 }
 
-bool CRelationships::Save(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-                          const std::wstring& caption, const wchar_t* countFormat) {
+bool CRelationships::Save(CDatabaseCommon* database, const Progress& progress) {
     return SaveRows(
-        database, kTable, kCreateTable, {{"actual", "INTEGER", ""}},
-        {wait, counter, total, caption, countFormat},
+        database, kTable, kCreateTable, {{"actual", "INTEGER", ""}}, progress,
         [](const IFamilyObject& record) {
             return "([relationship_id]=" + std::to_string(record.m_nID) + ")";
         },

@@ -23,10 +23,8 @@ public:
     ~CRelationships() override;
 
     TypeArray* GetTypeArray() override { return &m_arrTypes; }
-    bool Load(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-              const std::wstring& caption, const wchar_t* countFormat) override;
-    bool Save(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-              const std::wstring& caption, const wchar_t* countFormat) override;
+    bool Load(CDatabaseCommon* database, const Progress& progress) override;
+    bool Save(CDatabaseCommon* database, const Progress& progress) override;
     // Deletes the relationships and the own type entries; the second list is not touched.
     void RemoveAll() override;
     // Merges edited copies from the first to the last; nothing for an absent or empty other.

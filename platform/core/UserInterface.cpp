@@ -170,6 +170,15 @@ int ProgressStep(IWaitWindow* wait, int position, int maximum, const std::wstrin
     return PumpWaitMessages();
 }
 
+void Progress::Step() const {
+    if (!wait)
+        return;
+    int position = 1;
+    if (counter)
+        position = ++*counter;
+    ProgressStep(wait, position, total, caption, countFormat);
+}
+
 void ProgressStepIt(IWaitWindow* wait) {
     if (!wait)
         return;

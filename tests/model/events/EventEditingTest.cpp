@@ -203,14 +203,14 @@ TEST_F(EventEditingTest, DatesEventsAndTypesRoundTripTogether) {
 
     CDatabaseFamily database;
     ASSERT_TRUE(database.Open(file.WidePath(), false));
-    ASSERT_TRUE(Dates().Save(&database, nullptr, nullptr, 0, L"", nullptr));
-    ASSERT_TRUE(Working().Save(&database, nullptr, nullptr, 0, L"", nullptr));
+    ASSERT_TRUE(Dates().Save(&database, {}));
+    ASSERT_TRUE(Working().Save(&database, {}));
 
     FreeEventTypes();
     CDates dates;
     CEvents events;
-    ASSERT_TRUE(dates.Load(&database, nullptr, nullptr, 0, L"", nullptr));
-    ASSERT_TRUE(events.Load(&database, nullptr, nullptr, 0, L"", nullptr));
+    ASSERT_TRUE(dates.Load(&database, {}));
+    ASSERT_TRUE(events.Load(&database, {}));
     const CEventF* back = events.GetByID(event->m_nID, true);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(events.GetTypeName(back->event_type_id), L"Apprenticeship");
