@@ -142,19 +142,19 @@ int CFamily::UpdateLinkedObjectsForPerson(CPerson* person) {
                 continue;
             if (witness->IsDeleted()) {
                 if (witness->m_nPersonLink == WITNESS_PERSON_PENDING && witness->m_pPerson) {
-                    delete witness->m_pPerson;
-                    witness->m_pPerson = nullptr;
+                    witness->m_pPerson.reset();
                     witness->m_nPersonLink = WITNESS_PERSON_OWN;
                 }
                 continue;
             }
             if (witness->m_nPersonLink == WITNESS_PERSON_PENDING && witness->m_pPerson) {
+                // The family takes the person over from its witness.
+                auto* made = static_cast<CPerson*>(witness->m_pPerson.release());
                 if (IFamilyDocument* document = GetFamilyDocument())
-                    document->AddPerson(witness->m_pPerson);
+                    document->AddPerson(made);
                 else
-                    AddPerson(witness->m_pPerson);
+                    AddPerson(made);
                 witness->m_nPersonLink = WITNESS_PERSON_OF_FAMILY;
-                witness->m_pPerson = nullptr;
             }
             SaveWitnessInformation(witness);
         }

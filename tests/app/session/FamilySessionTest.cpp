@@ -3,10 +3,12 @@
 // with their change hints, and that families opened one after the other leave nothing behind.
 
 #include "app/session/CFamilySession.h"
+#include "app/session/CPersonEdit.h"
 #include "app/session/IDocumentWindows.h"
 #include "app/settings/CFamilyInfo.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/run/IGedcomRunHost.h"
+#include "model/attachments/CWitness.h"
 #include "model/family/CurrentFamily.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/files/IDocumentFolders.h"
@@ -390,6 +392,55 @@ TEST_F(FamilySessionTest, DocumentOperationsEndInTheModifiedFlagAndOneHint) {
     session->SetSelectedPerson(carl);
     session->SetSelectedPerson(adam);
     EXPECT_EQ(once.told, 1);
+}
+
+// The person editor's road: the working collections for the edit, the merge on Apply with a
+// witness that brings a person of its own, and nothing left when the edit ends.
+TEST_F(FamilySessionTest, APersonEditMergesOnApplyAndLeavesNothingWhenItEnds) {
+    const std::wstring familyFolder = MakeFamily("Berg", {L"Adam", L"Eva"});
+    ASSERT_TRUE(session->OpenFamilyFolder(familyFolder));
+    CPerson* adam = session->GetPersonByID(1000);
+    CFamily* family = session->GetFamily();
+    changes.clear();
+    {
+        CPersonEdit edit(*session, *adam);
+        ASSERT_NE(adam->m_pWitnesses, nullptr);
+        CEventF* birth = adam->AddEvent(EVENT_TYPE_BIRTH, L"12.03.1900", L"");
+        ASSERT_NE(birth, nullptr);
+        auto* witness = new CWitness(1);
+        witness->SetObject(OBJECT_EVENT, birth->m_nID);
+        witness->SetGivenNames(L"Wilma");
+        witness->SetSurname(L"Wald");
+        witness->m_nState = STATE_NEW;
+        witness->m_pPerson = std::make_unique<CPerson>(1);
+        const int witnessPerson = witness->m_pPerson->m_nID;
+        adam->m_pWitnesses->Add(witness);
+        // A witness deleted in the editor takes its person along.
+        auto* dropped = new CWitness(1);
+        dropped->SetObject(OBJECT_EVENT, birth->m_nID);
+        dropped->m_nState = STATE_DELETED;
+        dropped->m_pPerson = std::make_unique<CPerson>(1);
+        adam->m_pWitnesses->Add(dropped);
+        EXPECT_EQ(edit.Apply(), 1);
+        EXPECT_NE(family->GetPersonByID(witnessPerson), nullptr);
+        EXPECT_EQ(witness->m_nPersonLink, WITNESS_PERSON_OF_FAMILY);
+    }
+    EXPECT_EQ(adam->m_pEvents, nullptr) << "the working collections go with the edit";
+    EXPECT_NE(family->GetPersonEvent(EVENT_TYPE_BIRTH, 1000), nullptr);
+    EXPECT_TRUE(session->IsModified());
+    EXPECT_EQ(Kinds(),
+              (std::vector<EFamilyChange>{EFamilyChange::PersonAdded, EFamilyChange::PersonChanged}));
+
+    // An edit that ends without Apply changes nothing.
+    session->SetModifiedFlag(false);
+    changes.clear();
+    {
+        CPersonEdit edit(*session, *adam);
+        ASSERT_NE(adam->AddEvent(EVENT_TYPE_DEATH, L"1970", L""), nullptr);
+    }
+    EXPECT_EQ(family->GetPersonEvent(EVENT_TYPE_DEATH, 1000), nullptr);
+    EXPECT_FALSE(session->IsModified());
+    EXPECT_TRUE(changes.empty());
 }
 
 TEST_F(FamilySessionTest, TheDateCheckShowsItsConflictsWithTheFamilysName) {
