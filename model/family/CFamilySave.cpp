@@ -118,12 +118,6 @@ void CFamily::SynchronizeFamilyObjects(int saveMode, IWaitWindow* wait) {
         wait->SetPos(0);
     }
     auto dateMissing = [this](int id) { return id != 0 && !m_Dates.GetLiveByID(id); };
-    auto markAttachments = [this](int id, int kind) {
-        m_Multimedia.MarkDeletedForObject(id, kind);
-        m_Notes.MarkDeletedForObject(id, kind);
-        m_Sources.MarkDeletedForObject(id, kind);
-        m_Attributes.MarkDeletedForObject(id, kind);
-    };
 
     // 1. Name records.
     std::unordered_set<int> personsWithNames;
@@ -210,7 +204,7 @@ void CFamily::SynchronizeFamilyObjects(int saveMode, IWaitWindow* wait) {
                 event->SetState(STATE_DELETED);
         }
         if (event->IsDeleted()) {
-            markAttachments(event->m_nID, OBJECT_EVENT);
+            MarkAttachmentsDeleted(event->m_nID, OBJECT_EVENT);
             continue;
         }
         if (event->address_id != 0 && !m_Addresses.GetByID(event->address_id, true)) {
@@ -312,7 +306,7 @@ void CFamily::SynchronizeFamilyObjects(int saveMode, IWaitWindow* wait) {
             }
         }
         if (type >= RELATIONSHIP_PARTNERSHIP && type <= RELATIONSHIP_OTHER && relationship->IsDeleted())
-            markAttachments(relationship->m_nID, OBJECT_RELATIONSHIP);
+            MarkAttachmentsDeleted(relationship->m_nID, OBJECT_RELATIONSHIP);
     }
 
     // 5. Addresses that nothing uses.

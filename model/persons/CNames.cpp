@@ -22,8 +22,6 @@ constexpr std::string_view kCreateTable =
     "STRING(50), "
     "[surname] STRING(255), [suffix] STRING(255), [alias] STRING(255), [valid_from_id] INTEGER, "
     "[valid_to_id] INTEGER, [change_date] DATETIME)";
-// The text of the placeholder person's surname.
-constexpr int kUnknownPersonText = 919;
 constexpr int kFirstNameTypeText = 1310;
 // Older tables keep two name parts in one column, joined by this sign.
 constexpr wchar_t kPackSign = L'#';
@@ -329,7 +327,7 @@ int CNames::FindNameByDateOrder(const std::wstring& phrase, int excludedTypeID, 
 }
 
 bool CNames::HasUnknownPersonSurname() {
-    const std::wstring unknown = LoadLocalizedString(kUnknownPersonText);
+    const std::wstring unknown = LoadLocalizedString(TEXT_UNKNOWN_PERSON);
     for (std::size_t i = 0; i < m_arrItems.size(); ++i) {
         const CPersonNames* name = Item(i);
         if (name->IsLive() && name->m_pszSurname && *name->m_pszSurname &&

@@ -7,6 +7,9 @@
 
 #include <string>
 
+// The surname of a placeholder person (text 919) and the marked form older files may carry.
+enum : int { TEXT_UNKNOWN_PERSON = 919, TEXT_UNKNOWN_PERSON_MARKED = 918 };
+
 class CDates;
 
 class CNames : public TFamilyGroup<CPersonNames> {

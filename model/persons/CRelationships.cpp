@@ -23,8 +23,6 @@ constexpr std::string_view kCreateTable =
     "[source_id] INTEGER, [change_date] DATETIME)";
 // Texts 1370, 1371 and 1372 name the types 1, 2 and 3.
 constexpr int kTypeTextBase = 1369;
-// A child link's kind attribute with this value marks a legitimate child.
-constexpr int kLegitimateChildValue = 1;
 
 void AddID(CPerson* person, std::vector<unsigned> CPerson::*array, int id) {
     if (person)
@@ -384,7 +382,7 @@ int CRelationships::GetParent(CPerson* person, int fromSide, IFamilyGroup* attri
                                     ? static_cast<CAttribute*>(lookup->GetByID(link->m_nAttribute, true))
                                     : nullptr;
         if (attribute && attribute->m_nAttributeTypeID == ATTRIBUTE_TYPE_CHILD_LINK_KIND &&
-            attribute->m_nValueID == kLegitimateChildValue) {
+            attribute->m_nValueID == ATTRIBUTE_VALUE_LEGITIMATE_CHILD) {
             winner = partnership;
             break;
         }
