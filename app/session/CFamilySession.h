@@ -221,6 +221,7 @@ private:
     TScopedRegistration<const IDocumentFolders> m_lendFolders{this};
     TScopedRegistration<GEDCOMParser::IGedcomRunHost> m_lendRunHost{this};
     TScopedRegistration<const DateCheckOptions> m_lendDateCheck{&m_Options.GetDateCheckOptions()};
+    TScopedRegistration<const ISettingsDocument> m_lendSettings{&m_Options};
 };
 
 // The one document; null before it is made and after it ends.

@@ -64,7 +64,6 @@ public:
 };
 
 CHeadlessUserInterface g_headless;
-IUserInterface* g_pUserInterface = nullptr;
 std::unique_ptr<IWaitWindow> g_pWaitDialog;
 
 } // namespace
@@ -115,13 +114,8 @@ std::wstring FormatTwoNumbers(const std::wstring& format, int first, int second)
 }
 
 IUserInterface& GetUserInterface() {
-    return g_pUserInterface ? *g_pUserInterface : g_headless;
-}
-
-IUserInterface* SetUserInterface(IUserInterface* ui) {
-    IUserInterface* previous = g_pUserInterface;
-    g_pUserInterface = ui;
-    return previous;
+    IUserInterface* ui = TRegistry<IUserInterface>::Get();
+    return ui ? *ui : g_headless;
 }
 
 IWaitWindow* ShowWaitDialog() {

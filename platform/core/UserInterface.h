@@ -3,6 +3,8 @@
 // user interface. The application installs the wxWidgets implementation at start; tests
 // install a recording one. Nothing below the GUI folders includes wxWidgets.
 
+#include "platform/core/Registry.h"
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -65,11 +67,9 @@ public:
     virtual int PumpWaitMessages() = 0;
 };
 
-// The installed user interface; a headless one that answers every question with its
-// safe default (OK, No, Cancel) when none was installed. Never null.
+// The user interface lent now (TScopedRegistration<IUserInterface>); a headless one that
+// answers every question with its safe default (OK, No, Cancel) when none is. Never null.
 IUserInterface& GetUserInterface();
-// Installs ui (not owned); null restores the headless default. Returns the previous one.
-IUserInterface* SetUserInterface(IUserInterface* ui);
 
 // The global wait window (GEDCOM runs and some document commands).
 IWaitWindow* ShowWaitDialog();

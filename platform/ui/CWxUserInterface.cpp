@@ -5,6 +5,8 @@
 #include <wx/evtloop.h>
 #include <wx/weakref.h>
 
+#include <optional>
+
 #include "platform/ui/CDlgWait.h"
 #include "platform/ui/CMessageBoxEx.h"
 #include "platform/ui/DisplayScale.h"
@@ -70,6 +72,8 @@ public:
 };
 
 CWxUserInterface g_wxUserInterface;
+// The wx user interface is lent from StartUserInterface to EndUserInterface.
+std::optional<TScopedRegistration<IUserInterface>> g_lent;
 
 } // namespace
 
@@ -106,12 +110,12 @@ int CWxUserInterface::PumpWaitMessages() {
 void StartUserInterface() {
     StoreDisplayScaleFactor();
     CreateGlobalFonts();
-    SetUserInterface(&g_wxUserInterface);
+    if (!g_lent)
+        g_lent.emplace(&g_wxUserInterface);
 }
 
 void EndUserInterface() {
     CloseWaitDialog();
-    if (&GetUserInterface() == &g_wxUserInterface)
-        SetUserInterface(nullptr);
+    g_lent.reset();
     DeleteGlobalFonts();
 }

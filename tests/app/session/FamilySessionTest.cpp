@@ -135,6 +135,7 @@ TEST_F(FamilySessionTest, LendsWhatTheLayersBelowReadAndPutsItBack) {
     EXPECT_EQ(GetDocumentFolders(), &*session);
     EXPECT_EQ(GEDCOMParser::GetGedcomRunHost(), &*session);
     EXPECT_EQ(GetFamilyDocument(), &*session);
+    EXPECT_EQ(TRegistry<const ISettingsDocument>::Get(), &session->m_Options);
     session->m_Options.m_DateControlOptions.Living[0] = 77;
     EXPECT_EQ(GetDateCheckOptions().Living[0], 77);
     EXPECT_EQ(GetCurrentFamily(), nullptr);
@@ -152,6 +153,7 @@ TEST_F(FamilySessionTest, LendsWhatTheLayersBelowReadAndPutsItBack) {
     EXPECT_EQ(GetDocumentFolders(), nullptr);
     EXPECT_EQ(GEDCOMParser::GetGedcomRunHost(), nullptr);
     EXPECT_EQ(GetFamilyDocument(), nullptr);
+    EXPECT_EQ(TRegistry<const ISettingsDocument>::Get(), nullptr);
     EXPECT_EQ(GetPlaceContext(), nullptr);
     EXPECT_EQ(GetDateContext(), nullptr);
     EXPECT_EQ(GetDateCheckOptions().Living[0], 100);
