@@ -483,10 +483,8 @@ TEST_F(FamilySessionTest, FamiliesOneAfterTheOtherLeaveNothingBehind) {
     EXPECT_EQ(session->GetKnownPersonCount(), 1);
     EXPECT_EQ(session->GetFamily()->CreatePerson(L"Hanna", L"Berg", GENDER_FEMALE)->m_nID, 1001)
         << "the next identifier follows this family's own records";
-    EXPECT_TRUE(CNamesPrefixSuffix::GetValues().empty() ||
-                session->GetFamily()->m_NamesPrefixSuffix.FindValue(L"Dr.", NAME_PART_PREFIX) == nullptr ||
-                session->GetFamily()->m_NamesPrefixSuffix.FindValue(L"Dr.", NAME_PART_PREFIX)->m_bSystemType)
-        << "the first family's own name part stays with it";
+    for (const CValue* part : CNamesPrefixSuffix::GetValues())
+        EXPECT_TRUE(part->m_bSystemType) << "the first family's own name part went with it";
     session->CloseFamily();
     EXPECT_EQ(SharedFamilyState(), clean);
 }
