@@ -4,6 +4,7 @@
 #include "dialogs/core/options/COptionsGeneralPageData.h"
 #include "dialogs/core/options/OptionsSheetLayout.h"
 #include "dialogs/options/CPropertyPageQX.h"
+#include "dialogs/options/OptionsSwitches.h"
 
 class wxCheckBox;
 class wxTextCtrl;
@@ -20,12 +21,6 @@ public:
 
 private:
     COptionsGeneralPageData& m_data;
-    struct Switch {
-        int controlId;
-        int textId;
-        int COptionsGeneralPageData::*value;
-        wxCheckBox* box;
-    };
-    std::vector<Switch> m_switches;
+    COptionsSwitches<COptionsGeneralPageData> m_switches;
     wxTextCtrl* m_editLimits[COptionsGeneralPageData::LIMIT_COUNT][2] = {};
 };

@@ -8,23 +8,19 @@
 COptionsPage21::COptionsPage21(wxWindow* parent, COptionsReportPageData& data)
     : CPropertyPageQX(parent, OPTIONS_PAGE_REPORT, data), m_data(data) {
     wxSizer* content = GetContentSizer();
-    auto modified = [this](wxCommandEvent&) { NotifyModified(); };
-    m_checkPage1 = new wxCheckBox(this, 1547, Text(7016));
-    m_checkPage1->Bind(wxEVT_CHECKBOX, modified);
+    m_checkPage1 = MakeCheckBox(this, 1547, 7016);
     content->Add(m_checkPage1, 0, wxBOTTOM, FromDIP(10));
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(new wxStaticText(this, 1548, Text(7017)), 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, FromDIP(8));
     m_choiceFotos = new wxChoice(this, 1549);
     for (int id : {7018, 7019, 7020})
         m_choiceFotos->Append(Text(id));
-    m_choiceFotos->Bind(wxEVT_CHOICE, modified);
+    m_choiceFotos->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { NotifyModified(); });
     row->Add(m_choiceFotos, 0, wxALIGN_CENTRE_VERTICAL);
     content->Add(row, 0, wxBOTTOM, FromDIP(10));
-    m_checkOnlyName = new wxCheckBox(this, 1566, Text(7072));
-    m_checkOnlyName->Bind(wxEVT_CHECKBOX, modified);
+    m_checkOnlyName = MakeCheckBox(this, 1566, 7072);
     content->Add(m_checkOnlyName, 0, wxBOTTOM, FromDIP(6));
-    m_checkAllNames = new wxCheckBox(this, 1567, Text(7073));
-    m_checkAllNames->Bind(wxEVT_CHECKBOX, modified);
+    m_checkAllNames = MakeCheckBox(this, 1567, 7073);
     content->Add(m_checkAllNames);
 }
 

@@ -1,7 +1,6 @@
 #include "dialogs/options/COptionsPage22.h"
 
 #include <wx/choice.h>
-#include <wx/clrpicker.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/tglbtn.h>
@@ -73,9 +72,8 @@ COptionsPage22::COptionsPage22(wxWindow* parent, COptionsFontPageData& data)
         buttons->Add(button, 0, wxRIGHT, toggle == UNDERLINE ? FromDIP(16) : FromDIP(2));
     }
     buttons->AddStretchSpacer();
-    m_buttonColour = new CColourButton(this, 1562, 0);
-    m_buttonColour->SetAutomatic(0, Text(7090), Text(7091));
-    m_buttonColour->Bind(wxEVT_COLOURPICKER_CHANGED, [this](wxColourPickerEvent&) { OnColourChosen(); });
+    m_buttonColour =
+        MakeColourButton(this, 1562, 0, [this](int colour) { m_data.Controls().colour = colour; });
     buttons->Add(m_buttonColour, 0, wxALIGN_CENTRE_VERTICAL);
     content->Add(buttons, 0, wxEXPAND);
 }
@@ -157,13 +155,5 @@ void COptionsPage22::OnToggleClicked(int toggle) {
     } else {
         ReadValues();
     }
-    NotifyModified();
-}
-
-void COptionsPage22::OnColourChosen() {
-    const int colour = m_buttonColour->GetColour();
-    if (colour == m_data.Controls().colour)
-        return;
-    m_data.Controls().colour = colour;
     NotifyModified();
 }

@@ -32,7 +32,6 @@ public:
     void OnFaceChosen();
     void OnSizeSelected();
     void OnToggleClicked(int toggle);
-    void OnColourChosen();
 
 private:
     void ShowPart();

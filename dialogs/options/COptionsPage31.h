@@ -1,11 +1,10 @@
 #pragma once
 // The chart General page of the options.
 
-#include <vector>
-
 #include "dialogs/core/options/COptionsChartPageData.h"
 #include "dialogs/core/options/OptionsSheetLayout.h"
 #include "dialogs/options/CPropertyPageQX.h"
+#include "dialogs/options/OptionsSwitches.h"
 
 class wxCheckBox;
 
@@ -19,12 +18,6 @@ public:
     wxCheckBox* GetCheckBox(int controlId) const;
 
 private:
-    struct Switch {
-        int controlId;
-        int textId;
-        int COptionsChartPageData::*value;
-        wxCheckBox* box;
-    };
     COptionsChartPageData& m_data;
-    std::vector<Switch> m_switches;
+    COptionsSwitches<COptionsChartPageData> m_switches;
 };

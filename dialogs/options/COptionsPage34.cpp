@@ -2,12 +2,10 @@
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/clrpicker.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/valtext.h>
 
 #include "dialogs/options/CColourButton.h"
 
@@ -25,17 +23,10 @@ COptionsPage34::COptionsPage34(wxWindow* parent, COptionsPersonCardPageData& dat
     wxStaticBox* lineBox = line->GetStaticBox();
     auto* lineGrid = new wxFlexGridSizer(2, FromDIP(6), gap);
     lineGrid->Add(new wxStaticText(lineBox, 1569, Text(7075)), 0, wxALIGN_CENTRE_VERTICAL);
-    m_editWidth = new wxTextCtrl(lineBox, 1570, wxString(), wxDefaultPosition, wxSize(FromDIP(60), -1),
-                                 wxTE_RIGHT, wxTextValidator(wxFILTER_DIGITS));
-    m_editWidth->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { NotifyModified(); });
+    m_editWidth = MakeNumberField(lineBox, 1570);
     lineGrid->Add(m_editWidth);
     lineGrid->Add(new wxStaticText(lineBox, 1576, Text(7076)), 0, wxALIGN_CENTRE_VERTICAL);
-    m_buttonLine = new CColourButton(lineBox, 1571, kBlack);
-    m_buttonLine->SetAutomatic(kBlack, Text(7090), Text(7091));
-    m_buttonLine->Bind(wxEVT_COLOURPICKER_CHANGED, [this](wxColourPickerEvent&) {
-        m_data.m_crLine = m_buttonLine->GetColour();
-        NotifyModified();
-    });
+    m_buttonLine = MakeColourButton(lineBox, 1571, kBlack, [this](int colour) { m_data.m_crLine = colour; });
     lineGrid->Add(m_buttonLine);
     line->Add(lineGrid, 0, wxALL, gap);
     content->Add(line, 0, wxEXPAND | wxBOTTOM, FromDIP(10));
@@ -48,12 +39,8 @@ COptionsPage34::COptionsPage34(wxWindow* parent, COptionsPersonCardPageData& dat
     auto* grid = new wxFlexGridSizer(3, FromDIP(6), gap);
     m_labelBackground = new wxStaticText(backgroundBox, 1581, Text(7076));
     grid->Add(m_labelBackground, 0, wxALIGN_CENTRE_VERTICAL);
-    m_buttonBackground = new CColourButton(backgroundBox, 1580, kWhite);
-    m_buttonBackground->SetAutomatic(kWhite, Text(7090), Text(7091));
-    m_buttonBackground->Bind(wxEVT_COLOURPICKER_CHANGED, [this](wxColourPickerEvent&) {
-        m_data.m_crBackground = m_buttonBackground->GetColour();
-        NotifyModified();
-    });
+    m_buttonBackground =
+        MakeColourButton(backgroundBox, 1580, kWhite, [this](int colour) { m_data.m_crBackground = colour; });
     grid->Add(m_buttonBackground);
     grid->AddSpacer(0);
     m_labelGender = new wxStaticText(backgroundBox, 1582, Text(7080));
@@ -63,10 +50,8 @@ COptionsPage34::COptionsPage34(wxWindow* parent, COptionsPersonCardPageData& dat
         m_choiceGender->Append(Text(id));
     m_choiceGender->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnGenderSelected(); });
     grid->Add(m_choiceGender, 0, wxALIGN_CENTRE_VERTICAL);
-    m_buttonGender = new CColourButton(backgroundBox, 1584, kWhite);
-    m_buttonGender->SetAutomatic(kWhite, Text(7090), Text(7091));
-    m_buttonGender->Bind(wxEVT_COLOURPICKER_CHANGED,
-                         [this](wxColourPickerEvent&) { OnGenderColourChosen(); });
+    m_buttonGender = MakeColourButton(backgroundBox, 1584, kWhite,
+                                      [this](int colour) { m_data.SetShownGenderColour(colour); });
     grid->Add(m_buttonGender, 0, wxALIGN_CENTRE_VERTICAL);
     background->Add(grid, 0, wxLEFT | wxRIGHT | wxBOTTOM, gap);
     content->Add(background, 0, wxEXPAND);
@@ -115,9 +100,4 @@ void COptionsPage34::OnGenderSelected() {
         return;
     m_buttonGender->SetColour(m_data.GetShownGenderColour());
     NotifyModified();
-}
-
-void COptionsPage34::OnGenderColourChosen() {
-    if (m_data.SetShownGenderColour(m_buttonGender->GetColour()))
-        NotifyModified();
 }

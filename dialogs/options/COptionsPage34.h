@@ -28,7 +28,6 @@ public:
     // What the controls' handlers do, callable as the controls call them.
     void OnNoBackgroundClicked();
     void OnGenderSelected();
-    void OnGenderColourChosen();
 
 private:
     void ApplyEnablingRule();

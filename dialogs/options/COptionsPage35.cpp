@@ -2,12 +2,10 @@
 
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
-#include <wx/clrpicker.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/valtext.h>
 
 #include "dialogs/options/CColourButton.h"
 #include "dialogs/options/OptionsPictures.h"
@@ -21,21 +19,14 @@ COptionsPage35::COptionsPage35(wxWindow* parent, COptionsTreePageData& data)
     wxStaticBox* linesBox = lines->GetStaticBox();
     auto* grid = new wxFlexGridSizer(2, FromDIP(6), gap);
     grid->Add(new wxStaticText(linesBox, 1585, Text(7075)), 0, wxALIGN_CENTRE_VERTICAL);
-    m_editWidth = new wxTextCtrl(linesBox, 1586, wxString(), wxDefaultPosition, wxSize(FromDIP(60), -1),
-                                 wxTE_RIGHT, wxTextValidator(wxFILTER_DIGITS));
-    m_editWidth->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { NotifyModified(); });
+    m_editWidth = MakeNumberField(linesBox, 1586);
     grid->Add(m_editWidth);
     grid->Add(new wxStaticText(linesBox, 1587, Text(7076)), 0, wxALIGN_CENTRE_VERTICAL);
-    m_buttonLine = new CColourButton(linesBox, 1605, 0x000000);
-    m_buttonLine->SetAutomatic(0x000000, Text(7090), Text(7091));
-    m_buttonLine->Bind(wxEVT_COLOURPICKER_CHANGED, [this](wxColourPickerEvent&) {
-        m_data.m_crLine = m_buttonLine->GetColour();
-        NotifyModified();
-    });
+    m_buttonLine =
+        MakeColourButton(linesBox, 1605, 0x000000, [this](int colour) { m_data.m_crLine = colour; });
     grid->Add(m_buttonLine);
     lines->Add(grid, 0, wxALL, gap);
-    m_checkDot = new wxCheckBox(linesBox, 1588, Text(7085));
-    m_checkDot->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { NotifyModified(); });
+    m_checkDot = MakeCheckBox(linesBox, 1588, 7085);
     lines->Add(m_checkDot, 0, wxLEFT | wxRIGHT | wxBOTTOM, gap);
     content->Add(lines, 0, wxEXPAND | wxBOTTOM, FromDIP(10));
 
@@ -44,12 +35,8 @@ COptionsPage35::COptionsPage35(wxWindow* parent, COptionsTreePageData& data)
     auto* rows = new wxFlexGridSizer(3, FromDIP(6), gap);
     rows->AddGrowableCol(1);
     rows->Add(new wxStaticText(backgroundBox, 1592, Text(7076)), 0, wxALIGN_CENTRE_VERTICAL);
-    m_buttonBackground = new CColourButton(backgroundBox, 1572, 0xFFFFFF);
-    m_buttonBackground->SetAutomatic(0xFFFFFF, Text(7090), Text(7091));
-    m_buttonBackground->Bind(wxEVT_COLOURPICKER_CHANGED, [this](wxColourPickerEvent&) {
-        m_data.m_crBackground = m_buttonBackground->GetColour();
-        NotifyModified();
-    });
+    m_buttonBackground = MakeColourButton(backgroundBox, 1572, 0xFFFFFF,
+                                          [this](int colour) { m_data.m_crBackground = colour; });
     rows->Add(m_buttonBackground);
     rows->AddSpacer(0);
     // A background picture of the chart is not offered: the row stays greyed out and empty.

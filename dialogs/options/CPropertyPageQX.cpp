@@ -1,12 +1,16 @@
 #include "dialogs/options/CPropertyPageQX.h"
 
+#include <wx/checkbox.h>
+#include <wx/clrpicker.h>
 #include <wx/dcclient.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
+#include <wx/valtext.h>
 
 #include "dialogs/core/options/COptionsPageData.h"
 #include "dialogs/core/options/OptionsSheetLayout.h"
+#include "dialogs/options/CColourButton.h"
 #include "platform/loc/Localization.h"
 
 namespace {
@@ -96,4 +100,29 @@ void CPropertyPageQX::FocusControl(int controlId) {
 
 wxString CPropertyPageQX::Text(int id) const {
     return wxString(LoadLocalizedString(id));
+}
+
+wxCheckBox* CPropertyPageQX::MakeCheckBox(wxWindow* parent, int controlId, int textId) {
+    auto* box = new wxCheckBox(parent, controlId, Text(textId));
+    box->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { NotifyModified(); });
+    return box;
+}
+
+wxTextCtrl* CPropertyPageQX::MakeNumberField(wxWindow* parent, int controlId) {
+    auto* field = new wxTextCtrl(parent, controlId, wxString(), wxDefaultPosition, wxSize(FromDIP(60), -1),
+                                 wxTE_RIGHT, wxTextValidator(wxFILTER_DIGITS));
+    field->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { NotifyModified(); });
+    return field;
+}
+
+CColourButton* CPropertyPageQX::MakeColourButton(wxWindow* parent, int controlId, int automatic,
+                                                 std::function<void(int colour)> chosen) {
+    auto* button = new CColourButton(parent, controlId, automatic);
+    button->SetAutomatic(automatic, Text(7090), Text(7091));
+    button->Bind(wxEVT_COLOURPICKER_CHANGED, [this, button, chosen](wxColourPickerEvent&) {
+        if (chosen)
+            chosen(button->GetColour());
+        NotifyModified();
+    });
+    return button;
 }

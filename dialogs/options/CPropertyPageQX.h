@@ -7,9 +7,12 @@
 
 #include <wx/panel.h>
 
+class CColourButton;
 class COptionsPageData;
+class wxCheckBox;
 class wxSizer;
 class wxStaticText;
+class wxTextCtrl;
 
 class CPropertyPageQX : public wxPanel {
 public:
@@ -39,6 +42,14 @@ protected:
     wxSizer* GetContentSizer() const { return m_pContent; }
     // A label, check box and so on with the localised text id.
     wxString Text(int id) const;
+    // A check box whose clicks mark the page modified.
+    wxCheckBox* MakeCheckBox(wxWindow* parent, int controlId, int textId);
+    // A field of digits (the range is checked on Apply) whose changes mark the page modified.
+    wxTextCtrl* MakeNumberField(wxWindow* parent, int controlId);
+    // A colour button with its automatic colour; a chosen colour goes to chosen and marks the
+    // page modified.
+    CColourButton* MakeColourButton(wxWindow* parent, int controlId, int automatic,
+                                    std::function<void(int colour)> chosen);
     // While the page fills its controls, the controls' change events do not mark it modified.
     bool IsFilling() const { return m_bFilling; }
     class FillGuard {

@@ -49,8 +49,9 @@ void COptionsGeneralPageData::Load(const CTriboraOptions& options) {
 std::optional<OptionsFieldError> COptionsGeneralPageData::Validate() const {
     for (int limit = 0; limit < LIMIT_COUNT; ++limit)
         for (int side = MEN; side <= WOMEN; ++side)
-            if (!ParseNumberField(m_strLimits[limit][side], LimitRange(limit)))
-                return OptionsFieldError{LimitControlId(limit, side), NumberRangeMessage(LimitRange(limit))};
+            if (auto error = CheckNumberField(m_strLimits[limit][side], LimitRange(limit),
+                                              LimitControlId(limit, side)))
+                return error;
     return std::nullopt;
 }
 

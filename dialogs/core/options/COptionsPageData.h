@@ -5,13 +5,9 @@
 #include <optional>
 #include <string>
 
-class CTriboraOptions;
+#include "dialogs/core/options/NumberField.h"
 
-// A field that refuses its value: the control that holds it and the message for the user.
-struct OptionsFieldError {
-    int controlId = 0;
-    std::wstring message;
-};
+class CTriboraOptions;
 
 class COptionsPageData {
 public:

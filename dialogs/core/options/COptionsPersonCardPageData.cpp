@@ -15,9 +15,7 @@ void COptionsPersonCardPageData::Load(const CTriboraOptions& options) {
 }
 
 std::optional<OptionsFieldError> COptionsPersonCardPageData::Validate() const {
-    if (!ParseNumberField(m_strLineWidth, kLineWidthRange))
-        return OptionsFieldError{1570, NumberRangeMessage(kLineWidthRange)};
-    return std::nullopt;
+    return CheckNumberField(m_strLineWidth, kLineWidthRange, 1570);
 }
 
 void COptionsPersonCardPageData::Store(CTriboraOptions& options) {

@@ -11,9 +11,7 @@ void COptionsTreePageData::Load(const CTriboraOptions& options) {
 }
 
 std::optional<OptionsFieldError> COptionsTreePageData::Validate() const {
-    if (!ParseNumberField(m_strLineWidth, kLineWidthRange))
-        return OptionsFieldError{1586, NumberRangeMessage(kLineWidthRange)};
-    return std::nullopt;
+    return CheckNumberField(m_strLineWidth, kLineWidthRange, 1586);
 }
 
 void COptionsTreePageData::Store(CTriboraOptions& options) {

@@ -26,3 +26,10 @@ std::wstring FormatNumberField(int value) {
 std::wstring NumberRangeMessage(NumberRange range) {
     return FormatTwoNumbers(LoadLocalizedFormat(27001), range.min, range.max);
 }
+
+std::optional<OptionsFieldError> CheckNumberField(const std::wstring& text, NumberRange range,
+                                                  int controlId) {
+    if (ParseNumberField(text, range))
+        return std::nullopt;
+    return OptionsFieldError{controlId, NumberRangeMessage(range)};
+}
