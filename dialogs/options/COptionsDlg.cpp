@@ -130,24 +130,33 @@ int COptionsDlg::GetActiveOptionsPage() const {
 
 void COptionsDlg::SelectOptionsPage(int page) {
     page = ClampOptionsPage(page);
-    GetTreebook()->ChangeSelection(static_cast<size_t>(TreePosition(page)));
+    m_nLastPagePosition = TreePosition(page);
+    GetTreebook()->ChangeSelection(static_cast<size_t>(m_nLastPagePosition));
     PageShown(page);
 }
 
 void COptionsDlg::OnPageChanged(wxBookCtrlEvent& event) {
-    const int selection = event.GetSelection();
-    if (selection != wxNOT_FOUND && !GetTreebook()->GetPage(static_cast<size_t>(selection))) {
-        // A category was picked: show its first page.
-        for (const OptionsCategoryInfo& category : GetOptionsCategories())
-            if (TreePosition(category.firstPage) == selection + 1) {
-                CallAfter([this, first = category.firstPage]() { SelectOptionsPage(first); });
-                return;
-            }
-    }
-    const int page = GetActiveOptionsPage();
-    if (page >= 0)
-        PageShown(page);
     event.Skip();
+    const int selection = event.GetSelection();
+    if (selection == wxNOT_FOUND)
+        return;
+    if (GetTreebook()->GetPage(static_cast<size_t>(selection))) {
+        m_nLastPagePosition = selection;
+        if (const int page = GetActiveOptionsPage(); page >= 0)
+            PageShown(page);
+        return;
+    }
+    // A category holds no page of its own: its first page is shown. Coming up from that first
+    // page (the Up key), the page before the category is shown instead, so the keys can leave it.
+    for (const OptionsCategoryInfo& category : GetOptionsCategories()) {
+        if (TreePosition(category.firstPage) != selection + 1)
+            continue;
+        int target = category.firstPage;
+        if (m_nLastPagePosition == selection + 1 && category.firstPage > 0)
+            target = category.firstPage - 1;
+        CallAfter([this, target]() { SelectOptionsPage(target); });
+        return;
+    }
 }
 
 void COptionsDlg::PageShown(int page) {

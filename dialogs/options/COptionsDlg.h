@@ -49,6 +49,7 @@ private:
     std::array<CPropertyPageQX*, OPTIONS_PAGE_COUNT> m_pages{};
     std::array<int, OPTIONS_PAGE_COUNT> m_treePositions{};
     int m_nHeaderHeight = 30;
+    int m_nLastPagePosition = 0; // the tree position of the page shown last
 };
 
 // Runs the options dialog modally at a page with the usual caption and a header band of 30

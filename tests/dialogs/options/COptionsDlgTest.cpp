@@ -19,6 +19,7 @@
 #include "dialogs/options/COptionsPage35.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/loc/Localization.h"
+#include "platform/ui/PictureResources.h"
 #include "tests/dialogs/core/options/OptionsTestSupport.h"
 #include "tests/platform/ui/UiTestSupport.h"
 #include "tests/support/RecordingUserInterface.h"
@@ -71,6 +72,10 @@ TEST_F(OptionsDialogTest, PickingACategoryShowsItsFirstPage) {
     RunEventsFor(50);
     EXPECT_EQ(dialog->GetActiveOptionsPage(), OPTIONS_PAGE_CHART);
     EXPECT_TRUE(dialog->GetSheetData().WasShown(OPTIONS_PAGE_CHART));
+    // Up from that first page: past the category to the page before it.
+    dialog->GetTreebook()->SetSelection(6);
+    RunEventsFor(50);
+    EXPECT_EQ(dialog->GetActiveOptionsPage(), OPTIONS_PAGE_REPORT_FONTS);
 }
 
 TEST_F(OptionsDialogTest, ApplyIsEnabledByAChangeAndWritesTheFile) {
@@ -217,6 +222,7 @@ TEST_F(OptionsDialogTest, TreePagePictureRowStaysGreyedOutAndEmpty) {
 TEST_F(OptionsDialogTest, StyleButtonsTakeThePicturesOfTheProgramFolder) {
     ScratchFolder program;
     std::filesystem::create_directories(program / "Loc" / "buttons");
+    EnsureImageHandlers();
     wxImage picture(24, 24);
     ASSERT_TRUE(picture.SaveFile(wxString((program / "Loc" / "buttons" / "button_Bold.png").native()),
                                  wxBITMAP_TYPE_PNG));
