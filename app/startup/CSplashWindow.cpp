@@ -102,14 +102,14 @@ void CSplashWindow::DrawSkin(wxGraphicsContext& gc) {
 void CreateSplashWindow() {
     const double scale = DisplayScaleFactor();
     CPrivateFontCollection fonts;
-    const std::optional<SplashFontSpec> spec = ParseSplashFontSpec(LoadLocalizedString(87));
+    const std::optional<SplashFontFile> fontFile = ParseSplashFontFile(LoadLocalizedString(87));
     bool added = false;
     std::wstring family;
-    if (spec) {
-        family = fonts.GetFamilyName(spec->file);
-        added = fonts.AddFontFile(spec->file);
+    if (fontFile) {
+        family = fonts.GetFamilyName(fontFile->file);
+        added = fonts.AddFontFile(fontFile->file);
     }
-    const SplashFont font = MakeSplashFont(spec, added, family, fonts.GetAvailableStyle());
+    const SplashFont font = MakeSplashFont(fontFile, added, family, fonts.GetAvailableStyle());
     const int dpi = static_cast<int>(96 * scale);
     std::vector<CSplashText> lines =
         BuildSplashLines(font, scale, dpi, kSplashPictureHeight,

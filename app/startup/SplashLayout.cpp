@@ -10,30 +10,30 @@ int CSplashText::EffectiveStyle() const {
     return (bold ? 1 : 0) | (italic ? 2 : 0);
 }
 
-std::optional<SplashFontSpec> ParseSplashFontSpec(const std::wstring& text) {
+std::optional<SplashFontFile> ParseSplashFontFile(const std::wstring& text) {
     if (text.empty())
         return std::nullopt;
-    SplashFontSpec spec;
+    SplashFontFile fontFile;
     const std::size_t bar = text.rfind(L'|');
     if (bar == std::wstring::npos) {
-        spec.file = text;
-        return spec;
+        fontFile.file = text;
+        return fontFile;
     }
-    spec.file = text.substr(0, bar);
-    spec.size = ReadLeadingInt(std::wstring_view(text).substr(bar + 1)) * 10;
-    return spec;
+    fontFile.file = text.substr(0, bar);
+    fontFile.size = ReadLeadingInt(std::wstring_view(text).substr(bar + 1)) * 10;
+    return fontFile;
 }
 
 std::wstring FamilyNameFromFileName(const std::wstring& fileName) {
     return fileName.substr(0, fileName.find(L'.'));
 }
 
-SplashFont MakeSplashFont(const std::optional<SplashFontSpec>& spec, bool fileAdded,
+SplashFont MakeSplashFont(const std::optional<SplashFontFile>& fontFile, bool fileAdded,
                           const std::wstring& family, int availableStyle) {
     SplashFont font;
-    if (!spec)
+    if (!fontFile)
         return font;
-    font.size = spec->size;
+    font.size = fontFile->size;
     if (!fileAdded)
         return font;
     font.face = family;

@@ -36,12 +36,12 @@ constexpr int kSplashFadeIntervalMs = 20;
 
 // A font file for the splash lines, from the localised text 87: the file's name in the program
 // folder and, after the last "|", a character height in millimetres.
-struct SplashFontSpec {
+struct SplashFontFile {
     std::wstring file;
     int size = 40; // tenths of a millimetre
 };
 // None for an empty text; without "|" the whole text is the file and the size stays 4 mm.
-std::optional<SplashFontSpec> ParseSplashFontSpec(const std::wstring& text);
+std::optional<SplashFontFile> ParseSplashFontFile(const std::wstring& text);
 // The family name a font file is known by until its own is read: the name up to its first ".".
 std::wstring FamilyNameFromFileName(const std::wstring& fileName);
 
@@ -55,7 +55,7 @@ struct SplashFont {
 };
 // The font from the text 87 and what adding its file gave: with the file added, its family and
 // the style it offers (1 bold, 2 italic, 3 bold italic, 0 regular); otherwise "Tahoma".
-SplashFont MakeSplashFont(const std::optional<SplashFontSpec>& spec, bool fileAdded,
+SplashFont MakeSplashFont(const std::optional<SplashFontFile>& fontFile, bool fileAdded,
                           const std::wstring& family, int availableStyle);
 
 // A height in tenths of a millimetre in pixels at dpi, truncated.

@@ -41,19 +41,19 @@ TEST(SplashLayoutTest, HintStaysInsideALowPicture) {
 }
 
 TEST(SplashLayoutTest, FontFileFromTheLocalisedText) {
-    EXPECT_FALSE(ParseSplashFontSpec(L""));
-    const auto spec = ParseSplashFontSpec(L"Splash.Font.ttf|5");
-    ASSERT_TRUE(spec);
-    EXPECT_EQ(spec->file, L"Splash.Font.ttf");
-    EXPECT_EQ(spec->size, 50);
-    const auto plain = ParseSplashFontSpec(L"Splash.ttf");
+    EXPECT_FALSE(ParseSplashFontFile(L""));
+    const auto fontFile = ParseSplashFontFile(L"Splash.Font.ttf|5");
+    ASSERT_TRUE(fontFile);
+    EXPECT_EQ(fontFile->file, L"Splash.Font.ttf");
+    EXPECT_EQ(fontFile->size, 50);
+    const auto plain = ParseSplashFontFile(L"Splash.ttf");
     EXPECT_EQ(plain->file, L"Splash.ttf");
     EXPECT_EQ(plain->size, 40);
-    EXPECT_EQ(ParseSplashFontSpec(L"a|b|6")->file, L"a|b");
+    EXPECT_EQ(ParseSplashFontFile(L"a|b|6")->file, L"a|b");
     EXPECT_EQ(FamilyNameFromFileName(L"Splash.Font.ttf"), L"Splash");
 
     // Added: its family and style; the hint is 0.8 of the version line's height.
-    const SplashFont added = MakeSplashFont(spec, true, L"Splash Sans", 3);
+    const SplashFont added = MakeSplashFont(fontFile, true, L"Splash Sans", 3);
     EXPECT_EQ(added.face, L"Splash Sans");
     EXPECT_EQ(added.bold, 1);
     EXPECT_EQ(added.italic, 1);
@@ -63,7 +63,7 @@ TEST(SplashLayoutTest, FontFileFromTheLocalisedText) {
     EXPECT_EQ(lines[1].size, 40);
     EXPECT_EQ(lines[0].EffectiveStyle(), 3);
     // Not added: Tahoma, drawn by the flags.
-    const SplashFont missing = MakeSplashFont(spec, false, L"", 0);
+    const SplashFont missing = MakeSplashFont(fontFile, false, L"", 0);
     EXPECT_EQ(missing.face, L"Tahoma");
     EXPECT_EQ(missing.style, -1);
 }
