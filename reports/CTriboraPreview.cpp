@@ -75,7 +75,7 @@ PreviewKey KeyOf(int code) {
 CTriboraPreview::CTriboraPreview(wxWindow* parent, CReportViewWindow& view, IPreviewHost* host)
     : wxScrolledWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                        wxHSCROLL | wxVSCROLL | wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE),
-      m_view(view), m_pHost(host),
+      m_view(view), m_viewAlive(&view), m_pHost(host),
       m_controller(*this, view.View().m_pOptions, view.View().m_nPresentationKind) {
     wxBusyCursor busy;
     SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -91,9 +91,12 @@ CTriboraPreview::CTriboraPreview(wxWindow* parent, CReportViewWindow& view, IPre
 
 CTriboraPreview::~CTriboraPreview() {
     SetCursor(wxNullCursor);
-    CReportViewBase& view = m_view.View();
-    view.m_pPreviewDC = nullptr;
-    view.m_pPreviewInfo = nullptr;
+    if (m_viewAlive) {
+        // The view keeps no pointer into the preview's device.
+        CReportViewBase& view = m_view.View();
+        view.m_pPreviewDC = nullptr;
+        view.m_pPreviewInfo = nullptr;
+    }
 }
 
 bool CTriboraPreview::ExecuteCommand(int command) {

@@ -10,6 +10,7 @@
 
 #include <wx/cursor.h>
 #include <wx/scrolwin.h>
+#include <wx/weakref.h>
 
 #include "reports/core/CPreviewController.h"
 #include "reports/core/CPrintInfo.h"
@@ -67,6 +68,8 @@ private:
     void TakePageCount();
 
     CReportViewWindow& m_view;
+    // Whether the view window still exists when the preview goes (a frame may destroy it first).
+    wxWeakRef<CReportViewWindow> m_viewAlive;
     IPreviewHost* m_pHost;
     CPreviewController m_controller;
     DeviceCaps m_caps;

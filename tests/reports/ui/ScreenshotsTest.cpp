@@ -1,12 +1,24 @@
 #include <gtest/gtest.h>
 
+#include "platform/loc/CLocalization.h"
 #include "reports/CQXSetupPrint.h"
 #include "reports/core/AppPrintSettings.h"
 #include "tests/platform/ui/ScreenshotSupport.h"
 #include "tests/reports/ui/PreviewTestFrame.h"
 
+namespace {
+
+// The program as shipped: its English localisation file loaded.
+struct ShippedTexts {
+    ShippedTexts() { GetLocalization().LoadLocalization(); }
+    ~ShippedTexts() { GetLocalization().FreeLocalization(); }
+};
+
+} // namespace
+
 // Run by docs/screenshots/make-screenshots.sh; skipped in the ordinary test run.
 TEST(DISABLED_Screenshots, PrintPreview) {
+    ShippedTexts texts;
     auto* frame = new CPreviewTestFrame(120, wxSize(1000, 760));
     frame->Show();
     frame->view->OnCommand(ID_FILE_PRINT_PREVIEW);
@@ -19,6 +31,7 @@ TEST(DISABLED_Screenshots, PrintPreview) {
 }
 
 TEST(DISABLED_Screenshots, PrintSetup) {
+    ShippedTexts texts;
     CPrintSetupController controller(GetAppPrintSettings());
     controller.m_nPagePasses = AppPrintSettings::ManualDuplex;
     controller.m_bCenter = 1;
