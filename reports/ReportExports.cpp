@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
@@ -74,16 +75,30 @@ bool SaveImage(wxImage image, const std::wstring& path) {
     return true;
 }
 
-wxString StartFolder(const std::wstring& lastPath, const CReportViewBase& view) {
-    if (!lastPath.empty())
-        return wxFileName(wxString(lastPath)).GetPath();
-    return view.GetDocument() ? wxString(view.GetDocument()->GetFamilyFolder()) : wxString();
-}
-
-wxString StartName(const std::wstring& lastPath, const CReportViewBase& view) {
-    if (!lastPath.empty())
-        return wxFileName(wxString(lastPath)).GetFullName();
-    return view.GetDocument() ? wxString(view.GetDocument()->GetTitle()) : wxString();
+// The export's file chooser, starting at the last file of the export (or the family's folder and
+// the document's title); the chosen path, with the extension of the chosen filter when it has
+// none; empty when cancelled. No current folder is changed.
+wxString ChooseExportFile(wxWindow* parent, const CReportViewBase& view, const std::wstring& lastPath,
+                          int titleId, int filterId, const std::vector<const char*>& extensions) {
+    wxString folder, file;
+    if (!lastPath.empty()) {
+        folder = wxFileName(wxString(lastPath)).GetPath();
+        file = wxFileName(wxString(lastPath)).GetFullName();
+    } else if (view.GetDocument()) {
+        folder = wxString(view.GetDocument()->GetFamilyFolder());
+        file = wxString(view.GetDocument()->GetTitle());
+    }
+    wxFileDialog dialog(parent, wxString(LoadLocalizedString(titleId)), folder, file,
+                        MakeFileChooserFilter(wxString(LoadLocalizedString(filterId))),
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() != wxID_OK)
+        return wxString();
+    wxFileName name(dialog.GetPath());
+    if (name.GetExt().empty() && !extensions.empty()) {
+        const int index = std::clamp(dialog.GetFilterIndex(), 0, static_cast<int>(extensions.size()) - 1);
+        name.SetExt(extensions[static_cast<std::size_t>(index)]);
+    }
+    return name.GetFullPath();
 }
 
 } // namespace
@@ -169,36 +184,22 @@ bool SavePagesAsPictures(CReportViewBase& view, const DeviceCaps& device, const 
 }
 
 bool SaveAsPicture(CReportViewBase& view, const DeviceCaps& device, wxWindow* parent) {
-    wxFileDialog dialog(parent, wxString(LoadLocalizedString(IDS_PICTURE_TITLE)),
-                        StartFolder(view.m_strPicturePath, view), StartName(view.m_strPicturePath, view),
-                        MakeFileChooserFilter(wxString(LoadLocalizedString(IDS_PICTURE_FILTER))),
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialog.ShowModal() != wxID_OK)
+    const wxString path = ChooseExportFile(parent, view, view.m_strPicturePath, IDS_PICTURE_TITLE,
+                                           IDS_PICTURE_FILTER, {"png", "bmp", "jpeg", "jpg", "gif", "tiff"});
+    if (path.empty())
         return false;
-    wxFileName name(dialog.GetPath());
-    if (name.GetExt().empty()) {
-        // The chosen filter names the format: "*.PNG" of the first one by default.
-        static const char* const extensions[] = {"png", "bmp", "jpeg", "jpg", "gif", "tiff"};
-        const int index = std::clamp(dialog.GetFilterIndex(), 0, 5);
-        name.SetExt(extensions[index]);
-    }
-    view.m_strPicturePath = name.GetFullPath().ToStdWstring();
+    view.m_strPicturePath = path.ToStdWstring();
     return SavePagesAsPictures(view, device, view.m_strPicturePath);
 }
 
 bool ExportRtf(CReportViewBase& view, wxWindow* parent) {
-    wxFileDialog dialog(parent, wxString(LoadLocalizedString(IDS_RTF_TITLE)),
-                        StartFolder(view.m_strRtfPath, view), StartName(view.m_strRtfPath, view),
-                        MakeFileChooserFilter(wxString(LoadLocalizedString(IDS_RTF_FILTER))),
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialog.ShowModal() != wxID_OK)
+    const wxString path =
+        ChooseExportFile(parent, view, view.m_strRtfPath, IDS_RTF_TITLE, IDS_RTF_FILTER, {"rtf"});
+    if (path.empty())
         return false;
-    wxFileName name(dialog.GetPath());
-    if (name.GetExt().empty())
-        name.SetExt("rtf");
     wxBusyCursor busy;
     const wxSize dpi = GetScreenDpi();
-    return view.ExportRtfToFile(name.GetFullPath().ToStdWstring(), GetWxTextMeasurer(), dpi.x, dpi.y);
+    return view.ExportRtfToFile(path.ToStdWstring(), GetWxTextMeasurer(), dpi.x, dpi.y);
 }
 
 std::wstring PictureToRtf(const std::wstring& path, int resourceId, int w, int h) {

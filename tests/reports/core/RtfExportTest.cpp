@@ -7,6 +7,7 @@
 #include "platform/core/Utf8.h"
 #include "reports/core/RtfWriter.h"
 #include "tests/reports/support/CFixtureReportView.h"
+#include "tests/reports/support/RunCommand.h"
 #include "tests/support/RecordingUserInterface.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -47,19 +48,6 @@ void ExpectGolden(const std::string& actual, const char* name) {
     }
     ASSERT_TRUE(std::filesystem::exists(path)) << path;
     EXPECT_EQ(actual, ReadFileBytes(path)) << "differs from " << path;
-}
-
-std::string RunCommand(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return output;
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        output.append(buffer, n);
-    pclose(pipe);
-    return output;
 }
 
 } // namespace
@@ -159,7 +147,7 @@ TEST_F(RtfFixture, ARealReaderGetsEveryCharacterBack) {
     const std::filesystem::path file = folder.Path() / "report.rtf";
     ASSERT_TRUE(view.ExportRtfToFile(file.wstring(), measurer, 96, 96));
     const std::string text =
-        RunCommand("pandoc --from=rtf --to=plain --wrap=none '" + file.string() + "' 2>&1");
+        RunCommandOutput("pandoc --from=rtf --to=plain --wrap=none '" + file.string() + "' 2>&1");
     ASSERT_FALSE(text.empty()) << "pandoc (scripts/install-deps.sh) reads the file";
     for (const std::wstring& line : CFixtureReportView::SampleLines(7))
         EXPECT_NE(text.find(ToUtf8(line)), std::string::npos) << "missing: " << ToUtf8(line) << "\nin:\n"

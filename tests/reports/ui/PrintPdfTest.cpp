@@ -7,25 +7,14 @@
 #include "reports/ReportPrinting.h"
 #include "reports/core/AppPrintSettings.h"
 #include "tests/reports/support/CFixtureReportView.h"
+#include "tests/reports/support/RunCommand.h"
 #include "tests/support/RecordingUserInterface.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
 
-std::string RunCommand(const std::string& command) {
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        std::size_t n = 0;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            output.append(buffer, n);
-        pclose(pipe);
-    }
-    return output;
-}
-
 int PdfPages(const std::string& file) {
-    const std::string info = RunCommand("pdfinfo '" + file + "' 2>&1");
+    const std::string info = RunCommandOutput("pdfinfo '" + file + "' 2>&1");
     const std::size_t at = info.find("Pages:");
     return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
 }
@@ -46,7 +35,7 @@ protected:
         EXPECT_TRUE(PrintReport(view, nullptr, request));
         *reportPages = view.m_nPages;
         *pages = PdfPages(file);
-        return RunCommand("pdftotext -layout '" + file + "' - 2>&1");
+        return RunCommandOutput("pdftotext -layout '" + file + "' - 2>&1");
     }
 
     ScratchFolder folder;
