@@ -113,6 +113,8 @@ CFamilySession::CFamilySession(const std::wstring& settingsFolder) {
 }
 
 CFamilySession::~CFamilySession() {
+    // The windows go before the document: nobody is told about the closing any more.
+    m_observers.clear();
     CloseFamily();
     m_Options.Save();
     m_pSystemDatabase.reset();

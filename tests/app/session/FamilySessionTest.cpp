@@ -396,6 +396,15 @@ TEST_F(FamilySessionTest, DocumentOperationsEndInTheModifiedFlagAndOneHint) {
     EXPECT_EQ(once.told, 1);
 }
 
+// The windows end before the document: a session that ends with a family open tells no
+// observer about the closing, since none may be left to hear it.
+TEST_F(FamilySessionTest, AnEndingSessionTellsNoObserver) {
+    ASSERT_TRUE(session->OpenFamilyFolder(MakeFamily("Berg", {L"Adam", L"Eva"})));
+    changes.clear();
+    session.reset();
+    EXPECT_TRUE(changes.empty());
+}
+
 // The person editor's road: the working collections for the edit, the merge on Apply with a
 // witness that brings a person of its own, and nothing left when the edit ends.
 TEST_F(FamilySessionTest, APersonEditMergesOnApplyAndLeavesNothingWhenItEnds) {
