@@ -53,6 +53,7 @@ charts/core        81
 editor/core        82
 platform/ui        90
 gedcom/ui          100
+app/startup        100
 views              100
 reports            100
 dialogs            101
