@@ -31,15 +31,19 @@ function(velmora_use_program_allocator target)
     endif()
 endfunction()
 
-# One test program per test folder, its cases registered one by one with CTest.
+# One test program per test folder (less the subfolders named by EXCLUDE), its cases registered
+# one by one with CTest.
 # Discovery runs when CTest runs, so that GUI suites list their cases under Xvfb too.
 function(velmora_add_tests name)
-    cmake_parse_arguments(ARG "RECURSE;WX;OWN_DISPLAY" "DIR" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "RECURSE;WX;OWN_DISPLAY" "DIR" "DEPS;EXCLUDE" ${ARGN})
     if(ARG_RECURSE)
         file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${ARG_DIR}/*.cpp)
     else()
         file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${ARG_DIR}/*.cpp)
     endif()
+    foreach(ex IN LISTS ARG_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/tests/${ARG_DIR}/${ex}/")
+    endforeach()
     if(NOT sources)
         return()
     endif()

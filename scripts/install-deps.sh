@@ -14,7 +14,7 @@ PACKAGES=(
     libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    xvfb xauth x11-apps imagemagick ffmpeg
+    xvfb xauth x11-apps imagemagick ffmpeg openbox
     fonts-dejavu-core fonts-liberation
 )
 
