@@ -4,17 +4,15 @@
 // without free pages, like the first import of a session. Prints the times per file and their
 // growth.
 
+#include "app/session/CFamilySession.h"
 #include "bench/support/BenchReference.h"
 #include "bench/support/FreshHeap.h"
 #include "bench/support/SyntheticFamily.h"
 #include "bench/support/SyntheticGedcom.h"
 #include "gedcom/format/GedcomParser.h"
 #include "gedcom/log/GedcomLog.h"
-#include "gedcom/run/IGedcomRunHost.h"
 #include "model/family/CFamily.h"
-#include "model/family/CurrentFamily.h"
 #include "model/reference/CDatabaseSystemFamily.h"
-#include "platform/core/ProgramFolder.h"
 #include "platform/core/Utf8.h"
 
 #include <algorithm>
@@ -31,51 +29,6 @@ double Seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-// The document side: new families from the template database in the bench folder.
-class BenchRunHost : public GEDCOMParser::IGedcomRunHost {
-public:
-    BenchRunHost(const std::filesystem::path& folder, CDatabaseSystemFamily* reference)
-        : m_folder(folder), m_reference(reference) {}
-
-    CFamily* CreateTemporaryFamily(const std::wstring&) override {
-        family.reset();
-        ResetObjectIDs();
-        const std::filesystem::path path = m_folder / ("family" + std::to_string(++m_made)) / "Triborie.mdb";
-        std::filesystem::create_directories(path.parent_path());
-        std::filesystem::copy_file(ExecutableFolder() / "Databases" / "velmora_template.mdb", path,
-                                   std::filesystem::copy_options::overwrite_existing);
-        family = std::make_unique<CFamily>();
-        if (!family->OpenFamilyDatabase(FromUtf8(path.string()), 0, m_reference, 0, m_reference ? 1 : 0,
-                                        nullptr)) {
-            family.reset();
-            return nullptr;
-        }
-        return family.get();
-    }
-    CFamily* GetOpenFamily() override { return family.get(); }
-    void DiscardTemporaryFamily(CFamily* discarded) override {
-        if (discarded == family.get())
-            family.reset();
-    }
-    bool KeepsMediaInAlbum() const override { return false; }
-    void SetAlbumFolder(const std::wstring&) override {}
-    void SetLastGedcomFolder(const std::wstring&) override {}
-    bool EditImportOptions(GEDCOMParser::GedcomImportOptions&) override { return false; }
-    bool EditExportOptions(GEDCOMParser::GedcomExportOptions&, std::wstring*, std::wstring*) override {
-        return false;
-    }
-    void ShowGedcomLog(const std::shared_ptr<GEDCOMParser::GedcomLog>&) override {}
-    void BeginWaitCursor() override {}
-    void EndWaitCursor() override {}
-
-    std::unique_ptr<CFamily> family;
-
-private:
-    std::filesystem::path m_folder;
-    CDatabaseSystemFamily* m_reference;
-    int m_made = 0;
-};
-
 struct Times {
     double import = 1e9;
     double save = 1e9;
@@ -83,16 +36,18 @@ struct Times {
     double Total() const { return import + save; }
 };
 
-bool Measure(const char* label, const std::filesystem::path& file, CDatabaseSystemFamily* reference,
-             int rounds, Times& times) {
+// The program's document makes the new families from the template database in its private
+// folder; the reference database is the one beside the benchmark, when there is one.
+bool Measure(const char* label, const std::filesystem::path& file, bool withReference, int rounds,
+             Times& times) {
     CBenchFolder folder;
-    BenchRunHost host(folder.Path(), reference);
-    GEDCOMParser::IGedcomRunHost* previousHost = GEDCOMParser::SetGedcomRunHost(&host);
-    auto previous = SetCurrentFamilyProvider([&host] { return host.family.get(); });
+    CFamilySession session(FromUtf8(folder.Path().string()));
+    if (withReference && !session.OpenSystemDatabase())
+        return false;
     bool ok = true;
     for (int round = 0; ok && round < rounds; ++round) {
         // Every round imports into a program without the former round's family or its pages.
-        host.family.reset();
+        session.CloseFamily();
         ReleaseFreeHeap();
         auto start = std::chrono::steady_clock::now();
         {
@@ -102,17 +57,15 @@ bool Measure(const char* label, const std::filesystem::path& file, CDatabaseSyst
         }
         if (!ok)
             break;
-        host.family->InitializeFamily(0, nullptr);
+        CFamily* family = session.GetFamily();
+        family->InitializeFamily(0, nullptr);
         times.import = std::min(times.import, Seconds(start));
         start = std::chrono::steady_clock::now();
-        ok = host.family->Save(nullptr) == 1;
+        ok = family->Save(nullptr) == 1;
         times.save = std::min(times.save, Seconds(start));
-        times.persons = host.family->m_Individuals.GetCount();
+        times.persons = family->m_Individuals.GetCount();
     }
-    host.family.reset();
-    SetCurrentFamilyProvider(std::move(previous));
-    GEDCOMParser::SetGedcomRunHost(previousHost);
-    ResetObjectIDs();
+    session.CloseFamily();
     if (!ok) {
         std::fprintf(stderr, "%s could not be imported and saved\n", label);
         return false;
@@ -132,10 +85,10 @@ bool WriteFile(const std::filesystem::path& path, const std::string& bytes) {
 } // namespace
 
 int main() {
-    std::unique_ptr<CDatabaseSystemFamily> reference = OpenBenchReferenceDatabase();
+    const bool withReference = OpenBenchReferenceDatabase() != nullptr;
     const std::filesystem::path royal = std::filesystem::path(VELMORA_CORPUS_DIR) / "gedcom" / "royal92.ged";
     Times royalTimes;
-    if (std::filesystem::exists(royal) && !Measure("royal92.ged", royal, reference.get(), 3, royalTimes))
+    if (std::filesystem::exists(royal) && !Measure("royal92.ged", royal, withReference, 3, royalTimes))
         return 1;
     CBenchFolder files;
     const std::filesystem::path small = files.Path() / "synthetic10000.ged";
@@ -145,8 +98,8 @@ int main() {
         return 1;
     }
     Times smallTimes, largeTimes;
-    if (!Measure("10,000 persons", small, reference.get(), 3, smallTimes) ||
-        !Measure("100,000 persons", large, reference.get(), 2, largeTimes))
+    if (!Measure("10,000 persons", small, withReference, 3, smallTimes) ||
+        !Measure("100,000 persons", large, withReference, 2, largeTimes))
         return 1;
     std::printf("growth 10,000 -> 100,000: %.1fx (target: under 10 s at 100,000 with the save; growth within "
                 "12x)\n",

@@ -31,8 +31,7 @@ function(velmora_use_program_allocator target)
     endif()
 endfunction()
 
-# One test program per test folder (less the subfolders named by EXCLUDE), its cases registered
-# one by one with CTest.
+# One test program per test folder, its cases registered one by one with CTest.
 # Discovery runs when CTest runs, so that GUI suites list their cases under Xvfb too.
 function(velmora_add_tests name)
     cmake_parse_arguments(ARG "RECURSE;WX;OWN_DISPLAY" "DIR" "DEPS;EXCLUDE" ${ARGN})

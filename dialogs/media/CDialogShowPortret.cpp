@@ -25,12 +25,12 @@ constexpr int kTextTitle = 1534, kTextZoom = 1535, kTextComment = 1536, kTextOK 
 // The picture area at the opening, in logical pixels.
 constexpr int kPictureWidth = 240, kPictureHeight = 300;
 
-LayoutRect ToLayout(const wxRect& rect) {
-    return {rect.x, rect.y, rect.width, rect.height};
+gfx::Rect ToLayout(const wxRect& rect) {
+    return gfx::Rect::FromXYWH(rect.x, rect.y, rect.width, rect.height);
 }
 
-wxRect ToWx(const LayoutRect& rect) {
-    return wxRect(rect.x, rect.y, rect.width, rect.height);
+wxRect ToWx(const gfx::Rect& rect) {
+    return wxRect(rect.left, rect.top, rect.Width(), rect.Height());
 }
 
 } // namespace
@@ -121,7 +121,7 @@ void CDialogShowPortret::OnSlider(wxCommandEvent&) {
 }
 
 void CDialogShowPortret::ApplyLayout(const PictureViewerLayout& layout) {
-    SetClientSize(layout.client.width, layout.client.height);
+    SetClientSize(layout.client.Width(), layout.client.Height());
     m_pPicture->SetSize(ToWx(layout.picture));
     m_pCommentLabel->SetSize(ToWx(layout.commentLabel));
     m_pComment->SetSize(ToWx(layout.comment));
@@ -136,7 +136,7 @@ void CDialogShowPortret::ApplyLayout(const PictureViewerLayout& layout) {
 
 PictureViewerLayout CDialogShowPortret::GetCurrentLayout() const {
     PictureViewerLayout layout;
-    layout.client = LayoutRect{0, 0, GetClientSize().x, GetClientSize().y};
+    layout.client = gfx::Rect::FromXYWH(0, 0, GetClientSize().x, GetClientSize().y);
     layout.picture = ToLayout(m_pPicture->GetRect());
     layout.commentLabel = ToLayout(m_pCommentLabel->GetRect());
     layout.comment = ToLayout(m_pComment->GetRect());

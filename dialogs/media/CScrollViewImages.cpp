@@ -7,6 +7,7 @@
 #include <wx/settings.h>
 
 #include "platform/image/PixelScaling.h"
+#include "platform/ui/CWxDrawingSurface.h"
 #include "platform/ui/PictureResources.h"
 #include "platform/ui/PixelImages.h"
 
@@ -14,12 +15,6 @@ wxDEFINE_EVENT(WM_MEDIA_CURRENT_CHANGED, wxCommandEvent);
 wxDEFINE_EVENT(WM_MEDIA_SELECTION_CHANGED, wxCommandEvent);
 
 namespace {
-
-const wxColour kFaceColour(240, 240, 240);
-const wxColour kFrameColour(192, 192, 192);
-const wxColour kSelectedFrameColour(192, 0, 0);
-// Thumbnails drawn once and kept by the view; beyond this many the oldest are drawn again.
-constexpr std::size_t kMaxDrawn = 512;
 
 ThumbnailNavigation NavigationOf(int key) {
     switch (key) {
@@ -67,10 +62,6 @@ bool IsModifierKey(int key) {
     default:
         return false;
     }
-}
-
-wxRect ToWx(const LayoutRect& rect, int scroll) {
-    return wxRect(rect.x, rect.y - scroll, rect.width, rect.height);
 }
 
 } // namespace
@@ -202,7 +193,8 @@ int CScrollViewImages::HitTest(const wxPoint& client) const {
 }
 
 wxRect CScrollViewImages::GetCellRect(int index) const {
-    return ToWx(m_layout.GetCellRect(index), m_nScroll);
+    const gfx::Rect cell = m_layout.GetCellRect(index);
+    return wxRect(cell.left, cell.top - m_nScroll, cell.Width(), cell.Height());
 }
 
 void CScrollViewImages::Tell(wxEventType type, const std::wstring& link, int index) {
@@ -321,73 +313,52 @@ void CScrollViewImages::OnPaint(wxPaintEvent&) {
 }
 
 void CScrollViewImages::DrawThumbnails(wxDC& dc) {
-    dc.SetBackground(wxBrush(GetBackgroundColour()));
-    dc.Clear();
-    const double scale = GetContentScaleFactor();
-    const auto [first, end] = m_layout.GetVisibleRange(m_nScroll, GetCount());
-    const int frame = m_layout.GetPictureArea(0).x - m_layout.GetCellRect(0).x;
-    dc.SetPen(*wxTRANSPARENT_PEN);
-    for (int index = first; index < end; ++index) {
-        const wxRect cell = GetCellRect(index);
-        dc.SetBrush(wxBrush(m_logic.IsSelected(index) ? kSelectedFrameColour : kFrameColour));
-        dc.DrawRectangle(cell);
-        wxRect area = cell;
-        area.Deflate(frame);
-        dc.SetBrush(wxBrush(kFaceColour));
-        dc.DrawRectangle(area);
-        wxDCClipper clip(dc, area);
-        if (const wxBitmap* picture = ThumbnailBitmap(index, area, scale)) {
-            dc.DrawBitmap(*picture, area.GetTopLeft(), true);
-        } else {
-            const wxBitmap& icon = IconBitmap(m_logic.GetDisplayIcon(index), area.GetSize(), scale);
-            if (icon.IsOk())
-                dc.DrawBitmap(icon, area.GetTopLeft(), true);
-        }
-    }
+    // The surface's units are the client area's pixels.
+    CWxDrawingSurface surface(dc, 96, 96);
+    DrawThumbnails(surface);
 }
 
-const wxBitmap* CScrollViewImages::ThumbnailBitmap(int index, const wxRect& area, double scale) {
-    const ThumbnailContent content = m_logic.GetContent(index);
-    if (content == ThumbnailContent::Icon || !m_pCache)
+void CScrollViewImages::DrawThumbnails(gfx::IDrawingSurface& surface) {
+    const wxColour background = GetBackgroundColour();
+    ::DrawThumbnails(surface, m_layout, m_logic, m_nScroll, GetContentScaleFactor(),
+                     gfx::Colour{background.Red(), background.Green(), background.Blue()}, *this);
+    m_drawn.clear();
+}
+
+const CPixelBuffer* CScrollViewImages::GetThumbnail(int index, gfx::Size place) {
+    if (!m_pCache)
         return nullptr;
     const ThumbnailKey key{GetItem(index).link,
-                           content == ThumbnailContent::VideoFrame ? ThumbnailSource::VideoFrame
-                                                                   : ThumbnailSource::Picture,
-                           static_cast<int>(std::lround(area.width * scale)),
-                           static_cast<int>(std::lround(area.height * scale))};
+                           m_logic.GetContent(index) == ThumbnailContent::VideoFrame
+                               ? ThumbnailSource::VideoFrame
+                               : ThumbnailSource::Picture,
+                           place.cx, place.cy};
     CThumbnailCache::Thumbnail pixels;
-    if (m_pCache->Get(key, m_client, pixels) != CThumbnailCache::State::Ready)
+    if (m_pCache->Get(key, m_client, pixels) != CThumbnailCache::State::Ready || !pixels)
         return nullptr;
-    auto found = m_thumbnails.find(key);
-    if (found == m_thumbnails.end() || found->second.pixels != pixels) {
-        if (m_thumbnails.size() >= kMaxDrawn)
-            m_thumbnails.clear();
-        // The thumbnail has the display's pixels; the bitmap's scale keeps it at its logical size.
-        Drawn drawn{pixels, wxBitmap(ImageFromPixels(*pixels), wxBITMAP_SCREEN_DEPTH, scale)};
-        found = m_thumbnails.insert_or_assign(key, std::move(drawn)).first;
-    }
-    return found->second.bitmap.IsOk() ? &found->second.bitmap : nullptr;
+    m_drawn.push_back(pixels);
+    return pixels.get();
 }
 
-const wxBitmap& CScrollViewImages::IconBitmap(int icon, const wxSize& size, double scale) {
+const CPixelBuffer* CScrollViewImages::GetIcon(int icon, gfx::Size place) {
     const long long key =
-        (static_cast<long long>(icon) << 40) | (static_cast<long long>(size.x) << 20) | size.y;
+        (static_cast<long long>(icon) << 40) | (static_cast<long long>(place.cx) << 20) | place.cy;
     auto found = m_icons.find(key);
-    if (found != m_icons.end())
-        return found->second;
-    // Scaled to fit the place, kept at its top-left corner.
-    wxBitmap bitmap;
-    const wxSize own = GetPictureResourceSize(icon);
-    wxImage image;
-    if (own.x > 0 && own.y > 0 && LoadPictureResource(icon, image, size.x * scale / std::max(own.x, own.y))) {
-        const PixelSize fit =
-            FitPictureInto(image.GetWidth(), image.GetHeight(), static_cast<int>(std::lround(size.x * scale)),
-                           static_cast<int>(std::lround(size.y * scale)));
-        if (fit.width > 0 && fit.height > 0) {
-            if (fit.width != image.GetWidth() || fit.height != image.GetHeight())
+    if (found == m_icons.end()) {
+        // Drawn anew at the size it is shown at, so that it stays sharp.
+        CPixelBuffer pixels;
+        const wxSize own = GetPictureResourceSize(icon);
+        wxImage image;
+        if (own.x > 0 && own.y > 0 &&
+            LoadPictureResource(icon, image,
+                                static_cast<double>(std::min(place.cx, place.cy)) / std::max(own.x, own.y))) {
+            const PixelSize fit = FitPictureInto(image.GetWidth(), image.GetHeight(), place.cx, place.cy);
+            if (fit.width > 0 && fit.height > 0 &&
+                (fit.width != image.GetWidth() || fit.height != image.GetHeight()))
                 image.Rescale(fit.width, fit.height, wxIMAGE_QUALITY_HIGH);
-            bitmap = wxBitmap(image, wxBITMAP_SCREEN_DEPTH, scale);
+            PixelsFromImage(image, pixels);
         }
+        found = m_icons.emplace(key, std::move(pixels)).first;
     }
-    return m_icons.emplace(key, bitmap).first->second;
+    return found->second.IsEmpty() ? nullptr : &found->second;
 }

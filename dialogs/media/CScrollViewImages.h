@@ -17,11 +17,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include <wx/bitmap.h>
 #include <wx/event.h>
 #include <wx/window.h>
 
 #include "dialogs/core/media/ThumbnailLayout.h"
+#include "dialogs/core/media/ThumbnailPainter.h"
 #include "dialogs/core/media/ThumbnailViewLogic.h"
 #include "platform/image/CThumbnailCache.h"
 
@@ -30,7 +30,7 @@ class CMedia;
 wxDECLARE_EVENT(WM_MEDIA_CURRENT_CHANGED, wxCommandEvent);
 wxDECLARE_EVENT(WM_MEDIA_SELECTION_CHANGED, wxCommandEvent);
 
-class CScrollViewImages : public wxWindow, private IThumbnailOwner {
+class CScrollViewImages : public wxWindow, private IThumbnailOwner, private IThumbnailPictures {
 public:
     static constexpr wxWindowID kDefaultId = 1001;
 
@@ -82,6 +82,8 @@ public:
 
     // Draws the thumbnails that lie in the client area onto dc (client coordinates).
     void DrawThumbnails(wxDC& dc);
+    // The same onto any surface (the recording one in tests).
+    void DrawThumbnails(gfx::IDrawingSurface& surface);
 
     // The event handlers, for the tests.
     void OnLeftDown(wxMouseEvent& event);
@@ -102,9 +104,8 @@ private:
     void OnLeave(wxMouseEvent& event);
     void ScrollTo(int position);
     wxPoint ToContent(const wxPoint& client) const { return client + wxPoint(0, m_nScroll); }
-    // The picture of a thumbnail when it is made; asks for it otherwise.
-    const wxBitmap* ThumbnailBitmap(int index, const wxRect& area, double scale);
-    const wxBitmap& IconBitmap(int icon, const wxSize& size, double scale);
+    const CPixelBuffer* GetThumbnail(int index, gfx::Size place) override;
+    const CPixelBuffer* GetIcon(int icon, gfx::Size place) override;
 
     CThumbnailViewLogic m_logic;
     CThumbnailLayout m_layout;
@@ -116,10 +117,8 @@ private:
     int m_nTooltipIndex = -2;
     double m_dScale = 1.0;
 
-    struct Drawn {
-        CThumbnailCache::Thumbnail pixels;
-        wxBitmap bitmap;
-    };
-    std::unordered_map<ThumbnailKey, Drawn, ThumbnailKeyHash> m_thumbnails;
-    std::unordered_map<long long, wxBitmap> m_icons;
+    // The thumbnails of the drawing under way, kept alive until it is done.
+    std::vector<CThumbnailCache::Thumbnail> m_drawn;
+    // The kind icons by number and size.
+    std::unordered_map<long long, CPixelBuffer> m_icons;
 };

@@ -1,37 +1,22 @@
 #include "platform/ui/PixelImages.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include <wx/log.h>
 
 #include "platform/files/PathHelpers.h"
 #include "platform/image/PictureLoader.h"
+#include "platform/ui/CWxDrawingSurface.h"
 #include "platform/ui/PictureResources.h"
 
 wxImage ImageFromPixels(const CPixelBuffer& pixels) {
     if (pixels.IsEmpty())
         return wxImage();
-    const int width = pixels.GetWidth(), height = pixels.GetHeight();
-    const std::size_t count = static_cast<std::size_t>(width) * height;
-    // The image takes over memory from malloc.
-    auto* rgb = static_cast<unsigned char*>(std::malloc(count * 3));
-    if (!rgb)
-        return wxImage();
-    unsigned char* alpha = nullptr;
-    if (pixels.HasAlpha() && !(alpha = static_cast<unsigned char*>(std::malloc(count)))) {
-        std::free(rgb);
-        return wxImage();
-    }
-    const std::uint8_t* source = pixels.Data();
-    for (std::size_t i = 0; i < count; ++i, source += 4) {
-        std::memcpy(rgb + i * 3, source, 3);
-        if (alpha)
-            alpha[i] = source[3];
-    }
-    wxImage image(width, height, rgb, false);
-    if (alpha)
-        image.SetAlpha(alpha, false);
+    wxImage image = ImageFromPixels(gfx::PixelImage{pixels.GetWidth(), pixels.GetHeight(),
+                                                    static_cast<int>(pixels.GetRowBytes()), pixels.Data()});
+    // A picture without transparency needs no alpha plane.
+    if (!pixels.HasAlpha())
+        image.ClearAlpha();
     return image;
 }
 

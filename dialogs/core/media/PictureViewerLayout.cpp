@@ -4,9 +4,9 @@
 
 namespace {
 
-LayoutRect Moved(LayoutRect rect, int dx, int dy) {
-    rect.x += dx;
-    rect.y += dy;
+gfx::Rect Grown(gfx::Rect rect, int dx, int dy) {
+    rect.right += dx;
+    rect.bottom += dy;
     return rect;
 }
 
@@ -15,20 +15,16 @@ LayoutRect Moved(LayoutRect rect, int dx, int dy) {
 PictureViewerLayout ZoomPictureViewer(const PictureViewerLayout& opening, int factor) {
     const int zoom =
         std::clamp(factor, static_cast<int>(kViewerZoomMin), static_cast<int>(kViewerZoomMax)) - 1;
-    const int dx = opening.picture.width * zoom, dy = opening.picture.height * zoom;
+    const int dx = opening.picture.Width() * zoom, dy = opening.picture.Height() * zoom;
     PictureViewerLayout layout = opening;
-    layout.client.width += dx;
-    layout.client.height += dy;
-    layout.picture.width += dx;
-    layout.picture.height += dy;
-    layout.comment = Moved(opening.comment, dx, 0);
-    layout.comment.height += dy;
-    layout.commentLabel = Moved(opening.commentLabel, dx, 0);
-    layout.zoomLabel = Moved(opening.zoomLabel, 0, dy);
-    layout.zoomLabel.width += dx;
-    layout.slider = Moved(opening.slider, 0, dy);
-    layout.label100 = Moved(opening.label100, 0, dy);
-    layout.label500 = Moved(opening.label500, 0, dy);
-    layout.ok = Moved(opening.ok, dx, dy);
+    layout.client = Grown(opening.client, dx, dy);
+    layout.picture = Grown(opening.picture, dx, dy);
+    layout.comment = Grown(opening.comment.Offset(dx, 0), 0, dy);
+    layout.commentLabel = opening.commentLabel.Offset(dx, 0);
+    layout.zoomLabel = Grown(opening.zoomLabel.Offset(0, dy), dx, 0);
+    layout.slider = opening.slider.Offset(0, dy);
+    layout.label100 = opening.label100.Offset(0, dy);
+    layout.label500 = opening.label500.Offset(0, dy);
+    layout.ok = opening.ok.Offset(dx, dy);
     return layout;
 }

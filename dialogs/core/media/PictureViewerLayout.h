@@ -4,18 +4,19 @@
 // down, and the dialog grows by the same amounts. Every layout is made from the layout of the
 // opening, so zooming back restores it exactly.
 
-#include "dialogs/core/LayoutRect.h"
+#include "platform/graphics/Geometry.h"
 
+// Rectangles in the dialog's client coordinates (logical pixels).
 struct PictureViewerLayout {
-    LayoutRect client; // the dialog's client area (its size is what counts)
-    LayoutRect picture;
-    LayoutRect commentLabel;
-    LayoutRect comment;
-    LayoutRect zoomLabel;
-    LayoutRect slider;
-    LayoutRect label100;
-    LayoutRect label500;
-    LayoutRect ok;
+    gfx::Rect client; // the dialog's client area (its size is what counts)
+    gfx::Rect picture;
+    gfx::Rect commentLabel;
+    gfx::Rect comment;
+    gfx::Rect zoomLabel;
+    gfx::Rect slider;
+    gfx::Rect label100;
+    gfx::Rect label500;
+    gfx::Rect ok;
     bool operator==(const PictureViewerLayout&) const = default;
 };
 

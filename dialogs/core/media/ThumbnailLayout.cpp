@@ -19,13 +19,14 @@ int CThumbnailLayout::GetColumns() const {
     return std::max(1, (room + m_nGap) / (m_nCell + m_nGap));
 }
 
-LayoutRect CThumbnailLayout::GetCellRect(int index) const {
+gfx::Rect CThumbnailLayout::GetCellRect(int index) const {
     const int step = m_nCell + m_nGap;
-    return {m_nGap + ColumnOf(index) * step, m_nGap + RowOf(index) * step, m_nCell, m_nCell};
+    return gfx::Rect::FromXYWH(m_nGap + ColumnOf(index) * step, m_nGap + RowOf(index) * step, m_nCell,
+                               m_nCell);
 }
 
-LayoutRect CThumbnailLayout::GetPictureArea(int index) const {
-    return GetCellRect(index).Deflated(m_nFrame);
+gfx::Rect CThumbnailLayout::GetPictureArea(int index) const {
+    return GetCellRect(index).Deflated(m_nFrame, m_nFrame);
 }
 
 int CThumbnailLayout::HitTest(int x, int y, int count) const {
@@ -36,11 +37,11 @@ int CThumbnailLayout::HitTest(int x, int y, int count) const {
     if (column >= GetColumns())
         return -1;
     const int index = row * GetColumns() + column;
-    return index < count && GetCellRect(index).Contains(x, y) ? index : -1;
+    return index < count && GetCellRect(index).Contains(gfx::Point{x, y}) ? index : -1;
 }
 
 int CThumbnailLayout::GetContentHeight(int count) const {
-    return count > 0 ? GetCellRect(count - 1).Bottom() + m_nGap : 0;
+    return count > 0 ? GetCellRect(count - 1).bottom + m_nGap : 0;
 }
 
 int CThumbnailLayout::GetMaxScroll(int count) const {
@@ -50,17 +51,20 @@ int CThumbnailLayout::GetMaxScroll(int count) const {
 int CThumbnailLayout::ScrollToShow(int index, int scroll, int count) const {
     if (index < 0 || index >= count)
         return scroll;
-    const LayoutRect cell = GetCellRect(index);
-    if (cell.y < scroll)
-        scroll = std::max(0, cell.y - 2);
-    else if (cell.Bottom() > scroll + m_nClientHeight)
-        scroll = cell.Bottom() - m_nClientHeight + 2;
+    const gfx::Rect cell = GetCellRect(index);
+    if (cell.top < scroll)
+        scroll = std::max(0, cell.top - 2);
+    else if (cell.bottom > scroll + m_nClientHeight)
+        scroll = cell.bottom - m_nClientHeight + 2;
     return std::clamp(scroll, 0, GetMaxScroll(count));
 }
 
 std::pair<int, int> CThumbnailLayout::GetVisibleRange(int scroll, int count) const {
     const int step = m_nCell + m_nGap;
-    const int firstRow = std::max(0, (scroll - m_nGap) / step);
+    // The first row whose bottom lies below the top of the view, the last whose top lies above
+    // its bottom.
+    const int hidden = scroll - m_nGap - m_nCell;
+    const int firstRow = hidden < 0 ? 0 : hidden / step + 1;
     const int lastRow = std::max(0, (scroll + m_nClientHeight - m_nGap) / step);
     const int columns = GetColumns();
     return {std::min(count, firstRow * columns), std::min(count, (lastRow + 1) * columns)};

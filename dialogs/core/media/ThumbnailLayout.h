@@ -5,7 +5,7 @@
 
 #include <utility>
 
-#include "dialogs/core/LayoutRect.h"
+#include "platform/graphics/Geometry.h"
 
 class CThumbnailLayout {
 public:
@@ -28,9 +28,9 @@ public:
     int GetColumns() const;
     int RowOf(int index) const { return index / GetColumns(); }
     int ColumnOf(int index) const { return index % GetColumns(); }
-    LayoutRect GetCellRect(int index) const;
+    gfx::Rect GetCellRect(int index) const;
     // The place of a cell's picture: the cell inside its frame.
-    LayoutRect GetPictureArea(int index) const;
+    gfx::Rect GetPictureArea(int index) const;
     // The thumbnail whose cell holds the point; -1 for a point between or below the cells.
     int HitTest(int x, int y, int count) const;
 

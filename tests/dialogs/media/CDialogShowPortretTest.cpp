@@ -31,8 +31,8 @@ TEST(PictureViewer, ZoomGrowsTheDialogAndComesBackToTheOpeningLayout) {
     EXPECT_EQ(dialog.GetPictureWindow()->GetSize(), picture * 5);
     const PictureViewerLayout five = dialog.GetCurrentLayout();
     EXPECT_EQ(five, ZoomPictureViewer(opening, 5));
-    EXPECT_EQ(five.client.width, opening.client.width + 4 * picture.x);
-    EXPECT_EQ(five.client.height, opening.client.height + 4 * picture.y);
+    EXPECT_EQ(five.client.Width(), opening.client.Width() + 4 * picture.x);
+    EXPECT_EQ(five.client.Height(), opening.client.Height() + 4 * picture.y);
 
     dialog.Zoom(3);
     EXPECT_EQ(dialog.GetCurrentLayout(), ZoomPictureViewer(opening, 3));

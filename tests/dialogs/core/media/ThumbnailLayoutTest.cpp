@@ -19,10 +19,10 @@ TEST(ThumbnailLayout, CellsFillRowsTenPixelsApart) {
     EXPECT_EQ(layout.GetColumns(), 1);
 
     layout.SetClientSize(340, 400);
-    EXPECT_EQ(layout.GetCellRect(0), (LayoutRect{10, 10, 100, 100}));
-    EXPECT_EQ(layout.GetCellRect(2), (LayoutRect{230, 10, 100, 100}));
-    EXPECT_EQ(layout.GetCellRect(3), (LayoutRect{10, 120, 100, 100}));
-    EXPECT_EQ(layout.GetPictureArea(3), (LayoutRect{12, 122, 96, 96}));
+    EXPECT_EQ(layout.GetCellRect(0), gfx::Rect::FromXYWH(10, 10, 100, 100));
+    EXPECT_EQ(layout.GetCellRect(2), gfx::Rect::FromXYWH(230, 10, 100, 100));
+    EXPECT_EQ(layout.GetCellRect(3), gfx::Rect::FromXYWH(10, 120, 100, 100));
+    EXPECT_EQ(layout.GetPictureArea(3), gfx::Rect::FromXYWH(12, 122, 96, 96));
     EXPECT_EQ(layout.GetContentHeight(0), 0);
     EXPECT_EQ(layout.GetContentHeight(3), 120);
     EXPECT_EQ(layout.GetContentHeight(4), 230);
@@ -31,7 +31,7 @@ TEST(ThumbnailLayout, CellsFillRowsTenPixelsApart) {
     CThumbnailLayout large(2.0);
     large.SetClientSize(680, 400);
     EXPECT_EQ(large.GetColumns(), 3);
-    EXPECT_EQ(large.GetCellRect(4), (LayoutRect{240, 240, 200, 200}));
+    EXPECT_EQ(large.GetCellRect(4), gfx::Rect::FromXYWH(240, 240, 200, 200));
 }
 
 TEST(ThumbnailLayout, HitTestFindsCellsOnlyInsideThem) {
@@ -66,7 +66,8 @@ TEST(ThumbnailLayout, ScrollingShowsTheWholeCellUpToTheEndOfTheContent) {
     EXPECT_EQ(layout.ScrollToShow(30, 1100, count), 1100);
 
     EXPECT_EQ(layout.GetVisibleRange(0, count), (std::pair<int, int>{0, 9}));
-    EXPECT_EQ(layout.GetVisibleRange(1100, count), (std::pair<int, int>{27, 39}));
+    EXPECT_EQ(layout.GetVisibleRange(1100, count), (std::pair<int, int>{30, 39})); // row 9 ends at 1100
+    EXPECT_EQ(layout.GetVisibleRange(1099, count), (std::pair<int, int>{27, 39}));
     EXPECT_EQ(layout.GetVisibleRange(1960, count), (std::pair<int, int>{51, 60}));
     EXPECT_EQ(layout.GetLineStep(), 110);
     EXPECT_EQ(layout.GetPageStep(), 220);
@@ -74,28 +75,28 @@ TEST(ThumbnailLayout, ScrollingShowsTheWholeCellUpToTheEndOfTheContent) {
 
 TEST(PictureViewerLayout, ZoomGrowsByWholePicturesAndComesBackExactly) {
     PictureViewerLayout opening;
-    opening.client = {0, 0, 500, 400};
-    opening.picture = {10, 10, 200, 250};
-    opening.commentLabel = {230, 10, 100, 20};
-    opening.comment = {230, 32, 260, 228};
-    opening.zoomLabel = {10, 280, 60, 20};
-    opening.slider = {80, 275, 130, 30};
-    opening.label100 = {80, 305, 40, 16};
-    opening.label500 = {170, 305, 40, 16};
-    opening.ok = {400, 360, 90, 30};
+    opening.client = gfx::Rect::FromXYWH(0, 0, 500, 400);
+    opening.picture = gfx::Rect::FromXYWH(10, 10, 200, 250);
+    opening.commentLabel = gfx::Rect::FromXYWH(230, 10, 100, 20);
+    opening.comment = gfx::Rect::FromXYWH(230, 32, 260, 228);
+    opening.zoomLabel = gfx::Rect::FromXYWH(10, 280, 60, 20);
+    opening.slider = gfx::Rect::FromXYWH(80, 275, 130, 30);
+    opening.label100 = gfx::Rect::FromXYWH(80, 305, 40, 16);
+    opening.label500 = gfx::Rect::FromXYWH(170, 305, 40, 16);
+    opening.ok = gfx::Rect::FromXYWH(400, 360, 90, 30);
 
     EXPECT_EQ(ZoomPictureViewer(opening, 1), opening);
     const PictureViewerLayout five = ZoomPictureViewer(opening, 5);
-    EXPECT_EQ(five.client, (LayoutRect{0, 0, 500 + 800, 400 + 1000}));
-    EXPECT_EQ(five.picture, (LayoutRect{10, 10, 1000, 1250}));
-    EXPECT_EQ(five.comment, (LayoutRect{1030, 32, 260, 1228}));
-    EXPECT_EQ(five.commentLabel, (LayoutRect{1030, 10, 100, 20}));
-    EXPECT_EQ(five.zoomLabel, (LayoutRect{10, 1280, 860, 20}));
-    EXPECT_EQ(five.slider, (LayoutRect{80, 1275, 130, 30}));
-    EXPECT_EQ(five.label100, (LayoutRect{80, 1305, 40, 16}));
-    EXPECT_EQ(five.label500, (LayoutRect{170, 1305, 40, 16}));
-    EXPECT_EQ(five.ok, (LayoutRect{1200, 1360, 90, 30}));
-    EXPECT_EQ(ZoomPictureViewer(opening, 2).picture.width, 400);
+    EXPECT_EQ(five.client, gfx::Rect::FromXYWH(0, 0, 500 + 800, 400 + 1000));
+    EXPECT_EQ(five.picture, gfx::Rect::FromXYWH(10, 10, 1000, 1250));
+    EXPECT_EQ(five.comment, gfx::Rect::FromXYWH(1030, 32, 260, 1228));
+    EXPECT_EQ(five.commentLabel, gfx::Rect::FromXYWH(1030, 10, 100, 20));
+    EXPECT_EQ(five.zoomLabel, gfx::Rect::FromXYWH(10, 1280, 860, 20));
+    EXPECT_EQ(five.slider, gfx::Rect::FromXYWH(80, 1275, 130, 30));
+    EXPECT_EQ(five.label100, gfx::Rect::FromXYWH(80, 1305, 40, 16));
+    EXPECT_EQ(five.label500, gfx::Rect::FromXYWH(170, 1305, 40, 16));
+    EXPECT_EQ(five.ok, gfx::Rect::FromXYWH(1200, 1360, 90, 30));
+    EXPECT_EQ(ZoomPictureViewer(opening, 2).picture.Width(), 400);
     // Beyond the slider's range: its ends.
     EXPECT_EQ(ZoomPictureViewer(opening, 9), five);
     EXPECT_EQ(ZoomPictureViewer(opening, 0), opening);
