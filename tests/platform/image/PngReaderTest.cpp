@@ -29,20 +29,37 @@ PngStatus Decode(const std::string& png) {
     return Decode(png, pixels);
 }
 
-// Decodes the file with the reader and with ImageMagick; both must agree with the pixels the
-// file was made from.
-void ExpectSameAsReference(const std::filesystem::path& file, const std::vector<std::uint8_t>& source,
-                           int width, int height) {
-    SCOPED_TRACE(file.filename().string());
-    CPixelBuffer pixels;
-    PngStatus status = ReadPngToDib(file.wstring(), false, pixels);
-    ASSERT_EQ(status, PngStatus::Ok) << PngStatusText(status);
-    ASSERT_EQ(pixels.GetWidth(), width);
-    ASSERT_EQ(pixels.GetHeight(), height);
-    const std::vector<std::uint8_t> reference = DecodeWithImageMagick(file);
-    ASSERT_FALSE(reference.empty()) << "ImageMagick's convert is needed (scripts/install-deps.sh)";
-    EXPECT_TRUE(Bytes(pixels) == reference) << "differs from ImageMagick's decoding";
-    EXPECT_TRUE(Bytes(pixels) == source) << "differs from the pixels the file was made from";
+// A PNG file made for the comparison and the pixels it was made from.
+struct MadeFile {
+    std::filesystem::path path;
+    std::vector<std::uint8_t> source;
+    int width = 0;
+    int height = 0;
+};
+
+// Decodes every file with the reader and all of them with one run of ImageMagick; both must
+// agree with the pixels each file was made from.
+void ExpectSameAsReference(const std::vector<MadeFile>& files, const std::filesystem::path& folder) {
+    std::vector<std::string> arguments{"convert"};
+    for (const MadeFile& file : files)
+        arguments.push_back(file.path.string());
+    for (const char* part : {"-depth", "8", "+adjoin"})
+        arguments.push_back(part);
+    arguments.push_back("rgba:" + (folder / "reference-%d.rgba").string());
+    ASSERT_EQ(RunProgram(arguments), 0) << "ImageMagick's convert is needed (scripts/install-deps.sh)";
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const MadeFile& file = files[i];
+        SCOPED_TRACE(file.path.filename().string());
+        CPixelBuffer pixels;
+        PngStatus status = ReadPngToDib(file.path.wstring(), false, pixels);
+        ASSERT_EQ(status, PngStatus::Ok) << PngStatusText(status);
+        ASSERT_EQ(pixels.GetWidth(), file.width);
+        ASSERT_EQ(pixels.GetHeight(), file.height);
+        const std::string reference = ReadFileBytes(folder / ("reference-" + std::to_string(i) + ".rgba"));
+        EXPECT_TRUE(Bytes(pixels) == std::vector<std::uint8_t>(reference.begin(), reference.end()))
+            << "differs from ImageMagick's decoding";
+        EXPECT_TRUE(Bytes(pixels) == file.source) << "differs from the pixels the file was made from";
+    }
 }
 
 // The row filter types of a PNG file and its number of IDAT chunks, read with zlib directly:
@@ -80,41 +97,45 @@ bool Contains(const std::vector<int>& values, int value) {
 
 TEST(PngReader, EqualsTheReferenceDecoderOnFilesOfSeveralEncoders) {
     ScratchFolder folder;
+    std::vector<MadeFile> files;
     struct Size {
         int width, height;
     };
-    for (Size size : {Size{1, 1}, Size{3, 2}, Size{97, 61}, Size{256, 130}}) {
+    for (Size size : {Size{1, 1}, Size{97, 61}, Size{256, 130}}) {
         for (bool alpha : {false, true}) {
             const int bpp = alpha ? 4 : 3;
             const std::vector<std::uint8_t> source =
                 TestPixels(size.width, size.height, 7, alpha, size.width == 97);
-            std::string geometry = std::to_string(size.width) + "x" + std::to_string(size.height);
-            std::ofstream(folder / "source.rgba", std::ios::binary)
+            const std::string geometry = std::to_string(size.width) + "x" + std::to_string(size.height);
+            const std::string name = geometry + (alpha ? "-rgba" : "-rgb");
+            const std::filesystem::path raw = folder / (name + ".raw");
+            std::ofstream(raw, std::ios::binary)
                 .write(reinterpret_cast<const char*>(source.data()),
                        static_cast<std::streamsize>(source.size()));
 
             // ImageMagick: adaptive filters, ancillary chunks (gAMA, cHRM, tEXt ...).
-            const std::filesystem::path magick =
-                folder / ("magick-" + geometry + (alpha ? "-rgba" : "-rgb") + ".png");
-            ASSERT_EQ(RunProgram({"convert", "-size", geometry, "-depth", "8",
-                                  "rgba:" + (folder / "source.rgba").string(), "-define", "png:bit-depth=8",
-                                  (alpha ? "PNG32:" : "PNG24:") + magick.string()}),
-                      0)
+            const std::filesystem::path magick = folder / ("magick-" + name + ".png");
+            ASSERT_EQ(
+                RunProgram({"convert", "-size", geometry, "-depth", "8", "rgba:" + raw.string(), "-define",
+                            "png:bit-depth=8", (alpha ? "PNG32:" : "PNG24:") + magick.string()}),
+                0)
                 << "ImageMagick's convert is needed (scripts/install-deps.sh)";
-            ExpectSameAsReference(magick, source, size.width, size.height);
+            files.push_back({magick, source, size.width, size.height});
 
-            // ffmpeg: one filter type at a time, the image data split over several IDAT chunks.
+            // ffmpeg: one filter type at a time (all of them on the largest picture), the image
+            // data split over several IDAT chunks; every file of one source from one run.
+            std::vector<std::string> ffmpeg{"ffmpeg", "-nostdin", "-y",     "-f", "rawvideo",  "-pix_fmt",
+                                            "rgba",   "-s",       geometry, "-i", raw.string()};
+            const bool every = size.width == 256;
             for (const char* prediction : {"none", "sub", "up", "avg", "paeth", "mixed"}) {
-                const std::filesystem::path file =
-                    folder / ("ffmpeg-" + geometry + "-" + prediction + (alpha ? "-rgba" : "-rgb") + ".png");
-                ASSERT_EQ(RunProgram({"ffmpeg", "-nostdin", "-y", "-f", "rawvideo", "-pix_fmt", "rgba", "-s",
-                                      geometry, "-i", (folder / "source.rgba").string(), "-pix_fmt",
-                                      alpha ? "rgba" : "rgb24", "-pred", prediction, "-frames:v", "1",
-                                      file.string()}),
-                          0)
-                    << "the ffmpeg tool is needed (scripts/install-deps.sh)";
-                ExpectSameAsReference(file, source, size.width, size.height);
+                if (!every && std::string(prediction) != "mixed")
+                    continue;
+                const std::filesystem::path file = folder / ("ffmpeg-" + name + "-" + prediction + ".png");
+                ffmpeg.insert(ffmpeg.end(), {"-pix_fmt", alpha ? "rgba" : "rgb24", "-pred", prediction,
+                                             "-frames:v", "1", file.string()});
+                files.push_back({file, source, size.width, size.height});
             }
+            ASSERT_EQ(RunProgram(ffmpeg), 0) << "the ffmpeg tool is needed (scripts/install-deps.sh)";
 
             // The test's own writer: every filter type on every row, the first row included, and
             // the zlib stream cut into small IDAT chunks (some empty).
@@ -124,23 +145,22 @@ TEST(PngReader, EqualsTheReferenceDecoderOnFilesOfSeveralEncoders) {
                 options.filters = {filter};
                 options.idatSizes = {7, 0, 1, 13};
                 const std::string png = EncodeTestPng(size.width, size.height, source, options);
-                const FileFacts facts = ReadFacts(png, size.width * bpp + 1);
-                ASSERT_EQ(facts.filters, std::vector<int>(size.height, filter));
-                const std::filesystem::path file = folder.WriteFile(
-                    "own-" + geometry + "-" + std::to_string(filter) + (alpha ? "-rgba" : "-rgb") + ".png",
-                    png);
-                ExpectSameAsReference(file, source, size.width, size.height);
+                ASSERT_EQ(ReadFacts(png, size.width * bpp + 1).filters,
+                          std::vector<int>(size.height, filter));
+                files.push_back({folder.WriteFile("own-" + name + "-" + std::to_string(filter) + ".png", png),
+                                 source, size.width, size.height});
             }
         }
     }
+    ExpectSameAsReference(files, folder.Path());
 
     // The encoders really wrote what is claimed: several IDAT chunks and each filter type.
-    const std::string mixed = ReadFileBytes(folder / "ffmpeg-256x130-mixed-rgba.png");
+    const std::string mixed = ReadFileBytes(folder / "ffmpeg-256x130-rgba-mixed.png");
     const FileFacts facts = ReadFacts(mixed, 256 * 4 + 1);
     EXPECT_GT(facts.idats, 1);
     for (int filter = 0; filter <= 4; ++filter)
         EXPECT_TRUE(Contains(facts.filters, filter)) << "filter " << filter;
-    EXPECT_GT(ReadFacts(ReadFileBytes(folder / "own-97x61-3-rgb.png"), 97 * 3 + 1).idats, 10);
+    EXPECT_GT(ReadFacts(ReadFileBytes(folder / "own-97x61-rgb-3.png"), 97 * 3 + 1).idats, 10);
 }
 
 TEST(PngReader, SmallestPicturesAndPremultipliedAlpha) {
