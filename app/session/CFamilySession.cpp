@@ -14,11 +14,11 @@
 #include "platform/files/PathHelpers.h"
 #include "platform/loc/Localization.h"
 #include "platform/loc/MessageBoxes.h"
+#include "platform/system/SystemHelpers.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -34,10 +34,8 @@ constexpr int kLoadingText = 938;           // "Please wait. Family loading is s
 constexpr int kSavingText = 940;            // "Please wait. Family is saving ..."
 constexpr int kImportStartingText = 937;    // "Please wait. The process of family import is starting..."
 constexpr int kCreateObjectsText = 946;     // "\nCreate family objects"
-constexpr int kFileNotFoundText = 1180;     // "File %s is not found"
 constexpr int kCannotLoadFamilyText = 1187; // "Cannot load family information: %s"
 constexpr int kFamilyHeadingText = 1405;    // "Family: %s"
-constexpr int kSystemErrorText = 1666;      // "Error %d: %s"
 constexpr int kConflictsText =
     1760; // "Date's verification is finished.\nConflict of dates is detected:\n\n%s"
 constexpr int kVerificationTitleText = 1761; // "Verification information"
@@ -54,14 +52,14 @@ bool FileExists(const std::wstring& path) {
 }
 
 void ShowFileNotFound(const std::wstring& path) {
-    ShowMessageBox(MB_OK | MB_ICONERROR, FormatWithText(LoadLocalizedFormat(kFileNotFoundText), path));
+    ShowMessageBox(MB_OK | MB_ICONERROR, FormatWithText(LoadLocalizedFormat(REFERENCE_FILE_MISSING), path));
 }
 
-// Text 1180 with the path, two line feeds and text 1666 with the system's error.
+// Text 1180 with the path, then the system's error.
 void ShowFileError(const std::wstring& path, int error) {
-    const std::wstring detail = FormatWithText(
-        FormatTwoNumbers(LoadLocalizedFormat(kSystemErrorText), error, 0), FromUtf8(std::strerror(error)));
-    ShowMessageBox(MB_OK, FormatWithText(LoadLocalizedFormat(kFileNotFoundText), path) + L"\n\n" + detail);
+    std::wstring text = FormatWithText(LoadLocalizedFormat(REFERENCE_FILE_MISSING), path);
+    GetSystemErrorText(error, text);
+    ShowMessageBox(MB_OK, text);
 }
 
 // One folder name made of a family name: no separators, no control characters, no leading
@@ -115,6 +113,8 @@ CFamilySession::CFamilySession(const std::wstring& settingsFolder) {
 }
 
 CFamilySession::~CFamilySession() {
+    // The windows go before the document: nobody is told about the closing any more.
+    m_observers.clear();
     CloseFamily();
     m_Options.Save();
     m_pSystemDatabase.reset();

@@ -35,8 +35,9 @@ public:
     // The settings file is read from settingsFolder (empty: the user's folder). No family is
     // open and the reference database is not yet open (OpenSystemDatabase).
     explicit CFamilySession(const std::wstring& settingsFolder = std::wstring());
-    // Closes the family (its family-info file is written; its database is not), saves the
-    // settings file, closes the reference database and deletes the temporary import folders.
+    // Closes the family (its family-info file is written; its database is not; no observer is
+    // told any more), saves the settings file, closes the reference database and deletes the
+    // temporary import folders.
     ~CFamilySession() override;
 
     // --- Reference database ---------------------------------------------------------------
@@ -221,6 +222,7 @@ private:
     TScopedRegistration<const IDocumentFolders> m_lendFolders{this};
     TScopedRegistration<GEDCOMParser::IGedcomRunHost> m_lendRunHost{this};
     TScopedRegistration<const DateCheckOptions> m_lendDateCheck{&m_Options.GetDateCheckOptions()};
+    TScopedRegistration<const ISettingsDocument> m_lendSettings{&m_Options};
 };
 
 // The one document; null before it is made and after it ends.

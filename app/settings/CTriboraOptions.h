@@ -13,16 +13,17 @@
 #include "app/settings/CDiagramIllustrOptions.h"
 #include "app/settings/CDiagramOptions.h"
 #include "app/settings/CReportOptions.h"
+#include "platform/xml/ISettingsDocument.h"
 #include "platform/xml/Rect.h"
 
 class XMLDocument;
 
-class CTriboraOptions {
+class CTriboraOptions : public ISettingsDocument {
 public:
     // Defaults; the column captions and the PDF texts are localised, so the localisation must
     // already be loaded.
     CTriboraOptions();
-    ~CTriboraOptions();
+    ~CTriboraOptions() override;
     CTriboraOptions(const CTriboraOptions&) = delete;
     CTriboraOptions& operator=(const CTriboraOptions&) = delete;
 
@@ -48,7 +49,7 @@ public:
     const DateCheckOptions& GetDateCheckOptions() const { return m_DateControlOptions; }
 
     // The settings file's document; null before Load, or after Load found an unreadable file.
-    XMLDocument* GetSettingsDocument() const { return m_pSettingsDocument.get(); }
+    XMLDocument* GetSettingsDocument() const override { return m_pSettingsDocument.get(); }
     const std::wstring& GetSettingsFilePath() const { return m_strSettingsFile; }
 
     // Family album (kept in the family-info file, not here).

@@ -78,9 +78,14 @@ private:
 
 } // namespace
 
+std::unique_ptr<ICalendarDialog> CCalendarDialogFactory::CreateCalendarDialog() {
+    return std::make_unique<CCalendarDialogAdapter>();
+}
+
 void RegisterCalendarDialog() {
-    SetCalendarDialogFactory(
-        []() -> std::unique_ptr<ICalendarDialog> { return std::make_unique<CCalendarDialogAdapter>(); });
+    // Lent for the rest of the run.
+    static CCalendarDialogFactory factory;
+    static const TScopedRegistration<ICalendarDialogFactory> lent(&factory);
 }
 
 CCalendarDialogDlg::CCalendarDialogDlg(wxWindow* parent) {

@@ -7,6 +7,7 @@
 #include <wx/dialog.h>
 
 #include "dialogs/calendar/CCalendarDialogData.h"
+#include "model/dates/ICalendarDialog.h"
 
 class wxButton;
 class wxChoice;
@@ -79,5 +80,11 @@ private:
     bool m_bFilling = false;
 };
 
-// Registers the dialog for the date fields' calendar buttons (model/dates).
+// Makes the dialog for the date fields' calendar buttons (model/dates).
+class CCalendarDialogFactory final : public ICalendarDialogFactory {
+public:
+    std::unique_ptr<ICalendarDialog> CreateCalendarDialog() override;
+};
+
+// Lends the factory for the rest of the run.
 void RegisterCalendarDialog();

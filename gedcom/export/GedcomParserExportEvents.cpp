@@ -32,9 +32,6 @@ namespace GEDCOMParser {
 namespace {
 
 constexpr int kTextWitnessRelation = 6210;
-constexpr int kEventTypeBirth = 2;
-constexpr int kEventTypeBaptism = 9;
-constexpr int kEventTypeMarriage = 29;
 constexpr int kAttributeFact = 14;
 constexpr int kIndividualEventEven = 23;
 constexpr int kFamilyEventEven = 12;
@@ -68,7 +65,7 @@ static void ApplyKindLines(GedcomParser& parser, CFamily& family, Event& detail,
                            int ownerID) {
     CAttributes& attributes = family.m_Attributes;
     const bool forOtherPrograms = parser.GetExportOptions().reimport != 0;
-    if (ownerType == OBJECT_PERSON && (eventType == kEventTypeBirth || eventType == kEventTypeBaptism)) {
+    if (ownerType == OBJECT_PERSON && (eventType == EVENT_TYPE_BIRTH || eventType == EVENT_TYPE_BAPTISM)) {
         if (const CAttribute* kind =
                 attributes.FindAttribute(ATTRIBUTE_TYPE_BIRTH_KIND, OBJECT_PERSON, ownerID);
             kind && kind->m_nValueID != 0)
@@ -81,7 +78,7 @@ static void ApplyKindLines(GedcomParser& parser, CFamily& family, Event& detail,
                 kind && kind->m_nValueID != 0)
                 detail.SetFTYP(IntToString(kind->m_nValueID));
         }
-    } else if (forOtherPrograms && ownerType == OBJECT_RELATIONSHIP && eventType == kEventTypeMarriage) {
+    } else if (forOtherPrograms && ownerType == OBJECT_RELATIONSHIP && eventType == EVENT_TYPE_MARRIAGE) {
         if (const CAttribute* kind =
                 attributes.FindAttribute(ATTRIBUTE_TYPE_PARTNERSHIP_KIND, OBJECT_RELATIONSHIP, ownerID);
             kind && kind->m_nValueID != 0)
@@ -101,7 +98,7 @@ void GedcomParser::ExportEvents(int& counter, int total) {
         const CEventF* event = events.Item(static_cast<std::size_t>(i));
         if (event->IsDeleted())
             continue;
-        if (event->event_type_id == kEventTypeBirth && event->referenced_object_type_id == OBJECT_PERSON)
+        if (event->event_type_id == EVENT_TYPE_BIRTH && event->referenced_object_type_id == OBJECT_PERSON)
             index.MarkBirth(event->referenced_object_id);
         const CEventType* type = index.EventType(event->event_type_id);
         if (!type || type->IsDeleted())
@@ -228,7 +225,7 @@ void GedcomParser::ExportEvents(int& counter, int total) {
         std::shared_ptr<IndividualEvent> birth = m_pFactory->CreateIndividualEvent();
         birth->SetTypeCode(birthCode);
         std::shared_ptr<Event> detail = m_pFactory->CreateEvent();
-        ApplyKindLines(*this, *m_pFamily, *detail, kEventTypeBirth, OBJECT_PERSON, personID);
+        ApplyKindLines(*this, *m_pFamily, *detail, EVENT_TYPE_BIRTH, OBJECT_PERSON, personID);
         birth->SetEvent(detail);
         record->AddIndividualEvent(birth);
     }

@@ -60,14 +60,13 @@ CMultimedia::~CMultimedia() {
     RemoveAll();
 }
 
-bool CMultimedia::Load(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-                       const std::wstring& caption, const wchar_t* countFormat) {
+bool CMultimedia::Load(CDatabaseCommon* database, const Progress& progress) {
     if (!database)
         return false;
     const std::wstring folder = GetFamilyMediaFolder();
     bool hasActual = false, hasTitle = false;
     return LoadRows(
-        database, kTable, {wait, counter, total, caption, countFormat},
+        database, kTable, progress,
         [&](CADORecordset& cursor) {
             hasActual = cursor.HasField("actual");
             hasTitle = cursor.HasField("multimedia_title");
@@ -111,8 +110,7 @@ bool CMultimedia::Load(CDatabaseCommon* database, IWaitWindow* wait, int* counte
         });
 }
 
-bool CMultimedia::Save(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-                       const std::wstring& caption, const wchar_t* countFormat) {
+bool CMultimedia::Save(CDatabaseCommon* database, const Progress& progress) {
     const std::wstring folder = GetFamilyMediaFolder();
     return SaveRows(
         database, kTable, kCreateTable,
@@ -120,7 +118,7 @@ bool CMultimedia::Save(CDatabaseCommon* database, IWaitWindow* wait, int* counte
          {"multimedia_dateFrom", "INTEGER", ""},
          {"multimedia_dateTo", "INTEGER", ""},
          {"multimedia_address", "INTEGER", ""}},
-        {wait, counter, total, caption, countFormat},
+        progress,
         [](const IFamilyObject& record) { return "([multimedia_id]=" + std::to_string(record.m_nID) + ")"; },
         [&folder](CADORecordset& cursor, IFamilyObject& record) {
             const auto& media = static_cast<const CMedia&>(record);

@@ -17,13 +17,11 @@ public:
     // Rows without identifier or link are skipped. Links are joined to the media folder; a row
     // without a known kind word takes the kind of its file's extension. False only without a
     // database.
-    bool Load(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-              const std::wstring& caption, const wchar_t* countFormat) override;
+    bool Load(CDatabaseCommon* database, const Progress& progress) override;
     // Writes new and changed media and deletes the rows of deleted ones, creating the table and
     // adding the title, date and place columns when they are missing; links are stored relative
     // to the media folder.
-    bool Save(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-              const std::wstring& caption, const wchar_t* countFormat) override;
+    bool Save(CDatabaseCommon* database, const Progress& progress) override;
     // Takes over the changed media of an edited copy, from its last to its first.
     void SynchronizeFrom(IFamilyGroup* other) override;
     // Media of an owner are collected with GetMediaOfObject.

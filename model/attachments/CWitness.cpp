@@ -30,7 +30,7 @@ void CWitness::Clear() {
     FreeStrings();
     SetKindCode(WITNESS_ATTACHED);
     m_nPersonLink = WITNESS_PERSON_PENDING;
-    m_pPerson = nullptr;
+    m_pPerson.reset();
     m_bGodparent = 0;
     m_nState = STATE_CHANGED;
 }
@@ -61,7 +61,6 @@ void CWitness::CopyFrom(const IFamilyObject* other) {
     CopyStringField(witness->m_pszKindCode, &m_pszKindCode);
     m_dtChange = witness->m_dtChange;
     m_nPersonLink = witness->m_nPersonLink;
-    m_pPerson = witness->m_pPerson;
     m_bGodparent = witness->m_bGodparent;
     SetState(witness->m_nState);
 }

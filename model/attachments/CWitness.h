@@ -5,9 +5,8 @@
 
 #include "model/attachments/CAttachment.h"
 
+#include <memory>
 #include <string>
-
-class CPerson;
 
 // Kind codes of a witness: attached to an owner, or standing alone.
 inline constexpr const wchar_t* WITNESS_ATTACHED = L"Z";
@@ -25,14 +24,15 @@ public:
     // A non-zero takeNewID draws the next witness identifier; zero leaves it 0. A new witness
     // is unchanged, of unknown gender and attached ("Z").
     explicit CWitness(int takeNewID = 0);
-    // Frees the texts; a person object is never deleted by its witness.
+    // Frees the texts and a pending person.
     ~CWitness() override;
 
     // Every field but the identifier back to a new witness's; the witness is then changed,
     // whatever its state was.
     void Clear() override;
     void SetID(int id) override;
-    // Every field; the identifier only when this witness has none. Then the other's state.
+    // Every field; the identifier only when this witness has none. Then the other's state. A
+    // pending person stays with the witness that owns it: the copy gets none.
     void CopyFrom(const IFamilyObject* other) override;
     // Frees every text, the kind code included.
     void FreeStrings() override;
@@ -61,8 +61,10 @@ public:
     int m_nDate1ID = 0;
     int m_nDate2ID = 0;
     int m_nPersonLink = WITNESS_PERSON_PENDING;
-    // A person made or picked for a new witness; not owned.
-    CPerson* m_pPerson = nullptr;
+    // A person (a CPerson) made for a new witness and not yet in the family
+    // (WITNESS_PERSON_PENDING): the witness owns it until the family takes it, and a witness
+    // that goes without handing it over takes it along.
+    std::unique_ptr<IFamilyObject> m_pPerson;
     int m_bGodparent = 0;
 
 private:

@@ -30,13 +30,12 @@ CWitnesses::~CWitnesses() {
     RemoveAll();
 }
 
-bool CWitnesses::Load(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-                      const std::wstring& caption, const wchar_t* countFormat) {
+bool CWitnesses::Load(CDatabaseCommon* database, const Progress& progress) {
     if (!database)
         return false;
     bool hasDates = false;
     return LoadRows(
-        database, kTable, {wait, counter, total, caption, countFormat},
+        database, kTable, progress,
         [&hasDates](CADORecordset& cursor) {
             hasDates = cursor.HasField("date1_id") && cursor.HasField("date2_id");
         },
@@ -66,10 +65,9 @@ bool CWitnesses::Load(CDatabaseCommon* database, IWaitWindow* wait, int* counter
         });
 }
 
-bool CWitnesses::Save(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-                      const std::wstring& caption, const wchar_t* countFormat) {
+bool CWitnesses::Save(CDatabaseCommon* database, const Progress& progress) {
     return SaveRows(
-        database, kTable, kCreateTable, {}, {wait, counter, total, caption, countFormat},
+        database, kTable, kCreateTable, {}, progress,
         [](const IFamilyObject& record) { return "([witness_id]=" + std::to_string(record.m_nID) + ")"; },
         [](CADORecordset& cursor, IFamilyObject& record) {
             const auto& witness = static_cast<const CWitness&>(record);

@@ -15,12 +15,10 @@ public:
     // Reads the table Witnesses (never created here); a missing or empty table reads nothing.
     // Rows without a readable identifier are skipped; the date columns are read where the
     // table has them. False only without a database.
-    bool Load(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-              const std::wstring& caption, const wchar_t* countFormat) override;
+    bool Load(CDatabaseCommon* database, const Progress& progress) override;
     // Writes new and changed witnesses and deletes the rows of deleted ones, creating the table
     // when it is missing; the date columns only where the table has them.
-    bool Save(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-              const std::wstring& caption, const wchar_t* countFormat) override;
+    bool Save(CDatabaseCommon* database, const Progress& progress) override;
     // Takes over the changed witnesses of an edited copy, from its last to its first.
     void SynchronizeFrom(IFamilyGroup* other) override;
     // Kind 5 (a name record) and kind 8 (an address) take the object as the name or address of

@@ -25,25 +25,22 @@ public:
 
     // Reads the table (never created here); a missing or empty table reads nothing. False only
     // without a database.
-    bool Load(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-              const std::wstring& caption, const wchar_t* countFormat) override {
+    bool Load(CDatabaseCommon* database, const Progress& progress) override {
         if (!database)
             return false;
-        return this->LoadRows(database, m_table.name, {wait, counter, total, caption, countFormat}, {},
-                              [this](CADORecordset& cursor) {
-                                  TRecord* record = ReadRow(cursor);
-                                  if (!record)
-                                      return;
-                                  record->m_dtChange = CChangeDate::Read(cursor, "change_date");
-                                  this->Add(record);
-                              });
+        return this->LoadRows(database, m_table.name, progress, {}, [this](CADORecordset& cursor) {
+            TRecord* record = ReadRow(cursor);
+            if (!record)
+                return;
+            record->m_dtChange = CChangeDate::Read(cursor, "change_date");
+            this->Add(record);
+        });
     }
     // Writes new and changed records and deletes the rows of deleted ones, creating the table
     // when it is missing.
-    bool Save(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-              const std::wstring& caption, const wchar_t* countFormat) override {
+    bool Save(CDatabaseCommon* database, const Progress& progress) override {
         return this->SaveRows(
-            database, m_table.name, m_table.createSql, {}, {wait, counter, total, caption, countFormat},
+            database, m_table.name, m_table.createSql, {}, progress,
             [this](const IFamilyObject& record) { return KeyFilter(m_table.keyColumn, record.m_nID); },
             [this](CADORecordset& cursor, IFamilyObject& record) {
                 return WriteRow(cursor, static_cast<const TRecord&>(record));

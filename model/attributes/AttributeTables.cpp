@@ -41,15 +41,13 @@ void ForEachRow(CADORecordset& cursor, const std::function<void()>& step, const 
 } // namespace
 
 bool LoadAttributeTypes(CDatabaseCommon* database, std::vector<CAttributeType*>& types, int shared,
-                        IWaitWindow* wait, int* counter, int total, const std::wstring& caption,
-                        const wchar_t* countFormat) {
+                        const Progress& progress) {
     if (!database)
         return false;
     std::unique_ptr<CADORecordset> cursor = OpenRows(database, "Attribute_Types");
     if (!cursor)
         return true;
     const bool hasUsage = cursor->HasField("usage");
-    const IFamilyGroup::Progress progress{wait, counter, total, caption, countFormat};
     ForEachRow(
         *cursor, [&progress] { progress.Step(); },
         [&] {
@@ -69,15 +67,13 @@ bool LoadAttributeTypes(CDatabaseCommon* database, std::vector<CAttributeType*>&
 }
 
 bool LoadAttributeValues(CDatabaseCommon* database, std::vector<CAttributeValue*>& values, int shared,
-                         IWaitWindow* wait, int* counter, int total, const std::wstring& caption,
-                         const wchar_t* countFormat) {
+                         const Progress& progress) {
     if (!database)
         return false;
     std::unique_ptr<CADORecordset> cursor = OpenRows(database, "Attribute_Values");
     if (!cursor)
         return true;
     const bool hasGedcom = cursor->HasField("attribute_value_ged");
-    const IFamilyGroup::Progress progress{wait, counter, total, caption, countFormat};
     ForEachRow(
         *cursor, [&progress] { progress.Step(); },
         [&] {

@@ -20,6 +20,14 @@ enum : int {
     ATTRIBUTE_TYPE_COMMENT = 100,
 };
 
+// Values of those types that the program itself gives: the kind of a child link (a legitimate
+// child, or one of other parents) and of a partnership made by the program.
+enum : int {
+    ATTRIBUTE_VALUE_LEGITIMATE_CHILD = 1,
+    ATTRIBUTE_VALUE_OTHER_CHILD = 5,
+    ATTRIBUTE_VALUE_PARTNERSHIP = 9,
+};
+
 class CAttributeType : public CType {
 public:
     CAttributeType(int id = 0, const wchar_t* name = nullptr, const wchar_t* gedcomTag = nullptr);

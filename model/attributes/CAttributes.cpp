@@ -112,43 +112,39 @@ CAttributes::~CAttributes() {
     CAttributes::RemoveAll();
 }
 
-bool CAttributes::Load(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-                       const std::wstring& caption, const wchar_t* countFormat) {
+bool CAttributes::Load(CDatabaseCommon* database, const Progress& progress) {
     if (!database)
         return false;
-    LoadAttributeTypes(database, m_arrTypes, 0, wait, counter, total, caption, countFormat);
-    LoadAttributeValues(database, m_arrValues, 0, wait, counter, total, caption, countFormat);
+    LoadAttributeTypes(database, m_arrTypes, 0, progress);
+    LoadAttributeValues(database, m_arrValues, 0, progress);
     if (!database->TableExists("Attributes"))
         return true;
-    return LoadRows(database, "Attributes", {wait, counter, total, caption, countFormat}, {},
-                    [this](CADORecordset& cursor) {
-                        const int id = ReadIntColumn(cursor, "attribute_id");
-                        const int typeID = ReadIntColumn(cursor, "attribute_type_id");
-                        const int valueID = ReadIntColumn(cursor, "attribute_value_id");
-                        const std::wstring text = ReadTextColumn(cursor, "attribute_value_user");
-                        if (id == 0 || typeID == 0 || (valueID == 0 && text.empty()))
-                            return;
-                        auto* attribute = new CAttribute(0);
-                        attribute->SetID(id);
-                        attribute->m_nAttributeTypeID = typeID;
-                        attribute->m_nValueID = valueID;
-                        attribute->m_nObjectID = ReadIntColumn(cursor, "referenced_object_id");
-                        attribute->m_nObjectType = ReadIntColumn(cursor, "referenced_object_type_id");
-                        attribute->SetUserText(text);
-                        attribute->m_dtChange = CChangeDate::Read(cursor, "change_date");
-                        Add(attribute);
-                    });
+    return LoadRows(database, "Attributes", progress, {}, [this](CADORecordset& cursor) {
+        const int id = ReadIntColumn(cursor, "attribute_id");
+        const int typeID = ReadIntColumn(cursor, "attribute_type_id");
+        const int valueID = ReadIntColumn(cursor, "attribute_value_id");
+        const std::wstring text = ReadTextColumn(cursor, "attribute_value_user");
+        if (id == 0 || typeID == 0 || (valueID == 0 && text.empty()))
+            return;
+        auto* attribute = new CAttribute(0);
+        attribute->SetID(id);
+        attribute->m_nAttributeTypeID = typeID;
+        attribute->m_nValueID = valueID;
+        attribute->m_nObjectID = ReadIntColumn(cursor, "referenced_object_id");
+        attribute->m_nObjectType = ReadIntColumn(cursor, "referenced_object_type_id");
+        attribute->SetUserText(text);
+        attribute->m_dtChange = CChangeDate::Read(cursor, "change_date");
+        Add(attribute);
+    });
 }
 
-bool CAttributes::Save(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-                       const std::wstring& caption, const wchar_t* countFormat) {
+bool CAttributes::Save(CDatabaseCommon* database, const Progress& progress) {
     if (!database)
         return false;
     // The attributes and the new values are written together or not at all.
     std::unique_ptr<CSaveTransaction> own;
     if (!JoinOrBeginSave(database, own))
         return false;
-    const Progress progress{wait, counter, total, caption, countFormat};
     CTableWriter writer(database, m_pRecordset);
     if (!writer.Open("Attributes", kCreateAttributes)) {
         CloseRecordsets();
@@ -194,16 +190,14 @@ bool CAttributes::Save(CDatabaseCommon* database, IWaitWindow* wait, int* counte
     CloseRecordsets();
     if (!written || !finished)
         return false;
-    if (!SaveAttributeValues(database, wait, counter, total, caption, countFormat))
+    if (!SaveAttributeValues(database, progress))
         return false;
     return CommitOwnSave(own);
 }
 
-bool CAttributes::SaveAttributeValues(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-                                      const std::wstring& caption, const wchar_t* countFormat) {
+bool CAttributes::SaveAttributeValues(CDatabaseCommon* database, const Progress& progress) {
     if (!database)
         return false;
-    const Progress progress{wait, counter, total, caption, countFormat};
     std::unique_ptr<CADORecordset> cursor;
     CTableWriter writer(database, cursor);
     if (!writer.Open("Attribute_Values", kCreateValues))

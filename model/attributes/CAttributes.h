@@ -27,14 +27,12 @@ public:
     // Reads the family's Attribute_Types and Attribute_Values, then Attributes (rows without
     // identifier, without type or without value and text are left out). False without a
     // database.
-    bool Load(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-              const std::wstring& caption, const wchar_t* countFormat) override;
+    bool Load(CDatabaseCommon* database, const Progress& progress) override;
     // Writes the new, changed and deleted attributes (an attribute left with neither value nor
     // text loses its row and leaves the collection), then the values users added, in one
     // transaction (the family save's when one runs). False when anything could not be written;
     // then nothing is, and every record keeps its state.
-    bool Save(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-              const std::wstring& caption, const wchar_t* countFormat) override;
+    bool Save(CDatabaseCommon* database, const Progress& progress) override;
     // Frees the attributes and the own types and values; borrowed entries are only dropped.
     void RemoveAll() override;
     // Brings back the changed attributes (from the last to the first) and the new values of an
@@ -91,8 +89,7 @@ public:
 
     // Adds the values users added (state new) to Attribute_Values; values are never changed or
     // deleted there. Part of Save.
-    bool SaveAttributeValues(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-                             const std::wstring& caption, const wchar_t* countFormat);
+    bool SaveAttributeValues(CDatabaseCommon* database, const Progress& progress);
 
     // A new attribute (state new) of that type and owner with identifier id (0: the next one),
     // added to the collection. Its answer is the type's value whose text equals text (case

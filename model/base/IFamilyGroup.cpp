@@ -16,15 +16,6 @@ IFamilyGroup::~IFamilyGroup() {
     m_arrItems.clear();
 }
 
-void IFamilyGroup::Progress::Step() const {
-    if (!wait)
-        return;
-    int position = 1;
-    if (counter)
-        position = ++*counter;
-    ProgressStep(wait, position, total, caption, countFormat);
-}
-
 void IFamilyGroup::RemoveAll() {
     for (IFamilyObject* record : m_arrItems)
         delete record;

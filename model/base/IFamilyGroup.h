@@ -6,6 +6,7 @@
 #include "model/base/CTableWriter.h"
 #include "model/base/CType.h"
 #include "model/base/IFamilyObject.h"
+#include "platform/core/UserInterface.h"
 
 #include <functional>
 #include <memory>
@@ -24,17 +25,8 @@ public:
     using TypeArray = std::vector<CType*>;
     using IndexMap = std::unordered_map<int, int>;
 
-    // The progress arguments of a load or save; also used by the readers of tables that no
-    // collection owns.
-    struct Progress {
-        IWaitWindow* wait;
-        int* counter;
-        int total;
-        const std::wstring& caption;
-        const wchar_t* countFormat;
-        // One step of the progress (nothing without a wait window).
-        void Step() const;
-    };
+    // The progress of a load or save (platform/core/UserInterface.h).
+    using Progress = ::Progress;
 
     IFamilyGroup();
     // Deletes the records still held. Derived collections call their RemoveAll first.
@@ -47,12 +39,10 @@ public:
     virtual TypeArray* GetValueArray() { return nullptr; }
     // Reads the collection's table; false without a database. wait may be null; counter is the
     // running row counter of the progress (may be null), total its maximum.
-    virtual bool Load(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-                      const std::wstring& caption, const wchar_t* countFormat) = 0;
+    virtual bool Load(CDatabaseCommon* database, const Progress& progress) = 0;
     // Writes new, changed and deleted records; false when nothing or not everything could be
     // written, in which case every record keeps its state.
-    virtual bool Save(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-                      const std::wstring& caption, const wchar_t* countFormat) = 0;
+    virtual bool Save(CDatabaseCommon* database, const Progress& progress) = 0;
     virtual int GetCount() { return static_cast<int>(m_arrItems.size()); }
     // Deletes every record, empties the map and closes the cursor.
     virtual void RemoveAll();

@@ -141,8 +141,13 @@ Fixed JewishNewYear(long long year) {
     return kJewishEpoch + JewishElapsedDays(year) + JewishYearLengthCorrection(year);
 }
 
+// The days of the supported Jewish years, from 1 Tishri of the first to the last day of the last.
+bool IsInJewishSpan(Fixed date) {
+    return date >= JewishNewYear(kFirstJewishYear) && date < JewishNewYear(kLastJewishYear + 1LL);
+}
+
 std::optional<CalendarDate> JewishOfFixed(Fixed date) {
-    if (date < JewishNewYear(kFirstJewishYear) || date >= JewishNewYear(kLastJewishYear + 1LL)) {
+    if (!IsInJewishSpan(date)) {
         return std::nullopt;
     }
     // The mean year is 35975351/98496 days; the estimate is at most one year short.
@@ -155,12 +160,18 @@ std::optional<CalendarDate> JewishOfFixed(Fixed date) {
     return CalendarDate{md->second, md->first, y};
 }
 
+// A day carried over past the last supported day (30 Elul 9999) is refused, as a date past it is
+// when converted the other way.
 std::optional<Fixed> FixedOfJewish(int day, int month, int year) {
     const auto n = JewishMonthDayToDay(month, day, year);
     if (!n) {
         return std::nullopt;
     }
-    return JewishNewYear(year) + *n - 1;
+    const Fixed date = JewishNewYear(year) + *n - 1;
+    if (!IsInJewishSpan(date)) {
+        return std::nullopt;
+    }
+    return date;
 }
 
 // --- French Republican ---
@@ -180,8 +191,13 @@ Fixed FrenchNewYear(int year) {
     return *FixedOfGregorian(kFrenchYearStartInSeptember[year - kFirstFrenchYear], 9, gregorianYear);
 }
 
+// The days of years I to XIV.
+bool IsInFrenchSpan(Fixed date) {
+    return date >= FrenchNewYear(kFirstFrenchYear) && date < FrenchNewYear(kLastFrenchYear + 1);
+}
+
 std::optional<CalendarDate> FrenchOfFixed(Fixed date) {
-    if (date < FrenchNewYear(kFirstFrenchYear) || date >= FrenchNewYear(kLastFrenchYear + 1)) {
+    if (!IsInFrenchSpan(date)) {
         return std::nullopt;
     }
     int year = kFirstFrenchYear;
@@ -192,6 +208,8 @@ std::optional<CalendarDate> FrenchOfFixed(Fixed date) {
     return CalendarDate{md->second, md->first, year};
 }
 
+// A day carried over out of years I to XIV (day 0 of Vendemiaire I, the sixth complementary day
+// of year XIV) is refused, as a date outside them is when converted the other way.
 std::optional<Fixed> FixedOfFrench(int day, int month, int year) {
     if (!IsSupportedFrenchYear(year)) {
         return std::nullopt;
@@ -200,7 +218,11 @@ std::optional<Fixed> FixedOfFrench(int day, int month, int year) {
     if (!n) {
         return std::nullopt;
     }
-    return FrenchNewYear(year) + *n - 1;
+    const Fixed date = FrenchNewYear(year) + *n - 1;
+    if (!IsInFrenchSpan(date)) {
+        return std::nullopt;
+    }
+    return date;
 }
 
 template <typename To> std::optional<CalendarDate> Convert(std::optional<Fixed> date, To to) {

@@ -59,8 +59,7 @@ CDates::~CDates() {
     RemoveAll();
 }
 
-bool CDates::Load(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-                  const std::wstring& caption, const wchar_t* countFormat) {
+bool CDates::Load(CDatabaseCommon* database, const Progress& progress) {
     if (!database)
         return false;
     if (!m_pRecordset) {
@@ -71,7 +70,6 @@ bool CDates::Load(CDatabaseCommon* database, IWaitWindow* wait, int* counter, in
             return false;
     }
     bool hasFormat = false, hasText = false, hasOldDate = false, hasTime = false;
-    const Progress progress{wait, counter, total, caption, countFormat};
     return LoadRows(
         database, kTable, progress,
         [&](CADORecordset& cursor) {
@@ -112,8 +110,7 @@ bool CDates::Load(CDatabaseCommon* database, IWaitWindow* wait, int* counter, in
         });
 }
 
-bool CDates::Save(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-                  const std::wstring& caption, const wchar_t* countFormat) {
+bool CDates::Save(CDatabaseCommon* database, const Progress& progress) {
     if (!database)
         return false;
     CTableWriter writer(database, m_pRecordset);
@@ -126,8 +123,6 @@ bool CDates::Save(CDatabaseCommon* database, IWaitWindow* wait, int* counter, in
     const bool hasTime = writer.AddMissingColumn(kTable, {"date_time", "STRING", "(50)"});
     const bool hasFormat = writer.HasColumn("date_format_id");
     const bool hasOldDate = writer.HasColumn("date");
-
-    const Progress progress{wait, counter, total, caption, countFormat};
     std::vector<IFamilyObject*> withoutRow;
     bool ok = true;
     for (std::size_t i = 0; ok && i < m_arrItems.size(); ++i) {

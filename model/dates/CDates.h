@@ -17,10 +17,8 @@ public:
     ~CDates() override;
 
     TypeArray* GetTypeArray() override { return m_pDateTypes; }
-    bool Load(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-              const std::wstring& caption, const wchar_t* countFormat) override;
-    bool Save(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-              const std::wstring& caption, const wchar_t* countFormat) override;
+    bool Load(CDatabaseCommon* database, const Progress& progress) override;
+    bool Save(CDatabaseCommon* database, const Progress& progress) override;
     void SynchronizeFrom(IFamilyGroup* other) override;
     int IndexOfType(int typeID) override;
     std::wstring GetTypeName(int typeID) override;

@@ -6,11 +6,6 @@
 
 namespace {
 
-CalendarDialogFactory& Factory() {
-    static CalendarDialogFactory factory;
-    return factory;
-}
-
 bool EqualNoCase(std::wstring a, std::wstring b) {
     MakeUpperAll(a);
     MakeUpperAll(b);
@@ -19,19 +14,14 @@ bool EqualNoCase(std::wstring a, std::wstring b) {
 
 } // namespace
 
-CalendarDialogFactory SetCalendarDialogFactory(CalendarDialogFactory factory) {
-    CalendarDialogFactory previous = std::move(Factory());
-    Factory() = std::move(factory);
-    return previous;
-}
-
 std::wstring EditDateWithCalendar(const std::wstring& phrase, int formatMode) {
     CDate first, second;
     // A phrase that does not parse opens the dialog on empty dates.
     DatePhraseToDates(phrase, &first, &second);
-    if (!Factory())
+    ICalendarDialogFactory* factory = TRegistry<ICalendarDialogFactory>::Get();
+    if (!factory)
         return phrase;
-    std::unique_ptr<ICalendarDialog> dialog = Factory()();
+    std::unique_ptr<ICalendarDialog> dialog = factory->CreateCalendarDialog();
     if (!dialog)
         return phrase;
     dialog->SetFormatMode(formatMode);

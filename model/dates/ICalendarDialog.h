@@ -1,8 +1,10 @@
 #pragma once
 // The calendar dialog as the editing of date phrases sees it. The dialog is a window of the
-// user interface, which registers a factory for it at start; tests register their own.
+// user interface, which lends a factory for it (TScopedRegistration<ICalendarDialogFactory>);
+// tests lend their own.
 
-#include <functional>
+#include "platform/core/Registry.h"
+
 #include <memory>
 #include <string>
 
@@ -34,12 +36,14 @@ public:
     virtual void StoreDates(CDate* first, CDate* second) = 0;
 };
 
-using CalendarDialogFactory = std::function<std::unique_ptr<ICalendarDialog>()>;
-
-// Registers the factory of the dialog; an empty one removes it. Returns the previous one.
-CalendarDialogFactory SetCalendarDialogFactory(CalendarDialogFactory factory);
+class ICalendarDialogFactory {
+public:
+    virtual ~ICalendarDialogFactory() = default;
+    // A new dialog, not yet shown; null when none can be made.
+    virtual std::unique_ptr<ICalendarDialog> CreateCalendarDialog() = 0;
+};
 
 // Opens the calendar dialog on a phrase and gives the phrase of the edited dates, or the given
-// phrase when the dialog was cancelled, no dialog is registered, or the new phrase differs from
+// phrase when the dialog was cancelled, no factory is lent, or the new phrase differs from
 // it only in letter case.
 std::wstring EditDateWithCalendar(const std::wstring& phrase, int formatMode);

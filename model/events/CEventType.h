@@ -8,7 +8,13 @@
 #include <string>
 
 // Event types with fixed meanings.
-enum : int { EVENT_TYPE_BIRTH = 2, EVENT_TYPE_DEATH = 13, EVENT_TYPE_MARRIAGE = 29, EVENT_TYPE_CONTACT = 55 };
+enum : int {
+    EVENT_TYPE_BIRTH = 2,
+    EVENT_TYPE_BAPTISM = 9,
+    EVENT_TYPE_DEATH = 13,
+    EVENT_TYPE_MARRIAGE = 29,
+    EVENT_TYPE_CONTACT = 55,
+};
 
 class CEventType : public CType {
 public:

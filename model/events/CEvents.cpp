@@ -7,7 +7,6 @@
 #include "model/dates/DateTexts.h"
 #include "model/dates/IDateContext.h"
 #include "model/events/EventTypes.h"
-#include "model/persons/CPerson.h"
 #include "model/places/CAddresses.h"
 #include "model/places/IPlaceContext.h"
 #include "platform/db/CADORecordset.h"
@@ -105,16 +104,14 @@ IFamilyGroup::TypeArray* CEvents::GetTypeArray() {
     return &g_EventTypes;
 }
 
-bool CEvents::Load(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-                   const std::wstring& caption, const wchar_t* countFormat) {
+bool CEvents::Load(CDatabaseCommon* database, const Progress& progress) {
     if (!database)
         return false;
     // A family without its own event types still has the reference database's.
-    LoadEventTypes(database, g_EventTypes, 0, wait, counter, total, caption, countFormat);
+    LoadEventTypes(database, g_EventTypes, 0, progress);
     bool hasActual = false;
     return LoadRows(
-        database, kTable, {wait, counter, total, caption, countFormat},
-        [&](CADORecordset& cursor) { hasActual = cursor.HasField("actual"); },
+        database, kTable, progress, [&](CADORecordset& cursor) { hasActual = cursor.HasField("actual"); },
         [&](CADORecordset& cursor) {
             int id = 0, type = 0;
             cursor.GetFieldInt("event_id", id);
@@ -137,8 +134,7 @@ bool CEvents::Load(CDatabaseCommon* database, IWaitWindow* wait, int* counter, i
         });
 }
 
-bool CEvents::Save(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-                   const std::wstring& caption, const wchar_t* countFormat) {
+bool CEvents::Save(CDatabaseCommon* database, const Progress& progress) {
     if (!database)
         return false;
     // The events and the user types are written together or not at all.
@@ -149,7 +145,7 @@ bool CEvents::Save(CDatabaseCommon* database, IWaitWindow* wait, int* counter, i
             return false;
     }
     const bool saved = SaveRows(
-        database, kTable, kCreateTable, {}, {wait, counter, total, caption, countFormat},
+        database, kTable, kCreateTable, {}, progress,
         [](const IFamilyObject& record) { return "([event_id]=" + std::to_string(record.m_nID) + ")"; },
         [](CADORecordset& cursor, IFamilyObject& record) {
             const auto& event = static_cast<const CEventF&>(record);
@@ -480,10 +476,8 @@ int CEvents::FindEventTypeByText(const wchar_t* text) {
     return 0;
 }
 
-CEventF* CEvents::AddEvent(int eventType, CPerson* person, const std::wstring& datePhrase,
-                           const std::wstring& placeText, int objectType, int objectID) {
-    if (!person)
-        return nullptr;
+CEventF* CEvents::AddNewEvent(int eventType, int objectType, int objectID, const std::wstring& datePhrase,
+                              const std::wstring& placeText) {
     CDates* dates = FamilyDates();
     CAddresses* addresses = FamilyAddresses();
     PhraseDates parsed;
@@ -495,14 +489,12 @@ CEventF* CEvents::AddEvent(int eventType, CPerson* person, const std::wstring& d
 
     auto* event = new CEventF(1);
     event->event_type_id = eventType;
-    event->referenced_object_type_id = objectType ? objectType : OBJECT_PERSON;
-    event->referenced_object_id = objectID ? objectID : person->m_nID;
+    event->referenced_object_type_id = objectType;
+    event->referenced_object_id = objectID;
     SetStringField(datePhrase, &event->m_pszDateText);
     SetStringField(placeText, &event->m_pszPlaceText);
     event->m_nState = STATE_NEW;
-    if (!person->m_pEvents)
-        person->m_pEvents = new CEvents();
-    person->m_pEvents->Add(event);
+    Add(event);
 
     if (!datePhrase.empty()) {
         event->date1_id = AddToFamily(*dates, parsed.first, STATE_NEW);
@@ -603,14 +595,9 @@ bool CEvents::UpdateEvent(CEventF* event, const std::wstring& datePhrase, const 
     return true;
 }
 
-CEventF* CEvents::SetPersonEvent(int eventType, CPerson* person, const std::wstring& datePhrase,
+CEventF* CEvents::SetPersonEvent(int eventType, int personID, const std::wstring& datePhrase,
                                  const std::wstring& placeText) {
-    if (!person)
-        return nullptr;
-    if (!person->m_pEvents)
-        person->m_pEvents = new CEvents();
-    auto* events = static_cast<CEvents*>(person->m_pEvents);
-    if (CEventF* event = events->FindPersonEvent(eventType, person->m_nID))
+    if (CEventF* event = FindPersonEvent(eventType, personID))
         return UpdateEvent(event, datePhrase, placeText) ? event : nullptr;
-    return AddEvent(eventType, person, datePhrase, placeText);
+    return AddNewEvent(eventType, OBJECT_PERSON, personID, datePhrase, placeText);
 }

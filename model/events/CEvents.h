@@ -11,7 +11,6 @@
 #include <vector>
 
 class CDatabaseCommon;
-class CPerson;
 
 class CEvents : public TFamilyGroup<CEventF> {
 public:
@@ -23,12 +22,10 @@ public:
     // The process-wide event types.
     TypeArray* GetTypeArray() override;
     // Reads the family's event types, then the table Events. False only without a database.
-    bool Load(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-              const std::wstring& caption, const wchar_t* countFormat) override;
+    bool Load(CDatabaseCommon* database, const Progress& progress) override;
     // Writes Events (creating it when missing), then the user event types. False when anything
     // could not be written; then nothing is, and every record keeps its state.
-    bool Save(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-              const std::wstring& caption, const wchar_t* countFormat) override;
+    bool Save(CDatabaseCommon* database, const Progress& progress) override;
     // Merges every event of another collection, from the last to the first.
     void SynchronizeFrom(IFamilyGroup* other) override;
     // Merges one edited event: an unchanged one is ignored; the event of its identifier here
@@ -97,19 +94,18 @@ public:
     static int FindEventTypeByText(const wchar_t* text);
 
     // Creating and updating events; dates and places go to the open family (IDateContext and
-    // IPlaceContext). A new event of the person (of another owner when objectType and objectID
-    // are given) in its working events, with the date records of the phrase and the address of
-    // the place. Null when there is no person, the phrase does not parse, or there is no open
-    // family for a phrase or place.
-    static CEventF* AddEvent(int eventType, CPerson* person, const std::wstring& datePhrase,
-                             const std::wstring& placeText, int objectType = 0, int objectID = 0);
+    // IPlaceContext). A new event of the owner in this collection, with the date records of the
+    // phrase and the address of the place. Null when the phrase does not parse, or there is no
+    // open family for a phrase or place. (A person's working events: CPerson::AddEvent.)
+    CEventF* AddNewEvent(int eventType, int objectType, int objectID, const std::wstring& datePhrase,
+                         const std::wstring& placeText);
     // Brings an event, its date records and its address in line with edited texts (an owner
     // given by non-zero values changes too). False, with the event as it was, when the phrase
     // does not parse or there is no open family for it.
     static bool UpdateEvent(CEventF* event, const std::wstring& datePhrase, const std::wstring& placeText,
                             int objectType = 0, int objectID = 0);
-    // The person's event of that type, updated from the texts, or a new one in its working
-    // events; null for a null person or when the texts cannot be taken.
-    static CEventF* SetPersonEvent(int eventType, CPerson* person, const std::wstring& datePhrase,
-                                   const std::wstring& placeText);
+    // The person's event of that type in this collection, updated from the texts, or a new one;
+    // null when the texts cannot be taken.
+    CEventF* SetPersonEvent(int eventType, int personID, const std::wstring& datePhrase,
+                            const std::wstring& placeText);
 };

@@ -41,9 +41,7 @@ bool IsUserTypeToSave(const CEventType& type) {
 } // namespace
 
 bool LoadEventTypes(CDatabaseCommon* database, IFamilyGroup::TypeArray& list, int systemType,
-                    IWaitWindow* wait, int* counter, int total, const std::wstring& caption,
-                    const wchar_t* countFormat) {
-    const IFamilyGroup::Progress progress{wait, counter, total, caption, countFormat};
+                    const Progress& progress) {
     bool hasSubtype = false;
     bool hasVariants = false;
     TypeTableHooks hooks;
@@ -78,8 +76,7 @@ bool HasEventTypesToSave() {
     return false;
 }
 
-bool SaveEventTypes(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-                    const std::wstring& caption, const wchar_t* countFormat) {
+bool SaveEventTypes(CDatabaseCommon* database, const Progress& progress) {
     if (!database)
         return false;
     std::unique_ptr<CADORecordset> cursor;
@@ -92,7 +89,6 @@ bool SaveEventTypes(CDatabaseCommon* database, IWaitWindow* wait, int* counter, 
     }
     const bool hasSubtype = writer.HasColumn("referenced_object_subtype_id");
     const bool hasVariants = writer.HasColumn("variants");
-    const IFamilyGroup::Progress progress{wait, counter, total, caption, countFormat};
     bool ok = true;
     for (std::size_t i = 0; ok && i < g_EventTypes.size(); ++i) {
         progress.Step();

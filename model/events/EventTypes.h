@@ -18,14 +18,11 @@ extern IFamilyGroup::TypeArray g_EventTypes;
 // systemType marks the entries as the reference database's. False, with the list as it was,
 // without a database or when the table is missing or empty.
 bool LoadEventTypes(CDatabaseCommon* database, IFamilyGroup::TypeArray& list, int systemType,
-                    IWaitWindow* wait, int* counter, int total, const std::wstring& caption,
-                    const wchar_t* countFormat);
+                    const Progress& progress);
 // Writes the family's new, changed and deleted user types (identifiers from 1000) into
 // Event_Types; deleted ones then leave the list. False without a database, without the table,
 // or when a row could not be written (then nothing is, and every entry keeps its state).
-bool SaveEventTypes(CDatabaseCommon* database, IWaitWindow* wait = nullptr, int* counter = nullptr,
-                    int total = 0, const std::wstring& caption = std::wstring(),
-                    const wchar_t* countFormat = nullptr);
+bool SaveEventTypes(CDatabaseCommon* database, const Progress& progress = {});
 // True when the list holds a user type that a save has to write.
 bool HasEventTypesToSave();
 // Takes the last live entry of that identifier out of the list; only the family's own entries

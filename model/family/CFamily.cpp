@@ -11,6 +11,7 @@
 #include "model/events/EventTypes.h"
 #include "model/family/IFamilyDocument.h"
 #include "model/reference/CDatabaseSystemFamily.h"
+#include "model/reference/ReferenceDatabase.h"
 #include "platform/core/UserInterface.h"
 #include "platform/db/CDatabaseFamily.h"
 #include "platform/loc/Localization.h"
@@ -26,9 +27,6 @@
 
 namespace {
 
-constexpr int kUnknownPersonText = 919;
-constexpr int kUnknownPersonMarkedText = 918;
-constexpr int kCannotOpenDatabaseText = 1628;
 constexpr int kMaleText = 1108;
 constexpr int kFemaleText = 1109;
 constexpr int kUnknownGenderText = 1110;
@@ -92,6 +90,7 @@ CFamily::CFamily() {
     assert(g_nLiveFamilies == 0 && "only one family lives at a time");
     ++g_nLiveFamilies;
     m_pPersonArray = m_Individuals.GetArray();
+    m_Relationships.SetFamily(this);
 }
 
 CFamily::~CFamily() {
@@ -171,7 +170,7 @@ int CFamily::OpenFamilyDatabase(const std::wstring& path, int openOnly, CDatabas
         m_pDatabase->Close();
     if (!m_pDatabase->Open(path, false)) {
         ShowMessageBox(MB_OK | MB_ICONERROR,
-                       FormatWithText(LoadLocalizedFormat(kCannotOpenDatabaseText), m_strDatabasePath));
+                       FormatWithText(LoadLocalizedFormat(REFERENCE_CANNOT_OPEN), m_strDatabasePath));
         m_pDatabase.reset();
         return 0;
     }
@@ -188,16 +187,15 @@ int CFamily::OpenFamilyDatabase(const std::wstring& path, int openOnly, CDatabas
     if (wait)
         wait->SetRange(0, total);
     int counter = 0;
-    const std::wstring none;
+    const Progress progress{wait, &counter, total};
     bool loaded = true;
     for (IFamilyGroup* group : LoadOrder()) {
-        loaded = group->Load(database, wait, &counter, total, none, nullptr);
+        loaded = group->Load(database, progress);
         if (!loaded)
             break;
     }
     if (loaded)
-        CNamesPrefixSuffix::Load(database, CNamesPrefixSuffix::GetValues(), 0, wait, &counter, total, none,
-                                 nullptr);
+        CNamesPrefixSuffix::Load(database, CNamesPrefixSuffix::GetValues(), 0, progress);
     ProgressComplete(wait);
     if (!loaded)
         return 0;
@@ -241,8 +239,8 @@ void CFamily::LinkLoadedObjects(int chooseMainPerson, IWaitWindow* wait) {
         wait->SetPos(0);
     }
 
-    const std::wstring unknownText = LoadLocalizedString(kUnknownPersonText);
-    const std::wstring unknownTexts[] = {unknownText, LoadLocalizedString(kUnknownPersonMarkedText),
+    const std::wstring unknownText = LoadLocalizedString(TEXT_UNKNOWN_PERSON);
+    const std::wstring unknownTexts[] = {unknownText, LoadLocalizedString(TEXT_UNKNOWN_PERSON_MARKED),
                                          L"Unknown person", L"? Unknown person"};
 
     // The family's names ordered by person, each person's in collection order: one sort in
@@ -526,7 +524,7 @@ CEventF* CFamily::GetPartnershipEvent(int eventType, int personID, int otherID) 
 
 CEventF* CFamily::SetPersonEvent(int eventType, CPerson* person, const std::wstring& datePhrase,
                                  const std::wstring& placeText) {
-    return CEvents::SetPersonEvent(eventType, person, datePhrase, placeText);
+    return person ? person->SetEvent(eventType, datePhrase, placeText) : nullptr;
 }
 
 CAddress* CFamily::FindOrAddAddress(const std::wstring& placeText, int create) {

@@ -33,14 +33,14 @@ class IWaitWindow;
 // of the process, all without knowing their family. A family therefore takes this state over
 // when it is made (no other family may live then) and hands it back clean when it is
 // destroyed: counters at 1000, text pool, event types and name parts empty.
-class CFamily {
+class CFamily final : public IRelationshipFamily {
 public:
     using IDArray = std::vector<unsigned>;
     using PersonArray = std::vector<CPerson*>;
     using RelationshipArray = CRelationships::RelationshipArray;
 
     CFamily();
-    ~CFamily();
+    ~CFamily() override;
     CFamily(const CFamily&) = delete;
     CFamily& operator=(const CFamily&) = delete;
 
@@ -99,7 +99,7 @@ public:
 
     // --- Look-ups ---------------------------------------------------------------------------
     // The live person with that identifier; null for 0, an unknown or a deleted person.
-    CPerson* GetPersonByID(int id);
+    CPerson* GetPersonByID(int id) override;
     CDate* GetDateByID(int id) { return m_Dates.GetLiveByID(id); }
     void AddDate(CDate* date);
     CSubmitter* GetSubmitterByID(int id) { return m_Submitters.GetByID(id, true); }
@@ -162,7 +162,7 @@ public:
     CPerson* CreatePerson(const std::wstring& givenNames, const std::wstring& surname, int gender);
     // A new placeholder person of the gender with one name whose surname is text 919; the
     // person and a copy of the name join the family. State new.
-    CPerson* CreateUnknownPerson(int gender);
+    CPerson* CreateUnknownPerson(int gender) override;
     void AddPerson(CPerson* person);
     void SetRelationshipAttributeText(CRelationship* relationship, int typeID, const std::wstring& text);
     void SetRelationshipAttributeValue(CRelationship* relationship, int typeID, int valueID);
@@ -196,7 +196,7 @@ public:
     void MarkPersonDeleted(CPerson* person);
     void RemovePerson(CPerson* person);
     // Marks deleted the media, notes, sources and attributes of an owner.
-    void MarkAttachmentsDeleted(int objectID, int objectType);
+    void MarkAttachmentsDeleted(int objectID, int objectType) override;
     int RemoveUnknownParentPartnership(CPerson* child, CPerson* first, CPerson* second);
     int RemovePartnershipWithAttachments(int personID, int otherID);
     int UnlinkChildFromParent(int parentID, int childID, int parentGender);

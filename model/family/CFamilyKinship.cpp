@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kLegitimateText = 1004;
-constexpr int kLegitimateValue = 1;
 
 bool Contains(const std::vector<unsigned>& ids, int id) {
     return std::find(ids.begin(), ids.end(), static_cast<unsigned>(id)) != ids.end();
@@ -411,7 +410,7 @@ int CFamily::IsLegitimateChildLink(CRelationship* link) {
         return 1;
     if (attribute->m_nAttributeTypeID != ATTRIBUTE_TYPE_CHILD_LINK_KIND)
         return 0;
-    if (attribute->m_nValueID == kLegitimateValue)
+    if (attribute->m_nValueID == ATTRIBUTE_VALUE_LEGITIMATE_CHILD)
         return 1;
     const wchar_t* text = attribute->GetUserText();
     return text && EqualTextNoCase(std::wstring_view(text), LoadLocalizedString(kLegitimateText)) ? 1 : 0;

@@ -10,11 +10,6 @@
 
 namespace {
 
-constexpr int kUnknownPersonText = 919;
-constexpr int kLegitimateValue = 1;
-constexpr int kOtherChildValue = 5;
-constexpr int kPartnershipValue = 9;
-
 int OtherSide(int side) {
     return side == PARTNER_SIDE_FROM ? PARTNER_SIDE_TO : PARTNER_SIDE_FROM;
 }
@@ -46,7 +41,7 @@ CPerson* CFamily::CreatePerson(const std::wstring& givenNames, const std::wstrin
 }
 
 CPerson* CFamily::CreateUnknownPerson(int gender) {
-    CPerson* person = CreatePerson(std::wstring(), LoadLocalizedString(kUnknownPersonText), gender);
+    CPerson* person = CreatePerson(std::wstring(), LoadLocalizedString(TEXT_UNKNOWN_PERSON), gender);
     person->m_bUnknownPerson = 1;
     return person;
 }
@@ -194,7 +189,7 @@ void CFamily::UpdatePartnerSides(CPerson* person, CPerson* leftOut) {
 
 CRelationship* CFamily::NewPartnership(CPerson* from, CPerson* to) {
     CRelationship* partnership = m_Relationships.CreatePartnership(from->m_nID, to->m_nID);
-    SetRelationshipAttributeValue(partnership, ATTRIBUTE_TYPE_PARTNERSHIP_KIND, kPartnershipValue);
+    SetRelationshipAttributeValue(partnership, ATTRIBUTE_TYPE_PARTNERSHIP_KIND, ATTRIBUTE_VALUE_PARTNERSHIP);
     return partnership;
 }
 
@@ -202,7 +197,8 @@ CRelationship* CFamily::LinkChild(CRelationship* partnership, CPerson* child) {
     const bool hadLegitimate = GetLegitimateParentsPartnership(child) != nullptr;
     CRelationship* link = m_Relationships.CreateChildLink(partnership, child);
     SetRelationshipAttributeValue(link, ATTRIBUTE_TYPE_CHILD_LINK_KIND,
-                                  hadLegitimate ? kOtherChildValue : kLegitimateValue);
+                                  hadLegitimate ? ATTRIBUTE_VALUE_OTHER_CHILD
+                                                : ATTRIBUTE_VALUE_LEGITIMATE_CHILD);
     return link;
 }
 
@@ -229,7 +225,7 @@ CRelationship* CFamily::AddPartnerToPerson(CPerson* person, CPerson* partner, in
     AssignPartnerSides(person, partner);
     CRelationship* partnership =
         m_Relationships.GetOrCreatePartnership(person, person->m_nPartnerSide, partner);
-    SetRelationshipAttributeValue(partnership, ATTRIBUTE_TYPE_PARTNERSHIP_KIND, kPartnershipValue);
+    SetRelationshipAttributeValue(partnership, ATTRIBUTE_TYPE_PARTNERSHIP_KIND, ATTRIBUTE_VALUE_PARTNERSHIP);
     return partnership;
 }
 
@@ -412,7 +408,8 @@ int CFamily::UnlinkChildFromParent(int parentID, int childID, int parentGender) 
         const int side = parentGender == GENDER_MALE ? PARTNER_SIDE_FROM : PARTNER_SIDE_TO;
         if (CRelationship* moved =
                 m_Relationships.CreatePartnershipForChildLink(side, parentGender, partnership, link))
-            SetRelationshipAttributeValue(moved, ATTRIBUTE_TYPE_PARTNERSHIP_KIND, kPartnershipValue);
+            SetRelationshipAttributeValue(moved, ATTRIBUTE_TYPE_PARTNERSHIP_KIND,
+                                          ATTRIBUTE_VALUE_PARTNERSHIP);
         link->SetState(STATE_CHANGED);
     }
     return found;

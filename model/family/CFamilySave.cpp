@@ -118,12 +118,6 @@ void CFamily::SynchronizeFamilyObjects(int saveMode, IWaitWindow* wait) {
         wait->SetPos(0);
     }
     auto dateMissing = [this](int id) { return id != 0 && !m_Dates.GetLiveByID(id); };
-    auto markAttachments = [this](int id, int kind) {
-        m_Multimedia.MarkDeletedForObject(id, kind);
-        m_Notes.MarkDeletedForObject(id, kind);
-        m_Sources.MarkDeletedForObject(id, kind);
-        m_Attributes.MarkDeletedForObject(id, kind);
-    };
 
     // 1. Name records.
     std::unordered_set<int> personsWithNames;
@@ -210,7 +204,7 @@ void CFamily::SynchronizeFamilyObjects(int saveMode, IWaitWindow* wait) {
                 event->SetState(STATE_DELETED);
         }
         if (event->IsDeleted()) {
-            markAttachments(event->m_nID, OBJECT_EVENT);
+            MarkAttachmentsDeleted(event->m_nID, OBJECT_EVENT);
             continue;
         }
         if (event->address_id != 0 && !m_Addresses.GetByID(event->address_id, true)) {
@@ -312,7 +306,7 @@ void CFamily::SynchronizeFamilyObjects(int saveMode, IWaitWindow* wait) {
             }
         }
         if (type >= RELATIONSHIP_PARTNERSHIP && type <= RELATIONSHIP_OTHER && relationship->IsDeleted())
-            markAttachments(relationship->m_nID, OBJECT_RELATIONSHIP);
+            MarkAttachmentsDeleted(relationship->m_nID, OBJECT_RELATIONSHIP);
     }
 
     // 5. Addresses that nothing uses.
@@ -504,7 +498,7 @@ int CFamily::Save(IWaitWindow* wait) {
         wait->SetPos(0);
     }
     int counter = 0;
-    const std::wstring none;
+    const Progress progress{wait, &counter, total};
 
     SynchronizeFamilyObjects(1, wait);
     PumpWaitMessages();
@@ -515,8 +509,7 @@ int CFamily::Save(IWaitWindow* wait) {
 
     // The persons' own names, as the editors left them, go back into the family's names.
     for (std::size_t i = 0; i < m_pPersonArray->size(); ++i) {
-        if (wait)
-            ProgressStep(wait, ++counter, total, none, nullptr);
+        progress.Step();
         TakeOwnNames(PersonAt(i));
     }
     PumpWaitMessages();
@@ -527,7 +520,7 @@ int CFamily::Save(IWaitWindow* wait) {
     if (!transaction.IsActive())
         return 0;
     for (IFamilyGroup* group : SaveOrder()) {
-        const bool saved = group->Save(m_pDatabase.get(), wait, &counter, total, none, nullptr);
+        const bool saved = group->Save(m_pDatabase.get(), progress);
         PumpWaitMessages();
         if (!saved)
             return 0;

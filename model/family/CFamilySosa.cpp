@@ -187,37 +187,34 @@ void CFamily::NumberSiblings(CPerson* person) {
     }
 }
 
-int CFamily::GetAncestorDepth(CPerson* person, IWaitWindow* wait) {
-    // depth(p) = 0 for null, placeholder or visited; else 1 + max(depth(father), depth(mother))
-    // when p has a parent. Evaluated with an explicit stack in the order of the recursion.
+namespace {
+
+// The number of generations of the longest line from start along next (the parents, or the
+// children, of a person): 0 when next(start) is empty, else 1 + the largest such number of the
+// persons of next(start) that visit admits (visit marks them, so each is counted once; one it
+// refuses counts 0). Walked with a stack of its own, as a family may be deeper than the call
+// stack allows.
+template <class TNext, class TVisit> int LongestLine(CPerson* start, TNext next, TVisit visit) {
     struct Frame {
-        CPerson* parents[2];
-        int next;
+        CFamily::PersonArray line;
+        std::size_t next;
         int best;
-        bool any;
     };
-    auto enter = [this, wait](CPerson* p, std::vector<Frame>& stack) -> bool {
-        if (!p || p->m_bUnknownPerson || m_mapVisited.count(p->m_nID))
-            return false;
-        m_mapVisited[p->m_nID] = 1;
-        ProgressStepIt(wait);
-        CPerson* father = GetParent(p, 1);
-        CPerson* mother = GetParent(p, 0);
-        if (!father && !mother)
-            return false;
-        stack.push_back({{father, mother}, 0, 0, true});
-        return true;
-    };
-    std::vector<Frame> stack;
-    if (!enter(person, stack))
+    CFamily::PersonArray first = next(start);
+    if (first.empty())
         return 0;
+    std::vector<Frame> stack;
+    stack.push_back({std::move(first), 0, 0});
     int result = 0;
     while (!stack.empty()) {
         Frame& frame = stack.back();
-        if (frame.next < 2) {
-            CPerson* parent = frame.parents[frame.next++];
-            if (!enter(parent, stack))
-                frame.best = std::max(frame.best, 0);
+        if (frame.next < frame.line.size()) {
+            CPerson* person = frame.line[frame.next++];
+            if (!visit(person))
+                continue;
+            CFamily::PersonArray line = next(person);
+            if (!line.empty())
+                stack.push_back({std::move(line), 0, 0});
             continue;
         }
         const int depth = frame.best + 1;
@@ -230,11 +227,38 @@ int CFamily::GetAncestorDepth(CPerson* person, IWaitWindow* wait) {
     return result;
 }
 
+} // namespace
+
+int CFamily::GetAncestorDepth(CPerson* person, IWaitWindow* wait) {
+    // depth(p) = 0 for null, placeholder or visited; else 1 + max(depth(father), depth(mother))
+    // when p has a parent.
+    auto visit = [this, wait](CPerson* p) {
+        if (!p || p->m_bUnknownPerson || m_mapVisited.count(p->m_nID))
+            return false;
+        m_mapVisited[p->m_nID] = 1;
+        ProgressStepIt(wait);
+        return true;
+    };
+    auto parentsOf = [this](CPerson* p) {
+        PersonArray parents;
+        for (CPerson* parent : {GetParent(p, 1), GetParent(p, 0)})
+            if (parent)
+                parents.push_back(parent);
+        return parents;
+    };
+    if (!visit(person))
+        return 0;
+    return LongestLine(person, parentsOf, visit);
+}
+
 int CFamily::GetDescendantDepth(CPerson* person, int currentPartner, IWaitWindow* wait) {
-    struct Frame {
-        PersonArray children;
-        std::size_t next;
-        int best;
+    // depth(p) = 0 without children; else 1 + the largest depth of its children not yet visited.
+    auto visit = [this, wait](CPerson* p) {
+        if (m_mapVisited.count(p->m_nID))
+            return false;
+        m_mapVisited[p->m_nID] = 1;
+        ProgressStepIt(wait);
+        return true;
     };
     // The children of a person with its partners; empty when it has none.
     auto childrenOf = [this, currentPartner](CPerson* p) {
@@ -253,34 +277,7 @@ int CFamily::GetDescendantDepth(CPerson* person, int currentPartner, IWaitWindow
     if (!person)
         return 0;
     ProgressStepIt(wait);
-    std::vector<Frame> stack;
-    PersonArray first = childrenOf(person);
-    if (first.empty())
-        return 0;
-    stack.push_back({std::move(first), 0, 0});
-    int result = 0;
-    while (!stack.empty()) {
-        Frame& frame = stack.back();
-        if (frame.next < frame.children.size()) {
-            CPerson* child = frame.children[frame.next++];
-            if (m_mapVisited.count(child->m_nID))
-                continue;
-            m_mapVisited[child->m_nID] = 1;
-            ProgressStepIt(wait);
-            PersonArray grandchildren = childrenOf(child);
-            if (grandchildren.empty())
-                continue; // depth 0
-            stack.push_back({std::move(grandchildren), 0, 0});
-            continue;
-        }
-        const int depth = frame.best + 1;
-        stack.pop_back();
-        if (stack.empty())
-            result = depth;
-        else
-            stack.back().best = std::max(stack.back().best, depth);
-    }
-    return result;
+    return LongestLine(person, childrenOf, visit);
 }
 
 int CFamily::CalculateNumberGenerations(CPerson* person, int noPartner, int currentPartner, int noDescendants,

@@ -40,6 +40,7 @@ void CFamily::FillLinkedObjectsForPerson(CPerson* person) {
     if (!person)
         return;
     auto* relationships = Prepare<CRelationships>(person->m_pRelationships);
+    relationships->SetFamily(this);
     auto* events = Prepare<CEvents>(person->m_pEvents);
     auto* sources = Prepare<CSources>(person->m_pSources);
     auto* notes = Prepare<CNotes>(person->m_pNotes);
@@ -141,19 +142,19 @@ int CFamily::UpdateLinkedObjectsForPerson(CPerson* person) {
                 continue;
             if (witness->IsDeleted()) {
                 if (witness->m_nPersonLink == WITNESS_PERSON_PENDING && witness->m_pPerson) {
-                    delete witness->m_pPerson;
-                    witness->m_pPerson = nullptr;
+                    witness->m_pPerson.reset();
                     witness->m_nPersonLink = WITNESS_PERSON_OWN;
                 }
                 continue;
             }
             if (witness->m_nPersonLink == WITNESS_PERSON_PENDING && witness->m_pPerson) {
+                // The family takes the person over from its witness.
+                auto* made = static_cast<CPerson*>(witness->m_pPerson.release());
                 if (IFamilyDocument* document = GetFamilyDocument())
-                    document->AddPerson(witness->m_pPerson);
+                    document->AddPerson(made);
                 else
-                    AddPerson(witness->m_pPerson);
+                    AddPerson(made);
                 witness->m_nPersonLink = WITNESS_PERSON_OF_FAMILY;
-                witness->m_pPerson = nullptr;
             }
             SaveWitnessInformation(witness);
         }

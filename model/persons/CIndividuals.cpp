@@ -21,14 +21,12 @@ CIndividuals::~CIndividuals() {
     RemoveAll();
 }
 
-bool CIndividuals::Load(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-                        const std::wstring& caption, const wchar_t* countFormat) {
+bool CIndividuals::Load(CDatabaseCommon* database, const Progress& progress) {
     if (!database)
         return false;
     bool hasNumber = false;
     return LoadRows(
-        database, kTable, {wait, counter, total, caption, countFormat},
-        [&](CADORecordset& cursor) { hasNumber = cursor.HasField("number"); },
+        database, kTable, progress, [&](CADORecordset& cursor) { hasNumber = cursor.HasField("number"); },
         [&](CADORecordset& cursor) {
             int id = 0;
             if (!cursor.GetFieldInt("individual_id", id) || id < FIRST_FAMILY_ID)
@@ -46,11 +44,9 @@ bool CIndividuals::Load(CDatabaseCommon* database, IWaitWindow* wait, int* count
         });
 }
 
-bool CIndividuals::Save(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-                        const std::wstring& caption, const wchar_t* countFormat) {
+bool CIndividuals::Save(CDatabaseCommon* database, const Progress& progress) {
     return SaveRows(
-        database, kTable, kCreateTable, {{"number", "INTEGER", ""}},
-        {wait, counter, total, caption, countFormat},
+        database, kTable, kCreateTable, {{"number", "INTEGER", ""}}, progress,
         [](const IFamilyObject& record) { return "([individual_id]=" + std::to_string(record.m_nID) + ")"; },
         [](CADORecordset& cursor, IFamilyObject& record) {
             const auto& person = static_cast<const CPerson&>(record);

@@ -9,10 +9,8 @@ public:
     CIndividuals();
     ~CIndividuals() override;
 
-    bool Load(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-              const std::wstring& caption, const wchar_t* countFormat) override;
-    bool Save(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-              const std::wstring& caption, const wchar_t* countFormat) override;
+    bool Load(CDatabaseCommon* database, const Progress& progress) override;
+    bool Save(CDatabaseCommon* database, const Progress& progress) override;
     // Merges edited copies from the last to the first.
     void SynchronizeFrom(IFamilyGroup* other) override;
     // A person without a number gets identifier - 999, a gender 4 becomes 3; then appended.

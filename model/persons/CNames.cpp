@@ -22,8 +22,6 @@ constexpr std::string_view kCreateTable =
     "STRING(50), "
     "[surname] STRING(255), [suffix] STRING(255), [alias] STRING(255), [valid_from_id] INTEGER, "
     "[valid_to_id] INTEGER, [change_date] DATETIME)";
-// The text of the placeholder person's surname.
-constexpr int kUnknownPersonText = 919;
 constexpr int kFirstNameTypeText = 1310;
 // Older tables keep two name parts in one column, joined by this sign.
 constexpr wchar_t kPackSign = L'#';
@@ -97,8 +95,7 @@ void CNames::RemoveAll() {
     IFamilyGroup::RemoveAll();
 }
 
-bool CNames::Load(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-                  const std::wstring& caption, const wchar_t* countFormat) {
+bool CNames::Load(CDatabaseCommon* database, const Progress& progress) {
     if (!database)
         return false;
     LoadNameTypes(database, m_arrTypes, 0);
@@ -108,7 +105,7 @@ bool CNames::Load(CDatabaseCommon* database, IWaitWindow* wait, int* counter, in
     bool hasOtherNames = false;
     bool hasActual = false;
     return LoadRows(
-        database, kTable, {wait, counter, total, caption, countFormat},
+        database, kTable, progress,
         [&](CADORecordset& cursor) {
             hasSurnamePrefix = cursor.HasField("surname_prefix");
             hasOtherNames = cursor.HasField("other_names");
@@ -160,10 +157,9 @@ bool CNames::Load(CDatabaseCommon* database, IWaitWindow* wait, int* counter, in
         });
 }
 
-bool CNames::Save(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-                  const std::wstring& caption, const wchar_t* countFormat) {
+bool CNames::Save(CDatabaseCommon* database, const Progress& progress) {
     return SaveRows(
-        database, kTable, kCreateTable, {}, {wait, counter, total, caption, countFormat},
+        database, kTable, kCreateTable, {}, progress,
         [](const IFamilyObject& record) { return "([name_id]=" + std::to_string(record.m_nID) + ")"; },
         [](CADORecordset& cursor, IFamilyObject& record) {
             const auto& name = static_cast<const CPersonNames&>(record);
@@ -331,7 +327,7 @@ int CNames::FindNameByDateOrder(const std::wstring& phrase, int excludedTypeID, 
 }
 
 bool CNames::HasUnknownPersonSurname() {
-    const std::wstring unknown = LoadLocalizedString(kUnknownPersonText);
+    const std::wstring unknown = LoadLocalizedString(TEXT_UNKNOWN_PERSON);
     for (std::size_t i = 0; i < m_arrItems.size(); ++i) {
         const CPersonNames* name = Item(i);
         if (name->IsLive() && name->m_pszSurname && *name->m_pszSurname &&

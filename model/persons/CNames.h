@@ -7,6 +7,9 @@
 
 #include <string>
 
+// The surname of a placeholder person (text 919) and the marked form older files may carry.
+enum : int { TEXT_UNKNOWN_PERSON = 919, TEXT_UNKNOWN_PERSON_MARKED = 918 };
+
 class CDates;
 
 class CNames : public TFamilyGroup<CPersonNames> {
@@ -15,10 +18,8 @@ public:
     ~CNames() override;
 
     TypeArray* GetTypeArray() override { return &m_arrTypes; }
-    bool Load(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-              const std::wstring& caption, const wchar_t* countFormat) override;
-    bool Save(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-              const std::wstring& caption, const wchar_t* countFormat) override;
+    bool Load(CDatabaseCommon* database, const Progress& progress) override;
+    bool Save(CDatabaseCommon* database, const Progress& progress) override;
     // Deletes the type entries the collection owns and every name record, empties the lists
     // and the map, closes the cursor.
     void RemoveAll() override;

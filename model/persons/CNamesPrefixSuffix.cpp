@@ -53,9 +53,8 @@ CNamesPrefixSuffix::ValueArray& CNamesPrefixSuffix::GetValues() {
     return g_values;
 }
 
-bool CNamesPrefixSuffix::Load(CDatabaseCommon* database, ValueArray& list, int shared, IWaitWindow* wait,
-                              int* counter, int total, const std::wstring& caption,
-                              const wchar_t* countFormat) {
+bool CNamesPrefixSuffix::Load(CDatabaseCommon* database, ValueArray& list, int shared,
+                              const Progress& progress) {
     if (!database)
         return false;
     std::unique_ptr<CADORecordset> cursor = database->OpenTable(kTable);
@@ -65,7 +64,6 @@ bool CNamesPrefixSuffix::Load(CDatabaseCommon* database, ValueArray& list, int s
         cursor->Close();
         return true;
     }
-    const Progress progress{wait, counter, total, caption, countFormat};
     std::wstring word;
     while (!cursor->IsEof()) {
         progress.Step();
@@ -142,21 +140,17 @@ int CNamesPrefixSuffix::RemoveValue(int id, int kind) {
     return GetCount();
 }
 
-bool CNamesPrefixSuffix::Load(CDatabaseCommon* /*database*/, IWaitWindow* /*wait*/, int* /*counter*/,
-                              int /*total*/, const std::wstring& /*caption*/,
-                              const wchar_t* /*countFormat*/) {
+bool CNamesPrefixSuffix::Load(CDatabaseCommon* /*database*/, const Progress& /*progress*/) {
     return false;
 }
 
-bool CNamesPrefixSuffix::Save(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-                              const std::wstring& caption, const wchar_t* countFormat) {
+bool CNamesPrefixSuffix::Save(CDatabaseCommon* database, const Progress& progress) {
     if (!database)
         return false;
     std::unique_ptr<CADORecordset> cursor;
     CTableWriter writer(database, cursor);
     if (!writer.Open(kTable, kCreateTable))
         return false;
-    const Progress progress{wait, counter, total, caption, countFormat};
     for (CValue* value : g_values) {
         progress.Step();
         if (value->m_bSystemType || value->m_nState == STATE_UNCHANGED || value->m_nID < FIRST_FAMILY_ID)

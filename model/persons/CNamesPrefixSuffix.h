@@ -28,8 +28,7 @@ public:
     // Reads Names_Prefix_Suffix into list: one entry per row with an identifier, a kind and a
     // word, with the shared flag given. A missing or empty table reads nothing. False only
     // without a database.
-    static bool Load(CDatabaseCommon* database, ValueArray& list, int shared, IWaitWindow* wait, int* counter,
-                     int total, const std::wstring& caption, const wchar_t* countFormat);
+    static bool Load(CDatabaseCommon* database, ValueArray& list, int shared, const Progress& progress);
 
     // Remembers each non-empty word the list lacks (as a new entry of its kind).
     void AddNameParts(const wchar_t* prefix, const wchar_t* surnamePrefix, const wchar_t* suffix);
@@ -47,11 +46,9 @@ public:
 
     ObjectArray* GetArray() override { return nullptr; }
     // The list is read through the static Load; this one reads nothing.
-    bool Load(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-              const std::wstring& caption, const wchar_t* countFormat) override;
+    bool Load(CDatabaseCommon* database, const Progress& progress) override;
     // Writes the family's new, changed and deleted entries (identifiers from 1000, not shared).
-    bool Save(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-              const std::wstring& caption, const wchar_t* countFormat) override;
+    bool Save(CDatabaseCommon* database, const Progress& progress) override;
     int GetCount() override { return static_cast<int>(GetValues().size()); }
     void RemoveAll() override {}
     void SynchronizeFrom(IFamilyGroup* other) override;

@@ -122,6 +122,22 @@ CEventF* CPerson::GetEvent(int eventType) {
     return static_cast<CEvents*>(m_pEvents)->FindPersonEvent(eventType, m_nID);
 }
 
+CEvents& CPerson::WorkingEvents() {
+    if (!m_pEvents)
+        m_pEvents = new CEvents();
+    return *static_cast<CEvents*>(m_pEvents);
+}
+
+CEventF* CPerson::AddEvent(int eventType, const std::wstring& datePhrase, const std::wstring& placeText,
+                           int objectType, int objectID) {
+    return WorkingEvents().AddNewEvent(eventType, objectType ? objectType : OBJECT_PERSON,
+                                       objectID ? objectID : m_nID, datePhrase, placeText);
+}
+
+CEventF* CPerson::SetEvent(int eventType, const std::wstring& datePhrase, const std::wstring& placeText) {
+    return WorkingEvents().SetPersonEvent(eventType, m_nID, datePhrase, placeText);
+}
+
 std::wstring CPerson::GetNumberText() const {
     return std::to_wstring(GetVisibleNumber());
 }

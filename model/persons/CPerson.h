@@ -11,6 +11,7 @@
 #include <vector>
 
 class CEventF;
+class CEvents;
 class IFamilyGroup;
 
 // Genders (gender_id).
@@ -47,6 +48,14 @@ public:
     // The first live event of the type that belongs to this person among its working events;
     // null without working events.
     CEventF* GetEvent(int eventType);
+    // A new event of the person (of another owner when objectType and objectID are given) in
+    // its working events, with the date records of the phrase and the address of the place in
+    // the open family; null when the phrase does not parse or there is no open family for it.
+    CEventF* AddEvent(int eventType, const std::wstring& datePhrase, const std::wstring& placeText,
+                      int objectType = 0, int objectID = 0);
+    // The person's event of that type among its working events, updated from the texts, or a
+    // new one; null when the texts cannot be taken.
+    CEventF* SetEvent(int eventType, const std::wstring& datePhrase, const std::wstring& placeText);
     // The stored number, or identifier - 999 for a person without one.
     int GetVisibleNumber() const { return m_nNumber != 0 ? m_nNumber : m_nID - 999; }
     std::wstring GetNumberText() const;
@@ -89,6 +98,10 @@ public:
     std::vector<unsigned> m_arrParentsPartnerships;
     std::vector<unsigned> m_arrPartnerships;
     std::vector<unsigned> m_arrChildLinks;
+
+private:
+    // The working events, made when missing.
+    CEvents& WorkingEvents();
 };
 
 // Sets the person identifier counter back to 1000.

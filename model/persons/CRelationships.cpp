@@ -1,10 +1,9 @@
 #include "model/persons/CRelationships.h"
 
 #include "model/attributes/CAttribute.h"
+#include "model/attributes/CAttributeType.h"
 #include "model/base/Comparisons.h"
 #include "model/base/TypeTables.h"
-#include "model/family/CFamily.h"
-#include "model/family/CurrentFamily.h"
 #include "model/persons/CPerson.h"
 #include "platform/db/CADORecordset.h"
 #include "platform/db/CDatabaseCommon.h"
@@ -24,14 +23,6 @@ constexpr std::string_view kCreateTable =
     "[source_id] INTEGER, [change_date] DATETIME)";
 // Texts 1370, 1371 and 1372 name the types 1, 2 and 3.
 constexpr int kTypeTextBase = 1369;
-// A child link's kind attribute with this value marks a legitimate child.
-constexpr int kLegitimateChildValue = 1;
-
-// A person of the open family; null when there is none, it is missing or deleted.
-CPerson* PersonOf(int id) {
-    CFamily* family = GetCurrentFamily();
-    return family ? family->GetPersonByID(id) : nullptr;
-}
 
 void AddID(CPerson* person, std::vector<unsigned> CPerson::*array, int id) {
     if (person)
@@ -63,15 +54,13 @@ void CRelationships::RemoveAll() {
     IFamilyGroup::RemoveAll();
 }
 
-bool CRelationships::Load(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-                          const std::wstring& caption, const wchar_t* countFormat) {
+bool CRelationships::Load(CDatabaseCommon* database, const Progress& progress) {
     if (!database)
         return false;
     LoadRelationshipTypes(database, m_arrTypes, 0);
     bool hasActual = false;
     return LoadRows(
-        database, kTable, {wait, counter, total, caption, countFormat},
-        [&](CADORecordset& cursor) { hasActual = cursor.HasField("actual"); },
+        database, kTable, progress, [&](CADORecordset& cursor) { hasActual = cursor.HasField("actual"); },
         [&](CADORecordset& cursor) {
             int id = 0, type = 0;
             cursor.GetFieldInt("relationship_id", id);
@@ -96,11 +85,9 @@ bool CRelationships::Load(CDatabaseCommon* database, IWaitWindow* wait, int* cou
         });
 }
 
-bool CRelationships::Save(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-                          const std::wstring& caption, const wchar_t* countFormat) {
+bool CRelationships::Save(CDatabaseCommon* database, const Progress& progress) {
     return SaveRows(
-        database, kTable, kCreateTable, {{"actual", "INTEGER", ""}},
-        {wait, counter, total, caption, countFormat},
+        database, kTable, kCreateTable, {{"actual", "INTEGER", ""}}, progress,
         [](const IFamilyObject& record) {
             return "([relationship_id]=" + std::to_string(record.m_nID) + ")";
         },
@@ -303,17 +290,16 @@ void CRelationships::GetChildLinks(int partnershipID, RelationshipArray& out) {
 void CRelationships::DeleteRelationship(CRelationship* relationship) {
     if (!relationship)
         return;
-    CFamily* family = GetCurrentFamily();
     relationship->SetState(STATE_DELETED);
-    if (family)
-        family->MarkAttachmentsDeleted(relationship->m_nID, OBJECT_RELATIONSHIP);
+    if (m_pFamily)
+        m_pFamily->MarkAttachmentsDeleted(relationship->m_nID, OBJECT_RELATIONSHIP);
     if (!relationship->IsPartnership())
         return;
     RelationshipArray links;
     GetChildLinks(relationship->m_nID, links);
     for (CRelationship* link : links) {
-        if (family)
-            family->MarkAttachmentsDeleted(link->m_nID, OBJECT_RELATIONSHIP);
+        if (m_pFamily)
+            m_pFamily->MarkAttachmentsDeleted(link->m_nID, OBJECT_RELATIONSHIP);
         link->SetState(STATE_DELETED);
     }
 }
@@ -396,7 +382,7 @@ int CRelationships::GetParent(CPerson* person, int fromSide, IFamilyGroup* attri
                                     ? static_cast<CAttribute*>(lookup->GetByID(link->m_nAttribute, true))
                                     : nullptr;
         if (attribute && attribute->m_nAttributeTypeID == ATTRIBUTE_TYPE_CHILD_LINK_KIND &&
-            attribute->m_nValueID == kLegitimateChildValue) {
+            attribute->m_nValueID == ATTRIBUTE_VALUE_LEGITIMATE_CHILD) {
             winner = partnership;
             break;
         }
@@ -647,13 +633,12 @@ CRelationship* CRelationships::CreateChildLink(CRelationship* partnership, CPers
 CRelationship* CRelationships::CreatePartnershipForChildLink(int side, int gender,
                                                              CRelationship* oldPartnership,
                                                              CRelationship* link) {
-    CFamily* family = GetCurrentFamily();
-    if (!family || !oldPartnership || !link)
+    if (!m_pFamily || !oldPartnership || !link)
         return nullptr;
     auto* partnership = new CRelationship(1);
     partnership->m_nRelationshipType = RELATIONSHIP_PARTNERSHIP;
     partnership->m_nState = STATE_NEW;
-    CPerson* placeholder = family->CreateUnknownPerson(gender);
+    CPerson* placeholder = m_pFamily->CreateUnknownPerson(gender);
     if (side == PARTNER_SIDE_FROM) {
         partnership->m_nIndividualFrom = placeholder->m_nID;
         partnership->m_nIndividualTo = oldPartnership->m_nIndividualTo;

@@ -6,6 +6,7 @@
 
 #include "model/base/TFamilyGroup.h"
 #include "model/persons/CRelationship.h"
+#include "model/persons/IRelationshipFamily.h"
 
 #include <string>
 #include <unordered_set>
@@ -22,10 +23,8 @@ public:
     ~CRelationships() override;
 
     TypeArray* GetTypeArray() override { return &m_arrTypes; }
-    bool Load(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-              const std::wstring& caption, const wchar_t* countFormat) override;
-    bool Save(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-              const std::wstring& caption, const wchar_t* countFormat) override;
+    bool Load(CDatabaseCommon* database, const Progress& progress) override;
+    bool Save(CDatabaseCommon* database, const Progress& progress) override;
     // Deletes the relationships and the own type entries; the second list is not touched.
     void RemoveAll() override;
     // Merges edited copies from the first to the last; nothing for an absent or empty other.
@@ -111,11 +110,18 @@ public:
                          int dropLinkKey);
     int RemoveChildFromParent(int childID, int parentID, int keepOtherParent);
     int RemovePartnership(int personID, int otherID);
-    // Marks the relationship and, for a partnership, its live child links deleted; the
-    // persons' arrays keep their identifiers until the next load.
+    // Marks the relationship and, for a partnership, its live child links deleted, with the
+    // attachments of each; the persons' arrays keep their identifiers until the next load.
     void DeleteRelationship(CRelationship* relationship);
 
+    // The family that holds the collection (not owned); without one the persons' lists are
+    // not kept in step and no placeholder can be made.
+    void SetFamily(IRelationshipFamily* family) { m_pFamily = family; }
+    IRelationshipFamily* GetFamily() const { return m_pFamily; }
+
 private:
+    // A person of the family; null without family, or when it is missing or deleted.
+    CPerson* PersonOf(int id) const { return m_pFamily ? m_pFamily->GetPersonByID(id) : nullptr; }
     CRelationship* LiveByID(unsigned id) { return GetByID(static_cast<int>(id), true); }
     CRelationship* NewRelationship(int type, int from, int to, int relationshipTo);
     // The child link of the child in the parent's children's links that points to the partnership.
@@ -123,6 +129,7 @@ private:
     // The live child link of the child to the partnership.
     CRelationship* FindOwnChildLink(int childID, const CRelationship& partnership);
 
+    IRelationshipFamily* m_pFamily = nullptr;
     TypeArray m_arrTypes;
     TypeArray m_arrSecond;
     // Relationships whose identifier was taken out of the map while they stay in the array.

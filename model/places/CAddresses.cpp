@@ -40,48 +40,43 @@ CAddresses::~CAddresses() {
     CAddresses::RemoveAll();
 }
 
-bool CAddresses::Load(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-                      const std::wstring& caption, const wchar_t* countFormat) {
+bool CAddresses::Load(CDatabaseCommon* database, const Progress& progress) {
     if (!database)
         return false;
-    LoadCities(database, wait, counter, total, caption, countFormat);
+    LoadCities(database, progress);
     const std::size_t known = m_arrCountries.size();
-    LoadCountries(database, m_arrCountries, 0, wait, counter, total, caption, countFormat);
+    LoadCountries(database, m_arrCountries, 0, progress);
     for (std::size_t i = known; i < m_arrCountries.size(); ++i)
         m_arrCountries[i]->m_pPlaceIndex = &m_index;
     m_index.Invalidate();
-    return LoadRows(database, "Addresses", {wait, counter, total, caption, countFormat}, {},
-                    [this](CADORecordset& cursor) {
-                        const int id = ReadIntColumn(cursor, "address_id");
-                        if (id == 0)
-                            return;
-                        auto* address = new CAddress(0);
-                        address->SetID(id);
-                        address->m_nCityID = ReadIntColumn(cursor, "address_city_id");
-                        address->m_nCountryID = ReadIntColumn(cursor, "address_country_id");
-                        // The three columns are one text: trimming each would lose a blank at
-                        // a column's end, so the whole text is trimmed.
-                        const std::wstring text = ReadTextColumn(cursor, "address_line") +
-                                                  ReadTextColumn(cursor, "address_line1") +
-                                                  ReadTextColumn(cursor, "address_line2");
-                        SetStringField(TrimWhiteSpace(text), &address->m_pszAddress);
-                        SetStringField(TrimWhiteSpace(ReadTextColumn(cursor, "address_state")),
-                                       &address->m_pszState);
-                        SetStringField(TrimWhiteSpace(ReadTextColumn(cursor, "address_district")),
-                                       &address->m_pszDistrict);
-                        SetStringField(TrimWhiteSpace(ReadTextColumn(cursor, "address_postal_code")),
-                                       &address->m_pszPostalCode);
-                        SetStringField(TrimWhiteSpace(ReadTextColumn(cursor, "phone")), &address->m_pszPhone);
-                        SetStringField(TrimWhiteSpace(ReadTextColumn(cursor, "fax")), &address->m_pszFax);
-                        SetStringField(TrimWhiteSpace(ReadTextColumn(cursor, "email")), &address->m_pszEmail);
-                        SetStringField(TrimWhiteSpace(ReadTextColumn(cursor, "www")), &address->m_pszWww);
-                        address->m_dtChange = CChangeDate::Read(cursor, "change_date");
-                        Add(address);
-                    });
+    return LoadRows(database, "Addresses", progress, {}, [this](CADORecordset& cursor) {
+        const int id = ReadIntColumn(cursor, "address_id");
+        if (id == 0)
+            return;
+        auto* address = new CAddress(0);
+        address->SetID(id);
+        address->m_nCityID = ReadIntColumn(cursor, "address_city_id");
+        address->m_nCountryID = ReadIntColumn(cursor, "address_country_id");
+        // The three columns are one text: trimming each would lose a blank at
+        // a column's end, so the whole text is trimmed.
+        const std::wstring text = ReadTextColumn(cursor, "address_line") +
+                                  ReadTextColumn(cursor, "address_line1") +
+                                  ReadTextColumn(cursor, "address_line2");
+        SetStringField(TrimWhiteSpace(text), &address->m_pszAddress);
+        SetStringField(TrimWhiteSpace(ReadTextColumn(cursor, "address_state")), &address->m_pszState);
+        SetStringField(TrimWhiteSpace(ReadTextColumn(cursor, "address_district")), &address->m_pszDistrict);
+        SetStringField(TrimWhiteSpace(ReadTextColumn(cursor, "address_postal_code")),
+                       &address->m_pszPostalCode);
+        SetStringField(TrimWhiteSpace(ReadTextColumn(cursor, "phone")), &address->m_pszPhone);
+        SetStringField(TrimWhiteSpace(ReadTextColumn(cursor, "fax")), &address->m_pszFax);
+        SetStringField(TrimWhiteSpace(ReadTextColumn(cursor, "email")), &address->m_pszEmail);
+        SetStringField(TrimWhiteSpace(ReadTextColumn(cursor, "www")), &address->m_pszWww);
+        address->m_dtChange = CChangeDate::Read(cursor, "change_date");
+        Add(address);
+    });
 }
 
-bool CAddresses::LoadCities(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-                            const std::wstring& caption, const wchar_t* countFormat) {
+bool CAddresses::LoadCities(CDatabaseCommon* database, const Progress& progress) {
     if (!database)
         return false;
     if (!m_pCities)
@@ -91,7 +86,6 @@ bool CAddresses::LoadCities(CDatabaseCommon* database, IWaitWindow* wait, int* c
     CADORecordset& cursor = *m_pCities;
     if (!cursor.MoveFirst())
         return true;
-    const Progress progress{wait, counter, total, caption, countFormat};
     while (!cursor.IsEof()) {
         progress.Step();
         if (const int id = ReadIntColumn(cursor, "city_id"); id != 0) {
@@ -109,15 +103,13 @@ bool CAddresses::LoadCities(CDatabaseCommon* database, IWaitWindow* wait, int* c
 }
 
 bool LoadCountries(CDatabaseCommon* database, std::vector<CCountry*>& countries, int shared,
-                   IWaitWindow* wait, int* counter, int total, const std::wstring& caption,
-                   const wchar_t* countFormat) {
+                   const Progress& progress) {
     if (!database)
         return false;
     std::unique_ptr<CADORecordset> cursor = database->OpenTable("Countries");
     if (!cursor || cursor->GetRecordCount() == 0)
         return false;
     if (cursor->MoveFirst()) {
-        const IFamilyGroup::Progress progress{wait, counter, total, caption, countFormat};
         while (!cursor->IsEof()) {
             progress.Step();
             if (const int id = ReadIntColumn(*cursor, "country_id"); id != 0) {
@@ -136,21 +128,17 @@ bool LoadCountries(CDatabaseCommon* database, std::vector<CCountry*>& countries,
     return true;
 }
 
-bool CAddresses::Save(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-                      const std::wstring& caption, const wchar_t* countFormat) {
+bool CAddresses::Save(CDatabaseCommon* database, const Progress& progress) {
     if (!database)
         return false;
     // The three tables are written together or not at all.
     std::unique_ptr<CSaveTransaction> own;
     if (!JoinOrBeginSave(database, own))
         return false;
-    if (!SaveCities(database, wait, counter, total, caption, countFormat) ||
-        !SaveCountries(database, wait, counter, total, caption, countFormat)) {
+    if (!SaveCities(database, progress) || !SaveCountries(database, progress)) {
         CloseRecordsets();
         return false;
     }
-
-    const Progress progress{wait, counter, total, caption, countFormat};
     CTableWriter writer(database, m_pRecordset);
     if (!writer.Open("Addresses", kCreateAddresses)) {
         CloseRecordsets();
@@ -191,11 +179,9 @@ bool CAddresses::Save(CDatabaseCommon* database, IWaitWindow* wait, int* counter
     return CommitOwnSave(own);
 }
 
-bool CAddresses::SaveCities(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-                            const std::wstring& caption, const wchar_t* countFormat) {
+bool CAddresses::SaveCities(CDatabaseCommon* database, const Progress& progress) {
     if (!database)
         return false;
-    const Progress progress{wait, counter, total, caption, countFormat};
     CTableWriter writer(database, m_pCities);
     if (!writer.Open("Cities", kCreateCities))
         return false;
@@ -213,12 +199,10 @@ bool CAddresses::SaveCities(CDatabaseCommon* database, IWaitWindow* wait, int* c
     return written && finished;
 }
 
-bool CAddresses::SaveCountries(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-                               const std::wstring& caption, const wchar_t* countFormat) {
+bool CAddresses::SaveCountries(CDatabaseCommon* database, const Progress& progress) {
     if (!database)
         return false;
     std::unique_ptr<CADORecordset> cursor;
-    const Progress progress{wait, counter, total, caption, countFormat};
     CTableWriter writer(database, cursor);
     if (!writer.Open("Countries", kCreateCountries))
         return false;

@@ -26,13 +26,11 @@ public:
 
     // Reads Cities, the family's Countries and Addresses. False without a database; a missing
     // table reads nothing.
-    bool Load(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-              const std::wstring& caption, const wchar_t* countFormat) override;
+    bool Load(CDatabaseCommon* database, const Progress& progress) override;
     // Writes the new, changed and deleted cities, own countries and addresses, creating missing
     // tables, in one transaction (the family save's when one runs). False when anything could
     // not be written; then nothing is, and every record keeps its state.
-    bool Save(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-              const std::wstring& caption, const wchar_t* countFormat) override;
+    bool Save(CDatabaseCommon* database, const Progress& progress) override;
     // Frees the addresses, the cities and the own countries; borrowed countries are only dropped.
     void RemoveAll() override;
     // Brings back the changed countries, cities and addresses of an edited copy.
@@ -46,12 +44,9 @@ public:
     int GetTotalCount() override;
 
     // Parts of Load and Save: the rows of Cities; the cities; the family's own countries.
-    bool LoadCities(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-                    const std::wstring& caption, const wchar_t* countFormat);
-    bool SaveCities(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-                    const std::wstring& caption, const wchar_t* countFormat);
-    bool SaveCountries(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-                       const std::wstring& caption, const wchar_t* countFormat);
+    bool LoadCities(CDatabaseCommon* database, const Progress& progress);
+    bool SaveCities(CDatabaseCommon* database, const Progress& progress);
+    bool SaveCountries(CDatabaseCommon* database, const Progress& progress);
 
     const CityList& GetCities() const { return m_arrCities; }
     const CountryList& GetCountries() const { return m_arrCountries; }
@@ -121,8 +116,7 @@ private:
 // Appends one country per row of table Countries of the database to the list, with the given
 // shared flag. False without a database, without the table or when it has no rows.
 bool LoadCountries(CDatabaseCommon* database, std::vector<CCountry*>& countries, int shared,
-                   IWaitWindow* wait, int* counter, int total, const std::wstring& caption,
-                   const wchar_t* countFormat);
+                   const Progress& progress);
 
 // The next city, country and address identifiers back to 1000 (a family was closed).
 void ResetAddressIDs();

@@ -75,15 +75,13 @@ void CDatabaseSystemFamily::Close() {
 
 bool CDatabaseSystemFamily::LoadAll() {
     if (!ReadReferencedObjectTypes(m_arrReferencedObjectTypes) || !ReadGenders(m_arrGenders) ||
-        !ReadBgImages(m_arrBgImages) ||
-        !LoadAttributeTypes(this, m_arrAttributeTypes, 1, nullptr, nullptr, 0, std::wstring(), nullptr) ||
-        !LoadAttributeValues(this, m_arrAttributeValues, 1, nullptr, nullptr, 0, std::wstring(), nullptr) ||
-        !LoadCountries(this, m_arrCountries, 1, nullptr, nullptr, 0, std::wstring(), nullptr) ||
-        !LoadEventTypes(this, m_arrEventTypes, 1, nullptr, nullptr, 0, std::wstring(), nullptr) ||
+        !ReadBgImages(m_arrBgImages) || !LoadAttributeTypes(this, m_arrAttributeTypes, 1, {}) ||
+        !LoadAttributeValues(this, m_arrAttributeValues, 1, {}) ||
+        !LoadCountries(this, m_arrCountries, 1, {}) || !LoadEventTypes(this, m_arrEventTypes, 1, {}) ||
         !LoadDateTypes(this, m_arrDateTypes) || !LoadDateFormats(this, m_arrDateFormats) ||
         !LoadNameTypes(this, m_arrNameTypes, 1))
         return false;
-    CNamesPrefixSuffix::Load(this, m_arrNamesPrefixSuffix, 1, nullptr, nullptr, 0, std::wstring(), nullptr);
+    CNamesPrefixSuffix::Load(this, m_arrNamesPrefixSuffix, 1, {});
     if (m_arrNamesPrefixSuffix.empty())
         FillDefaultNameParts();
     ReadBgImageTiles();

@@ -5,22 +5,23 @@
 // service lends it by holding a TScopedRegistration<T> for as long as the service lives, and the
 // registration puts back what was there before when it ends. Tests lend their own the same way.
 //
-// One slot per service type, on the one user-interface thread. Registrations nest: they must end
-// in the reverse order in which they began, which holding them as members or locals gives.
+// One slot per service type. Services are lent and withdrawn on the user-interface thread; any
+// thread may read the slot. Registrations nest: they must end in the reverse order in which they
+// began, which holding them as members or locals gives.
 
+#include <atomic>
 #include <cassert>
-#include <utility>
 
 template <class T> class TScopedRegistration;
 
 template <class T> class TRegistry {
 public:
     // The service lent now; null when none is.
-    static T* Get() noexcept { return s_pCurrent; }
+    static T* Get() noexcept { return s_pCurrent.load(std::memory_order_acquire); }
 
 private:
     friend class TScopedRegistration<T>;
-    static inline T* s_pCurrent = nullptr;
+    static inline std::atomic<T*> s_pCurrent{nullptr};
 };
 
 template <class T> class [[nodiscard]] TScopedRegistration {
@@ -28,11 +29,13 @@ public:
     // Lends service (not owned; null lends nothing, hiding what was lent before) until the end
     // of this registration.
     explicit TScopedRegistration(T* service) noexcept
-        : m_pService(service), m_pPrevious(std::exchange(TRegistry<T>::s_pCurrent, service)) {}
+        : m_pService(service),
+          m_pPrevious(TRegistry<T>::s_pCurrent.exchange(service, std::memory_order_acq_rel)) {}
     ~TScopedRegistration() {
         // A registration that ends out of order would put back a service that is gone.
-        assert(TRegistry<T>::s_pCurrent == m_pService && "registrations must end in reverse order");
-        TRegistry<T>::s_pCurrent = m_pPrevious;
+        [[maybe_unused]] T* const current =
+            TRegistry<T>::s_pCurrent.exchange(m_pPrevious, std::memory_order_acq_rel);
+        assert(current == m_pService && "registrations must end in reverse order");
     }
     TScopedRegistration(const TScopedRegistration&) = delete;
     TScopedRegistration& operator=(const TScopedRegistration&) = delete;

@@ -1,21 +1,17 @@
 #include "platform/core/TextLookup.h"
 
 #include <algorithm>
-#include <atomic>
 
 #include "platform/core/Utf8.h"
 #include "resources/texts/BuiltInStrings.h"
 
 namespace {
 constexpr std::size_t kMaxBuiltInLength = 999;
-std::atomic<LocalizedTextLookup> g_lookup{nullptr};
 } // namespace
 
-LocalizedTextLookup SetLocalizedTextLookup(LocalizedTextLookup lookup) { return g_lookup.exchange(lookup); }
-
 std::wstring LookupLocalizedText(int id) {
-    if (LocalizedTextLookup lookup = g_lookup.load()) {
-        std::wstring text = lookup(id);
+    if (const ILocalizedTexts* texts = TRegistry<const ILocalizedTexts>::Get()) {
+        std::wstring text = texts->GetLocalizedText(id);
         if (!text.empty())
             return text;
     }

@@ -64,7 +64,6 @@ public:
 };
 
 CHeadlessUserInterface g_headless;
-IUserInterface* g_pUserInterface = nullptr;
 std::unique_ptr<IWaitWindow> g_pWaitDialog;
 
 } // namespace
@@ -115,13 +114,8 @@ std::wstring FormatTwoNumbers(const std::wstring& format, int first, int second)
 }
 
 IUserInterface& GetUserInterface() {
-    return g_pUserInterface ? *g_pUserInterface : g_headless;
-}
-
-IUserInterface* SetUserInterface(IUserInterface* ui) {
-    IUserInterface* previous = g_pUserInterface;
-    g_pUserInterface = ui;
-    return previous;
+    IUserInterface* ui = TRegistry<IUserInterface>::Get();
+    return ui ? *ui : g_headless;
 }
 
 IWaitWindow* ShowWaitDialog() {
@@ -168,6 +162,15 @@ int ProgressStep(IWaitWindow* wait, int position, int maximum, const std::wstrin
         wait->SetDetailText(caption + L" " + FormatTwoNumbers(std::wstring(countFormat), position, maximum));
     wait->SetPos(std::min(position, maximum));
     return PumpWaitMessages();
+}
+
+void Progress::Step() const {
+    if (!wait)
+        return;
+    int position = 1;
+    if (counter)
+        position = ++*counter;
+    ProgressStep(wait, position, total, caption, countFormat);
 }
 
 void ProgressStepIt(IWaitWindow* wait) {

@@ -3,8 +3,11 @@
 // user interface. The application installs the wxWidgets implementation at start; tests
 // install a recording one. Nothing below the GUI folders includes wxWidgets.
 
+#include "platform/core/Registry.h"
+
 #include <memory>
 #include <string>
+#include <utility>
 
 // Message-box flags and results, with the platform's usual values.
 enum : unsigned {
@@ -64,11 +67,9 @@ public:
     virtual int PumpWaitMessages() = 0;
 };
 
-// The installed user interface; a headless one that answers every question with its
-// safe default (OK, No, Cancel) when none was installed. Never null.
+// The user interface lent now (TScopedRegistration<IUserInterface>); a headless one that
+// answers every question with its safe default (OK, No, Cancel) when none is. Never null.
 IUserInterface& GetUserInterface();
-// Installs ui (not owned); null restores the headless default. Returns the previous one.
-IUserInterface* SetUserInterface(IUserInterface* ui);
 
 // The global wait window (GEDCOM runs and some document commands).
 IWaitWindow* ShowWaitDialog();
@@ -76,6 +77,25 @@ bool CloseWaitDialog();
 IWaitWindow* GetWaitDialog();
 
 int PumpWaitMessages();
+
+// The progress of a long operation made of several passes, such as the load or the save of the
+// tables of a family: the wait window (may be null: no progress is shown), the step counter
+// that the passes share (may be null), its maximum, and the caption and count format of the
+// detail line (see ProgressStep).
+struct Progress {
+    Progress(IWaitWindow* waitWindow = nullptr, int* stepCounter = nullptr, int maximum = 0,
+             std::wstring detailCaption = std::wstring(), const wchar_t* detailFormat = nullptr)
+        : wait(waitWindow), counter(stepCounter), total(maximum), caption(std::move(detailCaption)),
+          countFormat(detailFormat) {}
+
+    IWaitWindow* wait;
+    int* counter;
+    int total;
+    std::wstring caption;
+    const wchar_t* countFormat;
+    // One step: the counter advances and the window shows it (nothing without a window).
+    void Step() const;
+};
 
 // Progress helpers for long operations; each accepts a null window and then does nothing.
 // countFormat has two %i places (position, maximum); null or empty leaves the detail line.

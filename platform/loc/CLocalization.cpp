@@ -17,8 +17,9 @@ int ReadEntryId(const std::wstring& text) {
 } // namespace
 
 bool CLocalization::LoadLocalization() {
-    // From now on the layers below this one get their texts from here too.
-    SetLocalizedTextLookup(&LoadLocalizedString);
+    // From now on the layers below this one get their texts from here too, for the rest of the run.
+    static const CLocalizedTextFunction texts(&LoadLocalizedString);
+    static const TScopedRegistration<const ILocalizedTexts> lent(&texts);
     FreeLocalization();
     std::wstring folder;
     GetProgramFolder(folder);

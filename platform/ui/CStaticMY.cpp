@@ -27,7 +27,7 @@ void CStaticMY::ApplyFont() {
     }
     wxFont* font = GetGlobalFont(index);
     if (font && m_dFontScale != 1.0) {
-        m_pScaledFont.reset(CreateScaledGlobalFont(m_dFontScale, index));
+        m_pScaledFont = CreateScaledGlobalFont(m_dFontScale, index);
         font = m_pScaledFont.get();
     }
     m_pFont = font;

@@ -5,6 +5,8 @@
 #include <wx/evtloop.h>
 #include <wx/weakref.h>
 
+#include <optional>
+
 #include "platform/image/CThumbnailCache.h"
 #include "platform/image/PictureLoader.h"
 #include "platform/ui/CDlgWait.h"
@@ -73,6 +75,8 @@ public:
 };
 
 CWxUserInterface g_wxUserInterface;
+// The wx user interface is lent from StartUserInterface to EndUserInterface.
+std::optional<TScopedRegistration<IUserInterface>> g_lent;
 
 } // namespace
 
@@ -111,7 +115,8 @@ void StartUserInterface() {
     CreateGlobalFonts();
     // Before any window makes thumbnails on worker threads.
     InstallToolkitPictureDecoder();
-    SetUserInterface(&g_wxUserInterface);
+    if (!g_lent)
+        g_lent.emplace(&g_wxUserInterface);
 }
 
 void EndUserInterface() {
@@ -119,7 +124,6 @@ void EndUserInterface() {
     // The workers may be reading a picture through the toolkit, which is about to end.
     CThumbnailCache::Shared().Stop();
     SetPictureFileDecoder(nullptr);
-    if (&GetUserInterface() == &g_wxUserInterface)
-        SetUserInterface(nullptr);
+    g_lent.reset();
     DeleteGlobalFonts();
 }

@@ -60,20 +60,21 @@ void DeleteGlobalFonts() {
         font.reset();
 }
 
-wxFont* CreateScaledGlobalFont(double factor, int index) {
+std::unique_ptr<wxFont> CreateScaledGlobalFont(double factor, int index) {
     const wxFont* base = GetGlobalFont(index);
     if (!base || g_nGlobalHeight <= 0)
         return nullptr;
     int height = static_cast<int>(g_nGlobalHeight * factor);
     if (height == 0)
         return nullptr;
-    auto* font = new wxFont(*base);
+    auto font = std::make_unique<wxFont>(*base);
     font->SetFractionalPointSize(base->GetFractionalPointSize() * std::abs(height) / g_nGlobalHeight);
     return font;
 }
 
-CAngledFont* CreateFontFromParams(wxDC* dc, const wxString& face, int points, int pitchAndFamily, bool bold,
-                                  bool italic, bool underline, double angle) {
+std::unique_ptr<CAngledFont> CreateFontFromParams(wxDC* dc, const wxString& face, int points,
+                                                  int pitchAndFamily, bool bold, bool italic, bool underline,
+                                                  double angle) {
     int dpi = dc ? dc->GetPPI().y : GetScreenDpi().y;
     if (dpi <= 0)
         dpi = 96;
@@ -81,7 +82,7 @@ CAngledFont* CreateFontFromParams(wxDC* dc, const wxString& face, int points, in
     int height = static_cast<int>(std::lround(points * dpi / 72.0));
     wxFontInfo info(wxSize(0, std::max(height, 1)));
     info.FaceName(face).Family(FamilyOf(pitchAndFamily)).Bold(bold).Italic(italic).Underlined(underline);
-    return new CAngledFont(info, static_cast<int>(angle * 10) / 10.0);
+    return std::make_unique<CAngledFont>(info, static_cast<int>(angle * 10) / 10.0);
 }
 
 wxSize GetFontCharSize(const wxFont& font) {

@@ -7,6 +7,8 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+#include <memory>
+
 class wxDC;
 class CAngledFont;
 
@@ -29,13 +31,14 @@ wxFont* GetGlobalFont(int index);
 // Deletes the four fonts; called at exit.
 void DeleteGlobalFonts();
 // A copy of the global font of the index with its height multiplied by factor (truncated); null
-// when that height is 0 or the global fonts do not exist. The caller deletes it.
-wxFont* CreateScaledGlobalFont(double factor, int index);
+// when that height is 0 or the global fonts do not exist.
+std::unique_ptr<wxFont> CreateScaledGlobalFont(double factor, int index);
 // A new font of face and size in points (its cell height at the context's resolution; the
 // screen's without a context), with the pitch and family bits, bold, italic, underline and the
-// angle texts are drawn at. The caller deletes it.
-CAngledFont* CreateFontFromParams(wxDC* dc, const wxString& face, int points, int pitchAndFamily, bool bold,
-                                  bool italic, bool underline, double angle);
+// angle texts are drawn at.
+std::unique_ptr<CAngledFont> CreateFontFromParams(wxDC* dc, const wxString& face, int points,
+                                                  int pitchAndFamily, bool bold, bool italic, bool underline,
+                                                  double angle);
 
 // Average character width and line height (height plus descent plus external leading) of the
 // font on the screen; (0, 0) for a font that is not valid.

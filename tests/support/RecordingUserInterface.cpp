@@ -17,7 +17,8 @@ public:
     int SetPos(int pos) override {
         int previous = m_pos;
         auto& log = Log();
-        m_pos = (log.rangeMin == -1 && log.rangeMax == -1) ? pos : std::clamp(pos, log.rangeMin, log.rangeMax);
+        m_pos =
+            (log.rangeMin == -1 && log.rangeMax == -1) ? pos : std::clamp(pos, log.rangeMin, log.rangeMax);
         log.positions.push_back(m_pos);
         return previous;
     }
@@ -50,11 +51,12 @@ private:
 
 } // namespace
 
-RecordingUserInterface::RecordingUserInterface() : m_pPrevious(SetUserInterface(this)) {}
+RecordingUserInterface::RecordingUserInterface() : m_lent(this) {}
 
-RecordingUserInterface::~RecordingUserInterface() { SetUserInterface(m_pPrevious); }
+RecordingUserInterface::~RecordingUserInterface() = default;
 
-int RecordingUserInterface::ShowMessageBoxEx(unsigned flags, const std::wstring& text, const std::wstring& caption) {
+int RecordingUserInterface::ShowMessageBoxEx(unsigned flags, const std::wstring& text,
+                                             const std::wstring& caption) {
     messages.push_back({flags, text, caption});
     if (!m_answers.empty()) {
         int answer = m_answers.front();

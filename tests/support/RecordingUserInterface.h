@@ -43,5 +43,5 @@ public:
 
 private:
     std::deque<int> m_answers;
-    IUserInterface* m_pPrevious;
+    TScopedRegistration<IUserInterface> m_lent;
 };

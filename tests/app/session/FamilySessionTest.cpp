@@ -3,10 +3,12 @@
 // with their change hints, and that families opened one after the other leave nothing behind.
 
 #include "app/session/CFamilySession.h"
+#include "app/session/CPersonEdit.h"
 #include "app/session/IDocumentWindows.h"
 #include "app/settings/CFamilyInfo.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/run/IGedcomRunHost.h"
+#include "model/attachments/CWitness.h"
 #include "model/family/CurrentFamily.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/files/IDocumentFolders.h"
@@ -133,6 +135,7 @@ TEST_F(FamilySessionTest, LendsWhatTheLayersBelowReadAndPutsItBack) {
     EXPECT_EQ(GetDocumentFolders(), &*session);
     EXPECT_EQ(GEDCOMParser::GetGedcomRunHost(), &*session);
     EXPECT_EQ(GetFamilyDocument(), &*session);
+    EXPECT_EQ(TRegistry<const ISettingsDocument>::Get(), &session->m_Options);
     session->m_Options.m_DateControlOptions.Living[0] = 77;
     EXPECT_EQ(GetDateCheckOptions().Living[0], 77);
     EXPECT_EQ(GetCurrentFamily(), nullptr);
@@ -150,6 +153,7 @@ TEST_F(FamilySessionTest, LendsWhatTheLayersBelowReadAndPutsItBack) {
     EXPECT_EQ(GetDocumentFolders(), nullptr);
     EXPECT_EQ(GEDCOMParser::GetGedcomRunHost(), nullptr);
     EXPECT_EQ(GetFamilyDocument(), nullptr);
+    EXPECT_EQ(TRegistry<const ISettingsDocument>::Get(), nullptr);
     EXPECT_EQ(GetPlaceContext(), nullptr);
     EXPECT_EQ(GetDateContext(), nullptr);
     EXPECT_EQ(GetDateCheckOptions().Living[0], 100);
@@ -365,7 +369,7 @@ TEST_F(FamilySessionTest, DocumentOperationsEndInTheModifiedFlagAndOneHint) {
     session->SetModifiedFlag(false);
     CFamily* family = session->GetFamily();
     family->FillLinkedObjectsForPerson(adam);
-    ASSERT_NE(CEvents::AddEvent(EVENT_TYPE_BIRTH, adam, L"12.03.1900", L"Berlin"), nullptr);
+    ASSERT_NE(adam->AddEvent(EVENT_TYPE_BIRTH, L"12.03.1900", L"Berlin"), nullptr);
     EXPECT_EQ(session->UpdateLinkedObjectsForPerson(adam), 1);
     EXPECT_TRUE(session->IsModified());
     ASSERT_EQ(changes.size(), 1u);
@@ -392,6 +396,64 @@ TEST_F(FamilySessionTest, DocumentOperationsEndInTheModifiedFlagAndOneHint) {
     EXPECT_EQ(once.told, 1);
 }
 
+// The windows end before the document: a session that ends with a family open tells no
+// observer about the closing, since none may be left to hear it.
+TEST_F(FamilySessionTest, AnEndingSessionTellsNoObserver) {
+    ASSERT_TRUE(session->OpenFamilyFolder(MakeFamily("Berg", {L"Adam", L"Eva"})));
+    changes.clear();
+    session.reset();
+    EXPECT_TRUE(changes.empty());
+}
+
+// The person editor's road: the working collections for the edit, the merge on Apply with a
+// witness that brings a person of its own, and nothing left when the edit ends.
+TEST_F(FamilySessionTest, APersonEditMergesOnApplyAndLeavesNothingWhenItEnds) {
+    const std::wstring familyFolder = MakeFamily("Berg", {L"Adam", L"Eva"});
+    ASSERT_TRUE(session->OpenFamilyFolder(familyFolder));
+    CPerson* adam = session->GetPersonByID(1000);
+    CFamily* family = session->GetFamily();
+    changes.clear();
+    {
+        CPersonEdit edit(*session, *adam);
+        ASSERT_NE(adam->m_pWitnesses, nullptr);
+        CEventF* birth = adam->AddEvent(EVENT_TYPE_BIRTH, L"12.03.1900", L"");
+        ASSERT_NE(birth, nullptr);
+        auto* witness = new CWitness(1);
+        witness->SetObject(OBJECT_EVENT, birth->m_nID);
+        witness->SetGivenNames(L"Wilma");
+        witness->SetSurname(L"Wald");
+        witness->m_nState = STATE_NEW;
+        witness->m_pPerson = std::make_unique<CPerson>(1);
+        const int witnessPerson = witness->m_pPerson->m_nID;
+        adam->m_pWitnesses->Add(witness);
+        // A witness deleted in the editor takes its person along.
+        auto* dropped = new CWitness(1);
+        dropped->SetObject(OBJECT_EVENT, birth->m_nID);
+        dropped->m_nState = STATE_DELETED;
+        dropped->m_pPerson = std::make_unique<CPerson>(1);
+        adam->m_pWitnesses->Add(dropped);
+        EXPECT_EQ(edit.Apply(), 1);
+        EXPECT_NE(family->GetPersonByID(witnessPerson), nullptr);
+        EXPECT_EQ(witness->m_nPersonLink, WITNESS_PERSON_OF_FAMILY);
+    }
+    EXPECT_EQ(adam->m_pEvents, nullptr) << "the working collections go with the edit";
+    EXPECT_NE(family->GetPersonEvent(EVENT_TYPE_BIRTH, 1000), nullptr);
+    EXPECT_TRUE(session->IsModified());
+    EXPECT_EQ(Kinds(),
+              (std::vector<EFamilyChange>{EFamilyChange::PersonAdded, EFamilyChange::PersonChanged}));
+
+    // An edit that ends without Apply changes nothing.
+    session->SetModifiedFlag(false);
+    changes.clear();
+    {
+        CPersonEdit edit(*session, *adam);
+        ASSERT_NE(adam->AddEvent(EVENT_TYPE_DEATH, L"1970", L""), nullptr);
+    }
+    EXPECT_EQ(family->GetPersonEvent(EVENT_TYPE_DEATH, 1000), nullptr);
+    EXPECT_FALSE(session->IsModified());
+    EXPECT_TRUE(changes.empty());
+}
+
 TEST_F(FamilySessionTest, TheDateCheckShowsItsConflictsWithTheFamilysName) {
     const std::wstring familyFolder = MakeFamily("Berg", {L"Adam", L"Eva"});
     ASSERT_TRUE(session->OpenFamilyFolder(familyFolder));
@@ -399,8 +461,8 @@ TEST_F(FamilySessionTest, TheDateCheckShowsItsConflictsWithTheFamilysName) {
     CFamily* family = session->GetFamily();
     CPerson* adam = session->GetPersonByID(1000);
     family->FillLinkedObjectsForPerson(adam);
-    ASSERT_NE(CEvents::AddEvent(EVENT_TYPE_BIRTH, adam, L"12.03.1900", L""), nullptr);
-    ASSERT_NE(CEvents::AddEvent(EVENT_TYPE_DEATH, adam, L"01.01.1890", L""), nullptr);
+    ASSERT_NE(adam->AddEvent(EVENT_TYPE_BIRTH, L"12.03.1900", L""), nullptr);
+    ASSERT_NE(adam->AddEvent(EVENT_TYPE_DEATH, L"01.01.1890", L""), nullptr);
     adam->m_bLiving = 0;
     session->UpdateLinkedObjectsForPerson(adam);
     EXPECT_FALSE(session->VerifyFamilyDates(nullptr, false));
@@ -430,10 +492,8 @@ TEST_F(FamilySessionTest, FamiliesOneAfterTheOtherLeaveNothingBehind) {
     EXPECT_EQ(session->GetKnownPersonCount(), 1);
     EXPECT_EQ(session->GetFamily()->CreatePerson(L"Hanna", L"Berg", GENDER_FEMALE)->m_nID, 1001)
         << "the next identifier follows this family's own records";
-    EXPECT_TRUE(CNamesPrefixSuffix::GetValues().empty() ||
-                session->GetFamily()->m_NamesPrefixSuffix.FindValue(L"Dr.", NAME_PART_PREFIX) == nullptr ||
-                session->GetFamily()->m_NamesPrefixSuffix.FindValue(L"Dr.", NAME_PART_PREFIX)->m_bSystemType)
-        << "the first family's own name part stays with it";
+    for (const CValue* part : CNamesPrefixSuffix::GetValues())
+        EXPECT_TRUE(part->m_bSystemType) << "the first family's own name part went with it";
     session->CloseFamily();
     EXPECT_EQ(SharedFamilyState(), clean);
 }

@@ -85,20 +85,21 @@ TEST_F(StartAssistantTest, ArrowKeysSkipTheGreyedOptionAndSpaceTakesTheFocusedOn
 
 TEST_F(StartAssistantTest, TabMovesRoundOptionsCheckBoxAndOk) {
     CDlgStartAssistant dialog(nullptr, L"");
-    dialog.Show();
-    RunEventsFor(100);
+    ASSERT_TRUE(ShowAndWait(dialog));
+    // Each step waits until the focus has arrived where the step expects it.
+    const auto focusOn = [](wxWindow* window) {
+        RunEventsUntil([window] { return wxWindow::FindFocus() == window; });
+        return wxWindow::FindFocus() == window;
+    };
     dialog.GetOption(START_NOTHING)->SetFocus();
-    RunEventsFor(20);
+    ASSERT_TRUE(focusOn(dialog.GetOption(START_NOTHING)));
     EXPECT_TRUE(dialog.HandleDialogKey(WXK_TAB, false));
-    RunEventsFor(20);
-    EXPECT_EQ(wxWindow::FindFocus(), dialog.GetDontShowBox());
+    EXPECT_TRUE(focusOn(dialog.GetDontShowBox()));
     EXPECT_TRUE(dialog.HandleDialogKey(WXK_TAB, false));
     EXPECT_TRUE(dialog.HandleDialogKey(WXK_TAB, false));
-    RunEventsFor(20);
-    EXPECT_EQ(wxWindow::FindFocus(), dialog.GetOption(START_OPEN_FAMILY));
+    EXPECT_TRUE(focusOn(dialog.GetOption(START_OPEN_FAMILY)));
     EXPECT_TRUE(dialog.HandleDialogKey(WXK_TAB, true));
-    RunEventsFor(20);
-    EXPECT_EQ(wxWindow::FindFocus(), dialog.GetTabItem(CStartAssistantLogic::ITEM_OK));
+    EXPECT_TRUE(focusOn(dialog.GetTabItem(CStartAssistantLogic::ITEM_OK)));
     dialog.Hide();
 }
 

@@ -243,7 +243,8 @@ TEST_F(CalendarDialog, FormatModeFourOffersNoSingleDate) {
 }
 
 TEST_F(CalendarDialog, DatePhraseEditingReachesTheDialog) {
-    RegisterCalendarDialog();
+    CCalendarDialogFactory factory;
+    const TScopedRegistration<ICalendarDialogFactory> lent(&factory);
     // Cancelling keeps the phrase as it was.
     wxTheApp->CallAfter([]() {
         for (wxWindow* window : wxTopLevelWindows)
@@ -259,7 +260,6 @@ TEST_F(CalendarDialog, DatePhraseEditingReachesTheDialog) {
             }
     });
     EXPECT_EQ(EditDateWithCalendar(L"about 12.03.1900", 0), L"about 14.03.1900");
-    SetCalendarDialogFactory({});
 }
 
 } // namespace

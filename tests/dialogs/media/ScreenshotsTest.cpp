@@ -5,6 +5,7 @@
 
 #include <wx/frame.h>
 #include <wx/sizer.h>
+#include <wx/weakref.h>
 
 #include "dialogs/media/CDialogShowPortret.h"
 #include "dialogs/media/CScrollViewImages.h"
@@ -91,8 +92,9 @@ TEST(DISABLED_Screenshots, MediaThumbnails) {
     view->Refresh();
     EXPECT_TRUE(SaveActivePicture(frame, nullptr, "media-thumbnails"));
     // Gone before the next window is shown, so that it gets the focus.
+    const wxWeakRef<wxFrame> gone(frame);
     frame->Destroy();
-    RunEventsFor(200);
+    RunEventsUntil([&gone] { return !gone; });
 }
 
 } // namespace

@@ -69,12 +69,12 @@ TEST_F(OptionsDialogTest, TreeHoldsEightPagesInThreeCategoriesAndOpensAtTheCalle
 TEST_F(OptionsDialogTest, PickingACategoryShowsItsFirstPage) {
     auto dialog = Open(OPTIONS_PAGE_GENERAL);
     dialog->GetTreebook()->SetSelection(6); // "Charts"
-    RunEventsFor(50);
+    RunEventsUntil([&] { return dialog->GetActiveOptionsPage() == OPTIONS_PAGE_CHART; });
     EXPECT_EQ(dialog->GetActiveOptionsPage(), OPTIONS_PAGE_CHART);
     EXPECT_TRUE(dialog->GetSheetData().WasShown(OPTIONS_PAGE_CHART));
     // Up from that first page: past the category to the page before it.
     dialog->GetTreebook()->SetSelection(6);
-    RunEventsFor(50);
+    RunEventsUntil([&] { return dialog->GetActiveOptionsPage() == OPTIONS_PAGE_REPORT_FONTS; });
     EXPECT_EQ(dialog->GetActiveOptionsPage(), OPTIONS_PAGE_REPORT_FONTS);
 }
 
@@ -138,8 +138,9 @@ TEST_F(OptionsDialogTest, RefusedNumberKeepsTheDialogOnItsField) {
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, L"Please enter a whole number from 1 to 200.");
     EXPECT_EQ(options.m_DateControlOptions.Living[0], 120);
-    RunEventsFor(50);
-    EXPECT_EQ(wxWindow::FindFocus(), general->GetLimitField(COptionsGeneralPageData::LIVING, 0));
+    wxWindow* field = general->GetLimitField(COptionsGeneralPageData::LIVING, 0);
+    RunEventsUntil([field] { return wxWindow::FindFocus() == field; });
+    EXPECT_EQ(wxWindow::FindFocus(), field);
     dialog->Hide();
 }
 

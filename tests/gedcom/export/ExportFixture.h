@@ -38,12 +38,12 @@ protected:
         ASSERT_NE(family->AddChildToPartnership(couple, P(carl), 0), nullptr);
         ASSERT_NE(family->AddChildToPartnership(couple, P(dora), 0), nullptr);
         family->FillLinkedObjectsForPerson(P(adam));
-        CEventF* born = CEvents::AddEvent(EVENT_TYPE_BIRTH, P(adam), L"12.03.1900", L"Berlin");
+        CEventF* born = P(adam)->AddEvent(EVENT_TYPE_BIRTH, L"12.03.1900", L"Berlin");
         ASSERT_NE(born, nullptr);
         birth = born->m_nID;
-        ASSERT_NE(CEvents::AddEvent(EVENT_TYPE_MARRIAGE, P(adam), L"1925", L"Hamburg", OBJECT_RELATIONSHIP,
-                                    partnership),
-                  nullptr);
+        ASSERT_NE(
+            P(adam)->AddEvent(EVENT_TYPE_MARRIAGE, L"1925", L"Hamburg", OBJECT_RELATIONSHIP, partnership),
+            nullptr);
         ASSERT_EQ(family->UpdateLinkedObjectsForPerson(P(adam)), 1);
 
         auto* note = new CNote(1);

@@ -43,7 +43,7 @@ protected:
         family->SetRelationshipAttributeValue(link, 2, 5);
 
         family->FillLinkedObjectsForPerson(adam);
-        CEventF* birth = CEvents::AddEvent(EVENT_TYPE_BIRTH, adam, L"12.03.1900", L"Berlin");
+        CEventF* birth = adam->AddEvent(EVENT_TYPE_BIRTH, L"12.03.1900", L"Berlin");
         ASSERT_NE(birth, nullptr);
         ASSERT_EQ(family->UpdateLinkedObjectsForPerson(adam), 1);
         CAttributes& attributes = family->m_Attributes;

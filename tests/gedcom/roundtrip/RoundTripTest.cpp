@@ -57,10 +57,9 @@ void BuildGenerations(CFamily& family, int generations) {
             CRelationship* couple = family.AddPartnerToPerson(person, partner, 0);
             const std::wstring year = std::to_wstring(1700 + 25 * generation);
             family.FillLinkedObjectsForPerson(person);
-            CEvents::AddEvent(EVENT_TYPE_BIRTH, person, L"0" + std::to_wstring(1 + i % 9) + L".05." + year,
-                              L"Ort" + std::to_wstring(i % 5));
-            CEvents::AddEvent(EVENT_TYPE_MARRIAGE, person, year, L"Kirchdorf", OBJECT_RELATIONSHIP,
-                              couple->m_nID);
+            person->AddEvent(EVENT_TYPE_BIRTH, L"0" + std::to_wstring(1 + i % 9) + L".05." + year,
+                             L"Ort" + std::to_wstring(i % 5));
+            person->AddEvent(EVENT_TYPE_MARRIAGE, year, L"Kirchdorf", OBJECT_RELATIONSHIP, couple->m_nID);
             family.UpdateLinkedObjectsForPerson(person);
             if (i % 3 == 0) {
                 auto* note = new CNote(1);

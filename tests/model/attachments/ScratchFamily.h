@@ -52,8 +52,8 @@ private:
 
 // Load and Save without progress.
 inline bool LoadCollection(IFamilyGroup& group, CDatabaseCommon& db) {
-    return group.Load(&db, nullptr, nullptr, 0, L"", nullptr);
+    return group.Load(&db, {});
 }
 inline bool SaveCollection(IFamilyGroup& group, CDatabaseCommon& db) {
-    return group.Save(&db, nullptr, nullptr, 0, L"", nullptr);
+    return group.Save(&db, {});
 }

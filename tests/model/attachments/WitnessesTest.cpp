@@ -42,9 +42,8 @@ TEST_F(WitnessesTest, RoundTripWithKindCodesAndDefaults) {
     EXPECT_EQ(attached->m_nSubmitterID, 1002);
     EXPECT_EQ(attached->m_nState, STATE_UNCHANGED);
 
-    // A person object of a witness outlives the witness's deletion.
-    CPerson person(0);
-    attached->m_pPerson = &person;
+    // A pending person goes with its witness (the sanitizer would see it left behind).
+    attached->m_pPerson = std::make_unique<CPerson>(0);
     attached->SetState(STATE_DELETED);
     alone->m_nGender = 2;
     alone->SetState(STATE_CHANGED);

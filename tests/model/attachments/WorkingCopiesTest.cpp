@@ -1,7 +1,10 @@
 #include "model/attachments/WorkingCopies.h"
 #include "model/attachments/CMedia.h"
+#include "model/attachments/CMultimedia.h"
 #include "model/attachments/CNote.h"
+#include "model/attachments/CNotes.h"
 #include "model/attachments/CSource.h"
+#include "model/attachments/TAttachmentEdit.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +99,61 @@ TEST(WorkingCopiesTest, NotesAndSources) {
     ApplySourceCopies(list, backup);
     EXPECT_EQ(source->GetAuthor(), L"Author");
     FreeSourceCopies(backup);
+}
+
+// The edit session around an attachment dialog: however it ends, the backup goes once, and what
+// the dialog made either joins the collection or is deleted (the sanitizer sees any leak or
+// double free).
+TEST(AttachmentEditTest, ACancelledOrAbandonedEditPutsBackAndFreesWhatTheDialogMade) {
+    CNotes notes;
+    auto* kept = new CNote(0);
+    kept->m_nID = 1000;
+    kept->SetText(L"before");
+    notes.Add(kept);
+    IFamilyGroup::ObjectArray list{kept};
+    {
+        TAttachmentEdit<CNote> edit(&notes, list);
+        kept->SetText(L"edited");
+        kept->SetState(STATE_DELETED);
+        auto* made = new CNote(0);
+        made->m_nID = 1001;
+        list.push_back(made);
+        edit.Cancel();
+        edit.Cancel(); // nothing more: the edit has ended
+        EXPECT_TRUE(edit.HasEnded());
+    }
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_STREQ(kept->GetText(), L"before");
+    EXPECT_EQ(kept->m_nState, STATE_UNCHANGED);
+
+    // A dialog that throws: the edit is undone on the way out.
+    try {
+        TAttachmentEdit<CNote> edit(&notes, list);
+        auto* made = new CNote(0);
+        made->m_nID = 1002;
+        list.push_back(made);
+        throw 1;
+    } catch (int) {
+    }
+    EXPECT_EQ(list.size(), 1u);
+    EXPECT_EQ(notes.GetCount(), 1);
+}
+
+TEST(AttachmentEditTest, ACommittedEditHandsWhatTheDialogMadeToTheCollection) {
+    CMultimedia media;
+    IFamilyGroup::ObjectArray list;
+    {
+        TAttachmentEdit<CMedia> edit(&media, list);
+        auto* made = new CMedia(0);
+        made->m_nID = 1000;
+        made->SetTitle(L"Portrait");
+        list.push_back(made);
+        edit.Commit();
+        edit.Cancel(); // too late: the committed edit stands
+    }
+    ASSERT_EQ(media.GetCount(), 1);
+    EXPECT_EQ(static_cast<CMedia*>(media.GetAt(0))->GetTitle(), L"Portrait");
+    EXPECT_EQ(list.size(), 1u);
 }
 
 } // namespace

@@ -13,10 +13,10 @@
 namespace {
 
 bool LoadAll(IFamilyGroup& group, CDatabaseCommon& db) {
-    return group.Load(&db, nullptr, nullptr, 0, L"", nullptr);
+    return group.Load(&db, {});
 }
 bool SaveAll(IFamilyGroup& group, CDatabaseCommon& db) {
-    return group.Save(&db, nullptr, nullptr, 0, L"", nullptr);
+    return group.Save(&db, {});
 }
 
 class AttributesTableTest : public ::testing::Test {
@@ -121,8 +121,8 @@ TEST_F(AttributesTableTest, TypeAndValueRowsWithoutTheirKeysAreLeftOut) {
     }));
     std::vector<CAttributeType*> types;
     std::vector<CAttributeValue*> values;
-    ASSERT_TRUE(LoadAttributeTypes(&db, types, 1, nullptr, nullptr, 0, L"", nullptr));
-    ASSERT_TRUE(LoadAttributeValues(&db, values, 1, nullptr, nullptr, 0, L"", nullptr));
+    ASSERT_TRUE(LoadAttributeTypes(&db, types, 1, {}));
+    ASSERT_TRUE(LoadAttributeValues(&db, values, 1, {}));
     ASSERT_EQ(types.size(), 2u);
     EXPECT_STREQ(types[0]->m_pszUsage, L"person");
     EXPECT_EQ(types[1]->m_pszUsage, nullptr);
@@ -152,11 +152,11 @@ TEST_F(AttributesTableTest, TypeAndValueRowsWithoutTheirKeysAreLeftOut) {
 
 TEST_F(AttributesTableTest, MissingTablesLoadNothing) {
     std::vector<CAttributeType*> types;
-    EXPECT_FALSE(LoadAttributeTypes(nullptr, types, 0, nullptr, nullptr, 0, L"", nullptr));
-    EXPECT_TRUE(LoadAttributeTypes(&db, types, 0, nullptr, nullptr, 0, L"", nullptr));
+    EXPECT_FALSE(LoadAttributeTypes(nullptr, types, 0, {}));
+    EXPECT_TRUE(LoadAttributeTypes(&db, types, 0, {}));
     CAttributes attributes;
-    EXPECT_FALSE(attributes.Load(nullptr, nullptr, nullptr, 0, L"", nullptr));
-    EXPECT_FALSE(attributes.Save(nullptr, nullptr, nullptr, 0, L"", nullptr));
+    EXPECT_FALSE(attributes.Load(nullptr, {}));
+    EXPECT_FALSE(attributes.Save(nullptr, {}));
     EXPECT_TRUE(LoadAll(attributes, db));
     EXPECT_EQ(attributes.GetCount(), 0);
     EXPECT_EQ(attributes.GetRecordCount(&db), 0);

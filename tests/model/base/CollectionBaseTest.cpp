@@ -38,14 +38,12 @@ public:
 class CThings : public TFamilyGroup<CThing> {
 public:
     ~CThings() override { RemoveAll(); }
-    bool Load(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-              const std::wstring& caption, const wchar_t* countFormat) override {
+    bool Load(CDatabaseCommon* database, const Progress& progress) override {
         if (!database)
             return false;
         bool hasExtra = false;
         return LoadRows(
-            database, "Things", {wait, counter, total, caption, countFormat},
-            [&](CADORecordset& cursor) { hasExtra = cursor.HasField("extra"); },
+            database, "Things", progress, [&](CADORecordset& cursor) { hasExtra = cursor.HasField("extra"); },
             [&](CADORecordset& cursor) {
                 int id = 0;
                 if (!cursor.GetFieldInt("thing_id", id) || id == 0)
@@ -62,13 +60,12 @@ public:
                 Add(thing);
             });
     }
-    bool Save(CDatabaseCommon* database, IWaitWindow* wait, int* counter, int total,
-              const std::wstring& caption, const wchar_t* countFormat) override {
+    bool Save(CDatabaseCommon* database, const Progress& progress) override {
         return SaveRows(
             database, "Things",
             "CREATE TABLE [Things] ([thing_id] INTEGER PRIMARY KEY, [value] INTEGER, [text] STRING(50), "
             "[extra] INTEGER, [change_date] DATETIME)",
-            {{"extra", "INTEGER", ""}}, {wait, counter, total, caption, countFormat},
+            {{"extra", "INTEGER", ""}}, progress,
             [](const IFamilyObject& record) { return "([thing_id]=" + std::to_string(record.m_nID) + ")"; },
             [](CADORecordset& cursor, IFamilyObject& record) {
                 auto& thing = static_cast<CThing&>(record);
@@ -95,10 +92,10 @@ CThing* MakeThing(int id, int value, const wchar_t* text, int state) {
 }
 
 bool LoadAll(IFamilyGroup& group, CDatabaseCommon& db) {
-    return group.Load(&db, nullptr, nullptr, 0, L"", nullptr);
+    return group.Load(&db, {});
 }
 bool SaveAll(IFamilyGroup& group, CDatabaseCommon& db) {
-    return group.Save(&db, nullptr, nullptr, 0, L"", nullptr);
+    return group.Save(&db, {});
 }
 
 class CollectionBaseTest : public ::testing::Test {
@@ -167,8 +164,8 @@ TEST_F(CollectionBaseTest, MissingTableLoadsNothingAndSaveCreatesIt) {
     things.Add(MakeThing(1000, 1, L"one", STATE_NEW));
     EXPECT_TRUE(SaveAll(things, db));
     EXPECT_EQ(scratch.QueryValue("SELECT text FROM Things"), "one");
-    EXPECT_FALSE(things.Load(nullptr, nullptr, nullptr, 0, L"", nullptr));
-    EXPECT_FALSE(things.Save(nullptr, nullptr, nullptr, 0, L"", nullptr));
+    EXPECT_FALSE(things.Load(nullptr, {}));
+    EXPECT_FALSE(things.Save(nullptr, {}));
 }
 
 TEST_F(CollectionBaseTest, EmptyTableKeepsCursorForTheSave) {
@@ -239,7 +236,7 @@ TEST_F(CollectionBaseTest, SaveStepsProgressForEveryRecord) {
     ASSERT_TRUE(LoadAll(things, db));
     auto wait = ui.CreateWaitWindow();
     int counter = 0;
-    ASSERT_TRUE(things.Save(&db, wait.get(), &counter, 3, L"", nullptr));
+    ASSERT_TRUE(things.Save(&db, {wait.get(), &counter, 3}));
     EXPECT_EQ(counter, 3);
     EXPECT_EQ(ui.waits.at(0).positions.size(), 3u);
 }

@@ -241,6 +241,12 @@ TEST(JewishCalendar, OutOfRangeInputsAreRefused) {
     const CalendarDate last = *JewishToGregorian(29, 13, kLastJewishYear);
     EXPECT_TRUE(GregorianToJewish(last.day, last.month, last.year));
     EXPECT_FALSE(GregorianToJewish(last.day + 1, last.month, last.year));
+    // A day carried past the last supported day is refused both ways, also towards the French
+    // calendar; so is the day before the first.
+    EXPECT_FALSE(JewishToGregorian(30, 13, kLastJewishYear));
+    EXPECT_FALSE(JewishToFrench(30, 13, kLastJewishYear));
+    EXPECT_FALSE(JewishToGregorian(0, 1, kFirstJewishYear));
+    EXPECT_TRUE(JewishToGregorian(1, 1, kFirstJewishYear));
 }
 
 TEST(JewishCalendar, DaysAreCarriedOver) {
@@ -327,6 +333,15 @@ TEST(FrenchCalendar, OutOfRangeInputsAreRefused) {
         EXPECT_FALSE(FrenchToGregorian(1, 1, year)) << year;
         EXPECT_FALSE(FrenchToJewish(1, 1, year)) << year;
     }
+    // Days carried out of years I to XIV are refused as the dates outside them are the other
+    // way: day 0 of Vendemiaire I (21 September 1792) and the sixth complementary day of the
+    // common year XIV (23 September 1806).
+    EXPECT_FALSE(FrenchToGregorian(0, 1, kFirstFrenchYear));
+    EXPECT_FALSE(FrenchToJewish(0, 1, kFirstFrenchYear));
+    EXPECT_FALSE(FrenchToGregorian(6, 13, kLastFrenchYear));
+    EXPECT_FALSE(FrenchToJewish(6, 13, kLastFrenchYear));
+    EXPECT_EQ(FrenchToGregorian(35, 12, kLastFrenchYear), CalendarDate(22, 9, 1806));
+    EXPECT_FALSE(FrenchToGregorian(36, 12, kLastFrenchYear));
 }
 
 TEST(FrenchCalendar, FixedPointsConvertBothWays) {

@@ -29,11 +29,11 @@ protected:
     }
     bool Load(CDates& dates) {
         auto database = OpenFile();
-        return dates.Load(database.get(), nullptr, nullptr, 0, L"", nullptr);
+        return dates.Load(database.get(), {});
     }
     bool Save(CDates& dates) {
         auto database = OpenFile();
-        return dates.Save(database.get(), nullptr, nullptr, 0, L"", nullptr);
+        return dates.Save(database.get(), {});
     }
     std::string Query(const std::string& sql) const { return m_file.QueryValue(sql); }
 

@@ -35,16 +35,14 @@ private:
     FakeCalendar& m_script;
 };
 
-class CalendarEditingTest : public DateWordsTest {
+class CalendarEditingTest : public DateWordsTest, public ICalendarDialogFactory {
 protected:
-    void SetUp() override {
-        m_previous =
-            SetCalendarDialogFactory([this] { return std::make_unique<FakeCalendarDialog>(m_script); });
+    std::unique_ptr<ICalendarDialog> CreateCalendarDialog() override {
+        return std::make_unique<FakeCalendarDialog>(m_script);
     }
-    void TearDown() override { SetCalendarDialogFactory(m_previous); }
 
     FakeCalendar m_script;
-    CalendarDialogFactory m_previous;
+    TScopedRegistration<ICalendarDialogFactory> m_lent{this};
 };
 
 TEST_F(CalendarEditingTest, CancelKeepsThePhrase) {
@@ -79,9 +77,8 @@ TEST_F(CalendarEditingTest, ConfirmedRangeAndSingleDate) {
 }
 
 TEST_F(DateWordsTest, WithoutACalendarDialogThePhraseStays) {
-    const CalendarDialogFactory previous = SetCalendarDialogFactory({});
+    const TScopedRegistration<ICalendarDialogFactory> none(nullptr);
     EXPECT_EQ(EditDateWithCalendar(L"about 1900", CALENDAR_FORMATS_ALL), L"about 1900");
-    SetCalendarDialogFactory(previous);
 }
 
 } // namespace

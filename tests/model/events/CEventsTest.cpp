@@ -82,7 +82,7 @@ TEST_F(CEventsTest, EventsRoundTripThroughTheFamilyFile) {
     dropped->m_nState = STATE_DELETED;
 
     auto database = Open();
-    ASSERT_TRUE(m_events.Save(database.get(), nullptr, nullptr, 0, L"", nullptr)) << "the table is created";
+    ASSERT_TRUE(m_events.Save(database.get(), {})) << "the table is created";
     EXPECT_EQ(m_events.GetCount(), 2) << "a deleted event without a row is dropped";
     EXPECT_EQ(birth->m_nState, STATE_UNCHANGED);
     EXPECT_EQ(m_file.QueryValue("SELECT quote(date) FROM Events WHERE event_id=1000"), "NULL");
@@ -90,7 +90,7 @@ TEST_F(CEventsTest, EventsRoundTripThroughTheFamilyFile) {
     ResetEventIDs();
     CEvents loaded;
     EXPECT_EQ(loaded.GetRecordCount(database.get()), 2);
-    ASSERT_TRUE(loaded.Load(database.get(), nullptr, nullptr, 0, L"", nullptr));
+    ASSERT_TRUE(loaded.Load(database.get(), {}));
     ASSERT_EQ(loaded.GetCount(), 2);
     const CEventF* back = loaded.GetByID(birth->m_nID, true);
     ASSERT_NE(back, nullptr);
@@ -108,7 +108,7 @@ TEST_F(CEventsTest, EventsRoundTripThroughTheFamilyFile) {
 
     // A deleted event loses its row.
     loaded.GetByID(marriage->m_nID, true)->SetState(STATE_DELETED);
-    ASSERT_TRUE(loaded.Save(database.get(), nullptr, nullptr, 0, L"", nullptr));
+    ASSERT_TRUE(loaded.Save(database.get(), {}));
     EXPECT_EQ(loaded.GetCount(), 1);
     EXPECT_EQ(m_file.QueryValue("SELECT count(*) FROM Events"), "1");
 }
@@ -124,7 +124,7 @@ TEST_F(CEventsTest, TableWithoutActualColumn) {
         "INSERT INTO Events VALUES (1202, 1000, 1, 13, NULL, 'x', 0, 0, NULL)",
     }));
     auto database = Open();
-    ASSERT_TRUE(m_events.Load(database.get(), nullptr, nullptr, 0, L"", nullptr));
+    ASSERT_TRUE(m_events.Load(database.get(), {}));
     ASSERT_EQ(m_events.GetCount(), 2) << "rows without identifier or type are skipped";
     CEventF* death = m_events.GetByID(1202, true);
     ASSERT_NE(death, nullptr);
@@ -133,7 +133,7 @@ TEST_F(CEventsTest, TableWithoutActualColumn) {
     death->m_bActual = 1;
     death->date1_id = 1300;
     death->SetState(STATE_CHANGED);
-    ASSERT_TRUE(m_events.Save(database.get(), nullptr, nullptr, 0, L"", nullptr));
+    ASSERT_TRUE(m_events.Save(database.get(), {}));
     EXPECT_EQ(m_file.QueryValue("SELECT date1_id FROM Events WHERE event_id=1202"), "1300");
 }
 

@@ -19,7 +19,7 @@ protected:
     CEvents& Working() { return *static_cast<CEvents*>(m_person.m_pEvents); }
     // A stored event with its date records, as a loaded and linked family has it.
     CEventF* StoredEvent(int type, const wchar_t* phrase, const wchar_t* place) {
-        CEventF* event = CEvents::AddEvent(type, &m_person, phrase, place);
+        CEventF* event = m_person.AddEvent(type, phrase, place);
         EXPECT_NE(event, nullptr);
         event->m_nState = STATE_UNCHANGED;
         for (int i = 0; i < Dates().GetCount(); ++i)
@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(EventEditingTest, AddingEvents) {
-    CEventF* birth = CEvents::AddEvent(EVENT_TYPE_BIRTH, &m_person, L"about 1.5.1900", L"Berlin");
+    CEventF* birth = m_person.AddEvent(EVENT_TYPE_BIRTH, L"about 1.5.1900", L"Berlin");
     ASSERT_NE(birth, nullptr);
     ASSERT_NE(m_person.m_pEvents, nullptr) << "the person's working events are made";
     EXPECT_EQ(Working().GetByID(birth->m_nID, true), birth);
@@ -47,7 +47,7 @@ TEST_F(EventEditingTest, AddingEvents) {
     EXPECT_EQ(birth->date2_id, 0);
     EXPECT_EQ(Dates().GetCount(), 1);
 
-    CEventF* range = CEvents::AddEvent(20, &m_person, L"from 1900 to 1910", L"", OBJECT_RELATIONSHIP, 4321);
+    CEventF* range = m_person.AddEvent(20, L"from 1900 to 1910", L"", OBJECT_RELATIONSHIP, 4321);
     ASSERT_NE(range, nullptr);
     EXPECT_EQ(range->referenced_object_type_id, OBJECT_RELATIONSHIP);
     EXPECT_EQ(range->referenced_object_id, 4321);
@@ -56,23 +56,22 @@ TEST_F(EventEditingTest, AddingEvents) {
     EXPECT_EQ(range->address_id, 0);
     EXPECT_EQ(range->m_pszPlaceText, nullptr);
 
-    CEventF* undated = CEvents::AddEvent(21, &m_person, L"", L"");
+    CEventF* undated = m_person.AddEvent(21, L"", L"");
     ASSERT_NE(undated, nullptr);
     EXPECT_EQ(undated->date1_id, 0);
     EXPECT_EQ(undated->date2_id, 0);
     EXPECT_EQ(Dates().GetCount(), 3);
 
     // A phrase that does not parse is not stored in halves.
-    EXPECT_EQ(CEvents::AddEvent(21, &m_person, L"from 1900 to 1.1.2100", L"Paris"), nullptr);
-    EXPECT_EQ(CEvents::AddEvent(21, nullptr, L"1900", L""), nullptr);
+    EXPECT_EQ(m_person.AddEvent(21, L"from 1900 to 1.1.2100", L"Paris"), nullptr);
     EXPECT_EQ(Working().GetCount(), 3);
     EXPECT_EQ(Dates().GetCount(), 3);
 }
 
 TEST_F(EventEditingTest, ContactsGetAddressesOfTheirOwn) {
-    CEventF* birth = CEvents::AddEvent(EVENT_TYPE_BIRTH, &m_person, L"", L"Berlin");
-    CEventF* death = CEvents::AddEvent(EVENT_TYPE_DEATH, &m_person, L"", L"Berlin");
-    CEventF* contact = CEvents::AddEvent(EVENT_TYPE_CONTACT, &m_person, L"", L"Berlin");
+    CEventF* birth = m_person.AddEvent(EVENT_TYPE_BIRTH, L"", L"Berlin");
+    CEventF* death = m_person.AddEvent(EVENT_TYPE_DEATH, L"", L"Berlin");
+    CEventF* contact = m_person.AddEvent(EVENT_TYPE_CONTACT, L"", L"Berlin");
     ASSERT_NE(birth->address_id, 0);
     EXPECT_EQ(death->address_id, birth->address_id);
     EXPECT_NE(contact->address_id, birth->address_id);
@@ -177,14 +176,13 @@ TEST_F(EventEditingTest, SharedDatesAreRebuilt) {
 }
 
 TEST_F(EventEditingTest, PersonEventIsMadeOnceAndThenUpdated) {
-    CEventF* made = CEvents::SetPersonEvent(EVENT_TYPE_BIRTH, &m_person, L"1900", L"Berlin");
+    CEventF* made = m_person.SetEvent(EVENT_TYPE_BIRTH, L"1900", L"Berlin");
     ASSERT_NE(made, nullptr);
-    CEventF* updated = CEvents::SetPersonEvent(EVENT_TYPE_BIRTH, &m_person, L"1901", L"Berlin");
+    CEventF* updated = m_person.SetEvent(EVENT_TYPE_BIRTH, L"1901", L"Berlin");
     EXPECT_EQ(updated, made);
     EXPECT_EQ(Working().GetCount(), 1);
     EXPECT_EQ(Dates().GetLiveByID(made->date1_id)->m_nYear, 1901);
-    EXPECT_EQ(CEvents::SetPersonEvent(EVENT_TYPE_BIRTH, nullptr, L"1901", L""), nullptr);
-    EXPECT_EQ(CEvents::SetPersonEvent(EVENT_TYPE_BIRTH, &m_person, L"13.13.1901", L""), nullptr);
+    EXPECT_EQ(m_person.SetEvent(EVENT_TYPE_BIRTH, L"13.13.1901", L""), nullptr);
 }
 
 TEST_F(EventEditingTest, DatesEventsAndTypesRoundTripTogether) {
@@ -200,19 +198,19 @@ TEST_F(EventEditingTest, DatesEventsAndTypesRoundTripTogether) {
         "referenced_object_subtype_id INTEGER, comment_internal STRING(255), change_date DATETIME, variants "
         "MEMO)"));
     CEventType* type = CEvents::AddEventType(-1, L"Apprenticeship", L"APPR", 1);
-    CEventF* event = CEvents::AddEvent(type->m_nID, &m_person, L"from estimated 1.4.1890 to 03.1893", L"");
+    CEventF* event = m_person.AddEvent(type->m_nID, L"from estimated 1.4.1890 to 03.1893", L"");
     ASSERT_NE(event, nullptr);
 
     CDatabaseFamily database;
     ASSERT_TRUE(database.Open(file.WidePath(), false));
-    ASSERT_TRUE(Dates().Save(&database, nullptr, nullptr, 0, L"", nullptr));
-    ASSERT_TRUE(Working().Save(&database, nullptr, nullptr, 0, L"", nullptr));
+    ASSERT_TRUE(Dates().Save(&database, {}));
+    ASSERT_TRUE(Working().Save(&database, {}));
 
     FreeEventTypes();
     CDates dates;
     CEvents events;
-    ASSERT_TRUE(dates.Load(&database, nullptr, nullptr, 0, L"", nullptr));
-    ASSERT_TRUE(events.Load(&database, nullptr, nullptr, 0, L"", nullptr));
+    ASSERT_TRUE(dates.Load(&database, {}));
+    ASSERT_TRUE(events.Load(&database, {}));
     const CEventF* back = events.GetByID(event->m_nID, true);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(events.GetTypeName(back->event_type_id), L"Apprenticeship");

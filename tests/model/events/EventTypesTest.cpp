@@ -48,7 +48,7 @@ protected:
             "INSERT INTO Event_Types VALUES (7, 'No kind', 'Y', 0, 0, 0, NULL, NULL)",
         }));
         auto database = Open(m_referenceFile);
-        ASSERT_TRUE(LoadEventTypes(database.get(), m_reference, 1, nullptr, nullptr, 0, L"", nullptr));
+        ASSERT_TRUE(LoadEventTypes(database.get(), m_reference, 1, {}));
     }
 
     ScratchFolder m_folder;
@@ -79,9 +79,9 @@ TEST_F(EventTypesTest, ReadingATypeTable) {
     // An empty table is a failure and leaves the list alone.
     ASSERT_TRUE(m_familyFile.Execute(kFullTypes));
     auto family = Open(m_familyFile);
-    EXPECT_FALSE(LoadEventTypes(family.get(), m_reference, 0, nullptr, nullptr, 0, L"", nullptr));
+    EXPECT_FALSE(LoadEventTypes(family.get(), m_reference, 0, {}));
     EXPECT_EQ(m_reference.size(), 4u);
-    EXPECT_FALSE(LoadEventTypes(nullptr, m_reference, 0, nullptr, nullptr, 0, L"", nullptr));
+    EXPECT_FALSE(LoadEventTypes(nullptr, m_reference, 0, {}));
 }
 
 TEST_F(EventTypesTest, FamilyTypesMergeWithTheReferenceTypes) {
@@ -93,7 +93,7 @@ TEST_F(EventTypesTest, FamilyTypesMergeWithTheReferenceTypes) {
     }));
     auto family = Open(m_familyFile);
     CEvents events;
-    ASSERT_TRUE(events.Load(family.get(), nullptr, nullptr, 0, L"", nullptr));
+    ASSERT_TRUE(events.Load(family.get(), {}));
     ASSERT_EQ(g_EventTypes.size(), 2u);
     EXPECT_EQ(events.GetTypeArray(), &g_EventTypes);
 
@@ -173,14 +173,14 @@ TEST_F(EventTypesTest, UserTypesAreSavedWithEveryColumn) {
 
     auto family = Open(m_familyFile);
     CEvents events;
-    ASSERT_TRUE(events.Save(family.get(), nullptr, nullptr, 0, L"", nullptr));
+    ASSERT_TRUE(events.Save(family.get(), {}));
     EXPECT_EQ(type->m_nState, STATE_UNCHANGED);
     EXPECT_FALSE(type->m_dtChange.IsNull());
     EXPECT_EQ(m_familyFile.QueryValue("SELECT count(*) FROM Event_Types"), "1");
 
     FreeEventTypes();
     CEvents loaded;
-    ASSERT_TRUE(loaded.Load(family.get(), nullptr, nullptr, 0, L"", nullptr));
+    ASSERT_TRUE(loaded.Load(family.get(), {}));
     const CEventType* back = GetEventTypeByID(id);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->GetName(), L"Graduation");
@@ -207,10 +207,9 @@ TEST_F(EventTypesTest, SavingWithoutATypeTable) {
     EXPECT_FALSE(SaveEventTypes(family.get()));
     EXPECT_FALSE(SaveEventTypes(nullptr));
     CEvents events;
-    EXPECT_FALSE(events.Save(family.get(), nullptr, nullptr, 0, L"", nullptr))
-        << "the user type could not be kept";
+    EXPECT_FALSE(events.Save(family.get(), {})) << "the user type could not be kept";
     FreeEventTypes();
-    EXPECT_TRUE(events.Save(family.get(), nullptr, nullptr, 0, L"", nullptr));
+    EXPECT_TRUE(events.Save(family.get(), {}));
 }
 
 } // namespace

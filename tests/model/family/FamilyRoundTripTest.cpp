@@ -132,7 +132,7 @@ TEST_F(FamilyRoundTripTest, EditSaveReopenGivesTheSameFamily) {
     EXPECT_EQ(adam->m_pNotes->GetCount(), 1);
     EXPECT_EQ(adam->m_pWitnesses->GetCount(), 1);
     // The editor's changes: a new birth date, a renamed person, a note on the birth.
-    ASSERT_NE(CEvents::SetPersonEvent(EVENT_TYPE_BIRTH, adam, L"03.04.1921", L""), nullptr);
+    ASSERT_NE(adam->SetEvent(EVENT_TYPE_BIRTH, L"03.04.1921", L""), nullptr);
     CPersonNames* own = adam->m_Names.GetAt(0);
     own->SetGivenNames(L"Adam Josef");
     own->SetState(STATE_CHANGED);

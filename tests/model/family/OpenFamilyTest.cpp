@@ -58,7 +58,7 @@ TEST_F(SharedStateTest, AFamilyLeavesNothingBehind) {
     submitter->SetName(L"Archive");
     family->m_Submitters.Add(submitter);
     family->FillLinkedObjectsForPerson(adam);
-    ASSERT_NE(CEvents::AddEvent(EVENT_TYPE_BIRTH, adam, L"12.03.1900", L"Berlin"), nullptr);
+    ASSERT_NE(adam->AddEvent(EVENT_TYPE_BIRTH, L"12.03.1900", L"Berlin"), nullptr);
     ASSERT_EQ(family->UpdateLinkedObjectsForPerson(adam), 1);
     ASSERT_EQ(family->Save(nullptr), 1);
     EXPECT_NE(SharedFamilyState(), clean);

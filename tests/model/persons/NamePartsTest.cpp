@@ -8,7 +8,7 @@
 namespace {
 
 bool LoadParts(CDatabaseCommon& db, CNamesPrefixSuffix::ValueArray& list, int shared) {
-    return CNamesPrefixSuffix::Load(&db, list, shared, nullptr, nullptr, 0, L"", nullptr);
+    return CNamesPrefixSuffix::Load(&db, list, shared, {});
 }
 
 class NamePartsTest : public ::testing::Test {
@@ -38,7 +38,7 @@ TEST_F(NamePartsTest, LoadFiltersRowsAndSaveWritesOnlyTheFamilysOwnEntries) {
     dr.m_bSystemType = 1;
     von.m_bSystemType = 1;
     CNamesPrefixSuffix parts;
-    EXPECT_FALSE(parts.Load(&db, nullptr, nullptr, 0, L"", nullptr));
+    EXPECT_FALSE(parts.Load(&db, {}));
     EXPECT_EQ(parts.GetRecordCount(&db), 6);
     ASSERT_TRUE(LoadParts(db, CNamesPrefixSuffix::GetValues(), 0));
     ASSERT_EQ(parts.GetCount(), 3);
@@ -60,7 +60,7 @@ TEST_F(NamePartsTest, LoadFiltersRowsAndSaveWritesOnlyTheFamilysOwnEntries) {
     parts.GetAt(0)->SetState(STATE_CHANGED); // id 12
     dr.m_nState = STATE_CHANGED;
     parts.GetAt(2)->SetState(STATE_DELETED); // 4000 of kind 3
-    ASSERT_TRUE(parts.Save(&db, nullptr, nullptr, 0, L"", nullptr));
+    ASSERT_TRUE(parts.Save(&db, {}));
     EXPECT_EQ(parts.GetCount(), 7);
     EXPECT_EQ(parts.GetAt(0)->m_nState, STATE_CHANGED);
     EXPECT_EQ(scratch.QueryValue("SELECT count(*) FROM Names_Prefix_Suffix"), "8");
@@ -91,7 +91,7 @@ TEST_F(NamePartsTest, MissingTableIsCreatedBySave) {
     ASSERT_TRUE(LoadParts(db, CNamesPrefixSuffix::GetValues(), 0));
     EXPECT_EQ(parts.GetCount(), 0);
     parts.AddNameParts(L"Dr.", nullptr, nullptr);
-    ASSERT_TRUE(parts.Save(&db, nullptr, nullptr, 0, L"", nullptr));
+    ASSERT_TRUE(parts.Save(&db, {}));
     EXPECT_EQ(scratch.QueryValue("SELECT type_id || ' ' || value FROM Names_Prefix_Suffix"), "1 Dr.");
     EXPECT_EQ(parts.GetAt(0)->m_nState, STATE_UNCHANGED);
 }

@@ -10,10 +10,10 @@
 namespace {
 
 bool LoadAll(IFamilyGroup& group, CDatabaseCommon& db) {
-    return group.Load(&db, nullptr, nullptr, 0, L"", nullptr);
+    return group.Load(&db, {});
 }
 bool SaveAll(IFamilyGroup& group, CDatabaseCommon& db) {
-    return group.Save(&db, nullptr, nullptr, 0, L"", nullptr);
+    return group.Save(&db, {});
 }
 
 void Fill(CPersonNames& name, const wchar_t* prefix, const wchar_t* given, const wchar_t* surnamePrefix,

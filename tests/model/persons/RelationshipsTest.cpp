@@ -8,10 +8,10 @@
 namespace {
 
 bool LoadAll(IFamilyGroup& group, CDatabaseCommon& db) {
-    return group.Load(&db, nullptr, nullptr, 0, L"", nullptr);
+    return group.Load(&db, {});
 }
 bool SaveAll(IFamilyGroup& group, CDatabaseCommon& db) {
-    return group.Save(&db, nullptr, nullptr, 0, L"", nullptr);
+    return group.Save(&db, {});
 }
 
 CRelationship* Make(CRelationships& group, int id, int type, int from, int to, int actual = 0) {

@@ -10,10 +10,10 @@
 namespace {
 
 bool LoadAll(IFamilyGroup& group, CDatabaseCommon& db) {
-    return group.Load(&db, nullptr, nullptr, 0, L"", nullptr);
+    return group.Load(&db, {});
 }
 bool SaveAll(IFamilyGroup& group, CDatabaseCommon& db) {
-    return group.Save(&db, nullptr, nullptr, 0, L"", nullptr);
+    return group.Save(&db, {});
 }
 
 // A text of n characters that shows where it was cut.
@@ -211,14 +211,14 @@ TEST_F(AddressesTableTest, AFailedSaveWritesNothingAndKeepsTheStates) {
 
 TEST_F(AddressesTableTest, NoDatabaseNoLoadOrSave) {
     CAddresses places;
-    EXPECT_FALSE(places.Load(nullptr, nullptr, nullptr, 0, L"", nullptr));
-    EXPECT_FALSE(places.Save(nullptr, nullptr, nullptr, 0, L"", nullptr));
+    EXPECT_FALSE(places.Load(nullptr, {}));
+    EXPECT_FALSE(places.Save(nullptr, {}));
     EXPECT_EQ(places.GetRecordCount(nullptr), 0);
     // Missing tables load nothing.
     EXPECT_TRUE(LoadAll(places, db));
     EXPECT_EQ(places.GetCount(), 0);
     std::vector<CCountry*> countries;
-    EXPECT_FALSE(LoadCountries(&db, countries, 1, nullptr, nullptr, 0, L"", nullptr));
+    EXPECT_FALSE(LoadCountries(&db, countries, 1, {}));
 }
 
 } // namespace

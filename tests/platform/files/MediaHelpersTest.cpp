@@ -48,10 +48,7 @@ protected:
         m_lent.emplace(&m_document);
         m_source = m_scratch.WriteFile("camera/photo 1.jpg", "new");
     }
-    void TearDown() override {
-        m_lent.reset();
-        SetLocalizedTextLookup(nullptr);
-    }
+    void TearDown() override { m_lent.reset(); }
     ScratchFolder m_scratch;
     TestDocument m_document;
     std::optional<TScopedRegistration<const IDocumentFolders>> m_lent;
@@ -85,11 +82,13 @@ TEST(MediaKinds, ByExtension) {
 }
 
 TEST(MediaKinds, FollowTheLocalisedFilterTexts) {
-    SetLocalizedTextLookup(LocalizedTexts);
-    EXPECT_EQ(GetMediaKind(L"a.webp"), 1);
-    EXPECT_EQ(GetMediaKind(L"a.png"), 0);
-    EXPECT_EQ(GetMediaKind(L"a.avi"), 2) << "ids without a localised text keep their built-in one";
-    SetLocalizedTextLookup(nullptr);
+    {
+        const CLocalizedTextFunction texts(LocalizedTexts);
+        const TScopedRegistration<const ILocalizedTexts> lent(&texts);
+        EXPECT_EQ(GetMediaKind(L"a.webp"), 1);
+        EXPECT_EQ(GetMediaKind(L"a.png"), 0);
+        EXPECT_EQ(GetMediaKind(L"a.avi"), 2) << "ids without a localised text keep their built-in one";
+    }
     EXPECT_EQ(GetMediaKind(L"a.png"), 1);
 }
 
@@ -151,7 +150,8 @@ TEST_F(AlbumTest, AnExistingFileIsReplacedOnlyWhenTheUserAgrees) {
 
 TEST_F(AlbumTest, TheQuestionUsesALocalisedTextOnlyWhenItsFormatIsSafe) {
     m_scratch.WriteFile("family/Media/photo 1.jpg", "old");
-    SetLocalizedTextLookup(LocalizedTexts);
+    const CLocalizedTextFunction texts(LocalizedTexts);
+    const TScopedRegistration<const ILocalizedTexts> lent(&texts);
     g_localized953 = L"Datei '%s' gibt es schon (100%%).";
     CopyMediaToAlbum(Wide(m_source));
     g_localized953 = L"Datei %d '%s'";

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
-#include <thread>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/core/TextLookup.h"
 #include "platform/core/Utf8.h"
@@ -57,7 +59,8 @@ TEST(SystemErrorText, LocalisedFormatUsedOnlyWhenItsConversionsMatch) {
         {L"%5d %s", builtIn},
         {L"%d %s %", builtIn},
     };
-    SetLocalizedTextLookup(LocalTexts);
+    const CLocalizedTextFunction texts(LocalTexts);
+    const TScopedRegistration<const ILocalizedTexts> lent(&texts);
     for (const Case& c : cases) {
         SCOPED_TRACE(ToUtf8(c.format));
         g_localFormat = c.format;
@@ -65,30 +68,42 @@ TEST(SystemErrorText, LocalisedFormatUsedOnlyWhenItsConversionsMatch) {
         GetSystemErrorText(EACCES, text);
         EXPECT_EQ(text, c.expected);
     }
-    SetLocalizedTextLookup(nullptr);
 }
 
-// Stands in for the desktop's opener: records its arguments, one a line, in "out".
+// Stands in for the desktop's opener: writes its arguments, one a line, into the pipe "out".
 class ShellOpen : public ::testing::Test {
 protected:
     void SetUp() override {
         const fs::path script = scratch.WriteFile(
             "opener",
             "#!/bin/sh\nd=$(dirname \"$0\")\n"
-            "{ printf '%s\\n' \"$#\"; for a in \"$@\"; do printf '<%s>\\n' \"$a\"; done; } > \"$d/out.tmp\"\n"
-            "mv \"$d/out.tmp\" \"$d/out\"\n");
+            "{ printf '%s\\n' \"$#\"; for a in \"$@\"; do printf '<%s>\\n' \"$a\"; done; } > \"$d/out\"\n");
         fs::permissions(script, fs::perms::owner_all);
+        ASSERT_EQ(::mkfifo((scratch / "out").c_str(), 0600), 0);
         SetShellOpenProgramForTesting(script.string());
     }
     void TearDown() override { SetShellOpenProgramForTesting({}); }
 
-    // What the opener received; empty when it did not run within a generous while.
+    // What the opener wrote, read until it closed the pipe: the test waits for the opener's
+    // output, not for time. Empty when nothing came (a guard ends a wait of ten seconds).
     std::string WaitForOpener() {
-        const fs::path out = scratch / "out";
-        for (int i = 0; i < 1000 && !fs::exists(out); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::string received = ReadFileBytes(out);
-        fs::remove(out);
+        const int pipe = ::open((scratch / "out").c_str(), O_RDONLY | O_NONBLOCK);
+        std::string received;
+        while (pipe >= 0) {
+            pollfd ready{pipe, POLLIN, 0};
+            if (::poll(&ready, 1, 10000) <= 0)
+                break;
+            char buffer[4096];
+            const ssize_t count = ::read(pipe, buffer, sizeof buffer);
+            if (count > 0)
+                received.append(buffer, static_cast<std::size_t>(count));
+            else if (count == 0 && (!received.empty() || (ready.revents & POLLHUP)))
+                break; // the opener has written and closed the pipe
+            else if (count < 0 && errno != EAGAIN && errno != EINTR)
+                break;
+        }
+        if (pipe >= 0)
+            ::close(pipe);
         return received;
     }
 

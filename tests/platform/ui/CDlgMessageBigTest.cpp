@@ -79,12 +79,12 @@ TEST_F(LargeMessageDialog, AFileThatCannotBeWrittenIsReported) {
 
 TEST_F(LargeMessageDialog, GrowingTheDialogGrowsTheViewAndMovesTheButtons) {
     ShowModalAndDo(dialog, [&]() {
-        RunEventsFor(100);
+        HandlePendingEvents();
         const wxRect frame = dialog.GetFrame()->GetRect();
         const wxPoint ok = dialog.GetOkButton()->GetPosition();
         const wxPoint save = dialog.GetSaveButton()->GetPosition();
         dialog.SetClientSize(dialog.GetClientSize() + wxSize(100, 50));
-        RunEventsFor(200);
+        RunEventsUntil([&] { return dialog.GetOkButton()->GetPosition() == ok + wxPoint(100, 50); });
         EXPECT_EQ(dialog.GetFrame()->GetRect(),
                   wxRect(frame.x, frame.y, frame.width + 100, frame.height + 50));
         EXPECT_EQ(dialog.GetOkButton()->GetPosition(), ok + wxPoint(100, 50));
@@ -95,7 +95,7 @@ TEST_F(LargeMessageDialog, GrowingTheDialogGrowsTheViewAndMovesTheButtons) {
 
 TEST_F(LargeMessageDialog, EnterInTheViewStaysButTabMovesOn) {
     int result = ShowModalAndDo(dialog, [&]() {
-        RunEventsFor(50);
+        RunEventsUntil([&] { return wxWindow::FindFocus() == dialog.GetOkButton(); });
         EXPECT_EQ(wxWindow::FindFocus(), dialog.GetOkButton());
         SendKey(&dialog, wxEVT_CHAR_HOOK, WXK_TAB);
         EXPECT_EQ(wxWindow::FindFocus(), dialog.GetView());

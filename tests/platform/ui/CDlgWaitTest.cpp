@@ -5,6 +5,8 @@
 #include <wx/stattext.h>
 #include <wx/uiaction.h>
 
+#include <functional>
+
 #include "platform/core/UserInterface.h"
 #include "platform/ui/CDlgWait.h"
 #include "platform/ui/CMessageBoxEx.h"
@@ -128,84 +130,113 @@ TEST(ProgressBar, BarCoversTheDoneFractionAndAnEmptyRangeDrawsAnEmptyBar) {
     auto* bar = new CStaticProgress(&frame, wxID_ANY, wxDefaultPosition, wxSize(202, 12));
     frame.Show();
     bar->SetRange(0, 0);
-    RunEventsFor(50);
-    EXPECT_GT(bar->GetPaintCount(), 0);
+    EXPECT_TRUE(RunEventsUntil([&] { return bar->GetPaintCount() > 0; }));
 }
 
-// A window whose button counts its clicks and which counts its paints.
+// A window whose button counts its clicks and presses and which counts its paints; duringPaint
+// runs inside the paint handler.
 class CCountingFrame : public wxFrame {
 public:
     CCountingFrame() : wxFrame(nullptr, wxID_ANY, "input", wxPoint(50, 50), wxSize(300, 200)) {
         button = new wxButton(this, wxID_ANY, "Press", wxPoint(20, 20), wxSize(150, 60));
         button->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ++clicks; });
+        button->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
+            ++presses;
+            event.Skip();
+        });
         Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
             wxPaintDC dc(this);
             ++paints;
+            if (duringPaint)
+                duringPaint();
         });
+    }
+    // A press of the left button on the button, as the toolkit hands it to the program.
+    bool Press() {
+        wxMouseEvent press(wxEVT_LEFT_DOWN);
+        press.SetEventObject(button);
+        press.SetPosition(wxPoint(10, 10));
+        return button->GetEventHandler()->ProcessEvent(press);
     }
     wxButton* button;
     int clicks = 0;
+    int presses = 0;
     int paints = 0;
+    std::function<void()> duringPaint;
 };
 
-void ClickOn(wxWindow* window) {
+// Moves the pointer onto the window through the display, and clicks there when asked; false
+// when the display did not take the simulated pointer.
+bool PointAt(wxWindow* window) {
+    const wxPoint target = window->GetScreenRect().GetPosition() + wxPoint(20, 20);
     wxUIActionSimulator simulator;
-    simulator.MouseMove(window->GetScreenRect().GetPosition() + wxPoint(20, 20));
-    RunEventsFor(50);
-    simulator.MouseClick();
+    simulator.MouseMove(target);
+    return RunEventsUntil([target] { return wxGetMousePosition() == target; });
 }
 
+// The pump gives no input a chance to wait for: with nothing on the queue every call returns at
+// once, so a pump that waited would hang here (and the test run's time-out would say so).
 TEST(WaitPump, NeverWaitsForInput) {
-    const auto start = std::chrono::steady_clock::now();
+    HandlePendingEvents();
     for (int i = 0; i < 1000; ++i)
-        PumpWaitMessages();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        EXPECT_EQ(PumpWaitMessages(), 0);
 }
 
-// Real mouse and key input through the display, in one test so that no two of them run at the
-// same time; the windows keep to a corner of the screen that other tests leave free.
-TEST(RealInput, ClicksDuringThePumpAreDroppedAndEscapeAnswersNo) {
+// While the pump runs, windows repaint and the mouse and key input that arrives is dropped: a
+// press handed to the button from inside a repaint the pump runs never reaches it; outside the
+// pump the same press does.
+TEST(WaitPump, RepaintsButDropsInputThatArrivesMeanwhile) {
+    auto* frame = new CCountingFrame;
+    ASSERT_TRUE(ShowAndWait(*frame));
+    bool pressed = false;
+    frame->duringPaint = [&] {
+        if (!pressed) {
+            pressed = true;
+            frame->Press();
+        }
+    };
+    frame->paints = 0;
+    frame->Refresh();
+    for (long i = 0; i < 1000000 && frame->paints == 0; ++i)
+        PumpWaitMessages();
+    EXPECT_GT(frame->paints, 0);
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(frame->presses, 0) << "the press during the pump was dropped";
+    frame->duringPaint = nullptr;
+    frame->Press();
+    EXPECT_EQ(frame->presses, 1) << "outside the pump the press arrives";
+    frame->Destroy();
+}
+
+// Real mouse and key input through the display, a smoke test of the whole road in one test so
+// that no two such inputs run at the same time; the windows keep to a corner of the screen that
+// other tests leave free. The display must take simulated input (Xvfb with its XTEST extension
+// does): without it the test fails and says so.
+TEST(RealInput, AClickReachesTheButtonAndEscapeAnswersNo) {
     const wxSize display = wxGetDisplaySize();
     const wxPoint corner(display.x - 420, display.y - 320);
     auto* frame = new CCountingFrame;
     frame->Move(corner);
-    frame->Show();
-    RunEventsFor(200);
-
-    // Without the pump a click is delivered: the simulator reaches the window.
-    ClickOn(frame->button);
-    RunEventsFor(200);
-    if (frame->clicks != 1) {
-        frame->Destroy();
-        GTEST_SKIP() << "the display does not take simulated input";
-    }
-
-    ClickOn(frame->button);
-    frame->paints = 0;
-    frame->Refresh();
-    for (int i = 0; i < 40; ++i) {
-        PumpWaitMessages();
-        wxMilliSleep(5);
-    }
-    EXPECT_GT(frame->paints, 0);
-    RunEventsFor(200);
-    EXPECT_EQ(frame->clicks, 1);
+    ASSERT_TRUE(ShowAndWait(*frame));
+    wxUIActionSimulator simulator;
+    const bool pointed = PointAt(frame->button);
+    if (pointed)
+        simulator.MouseClick();
+    const bool clicked = pointed && RunEventsUntil([frame] { return frame->clicks == 1; });
     frame->Destroy();
+    ASSERT_TRUE(clicked) << "the display did not deliver simulated input: run the window tests on an X "
+                            "server that takes it (Xvfb with XTEST)";
 
     CMessageBoxEx box(MB_YESNO | MB_ICONQUESTION, "Question?", "", nullptr);
     box.Move(corner);
     int result = ShowModalAndDo(box, [&]() {
-        RunEventsFor(100);
-        wxUIActionSimulator simulator;
-        simulator.MouseMove(box.GetScreenRect().GetPosition() + wxPoint(5, 5));
-        RunEventsFor(50);
-        simulator.Char(WXK_ESCAPE);
-        RunEventsFor(300);
-        if (box.IsModal())
-            box.EndModal(-2);
+        RunEventsUntil([&box] { return box.IsActive(); });
+        PointAt(&box);
+        wxUIActionSimulator keys;
+        keys.Char(WXK_ESCAPE);
+        // The guard of ShowModalAndDo ends the box with -1 when the key never arrives.
     });
-    if (result == -2)
-        GTEST_SKIP() << "the display does not take simulated keys";
+    EXPECT_NE(result, -1) << "the display did not deliver the simulated key";
     EXPECT_EQ(result, IDNO);
 }
 

@@ -51,8 +51,7 @@ protected:
             list->SetItem(i, 2, rows[i][2]);
             list->SetItemData(i, 1000 + i);
         }
-        frame.Show();
-        RunEventsFor(100);
+        ShowAndWait(frame);
     }
     ~PersonList() override { list->HideRowTip(); }
 
@@ -75,7 +74,7 @@ protected:
     }
     void Key(int key) {
         SendKey(list, wxEVT_KEY_DOWN, key);
-        RunEventsFor(30);
+        HandlePendingEvents();
     }
     void Focus(long row) {
         ClearListSelection(list);
@@ -168,14 +167,13 @@ TEST_F(PersonList, EnterMakesTheRowTheOnlySelectedOne) {
 TEST_F(PersonList, ArrowKeyReportsTheRowItMovedTo) {
     list->SetFocus();
     Focus(0);
-    RunEventsFor(50);
+    HandlePendingEvents();
     // The key goes through the list's inner window, which moves the selection.
     wxWindow* inner = Inner();
     ASSERT_NE(inner, nullptr);
     SendKey(inner, wxEVT_KEY_DOWN, WXK_DOWN);
     SendKey(inner, wxEVT_CHAR, WXK_DOWN);
-    RunEventsFor(50);
-    ASSERT_FALSE(pane->notes.empty());
+    ASSERT_TRUE(RunEventsUntil([&] { return !pane->notes.empty(); }));
     EXPECT_EQ(pane->notes.back().code, LN_ROWKEY);
     EXPECT_EQ(pane->notes.back().key, WXK_DOWN);
     EXPECT_EQ(pane->notes.back().row, 1);

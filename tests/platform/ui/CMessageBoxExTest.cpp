@@ -122,7 +122,7 @@ TEST(MessageBox, EnterReleasedOnTheFocusedButtonEndsWithItsResult) {
     CMessageBoxEx box(MB_YESNO, "Question?", "", nullptr);
     int result = ShowModalAndDo(box, [&]() {
         box.GetButton(IDNO)->SetFocus();
-        RunEventsFor(50);
+        RunEventsUntil([&] { return wxWindow::FindFocus() == box.GetButton(IDNO); });
         wxWindow* focus = wxWindow::FindFocus();
         ASSERT_EQ(focus, box.GetButton(IDNO));
         // A release without a press in the box (a key held from the caller) is ignored.
@@ -137,7 +137,7 @@ TEST(MessageBox, EnterReleasedOnTheFocusedButtonEndsWithItsResult) {
 TEST(MessageBox, TheFirstShownButtonHasTheFocus) {
     CMessageBoxEx box(MB_YESNOCANCEL, "Question?", "", nullptr);
     int result = ShowModalAndDo(box, [&]() {
-        RunEventsFor(50);
+        RunEventsUntil([&] { return wxWindow::FindFocus() == box.GetButton(IDYES); });
         EXPECT_EQ(wxWindow::FindFocus(), box.GetButton(IDYES));
         box.EndModal(IDCANCEL);
     });

@@ -23,15 +23,15 @@ TEST(GlobalFonts, IndexChoosesStyleAndAnyOtherIndexIsTheNormalFont) {
 TEST(GlobalFonts, ScaledCopyIsNullWhenItsHeightTruncatesToZero) {
     EXPECT_EQ(CreateScaledGlobalFont(0.0, 0), nullptr);
     EXPECT_EQ(CreateScaledGlobalFont(0.01, 0), nullptr);
-    std::unique_ptr<wxFont> doubled(CreateScaledGlobalFont(2.0, 1));
+    std::unique_ptr<wxFont> doubled = CreateScaledGlobalFont(2.0, 1);
     ASSERT_NE(doubled, nullptr);
     EXPECT_EQ(doubled->GetWeight(), wxFONTWEIGHT_BOLD);
     EXPECT_NEAR(doubled->GetFractionalPointSize(), 16.0, 1.5);
 }
 
 TEST(GlobalFonts, FontFromParamsCarriesStyleAndAngle) {
-    std::unique_ptr<CAngledFont> font(CreateFontFromParams(
-        nullptr, "Tahoma", 20, FONT_VARIABLE_PITCH | FONT_FAMILY_SWISS, true, false, true, 90.0));
+    std::unique_ptr<CAngledFont> font = CreateFontFromParams(
+        nullptr, "Tahoma", 20, FONT_VARIABLE_PITCH | FONT_FAMILY_SWISS, true, false, true, 90.0);
     ASSERT_NE(font, nullptr);
     EXPECT_TRUE(font->IsOk());
     EXPECT_EQ(font->GetWeight(), wxFONTWEIGHT_BOLD);

@@ -23,7 +23,12 @@ inline bool SaveScreenArea(wxWindow* window, wxRect rect, const wxString& name) 
     const wxString folder = ScreenshotFolder();
     if (folder.empty())
         return false;
-    RunEventsFor(400);
+    // Every shown window (popups too) draws what it has to draw before the picture is taken.
+    HandlePendingEvents();
+    for (wxWindow* shown : wxTopLevelWindows)
+        if (shown->IsShownOnScreen())
+            shown->Update();
+    HandlePendingEvents();
     const double scale = window->GetContentScaleFactor();
     rect.Inflate(8);
     const char* suffix = std::getenv("VELMORA_SCREENSHOT_SUFFIX");
@@ -38,16 +43,18 @@ inline bool SaveScreenArea(wxWindow* window, wxRect rect, const wxString& name) 
 
 inline bool SaveWindowPicture(wxTopLevelWindow* window, const wxString& name) {
     // The window manager places, frames and activates the window in its own time.
-    RunEventsFor(300);
+    RunEventsUntil([window] { return window->IsShownOnScreen(); });
+    HandlePendingEvents();
     window->Raise();
     // A click on the title bar makes it the active window, drawn as the user sees it.
     wxUIActionSimulator simulator;
     const wxRect frame = window->GetScreenRect();
     const wxPoint client = window->GetClientAreaOrigin() + window->GetPosition();
-    simulator.MouseMove(
-        wxPoint(frame.x + frame.width / 2, (frame.y + std::max(frame.y + 1, client.y - 2)) / 2));
-    RunEventsFor(50);
+    const wxPoint title(frame.x + frame.width / 2, (frame.y + std::max(frame.y + 1, client.y - 2)) / 2);
+    simulator.MouseMove(title);
+    RunEventsUntil([title] { return wxGetMousePosition() == title; });
     simulator.MouseClick();
-    RunEventsFor(400);
+    RunEventsUntil([window] { return window->IsActive(); });
+    HandlePendingEvents();
     return SaveScreenArea(window, window->GetScreenRect(), name);
 }

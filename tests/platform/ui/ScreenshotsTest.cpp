@@ -72,14 +72,18 @@ TEST(DISABLED_Screenshots, PersonListWithTooltip) {
     list->SetFocus();
     list->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
                        wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
-    RunEventsFor(300);
+    RunEventsUntil([&frame] { return frame.IsShownOnScreen(); });
+    HandlePendingEvents();
     wxRect row;
     list->GetItemRect(0, row);
     // The tip opens as for a user: the mouse rests on the row.
     wxPoint cursor = list->ClientToScreen(row.GetTopLeft() + wxPoint(80, row.height / 2));
     wxUIActionSimulator simulator;
     simulator.MouseMove(cursor);
-    RunEventsFor(1000);
+    RunEventsUntil([] {
+        CCustomToolTipCtrl* shown = CListCtrlQX::GetSharedHeader()->GetToolTip();
+        return shown && shown->IsShown();
+    });
     CCustomToolTipCtrl* tip = CListCtrlQX::GetSharedHeader()->GetToolTip();
     ASSERT_TRUE(tip && tip->IsShown());
     wxRect area = frame.GetScreenRect();

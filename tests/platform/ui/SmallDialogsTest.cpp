@@ -20,24 +20,12 @@
 
 namespace {
 
-XMLDocument* g_pSettings = nullptr;
-XMLDocument* TestSettings() {
-    return g_pSettings;
-}
-
-// A settings document registered for one test.
-struct Settings {
-    Settings() {
-        g_pSettings = &document;
-        previous = SetSettingsDocumentLookup(TestSettings);
-    }
-    ~Settings() {
-        SetSettingsDocumentLookup(previous);
-        g_pSettings = nullptr;
-    }
+// A settings document lent for one test.
+struct Settings : ISettingsDocument {
+    XMLDocument* GetSettingsDocument() const override { return &document; }
     XMLNode* Element(const std::wstring& name) const { return document.GetRoot()->FindChild(name); }
-    XMLDocument document;
-    SettingsDocumentLookup previous;
+    mutable XMLDocument document;
+    TScopedRegistration<const ISettingsDocument> lent{this};
 };
 
 std::vector<std::wstring> Entries(const MRUList& list) {

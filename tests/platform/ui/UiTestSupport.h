@@ -1,14 +1,13 @@
 #pragma once
 // Helpers of the GUI tests: running a modal dialog while a test drives it, letting the toolkit
-// work for a while, and sending key events.
+// handle events until what a test waits for has happened, and sending key events.
 
-#include <chrono>
 #include <functional>
 
+#include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
 #include <wx/timer.h>
-#include <wx/utils.h>
 #include <wx/window.h>
 
 // Runs the dialog modally; action runs once the modal loop is going. A dialog still open after
@@ -26,16 +25,57 @@ inline int ShowModalAndDo(wxDialog& dialog, std::function<void()> action) {
     return result;
 }
 
-// Lets the toolkit handle its events for the given time.
-inline void RunEventsFor(int milliseconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (std::chrono::steady_clock::now() < end) {
-        if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
-            loop->YieldFor(wxEVT_CATEGORY_ALL);
-        else
-            wxYield();
-        wxMilliSleep(5);
-    }
+// Handles the toolkit's events until done() holds and says whether it does. It waits on events,
+// never on the clock: done() is asked again each time the events that arrived have been handled
+// (at the idle event after them). A guard timer ends a wait that no event would end, so that a
+// failing test reports instead of hanging.
+inline bool RunEventsUntil(const std::function<bool()>& done, int guardMilliseconds = 10000) {
+    struct Waiter : wxEvtHandler {
+        wxEventLoop loop;
+        const std::function<bool()>* done = nullptr;
+        void OnIdle(wxIdleEvent& event) {
+            event.Skip();
+            if ((*done)())
+                loop.ScheduleExit();
+        }
+        void OnGuard(wxTimerEvent&) { loop.ScheduleExit(); }
+    } waiter;
+    if (done())
+        return true;
+    waiter.done = &done;
+    wxTheApp->Bind(wxEVT_IDLE, &Waiter::OnIdle, &waiter);
+    wxTimer guard(&waiter);
+    waiter.Bind(wxEVT_TIMER, &Waiter::OnGuard, &waiter);
+    guard.StartOnce(guardMilliseconds);
+    wxWakeUpIdle();
+    waiter.loop.Run();
+    guard.Stop();
+    wxTheApp->Unbind(wxEVT_IDLE, &Waiter::OnIdle, &waiter);
+    return done();
+}
+
+// Handles the events that are waiting now (showing, sizing, painting, posted calls) and returns at
+// the first idle event after them.
+inline void HandlePendingEvents() {
+    struct Once : wxEvtHandler {
+        wxEventLoop loop;
+        void OnIdle(wxIdleEvent& event) {
+            event.Skip();
+            loop.ScheduleExit();
+        }
+    } once;
+    wxTheApp->Bind(wxEVT_IDLE, &Once::OnIdle, &once);
+    wxWakeUpIdle();
+    once.loop.Run();
+    wxTheApp->Unbind(wxEVT_IDLE, &Once::OnIdle, &once);
+}
+
+// Shows the window and waits until it is on the screen with its first events handled.
+inline bool ShowAndWait(wxWindow& window) {
+    window.Show();
+    const bool shown = RunEventsUntil([&window] { return window.IsShownOnScreen(); });
+    HandlePendingEvents();
+    return shown;
 }
 
 // Sends a key event of the type to the window's handlers.
