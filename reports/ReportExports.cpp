@@ -21,6 +21,7 @@
 #include "platform/ui/CWxDrawingSurface.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/PictureResources.h"
+#include "reports/ReportPictures.h"
 #include "reports/core/CReportViewBase.h"
 #include "reports/core/PictureExport.h"
 #include "reports/core/ReportFormat.h"
@@ -131,6 +132,12 @@ wxString MakeFileChooserFilter(const wxString& filter) {
 bool SavePagesAsPictures(CReportViewBase& view, const DeviceCaps& device, const std::wstring& path,
                          const gfx::Rect* given) {
     wxBusyCursor busy;
+    {
+        // Every page is exported, also those that a preview has not yet laid out.
+        CReportDevice layout(device, GetWxTextMeasurer());
+        while (view.ContinueLayout(layout, nullptr, -1)) {
+        }
+    }
     const int page = view.m_nCurPage;
     view.SaveLayoutState();
     gfx::Rect rect{0, 0, view.m_rcPage.right, view.m_rcPage.bottom};
@@ -212,6 +219,8 @@ std::wstring PictureToRtf(const std::wstring& path, int resourceId, int w, int h
         if (path.empty() || !picture.LoadFile(wxString(path)))
             picture = wxImage();
     }
+    if (!picture.IsOk())
+        picture = LoadReportPicture(resourceId, w, h);
     if (!picture.IsOk() && !LoadPictureResource(resourceId, picture))
         return std::wstring();
     const gfx::Rect place = gfx::PlacePicture(gfx::Size{picture.GetWidth(), picture.GetHeight()},
