@@ -151,6 +151,13 @@ void CReportView::Paginate(CReportDevice& dc, int paragraphs) {
                 line.rect.bottom = y;
                 line.page = page;
             }
+            // A paragraph whose first line went on to the next page begins there.
+            for (const CReportLine& line : paragraph.lines)
+                if (line.page != 0) {
+                    paragraph.firstPage = line.page;
+                    paragraph.textRect.top = line.rect.top;
+                    break;
+                }
             paragraph.lastPage = page;
             if (picture && paragraph.firstPage == paragraph.lastPage)
                 y = std::max(y, paragraph.textRect.top + pictureHeight);
