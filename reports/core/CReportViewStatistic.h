@@ -53,7 +53,7 @@ public:
 
     const std::vector<std::unique_ptr<CReportTableObjects>>& Rows() const { return m_arrTables; }
 
-private:
+protected:
     // A new ordinary row of columns, indented by levels, appended to the list.
     CReportTableObjects& AddRow(int columns, int indent);
     void AddMarker(int kind);
@@ -66,6 +66,7 @@ private:
     void AddLineRow();
     void AddSpaceRow();
 
+private:
     std::vector<std::unique_ptr<CReportTableObjects>> m_arrTables;
     std::vector<bool> m_hasFont; // the styles this view made a font for
 };
