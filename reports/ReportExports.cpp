@@ -11,7 +11,7 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
-#include <wx/quantize.h>
+#include <wx/palette.h>
 #include <wx/tokenzr.h>
 #include <wx/utils.h>
 
@@ -53,10 +53,19 @@ bool SaveImage(wxImage image, const std::wstring& path) {
     if (format == PictureFormat::None)
         return false;
     if (format == PictureFormat::Gif) {
-        // GIF holds at most 256 colours.
-        wxImage reduced;
-        wxQuantize::Quantize(image, reduced, 256);
-        image = reduced;
+        // GIF holds at most 256 colours. The toolkit's own reduction writes outside its memory, so
+        // the image gets its palette here and the GIF writer only looks the colours up.
+        image = image.Copy();
+        const std::vector<std::uint8_t> colours =
+            ReduceToPalette(image.GetData(), static_cast<std::size_t>(image.GetWidth()) * image.GetHeight());
+        const int count = static_cast<int>(colours.size() / 3);
+        std::vector<unsigned char> red(count), green(count), blue(count);
+        for (int i = 0; i < count; ++i) {
+            red[i] = colours[i * 3];
+            green[i] = colours[i * 3 + 1];
+            blue[i] = colours[i * 3 + 2];
+        }
+        image.SetPalette(wxPalette(count, red.data(), green.data(), blue.data()));
     }
     const std::filesystem::path target(path);
     std::filesystem::path temporary = target;
