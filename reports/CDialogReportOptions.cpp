@@ -1,5 +1,7 @@
 #include "reports/CDialogReportOptions.h"
 
+#include <algorithm>
+
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -145,7 +147,8 @@ void CDialogReportOptions::BuildControls() {
     // Filter and date range.
     auto* filterGrid = new wxFlexGridSizer(2, gap / 2, gap);
     filterGrid->AddGrowableCol(1, 1);
-    filterGrid->Add(new wxStaticText(this, wxID_ANY, L(IDS_FILTER)), 0, wxALIGN_CENTER_VERTICAL);
+    auto* filterLabel = new wxStaticText(this, wxID_ANY, L(IDS_FILTER));
+    filterGrid->Add(filterLabel, 0, wxALIGN_CENTER_VERTICAL);
     m_pFilter = new wxChoice(this, IDC_FILTER);
     for (const std::wstring& entry : CReportOptionsController::FilterEntries())
         m_pFilter->Append(entry);
@@ -160,12 +163,29 @@ void CDialogReportOptions::BuildControls() {
     dateRow->Add(m_pCalendar, 0, wxLEFT | wxALIGN_CENTER_VERTICAL, gap / 2);
     filterGrid->Add(dateRow, 1, wxEXPAND);
     top->Add(filterGrid, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 2 * gap);
+    // The labels of both grids take one width, so that their fields line up.
+    int labelWidth = 0;
+    for (wxSizerItem* item : grid->GetChildren())
+        if (item->GetWindow() && dynamic_cast<wxStaticText*>(item->GetWindow()))
+            labelWidth = std::max(labelWidth, item->GetWindow()->GetBestSize().x);
+    for (wxWindow* text : {static_cast<wxWindow*>(filterLabel), static_cast<wxWindow*>(m_pDateLabel)})
+        labelWidth = std::max(labelWidth, text->GetBestSize().x);
+    for (wxSizerItem* item : grid->GetChildren())
+        if (item->GetWindow() && dynamic_cast<wxStaticText*>(item->GetWindow()))
+            item->GetWindow()->SetMinSize(wxSize(labelWidth, -1));
+    filterLabel->SetMinSize(wxSize(labelWidth, -1));
+    m_pDateLabel->SetMinSize(wxSize(labelWidth, -1));
 
     // The persons.
     top->Add(new wxStaticText(this, wxID_ANY, L(IDS_PERSONS)), 0, wxLEFT | wxRIGHT | wxTOP, 2 * gap);
     m_pList = new CPersonCheckList(this, m_controller);
     m_pList->SetMinSize(FromDIP(wxSize(420, 200)));
     m_pList->AppendColumn(L(IDS_PERSONS), wxLIST_FORMAT_LEFT, FromDIP(380));
+    // The one column fills the list, however wide the dialog is made.
+    m_pList->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        m_pList->SetColumnWidth(0, std::max(FromDIP(100), m_pList->GetClientSize().x));
+    });
     top->Add(m_pList, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 2 * gap);
 
     // Buttons.

@@ -91,7 +91,10 @@ private:
             m_x = m_s;
             break;
         case L'a':
-            m_x = m_s + tag.argument * Width(L" ");
+            // A column of that many characters, measured by a digit (wider than a blank, about
+            // the width of a letter), so that labels of that length end before it; a longer label
+            // is never written over.
+            m_x = std::max(m_x, m_s + tag.argument * Width(L"0"));
             break;
         case L'c':
             m_colour = tag.argument;

@@ -96,6 +96,8 @@ TEST_F(ParagraphLayout, LevelsColumnsAndTheNoHangTag) {
     EXPECT_EQ(Pieces(Measure({L"<l2><i>aaa bbb ccc"}, 150).lines[0]), "60,0:aaa bbb 60,24:ccc");
     // A column of 10 blanks, then the tab as four blanks.
     EXPECT_EQ(Pieces(Measure({L"Vater:<a10>\tOtto"}, 400).lines[0]), "0,0:Vater: 100,0:    Otto");
+    // A label wider than its column (wide characters here) is never written over.
+    EXPECT_EQ(Pieces(Measure({L"\u7236\u89AA:<a3>\tOtto"}, 400).lines[0]), "0,0:\u7236\u89AA: 50,0:    Otto");
     // A line feed breaks the line; the next record starts one step in unless <i> came before.
     const CReportParagraph paragraph = Measure({L"aa\nbb", L"cc", L"<i>dd", L"ee"}, 400);
     EXPECT_EQ(Pieces(paragraph.lines[0]), "0,0:aa 30,24:bb");
