@@ -1,7 +1,7 @@
 #include "reports/core/CSessionReportDocument.h"
 
 #include "app/session/CFamilySession.h"
-#include "model/statistics/CFamilyStatistics.h"
+#include "app/session/PersonTexts.h"
 
 CSessionReportDocument::CSessionReportDocument(CFamilySession& session) : m_session(session) {}
 
@@ -39,6 +39,7 @@ int CSessionReportDocument::GetGenerations() const {
     return m_session.m_nGenerations;
 }
 
-std::wstring CSessionReportDocument::GetPersonDisplayName(const CPerson* person, bool, bool) {
-    return CFamilyStatistics::GetPersonDisplayName(const_cast<CPerson*>(person));
+std::wstring CSessionReportDocument::GetPersonDisplayName(const CPerson* person, bool withNameParts,
+                                                         bool twoLines) {
+    return ::GetPersonDisplayName(person, withNameParts, twoLines);
 }
