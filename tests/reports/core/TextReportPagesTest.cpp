@@ -2,6 +2,9 @@
 // golden files, the pagination of spacers, separators and portraits, the pagination in steps of
 // the preview, and the RTF of the text reports.
 
+#include <cstring>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "app/settings/CReportOptions.h"
@@ -14,7 +17,9 @@
 #include "reports/core/ReportFactory.h"
 #include "tests/reports/support/CAdlerFamily.h"
 #include "tests/reports/support/ReportTestSupport.h"
+#include "tests/reports/support/RunCommand.h"
 #include "tests/support/RecordingUserInterface.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -36,6 +41,25 @@ const char* NameOf(EReportKind kind) {
         return "statistics";
     }
     return "";
+}
+
+// The text of an HTML page: the tags left out, the characters that markup escapes given back.
+std::string TextOfHtml(const std::string& html) {
+    std::string text;
+    for (std::size_t i = 0; i < html.size(); ++i) {
+        if (html[i] == '<') {
+            i = html.find('>', i);
+            if (i == std::string::npos)
+                break;
+            continue;
+        }
+        text += html[i];
+    }
+    for (const auto& [entity, character] :
+         {std::pair{"&lt;", "<"}, std::pair{"&gt;", ">"}, std::pair{"&quot;", "\""}, std::pair{"&amp;", "&"}})
+        for (std::size_t at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1))
+            text.replace(at, std::strlen(entity), character);
+    return text;
 }
 
 class TextReportPages : public ::testing::Test {
@@ -240,6 +264,50 @@ TEST_F(TextReportPages, TheRtfOfTheTextReports) {
         ASSERT_GE(depth, 0);
     }
     EXPECT_EQ(depth, 0);
+}
+
+TEST_F(TextReportPages, ARealReaderGetsTheTextsOfEveryReportFromItsRtfFile) {
+    // The headings stand in the page header, which the reader leaves out; the test of the RTF
+    // above finds them in the file. Hans's mother has a brother with a son: a cousin for the cousins' report.
+    CPerson* uncle = adler.AddPerson(L"Paul", L"Kurz", GENDER_MALE);
+    CPerson* cousin = adler.AddPerson(L"Tom", L"Kurz", GENDER_MALE);
+    adler.Family().AddParentToPerson(uncle, adler.lena, 0);
+    adler.Family().AddChildToPartnership(
+        adler.Family().AddPartnerToPerson(uncle, adler.AddPerson(L"Rita", L"Kurz", GENDER_FEMALE), 0), cousin,
+        0);
+    adler.Renumber();
+    const struct {
+        EReportKind kind;
+        std::vector<std::string> texts;
+    } reports[] = {
+        {EReportKind::Ancestors, {"Otto Adler", "Erna Adler, geb. Erna Kurz", "Mutter:", "Lena Kurz"}},
+        {EReportKind::Descendants, {"Jan Adler", "Eva Adler", "Grab {Nord} <f12> a\\b Ω Б €"}},
+        {EReportKind::DescendantsHierarchy, {"Hans Adler", "Jan Adler", "Eva Adler"}},
+        {EReportKind::AllPersons, {"Maria Adler", "Otto Adler", "Lena Kurz", "Tom Kurz"}},
+        {EReportKind::Biography, {"Hans Adler", "Schlosser", "Kassel"}},
+        {EReportKind::Cousins, {"Tom Kurz", "Vater: (Verwandte) Paul Kurz"}},
+        {EReportKind::Statistics, {"Adler", "Total", "Erna Adler"}},
+    };
+    ScratchFolder folder;
+    for (const auto& report : reports) {
+        SCOPED_TRACE(NameOf(report.kind));
+        std::unique_ptr<CReportViewBase> view = CreateReportView(report.kind, &adler.Document());
+        ASSERT_TRUE(view->SetReportType(ReportTypeOf(report.kind), false));
+        if (auto* text = dynamic_cast<CReportView*>(view.get()))
+            text->m_nDisplay = 2;
+        LayOutForPrint(*view, measurer);
+        const std::filesystem::path file = folder.Path() / (std::string(NameOf(report.kind)) + ".rtf");
+        ASSERT_TRUE(view->ExportRtfToFile(file.wstring(), measurer, 96, 96));
+        // As HTML, since the plain text of the reader leaves out tables with paragraphs in cells.
+        const std::string text = TextOfHtml(
+            RunCommandOutput("pandoc --from=rtf --to=html --wrap=none '" + file.string() + "' 2>&1"));
+        ASSERT_FALSE(text.empty()) << "pandoc (scripts/install-deps.sh) reads the file";
+        for (const std::string& expected : report.texts)
+            EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+        for (const char* tag : {"<l", "<a", "<i>", "<x>"})
+            EXPECT_EQ(text.find(tag), std::string::npos) << "markup never reaches the file\n" << text;
+    }
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 } // namespace
