@@ -3,14 +3,17 @@
 // places, notes): the entries composed, the whole report paginated for an A4 printer at 300 dpi,
 // and what the preview waits for before it shows its first pages. Text is measured by the fixed
 // measurer, so the figures are the reports' own work without the toolkit's text shaping. Prints
-// the best of three rounds per size and how the times grow from 10,000 to 100,000 persons.
+// the best of three rounds per size and how the times grow from 10,000 to 100,000 persons, as
+// time on the clock and as processor time of the thread (steadier on a loaded machine).
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/session/CFamilySession.h"
 #include "app/settings/CReportOptions.h"
@@ -27,9 +30,28 @@
 
 namespace {
 
-double Seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
+
+// A time on the clock and the thread's processor time, from the start of a piece of work.
+struct Stopwatch {
+    std::chrono::steady_clock::time_point wall = std::chrono::steady_clock::now();
+    double cpu = ThreadSeconds();
+};
+
+struct Time {
+    double wall = 1e9;
+    double cpu = 1e9;
+    // The best of the rounds so far and the round of the stopwatch.
+    void Keep(const Stopwatch& since) {
+        wall = std::min(wall,
+                        std::chrono::duration<double>(std::chrono::steady_clock::now() - since.wall).count());
+        cpu = std::min(cpu, ThreadSeconds() - since.cpu);
+    }
+};
 
 DeviceCaps A4At300() {
     DeviceCaps caps;
@@ -40,10 +62,10 @@ DeviceCaps A4At300() {
 }
 
 struct Times {
-    double entries = 0;    // the entries of every person composed
-    double whole = 0;      // entries and all pages, as printing needs them
-    double firstPages = 0; // entries and the first pages, as the preview shows them
-    double statistics = 0; // the statistics report: figures and pages
+    Time entries;    // the entries of every person composed
+    Time whole;      // entries and all pages, as printing needs them
+    Time firstPages; // entries and the first pages, as the preview shows them
+    Time statistics; // the statistics report: figures and pages
     int pages = 0;
     int statisticsPages = 0;
 };
@@ -90,15 +112,15 @@ private:
 Times Measure(int size) {
     BenchFamily family(size);
     const gfx::CFixedTextMeasurer measurer;
-    Times best{1e9, 1e9, 1e9, 1e9, 0, 0};
+    Times best;
     for (int round = 0; round < 3; ++round) {
         {
             CReportView view(&family.Document());
             view.SetReportType(CReportView::TYPE_ALL_PERSONS, false);
             view.m_nDisplay = 2; // the full entries
-            auto start = std::chrono::steady_clock::now();
+            const Stopwatch start;
             view.BuildReport(CReportView::TYPE_ALL_PERSONS);
-            best.entries = std::min(best.entries, Seconds(start));
+            best.entries.Keep(start);
         }
         {
             CReportView view(&family.Document());
@@ -106,9 +128,9 @@ Times Measure(int size) {
             view.m_nDisplay = 2;
             CReportDevice device(A4At300(), measurer);
             CPrintInfo info;
-            auto start = std::chrono::steady_clock::now();
+            const Stopwatch start;
             view.OnBeginPrinting(device, &info);
-            best.whole = std::min(best.whole, Seconds(start));
+            best.whole.Keep(start);
             best.pages = view.m_nPages;
         }
         {
@@ -118,9 +140,9 @@ Times Measure(int size) {
             CReportDevice device(A4At300(), measurer);
             CPrintInfo info;
             info.m_bPreview = true;
-            auto start = std::chrono::steady_clock::now();
+            const Stopwatch start;
             view.OnBeginPrinting(device, &info);
-            best.firstPages = std::min(best.firstPages, Seconds(start));
+            best.firstPages.Keep(start);
         }
         {
             std::unique_ptr<CReportViewBase> view =
@@ -128,9 +150,9 @@ Times Measure(int size) {
             view->SetReportType(ReportTypeOf(EReportKind::Statistics), false);
             CReportDevice device(A4At300(), measurer);
             CPrintInfo info;
-            auto start = std::chrono::steady_clock::now();
+            const Stopwatch start;
             view->OnBeginPrinting(device, &info);
-            best.statistics = std::min(best.statistics, Seconds(start));
+            best.statistics.Keep(start);
             best.statisticsPages = view->m_nPages;
         }
     }
@@ -144,15 +166,19 @@ int main() {
     for (int size : {10000, 100000}) {
         results[size] = Measure(size);
         const Times& t = results[size];
-        std::printf("%7d persons: all persons report: entries %.3f s, entries and %d pages %.3f s, preview's "
-                    "first pages %.3f s; statistics report (%d pages) %.3f s\n",
-                    size, t.entries, t.pages, t.whole, t.firstPages, t.statisticsPages, t.statistics);
+        std::printf("%7d persons, all persons report with %d pages; statistics report with %d pages\n", size,
+                    t.pages, t.statisticsPages);
+        for (const auto& [name, time] :
+             {std::pair{"entries", t.entries}, std::pair{"entries and all pages", t.whole},
+              std::pair{"preview's first pages", t.firstPages}, std::pair{"statistics report", t.statistics}})
+            std::printf("    %-24s %7.3f s on the clock, %7.3f s processor\n", name, time.wall, time.cpu);
     }
     const Times& small = results[10000];
     const Times& large = results[100000];
-    std::printf("growth 10,000 -> 100,000: entries x%.1f, whole report x%.1f, first pages x%.1f, statistics "
-                "x%.1f\n",
-                large.entries / small.entries, large.whole / small.whole, large.firstPages / small.firstPages,
-                large.statistics / small.statistics);
+    std::printf(
+        "growth 10,000 -> 100,000 (processor time): entries x%.1f, whole report x%.1f, first pages x%.1f, "
+        "statistics x%.1f\n",
+        large.entries.cpu / small.entries.cpu, large.whole.cpu / small.whole.cpu,
+        large.firstPages.cpu / small.firstPages.cpu, large.statistics.cpu / small.statistics.cpu);
     return 0;
 }
