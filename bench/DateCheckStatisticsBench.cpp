@@ -3,6 +3,7 @@
 // with a marriage. Prints the best of three rounds per size and how the times grow from 10,000
 // to 100,000 persons.
 
+#include "bench/support/BenchDateWords.h"
 #include "bench/support/SyntheticFamily.h"
 #include "model/checks/CDateCheck.h"
 #include "model/dates/CDates.h"
@@ -31,27 +32,12 @@ double Seconds(std::chrono::steady_clock::time_point since) {
 // The family's dates with the keyword lists of phrases, registered as the open family's.
 class BenchDates : public IDateContext {
 public:
-    BenchDates() {
-        const wchar_t* qualifiers[] = {L"", L"about", L"estimated", L"calculated"};
-        const wchar_t* relations[] = {L"", L"from", L"to", L"after", L"before"};
-        for (int i = 0; i < 4; ++i)
-            m_types.push_back(new CType(i + 1, qualifiers[i]));
-        for (int i = 0; i < 5; ++i)
-            m_formats.push_back(new CType(i + 1, relations[i]));
-        m_dates.m_pDateTypes = &m_types;
-        m_dates.m_pDateFormats = &m_formats;
-    }
-    ~BenchDates() override {
-        m_dates.RemoveAll();
-        for (CType* type : m_types)
-            delete type;
-        for (CType* type : m_formats)
-            delete type;
-    }
+    BenchDates() { m_words.LendTo(m_dates); }
+    ~BenchDates() override { m_dates.RemoveAll(); }
     CDates* GetCurrentDates() override { return &m_dates; }
 
+    CBenchDateWords m_words; // before the dates, which use them
     CDates m_dates;
-    IFamilyGroup::TypeArray m_types, m_formats;
 
 private:
     TScopedRegistration<IDateContext> m_lent{this};

@@ -1,6 +1,7 @@
 // Throughput of date phrases: parsing a phrase into its two dates and writing it again, and
 // comparing two phrases, each over one million generated phrases of every form.
 
+#include "bench/support/BenchDateWords.h"
 #include "model/dates/CDate.h"
 #include "model/dates/CDates.h"
 #include "model/dates/DateChecks.h"
@@ -20,27 +21,12 @@ namespace {
 // The keyword lists of a family, in English.
 class BenchWords : public IDateContext {
 public:
-    BenchWords() {
-        const wchar_t* qualifiers[] = {L"", L"about", L"estimated", L"calculated"};
-        const wchar_t* relations[] = {L"", L"from", L"to", L"after", L"before"};
-        for (int i = 0; i < 4; ++i)
-            m_types.push_back(new CType(i + 1, qualifiers[i]));
-        for (int i = 0; i < 5; ++i)
-            m_formats.push_back(new CType(i + 1, relations[i]));
-        m_dates.m_pDateTypes = &m_types;
-        m_dates.m_pDateFormats = &m_formats;
-    }
-    ~BenchWords() override {
-        for (CType* type : m_types)
-            delete type;
-        for (CType* type : m_formats)
-            delete type;
-    }
+    BenchWords() { m_words.LendTo(m_dates); }
     CDates* GetCurrentDates() override { return &m_dates; }
 
 private:
+    CBenchDateWords m_words;
     CDates m_dates;
-    IFamilyGroup::TypeArray m_types, m_formats;
     TScopedRegistration<IDateContext> m_lent{this};
 };
 

@@ -1,5 +1,6 @@
 #include "reports/CTriboraPreview.h"
 
+#include <chrono>
 #include <cmath>
 
 #include <wx/dcbuffer.h>
@@ -18,6 +19,8 @@
 #include "reports/core/CReportViewBase.h"
 
 namespace {
+
+constexpr int kLayoutStep = 256; // paragraphs paginated between two looks at the clock
 
 // A magnifier with a plus or a minus, its hot spot in the middle of the glass.
 wxCursor MagnifierCursor(bool plus) {
@@ -86,6 +89,7 @@ CTriboraPreview::CTriboraPreview(wxWindow* parent, CReportViewWindow& view, IPre
     Bind(wxEVT_MOTION, &CTriboraPreview::OnMotion, this);
     Bind(wxEVT_MOUSEWHEEL, &CTriboraPreview::OnWheel, this);
     Bind(wxEVT_CHAR_HOOK, &CTriboraPreview::OnCharHook, this);
+    Bind(wxEVT_IDLE, &CTriboraPreview::OnIdle, this);
     ResetPrintState();
 }
 
@@ -135,6 +139,27 @@ void CTriboraPreview::RecalcView(int kind) {
     m_view.View().m_pPreviewInfo = &m_info;
     m_view.OnRecalcPreview(*m_pDevice, kind);
     TakePageCount();
+}
+
+bool CTriboraPreview::LayOutMore() {
+    CReportViewBase& view = m_view.View();
+    if (!m_pDevice || view.IsLayoutComplete())
+        return false;
+    // A slice of time, so that the window stays responsive while a long report is paginated.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(40);
+    bool more = true;
+    while (more && std::chrono::steady_clock::now() < until)
+        more = view.ContinueLayout(*m_pDevice, &m_info, kLayoutStep);
+    TakePageCount();
+    CommandsChanged();
+    Redraw();
+    return more;
+}
+
+void CTriboraPreview::OnIdle(wxIdleEvent& event) {
+    event.Skip();
+    if (m_viewAlive && LayOutMore())
+        event.RequestMore();
 }
 
 void CTriboraPreview::PrintFromPreview() {

@@ -39,6 +39,10 @@ public:
     // Draws the workspace and the pages shown, as the window's paint does.
     void DrawPages(wxDC& dc);
 
+    // Lays out more pages of a view that paginates in steps, for a moment of time; true while
+    // pages remain. The preview calls it when idle; the tests call it directly.
+    bool LayOutMore();
+
     const CPreviewController& Controller() const { return m_controller; }
     CPreviewController& Controller() { return m_controller; }
     CReportViewWindow& ViewWindow() { return m_view; }
@@ -63,6 +67,7 @@ private:
     void OnMotion(wxMouseEvent& event);
     void OnWheel(wxMouseEvent& event);
     void OnCharHook(wxKeyEvent& event);
+    void OnIdle(wxIdleEvent& event);
     gfx::Point ScrollPosition() const;
     void UpdateScrollArea();
     void TakePageCount();

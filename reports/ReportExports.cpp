@@ -11,7 +11,7 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
-#include <wx/quantize.h>
+#include <wx/palette.h>
 #include <wx/tokenzr.h>
 #include <wx/utils.h>
 
@@ -21,6 +21,7 @@
 #include "platform/ui/CWxDrawingSurface.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/PictureResources.h"
+#include "reports/ReportPictures.h"
 #include "reports/core/CReportViewBase.h"
 #include "reports/core/PictureExport.h"
 #include "reports/core/ReportFormat.h"
@@ -52,10 +53,19 @@ bool SaveImage(wxImage image, const std::wstring& path) {
     if (format == PictureFormat::None)
         return false;
     if (format == PictureFormat::Gif) {
-        // GIF holds at most 256 colours.
-        wxImage reduced;
-        wxQuantize::Quantize(image, reduced, 256);
-        image = reduced;
+        // GIF holds at most 256 colours. The toolkit's own reduction writes outside its memory, so
+        // the image gets its palette here and the GIF writer only looks the colours up.
+        image = image.Copy();
+        const std::vector<std::uint8_t> colours =
+            ReduceToPalette(image.GetData(), static_cast<std::size_t>(image.GetWidth()) * image.GetHeight());
+        const int count = static_cast<int>(colours.size() / 3);
+        std::vector<unsigned char> red(count), green(count), blue(count);
+        for (int i = 0; i < count; ++i) {
+            red[i] = colours[i * 3];
+            green[i] = colours[i * 3 + 1];
+            blue[i] = colours[i * 3 + 2];
+        }
+        image.SetPalette(wxPalette(count, red.data(), green.data(), blue.data()));
     }
     const std::filesystem::path target(path);
     std::filesystem::path temporary = target;
@@ -131,6 +141,12 @@ wxString MakeFileChooserFilter(const wxString& filter) {
 bool SavePagesAsPictures(CReportViewBase& view, const DeviceCaps& device, const std::wstring& path,
                          const gfx::Rect* given) {
     wxBusyCursor busy;
+    {
+        // Every page is exported, also those that a preview has not yet laid out.
+        CReportDevice layout(device, GetWxTextMeasurer());
+        while (view.ContinueLayout(layout, nullptr, -1)) {
+        }
+    }
     const int page = view.m_nCurPage;
     view.SaveLayoutState();
     gfx::Rect rect{0, 0, view.m_rcPage.right, view.m_rcPage.bottom};
@@ -212,6 +228,8 @@ std::wstring PictureToRtf(const std::wstring& path, int resourceId, int w, int h
         if (path.empty() || !picture.LoadFile(wxString(path)))
             picture = wxImage();
     }
+    if (!picture.IsOk())
+        picture = LoadReportPicture(resourceId, w, h);
     if (!picture.IsOk() && !LoadPictureResource(resourceId, picture))
         return std::wstring();
     const gfx::Rect place = gfx::PlacePicture(gfx::Size{picture.GetWidth(), picture.GetHeight()},

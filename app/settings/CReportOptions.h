@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "app/settings/TextStyle.h"
 
@@ -41,6 +42,18 @@ public:
     int m_nFotos = 2;    // photo display choice
     std::wstring m_strTitle;
     int m_bShowUnknown = 1; // include persons marked unknown (ShowUnkown)
+
+    // The choices of the report option dialogs, kept in memory for the rest of the run and never
+    // written to the settings file.
+    int m_nReportSortKey = 0;
+    int m_bReportSortDescending = 0;
+    int m_nReportGrouping = 0;
+    int m_nReportFilter = 0;
+    std::wstring m_strReportFilterRange;       // the date range of the filters by date, as a phrase
+    std::vector<int> m_arrReportFilterPersons; // identifiers of the persons chosen one by one
+    int m_nReportDisplay = 0;
+    std::wstring m_strStatisticTitle; // the title of the statistics report
+    std::wstring m_strCityListTitle;  // the title of report type 11
 
     // Element name of a style.
     static const wchar_t* StyleElementName(int style);

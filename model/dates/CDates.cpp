@@ -227,8 +227,10 @@ std::wstring CDates::GetEarliestDateText() {
         // Deleted dates and dates without text are no dates of the family.
         if (date.IsDeleted() || date.IsTextEmpty())
             continue;
+        // Only a date that is surely earlier wins; one that cannot be ordered against the
+        // earliest so far (a month or day on one side only) would otherwise win by its place.
         const int order = CompareDatePhraseToDates(earliest, &date, nullptr);
-        if (order == DATE_CMP_LATER || order == DATE_CMP_PARTIAL)
+        if (order == DATE_CMP_LATER)
             earliest = date.GetDateText();
     }
     return earliest;

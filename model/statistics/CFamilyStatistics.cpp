@@ -141,10 +141,12 @@ void CFamilyStatistics::FillMarriageInformations(FamilyInformation& info, CPerso
             couple = personBirth.empty() ? partnerBirth : personBirth;
         if (couple.empty())
             continue;
+        // A birth that cannot be ordered against the oldest so far (a month or day on one side
+        // only) never takes its place: otherwise the last such couple would win.
         const int order = info.m_strOldestPairBirth.empty()
                               ? DATE_CMP_LATER
                               : CompareDatePhrases(info.m_strOldestPairBirth, couple);
-        if (order == DATE_CMP_LATER || order == DATE_CMP_PARTIAL) {
+        if (order == DATE_CMP_LATER) {
             info.m_strOldestPairBirth = couple;
             info.m_nOldestPairPersonId = person->m_nID;
             info.m_nOldestPairPartnerId = partner->m_nID;

@@ -78,6 +78,12 @@ public:
     virtual void SaveLayoutState();
     virtual void RestoreLayoutState();
     virtual gfx::Size GetPrintableSize(const CReportDevice& dc) const;
+    // A view may paginate a long report in steps, so that the preview shows the first pages while
+    // the rest is laid out: false while pages remain to be placed (m_nPages counts those placed).
+    virtual bool IsLayoutComplete() const { return true; }
+    // Places up to the given number of paragraphs more (all for -1) with the device of the layout;
+    // true while pages remain.
+    virtual bool ContinueLayout(CReportDevice&, CPrintInfo*, int) { return false; }
 
     // The framework's steps of drawing and printing.
     virtual void OnDraw(CReportDevice& dc);
@@ -144,6 +150,9 @@ public:
 protected:
     // Takes the document, family and settings from the document again.
     void RefreshDocumentPointers();
+    // The screen resolution of the RTF export running (the size of its pictures).
+    int RtfDpiX() const { return m_nRtfDpiX; }
+    int RtfDpiY() const { return m_nRtfDpiY; }
 
 private:
     struct LayoutBackup {

@@ -1,11 +1,13 @@
 #pragma once
 // What the report and chart views need of the family document: the settings, the open family,
-// the document's title, the family's folder and name. The document implements it and hands it to
-// every view it creates; tests hand in their own.
+// the document's title, the family's folder and name, the main and the selected person, the
+// generations setting and the display names of persons. CSessionReportDocument serves it from
+// the family session; tests hand in their own.
 
 #include <string>
 
 class CFamily;
+class CPerson;
 class CTriboraOptions;
 
 class IReportDocument {
@@ -21,4 +23,13 @@ public:
     // The open family's folder (start folder of the export file choosers); empty without one.
     virtual std::wstring GetFamilyFolder() const = 0;
     virtual std::wstring GetFamilyName() const = 0;
+    // The main person (Sosa number 1); null without one.
+    virtual CPerson* GetMainPerson() = 0;
+    // The selected person: the person the tree is drawn for; null without one.
+    virtual CPerson* GetSelectedPerson() = 0;
+    // The generations setting: 2p + 1 for p generations on each side of a person.
+    virtual int GetGenerations() const = 0;
+    // The person's name as the document shows it: with the name parts (prefixes and suffixes)
+    // or the plain names, in one line or two.
+    virtual std::wstring GetPersonDisplayName(const CPerson* person, bool withNameParts, bool twoLines) = 0;
 };

@@ -101,8 +101,8 @@ public:
     int m_nColumns = 0;
     gfx::Rect m_rect;
     std::vector<std::unique_ptr<CReportTypeObject>> m_arrCells;
-    int m_nValue = 1; // set by the statistics report
-    int m_nValue2 = 0;
+    int m_nPageNo = 1;      // the page the statistics report places the row on
+    int m_nIndentLevel = 0; // the statistics report's indentation: 2 mm a level
     int m_nRowKind = ROW_ORDINARY;
     std::vector<unsigned> m_arrColumnPercents;
     double m_dRtfWidthScale = 1.0;

@@ -57,6 +57,8 @@ void AppendRtfText(std::wstring_view text, std::wstring& out) {
         if (c == L'\\' || c == L'{' || c == L'}') {
             out += L'\\';
             out += c;
+        } else if (c == L'\t') {
+            out += L"\\tab ";
         } else if (static_cast<std::uint32_t>(c) < 0x80) {
             out += c;
         } else {

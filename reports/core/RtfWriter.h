@@ -13,7 +13,7 @@
 
 // 'r' for 2 (right), 'c' for 6 (centred), 'l' for anything else.
 char RtfAlignChar(int align);
-// text escaped for RTF; line feeds stay line feeds.
+// text escaped for RTF; a tab becomes \tab, line feeds stay line feeds.
 std::wstring RtfEscapeText(std::wstring_view text);
 // Appends text escaped for RTF.
 void AppendRtfText(std::wstring_view text, std::wstring& out);

@@ -211,6 +211,10 @@ TEST_F(DateWordsTest, EarliestDateText) {
     add(L"1950", STATE_UNCHANGED);
     // Deleted dates and dates without text do not count.
     EXPECT_EQ(dates.GetEarliestDateText(), L"03.1899");
+    // A date that cannot be ordered against the earliest (the same year without the month) does
+    // not take its place.
+    add(L"1899", STATE_UNCHANGED);
+    EXPECT_EQ(dates.GetEarliestDateText(), L"03.1899");
 }
 
 } // namespace

@@ -140,4 +140,18 @@ TEST_F(FamilyStatisticsTest, OldestCoupleAndNumbering) {
     EXPECT_EQ(info.m_strOldestPairPerson, L"Adam Berg");
 }
 
+TEST_F(FamilyStatisticsTest, ABirthThatCannotBeOrderedNeverMakesTheOldestCouple) {
+    CPerson* first = Person(1, L"Adam", L"Berg");
+    CPerson* firstWife = Person(2, L"Eva", L"Tal");
+    Marry(first, firstWife);
+    Born(first, L"1880");
+    CPerson* second = Person(1, L"Karl", L"Ost");
+    CPerson* secondWife = Person(2, L"Ida", L"Ost");
+    Marry(second, secondWife);
+    Born(second, L"05.1880"); // the same year with a month: no order against "1880"
+    const FamilyInformation info = Fill(first);
+    EXPECT_EQ(info.m_nOldestPairPersonId, first->m_nID);
+    EXPECT_EQ(info.m_strOldestPairBirth, L"1880");
+}
+
 } // namespace

@@ -19,6 +19,10 @@ public:
     void SetTitle(const std::wstring& title) override { m_strTitle = title; }
     std::wstring GetFamilyFolder() const override { return m_strFolder; }
     std::wstring GetFamilyName() const override { return L"Adler"; }
+    CPerson* GetMainPerson() override { return nullptr; }
+    CPerson* GetSelectedPerson() override { return nullptr; }
+    int GetGenerations() const override { return 5; }
+    std::wstring GetPersonDisplayName(const CPerson*, bool, bool) override { return std::wstring(); }
 
     std::unique_ptr<CTriboraOptions> m_pOptions;
     std::wstring m_strTitle = L"Familie Adler";

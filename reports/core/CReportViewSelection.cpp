@@ -1,0 +1,267 @@
+// Which persons a text report shows, in which order, under which headings and how far indented.
+// Groups are gathered by a map in one pass over the ordered selection, never by a walk over the
+// whole selection for each group.
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <unordered_map>
+
+#include "app/settings/CReportOptions.h"
+#include "model/checks/CPersonSelection.h"
+#include "model/family/CFamily.h"
+#include "platform/text/Collation.h"
+#include "reports/core/CPersonEntryTexts.h"
+#include "reports/core/CReportView.h"
+#include "reports/core/ReportKinship.h"
+
+namespace {
+
+constexpr int kGroupHeadingFont = 3;      // GROUP1
+constexpr int kGenerationHeadingFont = 4; // GROUP2
+constexpr int kNoGeneration = -9999;
+
+std::wstring Lower(std::wstring text) {
+    MakeLowerAll(text);
+    return text;
+}
+
+// The key of a person in a grouping by surname (2) or by given names (4): the name folded to
+// lower case, so that spellings that differ only in case fall into one group.
+std::wstring NameKey(CPerson* person, int grouping) {
+    const CPersonNames* name = person->GetActualName();
+    if (!name)
+        return std::wstring();
+    return Lower(grouping == CReportView::GROUP_GIVEN_NAMES ? name->GetGivenNames() : name->GetSurname());
+}
+
+} // namespace
+
+bool CReportView::BuildReport(int type) {
+    RemoveAllParagraphs();
+    m_pEntries.reset();
+    if (!m_pFamily || !m_pDoc)
+        return true;
+    m_pRootPerson = type == TYPE_ALL_PERSONS ? m_pDoc->GetMainPerson() : m_pDoc->GetSelectedPerson();
+    m_chosenPersons.clear();
+    m_chosenPersons.insert(m_arrFilterPersons.begin(), m_arrFilterPersons.end());
+    CPersonEntryTexts::Options options;
+    options.reportType = type;
+    options.display = m_nDisplay;
+    options.onlyName = m_pReportOptions ? m_pReportOptions->m_bOnlyName != 0 : true;
+    options.allNames = m_pReportOptions ? m_pReportOptions->m_bAllNames != 0 : true;
+    m_pEntries = std::make_unique<CPersonEntryTexts>(
+        *m_pFamily, FamilyRecordsOf(m_pFamily), options,
+        [this](CPerson* person, int level) { return IsPersonIncluded(person, level); });
+
+    if (type == TYPE_BIOGRAPHY) {
+        m_nGenerationsEachWay = 1;
+        if (!m_pRootPerson)
+            return true;
+        const std::wstring entry =
+            m_pEntries->FormatPersonEntry(m_pRootPerson, true, 1, 0, nullptr, true, m_nDisplay);
+        AddPersonParagraph(entry, TextAlignment(), m_pRootPerson->m_nGeneration, 0, m_pRootPerson, true);
+        return true;
+    }
+    m_nGenerationsEachWay = m_pDoc->GetGenerations() / 2;
+    std::vector<CPerson*> persons;
+    switch (type) {
+    case TYPE_ANCESTORS:
+        if (m_nGenerationsEachWay >= 1)
+            m_pFamily->GetAncestors(m_pRootPerson, persons);
+        BuildPersonList(persons);
+        break;
+    case TYPE_DESCENDANTS:
+        if (m_nGenerationsEachWay >= 1)
+            CollectDescendants(m_pEntries->Lookup(), m_pRootPerson, persons);
+        BuildPersonList(persons);
+        break;
+    case TYPE_HIERARCHY:
+        if (m_pRootPerson)
+            BuildHierarchy(m_pRootPerson, 1, 1);
+        break;
+    case TYPE_ALL_PERSONS:
+        for (IFamilyObject* object : *m_pFamily->m_Individuals.GetArray())
+            persons.push_back(static_cast<CPerson*>(object));
+        BuildPersonList(persons);
+        break;
+    case TYPE_COUSINS:
+        m_nGenerationsEachWay = 1;
+        m_pFamily->GetCousins(m_pRootPerson, persons);
+        BuildPersonList(persons);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+void CReportView::BuildPersonList(const std::vector<CPerson*>& persons) {
+    if (!m_pEntries)
+        return;
+    CPersonSelection& selection = m_pEntries->Selection();
+    // 1. Selection.
+    std::vector<CPerson*> selected;
+    selected.reserve(persons.size());
+    for (CPerson* person : persons)
+        if (person && !person->IsDeleted() && !person->m_bUnknownPerson && IsPersonIncluded(person, -1))
+            selected.push_back(person);
+
+    // 2. Order.
+    const int g = m_nGrouping;
+    const int gp = g == GROUP_SURNAME_GENERATION ? GROUP_SURNAME : g;
+    const int descending = m_bSortDescending;
+    std::vector<CPerson*> order;
+    order.reserve(selected.size());
+    if (gp == GROUP_NONE) {
+        order = selected;
+        selection.SortPersons(order, m_nSortKey, descending);
+    } else {
+        const int criterion = gp == GROUP_GENERATION
+                                  ? SORT_BY_GENERATION
+                                  : (gp == GROUP_SURNAME ? SORT_BY_NAME : SORT_BY_GIVEN_NAMES);
+        selection.SortPersons(selected, criterion, descending);
+        // The groups in the order of their first member.
+        std::vector<std::vector<CPerson*>> groups;
+        std::unordered_map<int, std::size_t> byGeneration;
+        std::map<std::wstring, std::size_t> byName;
+        for (CPerson* person : selected) {
+            std::size_t index = 0;
+            if (gp == GROUP_GENERATION) {
+                const auto [at, added] = byGeneration.emplace(person->m_nGeneration, groups.size());
+                index = at->second;
+                if (added)
+                    groups.emplace_back();
+            } else {
+                const auto [at, added] = byName.emplace(NameKey(person, gp), groups.size());
+                index = at->second;
+                if (added)
+                    groups.emplace_back();
+            }
+            groups[index].push_back(person);
+        }
+        for (std::vector<CPerson*>& group : groups) {
+            if (g == GROUP_SURNAME_GENERATION) {
+                selection.SortPersons(group, SORT_BY_GENERATION, descending);
+                std::vector<std::vector<CPerson*>> subgroups;
+                std::unordered_map<int, std::size_t> byGen;
+                for (CPerson* person : group) {
+                    const auto [at, added] = byGen.emplace(person->m_nGeneration, subgroups.size());
+                    if (added)
+                        subgroups.emplace_back();
+                    subgroups[at->second].push_back(person);
+                }
+                for (std::vector<CPerson*>& subgroup : subgroups) {
+                    selection.SortPersons(subgroup, SORT_BY_GIVEN_NAMES, descending);
+                    order.insert(order.end(), subgroup.begin(), subgroup.end());
+                }
+            } else {
+                const int inner = gp == GROUP_GIVEN_NAMES
+                                      ? SORT_BY_NAME
+                                      : (gp == GROUP_SURNAME ? SORT_BY_GIVEN_NAMES : m_nSortKey);
+                selection.SortPersons(group, inner, descending);
+                order.insert(order.end(), group.begin(), group.end());
+            }
+        }
+    }
+
+    // 3. Output.
+    int lastGeneration = kNoGeneration;
+    bool haveKey = false;
+    std::wstring lastKey;
+    const int level = g == GROUP_NONE ? 0 : (g == GROUP_SURNAME_GENERATION ? 2 : 1);
+    const int align = TextAlignment();
+    for (CPerson* person : order) {
+        if (g == GROUP_GENERATION && person->m_nGeneration != lastGeneration) {
+            AddGenerationHeading(person->m_nGeneration, 0, true, kGenerationHeadingFont, true);
+            lastGeneration = person->m_nGeneration;
+        }
+        if (g == GROUP_SURNAME || g == GROUP_SURNAME_GENERATION || g == GROUP_GIVEN_NAMES) {
+            const int keyGrouping = g == GROUP_GIVEN_NAMES ? GROUP_GIVEN_NAMES : GROUP_SURNAME;
+            const std::wstring key = NameKey(person, keyGrouping);
+            if (!haveKey || key != lastKey) {
+                const CPersonNames* name = person->GetActualName();
+                if (g == GROUP_GIVEN_NAMES)
+                    AddGivenNameHeading(name ? name->GetGivenNames() : std::wstring(), 0, kGroupHeadingFont);
+                else
+                    AddSurnameHeading(name ? name->GetSurname() : std::wstring(), 0, kGroupHeadingFont);
+                lastKey = key;
+                haveKey = true;
+                lastGeneration = kNoGeneration;
+            }
+        }
+        if (g == GROUP_SURNAME_GENERATION && person->m_nGeneration != lastGeneration) {
+            AddGenerationHeading(person->m_nGeneration, 1, false, kGenerationHeadingFont, true);
+            lastGeneration = person->m_nGeneration;
+        }
+        const std::wstring entry =
+            m_pEntries->FormatPersonEntry(person, true, level, 0, nullptr, true, m_nDisplay);
+        AddPersonParagraph(entry, align, person->m_nGeneration, level, person, true);
+    }
+}
+
+void CReportView::BuildHierarchy(CPerson* person, int level, int depth) {
+    if (!person || !m_pEntries)
+        return;
+    std::wstring entry = m_pEntries->FormatPersonEntry(person, true, level, depth, nullptr, true, m_nDisplay);
+    if (!entry.empty()) {
+        entry_markup::EndEmptyLine(entry);
+        AddPersonParagraph(entry, TextAlignment(), depth, level, person, false);
+    } else {
+        level -= 1; // an entry left out: its descendants move one level less far in
+    }
+    if (depth >= m_nGenerationsEachWay + 1)
+        return;
+    const CFamilyLookup& lookup = m_pEntries->Lookup();
+    for (unsigned partnerID : lookup.PartnersByDate(person, false)) {
+        CPerson* partner = lookup.Person(static_cast<int>(partnerID));
+        if (!partner)
+            continue;
+        for (CPerson* child : lookup.ChildrenOfCouple(person, partner))
+            if (!child->m_bUnknownPerson) // placeholders are never listed
+                BuildHierarchy(child, level + 2, depth + 1);
+    }
+}
+
+bool CReportView::IsPersonIncluded(CPerson* person, int level) const {
+    if (!person)
+        return false;
+    if (person == m_pRootPerson || m_nReportType == TYPE_BIOGRAPHY)
+        return true;
+    if (m_nReportType != TYPE_ALL_PERSONS && m_nReportType != TYPE_COUSINS) {
+        int distance = 0;
+        if (level == -1) {
+            const int own = person->m_nGeneration;
+            const int root = m_pRootPerson ? m_pRootPerson->m_nGeneration : 0;
+            if (own == 0 && root == 0)
+                return false;
+            distance = own != 0 && root != 0 ? std::abs(own - root) : std::abs(own != 0 ? own : root);
+        } else {
+            distance = std::abs(level) - 1;
+        }
+        if (distance > m_nGenerationsEachWay)
+            return false;
+    }
+    if (!m_bShowUnknown) {
+        const CPersonNames* name = person->GetActualName();
+        if (!name || name->GetGivenNamesPart().empty())
+            return false;
+    }
+    switch (m_nFilter) {
+    case FILTER_ALL:
+        return true;
+    case FILTER_LIVING:
+        return person->m_bLiving != 0;
+    case FILTER_DEAD:
+        return person->m_bLiving == 0;
+    case FILTER_BORN_IN_RANGE:
+    case FILTER_DIED_IN_RANGE:
+        return m_pEntries && m_pEntries->Selection().IsPersonEventInDateRange(
+                                 m_nFilter == FILTER_BORN_IN_RANGE ? L"BIRT" : L"DEAT", person,
+                                 &m_dateFilterFrom, &m_dateFilterTo, m_bShowUnknown ? 0 : 1) != 0;
+    case FILTER_CHOSEN:
+        return m_chosenPersons.count(person) != 0;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,45 @@
+#include "reports/core/CSessionReportDocument.h"
+
+#include "app/session/CFamilySession.h"
+#include "app/session/PersonTexts.h"
+
+CSessionReportDocument::CSessionReportDocument(CFamilySession& session) : m_session(session) {}
+
+CTriboraOptions* CSessionReportDocument::GetOptions() {
+    return &m_session.GetOptions();
+}
+
+CFamily* CSessionReportDocument::GetFamily() {
+    return m_session.GetFamily();
+}
+
+std::wstring CSessionReportDocument::GetTitle() const {
+    return m_bTitleSet ? m_strTitle : m_session.m_strFamilyName;
+}
+
+std::wstring CSessionReportDocument::GetFamilyFolder() const {
+    return m_session.GetFamilyFolder();
+}
+
+std::wstring CSessionReportDocument::GetFamilyName() const {
+    return m_session.m_strFamilyName;
+}
+
+CPerson* CSessionReportDocument::GetMainPerson() {
+    return m_session.GetFamily() ? m_session.m_pMainPerson : nullptr;
+}
+
+CPerson* CSessionReportDocument::GetSelectedPerson() {
+    if (!m_session.GetFamily())
+        return nullptr;
+    return m_session.m_pSelectedPerson ? m_session.m_pSelectedPerson : m_session.m_pTreePerson;
+}
+
+int CSessionReportDocument::GetGenerations() const {
+    return m_session.m_nGenerations;
+}
+
+std::wstring CSessionReportDocument::GetPersonDisplayName(const CPerson* person, bool withNameParts,
+                                                         bool twoLines) {
+    return ::GetPersonDisplayName(person, withNameParts, twoLines);
+}
