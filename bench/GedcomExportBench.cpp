@@ -8,7 +8,7 @@
 #include "bench/support/FreshHeap.h"
 #include "bench/support/SyntheticFamily.h"
 #include "gedcom/format/CharacterSets.h"
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/writer/WriteGEDCOMFile.h"
 #include "model/family/CFamily.h"

@@ -11,7 +11,7 @@
 #include "bench/support/SyntheticFamily.h"
 #include "bench/support/SyntheticGedcom.h"
 #include "gedcom/format/CharacterSets.h"
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/log/GedcomLog.h"
 #include "gedcom/run/IGedcomRunHost.h"

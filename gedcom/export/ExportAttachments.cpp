@@ -1,6 +1,6 @@
 #include "gedcom/export/ExportAttachments.h"
 
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/model/AttachmentManager.h"
 #include "gedcom/model/ChangeDate.h"

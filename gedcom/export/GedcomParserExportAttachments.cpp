@@ -3,7 +3,7 @@
 
 #include "gedcom/export/ExportAttachments.h"
 #include "gedcom/export/ExportMediaCopies.h"
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/log/GedcomLog.h"
 #include "gedcom/model/Address.h"

@@ -2,7 +2,7 @@
 
 #include "gedcom/export/ExportAttachments.h"
 #include "gedcom/export/ExportIndex.h"
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/model/Address.h"
 #include "gedcom/model/ChangeDate.h"

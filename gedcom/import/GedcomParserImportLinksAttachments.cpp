@@ -1,7 +1,7 @@
 // The link pass's attachments: the owners of media, notes and sources, and the links inside
 // multimedia and source records.
 
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/model/Address.h"
@@ -18,7 +18,7 @@
 #include "gedcom/model/Place.h"
 #include "gedcom/model/SourceCitation.h"
 #include "gedcom/model/SourceRecord.h"
-#include "gedcom/run/ImportRunIndex.h"
+#include "gedcom/import/ImportRunIndex.h"
 #include "model/family/CFamily.h"
 #include "platform/core/UserInterface.h"
 

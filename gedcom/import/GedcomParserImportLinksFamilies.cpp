@@ -1,6 +1,6 @@
 // The link pass's second part: partners, children, kinds and events of every family record.
 
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/model/ChildToFamilyLink.h"
@@ -13,7 +13,7 @@
 #include "gedcom/model/LineageLinkageGedcom.h"
 #include "gedcom/model/SChild.h"
 #include "gedcom/model/SubmitterRecord.h"
-#include "gedcom/run/ImportRunIndex.h"
+#include "gedcom/import/ImportRunIndex.h"
 #include "model/family/CFamily.h"
 
 namespace GEDCOMParser {

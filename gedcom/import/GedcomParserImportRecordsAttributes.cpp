@@ -1,7 +1,7 @@
 // The static pass of the import: attributes of event details, of individual attributes and of
 // the program's own custom attribute structures.
 
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/import/GedcomImportIndex.h"
 #include "gedcom/import/ImportRecordsHelpers.h"

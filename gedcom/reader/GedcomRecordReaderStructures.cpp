@@ -4,7 +4,7 @@
 
 #include "gedcom/reader/GedcomRecordReader.h"
 
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/model/ChangeDate.h"
 #include "gedcom/model/ChangelogManager.h"
 #include "gedcom/model/GEDCOMFactory.h"

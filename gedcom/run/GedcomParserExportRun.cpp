@@ -1,6 +1,6 @@
 // The export run: options, family checks, mapping, format checks, the file and the log.
 
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/log/EGedcomWarning.h"
 #include "gedcom/log/GedcomLog.h"
 #include "gedcom/run/IGedcomRunHost.h"

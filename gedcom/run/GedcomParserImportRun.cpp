@@ -1,7 +1,7 @@
 // The import run: the import command, the import worker, the import of a given file and the
 // driver of the mapping into the family.
 
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 
 #include "gedcom/format/CharacterSets.h"
 #include "gedcom/format/TagLines.h"

@@ -4,7 +4,7 @@
 // a line that is neither stored nor named as not used is a finding.
 
 #include "gedcom/format/CharacterSets.h"
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/log/GedcomLog.h"
 #include "gedcom/validator/GedcomValidator.h"
 #include "gedcom/writer/WriteGEDCOMFile.h"

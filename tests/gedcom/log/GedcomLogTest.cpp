@@ -1,5 +1,5 @@
 #include "gedcom/log/GedcomLog.h"
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/log/GedcomTexts.h"
 #include "gedcom/model/Header.h"
 #include "gedcom/model/LineageLinkageGedcom.h"

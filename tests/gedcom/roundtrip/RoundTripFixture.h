@@ -4,7 +4,7 @@
 // again, with a description of each family to compare.
 
 #include "gedcom/format/CharacterSets.h"
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/writer/WriteGEDCOMFile.h"
 #include "model/attachments/CMedia.h"

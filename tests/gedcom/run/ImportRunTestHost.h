@@ -2,7 +2,7 @@
 // A document for import runs in tests: new families made from the shipped template database
 // in private folders, the open family, scripted import options, and what the run showed.
 
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/log/GedcomLog.h"
 #include "gedcom/run/IGedcomRunHost.h"

@@ -2,7 +2,7 @@
 
 #include "gedcom/format/GedcomCDates.h"
 #include "gedcom/format/GedcomDates.h"
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 
 namespace GEDCOMParser {
 
