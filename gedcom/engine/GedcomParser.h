@@ -106,7 +106,8 @@ public:
     // without a progress window, else what the message pump returns.
     int StepProgress(int& counter, int total);
     IWaitWindow* GetProgressWindow() const { return m_pProgress; }
-    void SetProgressWindow(IWaitWindow* window) { m_pProgress = window; }
+    // The texts of the window are looked up with the first window a run shows.
+    void SetProgressWindow(IWaitWindow* window);
     // The prefix and the two-number format of the progress detail line.
     void SetProgressTexts(const std::wstring& prefix, const std::wstring& format);
 
@@ -479,6 +480,7 @@ private:
     friend class GedcomRecordReader;
 
     void LoadWaitTexts();
+    bool m_bWaitTextsLoaded = false;
     void AssociationsToNotes(IndividualRecord& individual, int& counter);
 
     long long m_nLinesRead = 0;
