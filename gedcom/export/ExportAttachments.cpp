@@ -8,7 +8,9 @@
 #include "gedcom/model/MultimediaLink.h"
 #include "gedcom/model/NoteStructure.h"
 #include "gedcom/model/SourceCitation.h"
+#include "model/attachments/CMedia.h"
 #include "model/attachments/MediaKinds.h"
+#include "model/dates/CDate.h"
 #include "model/family/CFamily.h"
 #include "platform/core/UserInterface.h"
 
@@ -73,8 +75,9 @@ ExportDates MakeExportDates(CFamily& family, int firstID, int secondID) {
         dates.idType2 = IntToString(second->m_nDateTypeID);
         dates.id2 = IntToString(second->m_nID);
     }
-    // Without a first date there is no DATE, whatever the second holds.
-    if (first && !first->IsTextEmpty()) {
+    // Without a first date there is no DATE, whatever the second holds; a date of a phrase alone
+    // has its original text only.
+    if (first && (!first->IsTextEmpty() || first->m_pszOriginalText)) {
         dates.date = second && !second->IsTextEmpty() ? GedcomParser::DateRangeToGEDCOMText(*first, *second)
                                                       : GedcomParser::DateToGEDCOMText(*first);
         dates.time = GedcomParser::GetDateTimeText(*first);

@@ -23,14 +23,6 @@ namespace GEDCOMParser {
 
 namespace {
 
-// One date of a DATE value: its identifier text and its qualifier text.
-struct DateSlot {
-    std::vector<std::wstring> tokens;
-    std::wstring (Event::*getId)() const;
-    void (Event::*setId)(const std::wstring&);
-    std::wstring (Event::*getType)() const;
-};
-
 void FillAddressPlace(CAddresses& addresses, CAddress& address, const std::wstring& placeText) {
     // Only an address without any place part of its own takes those of the place.
     if (address.GetCityID() != 0 || address.GetCountryID() != 0 || !address.GetDistrict().empty() ||
@@ -94,21 +86,28 @@ void GedcomParser::AddStaticEvent(Event& detail, int id) {
 void GedcomParser::AddStaticEventDates(Event& detail, const std::wstring& text) {
     if (text.empty())
         return;
-    DateSlot slots[2] = {{{}, &Event::GetId1, &Event::SetId1, &Event::GetIdType1},
-                         {{}, &Event::GetId2, &Event::SetId2, &Event::GetIdType2}};
-    SplitImportDateTokens(text, slots[0].tokens, slots[1].tokens);
+    struct Slot {
+        std::unique_ptr<CDate> date;
+        std::wstring (Event::*getId)() const;
+        void (Event::*setId)(const std::wstring&);
+        std::wstring (Event::*getType)() const;
+    };
+    ImportedDates read = ReadImportDates(text);
+    if (read.partial && m_pLog)
+        m_pLog->AddMessageWarning(GW_DATE_READ_IN_PART);
+    Slot slots[2] = {{std::move(read.first), &Event::GetId1, &Event::SetId1, &Event::GetIdType1},
+                     {std::move(read.second), &Event::GetId2, &Event::SetId2, &Event::GetIdType2}};
     CDates& dates = m_pFamily->m_Dates;
-    for (const DateSlot& slot : slots) {
-        std::unique_ptr<CDate> date = GEDCOMDateToCDate(slot.tokens, false);
-        if (!date)
+    for (Slot& slot : slots) {
+        if (!slot.date)
             continue;
         const int n = StringToInt((detail.*slot.getId)());
-        if (AssignImportID(*date, n, dates))
-            (detail.*slot.setId)(IntToString(date->m_nID));
+        if (AssignImportID(*slot.date, n, dates))
+            (detail.*slot.setId)(IntToString(slot.date->m_nID));
         if (const std::wstring type = (detail.*slot.getType)(); !type.empty())
-            date->m_nDateTypeID = StringToInt(type);
-        if (!dates.GetByID(date->m_nID, true))
-            dates.Add(date.release());
+            slot.date->m_nDateTypeID = StringToInt(type);
+        if (!dates.GetByID(slot.date->m_nID, true))
+            dates.Add(slot.date.release());
     }
 }
 

@@ -83,11 +83,13 @@ void GedcomParser::AddStaticMultimediaPlace(MultimediaLink& link) {
 void GedcomParser::AddStaticMultimediaDates(MultimediaLink& link, const std::wstring& text) {
     if (text.empty())
         return;
-    std::vector<std::wstring> parts[2];
-    SplitImportDateTokens(text, parts[0], parts[1]);
+    ImportedDates read = ReadImportDates(text);
+    if (read.partial && m_pLog)
+        m_pLog->AddMessageWarning(GW_DATE_READ_IN_PART);
+    std::unique_ptr<CDate> made[2] = {std::move(read.first), std::move(read.second)};
     CDates& dates = m_pFamily->m_Dates;
     for (int i = 0; i < 2; ++i) {
-        std::unique_ptr<CDate> date = GEDCOMDateToCDate(parts[i], false);
+        std::unique_ptr<CDate>& date = made[i];
         if (!date)
             continue;
         const int n = StringToInt(i == 0 ? link.GetId1() : link.GetId2());

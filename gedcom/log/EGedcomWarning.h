@@ -124,10 +124,12 @@ enum EGedcomWarning : int {
     // The file names no character set the program knows; it is read as UTF-8 or Windows-1252.
     GW_CHARSET_READ_AS_UTF8 = 118,
     GW_CHARSET_READ_AS_WINDOWS_1252 = 119,
+    // Part of a DATE value could not be read; the date keeps what could, the value its text.
+    GW_DATE_READ_IN_PART = 120,
 };
 
 // One past the highest code.
-inline constexpr int kGedcomWarningCount = 120;
+inline constexpr int kGedcomWarningCount = 121;
 
 // The localised-text identifier of a code's text; 0 for a number that is no code.
 int GedcomWarningTextId(int code);

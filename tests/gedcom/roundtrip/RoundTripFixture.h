@@ -69,9 +69,11 @@ protected:
         auto date = [&](int id) {
             const CDate* d = f.GetDateByID(id);
             // A date record without text or time says nothing.
-            if (d && d->IsTextEmpty() && d->IsTimeEmpty())
+            if (d && d->IsTextEmpty() && d->IsTimeEmpty() && d->GetOriginalText().empty())
                 d = nullptr;
-            return d ? d->GetDateText() + L"|" + std::to_wstring(d->m_nDateTypeID) + L"|" + d->GetTimeText()
+            return d ? d->GetDateText() + L"|" + std::to_wstring(d->m_nDateTypeID) + L"|" +
+                           std::to_wstring(d->m_nDateFormatID) + L"|" + std::to_wstring(d->m_nCalendarTypeID) +
+                           L"|" + d->GetTimeText() + L"|" + d->GetOriginalText()
                      : std::wstring(L"-");
         };
         auto place = [&](int id) {

@@ -1,0 +1,142 @@
+// Files of other programs: what they hold that the program used to lose or change on import, or
+// on the way back through an export and a re-import.
+
+#include "tests/gedcom/roundtrip/RoundTripFixture.h"
+
+#include "gedcom/log/GedcomTexts.h"
+#include "model/attachments/CMedia.h"
+#include "model/dates/CDate.h"
+#include "model/persons/CPersonNames.h"
+
+namespace {
+
+class ForeignFilesTest : public RoundTripTest {
+protected:
+    // The warnings of the log the import shows, in its detailed mode.
+    void ShowGedcomLog(const std::shared_ptr<GEDCOMParser::GedcomLog>& log) override {
+        RoundTripTest::ShowGedcomLog(log);
+        warnings.clear();
+        for (const auto& entry : *log->GetWarnings())
+            warnings.push_back(entry->message);
+        notUsed.clear();
+        for (const auto& list : {log->GetUnrecognizedTags(), log->GetUnfilledTags(), log->GetExtraTags()})
+            for (const auto& entry : *list)
+                notUsed.push_back(entry->lines ? entry->lines->Line().GetTag() : entry->message);
+    }
+
+    // Imports the records (between a UTF-8 header and the trailer) into a new family, as the
+    // import command does, and links the family.
+    bool ImportRecords(const std::string& records) {
+        if (!ImportText("0 HEAD\n1 GEDC\n2 VERS 5.5.1\n2 FORM LINEAGE-LINKED\n1 CHAR UTF-8\n" + records +
+                        "0 TRLR\n"))
+            return false;
+        InitializeImported();
+        return true;
+    }
+    // Exports the family and imports the file again; the family must come back as it was.
+    std::string RoundTrip() {
+        const auto before = Describe();
+        const std::string file = Export(folder.Path() / ("round" + std::to_string(++rounds)) / "round.ged");
+        EXPECT_TRUE(Import(folder.Path() / ("round" + std::to_string(rounds)) / "round.ged"));
+        EXPECT_EQ(Difference(before, Describe()), "");
+        return file;
+    }
+
+    CPersonNames* NameOf(const std::wstring& given) {
+        for (IFamilyObject* record : *family->m_Names.GetArray()) {
+            auto* name = static_cast<CPersonNames*>(record);
+            if (name->IsLive() && name->GetGivenNames() == given)
+                return name;
+        }
+        return nullptr;
+    }
+    CPerson* PersonOf(const std::wstring& given) {
+        CPersonNames* name = NameOf(given);
+        return name ? family->GetPersonByID(name->m_nIndividualID) : nullptr;
+    }
+    // The first date of the person's first event of the type.
+    CDate* EventDate(const std::wstring& given, int eventType) {
+        CPerson* person = PersonOf(given);
+        if (!person)
+            return nullptr;
+        for (IFamilyObject* record : *family->m_Events.GetArray()) {
+            auto* event = static_cast<CEventF*>(record);
+            if (event->IsLive() && event->referenced_object_type_id == OBJECT_PERSON &&
+                event->referenced_object_id == person->m_nID && event->event_type_id == eventType)
+                return family->GetDateByID(event->date1_id);
+        }
+        return nullptr;
+    }
+    bool Warned(int code) const {
+        const std::wstring text = GEDCOMParser::LoadGedcomText(GEDCOMParser::GedcomWarningTextId(code));
+        return std::find(warnings.begin(), warnings.end(), text) != warnings.end();
+    }
+    static bool Holds(const std::string& file, const std::string& line) {
+        return file.find("\n" + line + "\r\n") != std::string::npos;
+    }
+
+    std::vector<std::wstring> warnings;
+    std::vector<std::wstring> notUsed;
+    int rounds = 0;
+};
+
+// Dual years keep their year and their text; a day whose month cannot be read is kept in the
+// text, never read as a month or a year.
+TEST_F(ForeignFilesTest, DatesKeepTheirYearAndWhatTheirNumbersCannotHold) {
+    struct Case {
+        const char* date;
+        int year, month, day, qualifier;
+        const wchar_t* text; // the date's text as the export writes it back
+        bool warned;         // part of the value could not be read
+    };
+    const Case cases[] = {
+        {"1708/9", 1709, 0, 0, DATE_TYPE_NONE, L"1708/09", false},
+        {"ABT 1604/5", 1605, 0, 0, DATE_TYPE_ABOUT, L"ABT 1604/05", false},
+        {"8 JAN 1699/00", 1700, 1, 8, DATE_TYPE_NONE, L"8 JAN 1699/00", false},
+        {"1763/65", 1763, 0, 0, DATE_TYPE_NONE, L"INT 1763 (1763/65)", false},
+        {"1647/16", 1647, 0, 0, DATE_TYPE_NONE, L"INT 1647 (1647/16)", false},
+        {"28 SPE 1611", 1611, 0, 0, DATE_TYPE_NONE, L"INT 1611 (28 SPE 1611)", true},
+        {"31 484", 484, 0, 0, DATE_TYPE_NONE, L"INT 484 (31 484)", true},
+        {"ABT 3 MAY 1750 or later", 1750, 5, 3, DATE_TYPE_ABOUT, L"INT 3 MAY 1750 (ABT 3 MAY 1750 or later)", true},
+        {"@#DJULIAN@ 12 MAR 1700", 1700, 3, 12, DATE_TYPE_NONE, L"@#DJULIAN@ 12 MAR 1700", false},
+        {"(before the great flood)", 0, 0, 0, DATE_TYPE_NONE, L"(before the great flood)", false},
+        {"INT 1900 (about the time of the war)", 1900, 0, 0, DATE_TYPE_NONE,
+         L"INT 1900 (about the time of the war)", false},
+        {"12 MAR 1900", 1900, 3, 12, DATE_TYPE_NONE, L"", false},
+        {"12.03.1900", 1900, 3, 12, DATE_TYPE_NONE, L"", false},
+    };
+    std::string records;
+    int i = 0;
+    for (const Case& c : cases) {
+        const std::string n = std::to_string(++i);
+        records += "0 @I" + n + "@ INDI\n1 NAME P" + n + " /Date/\n1 BIRT\n2 DATE " + c.date + "\n";
+    }
+    ASSERT_TRUE(ImportRecords(records));
+    i = 0;
+    for (const Case& c : cases) {
+        const CDate* date = EventDate(L"P" + std::to_wstring(++i), EVENT_TYPE_BIRTH);
+        ASSERT_NE(date, nullptr) << c.date;
+        EXPECT_EQ(date->m_nYear, c.year) << c.date;
+        EXPECT_EQ(date->m_nMonth, c.month) << c.date;
+        EXPECT_EQ(date->m_nDay, c.day) << c.date;
+        EXPECT_EQ(date->m_nDateTypeID, c.qualifier) << c.date;
+        EXPECT_EQ(date->GetOriginalText(), c.text) << c.date;
+        EXPECT_NE(date->m_nValidity, DATE_INVALID) << c.date;
+    }
+    EXPECT_TRUE(Warned(GEDCOMParser::GW_DATE_READ_IN_PART));
+    const std::string file = RoundTrip();
+    EXPECT_TRUE(Holds(file, "2 DATE 1708/09"));
+    EXPECT_TRUE(Holds(file, "2 DATE INT 1611 (28 SPE 1611)"));
+    EXPECT_TRUE(Holds(file, "2 DATE 12 MAR 1900"));
+    EXPECT_EQ(file.find("DATE 9\r"), std::string::npos);
+    EXPECT_FALSE(Warned(GEDCOMParser::GW_DATE_READ_IN_PART)) << "what the export writes reads back whole";
+
+    // A date changed in the program no longer has the text of the file.
+    CDate* date = EventDate(L"P1", EVENT_TYPE_BIRTH);
+    ASSERT_NE(date, nullptr);
+    date->SetDate(1710, 0, 0);
+    EXPECT_EQ(date->GetOriginalText(), L"");
+    EXPECT_TRUE(Holds(Export(folder.Path() / "changed" / "round.ged"), "2 DATE 1710"));
+}
+
+} // namespace
