@@ -14,7 +14,9 @@ class CAttribute;
 class CCity;
 class CDate;
 class CFamily;
+class CPerson;
 class CPersonNames;
+class CRelationship;
 class CWitness;
 class IWaitWindow;
 
@@ -306,6 +308,8 @@ public:
 
     void SetLinkFamilies(int& counter, int total);
     void SetLinkPartners(class FamilyRecord& record);
+    // The partners of a partnership in the family's order: a man before a woman, else as given.
+    static void PairPartners(CRelationship& partnership, CPerson* first, CPerson* second);
     void SetLinkChildren(FamilyRecord& record);
 
     // Owners of media, notes and sources. A record that several owners point to stays with

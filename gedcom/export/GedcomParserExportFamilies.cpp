@@ -18,8 +18,6 @@
 
 namespace GEDCOMParser {
 
-namespace {} // namespace
-
 void GedcomParser::ExportFamilies(int& counter, int total) {
     CRelationships& relationships = m_pFamily->m_Relationships;
     CAttributes& attributes = m_pFamily->m_Attributes;
@@ -73,9 +71,13 @@ void GedcomParser::ExportFamilies(int& counter, int total) {
         FamilyRecord* found = index.FamilyRecordOf(link->m_nRelationshipTo);
         if (!found)
             continue;
+        // A link without a child written as a record of its own points to nothing: it is left out.
+        const std::wstring childXRef = GetIndividualXRef(link->m_nIndividualFrom);
+        if (childXRef.empty())
+            continue;
         FamilyRecord& record = *found;
         SChild child;
-        child.m_strChild = MakeXRef(m_xrefPrefixes.individual, link->m_nIndividualFrom);
+        child.m_strChild = childXRef;
         if (reimport) {
             child.m_strID = IntToString(link->m_nID);
             child.m_strActual = BoolToGEDCOM(link->m_bActual);

@@ -87,6 +87,14 @@ std::wstring GetSurnameOfName(std::wstring_view name) {
     return std::wstring(name.substr(first + 1, last - first - 1));
 }
 
+std::wstring GetSuffixOfName(std::wstring_view name) {
+    const std::size_t first = name.find(L'/');
+    const std::size_t last = name.rfind(L'/');
+    if (first == std::wstring_view::npos || first == last)
+        return {};
+    return TrimText(name.substr(last + 1));
+}
+
 bool IsXRef(std::wstring_view text) {
     return IsXRefText(text);
 }

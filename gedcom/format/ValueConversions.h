@@ -43,6 +43,9 @@ void SplitAtComma(std::wstring_view text, std::wstring& first, std::wstring& sec
 std::wstring GetGivenNamesOfName(std::wstring_view name);
 // The text between the first and the last "/"; empty without two distinct slashes.
 std::wstring GetSurnameOfName(std::wstring_view name);
+// The part of a NAME value after its surname (a suffix such as "Jr." or "III"), without the
+// blanks around it; empty when the value has no surname between slashes.
+std::wstring GetSuffixOfName(std::wstring_view name);
 
 // A cross-reference identifier: "@", at least one character that is neither "@" nor a
 // control or blank, "@"; a calendar or other escape ("@#...@") is none.

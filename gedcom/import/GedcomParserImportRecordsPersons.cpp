@@ -144,7 +144,9 @@ CPersonNames* GedcomParser::AddStaticName(const PersonalName& element, int owner
     const std::wstring surname = element.GetSurname();
     name->SetSurname(surname.empty() ? GetSurnameOfName(element.GetNameValue()) : surname);
     name->SetSurnamePrefix(element.GetSurnamePrefix());
-    name->SetSuffix(element.GetSuffix());
+    // A suffix written after the surname of the NAME value counts as much as one of its own line.
+    const std::wstring suffix = element.GetSuffix();
+    name->SetSuffix(suffix.empty() ? GetSuffixOfName(element.GetNameValue()) : suffix);
     name->m_nNameTypeID = GetNameTypeOfText(element.GetType());
     name->SetFatherName(element.GetFathersName());
     name->SetOtherNames(element.GetOtherName());

@@ -5,6 +5,9 @@
 
 namespace GEDCOMParser {
 
+// "The file holds no GEDCOM data."
+inline constexpr int kTextNoGedcomData = 6331;
+
 // The localised text of id, or the program's built-in text where the localisation file has
 // none; empty for an identifier the program does not know.
 std::wstring LoadGedcomText(int id);

@@ -93,8 +93,11 @@ void GedcomRecordReader::ReadRecords(GEDCOMRecordList& records) {
         if (!record)
             continue;
         const std::string_view xref = record->Line().XRefUtf8();
-        if (!xref.empty())
+        if (!xref.empty()) {
             m_fileXRefs.insert(AsciiUpper(xref));
+            // A record without an xref that comes first must not take the xref of one that follows.
+            m_pDocument->ReserveXRef(record->Line().GetXRef());
+        }
     }
     const int total = m_parser.m_nLineCount;
     IWaitWindow* wait = ShowWaitDialog();

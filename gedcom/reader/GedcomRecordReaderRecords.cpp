@@ -52,11 +52,15 @@ void GedcomRecordReader::ReadFamilyRecord(const GEDCOMLineNode& record) {
         const GEDCOMLineNode& line = *child;
         const std::string_view tag = TagOf(line);
         bool read = true;
-        if (tag == "HUSB")
-            family->SetHusband(ValueOf(line));
-        else if (tag == "WIFE")
-            family->SetWife(ValueOf(line));
-        else if (tag == "NCHI")
+        if (tag == "HUSB" || tag == "WIFE") {
+            // A second husband or wife is kept beside the first, never in its place.
+            const bool husband = tag == "HUSB";
+            const std::wstring xref = ValueOf(line);
+            if ((husband ? family->GetHusband() : family->GetWife()).empty())
+                husband ? family->SetHusband(xref) : family->SetWife(xref);
+            else if (!xref.empty())
+                family->AddFurtherPartner(xref, husband);
+        } else if (tag == "NCHI")
             family->SetNumberOfChildren(ValueOf(line));
         else if (tag == "SUBM")
             family->SetSubmitter(ValueOf(line));

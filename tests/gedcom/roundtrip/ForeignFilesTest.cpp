@@ -139,4 +139,119 @@ TEST_F(ForeignFilesTest, DatesKeepTheirYearAndWhatTheirNumbersCannotHold) {
     EXPECT_TRUE(Holds(Export(folder.Path() / "changed" / "round.ged"), "2 DATE 1710"));
 }
 
+// The text after the surname is the name's suffix.
+TEST_F(ForeignFilesTest, ANameKeepsTheSuffixAfterItsSurname) {
+    ASSERT_TRUE(ImportRecords("0 @I1@ INDI\n1 NAME William Jefferson /Blythe/ II\n"
+                              "0 @I2@ INDI\n1 NAME Alpha /Name/I\n0 @I3@ INDI\n1 NAME Beta /Name/II\n"
+                              "0 @I4@ INDI\n1 NAME John /Smith/ jr.\n"
+                              "0 @I5@ INDI\n1 NAME Karl /Stamm/ III\n2 NSFX Senior\n"));
+    const struct {
+        const wchar_t* given;
+        const wchar_t* surname;
+        const wchar_t* suffix;
+    } expected[] = {{L"William Jefferson", L"Blythe", L"II"},
+                    {L"Alpha", L"Name", L"I"},
+                    {L"Beta", L"Name", L"II"},
+                    {L"John", L"Smith", L"jr."},
+                    {L"Karl", L"Stamm", L"Senior"}};
+    for (const auto& e : expected) {
+        const CPersonNames* name = NameOf(e.given);
+        ASSERT_NE(name, nullptr) << e.given;
+        EXPECT_EQ(name->GetSurname(), e.surname) << e.given;
+        EXPECT_EQ(name->GetSuffix(), e.suffix) << e.given;
+    }
+    const std::string file = RoundTrip();
+    EXPECT_TRUE(Holds(file, "1 NAME William Jefferson /Blythe/ II"));
+}
+
+// Records without an xref take an identity that no other record has.
+TEST_F(ForeignFilesTest, ARecordWithoutXRefTakesAnIdentityOfItsOwn) {
+    ASSERT_TRUE(ImportRecords("0 INDI\n1 NAME N /Noxref/\n0 @1@ INDI\n1 NAME C /Three/\n"
+                              "0 INDI\n1 NAME M /Noxref/\n0 @2@ INDI\n1 NAME D /Four/\n"
+                              "0 @F1@ FAM\n1 HUSB @1@\n1 WIFE @2@\n"));
+    EXPECT_EQ(Persons(), 4);
+    for (const wchar_t* given : {L"N", L"C", L"M", L"D"})
+        EXPECT_NE(PersonOf(given), nullptr) << given;
+    ASSERT_NE(PersonOf(L"C"), nullptr);
+    ASSERT_NE(PersonOf(L"D"), nullptr);
+    // The family names the records of the file, not the ones without xref.
+    EXPECT_EQ(Relationships(RELATIONSHIP_PARTNERSHIP), 1);
+    for (IFamilyObject* record : *family->m_Relationships.GetArray()) {
+        const auto* couple = static_cast<CRelationship*>(record);
+        if (couple->IsLive() && couple->IsPartnership()) {
+            EXPECT_EQ(couple->m_nIndividualFrom, PersonOf(L"C")->m_nID);
+            EXPECT_EQ(couple->m_nIndividualTo, PersonOf(L"D")->m_nID);
+        }
+    }
+    RoundTrip();
+}
+
+// A person with a sex and nothing else is still a person.
+TEST_F(ForeignFilesTest, AnIndividualWithOnlyASexIsAPerson) {
+    ASSERT_TRUE(ImportRecords("0 @I1@ INDI\n1 SEX M\n0 @I2@ INDI\n1 SEX X\n0 @I3@ INDI\n"));
+    EXPECT_EQ(Persons(), 2) << "a record that holds nothing at all makes no person";
+    std::vector<int> genders;
+    for (IFamilyObject* record : *family->m_Individuals.GetArray())
+        if (record->IsLive())
+            genders.push_back(static_cast<CPerson*>(record)->m_nGender);
+    std::sort(genders.begin(), genders.end());
+    EXPECT_EQ(genders, (std::vector<int>{GENDER_MALE, GENDER_UNKNOWN}));
+    RoundTrip();
+}
+
+// A family with two husbands (or two wives) keeps every partner linked.
+TEST_F(ForeignFilesTest, AFamilyWithTwoHusbandsKeepsBothLinked) {
+    ASSERT_TRUE(ImportRecords("0 @I1@ INDI\n1 NAME Adam /A/\n1 SEX M\n0 @I2@ INDI\n1 NAME Bert /B/\n1 SEX M\n"
+                              "0 @I3@ INDI\n1 NAME Cora /C/\n1 SEX F\n0 @I4@ INDI\n1 NAME Dora /A/\n1 SEX F\n"
+                              "0 @I5@ INDI\n1 NAME Emil /E/\n1 SEX M\n0 @I6@ INDI\n1 NAME Fred /F/\n1 SEX M\n"
+                              "0 @F1@ FAM\n1 HUSB @I1@\n1 HUSB @I2@\n1 WIFE @I3@\n1 CHIL @I4@\n"
+                              "1 MARR\n2 DATE 1900\n"
+                              "0 @F2@ FAM\n1 HUSB @I5@\n1 HUSB @I6@\n"));
+    EXPECT_TRUE(Warned(GEDCOMParser::GW_FAMILY_FURTHER_PARTNER));
+    std::vector<std::pair<int, int>> couples;
+    int children = 0;
+    for (IFamilyObject* record : *family->m_Relationships.GetArray()) {
+        const auto* r = static_cast<CRelationship*>(record);
+        if (r->IsLive() && r->IsPartnership())
+            couples.emplace_back(r->m_nIndividualFrom, r->m_nIndividualTo);
+        else if (r->IsLive())
+            ++children;
+    }
+    std::sort(couples.begin(), couples.end());
+    const int a = PersonOf(L"Adam")->m_nID, b = PersonOf(L"Bert")->m_nID, c = PersonOf(L"Cora")->m_nID;
+    const int e = PersonOf(L"Emil")->m_nID, f = PersonOf(L"Fred")->m_nID;
+    EXPECT_EQ(couples, (std::vector<std::pair<int, int>>{{a, c}, {b, c}, {e, f}}));
+    EXPECT_EQ(children, 1) << "the children and events stay with the first couple";
+    EXPECT_EQ(Persons(true), 6) << "no placeholder partner";
+    RoundTrip();
+}
+
+// A pointer to nothing makes no link, and the export never points to a record it does not write.
+TEST_F(ForeignFilesTest, APointerToNothingMakesNoLink) {
+    ASSERT_TRUE(ImportRecords("0 @I1@ INDI\n1 NAME A /B/\n1 SEX M\n0 @I2@ INDI\n1 NAME C /B/\n1 SEX F\n"
+                              "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @VOID@\n1 CHIL @I9@\n"));
+    int links = 0;
+    for (IFamilyObject* record : *family->m_Relationships.GetArray())
+        links += record->IsLive() && static_cast<CRelationship*>(record)->IsChildLink();
+    EXPECT_EQ(links, 0);
+    const std::string file = RoundTrip();
+    EXPECT_EQ(file.find("CHIL"), std::string::npos);
+    EXPECT_EQ(UnwrittenPointers(file), "");
+}
+
+// A file without GEDCOM data is said to be one, never imported as an empty family.
+TEST_F(ForeignFilesTest, AFileWithoutGedcomDataIsReported) {
+    for (const char* text : {"", "\n\n", "This is a letter, not a family.\nKind regards\n", "1 NAME A /B/\n"}) {
+        ui.messages.clear();
+        const int shown = logsShown;
+        EXPECT_EQ(ImportText(text), nullptr) << text;
+        EXPECT_EQ(logsShown, shown) << "never reported as completed";
+        ASSERT_EQ(ui.messages.size(), 1u) << text;
+        EXPECT_EQ(ui.messages[0].text, GEDCOMParser::LoadGedcomText(GEDCOMParser::kTextNoGedcomData));
+    }
+    // A file without header that holds records is read.
+    EXPECT_NE(ImportText("0 @I1@ INDI\n1 NAME John /Doe/\n0 TRLR\n"), nullptr);
+    EXPECT_EQ(Persons(), 1);
+}
+
 } // namespace

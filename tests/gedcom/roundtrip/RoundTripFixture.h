@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -201,6 +202,32 @@ protected:
         for (std::size_t i = 0; i < gained.size() && i < 20; ++i)
             text += "+ " + gained[i] + "\n";
         return text;
+    }
+
+    // The pointers of a written file that name no record of the file, one a line.
+    static std::string UnwrittenPointers(const std::string& file) {
+        std::set<std::string> records, pointers;
+        std::istringstream in(file);
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            std::istringstream parts(line);
+            std::string level, first, second;
+            parts >> level >> first;
+            std::getline(parts, second);
+            if (!second.empty() && second.front() == ' ')
+                second.erase(0, 1);
+            if (level == "0" && first.size() > 2 && first.front() == '@')
+                records.insert(first);
+            else if (second.size() > 2 && second.front() == '@' && second.back() == '@' && second[1] != '#' &&
+                     second.find('@', 1) == second.size() - 1)
+                pointers.insert(second);
+        }
+        std::string missing;
+        for (const std::string& pointer : pointers)
+            if (!records.count(pointer))
+                missing += pointer + "\n";
+        return missing;
     }
 
     // The lines of one file that the other lacks, as Difference gives them. The identifiers of
