@@ -246,6 +246,8 @@ public:
     void AddStaticEvent(class Event& detail, int id);
     void AddStaticEventDates(class Event& detail, const std::wstring& text);
     void AddStaticEventPlace(class Event& detail);
+    // The ages at the event (AGE, and AGE under HUSB and WIFE) as notes of the event.
+    void AddStaticEventAges(class Event& detail);
     void AddStaticAddress(class Address* address);
     // The city of that name in that country, made when the family has none; null for an empty
     // name.

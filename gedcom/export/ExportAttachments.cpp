@@ -1,5 +1,7 @@
 #include "gedcom/export/ExportAttachments.h"
 
+#include "gedcom/export/ExportIndex.h"
+
 #include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/model/AttachmentManager.h"
@@ -49,9 +51,7 @@ void AddExportSourcesAndNotes(GedcomParser& parser, AttachmentManager& element, 
 }
 
 void AddExportMedia(GedcomParser& parser, AttachmentManager& element, int objectID, int objectType) {
-    IFamilyGroup::ObjectArray media;
-    parser.GetFamily()->m_Multimedia.GetMediaOfObject(objectID, media, objectType, MEDIA_KIND_ANY);
-    for (IFamilyObject* medium : media) {
+    for (const CMedia* medium : parser.GetExportIndex().MediaOf(objectType, objectID)) {
         PumpWaitMessages();
         element.AddMultimediaLink()->SetRecord(
             GedcomParser::MakeXRef(parser.GetXRefPrefixes().multimedia, medium->m_nID));

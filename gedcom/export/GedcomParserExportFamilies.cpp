@@ -1,9 +1,9 @@
 // The partnerships as family records with their children, and the links of the individual
 // records to them.
 
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/export/ExportAttachments.h"
 #include "gedcom/export/ExportIndex.h"
-#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/model/ChangeDate.h"
 #include "gedcom/model/ChildToFamilyLink.h"

@@ -73,7 +73,8 @@ std::unique_ptr<CDate> MakeDate(const GedcomDate& read) {
 // Hebrew or French Republican date without its day, whose Gregorian values begin another month
 // or year than the date.
 bool SaysMore(const GedcomDate& date) {
-    const bool otherCalendar = date.calendar == GEDCOM_CALENDAR_HEBREW || date.calendar == GEDCOM_CALENDAR_FRENCH;
+    const bool otherCalendar =
+        date.calendar == GEDCOM_CALENDAR_HEBREW || date.calendar == GEDCOM_CALENDAR_FRENCH;
     return date.interpreted || !date.phrase.empty() || !date.dualYear.empty() ||
            date.calendar == GEDCOM_CALENDAR_JULIAN || (otherCalendar && date.calendarDay == 0);
 }
@@ -103,7 +104,8 @@ ImportedDates ReadImportDates(std::wstring_view text) {
     if (IsGedcomDateValue(value)) {
         original = value;
     } else if (!dates.partial || read.count == 2) {
-        original = read.count == 2 ? WriteGEDCOMDateRange(read.first, read.second) : WriteGEDCOMDateValue(read.first);
+        original = read.count == 2 ? WriteGEDCOMDateRange(read.first, read.second)
+                                   : WriteGEDCOMDateValue(read.first);
     } else {
         GedcomDate interpreted = read.first;
         interpreted.qualifier = interpreted.relation = 1;
@@ -112,9 +114,9 @@ ImportedDates ReadImportDates(std::wstring_view text) {
         original = date.empty() ? L"(" + value + L")" : L"INT " + date + L" (" + value + L")";
     }
     // Kept only when it says more than the values do.
-    const std::wstring plain = dates.second ? WriteGEDCOMDateRange(CDateToGedcomDate(*dates.first),
-                                                                   CDateToGedcomDate(*dates.second))
-                                            : WriteGEDCOMDateValue(CDateToGedcomDate(*dates.first));
+    const std::wstring plain =
+        dates.second ? WriteGEDCOMDateRange(CDateToGedcomDate(*dates.first), CDateToGedcomDate(*dates.second))
+                     : WriteGEDCOMDateValue(CDateToGedcomDate(*dates.first));
     if (original != plain)
         dates.first->SetOriginalText(original);
     return dates;

@@ -573,7 +573,8 @@ bool KeepValidPart(GedcomDate& date) {
         day = 0;
         if (step == 1)
             month = 0;
-        const bool valid = converted ? date.calendarYear > 0 && ConvertToGregorian(date) : IsValidSolarDate(date);
+        const bool valid =
+            converted ? date.calendarYear > 0 && ConvertToGregorian(date) : IsValidSolarDate(date);
         if (valid) {
             date.validity = HasValues(date) ? GEDCOM_DATE_VALID : GEDCOM_DATE_EMPTY;
             return true;
@@ -679,8 +680,8 @@ bool IsGrammarDate(const std::vector<std::wstring>& words, std::size_t begin, st
         return false;
     if (slash != std::wstring::npos) {
         const std::wstring_view dual = std::wstring_view(year).substr(slash + 1);
-        if (calendar != GEDCOM_CALENDAR_GREGORIAN || number.size() < 3 || dual.size() != 2 || !IsAllDigits(dual) ||
-            (StringToInt(number) + 1) % 100 != StringToInt(dual))
+        if (calendar != GEDCOM_CALENDAR_GREGORIAN || number.size() < 3 || dual.size() != 2 ||
+            !IsAllDigits(dual) || (StringToInt(number) + 1) % 100 != StringToInt(dual))
             return false;
     }
     if (end - begin == 1)

@@ -1,7 +1,7 @@
 // The identifier pass of the import and the classification of individual records.
 
-#include "gedcom/format/GedcomDates.h"
 #include "gedcom/engine/GedcomParser.h"
+#include "gedcom/format/GedcomDates.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/import/ImportRecordsCounters.h"
 #include "gedcom/import/ImportRecordsHelpers.h"

@@ -3,6 +3,10 @@
 #include "gedcom/engine/GedcomParser.h"
 
 #include "gedcom/format/ValueConversions.h"
+#include "gedcom/import/ImportRecordsHelpers.h"
+#include "gedcom/import/ImportRunIndex.h"
+#include "gedcom/log/EGedcomWarning.h"
+#include "gedcom/log/GedcomLog.h"
 #include "gedcom/model/ChildToFamilyLink.h"
 #include "gedcom/model/CustomAttribute.h"
 #include "gedcom/model/Event.h"
@@ -13,10 +17,6 @@
 #include "gedcom/model/LineageLinkageGedcom.h"
 #include "gedcom/model/SChild.h"
 #include "gedcom/model/SubmitterRecord.h"
-#include "gedcom/import/ImportRecordsHelpers.h"
-#include "gedcom/import/ImportRunIndex.h"
-#include "gedcom/log/EGedcomWarning.h"
-#include "gedcom/log/GedcomLog.h"
 #include "model/family/CFamily.h"
 
 namespace GEDCOMParser {

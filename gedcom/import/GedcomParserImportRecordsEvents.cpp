@@ -1,19 +1,21 @@
 // The static pass of the import: events with their dates, places and addresses.
 
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/GedcomCDates.h"
 #include "gedcom/format/GedcomDates.h"
-#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/import/GedcomImportIndex.h"
 #include "gedcom/import/ImportRecordsHelpers.h"
 #include "gedcom/log/EGedcomWarning.h"
 #include "gedcom/log/GedcomLog.h"
+#include "gedcom/log/GedcomTexts.h"
 #include "gedcom/model/Address.h"
 #include "gedcom/model/Event.h"
 #include "gedcom/model/IndividualEvent.h"
 #include "gedcom/model/IndividualRecord.h"
 #include "gedcom/model/LineageLinkageGedcom.h"
 #include "gedcom/model/Place.h"
+#include "model/attachments/CNote.h"
 #include "model/family/CFamily.h"
 #include "model/places/PlaceTexts.h"
 
@@ -65,6 +67,25 @@ void GedcomParser::AddStaticEventRecords(Event& detail) {
     AddStaticEventPlace(detail);
     AddStaticEventDates(detail, detail.GetDateText());
     AddStaticEventAttributes(detail);
+    AddStaticEventAges(detail);
+}
+
+void GedcomParser::AddStaticEventAges(Event& detail) {
+    // The family has no place for an age of its own: it becomes a note of the event.
+    const std::pair<int, std::wstring> ages[] = {{kTextAge, detail.GetAge()},
+                                                 {kTextHusbandAge, detail.GetHusbandAge()},
+                                                 {kTextWifeAge, detail.GetWifeAge()}};
+    const CEventF* event = m_pFamily->m_Events.GetByID(StringToInt(detail.GetID()), true);
+    for (const auto& [label, age] : ages) {
+        if (age.empty() || !event)
+            continue;
+        auto* note = new CNote(0);
+        TakeFreeID(*note, m_pFamily->m_Notes);
+        note->SetState(STATE_NEW);
+        note->SetText((LoadGedcomText(label) + L": " + age).c_str());
+        note->SetObject(OBJECT_EVENT, event->m_nID);
+        m_pFamily->m_Notes.Add(note);
+    }
 }
 
 void GedcomParser::AddStaticEvent(Event& detail, int id) {

@@ -1,8 +1,8 @@
 // The static pass of the import: persons and their names, and the order of the whole pass.
 
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/GedcomCDates.h"
 #include "gedcom/format/GedcomDates.h"
-#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/import/GedcomImportIndex.h"
 #include "gedcom/import/ImportRecordsCounters.h"

@@ -45,7 +45,9 @@ public:
         std::wstring xref;
         bool husband = false;
     };
-    void AddFurtherPartner(const std::wstring& xref, bool husband) { m_furtherPartners.push_back({xref, husband}); }
+    void AddFurtherPartner(const std::wstring& xref, bool husband) {
+        m_furtherPartners.push_back({xref, husband});
+    }
     const std::vector<FurtherPartner>& GetFurtherPartners() const { return m_furtherPartners; }
     void SetUnionType(int type) { m_nUnionType = type; }
 

@@ -97,7 +97,8 @@ TEST_F(ForeignFilesTest, DatesKeepTheirYearAndWhatTheirNumbersCannotHold) {
         {"1647/16", 1647, 0, 0, DATE_TYPE_NONE, L"INT 1647 (1647/16)", false},
         {"28 SPE 1611", 1611, 0, 0, DATE_TYPE_NONE, L"INT 1611 (28 SPE 1611)", true},
         {"31 484", 484, 0, 0, DATE_TYPE_NONE, L"INT 484 (31 484)", true},
-        {"ABT 3 MAY 1750 or later", 1750, 5, 3, DATE_TYPE_ABOUT, L"INT 3 MAY 1750 (ABT 3 MAY 1750 or later)", true},
+        {"ABT 3 MAY 1750 or later", 1750, 5, 3, DATE_TYPE_ABOUT, L"INT 3 MAY 1750 (ABT 3 MAY 1750 or later)",
+         true},
         {"@#DJULIAN@ 12 MAR 1700", 1700, 3, 12, DATE_TYPE_NONE, L"@#DJULIAN@ 12 MAR 1700", false},
         {"(before the great flood)", 0, 0, 0, DATE_TYPE_NONE, L"(before the great flood)", false},
         {"INT 1900 (about the time of the war)", 1900, 0, 0, DATE_TYPE_NONE,
@@ -226,6 +227,21 @@ TEST_F(ForeignFilesTest, AFamilyWithTwoHusbandsKeepsBothLinked) {
     RoundTrip();
 }
 
+// A file named by an address stays an address.
+TEST_F(ForeignFilesTest, AFileThatIsAnAddressStaysOne) {
+    ASSERT_TRUE(
+        ImportRecords("0 @I1@ INDI\n1 NAME A /B/\n1 OBJE @M1@\n1 OBJE\n2 FILE http://example.org/b.png\n"
+                      "2 FORM png\n0 @M1@ OBJE\n1 FILE https://example.org/pictures/a.jpg\n2 FORM jpg\n"));
+    std::vector<std::wstring> links;
+    for (IFamilyObject* record : *family->m_Multimedia.GetArray())
+        links.push_back(static_cast<CMedia*>(record)->GetLink());
+    std::sort(links.begin(), links.end());
+    EXPECT_EQ(links, (std::vector<std::wstring>{L"http://example.org/b.png",
+                                                L"https://example.org/pictures/a.jpg"}));
+    const std::string file = RoundTrip();
+    EXPECT_TRUE(Holds(file, "1 FILE https://example.org/pictures/a.jpg"));
+}
+
 // A pointer to nothing makes no link, and the export never points to a record it does not write.
 TEST_F(ForeignFilesTest, APointerToNothingMakesNoLink) {
     ASSERT_TRUE(ImportRecords("0 @I1@ INDI\n1 NAME A /B/\n1 SEX M\n0 @I2@ INDI\n1 NAME C /B/\n1 SEX F\n"
@@ -241,7 +257,8 @@ TEST_F(ForeignFilesTest, APointerToNothingMakesNoLink) {
 
 // A file without GEDCOM data is said to be one, never imported as an empty family.
 TEST_F(ForeignFilesTest, AFileWithoutGedcomDataIsReported) {
-    for (const char* text : {"", "\n\n", "This is a letter, not a family.\nKind regards\n", "1 NAME A /B/\n"}) {
+    for (const char* text :
+         {"", "\n\n", "This is a letter, not a family.\nKind regards\n", "1 NAME A /B/\n"}) {
         ui.messages.clear();
         const int shown = logsShown;
         EXPECT_EQ(ImportText(text), nullptr) << text;
@@ -252,6 +269,99 @@ TEST_F(ForeignFilesTest, AFileWithoutGedcomDataIsReported) {
     // A file without header that holds records is read.
     EXPECT_NE(ImportText("0 @I1@ INDI\n1 NAME John /Doe/\n0 TRLR\n"), nullptr);
     EXPECT_EQ(Persons(), 1);
+}
+
+// The kind of a medium follows one rule both ways: the file's extension when the program knows
+// it, else the format.
+TEST_F(ForeignFilesTest, AMediumKeepsItsKindThroughAnExport) {
+    ASSERT_TRUE(
+        ImportRecords("0 @I1@ INDI\n1 NAME A /B/\n1 OBJE @M1@\n1 OBJE @M2@\n1 OBJE @M3@\n1 OBJE @M4@\n"
+                      "0 @M1@ OBJE\n1 FILE sound.aif\n2 FORM aiff\n"
+                      "0 @M2@ OBJE\n1 FILE letter.pdf\n2 FORM jpg\n"
+                      "0 @M3@ OBJE\n1 FILE photo.jpg\n2 FORM image/jpeg\n"
+                      "0 @M4@ OBJE\n1 FILE scan\n2 FORM image/png\n"));
+    std::map<std::wstring, int> kinds;
+    for (IFamilyObject* record : *family->m_Multimedia.GetArray()) {
+        const auto* medium = static_cast<CMedia*>(record);
+        kinds[std::filesystem::path(medium->GetLink()).filename().wstring()] = medium->m_nKind;
+    }
+    EXPECT_EQ(kinds, (std::map<std::wstring, int>{{L"letter.pdf", MEDIA_KIND_DOCUMENT},
+                                                  {L"photo.jpg", MEDIA_KIND_PICTURE},
+                                                  {L"scan", MEDIA_KIND_PICTURE},
+                                                  {L"sound.aif", MEDIA_KIND_AUDIO}}));
+    RoundTrip();
+    RoundTrip();
+}
+
+// A fact keeps what it is (its TYPE) and the fact itself.
+TEST_F(ForeignFilesTest, AFactKeepsItsDescription) {
+    ASSERT_TRUE(ImportRecords("0 @I1@ INDI\n1 NAME A /B/\n1 FACT fact\n2 TYPE fact type\n"
+                              "1 EVEN event\n2 TYPE event type\n"));
+    // What the fact is and the fact itself make its description.
+    const auto described = Describe();
+    EXPECT_TRUE(std::any_of(described.begin(), described.end(), [](const std::string& line) {
+        return line.rfind("attribute t18", 0) == 0 && line.find("[fact type: fact]") != std::string::npos;
+    }));
+    const std::string file = RoundTrip();
+    EXPECT_TRUE(Holds(file, "1 FACT fact\r\n2 TYPE fact type"));
+    RoundTrip();
+}
+
+// Two media of one owner that name the same file both stay with their owner.
+TEST_F(ForeignFilesTest, TwoMediaOfTheSameFileStayWithTheirOwner) {
+    ASSERT_TRUE(ImportRecords("0 @I1@ INDI\n1 NAME A /B/\n1 OBJE @M1@\n1 OBJE @M2@\n"
+                              "0 @M1@ OBJE\n1 FILE same.jpg\n2 FORM jpg\n1 TITL First\n"
+                              "0 @M2@ OBJE\n1 FILE same.jpg\n2 FORM jpg\n1 TITL Second\n"));
+    const std::string file = RoundTrip();
+    EXPECT_EQ(UnwrittenPointers(file), "");
+    int owned = 0;
+    for (IFamilyObject* record : *family->m_Multimedia.GetArray())
+        owned += static_cast<CMedia*>(record)->GetObjectID() == PersonOf(L"A")->m_nID;
+    EXPECT_EQ(owned, 2);
+}
+
+// The empty lines at the end of a note stay.
+TEST_F(ForeignFilesTest, ANoteKeepsItsTrailingEmptyLines) {
+    ASSERT_TRUE(
+        ImportRecords("0 @I1@ INDI\n1 NAME A /B/\n1 NOTE First line\n2 CONT\n2 CONT last\n2 CONT\n2 CONT\n"));
+    ASSERT_EQ(family->m_Notes.GetCount(), 1);
+    EXPECT_EQ(std::wstring(family->m_Notes.Item(0)->GetText()), L"First line\n\nlast\n\n");
+    const std::string file = RoundTrip();
+    EXPECT_TRUE(Holds(file, "1 CONT last\r\n1 CONT\r\n1 CONT"));
+}
+
+// The title of a medium written inline, the further files of a record and the age at an event
+// go where the family has a place for them, and nothing is left unused.
+TEST_F(ForeignFilesTest, TitlesFurtherFilesAndAgesAreRead) {
+    ASSERT_TRUE(ImportRecords(
+        "0 @I1@ INDI\n1 NAME A /B/\n1 OBJE\n2 FILE inline.jpg\n2 FORM jpg\n2 TITL Inline title\n"
+        "1 OBJE\n2 FILE inline551.jpg\n3 FORM jpg\n4 MEDI photo\n2 TITL Title 5.5.1\n"
+        "1 OBJE\n2 FILE inline7.jpg\n3 FORM image/jpeg\n3 TITL Title 7\n"
+        "1 OBJE @M1@\n1 DEAT\n2 DATE 1900\n2 AGE 42y\n"
+        "0 @I2@ INDI\n1 NAME C /D/\n0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 MARR\n"
+        "2 HUSB\n3 AGE 25y\n2 WIFE\n3 AGE 22y\n"
+        "0 @M2@ OBJE\n1 FORM jpg\n1 TITL Old layout\n1 FILE old.jpg\n"
+        "0 @M1@ OBJE\n1 FILE first.jpg\n2 FORM image/jpeg\n2 TITL Both files\n"
+        "1 FILE second.png\n2 FORM image/png\n"));
+    EXPECT_EQ(notUsed, std::vector<std::wstring>{});
+    std::map<std::wstring, std::wstring> titles;
+    for (IFamilyObject* record : *family->m_Multimedia.GetArray()) {
+        const auto* medium = static_cast<CMedia*>(record);
+        if (medium->IsLive())
+            titles[std::filesystem::path(medium->GetLink()).filename().wstring()] = medium->GetTitle();
+    }
+    EXPECT_EQ(titles, (std::map<std::wstring, std::wstring>{{L"first.jpg", L"Both files"},
+                                                            {L"inline.jpg", L"Inline title"},
+                                                            {L"inline551.jpg", L"Title 5.5.1"},
+                                                            {L"inline7.jpg", L"Title 7"},
+                                                            {L"old.jpg", L"Old layout"},
+                                                            {L"second.png", L""}}));
+    const auto described = Describe();
+    for (const char* age : {"Age: 42y", "Husband's age: 25y", "Wife's age: 22y"})
+        EXPECT_TRUE(std::any_of(described.begin(), described.end(), [&](const std::string& line) {
+            return line.rfind("note", 0) == 0 && line.find(age) != std::string::npos;
+        })) << age;
+    RoundTrip();
 }
 
 } // namespace

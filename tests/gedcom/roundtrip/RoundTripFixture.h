@@ -3,8 +3,8 @@
 // family made from the template), the family exported for a re-import, and that file imported
 // again, with a description of each family to compare.
 
-#include "gedcom/format/CharacterSets.h"
 #include "gedcom/engine/GedcomParser.h"
+#include "gedcom/format/CharacterSets.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/writer/WriteGEDCOMFile.h"
 #include "model/attachments/CMedia.h"
@@ -73,8 +73,9 @@ protected:
             if (d && d->IsTextEmpty() && d->IsTimeEmpty() && d->GetOriginalText().empty())
                 d = nullptr;
             return d ? d->GetDateText() + L"|" + std::to_wstring(d->m_nDateTypeID) + L"|" +
-                           std::to_wstring(d->m_nDateFormatID) + L"|" + std::to_wstring(d->m_nCalendarTypeID) +
-                           L"|" + d->GetTimeText() + L"|" + d->GetOriginalText()
+                           std::to_wstring(d->m_nDateFormatID) + L"|" +
+                           std::to_wstring(d->m_nCalendarTypeID) + L"|" + d->GetTimeText() + L"|" +
+                           d->GetOriginalText()
                      : std::wstring(L"-");
         };
         auto place = [&](int id) {
@@ -162,8 +163,8 @@ protected:
             if (m->IsLive()) {
                 std::wostringstream out;
                 out << L"media " << m->m_nID << L" of " << m->GetObjectType() << L":" << m->GetObjectID()
-                    << L" [" << LinkName(m->GetLink()) << L"|" << m->GetTitle() << L"] "
-                    << date(m->m_nDateFromID) << L" " << place(m->m_nAddressID);
+                    << L" k" << m->m_nKind << L" [" << LinkName(m->GetLink()) << L"|" << m->GetTitle()
+                    << L"] " << date(m->m_nDateFromID) << L" " << place(m->m_nAddressID);
                 add(out);
             }
         }
