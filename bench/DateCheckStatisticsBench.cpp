@@ -11,7 +11,7 @@
 #include "model/events/CEvents.h"
 #include "model/events/EventTypes.h"
 #include "model/family/CFamily.h"
-#include "model/family/CurrentFamily.h"
+#include "model/family/COpenFamily.h"
 #include "model/statistics/CFamilyStatistics.h"
 #include "platform/text/TextFields.h"
 
@@ -40,10 +40,8 @@ public:
             m_formats.push_back(new CType(i + 1, relations[i]));
         m_dates.m_pDateTypes = &m_types;
         m_dates.m_pDateFormats = &m_formats;
-        SetDateContext(this);
     }
     ~BenchDates() override {
-        SetDateContext(nullptr);
         m_dates.RemoveAll();
         for (CType* type : m_types)
             delete type;
@@ -54,6 +52,9 @@ public:
 
     CDates m_dates;
     IFamilyGroup::TypeArray m_types, m_formats;
+
+private:
+    TScopedRegistration<IDateContext> m_lent{this};
 };
 
 void AddEvent(CEvents& events, CDates& dates, int objectType, int objectID, int type, int day, int month,
@@ -77,11 +78,12 @@ struct Times {
 };
 
 Times Measure(int size) {
-    ResetObjectIDs();
-    ResetDateIDs();
-    ResetEventIDs();
-    CFamily family;
-    SetCurrentFamilyProvider([&family] { return &family; });
+    COpenFamily open;
+    CFamily& family = *open.CreateFamily();
+    // The event types are the family's: they go with it.
+    CEvents::AddEventType(EVENT_TYPE_BIRTH, L"Birth", L"BIRT", OBJECT_PERSON);
+    CEvents::AddEventType(EVENT_TYPE_DEATH, L"Death", L"DEAT", OBJECT_PERSON);
+    CEvents::AddEventType(EVENT_TYPE_MARRIAGE, L"Marriage", L"MARR", OBJECT_RELATIONSHIP);
     BenchDates dates;
     CEvents events;
     BuildSyntheticFamily(family, {size});
@@ -155,16 +157,12 @@ Times Measure(int size) {
             std::fprintf(stderr, "no persons counted\n");
     }
     events.RemoveAll();
-    SetCurrentFamilyProvider({});
     return best;
 }
 
 } // namespace
 
 int main() {
-    CEvents::AddEventType(EVENT_TYPE_BIRTH, L"Birth", L"BIRT", OBJECT_PERSON);
-    CEvents::AddEventType(EVENT_TYPE_DEATH, L"Death", L"DEAT", OBJECT_PERSON);
-    CEvents::AddEventType(EVENT_TYPE_MARRIAGE, L"Marriage", L"MARR", OBJECT_RELATIONSHIP);
     std::map<int, Times> results;
     for (int size : {1000, 10000, 100000}) {
         results[size] = Measure(size);
@@ -175,6 +173,5 @@ int main() {
     std::printf("growth 10,000 -> 100,000: date check x%.1f, statistics x%.1f\n",
                 results[100000].check / results[10000].check,
                 results[100000].statistics / results[10000].statistics);
-    FreeEventTypes();
     return 0;
 }

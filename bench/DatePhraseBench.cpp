@@ -29,10 +29,8 @@ public:
             m_formats.push_back(new CType(i + 1, relations[i]));
         m_dates.m_pDateTypes = &m_types;
         m_dates.m_pDateFormats = &m_formats;
-        SetDateContext(this);
     }
     ~BenchWords() override {
-        SetDateContext(nullptr);
         for (CType* type : m_types)
             delete type;
         for (CType* type : m_formats)
@@ -43,6 +41,7 @@ public:
 private:
     CDates m_dates;
     IFamilyGroup::TypeArray m_types, m_formats;
+    TScopedRegistration<IDateContext> m_lent{this};
 };
 
 // A small deterministic generator, so that every run measures the same phrases.

@@ -6,7 +6,7 @@
 #include "bench/support/BenchReference.h"
 #include "bench/support/SyntheticFamily.h"
 #include "model/family/CFamily.h"
-#include "model/family/CurrentFamily.h"
+#include "model/family/COpenFamily.h"
 #include "model/reference/CDatabaseSystemFamily.h"
 #include "platform/core/Utf8.h"
 
@@ -48,8 +48,8 @@ bool Measure(int persons, CDatabaseSystemFamily* reference, Times& times) {
     }
     times.persons = persons;
     for (int round = 0; round < 3; ++round) {
-        auto family = std::make_unique<CFamily>();
-        auto previous = SetCurrentFamilyProvider([&family] { return family.get(); });
+        COpenFamily open;
+        CFamily* family = open.CreateFamily();
         auto start = std::chrono::steady_clock::now();
         const bool opened = family->OpenFamilyDatabase(FromUtf8(path.string()), 0, reference, 0,
                                                        reference ? 1 : 0, nullptr) != 0;
@@ -70,9 +70,7 @@ bool Measure(int persons, CDatabaseSystemFamily* reference, Times& times) {
             saved = family->Save(nullptr) != 0;
             times.save = std::min(times.save, Seconds(start));
         }
-        family.reset();
-        SetCurrentFamilyProvider(std::move(previous));
-        ResetObjectIDs();
+        open.ReleaseFamily();
         if (!opened || !saved) {
             std::fprintf(stderr, "the family of %d persons could not be %s\n", persons,
                          opened ? "saved" : "opened");

@@ -12,7 +12,7 @@
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/writer/WriteGEDCOMFile.h"
 #include "model/family/CFamily.h"
-#include "model/family/CurrentFamily.h"
+#include "model/family/COpenFamily.h"
 #include "model/reference/CDatabaseSystemFamily.h"
 #include "platform/core/Utf8.h"
 
@@ -45,15 +45,15 @@ bool Measure(int persons, CDatabaseSystemFamily* reference, Times& times) {
         return false;
     }
     times.persons = persons;
-    auto family = std::make_unique<CFamily>();
-    auto previous = SetCurrentFamilyProvider([&family] { return family.get(); });
+    COpenFamily open;
+    CFamily* family = open.CreateFamily();
     const bool opened =
         family->OpenFamilyDatabase(FromUtf8(path.string()), 0, reference, 1, reference ? 1 : 0, nullptr) != 0;
     bool written = opened;
     for (int round = 0; opened && written && round < 3; ++round) {
         std::wstring familyName = L"Synthetic";
         std::wstring exportFolder;
-        GEDCOMParser::GedcomParser parser(family.get(), &familyName, &exportFolder);
+        GEDCOMParser::GedcomParser parser(family, &familyName, &exportFolder);
         GEDCOMParser::GedcomExportOptions exportOptions;
         exportOptions.pathParts =
             GEDCOMParser::SplitFilePath(FromUtf8((folder.Path() / "family.ged").string()));
@@ -71,9 +71,7 @@ bool Measure(int persons, CDatabaseSystemFamily* reference, Times& times) {
         written = GEDCOMParser::WriteGEDCOMFile(parser);
         times.writing = std::min(times.writing, Seconds(start));
     }
-    family.reset();
-    SetCurrentFamilyProvider(std::move(previous));
-    ResetObjectIDs();
+    open.ReleaseFamily();
     if (!opened || !written) {
         std::fprintf(stderr, "the family of %d persons could not be %s\n", persons,
                      opened ? "exported" : "opened");

@@ -5,22 +5,22 @@
 // pages, like the first import of a session. The counters give the times of the steps, the file's
 // size and read rate, and the peak of the process's resident memory during the step.
 
+#include "app/session/CFamilySession.h"
 #include "bench/support/BenchReference.h"
 #include "bench/support/FreshHeap.h"
 #include "bench/support/PeakMemory.h"
 #include "bench/support/SyntheticFamily.h"
 #include "bench/support/SyntheticGedcom.h"
-#include "gedcom/format/CharacterSets.h"
 #include "gedcom/engine/GedcomParser.h"
+#include "gedcom/format/CharacterSets.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/log/GedcomLog.h"
-#include "gedcom/run/IGedcomRunHost.h"
 #include "gedcom/writer/WriteGEDCOMFile.h"
 #include "model/family/CFamily.h"
-#include "model/family/CurrentFamily.h"
+#include "model/family/COpenFamily.h"
 #include "model/reference/CDatabaseSystemFamily.h"
-#include "platform/core/ProgramFolder.h"
 #include "platform/core/Utf8.h"
+#include "platform/files/PathHelpers.h"
 
 #include <benchmark/benchmark.h>
 
@@ -64,47 +64,6 @@ std::filesystem::path FileOf(int persons) {
     return path;
 }
 
-// The document side: new families from the template database in the bench folder.
-class BenchRunHost : public GEDCOMParser::IGedcomRunHost {
-public:
-    explicit BenchRunHost(std::filesystem::path path) : m_path(std::move(path)) {}
-
-    CFamily* CreateTemporaryFamily(const std::wstring&) override {
-        family.reset();
-        ResetObjectIDs();
-        std::filesystem::create_directories(m_path.parent_path());
-        std::filesystem::copy_file(ExecutableFolder() / "Databases" / "velmora_template.mdb", m_path,
-                                   std::filesystem::copy_options::overwrite_existing);
-        family = std::make_unique<CFamily>();
-        if (!family->OpenFamilyDatabase(FromUtf8(m_path.string()), 0, Reference(), 0, Reference() ? 1 : 0,
-                                        nullptr)) {
-            family.reset();
-            return nullptr;
-        }
-        return family.get();
-    }
-    CFamily* GetOpenFamily() override { return family.get(); }
-    void DiscardTemporaryFamily(CFamily* discarded) override {
-        if (discarded == family.get())
-            family.reset();
-    }
-    bool KeepsMediaInAlbum() const override { return false; }
-    void SetAlbumFolder(const std::wstring&) override {}
-    void SetLastGedcomFolder(const std::wstring&) override {}
-    bool EditImportOptions(GEDCOMParser::GedcomImportOptions&) override { return false; }
-    bool EditExportOptions(GEDCOMParser::GedcomExportOptions&, std::wstring*, std::wstring*) override {
-        return false;
-    }
-    void ShowGedcomLog(const std::shared_ptr<GEDCOMParser::GedcomLog>&) override {}
-    void BeginWaitCursor() override {}
-    void EndWaitCursor() override {}
-
-    std::unique_ptr<CFamily> family;
-
-private:
-    std::filesystem::path m_path;
-};
-
 // The family database that the import of a file saved; made by the first benchmark that needs it.
 std::map<int, std::filesystem::path>& SavedFamilies() {
     static std::map<int, std::filesystem::path> saved;
@@ -115,12 +74,14 @@ std::filesystem::path FamilyPathOf(int persons) {
     return Folder() / ("family" + std::to_string(persons)) / "Triborie.mdb";
 }
 
-// Imports the file into a new family and saves it; false when either fails.
+// Imports the file into a new family of the program's session and saves it, then keeps a copy
+// of the saved database at familyPath; false when a step fails.
 bool ImportAndSave(const std::filesystem::path& file, const std::filesystem::path& familyPath, double& import,
                    double& save, int& persons) {
-    BenchRunHost host(familyPath);
-    GEDCOMParser::IGedcomRunHost* previousHost = GEDCOMParser::SetGedcomRunHost(&host);
-    auto previous = SetCurrentFamilyProvider([&host] { return host.family.get(); });
+    CBenchFolder settings;
+    CFamilySession session(FromUtf8(settings.Path().string()));
+    if (Reference() && !session.OpenSystemDatabase())
+        return false;
     auto start = std::chrono::steady_clock::now();
     bool ok;
     {
@@ -128,19 +89,22 @@ bool ImportAndSave(const std::filesystem::path& file, const std::filesystem::pat
         ok = parser.ImportGEDCOMFromFile(FromUtf8(file.parent_path().string()), FromUtf8(file.string())) !=
              nullptr;
     }
-    if (ok) {
-        host.family->InitializeFamily(0, nullptr);
+    CFamily* family = session.GetFamily();
+    if (ok && family) {
+        family->InitializeFamily(0, nullptr);
         import = Seconds(start);
         start = std::chrono::steady_clock::now();
-        ok = host.family->Save(nullptr) == 1;
+        ok = family->Save(nullptr) == 1;
         save = Seconds(start);
-        persons = host.family->m_Individuals.GetCount();
+        persons = family->m_Individuals.GetCount();
+        const std::filesystem::path saved = ToFileSystemPath(family->m_strDatabasePath);
+        session.CloseFamily();
+        std::error_code error;
+        std::filesystem::create_directories(familyPath.parent_path(), error);
+        ok = ok && std::filesystem::copy_file(saved, familyPath,
+                                              std::filesystem::copy_options::overwrite_existing, error);
     }
-    host.family.reset();
-    SetCurrentFamilyProvider(std::move(previous));
-    GEDCOMParser::SetGedcomRunHost(previousHost);
-    ResetObjectIDs();
-    return ok;
+    return ok && family;
 }
 
 void BM_ImportAndSave(benchmark::State& state) {
@@ -189,10 +153,14 @@ std::filesystem::path SavedFamily(int size) {
     return SavedFamilies()[size] = FamilyPathOf(size);
 }
 
-std::unique_ptr<CFamily> OpenFamily(const std::filesystem::path& path) {
-    auto family = std::make_unique<CFamily>();
-    if (!family->OpenFamilyDatabase(FromUtf8(path.string()), 0, Reference(), 0, Reference() ? 1 : 0, nullptr))
+// The saved family opened as the open family of open; null when it cannot be opened.
+CFamily* OpenFamily(COpenFamily& open, const std::filesystem::path& path) {
+    CFamily* family = open.CreateFamily();
+    if (!family->OpenFamilyDatabase(FromUtf8(path.string()), 0, Reference(), 0, Reference() ? 1 : 0,
+                                    nullptr)) {
+        open.ReleaseFamily();
         return nullptr;
+    }
     return family;
 }
 
@@ -207,20 +175,19 @@ void BM_OpenSavedFamily(benchmark::State& state) {
         ReleaseFreeHeap();
         ResetPeakMemory();
         const auto start = std::chrono::steady_clock::now();
-        std::unique_ptr<CFamily> family;
-        auto previous = SetCurrentFamilyProvider([&family] { return family.get(); });
-        family = OpenFamily(path);
-        const double open = Seconds(start);
-        peak = std::max(peak, PeakMemoryMiB());
-        const bool opened = family != nullptr;
-        family.reset();
-        SetCurrentFamilyProvider(std::move(previous));
-        ResetObjectIDs();
+        bool opened;
+        double seconds;
+        {
+            COpenFamily open;
+            opened = OpenFamily(open, path) != nullptr;
+            seconds = Seconds(start);
+            peak = std::max(peak, PeakMemoryMiB());
+        }
         if (!opened) {
             state.SkipWithError("the saved family could not be opened");
             return;
         }
-        state.SetIterationTime(open);
+        state.SetIterationTime(seconds);
     }
     state.counters["peak_MiB"] = peak;
 }
@@ -231,9 +198,8 @@ void BM_ExportSavedFamily(benchmark::State& state) {
         state.SkipWithError("the file could not be imported and saved");
         return;
     }
-    std::unique_ptr<CFamily> family;
-    auto previous = SetCurrentFamilyProvider([&family] { return family.get(); });
-    family = OpenFamily(path);
+    COpenFamily open;
+    CFamily* family = OpenFamily(open, path);
     if (!family) {
         state.SkipWithError("the saved family could not be opened");
         return;
@@ -249,7 +215,7 @@ void BM_ExportSavedFamily(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         bool written;
         {
-            GEDCOMParser::GedcomParser parser(family.get(), &familyName, &exportFolder);
+            GEDCOMParser::GedcomParser parser(family, &familyName, &exportFolder);
             GEDCOMParser::GedcomExportOptions options;
             options.pathParts = GEDCOMParser::SplitFilePath(FromUtf8(target.string()));
             options.submitterName = L"Bench";
@@ -270,9 +236,6 @@ void BM_ExportSavedFamily(benchmark::State& state) {
     }
     state.counters["written_MB"] = static_cast<double>(std::filesystem::file_size(target)) / 1e6;
     state.counters["peak_MiB"] = peak;
-    family.reset();
-    SetCurrentFamilyProvider(std::move(previous));
-    ResetObjectIDs();
 }
 
 // Argument 0 is royal92.ged of the corpus, any other the number of persons of a generated file.

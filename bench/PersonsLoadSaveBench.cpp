@@ -5,7 +5,7 @@
 
 #include "bench/support/SyntheticFamily.h"
 #include "model/family/CFamily.h"
-#include "model/family/CurrentFamily.h"
+#include "model/family/COpenFamily.h"
 #include "platform/core/Utf8.h"
 
 #include <algorithm>
@@ -45,8 +45,8 @@ bool Measure(int persons, Times& times) {
     // moment than another.
     constexpr int kRounds = 7;
     for (int round = 0; round < kRounds; ++round) {
-        CFamily family;
-        auto previous = SetCurrentFamilyProvider([&family] { return &family; });
+        COpenFamily open;
+        CFamily& family = *open.CreateFamily();
         auto start = std::chrono::steady_clock::now();
         const bool opened = family.OpenFamilyDatabase(FromUtf8(path.string()), 0, nullptr) != 0;
         const double load = Seconds(start);
@@ -60,8 +60,7 @@ bool Measure(int persons, Times& times) {
             saved = family.Save(nullptr) != 0;
             save = Seconds(start);
         }
-        SetCurrentFamilyProvider(std::move(previous));
-        ResetObjectIDs();
+        open.ReleaseFamily();
         if (!opened || !saved) {
             std::fprintf(stderr, "the family of %d persons could not be %s\n", persons,
                          opened ? "saved" : "opened");

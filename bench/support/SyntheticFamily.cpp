@@ -6,7 +6,7 @@
 #include "model/events/CEventF.h"
 #include "model/events/CEventType.h"
 #include "model/family/CFamily.h"
-#include "model/family/CurrentFamily.h"
+#include "model/family/COpenFamily.h"
 #include "platform/core/Utf8.h"
 
 #include <sqlite3.h>
@@ -249,8 +249,8 @@ bool WriteSyntheticFamily(const std::filesystem::path& path, const SyntheticFami
     if (!created)
         return false;
 
-    CFamily family;
-    auto previous = SetCurrentFamilyProvider([&family] { return &family; });
+    COpenFamily open;
+    CFamily& family = *open.CreateFamily();
     bool written = family.OpenFamilyDatabase(FromUtf8(path.string()), 1, nullptr) != 0;
     if (written) {
         const SyntheticFamilyCounts made = BuildSyntheticFamily(family, options);
@@ -258,8 +258,6 @@ bool WriteSyntheticFamily(const std::filesystem::path& path, const SyntheticFami
             *counts = made;
         written = family.Save(nullptr) != 0;
     }
-    SetCurrentFamilyProvider(std::move(previous));
-    ResetObjectIDs();
     return written;
 }
 

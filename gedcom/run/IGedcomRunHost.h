@@ -5,6 +5,7 @@
 
 #include "gedcom/format/GedcomExportOptions.h"
 #include "gedcom/format/GedcomImportOptions.h"
+#include "platform/core/Registry.h"
 
 #include <memory>
 #include <string>
@@ -47,9 +48,9 @@ public:
     virtual void EndWaitCursor() = 0;
 };
 
-// Registers the document (not owned); null removes it. Returns the one registered before.
-IGedcomRunHost* SetGedcomRunHost(IGedcomRunHost* host);
-// The registered document, or null.
-IGedcomRunHost* GetGedcomRunHost();
+// The document lent now (TScopedRegistration<IGedcomRunHost>), or null.
+inline IGedcomRunHost* GetGedcomRunHost() {
+    return TRegistry<IGedcomRunHost>::Get();
+}
 
 } // namespace GEDCOMParser

@@ -28,3 +28,7 @@ void CValue::RaiseCounterAbove(int id) {
 int CValue::PeekNextID() {
     return g_valueIDs.Peek();
 }
+
+void CValue::ResetIDs() {
+    g_valueIDs.Reset();
+}

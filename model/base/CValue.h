@@ -1,6 +1,6 @@
 #pragma once
-// A type entry that carries an integer value, with an identifier counter of its own that
-// only grows while the program runs; the remembered name parts are such entries.
+// A type entry that carries an integer value, with an identifier counter of its own; the
+// remembered name parts are such entries.
 
 #include "model/base/CType.h"
 
@@ -16,6 +16,8 @@ public:
     // a drawn identifier never repeats a stored one.
     static void RaiseCounterAbove(int id);
     static int PeekNextID();
+    // The counter starts again at 1000 when a family is closed.
+    static void ResetIDs();
 
     int m_nValue = 0;
 };

@@ -2,27 +2,15 @@
 
 #include "model/dates/CDates.h"
 
-namespace {
-IDateContext* g_dateContext = nullptr;
-}
-
-IDateContext* SetDateContext(IDateContext* context) {
-    IDateContext* previous = g_dateContext;
-    g_dateContext = context;
-    return previous;
-}
-
-IDateContext* GetDateContext() {
-    return g_dateContext;
-}
-
 const IFamilyGroup::TypeArray* GetCurrentDateTypes() {
-    CDates* dates = g_dateContext ? g_dateContext->GetCurrentDates() : nullptr;
+    IDateContext* context = GetDateContext();
+    CDates* dates = context ? context->GetCurrentDates() : nullptr;
     return dates ? dates->GetTypeArray() : nullptr;
 }
 
 const IFamilyGroup::TypeArray* GetCurrentDateFormats() {
-    CDates* dates = g_dateContext ? g_dateContext->GetCurrentDates() : nullptr;
+    IDateContext* context = GetDateContext();
+    CDates* dates = context ? context->GetCurrentDates() : nullptr;
     return dates ? dates->GetDateFormats() : nullptr;
 }
 

@@ -5,6 +5,7 @@
 // their own. Without a registration, or while no family is open, phrases have no words.
 
 #include "model/base/IFamilyGroup.h"
+#include "platform/core/Registry.h"
 
 class CDates;
 
@@ -15,9 +16,10 @@ public:
     virtual CDates* GetCurrentDates() = 0;
 };
 
-// Registers the context (not owned); null removes it. Returns the previous one.
-IDateContext* SetDateContext(IDateContext* context);
-IDateContext* GetDateContext();
+// The context lent now (TScopedRegistration<IDateContext>); null when none is.
+inline IDateContext* GetDateContext() {
+    return TRegistry<IDateContext>::Get();
+}
 
 // The qualifier words (DATE_TYPES) and relation words (DATE_FORMATS) of the open family; null
 // when there are none.

@@ -14,6 +14,10 @@ CEventType::~CEventType() {
     FreeStringField(&variants);
 }
 
+void CEventType::ResetIDs() {
+    g_eventTypeIDs.Reset();
+}
+
 void CEventType::SetID(int id) {
     m_nID = g_eventTypeIDs.Assign(id);
 }

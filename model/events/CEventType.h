@@ -13,7 +13,8 @@ enum : int { EVENT_TYPE_BIRTH = 2, EVENT_TYPE_DEATH = 13, EVENT_TYPE_MARRIAGE = 
 class CEventType : public CType {
 public:
     // id -1 draws the next event type identifier; an identifier at or above the counter raises
-    // it. The counter is never set back while the program runs.
+    // it. The counter starts again at 1000 when a family is closed (the reference database's
+    // types lie below 1000).
     CEventType(int id = 0, const wchar_t* name = nullptr, const wchar_t* gedcomTag = nullptr,
                int referencedObjectType = 0);
     ~CEventType() override;
@@ -23,6 +24,7 @@ public:
     void CopyFrom(const IFamilyObject* other) override;
 
     std::wstring GetVariants() const { return variants ? variants : L""; }
+    static void ResetIDs();
 
     // Kind of object that events of this type belong to: 1 person, 2 relationship, 3 event.
     int referenced_object_type_id = 0;

@@ -2,10 +2,12 @@
 
 #include "model/attachments/CSubmitter.h"
 #include "model/attachments/CWitness.h"
+#include "model/base/CValue.h"
 #include "model/base/TextComparison.h"
 #include "model/base/TextFormat.h"
 #include "model/dates/DateTexts.h"
 #include "model/events/CEventF.h"
+#include "model/events/CEventType.h"
 #include "model/events/EventTypes.h"
 #include "model/family/IFamilyDocument.h"
 #include "model/reference/CDatabaseSystemFamily.h"
@@ -15,8 +17,10 @@
 #include "platform/loc/MessageBoxes.h"
 #include "platform/text/NumberHelpers.h"
 #include "platform/text/TextFields.h"
+#include "platform/text/TextPool.h"
 
 #include <algorithm>
+#include <cassert>
 #include <unordered_map>
 #include <vector>
 
@@ -28,6 +32,9 @@ constexpr int kCannotOpenDatabaseText = 1628;
 constexpr int kMaleText = 1108;
 constexpr int kFemaleText = 1109;
 constexpr int kUnknownGenderText = 1110;
+
+// Families alive in the process: at most one (see CFamily).
+int g_nLiveFamilies = 0;
 
 struct NoteOwner {
     int id;
@@ -55,6 +62,12 @@ void ResetObjectIDs() {
     ResetAttributeIDs();
     ResetPersonIDs();
     ResetWitnessIDs();
+    CEventType::ResetIDs();
+    CValue::ResetIDs();
+}
+
+int GetLiveFamilyCount() {
+    return g_nLiveFamilies;
 }
 
 int GenderFromComboIndex(int index) {
@@ -76,15 +89,20 @@ std::wstring GetGenderText(int gender) {
 }
 
 CFamily::CFamily() {
+    assert(g_nLiveFamilies == 0 && "only one family lives at a time");
+    ++g_nLiveFamilies;
     m_pPersonArray = m_Individuals.GetArray();
-    // A new family starts with the shared event types of no family.
-    FreeEventTypes();
 }
 
 CFamily::~CFamily() {
     RemoveAllObjects();
     if (m_pDatabase)
         m_pDatabase->Close();
+    // What the record classes share goes back to where a process starts, so that the next
+    // family finds nothing of this one. The name parts go with m_NamesPrefixSuffix.
+    ResetObjectIDs();
+    StringPoolFree();
+    --g_nLiveFamilies;
 }
 
 std::vector<IFamilyGroup*> CFamily::LoadOrder() {
@@ -404,7 +422,7 @@ void CFamily::LinkLoadedObjects(int chooseMainPerson, IWaitWindow* wait) {
         if (main && !main->m_bActual)
             main->m_bActual = 1;
         if (document)
-            document->SetMainPerson(main);
+            document->TakeMainPerson(main);
         CreateSOSA(main, nullptr, 0, wait);
     }
     ProgressComplete(wait);

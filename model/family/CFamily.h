@@ -28,6 +28,11 @@ class CDatabaseFamily;
 class CDatabaseSystemFamily;
 class IWaitWindow;
 
+// One family at a time: the record classes draw their identifiers from counters of their own
+// and keep recurring texts in the text pool, and the event types and the name parts are lists
+// of the process, all without knowing their family. A family therefore takes this state over
+// when it is made (no other family may live then) and hands it back clean when it is
+// destroyed: counters at 1000, text pool, event types and name parts empty.
 class CFamily {
 public:
     using IDArray = std::vector<unsigned>;
@@ -248,8 +253,11 @@ private:
     CAttribute* GodparentAttribute(int witnessID);
 };
 
-// Sets the identifier counters of the record classes back to 1000 when a family is closed.
+// Sets the identifier counters of the record classes back to 1000 (a family's destruction
+// does it).
 void ResetObjectIDs();
+// How many families live now: 0 or 1.
+int GetLiveFamilyCount();
 
 // Gender helpers of the person dialogs: combo index 0, 1, 2 for male, female, unknown.
 int GenderFromComboIndex(int index);

@@ -4,6 +4,8 @@
 // application registers the document's family; tests register their own. Without a
 // registration, or while no family is open, a collection looks in its own lists.
 
+#include "platform/core/Registry.h"
+
 class CAddresses;
 
 class IPlaceContext {
@@ -13,6 +15,7 @@ public:
     virtual CAddresses* GetCurrentAddresses() = 0;
 };
 
-// Registers the context (not owned); null removes it. Returns the previous one.
-IPlaceContext* SetPlaceContext(IPlaceContext* context);
-IPlaceContext* GetPlaceContext();
+// The context lent now (TScopedRegistration<IPlaceContext>); null when none is.
+inline IPlaceContext* GetPlaceContext() {
+    return TRegistry<IPlaceContext>::Get();
+}

@@ -2,6 +2,8 @@
 // The switches and limits of the date plausibility check, as plain data: the settings object
 // of the application fills them, the family model reads them.
 
+#include "platform/core/Registry.h"
+
 #include <algorithm>
 
 struct DateCheckOptions {
@@ -44,21 +46,10 @@ struct DateCheckOptions {
 // The name under which the family model's date check knows the group.
 using DateControlOptions = DateCheckOptions;
 
-namespace date_check_detail {
-inline const DateCheckOptions* g_pRegistered = nullptr;
-}
-
-// The date-check settings in force: those the application registered, else the built-in
-// defaults. Never null.
+// The date-check settings in force: those the settings object lends
+// (TScopedRegistration<const DateCheckOptions>), else the built-in defaults. Never null.
 inline const DateCheckOptions& GetDateCheckOptions() {
     static const DateCheckOptions defaults;
-    return date_check_detail::g_pRegistered ? *date_check_detail::g_pRegistered : defaults;
-}
-
-// Registers the settings the date check reads (not owned; null restores the defaults).
-// Returns the previous registration.
-inline const DateCheckOptions* SetDateCheckOptions(const DateCheckOptions* options) {
-    const DateCheckOptions* previous = date_check_detail::g_pRegistered;
-    date_check_detail::g_pRegistered = options;
-    return previous;
+    const DateCheckOptions* lent = TRegistry<const DateCheckOptions>::Get();
+    return lent ? *lent : defaults;
 }

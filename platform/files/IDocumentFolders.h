@@ -3,6 +3,8 @@
 // settings. The document lives in a higher layer; it implements this and registers itself
 // while it exists, and tests register their own.
 
+#include "platform/core/Registry.h"
+
 #include <string>
 
 // The open document's family folder and album settings.
@@ -17,7 +19,7 @@ public:
     virtual std::wstring GetAlbumFolder() const = 0;
 };
 
-// Registers the document (not owned); null while there is none. Returns the previous one.
-const IDocumentFolders* SetDocumentFolders(const IDocumentFolders* folders);
-// The registered document, or null.
-const IDocumentFolders* GetDocumentFolders();
+// The document lent now (TScopedRegistration<const IDocumentFolders>); null while there is none.
+inline const IDocumentFolders* GetDocumentFolders() {
+    return TRegistry<const IDocumentFolders>::Get();
+}

@@ -357,8 +357,9 @@ TEST(DateCheckRegistration, DefaultsUntilRegistered) {
     EXPECT_EQ(GetDateCheckOptions().Living[0], 100);
     CTriboraOptions options;
     options.m_DateControlOptions.Living[0] = 77;
-    const DateCheckOptions* previous = SetDateCheckOptions(&options.GetDateCheckOptions());
-    EXPECT_EQ(GetDateCheckOptions().Living[0], 77);
-    SetDateCheckOptions(previous);
+    {
+        const TScopedRegistration<const DateCheckOptions> lent(&options.GetDateCheckOptions());
+        EXPECT_EQ(GetDateCheckOptions().Living[0], 77);
+    }
     EXPECT_EQ(GetDateCheckOptions().Living[0], 100);
 }

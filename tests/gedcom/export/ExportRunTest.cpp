@@ -51,7 +51,7 @@ GedcomExportOptions OptionsFor(const std::filesystem::path& path) {
 TEST_F(ExportTest, TheRunWritesTheFileAndShowsItsLog) {
     BuildFamily();
     RecordingUserInterface ui;
-    IGedcomRunHost* previous = SetGedcomRunHost(this);
+    const TScopedRegistration<IGedcomRunHost> lent(this);
     GedcomParser run(family.get(), &familyName, &folderText);
 
     // Cancelled: nothing happens.
@@ -70,13 +70,12 @@ TEST_F(ExportTest, TheRunWritesTheFileAndShowsItsLog) {
     ASSERT_EQ(ui.waits.size(), 1u);
     EXPECT_EQ(ui.waits[0].positions.back(), ui.waits[0].rangeMax);
     EXPECT_EQ(GetWaitDialog(), nullptr);
-    SetGedcomRunHost(previous);
 }
 
 TEST_F(ExportTest, AFileThatCannotBeWrittenIsNeverReportedAsExported) {
     BuildFamily();
     RecordingUserInterface ui;
-    IGedcomRunHost* previous = SetGedcomRunHost(this);
+    const TScopedRegistration<IGedcomRunHost> lent(this);
     GedcomParser run(family.get(), &familyName, &folderText);
     dialogOptions = OptionsFor(folder.Path() / "no such folder" / "family.ged");
     run.OnExportGEDCOM();
@@ -88,7 +87,6 @@ TEST_F(ExportTest, AFileThatCannotBeWrittenIsNeverReportedAsExported) {
     EXPECT_NE(ui.messages[0].flags & MB_ICONERROR, 0u);
     EXPECT_EQ(waitCursor, 0);
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "no such folder"));
-    SetGedcomRunHost(previous);
 }
 
 } // namespace

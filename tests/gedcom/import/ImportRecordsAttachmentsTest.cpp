@@ -15,17 +15,14 @@ namespace {
 // A document that keeps its media in an album folder.
 class AlbumDocument : public IDocumentFolders {
 public:
-    explicit AlbumDocument(fs::path album) : m_album(std::move(album)) {
-        m_previous = SetDocumentFolders(this);
-    }
-    ~AlbumDocument() override { SetDocumentFolders(m_previous); }
+    explicit AlbumDocument(fs::path album) : m_album(std::move(album)) {}
     std::wstring GetFamilyFolder() const override { return m_album.parent_path().wstring(); }
     bool GetSaveInAlbum() const override { return true; }
     std::wstring GetAlbumFolder() const override { return m_album.wstring(); }
 
 private:
     fs::path m_album;
-    const IDocumentFolders* m_previous = nullptr;
+    TScopedRegistration<const IDocumentFolders> m_lent{this};
 };
 
 } // namespace

@@ -1,58 +1,55 @@
 #pragma once
-// A document for import runs in tests: new families made from the shipped template database
-// in private folders, the open family, scripted import options, and what the run showed.
+// The family session as the document of import runs in tests: new families made from the
+// shipped template database in its private folder, the open family, scripted import options,
+// and what the run showed. The session counts the new families a run asked for and gave back.
 
+#include "app/session/CFamilySession.h"
+#include "app/session/IDocumentWindows.h"
 #include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/log/GedcomLog.h"
-#include "gedcom/run/IGedcomRunHost.h"
-#include "tests/model/family/TemplateFamily.h"
+#include "platform/core/Clock.h"
+#include "platform/core/ProgramFolder.h"
+#include "platform/files/PathHelpers.h"
+#include "tests/model/family/FamilyHandle.h"
 #include "tests/support/RecordingUserInterface.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
-class ImportRunTest : public TemplateFamilyTest, public GEDCOMParser::IGedcomRunHost {
-protected:
-    void SetUp() override {
-        TemplateFamilyTest::SetUp();
-        m_previousHost = GEDCOMParser::SetGedcomRunHost(this);
-    }
-    void TearDown() override {
-        GEDCOMParser::SetGedcomRunHost(m_previousHost);
-        TemplateFamilyTest::TearDown();
-    }
-
-    // --- The document side -------------------------------------------------------------------
+// The real session, with a switch that makes the next new family fail.
+class CountingSession : public CFamilySession {
+public:
+    using CFamilySession::CFamilySession;
     CFamily* CreateTemporaryFamily(const std::wstring& familyName) override {
         ++created;
-        if (failNewFamily)
-            return nullptr;
-        family.reset();
-        const std::filesystem::path dir = folder / ("new" + std::to_string(created));
-        std::filesystem::create_directories(dir);
-        const std::filesystem::path path = dir / "Triborie.mdb";
-        std::filesystem::copy_file(ExecutableFolder() / "Databases" / "velmora_template.mdb", path,
-                                   std::filesystem::copy_options::overwrite_existing);
-        ResetObjectIDs();
-        family = std::make_unique<CFamily>();
-        if (!family->OpenFamilyDatabase(path.wstring(), 0, s_reference, 0, 1, nullptr)) {
-            family.reset();
-            return nullptr;
-        }
-        familyName_ = familyName;
-        return family.get();
+        return failNewFamily ? nullptr : CFamilySession::CreateTemporaryFamily(familyName);
     }
-    CFamily* GetOpenFamily() override { return family.get(); }
-    void DiscardTemporaryFamily(CFamily* discarded) override {
+    void DiscardTemporaryFamily(CFamily* family) override {
         ++discards;
-        if (discarded == family.get())
-            family.reset();
+        CFamilySession::DiscardTemporaryFamily(family);
     }
-    bool KeepsMediaInAlbum() const override { return false; }
-    void SetAlbumFolder(const std::wstring& album) override { albumFolder = album; }
-    void SetLastGedcomFolder(const std::wstring& last) override { lastGedcomFolder = last; }
+    int created = 0;
+    int discards = 0;
+    bool failNewFamily = false;
+};
+
+class ImportRunTest : public ::testing::Test, public IDocumentWindows {
+protected:
+    void SetUp() override {
+        SetLocalNowForTesting({2024, 3, 1, 8, 0, 0});
+        ASSERT_TRUE(session.OpenSystemDatabase());
+    }
+    void TearDown() override {
+        parser.reset();
+        session.CloseFamily();
+        SetClockForTesting({});
+    }
+
+    // --- The windows of the document -------------------------------------------------------------
     bool EditImportOptions(GEDCOMParser::GedcomImportOptions& options) override {
         if (!acceptDialog)
             return false;
@@ -70,6 +67,19 @@ protected:
     }
     void BeginWaitCursor() override { ++waitCursor; }
     void EndWaitCursor() override { --waitCursor; }
+    void ShowBigMessage(const std::wstring&, const std::wstring&, const std::wstring&) override {}
+
+    // The family folder "family" of the scratch folder, made from the template the first time,
+    // opened as the program opens a family folder; 1 when it was opened.
+    int Open() {
+        const std::filesystem::path familyFolder = folder / "family";
+        if (!std::filesystem::exists(familyFolder / "Triborie.mdb")) {
+            std::filesystem::create_directories(familyFolder);
+            std::filesystem::copy_file(ExecutableFolder() / "Databases" / "velmora_template.mdb",
+                                       familyFolder / "Triborie.mdb");
+        }
+        return session.OpenFamilyFolder(familyFolder.wstring()) ? 1 : 0;
+    }
 
     // --- Running imports ---------------------------------------------------------------------
     // The import command on a file of the given text, into a new family or (current) the open
@@ -88,15 +98,13 @@ protected:
     }
     // The family's linking after an import, as the document runs it.
     void InitializeImported() { family->InitializeFamily(0, nullptr); }
-    // Saves the family and opens its file again.
+    // Saves the family and opens its folder again.
     bool SaveAndReopen() {
-        const std::wstring path = family->m_strDatabasePath;
         if (!family->Save(nullptr))
             return false;
-        family.reset();
-        ResetObjectIDs();
-        family = std::make_unique<CFamily>();
-        return family->OpenFamilyDatabase(path, 0, s_reference, 0, 1, nullptr) != 0;
+        std::wstring familyFolder;
+        GetFolderOfPath(family->m_strDatabasePath, familyFolder, true);
+        return session.OpenFamilyFolder(familyFolder);
     }
 
     // --- Counting ------------------------------------------------------------------------------
@@ -121,21 +129,23 @@ protected:
         return count;
     }
 
+    ScratchFolder folder;
+    RecordingUserInterface ui;
+    CountingSession session{(folder / "settings").wstring()};
+    FamilyHandle family{session};
     GEDCOMParser::GedcomImportOptions importOptions;
     std::unique_ptr<GEDCOMParser::GedcomParser> parser;
-    RecordingUserInterface ui;
     bool acceptDialog = true;
-    bool failNewFamily = false;
-    int created = 0;
-    int discards = 0;
+    int& created = session.created;
+    int& discards = session.discards;
+    bool& failNewFamily = session.failNewFamily;
     int logsShown = 0;
     int waitCursor = 0;
     int shownMode = -1;
     std::size_t shownEndMessages = 0;
-    std::wstring familyName_;
-    std::wstring albumFolder;
-    std::wstring lastGedcomFolder;
+    const std::wstring& familyName_ = session.m_strFamilyName;
+    const std::wstring& lastGedcomFolder = session.m_strGedcomFolder;
 
 private:
-    GEDCOMParser::IGedcomRunHost* m_previousHost = nullptr;
+    TScopedRegistration<IDocumentWindows> m_lent{this};
 };

@@ -20,11 +20,9 @@ public:
         std::filesystem::copy_file(TemplatePath(), database.Path(),
                                    std::filesystem::copy_options::overwrite_existing);
         std::filesystem::create_directories(folder / "Media");
-        m_pPrevious = SetDocumentFolders(this);
     }
     ~ScratchFamily() override {
         db.Close();
-        SetDocumentFolders(m_pPrevious);
         SetClockForTesting({});
     }
 
@@ -49,7 +47,7 @@ public:
     bool m_bAlbum = true;
 
 private:
-    const IDocumentFolders* m_pPrevious = nullptr;
+    TScopedRegistration<const IDocumentFolders> m_lent{this};
 };
 
 // Load and Save without progress.

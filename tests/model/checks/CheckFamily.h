@@ -7,11 +7,11 @@
 #include "model/checks/FamilyRecords.h"
 #include "model/events/CEvents.h"
 #include "model/events/EventTypes.h"
-#include "model/family/CFamily.h"
-#include "model/family/CurrentFamily.h"
+#include "model/family/COpenFamily.h"
 #include "model/places/CAddresses.h"
 #include "platform/text/TextFields.h"
 #include "tests/model/dates/DateTestWords.h"
+#include "tests/model/family/FamilyHandle.h"
 
 #include <gtest/gtest.h>
 
@@ -20,29 +20,19 @@
 class CheckFamilyTest : public ::testing::Test {
 protected:
     CheckFamilyTest() {
-        FreeEventTypes();
-        ResetObjectIDs();
-        ResetDateIDs();
-        ResetEventIDs();
-        ResetAddressIDs();
         CEvents::AddEventType(2, L"Birth", L"BIRT", OBJECT_PERSON);
         CEvents::AddEventType(7, L"Burial", L"BURI", OBJECT_PERSON);
         CEvents::AddEventType(13, L"Death", L"DEAT", OBJECT_PERSON);
         CEvents::AddEventType(29, L"Marriage", L"MARR", OBJECT_RELATIONSHIP);
         CEvents::AddEventType(40, L"Occupation", L"OCCU", OBJECT_PERSON);
         CEvents::AddEventType(55, L"Contact", L"RESI", OBJECT_PERSON);
-        SetCurrentFamilyProvider([this] { return family.get(); });
         records.family = family.get();
         records.events = &events;
         records.dates = &m_words.m_dates;
         records.addresses = &addresses;
         records.witnesses = &witnesses;
     }
-    ~CheckFamilyTest() override {
-        SetCurrentFamilyProvider({});
-        events.RemoveAll();
-        FreeEventTypes();
-    }
+    ~CheckFamilyTest() override { events.RemoveAll(); }
 
     CPerson* Person(int gender, const std::wstring& given, const std::wstring& surname) {
         auto* person = new CPerson(1);
@@ -104,8 +94,11 @@ protected:
         return Event(OBJECT_RELATIONSHIP, partnership->m_nID, 29, phrase);
     }
 
+    // The open family first, so that the date words (lent after it) serve the date phrases.
+    COpenFamily m_open;
+    FamilyHandle family{m_open};
+    bool m_made = m_open.CreateFamily() != nullptr;
     DateTestWords m_words;
-    std::unique_ptr<CFamily> family = std::make_unique<CFamily>();
     CEvents events;
     CAddresses addresses;
     CWitnesses witnesses;

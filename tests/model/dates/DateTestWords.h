@@ -20,11 +20,9 @@ public:
             m_formats.push_back(new CType(i + 1, relations[i]));
         m_dates.m_pDateTypes = &m_types;
         m_dates.m_pDateFormats = &m_formats;
-        m_previous = SetDateContext(this);
         SetLocalNowForTesting({2024, 6, 15, 12, 0, 0});
     }
     ~DateTestWords() override {
-        SetDateContext(m_previous);
         SetClockForTesting({});
         m_dates.RemoveAll();
         for (CType* type : m_types)
@@ -39,7 +37,7 @@ public:
     IFamilyGroup::TypeArray m_formats;
 
 private:
-    IDateContext* m_previous = nullptr;
+    TScopedRegistration<IDateContext> m_lent{this};
 };
 
 // A test fixture with the words in place.

@@ -13,14 +13,12 @@
 
 class EventTestPlaces : public IPlaceContext {
 public:
-    EventTestPlaces() { m_previous = SetPlaceContext(this); }
-    ~EventTestPlaces() override { SetPlaceContext(m_previous); }
     CAddresses* GetCurrentAddresses() override { return &m_addresses; }
 
     CAddresses m_addresses;
 
 private:
-    IPlaceContext* m_previous = nullptr;
+    TScopedRegistration<IPlaceContext> m_lent{this};
 };
 
 class EventsTest : public ::testing::Test {

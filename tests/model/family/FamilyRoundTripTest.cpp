@@ -113,7 +113,7 @@ TEST_F(FamilyRoundTripTest, OpenLinksEveryKindOfRecord) {
     EXPECT_EQ(attached->GetGivenNames(), L"Wilma");
     EXPECT_EQ(attached->m_nPersonLink, WITNESS_PERSON_OWN);
     // Main person and numbering.
-    EXPECT_EQ(m_mainPerson, P(1000));
+    EXPECT_EQ(MainPerson(), P(1000));
     EXPECT_EQ(P(1000)->m_nSosaNumber, 1);
     EXPECT_EQ(P(1002)->m_nSosaNumber, SOSA_RELATIVE);
     EXPECT_EQ(P(1001)->m_nSosaNumber, SOSA_IN_LAW);

@@ -1,8 +1,8 @@
 #include "model/family/CFamily.h"
-#include "model/family/CurrentFamily.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Utf8.h"
 #include "platform/db/CDatabaseFamily.h"
+#include "tests/model/family/FamilyHandle.h"
 #include "tests/support/RecordingUserInterface.h"
 #include "tests/support/ScratchDatabase.h"
 
@@ -52,23 +52,23 @@ protected:
             "individual_to_id, relationship_to_id, actual) VALUES (2000, 1, 1, 1000, 1001, 0, 0), "
             "(2001, 2, 1, 1002, 0, 2000, 0), (2002, 1, 1, 1004, 1001, 0, 1), (2003, 2, 1, 1003, 0, 2002, 0)",
         }));
-        SetCurrentFamilyProvider([this] { return family.get(); });
     }
     void TearDown() override {
-        SetCurrentFamilyProvider({});
+        family.reset();
         SetClockForTesting({});
     }
 
     void Reopen() {
-        family = std::make_unique<CFamily>();
-        ResetObjectIDs();
+        m_open.CreateFamily();
         ASSERT_EQ(family->OpenFamilyDatabase(scratch.WidePath(), 0, nullptr), 1);
     }
     CPerson* P(int id) { return family->GetPersonByID(id); }
 
     ScratchFolder folder;
     ScratchDatabase scratch{folder};
-    std::unique_ptr<CFamily> family = std::make_unique<CFamily>();
+    COpenFamily m_open;
+    FamilyHandle family{m_open};
+    bool m_made = m_open.CreateFamily() != nullptr;
 };
 
 TEST_F(FamilyTest, OpenLoadsAndLinks) {

@@ -1,19 +1,12 @@
 #pragma once
-// A family built in memory with the linking operations, registered as the open family.
+// A family built in memory with the linking operations, as the open family of the program.
 
-#include "model/family/CFamily.h"
-#include "model/family/CurrentFamily.h"
+#include "model/family/COpenFamily.h"
 
 #include <gtest/gtest.h>
 
 class InMemoryFamilyTest : public ::testing::Test {
 protected:
-    InMemoryFamilyTest() {
-        ResetObjectIDs();
-        SetCurrentFamilyProvider([this] { return &family; });
-    }
-    ~InMemoryFamilyTest() override { SetCurrentFamilyProvider({}); }
-
     CPerson* Man(const wchar_t* name) { return family.CreatePerson(name, L"Berg", GENDER_MALE); }
     CPerson* Woman(const wchar_t* name) { return family.CreatePerson(name, L"Tal", GENDER_FEMALE); }
     // A couple with a child of theirs.
@@ -23,5 +16,6 @@ protected:
     }
     void Number(CPerson* main) { family.CreateSOSA(main, nullptr, 0, nullptr); }
 
-    CFamily family;
+    COpenFamily m_open;
+    CFamily& family = *m_open.CreateFamily();
 };

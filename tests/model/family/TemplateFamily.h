@@ -1,16 +1,15 @@
 #pragma once
 // A family file made from the shipped template database in a private folder, opened as the
-// program opens a family: with the shipped reference database, the family registered as the
-// open one and a document that records the chosen main person.
+// program opens a family: with the shipped reference database, as the open family of the
+// program, whose linking pass records the chosen main person.
 
 #include "model/events/EventTypes.h"
-#include "model/family/CFamily.h"
-#include "model/family/CurrentFamily.h"
-#include "model/family/IFamilyDocument.h"
+#include "model/family/COpenFamily.h"
 #include "model/reference/CDatabaseSystemFamily.h"
 #include "model/reference/ReferenceDatabase.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ProgramFolder.h"
+#include "tests/model/family/FamilyHandle.h"
 #include "tests/support/ScratchDatabase.h"
 
 #include <filesystem>
@@ -20,7 +19,7 @@
 #include <memory>
 #include <string>
 
-class TemplateFamilyTest : public ::testing::Test, public IFamilyDocument {
+class TemplateFamilyTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         int failure = 0;
@@ -36,21 +35,17 @@ protected:
         SetLocalNowForTesting({2024, 3, 1, 8, 0, 0});
         std::filesystem::copy_file(ExecutableFolder() / "Databases" / "velmora_template.mdb", scratch.Path(),
                                    std::filesystem::copy_options::overwrite_existing);
-        ResetObjectIDs();
-        m_previousDocument = SetFamilyDocument(this);
-        SetCurrentFamilyProvider([this] { return family.get(); });
     }
     void TearDown() override {
         family.reset();
-        SetCurrentFamilyProvider({});
-        SetFamilyDocument(m_previousDocument);
         SetClockForTesting({});
     }
 
-    // Opens the file as a family folder is opened: load, reference types, link, main person.
+    // Opens the file as a family folder is opened: load, reference types, link, main person
+    // (the one of m_mainPersonID when it names a person).
     int Open() {
-        family = std::make_unique<CFamily>();
-        ResetObjectIDs();
+        m_open.CreateFamily();
+        m_open.m_nMainPersonId = m_mainPersonID;
         return family->OpenFamilyDatabase(scratch.WidePath(), 0, s_reference, 1, 1, nullptr);
     }
     CPerson* P(int id) { return family->GetPersonByID(id); }
@@ -58,19 +53,13 @@ protected:
         std::ifstream in(scratch.Path(), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
-
-    int GetMainPersonID() const override { return m_mainPersonID; }
-    void SetMainPerson(CPerson* person) override { m_mainPerson = person; }
-    bool IsImportedUnsaved() const override { return false; }
-    void AddPerson(CPerson* person) override { family->AddPerson(person); }
+    // The main person the linking pass chose.
+    CPerson* MainPerson() const { return m_open.m_pMainPerson; }
 
     static inline CDatabaseSystemFamily* s_reference = nullptr;
     ScratchFolder folder;
     ScratchDatabase scratch{folder};
-    std::unique_ptr<CFamily> family;
+    COpenFamily m_open;
+    FamilyHandle family{m_open};
     int m_mainPersonID = 0;
-    CPerson* m_mainPerson = nullptr;
-
-private:
-    IFamilyDocument* m_previousDocument = nullptr;
 };

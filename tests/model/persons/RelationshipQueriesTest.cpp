@@ -1,6 +1,6 @@
 #include "model/attributes/CAttributes.h"
 #include "model/family/CFamily.h"
-#include "model/family/CurrentFamily.h"
+#include "model/family/COpenFamily.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +23,6 @@ protected:
     enum : int { ADAM_EVA = 2000, ADAM_BERTA, UNKNOWN_EVA, GUSTAV_HANNA };
 
     void SetUp() override {
-        ResetObjectIDs();
-        SetCurrentFamilyProvider([this] { return &family; });
         for (int id = ADAM; id <= HANNA; ++id) {
             auto* person = new CPerson(0);
             person->SetID(id);
@@ -44,7 +42,6 @@ protected:
         for (int i = 0; i < family.m_Relationships.GetCount(); ++i)
             family.RegisterRelationshipIDs(family.m_Relationships.GetAt(i));
     }
-    void TearDown() override { SetCurrentFamilyProvider({}); }
 
     CRelationship* Partnership(int id, int from, int to) {
         auto* relationship = new CRelationship(0);
@@ -67,7 +64,8 @@ protected:
     CPerson* P(int id) { return family.GetPersonByID(id); }
     CRelationship* R(int id) { return family.m_Relationships.GetByID(id, false); }
 
-    CFamily family;
+    COpenFamily m_open;
+    CFamily& family = *m_open.CreateFamily();
     CRelationships& rel = family.m_Relationships;
 };
 

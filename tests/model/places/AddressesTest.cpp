@@ -260,7 +260,7 @@ TEST_F(AddressesTest, LookupsUseTheOpenFamilysCountriesAndCities) {
         CAddresses* GetCurrentAddresses() override { return addresses; }
     } context;
     context.addresses = &family;
-    IPlaceContext* previous = SetPlaceContext(&context);
+    const TScopedRegistration<IPlaceContext> lent(&context);
 
     int cityID = 0;
     int countryID = 0;
@@ -269,7 +269,6 @@ TEST_F(AddressesTest, LookupsUseTheOpenFamilysCountriesAndCities) {
     EXPECT_EQ(countryID, known->GetCountryID());
     EXPECT_TRUE(places.GetCities().empty());
     EXPECT_TRUE(places.GetCountries().empty());
-    SetPlaceContext(previous);
 }
 
 TEST_F(AddressesTest, AddressLineJoinsEverythingWithSingleBlanks) {

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
-#include "platform/core/TextLookup.h"
 #include "platform/core/ProgramFolder.h"
+#include "platform/core/TextLookup.h"
 #include "platform/files/FilesHost.h"
 #include "platform/files/IDocumentFolders.h"
 #include "platform/files/MediaHelpers.h"
@@ -44,16 +45,16 @@ protected:
         m_document.family = Wide(m_scratch / "family");
         m_document.album = Wide(m_scratch / "family/Media");
         fs::create_directories(m_scratch / "family");
-        m_previous = SetDocumentFolders(&m_document);
+        m_lent.emplace(&m_document);
         m_source = m_scratch.WriteFile("camera/photo 1.jpg", "new");
     }
     void TearDown() override {
-        SetDocumentFolders(m_previous);
+        m_lent.reset();
         SetLocalizedTextLookup(nullptr);
     }
     ScratchFolder m_scratch;
     TestDocument m_document;
-    const IDocumentFolders* m_previous = nullptr;
+    std::optional<TScopedRegistration<const IDocumentFolders>> m_lent;
     fs::path m_source;
     RecordingUserInterface m_ui;
 };
@@ -114,8 +115,10 @@ TEST_F(AlbumTest, LeavesThePathWhenNothingIsCopied) {
     m_document.saveInAlbum = true;
     EXPECT_EQ(CopyMediaToAlbum(Wide(m_scratch / "camera/missing.jpg")),
               Wide(m_scratch / "camera/missing.jpg"));
-    SetDocumentFolders(nullptr);
-    EXPECT_EQ(CopyMediaToAlbum(Wide(m_source)), Wide(m_source));
+    {
+        const TScopedRegistration<const IDocumentFolders> none(nullptr);
+        EXPECT_EQ(CopyMediaToAlbum(Wide(m_source)), Wide(m_source));
+    }
     EXPECT_FALSE(fs::exists(m_scratch / "family/Media"));
 }
 

@@ -290,7 +290,6 @@ public:
 TEST(KnownFolders, CurrentFamilyFolderComesFromTheDocument) {
     EXPECT_EQ(GetCurrentFamilyFolder(), L"");
     TestDocument document;
-    const IDocumentFolders* previous = SetDocumentFolders(&document);
+    const TScopedRegistration<const IDocumentFolders> lent(&document);
     EXPECT_EQ(GetCurrentFamilyFolder(), L"/data/Family");
-    SetDocumentFolders(previous);
 }

@@ -233,10 +233,12 @@ TEST(PictureTooltip, FileAndResourcePicturesReplaceEachOther) {
     ASSERT_TRUE(tip.Create(&frame));
     tip.SetImageResource(IDB_PERSON_PLACEHOLDER, 0);
     EXPECT_EQ(tip.GetIconSize(), wxSize(48, 48));
-    tip.SetImageFile(__FILE__); // any file that exists
+    // Any file that exists; __FILE__ may be relative to a build folder the test does not run in.
+    const wxString file = VELMORA_SOURCE_DIR "/tests/platform/ui/CListCtrlQXTest.cpp";
+    tip.SetImageFile(file);
     EXPECT_EQ(tip.GetImageResource(), 0);
     EXPECT_EQ(tip.GetIconSize(), wxSize(48, 48));
-    EXPECT_EQ(tip.GetImageFile(), __FILE__);
+    EXPECT_EQ(tip.GetImageFile(), file);
     tip.SetImageResource(IDB_PERSON_PLACEHOLDER_2, 0);
     EXPECT_TRUE(tip.GetImageFile().empty());
     tip.SetImageFile("/no/such/photo.jpg");

@@ -1,0 +1,750 @@
+#include "app/session/CFamilySession.h"
+
+#include "app/session/IDocumentWindows.h"
+#include "app/settings/CFamilyInfo.h"
+#include "gedcom/engine/GedcomParser.h"
+#include "model/base/TextFormat.h"
+#include "model/checks/CDateCheck.h"
+#include "model/reference/CDatabaseSystemFamily.h"
+#include "model/reference/ReferenceDatabase.h"
+#include "platform/core/ProgramFolder.h"
+#include "platform/core/UserInterface.h"
+#include "platform/core/Utf8.h"
+#include "platform/files/FilesHost.h"
+#include "platform/files/PathHelpers.h"
+#include "platform/loc/Localization.h"
+#include "platform/loc/MessageBoxes.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const wchar_t kFamilyDatabaseName[] = L"Triborie.mdb";
+const wchar_t kAlbumFolderName[] = L"Media";
+
+constexpr int kFamilyInfoText = 18;         // "Family %s, %i persons"
+constexpr int kLoadingText = 938;           // "Please wait. Family loading is starting..."
+constexpr int kSavingText = 940;            // "Please wait. Family is saving ..."
+constexpr int kImportStartingText = 937;    // "Please wait. The process of family import is starting..."
+constexpr int kCreateObjectsText = 946;     // "\nCreate family objects"
+constexpr int kFileNotFoundText = 1180;     // "File %s is not found"
+constexpr int kCannotLoadFamilyText = 1187; // "Cannot load family information: %s"
+constexpr int kFamilyHeadingText = 1405;    // "Family: %s"
+constexpr int kSystemErrorText = 1666;      // "Error %d: %s"
+constexpr int kConflictsText =
+    1760; // "Date's verification is finished.\nConflict of dates is detected:\n\n%s"
+constexpr int kVerificationTitleText = 1761; // "Verification information"
+constexpr int kDatesResetText = 1764;        // "By set option invalid dates were deleted"
+constexpr int kAppCaptionText = 57344;       // "Velmora 8"
+
+std::wstring TemplatePath() {
+    return FromUtf8((ExecutableFolder() / "Databases" / "velmora_template.mdb").string());
+}
+
+bool FileExists(const std::wstring& path) {
+    std::error_code ec;
+    return !path.empty() && fs::exists(ToFileSystemPath(path), ec);
+}
+
+void ShowFileNotFound(const std::wstring& path) {
+    ShowMessageBox(MB_OK | MB_ICONERROR, FormatWithText(LoadLocalizedFormat(kFileNotFoundText), path));
+}
+
+// Text 1180 with the path, two line feeds and text 1666 with the system's error.
+void ShowFileError(const std::wstring& path, int error) {
+    const std::wstring detail = FormatWithText(
+        FormatTwoNumbers(LoadLocalizedFormat(kSystemErrorText), error, 0), FromUtf8(std::strerror(error)));
+    ShowMessageBox(MB_OK, FormatWithText(LoadLocalizedFormat(kFileNotFoundText), path) + L"\n\n" + detail);
+}
+
+// One folder name made of a family name: no separators, no control characters, no leading
+// point, so that the name can never leave the folder it is put in.
+std::wstring SafeFolderName(const std::wstring& name) {
+    std::wstring safe;
+    for (wchar_t c : name)
+        safe += (c == L'/' || c == L'\\' || c < 0x20 || c == 0x7F) ? L'_' : c;
+    const std::size_t first = safe.find_first_not_of(L". ");
+    safe = first == std::wstring::npos ? std::wstring() : safe.substr(first);
+    if (safe.size() > 100)
+        safe.resize(100);
+    return safe.empty() ? std::wstring(L"Family") : safe;
+}
+
+IDocumentWindows* Windows() {
+    return TRegistry<IDocumentWindows>::Get();
+}
+
+// The wait cursor of the windows for the lifetime of the object.
+class CWaitCursor {
+public:
+    CWaitCursor() {
+        if (IDocumentWindows* windows = Windows())
+            windows->BeginWaitCursor();
+    }
+    ~CWaitCursor() {
+        if (IDocumentWindows* windows = Windows())
+            windows->EndWaitCursor();
+    }
+    CWaitCursor(const CWaitCursor&) = delete;
+    CWaitCursor& operator=(const CWaitCursor&) = delete;
+};
+
+} // namespace
+
+CFamilySession* GetCurrentDocument() {
+    return TRegistry<CFamilySession>::Get();
+}
+
+CTriboraOptions* GetCurrentOptions() {
+    CFamilySession* document = GetCurrentDocument();
+    return document ? &document->m_Options : nullptr;
+}
+
+CFamilySession::CFamilySession(const std::wstring& settingsFolder) {
+    if (settingsFolder.empty())
+        m_Options.Load();
+    else
+        m_Options.Load(settingsFolder);
+}
+
+CFamilySession::~CFamilySession() {
+    CloseFamily();
+    m_Options.Save();
+    m_pSystemDatabase.reset();
+    DeleteTemporaryFolder();
+}
+
+// --- Reference database -------------------------------------------------------------------------
+
+bool CFamilySession::OpenSystemDatabase() {
+    m_pSystemDatabase.reset();
+    const std::wstring path = GetReferenceDatabasePath();
+    int failure = 0;
+    m_pSystemDatabase = OpenReferenceDatabase(path, failure);
+    if (!m_pSystemDatabase) {
+        // A database whose lists cannot be read is as unusable as one that cannot be opened.
+        ShowMessageBox(MB_OK | MB_ICONERROR, GetReferenceFailureText(failure, path));
+        return false;
+    }
+    m_pSystemDatabase->CloseRecordsets();
+    return true;
+}
+
+// --- Opening and closing -------------------------------------------------------------------------
+
+bool CFamilySession::OpenFamilyFolder(const std::wstring& folder) {
+    if (folder.empty())
+        return false;
+    // A folder without a family database must not cost the family that is open.
+    const std::wstring database = JoinPath(kFamilyDatabaseName, folder);
+    if (!FileExists(database)) {
+        ShowFileNotFound(database);
+        if (m_Options.m_strLastFamily == folder)
+            m_Options.m_strLastFamily.clear();
+        return false;
+    }
+    CloseFamily();
+    m_bNewFamily = 0;
+    m_strFamilyFolder = folder;
+    m_Options.m_strLastFamily = folder;
+    if (!OpenFamilyDatabase(true)) {
+        m_strFamilyFolder.clear();
+        m_strFamilyName.clear();
+        m_strFamilyDatabase.clear();
+        Notify(EFamilyChange::Reload);
+        return false;
+    }
+    m_bTemporaryFamily = 0;
+    m_bImportedFamily = 0;
+    TakeActualPerson();
+    m_bModified = false;
+    Notify(EFamilyChange::Reload);
+    return true;
+}
+
+bool CFamilySession::OpenFamilyDatabase(bool showWait) {
+    if (m_strFamilyFolder.empty())
+        return false;
+    m_strFamilyDatabase = JoinPath(kFamilyDatabaseName, m_strFamilyFolder);
+    if (!FileExists(m_strFamilyDatabase)) {
+        ShowFileNotFound(m_strFamilyDatabase);
+        m_strFamilyFolder.clear();
+        m_Options.m_strLastFamily.clear();
+        m_strFamilyName.clear();
+        return false;
+    }
+    CWaitCursor cursor;
+    CreateFamily();
+    ResetPersons();
+    LoadFamilyInfo();
+    if (showWait) {
+        m_pWaitDialog = GetUserInterface().CreateWaitWindow();
+        if (m_pWaitDialog) {
+            m_pWaitDialog->SetMessage(LoadLocalizedString(kLoadingText));
+            m_pWaitDialog->CreateAndShow();
+        }
+    }
+    const int opened = m_pFamily->OpenFamilyDatabase(m_strFamilyDatabase, 0, m_pSystemDatabase.get(), 1, 1,
+                                                     m_pWaitDialog.get());
+    m_pWaitDialog.reset();
+    if (!opened) {
+        ShowMessageBox(MB_OK | MB_ICONERROR,
+                       FormatWithText(LoadLocalizedFormat(kCannotLoadFamilyText), m_strFamilyFolder));
+        CloseFamily();
+        return false;
+    }
+    return true;
+}
+
+void CFamilySession::CloseFamily() {
+    if (!m_pFamily)
+        return;
+    // A temporary import family has no folder of its own to write into.
+    if (!m_bTemporaryFamily)
+        SaveFamilyInfo();
+    // The family goes before its persons are forgotten; its destruction hands the identifier
+    // counters, the text pool, the event types and the name parts back clean.
+    ReleaseFamily();
+    m_nMainPersonId = 0;
+    ResetPersons();
+    ResetFamilyState();
+    m_Options.ClearFamilyLists();
+    m_bModified = false;
+    Notify(EFamilyChange::Reload);
+}
+
+void CFamilySession::ResetFamilyState() {
+    m_nGenerations = 5;
+    m_nMaxGenerations = 5;
+    m_nZoom = 100;
+    m_bTemporaryFamily = 0;
+    m_bImportedFamily = 0;
+    m_strFamilyFolder.clear();
+    m_strFamilyDatabase.clear();
+    m_Options.m_strAlbumFolder.clear();
+    m_strCommentFile.clear();
+    m_strFamilyName.clear();
+    m_nMainPersonId = 0;
+}
+
+bool CFamilySession::OpenTemplateFamily() {
+    const std::wstring path = TemplatePath();
+    if (!FileExists(path))
+        return false;
+    CloseFamily();
+    CreateFamily();
+    if (!m_pFamily->OpenFamilyDatabase(path, 0, m_pSystemDatabase.get(), 0, 1, nullptr)) {
+        CloseFamily();
+        return false;
+    }
+    m_bTemporaryFamily = 0;
+    return true;
+}
+
+// --- Creating ---------------------------------------------------------------------------------
+
+bool CFamilySession::NewFamily(const std::wstring& familyName, const std::wstring& folder) {
+    if (folder.empty())
+        return false;
+    // Nothing is closed or made for a family that cannot be made.
+    if (!FileExists(TemplatePath())) {
+        ShowFileNotFound(TemplatePath());
+        return false;
+    }
+    CloseFamily();
+    m_strFamilyFolder = folder;
+    m_Options.m_strLastFamily = folder;
+    m_strFamilyName = familyName;
+    if (!CreateFamilyDirectories(folder)) {
+        m_strFamilyFolder.clear();
+        m_Options.m_strLastFamily.clear();
+        m_strFamilyName.clear();
+        return false;
+    }
+    if (!OpenFamilyDatabase(false)) {
+        Notify(EFamilyChange::Reload);
+        return false;
+    }
+    ResetPersons();
+    m_nMainPersonId = 0;
+    m_nGenerations = 1;
+    m_bTemporaryFamily = 0;
+    m_bImportedFamily = 0;
+    m_Options.m_strLastFamily = folder;
+    m_Options.m_bReadOnly = 0;
+    m_bNewFamily = 1;
+    m_bModified = false;
+    Notify(EFamilyChange::Reload);
+    return true;
+}
+
+bool CFamilySession::CreateFamilyDirectories(const std::wstring& folder) {
+    const fs::path path = ToFileSystemPath(folder);
+    std::error_code ec;
+    const bool existed = fs::exists(path, ec);
+    errno = 0;
+    if (!CreateFolderTree(folder)) {
+        ShowFileError(folder, errno ? errno : EACCES);
+        return false;
+    }
+    const auto undo = [&] {
+        if (!existed)
+            DeleteFolderTree(folder);
+    };
+    const std::wstring templatePath = TemplatePath();
+    if (!FileExists(templatePath)) {
+        ShowFileNotFound(templatePath);
+        undo();
+        return false;
+    }
+    m_strFamilyDatabase = JoinPath(kFamilyDatabaseName, folder);
+    fs::copy_file(ToFileSystemPath(templatePath), ToFileSystemPath(m_strFamilyDatabase),
+                  fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+        ShowFileError(m_strFamilyDatabase, ec.value());
+        undo();
+        return false;
+    }
+    CreateFolderTree(JoinPath(kAlbumFolderName, folder));
+    SaveFamilyInfo();
+    return true;
+}
+
+// --- Saving ---------------------------------------------------------------------------------
+
+CFamilySession::ESaveResult CFamilySession::Save() {
+    if (IsReadOnly())
+        return ESaveResult::ReadOnly;
+    if (!m_pFamily)
+        return ESaveResult::Unchanged;
+    if (m_strFamilyFolder.empty() || m_bTemporaryFamily || m_bImportedFamily)
+        return ESaveResult::NeedsSaveAs;
+    if (!m_bModified)
+        return ESaveResult::Unchanged;
+    if (m_Options.m_bVerifyDates) {
+        CWaitCursor cursor;
+        VerifyFamilyDates(nullptr, false);
+    }
+    m_pWaitDialog = GetUserInterface().CreateWaitWindow();
+    if (m_pWaitDialog) {
+        m_pWaitDialog->SetMessage(LoadLocalizedString(kSavingText));
+        m_pWaitDialog->CreateAndShow();
+    }
+    const bool saved = SaveDocument(m_strFamilyFolder);
+    m_pWaitDialog.reset();
+    return saved ? ESaveResult::Saved : ESaveResult::Failed;
+}
+
+bool CFamilySession::SaveDocument(const std::wstring& path) {
+    if (!m_pFamily)
+        return false;
+    // Read-only mode writes nothing, and says so: the changes are still unsaved.
+    if (IsReadOnly())
+        return false;
+    CWaitCursor cursor;
+    const bool saved = m_pFamily->Save(m_pWaitDialog.get()) != 0;
+    if (!path.empty())
+        SaveFamilyInfo();
+    if (!saved)
+        return false;
+    m_bModified = false;
+    return true;
+}
+
+void CFamilySession::LoadFamilyInfo() {
+    CFamilyInfo info;
+    info.m_strFamilyName = m_strFamilyName;
+    m_nMainPersonId = info.LoadFamilyInfo(m_strFamilyFolder, m_Options);
+    m_strFamilyName = info.m_strFamilyName;
+    m_nGenerations = info.m_nGenerations;
+    m_nZoom = info.m_nZoom;
+    m_strCommentFile = info.m_strCommentFile;
+}
+
+bool CFamilySession::SaveFamilyInfo() {
+    CFamilyInfo info;
+    info.m_strFamilyName = m_strFamilyName;
+    info.m_nMainPersonId = m_pMainPerson ? m_pMainPerson->m_nID : 0;
+    info.m_nGenerations = m_nGenerations;
+    info.m_nZoom = m_nZoom;
+    info.m_strCommentFile = m_strCommentFile;
+    return info.SaveFamilyInfo(m_strFamilyFolder, m_Options);
+}
+
+// --- Date check ---------------------------------------------------------------------------------
+
+bool CFamilySession::VerifyFamilyDates(IWaitWindow* wait, bool show) {
+    if (!m_pFamily)
+        return true;
+    const FamilyRecords records{m_pFamily.get(), &m_pFamily->m_Events, &m_pFamily->m_Dates,
+                                &m_pFamily->m_Addresses, &m_pFamily->m_Witnesses};
+    std::wstring conflicts;
+    {
+        CWaitCursor cursor;
+        conflicts = CDateCheck(records).VerifyDates(m_Options.m_DateControlOptions, show ? 1 : 0, wait);
+    }
+    if (conflicts.empty())
+        return true;
+    std::wstring text = FormatWithText(LoadLocalizedFormat(kConflictsText), conflicts) + L"\n";
+    if (m_Options.m_DateControlOptions.ResetError)
+        text += LoadLocalizedString(kDatesResetText) + L"\n";
+    if (IDocumentWindows* windows = Windows())
+        windows->ShowBigMessage(LoadLocalizedString(kVerificationTitleText),
+                                FormatWithText(LoadLocalizedFormat(kFamilyHeadingText), m_strFamilyName),
+                                text);
+    return false;
+}
+
+// --- GEDCOM -----------------------------------------------------------------------------------
+
+CFamily* CFamilySession::ImportGEDCOM() {
+    GEDCOMParser::GedcomParser parser;
+    CFamily* family = parser.OnImportGEDCOM();
+    if (family)
+        ImportGEDCOMFile(family, parser);
+    m_bNewFamily = 0;
+    return family;
+}
+
+CFamily* CFamilySession::ImportGEDCOMPath(const std::wstring& path) {
+    GEDCOMParser::GedcomParser parser;
+    std::wstring folder;
+    GetFolderOfPath(path, folder, true);
+    CFamily* family = parser.ImportGEDCOMFromFile(folder, path);
+    if (family)
+        ImportGEDCOMFile(family, parser);
+    return family;
+}
+
+void CFamilySession::ImportGEDCOMFile(CFamily* family, const GEDCOMParser::GedcomParser& parser) {
+    CWaitCursor cursor;
+    m_bImportedFamily = 1;
+    const bool intoCurrent = parser.GetImportOptions().currentFamily != 0;
+    const std::wstring baseName = parser.GetImportOptions().pathParts.baseName;
+    if (!family || family != m_pFamily.get())
+        return;
+    m_pWaitDialog = GetUserInterface().CreateWaitWindow();
+    if (m_pWaitDialog) {
+        m_pWaitDialog->HideDetailText();
+        m_pWaitDialog->SetMessage(LoadLocalizedString(kImportStartingText) +
+                                  LoadLocalizedString(kCreateObjectsText));
+        m_pWaitDialog->CreateAndShow();
+    }
+    IWaitWindow* wait = m_pWaitDialog.get();
+    if (intoCurrent) {
+        m_bTemporaryFamily = 0;
+        // The main person stays the one of m_nMainPersonId; the numbers are renewed.
+        m_pFamily->InitializeFamily(1, wait);
+        m_bModified = true;
+    } else {
+        ResetPersons();
+        m_nMainPersonId = 0;
+        m_strFamilyName = baseName;
+        m_pFamily->InitializeFamily(0, wait);
+        CPerson* main = m_pFamily->GetActualPerson();
+        m_pTreePerson = main;
+        m_pMainPerson = main;
+        if (m_Options.m_bVerifyDates)
+            VerifyFamilyDates(wait, false);
+        GetFolderOfPath(m_pFamily->m_strDatabasePath, m_strFamilyFolder, true);
+        m_bTemporaryFamily = 1;
+        if (main) {
+            m_nMainPersonId = main->m_nID;
+            m_pFamily->m_Individuals.SetActualPerson(main, 1);
+            m_pFamily->CreateSOSA(main, nullptr, 0, wait);
+            m_nMaxGenerations = m_pFamily->GetNumberGenerations();
+        }
+        // A family nobody saved yet: the save goes through Save As, which asks for a folder.
+        m_bModified = false;
+    }
+    ProgressComplete(wait);
+    m_pSelectedPerson = m_pTreePerson;
+    ApplyFamilyGenerations();
+    m_pWaitDialog.reset();
+    Notify(EFamilyChange::Reload);
+}
+
+void CFamilySession::ExportGEDCOM() {
+    if (IsReadOnly() || !m_pFamily)
+        return;
+    if (m_Options.m_bVerifyDates) {
+        m_pWaitDialog = GetUserInterface().CreateWaitWindow();
+        VerifyFamilyDates(m_pWaitDialog.get(), true);
+        m_pWaitDialog.reset();
+    }
+    // The export dialog writes back the name and its own folder; the family keeps its name and
+    // never takes the export folder for its own.
+    const std::wstring familyName = m_strFamilyName;
+    GEDCOMParser::GedcomParser parser(m_pFamily.get(), &m_strFamilyName, &m_strExportFolder);
+    parser.OnExportGEDCOM();
+    m_strFamilyName = familyName;
+}
+
+void CFamilySession::DeleteTemporaryFolder() {
+    if (m_strTemporaryRoot.empty())
+        return;
+    DeleteFolderTree(m_strTemporaryRoot);
+    m_strTemporaryRoot.clear();
+}
+
+std::wstring CFamilySession::TemporaryRoot() {
+    std::error_code ec;
+    if (!m_strTemporaryRoot.empty() && fs::is_directory(ToFileSystemPath(m_strTemporaryRoot), ec))
+        return m_strTemporaryRoot;
+    m_strTemporaryRoot.clear();
+    const fs::path temp = fs::temp_directory_path(ec);
+    if (ec)
+        return std::wstring();
+    // A folder of this run alone, readable by the user alone, whose name nobody can foresee.
+    std::string pattern = (temp / (ToUtf8(GetFilesApplicationName()) + "-XXXXXX")).string();
+    if (!::mkdtemp(pattern.data()))
+        return std::wstring();
+    m_strTemporaryRoot = FromUtf8(pattern);
+    TerminatePath(m_strTemporaryRoot);
+    return m_strTemporaryRoot;
+}
+
+// --- The document side of a GEDCOM run ---------------------------------------------------------
+
+CFamily* CFamilySession::CreateTemporaryFamily(const std::wstring& familyName) {
+    // Everything that can fail comes before the open family is closed.
+    const std::wstring templatePath = TemplatePath();
+    if (!FileExists(templatePath))
+        return nullptr;
+    const std::wstring root = TemporaryRoot();
+    if (root.empty())
+        return nullptr;
+    std::wstring folder = JoinPath(SafeFolderName(familyName), root);
+    TerminatePath(folder);
+    const std::wstring database = JoinPath(kFamilyDatabaseName, folder);
+    std::error_code ec;
+    if (!CreateFolderTree(folder))
+        return nullptr;
+    // Two imports of files of one name in a run share the folder; the earlier database goes.
+    fs::remove(ToFileSystemPath(database), ec);
+    fs::copy_file(ToFileSystemPath(templatePath), ToFileSystemPath(database),
+                  fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+        DeleteFolderTree(folder);
+        return nullptr;
+    }
+    CloseFamily();
+    CreateFamily();
+    if (!m_pFamily->OpenFamilyDatabase(database, 1, m_pSystemDatabase.get(), 0, 1, nullptr)) {
+        CloseFamily();
+        DeleteFolderTree(folder);
+        return nullptr;
+    }
+    m_strFamilyDatabase = database;
+    m_strFamilyName = familyName;
+    m_bTemporaryFamily = 1;
+    return m_pFamily.get();
+}
+
+void CFamilySession::DiscardTemporaryFamily(CFamily* family) {
+    if (!family || family != m_pFamily.get())
+        return;
+    std::wstring folder;
+    GetFolderOfPath(m_pFamily->m_strDatabasePath, folder, true);
+    const bool temporary = m_bTemporaryFamily != 0;
+    CloseFamily();
+    if (temporary)
+        DeleteFolderTree(folder);
+}
+
+bool CFamilySession::EditImportOptions(GEDCOMParser::GedcomImportOptions& options) {
+    IDocumentWindows* windows = Windows();
+    return windows && windows->EditImportOptions(options);
+}
+
+bool CFamilySession::EditExportOptions(GEDCOMParser::GedcomExportOptions& options, std::wstring* familyName,
+                                       std::wstring* exportFolder) {
+    IDocumentWindows* windows = Windows();
+    return windows && windows->EditExportOptions(options, familyName, exportFolder);
+}
+
+void CFamilySession::ShowGedcomLog(const std::shared_ptr<GEDCOMParser::GedcomLog>& log) {
+    if (IDocumentWindows* windows = Windows())
+        windows->ShowGedcomLog(log);
+}
+
+void CFamilySession::BeginWaitCursor() {
+    if (IDocumentWindows* windows = Windows())
+        windows->BeginWaitCursor();
+}
+
+void CFamilySession::EndWaitCursor() {
+    if (IDocumentWindows* windows = Windows())
+        windows->EndWaitCursor();
+}
+
+// --- Person roles and document operations ------------------------------------------------------
+
+void CFamilySession::ResetPersons() {
+    m_pMainPerson = nullptr;
+    m_pTreePerson = nullptr;
+    m_pSelectedPerson = nullptr;
+}
+
+void CFamilySession::TakeActualPerson() {
+    CPerson* main = m_pFamily ? m_pFamily->GetActualPerson() : nullptr;
+    m_pMainPerson = main;
+    m_pTreePerson = main;
+    m_pSelectedPerson = main;
+    m_nMainPersonId = main ? main->m_nID : 0;
+}
+
+void CFamilySession::SetMainPerson(int id) {
+    if (!m_pFamily || (m_pMainPerson && m_pMainPerson->m_nID == id))
+        return;
+    // An identifier that names no person leaves the main person as it is.
+    CPerson* person = m_pFamily->GetPersonByID(id);
+    if (!person)
+        return;
+    m_pFamily->m_Individuals.SetActualPerson(person, 1);
+    m_pMainPerson = person;
+    m_nMainPersonId = id;
+    CreateSOSA_Generations(true, true);
+    m_bModified = true;
+    Notify(EFamilyChange::MainPerson, person);
+    SetTreePerson(id);
+}
+
+void CFamilySession::SetTreePerson(int id) {
+    if (!m_pFamily || (m_pTreePerson && m_pTreePerson->m_nID == id))
+        return;
+    CPerson* person = m_pFamily->GetPersonByID(id);
+    if (!person)
+        return;
+    m_pTreePerson = person;
+    m_pSelectedPerson = person;
+    m_bModified = true;
+    Notify(EFamilyChange::TreePerson, person);
+}
+
+void CFamilySession::SetSelectedPerson(CPerson* person) {
+    if (person == m_pSelectedPerson)
+        return;
+    m_pSelectedPerson = person;
+    Notify(EFamilyChange::SelectedPerson, person);
+}
+
+void CFamilySession::AddPerson(CPerson* person) {
+    if (!person || !m_pFamily)
+        return;
+    m_pFamily->AddPerson(person);
+    m_bModified = true;
+    Notify(EFamilyChange::PersonAdded, person);
+}
+
+int CFamilySession::UpdateLinkedObjectsForPerson(CPerson* person) {
+    if (m_pFamily && m_pFamily->UpdateLinkedObjectsForPerson(person)) {
+        CreateSOSA_Generations(false, false);
+        m_bModified = true;
+        Notify(EFamilyChange::PersonChanged, person);
+    }
+    return 1;
+}
+
+void CFamilySession::CreateSOSA_Generations(bool renumber, bool recount) {
+    if (!m_pFamily || !m_pMainPerson)
+        return;
+    CWaitCursor cursor;
+    const int previous = m_nMaxGenerations;
+    if (renumber) {
+        m_pFamily->CreateSOSA(m_pMainPerson, nullptr, 0, nullptr);
+        m_nMaxGenerations = m_pFamily->GetNumberGenerations();
+    }
+    if (recount || m_bNewFamily) {
+        const int count = CalculateNumberGenerations(m_pTreePerson, 3);
+        m_nMaxGenerations = count;
+        if (count != previous)
+            m_pFamily->m_nNumberGenerations = count;
+        if (m_bNewFamily)
+            m_nGenerations = count;
+    }
+}
+
+int CFamilySession::CalculateNumberGenerations(CPerson* person, int kind) {
+    if (!m_pFamily)
+        return 0;
+    switch (kind) {
+    case 0:
+        return m_pFamily->CalculateNumberGenerations(person, 1, 1, 1, 0, nullptr);
+    case 1:
+        return m_pFamily->CalculateNumberGenerations(person, 0, 0, 0, 1, nullptr);
+    case 2:
+        return m_pFamily->CalculateNumberGenerations(person, 0, 1, 0, 1, nullptr);
+    default:
+        return m_pFamily->CalculateNumberGenerations(person, 1, 0, 0, 0, nullptr);
+    }
+}
+
+void CFamilySession::ApplyFamilyGenerations() {
+    const int count = m_pFamily ? m_pFamily->GetNumberGenerations() : 0;
+    m_nMaxGenerations = count;
+    m_nGenerations = std::min(5, count);
+}
+
+// --- Observers ---------------------------------------------------------------------------------
+
+void CFamilySession::AddObserver(IFamilyObserver* observer) {
+    if (observer && std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end())
+        m_observers.push_back(observer);
+}
+
+void CFamilySession::RemoveObserver(IFamilyObserver* observer) {
+    std::erase(m_observers, observer);
+}
+
+void CFamilySession::Notify(EFamilyChange kind, CPerson* person) {
+    // An observer may remove itself (or another) while it is told: work on a copy and skip
+    // those gone meanwhile.
+    const std::vector<IFamilyObserver*> observers = m_observers;
+    const CFamilyChange change{kind, person};
+    for (IFamilyObserver* observer : observers)
+        if (std::find(m_observers.begin(), m_observers.end(), observer) != m_observers.end())
+            observer->OnFamilyChange(change);
+}
+
+// --- State -----------------------------------------------------------------------------------------
+
+int CFamilySession::GetKnownPersonCount() const {
+    return m_pFamily ? m_pFamily->GetKnownPersonCount() : 0;
+}
+
+int CFamilySession::GetWitnessCount() const {
+    return m_pFamily ? m_pFamily->GetWitnessCount() : 0;
+}
+
+int CFamilySession::GetFamilyGenerationCount() const {
+    return m_pFamily ? m_pFamily->GetNumberGenerations() : -1;
+}
+
+std::wstring CFamilySession::GetFamilyInfoText() const {
+    if (!m_pFamily)
+        return std::wstring();
+    // The number first, the name last: a name is never read as a format.
+    return FormatWithText(FormatTwoNumbers(LoadLocalizedFormat(kFamilyInfoText), GetKnownPersonCount(), 0),
+                          m_strFamilyName);
+}
+
+std::wstring CFamilySession::GetCaptionText() const {
+    const std::wstring caption = LoadLocalizedString(kAppCaptionText);
+    if (m_strFamilyName.empty())
+        return caption;
+    if (m_strFamilyName.find(caption) != std::wstring::npos)
+        return m_strFamilyName;
+    return m_strFamilyName + L" - " + caption;
+}
+
+CPerson* CFamilySession::GetPersonByID(int id) const {
+    return m_pFamily ? m_pFamily->GetPersonByID(id) : nullptr;
+}

@@ -1,0 +1,229 @@
+#pragma once
+// The family session: the program's one document without its windows. It owns the open family
+// (COpenFamily), the reference database, the settings object, the family-info values, the
+// person roles (main, tree and selected person) and the modified flag, and carries the family's
+// life cycle: open a family folder, close it, save it, create one from the template, import a
+// GEDCOM file into it or into a new temporary family, export it. For as long as it lives it
+// lends the layers below what they read of the document (the current family, its places and
+// dates, the family's document, the document folders, the date-check settings, the document
+// side of a GEDCOM run) and puts back what was there before when it ends.
+//
+// Windows change the family only through its document operations, which end in the modified
+// flag and one change hint to the observers (IFamilyObserver). The wx document is a thin
+// adapter over this class; everything here runs headless.
+
+#include "app/session/IFamilyObserver.h"
+#include "app/settings/CTriboraOptions.h"
+#include "gedcom/run/IGedcomRunHost.h"
+#include "model/family/COpenFamily.h"
+#include "platform/core/Registry.h"
+#include "platform/files/IDocumentFolders.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CDatabaseSystemFamily;
+class IWaitWindow;
+
+namespace GEDCOMParser {
+class GedcomParser;
+}
+
+class CFamilySession : public COpenFamily, public IDocumentFolders, public GEDCOMParser::IGedcomRunHost {
+public:
+    // The settings file is read from settingsFolder (empty: the user's folder). No family is
+    // open and the reference database is not yet open (OpenSystemDatabase).
+    explicit CFamilySession(const std::wstring& settingsFolder = std::wstring());
+    // Closes the family (its family-info file is written; its database is not), saves the
+    // settings file, closes the reference database and deletes the temporary import folders.
+    ~CFamilySession() override;
+
+    // --- Reference database ---------------------------------------------------------------
+    // Opens Databases/velmora.mdb of the program folder and loads its lists; a missing file
+    // (text 1180), a file that cannot be opened (1628) or is not a reference database (1665) is
+    // reported with its path and gives false.
+    bool OpenSystemDatabase();
+    CDatabaseSystemFamily* GetSystemDatabase() const { return m_pSystemDatabase.get(); }
+
+    // --- Opening and closing ----------------------------------------------------------------
+    // Opens the family folder: the family database is looked for first, so that a folder
+    // without one (text 1180) leaves the open family open; then the open family is closed, the
+    // folder becomes "LastFamily", the family is loaded and its main person becomes the main,
+    // tree and selected person. Unmodified afterwards; false when nothing was opened.
+    bool OpenFamilyFolder(const std::wstring& folder);
+    // Loads the family of m_strFamilyFolder with its family-info file (showWait: in a wait
+    // window); a family that cannot be loaded is reported (text 1187) and closed.
+    bool OpenFamilyDatabase(bool showWait);
+    // Writes the family-info file (not for a temporary import family), releases the family
+    // and everything of it, and resets the family state. The family database is not written.
+    void CloseFamily();
+    // The per-family values back to their defaults ("LastFamily" stays).
+    void ResetFamilyState();
+    // The template database as the open family, without folder, for a tool that needs a
+    // family while none is open; the template is never written.
+    bool OpenTemplateFamily();
+
+    // --- Creating ---------------------------------------------------------------------------
+    // A new family folder from the template database, opened empty: the template is checked
+    // before anything is closed or made, and what was made is removed again on failure.
+    bool NewFamily(const std::wstring& familyName, const std::wstring& folder);
+    // The folder, the family database copied from the template, the album folder "Media" and
+    // the family-info file; failures are reported (texts 1180, 1666). The folder is removed
+    // again when this call made it and a later step failed.
+    bool CreateFamilyDirectories(const std::wstring& folder);
+
+    // --- Saving -----------------------------------------------------------------------------
+    enum class ESaveResult { Saved, Unchanged, NeedsSaveAs, ReadOnly, Failed };
+    // The save command without its windows: an unmodified ordinary family needs nothing, an
+    // imported or temporary one (or one without folder) needs Save As; otherwise the date
+    // check runs when set, then the family is written with its family-info file.
+    ESaveResult Save();
+    // Writes every change of the family into its database and, with a path, the family-info
+    // file. In read-only mode nothing is written and the result is false, as it is when the
+    // family could not be written; the document then stays modified.
+    bool SaveDocument(const std::wstring& path);
+    // The family-info file of m_strFamilyFolder into the family values (main person id into
+    // m_nMainPersonId), and back.
+    void LoadFamilyInfo();
+    bool SaveFamilyInfo();
+
+    // --- Date check ---------------------------------------------------------------------------
+    // Checks the dates of every known person with the settings "DATE" (progress in wait, which
+    // is shown first with show set). True without conflict; otherwise the conflicts go into
+    // the big message (texts 1760, 1764, 1761, 1405) and the result is false.
+    bool VerifyFamilyDates(IWaitWindow* wait, bool show);
+
+    // --- GEDCOM ---------------------------------------------------------------------------------
+    // The import command: the import dialog, then the import into the open family or into a
+    // new temporary one. The family that took the data, or null.
+    CFamily* ImportGEDCOM();
+    // Imports a given file into a new temporary family without the dialog.
+    CFamily* ImportGEDCOMPath(const std::wstring& path);
+    // What the document does with a family that a run filled: links it, chooses and numbers
+    // its main person and tells the observers.
+    void ImportGEDCOMFile(CFamily* family, const GEDCOMParser::GedcomParser& parser);
+    // The export command: the date check when set, then the export dialog and the run; nothing
+    // in read-only mode or without a family.
+    void ExportGEDCOM();
+    // Deletes the private folder that holds the temporary import families (without following
+    // links); called when the session ends.
+    void DeleteTemporaryFolder();
+
+    // --- Document operations --------------------------------------------------------------------
+    // Each ends in the modified flag (where the family changed) and one change hint.
+    // The person with the id becomes the main person (the only one with the actual flag), the
+    // family is renumbered from it and it becomes the tree person. An unknown id changes nothing.
+    void SetMainPerson(int id);
+    // The person with the id becomes the tree person and the selected person.
+    void SetTreePerson(int id);
+    // The person becomes the selected person (no change to the family).
+    void SetSelectedPerson(CPerson* person);
+    // Adds a person made elsewhere (a witness's person, a child dialog's) to the family.
+    void AddPerson(CPerson* person) override;
+    // Merges the person's working collections into the family after the person editor applied;
+    // always 1. The numbering follows with CreateSOSA_Generations when the editor has closed.
+    int UpdateLinkedObjectsForPerson(CPerson* person);
+    // Renumbers the Sosa numbers from the main person and recounts the generations around the
+    // tree person; the count goes into the family when it changed.
+    void CreateSOSA_Generations(bool renumber, bool recount);
+    // The generation count of the person by kind: 0 ancestors only, 1 descendants only, 2
+    // descendants with the descendant option, any other both (partners as the table of kinds
+    // gives).
+    int CalculateNumberGenerations(CPerson* person, int kind);
+    // The family's generation count after a new family or an import: at most 5 generations shown.
+    void ApplyFamilyGenerations();
+
+    // --- Observers ------------------------------------------------------------------------------
+    // Adds an observer (not owned) that stays until it is removed.
+    void AddObserver(IFamilyObserver* observer);
+    void RemoveObserver(IFamilyObserver* observer);
+
+    // --- State ------------------------------------------------------------------------------------
+    bool IsModified() const { return m_bModified; }
+    void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
+    bool IsReadOnly() const { return m_Options.m_bReadOnly != 0; }
+    void ToggleReadOnly() { m_Options.m_bReadOnly = m_Options.m_bReadOnly ? 0 : 1; }
+    // A temporary import family: it has no folder of its own until Save As gives it one.
+    bool IsTemporaryFamily() const { return m_bTemporaryFamily != 0; }
+    // The family's persons in load order; null without a family.
+    IFamilyGroup::ObjectArray* GetPersons() const { return m_pFamily ? m_pFamily->m_pPersonArray : nullptr; }
+    int GetKnownPersonCount() const;
+    int GetWitnessCount() const;
+    // -1 without a family.
+    int GetFamilyGenerationCount() const;
+    // "Family <name>, <n> persons" (text 18); empty without a family.
+    std::wstring GetFamilyInfoText() const;
+    // The main window's text: the family's name and the application caption.
+    std::wstring GetCaptionText() const;
+    std::wstring GetFamilyFolder() const override { return m_strFamilyFolder; }
+    CPerson* GetPersonByID(int id) const;
+    CTriboraOptions& GetOptions() { return m_Options; }
+
+    // --- The document side of a GEDCOM run ---------------------------------------------------------
+    // A new family from the template in a private folder: everything that can fail before the
+    // open family is closed is done first. Null when no family could be made.
+    CFamily* CreateTemporaryFamily(const std::wstring& familyName) override;
+    CFamily* GetOpenFamily() override { return m_pFamily.get(); }
+    void DiscardTemporaryFamily(CFamily* family) override;
+    bool KeepsMediaInAlbum() const override { return m_Options.m_bSaveInAlbum != 0; }
+    void SetAlbumFolder(const std::wstring& folder) override { m_Options.m_strAlbumFolder = folder; }
+    void SetLastGedcomFolder(const std::wstring& folder) override { m_strGedcomFolder = folder; }
+    bool EditImportOptions(GEDCOMParser::GedcomImportOptions& options) override;
+    bool EditExportOptions(GEDCOMParser::GedcomExportOptions& options, std::wstring* familyName,
+                           std::wstring* exportFolder) override;
+    void ShowGedcomLog(const std::shared_ptr<GEDCOMParser::GedcomLog>& log) override;
+    void BeginWaitCursor() override;
+    void EndWaitCursor() override;
+
+    // --- The document folders ------------------------------------------------------------------
+    bool GetSaveInAlbum() const override { return m_Options.m_bSaveInAlbum != 0; }
+    std::wstring GetAlbumFolder() const override { return m_Options.m_strAlbumFolder; }
+
+    // --- The family's document ------------------------------------------------------------------
+    bool IsImportedUnsaved() const override { return m_bTemporaryFamily != 0; }
+
+    // Document members; the person pointers always belong to the open family and are null (and
+    // m_nMainPersonId 0) whenever it is closed or replaced.
+    std::wstring m_strFamilyName;
+    int m_bTemporaryFamily = 0; // the family lives in a temporary folder made by an import
+    int m_bImportedFamily = 0;  // the family came from an import and was not saved with Save As
+    std::wstring m_strDateFormat = L"%dd.%mm.%yyyy";
+    CTriboraOptions m_Options;
+    int m_bNewFamily = 0; // a new family: the generation count follows the family's
+    std::unique_ptr<CDatabaseSystemFamily> m_pSystemDatabase;
+    std::wstring m_strFamilyFolder;
+    std::wstring m_strFamilyDatabase; // m_strFamilyFolder + "Triborie.mdb"
+    CPerson* m_pTreePerson = nullptr;
+    CPerson* m_pSelectedPerson = nullptr;
+    int m_nGenerations = 5;
+    int m_nMaxGenerations = 5;
+    int m_nZoom = 100;
+    std::wstring m_strCommentFile;
+    std::unique_ptr<IWaitWindow> m_pWaitDialog; // the wait window of a running load, save or check
+    std::wstring m_strGedcomFolder;             // folder of the last imported GEDCOM file
+    std::wstring m_strExportFolder;             // folder of the last exported GEDCOM file
+
+private:
+    void Notify(EFamilyChange kind, CPerson* person = nullptr);
+    // The person roles emptied (the family is closed or replaced).
+    void ResetPersons();
+    // The main person, tree person and selected person become the family's actual person.
+    void TakeActualPerson();
+    // The private folder of this run's temporary import families, made on first use.
+    std::wstring TemporaryRoot();
+
+    bool m_bModified = false;
+    std::vector<IFamilyObserver*> m_observers;
+    std::wstring m_strTemporaryRoot;
+
+    TScopedRegistration<CFamilySession> m_lendSession{this};
+    TScopedRegistration<const IDocumentFolders> m_lendFolders{this};
+    TScopedRegistration<GEDCOMParser::IGedcomRunHost> m_lendRunHost{this};
+    TScopedRegistration<const DateCheckOptions> m_lendDateCheck{&m_Options.GetDateCheckOptions()};
+};
+
+// The one document; null before it is made and after it ends.
+CFamilySession* GetCurrentDocument();
+// Its settings object; null without a document.
+CTriboraOptions* GetCurrentOptions();

@@ -1,0 +1,456 @@
+// The family session: its life cycle on scratch family folders (open, close, new, save, the
+// temporary family of an import), what it lends the layers below, the document operations
+// with their change hints, and that families opened one after the other leave nothing behind.
+
+#include "app/session/CFamilySession.h"
+#include "app/session/IDocumentWindows.h"
+#include "app/settings/CFamilyInfo.h"
+#include "gedcom/format/ValueConversions.h"
+#include "gedcom/run/IGedcomRunHost.h"
+#include "model/family/CurrentFamily.h"
+#include "platform/core/ProgramFolder.h"
+#include "platform/files/IDocumentFolders.h"
+#include "platform/files/PathHelpers.h"
+#include "tests/model/family/SharedFamilyState.h"
+#include "tests/support/RecordingUserInterface.h"
+#include "tests/support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Ann and Bob Smith with their son Carl, and a second couple of their own.
+const char* const kGedcom =
+    "0 HEAD\n1 CHAR UTF-8\n"
+    "0 @I1@ INDI\n1 NAME Ann /Smith/\n1 SEX F\n1 BIRT\n2 DATE 1900\n1 NOTE Born at home\n"
+    "0 @I2@ INDI\n1 NAME Bob /Smith/\n1 SEX M\n"
+    "0 @I3@ INDI\n1 NAME Carl /Smith/\n1 SEX M\n"
+    "0 @I4@ INDI\n1 NAME Dora /Jones/\n1 SEX F\n"
+    "0 @I5@ INDI\n1 NAME Emil /Jones/\n1 SEX M\n"
+    "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n1 CHIL @I3@\n"
+    "0 @F2@ FAM\n1 HUSB @I5@\n1 WIFE @I4@\n0 TRLR\n";
+
+class FamilySessionTest : public ::testing::Test, public IFamilyObserver, public IDocumentWindows {
+protected:
+    void SetUp() override {
+        session.emplace(Wide(folder / "settings"));
+        ASSERT_TRUE(session->OpenSystemDatabase());
+        session->AddObserver(this);
+    }
+    void TearDown() override {
+        if (session)
+            session->RemoveObserver(this);
+    }
+
+    static std::wstring Wide(const fs::path& path) { return path.wstring(); }
+
+    // A family folder made with the new-family operation, holding the given persons (given
+    // name, surname), the first two a couple with the rest their children; saved and closed.
+    std::wstring MakeFamily(const std::string& name, const std::vector<std::wstring>& persons) {
+        const std::wstring familyFolder = Wide(folder / name);
+        EXPECT_TRUE(session->NewFamily(std::wstring(name.begin(), name.end()), familyFolder));
+        CFamily* family = session->GetFamily();
+        std::vector<CPerson*> made;
+        for (std::size_t i = 0; i < persons.size(); ++i)
+            made.push_back(family->CreatePerson(persons[i], L"Berg", i % 2 ? GENDER_FEMALE : GENDER_MALE));
+        if (made.size() >= 2) {
+            CRelationship* couple = family->AddPartnerToPerson(made[0], made[1], 0);
+            for (std::size_t i = 2; i < made.size(); ++i)
+                family->AddChildToPartnership(couple, made[i], 0);
+        }
+        session->SetModifiedFlag(true);
+        EXPECT_EQ(session->Save(), CFamilySession::ESaveResult::Saved);
+        session->CloseFamily();
+        return familyFolder;
+    }
+    fs::path WriteGedcom(const std::string& name = "Smith line.ged") {
+        return folder.WriteFile("gedcom/" + name, kGedcom);
+    }
+    std::vector<EFamilyChange> Kinds() const {
+        std::vector<EFamilyChange> kinds;
+        for (const CFamilyChange& change : changes)
+            kinds.push_back(change.kind);
+        return kinds;
+    }
+    int LivePersons() {
+        int count = 0;
+        for (IFamilyObject* record : *session->GetPersons())
+            count += record->IsLive();
+        return count;
+    }
+
+    void OnFamilyChange(const CFamilyChange& change) override { changes.push_back(change); }
+
+    bool EditImportOptions(GEDCOMParser::GedcomImportOptions& options) override {
+        if (!importOptions)
+            return false;
+        options = *importOptions;
+        return true;
+    }
+    bool EditExportOptions(GEDCOMParser::GedcomExportOptions& options, std::wstring* familyName,
+                           std::wstring* exportFolder) override {
+        if (!exportOptions)
+            return false;
+        options = *exportOptions;
+        // The dialog writes back the name and the folder it was given.
+        *familyName = L"Renamed in the dialog";
+        *exportFolder = Wide(folder / "export");
+        return true;
+    }
+    void ShowGedcomLog(const std::shared_ptr<GEDCOMParser::GedcomLog>&) override { ++logs; }
+    void BeginWaitCursor() override { ++waitCursor; }
+    void EndWaitCursor() override { --waitCursor; }
+    void ShowBigMessage(const std::wstring&, const std::wstring& heading, const std::wstring& text) override {
+        bigMessages.push_back(heading + L"\n" + text);
+    }
+
+    ScratchFolder folder;
+    RecordingUserInterface ui;
+    TScopedRegistration<IDocumentWindows> lentWindows{this};
+    std::optional<CFamilySession> session;
+    std::vector<CFamilyChange> changes;
+    std::optional<GEDCOMParser::GedcomImportOptions> importOptions;
+    std::optional<GEDCOMParser::GedcomExportOptions> exportOptions;
+    std::vector<std::wstring> bigMessages;
+    int logs = 0;
+    int waitCursor = 0;
+};
+
+TEST_F(FamilySessionTest, LendsWhatTheLayersBelowReadAndPutsItBack) {
+    EXPECT_EQ(GetCurrentDocument(), &*session);
+    EXPECT_EQ(GetCurrentOptions(), &session->m_Options);
+    EXPECT_EQ(GetDocumentFolders(), &*session);
+    EXPECT_EQ(GEDCOMParser::GetGedcomRunHost(), &*session);
+    EXPECT_EQ(GetFamilyDocument(), &*session);
+    session->m_Options.m_DateControlOptions.Living[0] = 77;
+    EXPECT_EQ(GetDateCheckOptions().Living[0], 77);
+    EXPECT_EQ(GetCurrentFamily(), nullptr);
+
+    const std::wstring familyFolder = MakeFamily("Berg", {L"Adam", L"Eva"});
+    ASSERT_TRUE(session->OpenFamilyFolder(familyFolder));
+    EXPECT_EQ(GetCurrentFamily(), session->GetFamily());
+    EXPECT_EQ(GetCurrentFamilyFolder(), familyFolder);
+
+    session->RemoveObserver(this);
+    session.reset();
+    EXPECT_EQ(GetCurrentDocument(), nullptr);
+    EXPECT_EQ(GetCurrentOptions(), nullptr);
+    EXPECT_EQ(GetCurrentFamily(), nullptr);
+    EXPECT_EQ(GetDocumentFolders(), nullptr);
+    EXPECT_EQ(GEDCOMParser::GetGedcomRunHost(), nullptr);
+    EXPECT_EQ(GetFamilyDocument(), nullptr);
+    EXPECT_EQ(GetPlaceContext(), nullptr);
+    EXPECT_EQ(GetDateContext(), nullptr);
+    EXPECT_EQ(GetDateCheckOptions().Living[0], 100);
+}
+
+TEST_F(FamilySessionTest, OpensAFamilyFolderWithItsInfoFileAndClosesIt) {
+    const std::wstring familyFolder = MakeFamily("Berg", {L"Adam", L"Eva", L"Carl"});
+    // The family-info file names Eva as the main person.
+    CFamilyInfo info;
+    info.m_strFamilyName = L"The Bergs";
+    info.m_nMainPersonId = 1001;
+    info.m_nGenerations = 4;
+    ASSERT_TRUE(info.SaveFamilyInfo(familyFolder, session->m_Options));
+    changes.clear();
+
+    ASSERT_TRUE(session->OpenFamilyFolder(familyFolder));
+    EXPECT_EQ(session->m_strFamilyName, L"The Bergs");
+    EXPECT_EQ(session->m_strFamilyFolder, familyFolder);
+    EXPECT_EQ(session->m_Options.m_strLastFamily, familyFolder);
+    EXPECT_EQ(session->m_nGenerations, 4);
+    ASSERT_NE(session->m_pMainPerson, nullptr);
+    EXPECT_EQ(session->m_nMainPersonId, 1001);
+    EXPECT_EQ(session->m_pMainPerson->m_nSosaNumber, 1);
+    EXPECT_EQ(session->m_pTreePerson, session->m_pMainPerson);
+    EXPECT_EQ(session->m_pSelectedPerson, session->m_pMainPerson);
+    EXPECT_FALSE(session->IsModified());
+    EXPECT_EQ(session->GetKnownPersonCount(), 3);
+    EXPECT_EQ(session->GetFamilyInfoText(), L"Family The Bergs, 3 persons");
+    EXPECT_EQ(session->GetCaptionText(), L"The Bergs - Velmora 8");
+    EXPECT_EQ(Kinds(), std::vector<EFamilyChange>{EFamilyChange::Reload});
+
+    // Closing writes the family-info file with the main person and forgets everything.
+    session->m_nZoom = 150;
+    session->CloseFamily();
+    EXPECT_EQ(session->GetFamily(), nullptr);
+    EXPECT_EQ(session->m_pMainPerson, nullptr);
+    EXPECT_EQ(session->m_pSelectedPerson, nullptr);
+    EXPECT_EQ(session->m_nMainPersonId, 0);
+    EXPECT_TRUE(session->m_strFamilyFolder.empty());
+    EXPECT_EQ(session->GetFamilyGenerationCount(), -1);
+    EXPECT_EQ(session->GetFamilyInfoText(), L"");
+    EXPECT_EQ(session->GetCaptionText(), L"Velmora 8");
+    CFamilyInfo written;
+    EXPECT_EQ(written.LoadFamilyInfo(familyFolder, session->m_Options), 1001);
+    EXPECT_EQ(written.m_nZoom, 150);
+}
+
+TEST_F(FamilySessionTest, AFolderWithoutFamilyDatabaseLeavesTheOpenFamilyOpen) {
+    const std::wstring familyFolder = MakeFamily("Berg", {L"Adam"});
+    ASSERT_TRUE(session->OpenFamilyFolder(familyFolder));
+    CFamily* open = session->GetFamily();
+    fs::create_directories(folder / "empty");
+    EXPECT_FALSE(session->OpenFamilyFolder(Wide(folder / "empty")));
+    EXPECT_EQ(session->GetFamily(), open);
+    EXPECT_EQ(session->m_strFamilyFolder, familyFolder);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].text.find(L"Triborie.mdb"), std::wstring::npos);
+
+    // A database that is not one: reported, and nothing is open afterwards.
+    folder.WriteFile("broken/Triborie.mdb", "not a database");
+    EXPECT_FALSE(session->OpenFamilyFolder(Wide(folder / "broken")));
+    EXPECT_EQ(session->GetFamily(), nullptr);
+    EXPECT_TRUE(session->m_strFamilyFolder.empty());
+    EXPECT_GE(ui.messages.size(), 2u);
+}
+
+TEST_F(FamilySessionTest, ANewFamilyIsMadeFromTheTemplateOrNotAtAll) {
+    const std::wstring familyFolder = Wide(folder / "new" / "Tal");
+    ASSERT_TRUE(session->NewFamily(L"Tal", familyFolder));
+    EXPECT_TRUE(fs::exists(folder / "new" / "Tal" / "Triborie.mdb"));
+    EXPECT_TRUE(fs::is_directory(folder / "new" / "Tal" / "Media"));
+    EXPECT_TRUE(fs::exists(CFamilyInfo::GetFamilyInfoPath(familyFolder)));
+    EXPECT_EQ(session->m_nGenerations, 1);
+    EXPECT_EQ(session->m_bNewFamily, 1);
+    EXPECT_EQ(session->GetKnownPersonCount(), 0);
+    EXPECT_EQ(session->m_pMainPerson, nullptr);
+
+    // Without the template nothing is closed or made.
+    ScratchFolder program;
+    SetExecutableFolderForTesting(program.Path());
+    EXPECT_FALSE(session->NewFamily(L"Other", Wide(folder / "other")));
+    SetExecutableFolderForTesting({});
+    EXPECT_FALSE(fs::exists(folder / "other"));
+    EXPECT_EQ(session->m_strFamilyFolder, familyFolder) << "the open family stays open";
+    EXPECT_NE(session->GetFamily(), nullptr);
+}
+
+TEST_F(FamilySessionTest, SaveWritesOnlyWhatCanBeWritten) {
+    const std::wstring familyFolder = MakeFamily("Berg", {L"Adam", L"Eva"});
+    ASSERT_TRUE(session->OpenFamilyFolder(familyFolder));
+    EXPECT_EQ(session->Save(), CFamilySession::ESaveResult::Unchanged);
+
+    CPerson* carl = session->GetFamily()->CreatePerson(L"Carl", L"Berg", GENDER_MALE);
+    session->AddPerson(carl);
+    EXPECT_TRUE(session->IsModified());
+    // Read-only mode writes nothing and says so; the change stays unsaved.
+    session->ToggleReadOnly();
+    EXPECT_EQ(session->Save(), CFamilySession::ESaveResult::ReadOnly);
+    EXPECT_FALSE(session->SaveDocument(familyFolder));
+    EXPECT_TRUE(session->IsModified());
+    session->ToggleReadOnly();
+    EXPECT_EQ(session->Save(), CFamilySession::ESaveResult::Saved);
+    EXPECT_FALSE(session->IsModified());
+
+    ASSERT_TRUE(session->OpenFamilyFolder(familyFolder));
+    EXPECT_EQ(session->GetKnownPersonCount(), 3);
+}
+
+TEST_F(FamilySessionTest, AnImportGoesIntoAPrivateTemporaryFamily) {
+    const std::wstring familyFolder = MakeFamily("Berg", {L"Adam"});
+    ASSERT_TRUE(session->OpenFamilyFolder(familyFolder));
+    changes.clear();
+
+    CFamily* imported = session->ImportGEDCOMPath(Wide(WriteGedcom()));
+    ASSERT_NE(imported, nullptr);
+    EXPECT_EQ(imported, session->GetFamily());
+    EXPECT_EQ(session->m_strFamilyName, L"Smith line");
+    EXPECT_TRUE(session->IsTemporaryFamily());
+    EXPECT_EQ(session->m_bImportedFamily, 1);
+    EXPECT_FALSE(session->IsModified());
+    EXPECT_EQ(session->GetKnownPersonCount(), 5);
+    ASSERT_NE(session->m_pMainPerson, nullptr) << "the first known person";
+    EXPECT_EQ(session->m_pMainPerson->m_nSosaNumber, 1);
+    EXPECT_EQ(session->m_pSelectedPerson, session->m_pMainPerson);
+    EXPECT_EQ(logs, 1);
+    EXPECT_EQ(waitCursor, 0);
+    EXPECT_EQ(changes.back().kind, EFamilyChange::Reload);
+    EXPECT_EQ(session->Save(), CFamilySession::ESaveResult::NeedsSaveAs);
+
+    // The temporary folder is private, and names of any kind stay inside it.
+    const fs::path database = ToFileSystemPath(session->m_strFamilyDatabase);
+    const fs::path root = database.parent_path().parent_path();
+    struct stat info {};
+    ASSERT_EQ(::stat(root.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    EXPECT_EQ(database.parent_path().filename(), "Smith line");
+    ASSERT_NE(session->CreateTemporaryFamily(L"../../escape"), nullptr);
+    EXPECT_EQ(ToFileSystemPath(session->m_strFamilyDatabase).parent_path().parent_path(), root);
+
+    // The old family's info file was written when it closed; the temporary ones go at the end.
+    EXPECT_TRUE(fs::exists(CFamilyInfo::GetFamilyInfoPath(familyFolder)));
+    session->RemoveObserver(this);
+    session.reset();
+    EXPECT_FALSE(fs::exists(root));
+}
+
+TEST_F(FamilySessionTest, AnImportIntoTheOpenFamilyMarksItModified) {
+    const std::wstring familyFolder = MakeFamily("Berg", {L"Adam", L"Eva"});
+    ASSERT_TRUE(session->OpenFamilyFolder(familyFolder));
+    GEDCOMParser::GedcomImportOptions options;
+    options.pathParts = GEDCOMParser::SplitFilePath(Wide(WriteGedcom()));
+    options.currentFamily = 1;
+    options.codePage = GEDCOMParser::CP_UTF8;
+    importOptions = options;
+    CFamily* open = session->GetFamily();
+    EXPECT_EQ(session->ImportGEDCOM(), open);
+    EXPECT_EQ(session->GetKnownPersonCount(), 7);
+    EXPECT_TRUE(session->IsModified());
+    EXPECT_FALSE(session->IsTemporaryFamily());
+    EXPECT_EQ(session->m_strFamilyFolder, familyFolder);
+    EXPECT_EQ(session->Save(), CFamilySession::ESaveResult::NeedsSaveAs) << "an imported family";
+
+    // A cancelled dialog changes nothing.
+    importOptions.reset();
+    EXPECT_EQ(session->ImportGEDCOM(), nullptr);
+    EXPECT_EQ(session->GetFamily(), open);
+}
+
+TEST_F(FamilySessionTest, TheExportKeepsTheFamilysNameAndFolder) {
+    const std::wstring familyFolder = MakeFamily("Berg", {L"Adam", L"Eva"});
+    ASSERT_TRUE(session->OpenFamilyFolder(familyFolder));
+    const std::wstring name = session->m_strFamilyName;
+    GEDCOMParser::GedcomExportOptions options;
+    options.pathParts = GEDCOMParser::SplitFilePath(Wide(folder / "export" / "berg.ged"));
+    options.codePage = GEDCOMParser::CP_UTF8;
+    exportOptions = options;
+    fs::create_directories(folder / "export");
+    session->ExportGEDCOM();
+    EXPECT_TRUE(fs::exists(folder / "export" / "berg.ged"));
+    EXPECT_EQ(session->m_strFamilyName, name);
+    EXPECT_EQ(session->m_strFamilyFolder, familyFolder);
+    EXPECT_EQ(session->m_strExportFolder, Wide(folder / "export"));
+    EXPECT_EQ(logs, 1);
+}
+
+TEST_F(FamilySessionTest, DocumentOperationsEndInTheModifiedFlagAndOneHint) {
+    const std::wstring familyFolder = MakeFamily("Berg", {L"Adam", L"Eva", L"Carl"});
+    ASSERT_TRUE(session->OpenFamilyFolder(familyFolder));
+    CPerson* adam = session->GetPersonByID(1000);
+    CPerson* carl = session->GetPersonByID(1002);
+    ASSERT_EQ(session->m_pMainPerson, adam);
+    changes.clear();
+
+    session->SetMainPerson(1002);
+    EXPECT_EQ(session->m_pMainPerson, carl);
+    EXPECT_EQ(carl->m_bActual, 1);
+    EXPECT_EQ(adam->m_bActual, 0) << "only the main person carries the mark";
+    EXPECT_EQ(carl->m_nSosaNumber, 1);
+    EXPECT_EQ(adam->m_nSosaNumber, 2) << "renumbered from the new main person";
+    EXPECT_EQ(session->m_pTreePerson, carl);
+    EXPECT_EQ(session->m_pSelectedPerson, carl);
+    EXPECT_TRUE(session->IsModified());
+    EXPECT_EQ(Kinds(), (std::vector<EFamilyChange>{EFamilyChange::MainPerson, EFamilyChange::TreePerson}));
+
+    // An identifier that names nobody, or the main person again, changes nothing.
+    changes.clear();
+    session->SetMainPerson(4711);
+    session->SetMainPerson(1002);
+    EXPECT_EQ(session->m_pMainPerson, carl);
+    EXPECT_TRUE(changes.empty());
+
+    // The person editor's merge.
+    session->SetModifiedFlag(false);
+    CFamily* family = session->GetFamily();
+    family->FillLinkedObjectsForPerson(adam);
+    ASSERT_NE(CEvents::AddEvent(EVENT_TYPE_BIRTH, adam, L"12.03.1900", L"Berlin"), nullptr);
+    EXPECT_EQ(session->UpdateLinkedObjectsForPerson(adam), 1);
+    EXPECT_TRUE(session->IsModified());
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].kind, EFamilyChange::PersonChanged);
+    EXPECT_EQ(changes[0].person, adam);
+
+    changes.clear();
+    session->SetSelectedPerson(adam);
+    EXPECT_EQ(Kinds(), std::vector<EFamilyChange>{EFamilyChange::SelectedPerson});
+
+    // An observer that removes itself while it is told is not told again.
+    struct Once : IFamilyObserver {
+        CFamilySession* session = nullptr;
+        int told = 0;
+        void OnFamilyChange(const CFamilyChange&) override {
+            ++told;
+            session->RemoveObserver(this);
+        }
+    } once;
+    once.session = &*session;
+    session->AddObserver(&once);
+    session->SetSelectedPerson(carl);
+    session->SetSelectedPerson(adam);
+    EXPECT_EQ(once.told, 1);
+}
+
+TEST_F(FamilySessionTest, TheDateCheckShowsItsConflictsWithTheFamilysName) {
+    const std::wstring familyFolder = MakeFamily("Berg", {L"Adam", L"Eva"});
+    ASSERT_TRUE(session->OpenFamilyFolder(familyFolder));
+    EXPECT_TRUE(session->VerifyFamilyDates(nullptr, false));
+    CFamily* family = session->GetFamily();
+    CPerson* adam = session->GetPersonByID(1000);
+    family->FillLinkedObjectsForPerson(adam);
+    ASSERT_NE(CEvents::AddEvent(EVENT_TYPE_BIRTH, adam, L"12.03.1900", L""), nullptr);
+    ASSERT_NE(CEvents::AddEvent(EVENT_TYPE_DEATH, adam, L"01.01.1890", L""), nullptr);
+    adam->m_bLiving = 0;
+    session->UpdateLinkedObjectsForPerson(adam);
+    EXPECT_FALSE(session->VerifyFamilyDates(nullptr, false));
+    ASSERT_EQ(bigMessages.size(), 1u);
+    EXPECT_EQ(bigMessages[0].rfind(L"Family: Berg\n", 0), 0u);
+}
+
+// Two families opened and closed one after the other, with an import between them: nothing of
+// one reaches the next, and the process is as clean afterwards as before.
+TEST_F(FamilySessionTest, FamiliesOneAfterTheOtherLeaveNothingBehind) {
+    const std::string clean = SharedFamilyState();
+    const std::wstring first = MakeFamily("First", {L"Adam", L"Eva", L"Carl", L"Dora", L"Emil", L"Fritz"});
+    const std::wstring second = MakeFamily("Second", {L"Gustav"});
+    EXPECT_EQ(SharedFamilyState(), clean);
+
+    ASSERT_TRUE(session->OpenFamilyFolder(first));
+    session->GetFamily()->m_NamesPrefixSuffix.AddNameParts(L"Dr.", nullptr, nullptr);
+    session->CloseFamily();
+    EXPECT_EQ(SharedFamilyState(), clean);
+
+    ASSERT_NE(session->ImportGEDCOMPath(Wide(WriteGedcom())), nullptr);
+    EXPECT_NE(SharedFamilyState(), clean);
+    session->CloseFamily();
+    EXPECT_EQ(SharedFamilyState(), clean);
+
+    ASSERT_TRUE(session->OpenFamilyFolder(second));
+    EXPECT_EQ(session->GetKnownPersonCount(), 1);
+    EXPECT_EQ(session->GetFamily()->CreatePerson(L"Hanna", L"Berg", GENDER_FEMALE)->m_nID, 1001)
+        << "the next identifier follows this family's own records";
+    EXPECT_TRUE(CNamesPrefixSuffix::GetValues().empty() ||
+                session->GetFamily()->m_NamesPrefixSuffix.FindValue(L"Dr.", NAME_PART_PREFIX) == nullptr ||
+                session->GetFamily()->m_NamesPrefixSuffix.FindValue(L"Dr.", NAME_PART_PREFIX)->m_bSystemType)
+        << "the first family's own name part stays with it";
+    session->CloseFamily();
+    EXPECT_EQ(SharedFamilyState(), clean);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// Under the address sanitizer: a whole cycle of a session (open, import, save, close, end)
+// leaves no memory that nothing points to.
+TEST_F(FamilySessionTest, AnOpenCloseCycleLeaksNothing) {
+    const std::wstring familyFolder = MakeFamily("Berg", {L"Adam", L"Eva", L"Carl"});
+    ASSERT_TRUE(session->OpenFamilyFolder(familyFolder));
+    session->SetMainPerson(1002);
+    ASSERT_NE(session->ImportGEDCOMPath(Wide(WriteGedcom())), nullptr);
+    session->CloseFamily();
+    session->RemoveObserver(this);
+    session.reset();
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+}
+#endif
+
+} // namespace
