@@ -6,16 +6,15 @@
 // size and read rate, and the peak of the process's resident memory during the step.
 
 #include "app/session/CFamilySession.h"
+#include "bench/support/BenchExport.h"
 #include "bench/support/BenchReference.h"
 #include "bench/support/FreshHeap.h"
 #include "bench/support/PeakMemory.h"
 #include "bench/support/SyntheticFamily.h"
 #include "bench/support/SyntheticGedcom.h"
 #include "gedcom/engine/GedcomParser.h"
-#include "gedcom/format/CharacterSets.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/log/GedcomLog.h"
-#include "gedcom/writer/WriteGEDCOMFile.h"
 #include "model/family/CFamily.h"
 #include "model/family/COpenFamily.h"
 #include "model/reference/CDatabaseSystemFamily.h"
@@ -208,25 +207,11 @@ void BM_ExportSavedFamily(benchmark::State& state) {
     std::filesystem::create_directories(target.parent_path());
     double peak = 0;
     for (auto _ : state) {
-        std::wstring familyName = L"Synthetic";
-        std::wstring exportFolder;
         ReleaseFreeHeap();
         ResetPeakMemory();
-        const auto start = std::chrono::steady_clock::now();
-        bool written;
-        {
-            GEDCOMParser::GedcomParser parser(family, &familyName, &exportFolder);
-            GEDCOMParser::GedcomExportOptions options;
-            options.pathParts = GEDCOMParser::SplitFilePath(FromUtf8(target.string()));
-            options.submitterName = L"Bench";
-            options.mediaFlag = 1;
-            options.codePage = GEDCOMParser::CP_UTF8;
-            parser.SetExportOptions(options);
-            parser.CreateLog(0);
-            parser.FamilyToGEDCOM(0);
-            written = GEDCOMParser::WriteGEDCOMFile(parser);
-        }
-        const double seconds = Seconds(start);
+        double mapping = 0, writing = 0;
+        const bool written = ExportFamilyForBench(*family, target, mapping, writing);
+        const double seconds = mapping + writing;
         peak = std::max(peak, PeakMemoryMiB());
         if (!written) {
             state.SkipWithError("the family could not be exported");
