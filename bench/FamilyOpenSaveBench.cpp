@@ -1,7 +1,7 @@
 // Opening, saving and numbering a whole family: a generated family of 10,000 and 100,000
 // persons with events, dates, places, notes and sources is opened (loaded and linked with the
-// reference types), saved with every record changed, and numbered by Sosa around its first
-// person; the best of three rounds per size. Prints the times per size and their growth.
+// reference types), numbered by Sosa around its first person, and saved with every record
+// changed. The counters give the times of the three steps and the number of records saved.
 
 #include "bench/support/BenchReference.h"
 #include "bench/support/SyntheticFamily.h"
@@ -10,24 +10,21 @@
 #include "model/reference/CDatabaseSystemFamily.h"
 #include "platform/core/Utf8.h"
 
-#include <algorithm>
+#include <benchmark/benchmark.h>
+
 #include <chrono>
-#include <cstdio>
 #include <memory>
 #include <vector>
 
 namespace {
 
-struct Times {
-    int persons = 0;
-    int records = 0;
-    double open = 1e9;
-    double save = 1e9;
-    double sosa = 1e9;
-};
-
 double Seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+CDatabaseSystemFamily* Reference() {
+    static const std::unique_ptr<CDatabaseSystemFamily> reference = OpenBenchReferenceDatabase();
+    return reference.get();
 }
 
 int MarkChanged(IFamilyGroup& group) {
@@ -36,63 +33,59 @@ int MarkChanged(IFamilyGroup& group) {
     return group.GetCount();
 }
 
-bool Measure(int persons, CDatabaseSystemFamily* reference, Times& times) {
+void BM_OpenSosaSave(benchmark::State& state) {
+    const int persons = static_cast<int>(state.range(0));
     CBenchFolder folder;
     const auto path = folder.Path() / "Triborie.mdb";
     SyntheticFamilyOptions options;
     options.persons = persons;
     options.records = true;
     if (!WriteSyntheticFamily(path, options)) {
-        std::fprintf(stderr, "cannot write the family of %d persons\n", persons);
-        return false;
+        state.SkipWithError("the generated family could not be written");
+        return;
     }
-    times.persons = persons;
-    for (int round = 0; round < 3; ++round) {
+    double openTotal = 0, sosaTotal = 0, saveTotal = 0;
+    int records = 0;
+    for (auto _ : state) {
         COpenFamily open;
         CFamily* family = open.CreateFamily();
         auto start = std::chrono::steady_clock::now();
-        const bool opened = family->OpenFamilyDatabase(FromUtf8(path.string()), 0, reference, 0,
-                                                       reference ? 1 : 0, nullptr) != 0;
-        times.open = std::min(times.open, Seconds(start));
-        bool saved = false;
-        if (opened) {
-            start = std::chrono::steady_clock::now();
-            family->CreateSOSA(family->GetFirstKnownPerson(), nullptr, 0, nullptr);
-            times.sosa = std::min(times.sosa, Seconds(start));
-
-            int records = 0;
-            for (IFamilyGroup* group : std::vector<IFamilyGroup*>{
-                     &family->m_Individuals, &family->m_Names, &family->m_Relationships, &family->m_Events,
-                     &family->m_Dates, &family->m_Addresses, &family->m_Notes, &family->m_Sources})
-                records += MarkChanged(*group);
-            times.records = records;
-            start = std::chrono::steady_clock::now();
-            saved = family->Save(nullptr) != 0;
-            times.save = std::min(times.save, Seconds(start));
+        if (!family->OpenFamilyDatabase(FromUtf8(path.string()), 0, Reference(), 0, Reference() ? 1 : 0,
+                                        nullptr)) {
+            state.SkipWithError("the family could not be opened");
+            return;
         }
+        const double opening = Seconds(start);
+        start = std::chrono::steady_clock::now();
+        family->CreateSOSA(family->GetFirstKnownPerson(), nullptr, 0, nullptr);
+        const double sosa = Seconds(start);
+        records = 0;
+        for (IFamilyGroup* group : std::vector<IFamilyGroup*>{
+                 &family->m_Individuals, &family->m_Names, &family->m_Relationships, &family->m_Events,
+                 &family->m_Dates, &family->m_Addresses, &family->m_Notes, &family->m_Sources})
+            records += MarkChanged(*group);
+        start = std::chrono::steady_clock::now();
+        if (!family->Save(nullptr)) {
+            state.SkipWithError("the family could not be saved");
+            return;
+        }
+        const double saving = Seconds(start);
         open.ReleaseFamily();
-        if (!opened || !saved) {
-            std::fprintf(stderr, "the family of %d persons could not be %s\n", persons,
-                         opened ? "saved" : "opened");
-            return false;
-        }
+        openTotal += opening;
+        sosaTotal += sosa;
+        saveTotal += saving;
+        state.SetIterationTime(opening + sosa + saving);
     }
-    std::printf("%7d persons (%7d records): open %7.3f s, save %7.3f s, Sosa %7.3f s\n", times.persons,
-                times.records, times.open, times.save, times.sosa);
-    std::fflush(stdout);
-    return true;
+    const auto average = benchmark::Counter::kAvgIterations;
+    state.counters["persons"] = persons;
+    state.counters["records"] = records;
+    state.counters["open_s"] = benchmark::Counter(openTotal, average);
+    state.counters["sosa_s"] = benchmark::Counter(sosaTotal, average);
+    state.counters["save_s"] = benchmark::Counter(saveTotal, average);
 }
+
+BENCHMARK(BM_OpenSosaSave)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main() {
-    std::unique_ptr<CDatabaseSystemFamily> reference = OpenBenchReferenceDatabase();
-    Times small, large;
-    if (!Measure(10000, reference.get(), small) || !Measure(100000, reference.get(), large))
-        return 1;
-    std::printf(
-        "growth 10,000 -> 100,000: open %.1fx, save %.1fx, Sosa %.1fx (targets: open < 2 s, save < 3 s, "
-        "Sosa < 0.5 s at 100,000; growth within 12x)\n",
-        large.open / small.open, large.save / small.save, large.sosa / std::max(small.sosa, 1e-6));
-    return 0;
-}
+BENCHMARK_MAIN();

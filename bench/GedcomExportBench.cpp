@@ -1,97 +1,77 @@
 // GEDCOM export of a whole family: a generated family of 10,000 and 100,000 persons with
 // events, dates, places, notes and sources is opened with the reference types, mapped into the
-// GEDCOM document and written into a file; the best of three rounds per size, each on a heap
-// without free pages, like the first export of a session. Prints the times per size and their
-// growth.
+// GEDCOM document and written into a file. Every round starts on a heap without free pages, like
+// the first export of a session. The counters give the times of the mapping and of the writing,
+// the size of the file written and the peak of the process's resident memory during the export.
 
+#include "bench/support/BenchExport.h"
 #include "bench/support/BenchReference.h"
 #include "bench/support/FreshHeap.h"
+#include "bench/support/PeakMemory.h"
 #include "bench/support/SyntheticFamily.h"
-#include "gedcom/format/CharacterSets.h"
-#include "gedcom/format/GedcomParser.h"
-#include "gedcom/format/ValueConversions.h"
-#include "gedcom/writer/WriteGEDCOMFile.h"
 #include "model/family/CFamily.h"
 #include "model/family/COpenFamily.h"
 #include "model/reference/CDatabaseSystemFamily.h"
 #include "platform/core/Utf8.h"
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 namespace {
 
-struct Times {
-    int persons = 0;
-    double mapping = 1e9;
-    double writing = 1e9;
-    double Total() const { return mapping + writing; }
-};
-
-double Seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+CDatabaseSystemFamily* Reference() {
+    static const std::unique_ptr<CDatabaseSystemFamily> reference = OpenBenchReferenceDatabase();
+    return reference.get();
 }
 
-bool Measure(int persons, CDatabaseSystemFamily* reference, Times& times) {
+void BM_Export(benchmark::State& state) {
+    const int persons = static_cast<int>(state.range(0));
     CBenchFolder folder;
     const auto path = folder.Path() / "Triborie.mdb";
     SyntheticFamilyOptions options;
     options.persons = persons;
     options.records = true;
     if (!WriteSyntheticFamily(path, options)) {
-        std::fprintf(stderr, "cannot write the family of %d persons\n", persons);
-        return false;
+        state.SkipWithError("the generated family could not be written");
+        return;
     }
-    times.persons = persons;
     COpenFamily open;
     CFamily* family = open.CreateFamily();
-    const bool opened =
-        family->OpenFamilyDatabase(FromUtf8(path.string()), 0, reference, 1, reference ? 1 : 0, nullptr) != 0;
-    bool written = opened;
-    for (int round = 0; opened && written && round < 3; ++round) {
-        std::wstring familyName = L"Synthetic";
-        std::wstring exportFolder;
-        GEDCOMParser::GedcomParser parser(family, &familyName, &exportFolder);
-        GEDCOMParser::GedcomExportOptions exportOptions;
-        exportOptions.pathParts =
-            GEDCOMParser::SplitFilePath(FromUtf8((folder.Path() / "family.ged").string()));
-        exportOptions.submitterName = L"Bench";
-        exportOptions.mediaFlag = 1;
-        exportOptions.codePage = GEDCOMParser::CP_UTF8;
-        parser.SetExportOptions(exportOptions);
-        parser.CreateLog(0);
-        // Every round maps into a heap without the pages a former round left.
+    if (!family->OpenFamilyDatabase(FromUtf8(path.string()), 0, Reference(), 1, Reference() ? 1 : 0,
+                                    nullptr)) {
+        state.SkipWithError("the generated family could not be opened");
+        return;
+    }
+    const std::filesystem::path target = folder.Path() / "family.ged";
+    double mappingTotal = 0, writingTotal = 0, peak = 0;
+    for (auto _ : state) {
         ReleaseFreeHeap();
-        auto start = std::chrono::steady_clock::now();
-        parser.FamilyToGEDCOM(0);
-        times.mapping = std::min(times.mapping, Seconds(start));
-        start = std::chrono::steady_clock::now();
-        written = GEDCOMParser::WriteGEDCOMFile(parser);
-        times.writing = std::min(times.writing, Seconds(start));
+        ResetPeakMemory();
+        double mapping = 0, writing = 0;
+        const bool written = ExportFamilyForBench(*family, target, mapping, writing);
+        peak = std::max(peak, PeakMemoryMiB());
+        if (!written) {
+            state.SkipWithError("the family could not be exported");
+            return;
+        }
+        mappingTotal += mapping;
+        writingTotal += writing;
+        state.SetIterationTime(mapping + writing);
     }
-    open.ReleaseFamily();
-    if (!opened || !written) {
-        std::fprintf(stderr, "the family of %d persons could not be %s\n", persons,
-                     opened ? "exported" : "opened");
-        return false;
-    }
-    std::printf("%7d persons: mapping %7.3f s, writing %7.3f s, export %7.3f s\n", times.persons,
-                times.mapping, times.writing, times.Total());
-    std::fflush(stdout);
-    return true;
+    const auto average = benchmark::Counter::kAvgIterations;
+    state.counters["persons"] = persons;
+    state.counters["mapping_s"] = benchmark::Counter(mappingTotal, average);
+    state.counters["writing_s"] = benchmark::Counter(writingTotal, average);
+    state.counters["written_MB"] = static_cast<double>(std::filesystem::file_size(target)) / 1e6;
+    state.counters["peak_MiB"] = peak;
 }
+
+BENCHMARK(BM_Export)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main() {
-    std::unique_ptr<CDatabaseSystemFamily> reference = OpenBenchReferenceDatabase();
-    Times small, large;
-    if (!Measure(10000, reference.get(), small) || !Measure(100000, reference.get(), large))
-        return 1;
-    std::printf(
-        "growth 10,000 -> 100,000: export %.1fx (target: export < 5 s at 100,000; growth within 12x)\n",
-        large.Total() / small.Total());
-    return 0;
-}
+BENCHMARK_MAIN();

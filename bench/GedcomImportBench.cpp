@@ -1,25 +1,32 @@
-// GEDCOM import of a whole file into a new family made from the template database, then the
-// family's linking and its save: royal92.ged of the corpus and generated files of 10,000 and
-// 100,000 persons; the best of three rounds per file (two for 100,000), each round on a heap
-// without free pages, like the first import of a session. Prints the times per file and their
-// growth.
+// GEDCOM import of a whole file into a new family made from the template database, the family's
+// linking and its save; then the saved family opened again, and exported. Files: royal92.ged of
+// the corpus and generated files of 10,000 and 100,000 persons shaped like real ones (notes,
+// sources, places and partnerships on most persons). Every round starts on a heap without free
+// pages, like the first import of a session. The counters give the times of the steps, the file's
+// size and read rate, and the peak of the process's resident memory during the step.
 
 #include "app/session/CFamilySession.h"
+#include "bench/support/BenchExport.h"
 #include "bench/support/BenchReference.h"
 #include "bench/support/FreshHeap.h"
+#include "bench/support/PeakMemory.h"
 #include "bench/support/SyntheticFamily.h"
 #include "bench/support/SyntheticGedcom.h"
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
+#include "gedcom/format/ValueConversions.h"
 #include "gedcom/log/GedcomLog.h"
 #include "model/family/CFamily.h"
+#include "model/family/COpenFamily.h"
 #include "model/reference/CDatabaseSystemFamily.h"
 #include "platform/core/Utf8.h"
+#include "platform/files/PathHelpers.h"
 
-#include <algorithm>
+#include <benchmark/benchmark.h>
+
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -29,80 +36,198 @@ double Seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-struct Times {
-    double import = 1e9;
-    double save = 1e9;
-    int persons = 0;
-    double Total() const { return import + save; }
-};
+CDatabaseSystemFamily* Reference() {
+    static const std::unique_ptr<CDatabaseSystemFamily> reference = OpenBenchReferenceDatabase();
+    return reference.get();
+}
 
-// The program's document makes the new families from the template database in its private
-// folder; the reference database is the one beside the benchmark, when there is one.
-bool Measure(const char* label, const std::filesystem::path& file, bool withReference, int rounds,
-             Times& times) {
-    CBenchFolder folder;
-    CFamilySession session(FromUtf8(folder.Path().string()));
-    if (withReference && !session.OpenSystemDatabase())
+// The folder of the generated files and of the families saved by the imports.
+const std::filesystem::path& Folder() {
+    static const CBenchFolder folder;
+    return folder.Path();
+}
+
+// The file of the argument: 0 for royal92.ged of the corpus, else a generated file of that many
+// persons (written once). Empty when there is none.
+std::filesystem::path FileOf(int persons) {
+    if (persons == 0) {
+        const auto royal = std::filesystem::path(VELMORA_CORPUS_DIR) / "gedcom" / "royal92.ged";
+        return std::filesystem::exists(royal) ? royal : std::filesystem::path();
+    }
+    const auto path = Folder() / ("synthetic" + std::to_string(persons) + ".ged");
+    if (!std::filesystem::exists(path)) {
+        std::ofstream out(path, std::ios::binary);
+        const std::string bytes = MakeSyntheticGedcom(persons);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    return path;
+}
+
+// The family database that the import of a file saved; made by the first benchmark that needs it.
+std::map<int, std::filesystem::path>& SavedFamilies() {
+    static std::map<int, std::filesystem::path> saved;
+    return saved;
+}
+
+std::filesystem::path FamilyPathOf(int persons) {
+    return Folder() / ("family" + std::to_string(persons)) / "Triborie.mdb";
+}
+
+// Imports the file into a new family of the program's session and saves it, then keeps a copy
+// of the saved database at familyPath; false when a step fails.
+bool ImportAndSave(const std::filesystem::path& file, const std::filesystem::path& familyPath, double& import,
+                   double& save, int& persons) {
+    CBenchFolder settings;
+    CFamilySession session(FromUtf8(settings.Path().string()));
+    if (Reference() && !session.OpenSystemDatabase())
         return false;
-    bool ok = true;
-    for (int round = 0; ok && round < rounds; ++round) {
-        // Every round imports into a program without the former round's family or its pages.
-        session.CloseFamily();
-        ReleaseFreeHeap();
-        auto start = std::chrono::steady_clock::now();
-        {
-            GEDCOMParser::GedcomParser parser;
-            ok = parser.ImportGEDCOMFromFile(FromUtf8(file.parent_path().string()),
-                                             FromUtf8(file.string())) != nullptr;
-        }
-        if (!ok)
-            break;
-        CFamily* family = session.GetFamily();
+    auto start = std::chrono::steady_clock::now();
+    bool ok;
+    {
+        GEDCOMParser::GedcomParser parser;
+        ok = parser.ImportGEDCOMFromFile(FromUtf8(file.parent_path().string()), FromUtf8(file.string())) !=
+             nullptr;
+    }
+    CFamily* family = session.GetFamily();
+    if (ok && family) {
         family->InitializeFamily(0, nullptr);
-        times.import = std::min(times.import, Seconds(start));
+        import = Seconds(start);
         start = std::chrono::steady_clock::now();
         ok = family->Save(nullptr) == 1;
-        times.save = std::min(times.save, Seconds(start));
-        times.persons = family->m_Individuals.GetCount();
+        save = Seconds(start);
+        persons = family->m_Individuals.GetCount();
+        const std::filesystem::path saved = ToFileSystemPath(family->m_strDatabasePath);
+        session.CloseFamily();
+        std::error_code error;
+        std::filesystem::create_directories(familyPath.parent_path(), error);
+        ok = ok && std::filesystem::copy_file(saved, familyPath,
+                                              std::filesystem::copy_options::overwrite_existing, error);
     }
-    session.CloseFamily();
-    if (!ok) {
-        std::fprintf(stderr, "%s could not be imported and saved\n", label);
-        return false;
-    }
-    std::printf("%-16s %7d persons: import %7.3f s, save %7.3f s, together %7.3f s\n", label, times.persons,
-                times.import, times.save, times.Total());
-    std::fflush(stdout);
-    return true;
+    return ok && family;
 }
 
-bool WriteFile(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-    return static_cast<bool>(out);
+void BM_ImportAndSave(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    const std::filesystem::path file = FileOf(size);
+    if (file.empty()) {
+        state.SkipWithError("no corpus file royal92.ged");
+        return;
+    }
+    double importTotal = 0, saveTotal = 0, peak = 0;
+    int persons = 0;
+    for (auto _ : state) {
+        ReleaseFreeHeap();
+        ResetPeakMemory();
+        double import = 0, save = 0;
+        if (!ImportAndSave(file, FamilyPathOf(size), import, save, persons)) {
+            state.SkipWithError("the file could not be imported and saved");
+            return;
+        }
+        peak = std::max(peak, PeakMemoryMiB());
+        importTotal += import;
+        saveTotal += save;
+        state.SetIterationTime(import + save);
+    }
+    SavedFamilies()[size] = FamilyPathOf(size);
+    const double megabytes = static_cast<double>(std::filesystem::file_size(file)) / 1e6;
+    const auto average = benchmark::Counter::kAvgIterations;
+    state.counters["persons"] = persons;
+    state.counters["file_MB"] = megabytes;
+    state.counters["import_s"] = benchmark::Counter(importTotal, average);
+    state.counters["save_s"] = benchmark::Counter(saveTotal, average);
+    state.counters["import_MB/s"] =
+        benchmark::Counter(megabytes * static_cast<double>(state.iterations()) / importTotal);
+    state.counters["peak_MiB"] = peak;
 }
+
+// The family that the import of the file saved, made now when no benchmark made it before.
+std::filesystem::path SavedFamily(int size) {
+    auto found = SavedFamilies().find(size);
+    if (found != SavedFamilies().end())
+        return found->second;
+    double import = 0, save = 0;
+    int persons = 0;
+    if (!ImportAndSave(FileOf(size), FamilyPathOf(size), import, save, persons))
+        return {};
+    return SavedFamilies()[size] = FamilyPathOf(size);
+}
+
+// The saved family opened as the open family of open; null when it cannot be opened.
+CFamily* OpenFamily(COpenFamily& open, const std::filesystem::path& path) {
+    CFamily* family = open.CreateFamily();
+    if (!family->OpenFamilyDatabase(FromUtf8(path.string()), 0, Reference(), 0, Reference() ? 1 : 0,
+                                    nullptr)) {
+        open.ReleaseFamily();
+        return nullptr;
+    }
+    return family;
+}
+
+void BM_OpenSavedFamily(benchmark::State& state) {
+    const std::filesystem::path path = SavedFamily(static_cast<int>(state.range(0)));
+    if (path.empty()) {
+        state.SkipWithError("the file could not be imported and saved");
+        return;
+    }
+    double peak = 0;
+    for (auto _ : state) {
+        ReleaseFreeHeap();
+        ResetPeakMemory();
+        const auto start = std::chrono::steady_clock::now();
+        bool opened;
+        double seconds;
+        {
+            COpenFamily open;
+            opened = OpenFamily(open, path) != nullptr;
+            seconds = Seconds(start);
+            peak = std::max(peak, PeakMemoryMiB());
+        }
+        if (!opened) {
+            state.SkipWithError("the saved family could not be opened");
+            return;
+        }
+        state.SetIterationTime(seconds);
+    }
+    state.counters["peak_MiB"] = peak;
+}
+
+void BM_ExportSavedFamily(benchmark::State& state) {
+    const std::filesystem::path path = SavedFamily(static_cast<int>(state.range(0)));
+    if (path.empty()) {
+        state.SkipWithError("the file could not be imported and saved");
+        return;
+    }
+    COpenFamily open;
+    CFamily* family = OpenFamily(open, path);
+    if (!family) {
+        state.SkipWithError("the saved family could not be opened");
+        return;
+    }
+    const std::filesystem::path target = path.parent_path() / "export" / "family.ged";
+    std::filesystem::create_directories(target.parent_path());
+    double peak = 0;
+    for (auto _ : state) {
+        ReleaseFreeHeap();
+        ResetPeakMemory();
+        double mapping = 0, writing = 0;
+        const bool written = ExportFamilyForBench(*family, target, mapping, writing);
+        const double seconds = mapping + writing;
+        peak = std::max(peak, PeakMemoryMiB());
+        if (!written) {
+            state.SkipWithError("the family could not be exported");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+    state.counters["written_MB"] = static_cast<double>(std::filesystem::file_size(target)) / 1e6;
+    state.counters["peak_MiB"] = peak;
+}
+
+// Argument 0 is royal92.ged of the corpus, any other the number of persons of a generated file.
+BENCHMARK(BM_ImportAndSave)->Arg(0)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenSavedFamily)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportSavedFamily)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main() {
-    const bool withReference = OpenBenchReferenceDatabase() != nullptr;
-    const std::filesystem::path royal = std::filesystem::path(VELMORA_CORPUS_DIR) / "gedcom" / "royal92.ged";
-    Times royalTimes;
-    if (std::filesystem::exists(royal) && !Measure("royal92.ged", royal, withReference, 3, royalTimes))
-        return 1;
-    CBenchFolder files;
-    const std::filesystem::path small = files.Path() / "synthetic10000.ged";
-    const std::filesystem::path large = files.Path() / "synthetic100000.ged";
-    if (!WriteFile(small, MakeSyntheticGedcom(10000)) || !WriteFile(large, MakeSyntheticGedcom(100000))) {
-        std::fprintf(stderr, "cannot write the generated files\n");
-        return 1;
-    }
-    Times smallTimes, largeTimes;
-    if (!Measure("10,000 persons", small, withReference, 3, smallTimes) ||
-        !Measure("100,000 persons", large, withReference, 2, largeTimes))
-        return 1;
-    std::printf("growth 10,000 -> 100,000: %.1fx (target: under 10 s at 100,000 with the save; growth within "
-                "12x)\n",
-                largeTimes.Total() / smallTimes.Total());
-    return 0;
-}
+BENCHMARK_MAIN();

@@ -6,7 +6,7 @@
 
 #include "bench/support/SyntheticGedcom.h"
 #include "gedcom/format/CharacterSets.h"
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/model/IndividualRecord.h"
 #include "gedcom/model/LineageLinkageGedcom.h"
 #include "gedcom/validator/GedcomValidator.h"

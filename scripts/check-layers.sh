@@ -38,12 +38,13 @@ model/statistics   49
 gedcom/format      50
 gedcom/model       51
 gedcom/log         52
-gedcom/reader      53
-gedcom/validator   53
-gedcom/writer      53
-gedcom/export      54
-gedcom/import      54
-gedcom/run         55
+gedcom/engine      53
+gedcom/reader      54
+gedcom/validator   54
+gedcom/writer      54
+gedcom/export      55
+gedcom/import      55
+gedcom/run         56
 app/settings       60
 app/session        70
 views/core         80
@@ -66,13 +67,11 @@ app/main           111
 # Includes against the order that are known and are being removed; each names its reason.
 # An entry here that no include needs any more is reported, so that the list only shrinks.
 EXCEPTIONS='
-gedcom/format gedcom/model   the run engine GedcomParser still lives in gedcom/format
-gedcom/import gedcom/run     the import mapping still uses the run index of gedcom/run
 '
 
 # Folders whose code never includes wxWidgets (their tests run headless).
 WX_FREE='resources platform/core platform/text platform/db platform/files platform/system platform/xml
-platform/loc platform/graphics platform/image model gedcom/format gedcom/model gedcom/log gedcom/reader
+platform/loc platform/graphics platform/image model gedcom/format gedcom/model gedcom/log gedcom/engine gedcom/reader
 gedcom/validator gedcom/writer gedcom/export gedcom/import gedcom/run app/settings app/session views/core
 reports/core dialogs/core charts/core editor/core'
 

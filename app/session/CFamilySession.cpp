@@ -2,7 +2,7 @@
 
 #include "app/session/IDocumentWindows.h"
 #include "app/settings/CFamilyInfo.h"
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 #include "model/base/TextFormat.h"
 #include "model/checks/CDateCheck.h"
 #include "model/reference/CDatabaseSystemFamily.h"

@@ -3,7 +3,12 @@
 
 #include <string>
 
-// A UTF-8 GEDCOM file with header, persons (names, sex, birth and death with dates and
-// places, occupation, a two-line note, family links, change date), families (partners,
-// children, marriage) and trailer. The same count always gives the same bytes.
+// A UTF-8 GEDCOM file shaped like the files of real families: header with a place form; persons
+// with names, sex, births (most with a citation of a shared source with its page), baptisms,
+// deaths with causes and burials now and then, places, an occupation, sometimes a residence with
+// an address, a note of several CONT and CONC lines, pointers to shared notes, sources and
+// pictures, family links and change dates; families of two partners (most children of one
+// family are a partner of a later one) with their children, marriages and sometimes a divorce;
+// shared source, note and multimedia records; trailer. About 560 bytes per person. The same
+// count always gives the same bytes.
 std::string MakeSyntheticGedcom(int persons);

@@ -1,6 +1,8 @@
 #include "gedcom/export/ExportAttachments.h"
 
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/export/ExportIndex.h"
+
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/model/AttachmentManager.h"
 #include "gedcom/model/ChangeDate.h"
@@ -8,7 +10,9 @@
 #include "gedcom/model/MultimediaLink.h"
 #include "gedcom/model/NoteStructure.h"
 #include "gedcom/model/SourceCitation.h"
+#include "model/attachments/CMedia.h"
 #include "model/attachments/MediaKinds.h"
+#include "model/dates/CDate.h"
 #include "model/family/CFamily.h"
 #include "platform/core/UserInterface.h"
 
@@ -47,9 +51,7 @@ void AddExportSourcesAndNotes(GedcomParser& parser, AttachmentManager& element, 
 }
 
 void AddExportMedia(GedcomParser& parser, AttachmentManager& element, int objectID, int objectType) {
-    IFamilyGroup::ObjectArray media;
-    parser.GetFamily()->m_Multimedia.GetMediaOfObject(objectID, media, objectType, MEDIA_KIND_ANY);
-    for (IFamilyObject* medium : media) {
+    for (const CMedia* medium : parser.GetExportIndex().MediaOf(objectType, objectID)) {
         PumpWaitMessages();
         element.AddMultimediaLink()->SetRecord(
             GedcomParser::MakeXRef(parser.GetXRefPrefixes().multimedia, medium->m_nID));
@@ -73,8 +75,9 @@ ExportDates MakeExportDates(CFamily& family, int firstID, int secondID) {
         dates.idType2 = IntToString(second->m_nDateTypeID);
         dates.id2 = IntToString(second->m_nID);
     }
-    // Without a first date there is no DATE, whatever the second holds.
-    if (first && !first->IsTextEmpty()) {
+    // Without a first date there is no DATE, whatever the second holds; a date of a phrase alone
+    // has its original text only.
+    if (first && (!first->IsTextEmpty() || first->m_pszOriginalText)) {
         dates.date = second && !second->IsTextEmpty() ? GedcomParser::DateRangeToGEDCOMText(*first, *second)
                                                       : GedcomParser::DateToGEDCOMText(*first);
         dates.time = GedcomParser::GetDateTimeText(*first);

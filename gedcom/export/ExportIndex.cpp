@@ -1,5 +1,6 @@
 #include "gedcom/export/ExportIndex.h"
 
+#include "model/attachments/CMedia.h"
 #include "model/events/CEventType.h"
 #include "model/events/EventTypes.h"
 #include "model/family/CFamily.h"
@@ -7,6 +8,11 @@
 namespace GEDCOMParser {
 
 namespace {
+
+std::uint64_t OwnerKey(int objectType, int objectID) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(objectType)) << 32) |
+           static_cast<std::uint32_t>(objectID);
+}
 
 template <class Map> auto Lookup(const Map& map, int key) -> typename Map::mapped_type {
     const auto found = map.find(key);
@@ -29,6 +35,18 @@ ExportIndex::ExportIndex(CFamily& family) {
         if (!inserted && link->m_bActual && !it->second->m_bActual)
             it->second = link;
     }
+    IFamilyGroup::ObjectArray media;
+    family.m_Multimedia.GetAllMedia(media);
+    for (IFamilyObject* record : media) {
+        auto* medium = static_cast<CMedia*>(record);
+        m_media[OwnerKey(medium->GetObjectType(), medium->GetObjectID())].push_back(medium);
+    }
+}
+
+const std::vector<CMedia*>& ExportIndex::MediaOf(int objectType, int objectID) const {
+    static const std::vector<CMedia*> kNone;
+    const auto found = m_media.find(OwnerKey(objectType, objectID));
+    return found == m_media.end() ? kNone : found->second;
 }
 
 CEventType* ExportIndex::EventType(int id) const {

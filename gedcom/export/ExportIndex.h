@@ -3,10 +3,13 @@
 // document for each of its objects: event types by identifier, a person's actual child link,
 // the event details the events pass made, by the identifier of their event.
 
+#include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 class CEventType;
+class CMedia;
 class CFamily;
 class CRelationship;
 
@@ -25,6 +28,9 @@ public:
     CEventType* EventType(int id) const;
     // The person's live child link with the actual flag, else its first live child link.
     CRelationship* ActualChildLink(int personID) const;
+    // Every live medium of the owner in collection order, two of the same file included: each
+    // is a record of its own that the owner points to.
+    const std::vector<CMedia*>& MediaOf(int objectType, int objectID) const;
 
     // The detail of an individual or family event, or of an individual attribute, made for the
     // event with that identifier.
@@ -54,6 +60,7 @@ public:
 private:
     std::unordered_map<int, CEventType*> m_eventTypes;
     std::unordered_map<int, CRelationship*> m_actualChildLinks;
+    std::unordered_map<std::uint64_t, std::vector<CMedia*>> m_media;
     std::unordered_map<int, Event*> m_eventDetails;
     std::unordered_map<int, IndividualAttribute*> m_attributeDetails;
     std::unordered_map<int, IndividualRecord*> m_personRecords;

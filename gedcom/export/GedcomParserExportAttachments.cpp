@@ -1,9 +1,10 @@
 // The family's notes, sources and media as records of their own; media files copied beside the
 // exported file when the export asks for it.
 
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/export/ExportAttachments.h"
+#include "gedcom/export/ExportIndex.h"
 #include "gedcom/export/ExportMediaCopies.h"
-#include "gedcom/format/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/log/GedcomLog.h"
 #include "gedcom/model/Address.h"
@@ -68,9 +69,7 @@ void GedcomParser::ExportSources(int& counter, int total) {
         for (IFamilyObject* note : notes)
             record->AddNoteStructure(m_pFactory->CreateNoteStructure())
                 ->SetNoteRecord(MakeXRef(m_xrefPrefixes.note, note->m_nID));
-        IFamilyGroup::ObjectArray media;
-        m_pFamily->m_Multimedia.GetMediaOfObject(source->m_nID, media, OBJECT_SOURCE, MEDIA_KIND_ANY);
-        for (IFamilyObject* medium : media)
+        for (const CMedia* medium : GetExportIndex().MediaOf(OBJECT_SOURCE, source->m_nID))
             record->AddMultimediaLink(m_pFactory->CreateMultimediaLink())
                 ->SetRecord(MakeXRef(m_xrefPrefixes.multimedia, medium->m_nID));
         SetExportChangeDate(*this, *record, *source);
@@ -99,7 +98,10 @@ void GedcomParser::ExportMultimedia(int& counter, int total) {
         const std::wstring path = medium->GetLink();
         const FilePathParts parts = SplitFilePath(path);
         std::wstring file;
-        if (m_exportOptions.mediaFlag == 0) {
+        if (IsNetworkAddress(path)) {
+            // An address is written as it stands, never copied or made relative.
+            file = path;
+        } else if (m_exportOptions.mediaFlag == 0) {
             file = m_pMediaCopies->Copy(path);
             if (file.empty() && m_pLog)
                 m_pLog->AddMessageMissingFile(path);
@@ -108,8 +110,9 @@ void GedcomParser::ExportMultimedia(int& counter, int total) {
         if (file.empty())
             file = MakeRelativePath(path, folder);
         link->SetFile(file);
-        link->SetFormat(parts.extension);
-        link->SetMedium(MediaTypeFromExtension(parts.extension));
+        // The format and type that give the medium's own kind back.
+        link->SetFormat(MediaFormatOfFile(path, medium->m_nKind));
+        link->SetMedium(MediaTypeOfKind(medium->m_nKind));
         if (const std::wstring title = medium->GetTitle(); !title.empty())
             link->SetTitle(title);
         // The date identifiers go with a medium in both modes.

@@ -1,9 +1,9 @@
 // The family's events under the records of their owners, and the attributes that GEDCOM carries
 // inside other structures: pedigrees, event types and causes, attribute values and notes.
 
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/export/ExportAttachments.h"
 #include "gedcom/export/ExportIndex.h"
-#include "gedcom/format/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/log/GedcomTexts.h"
 #include "gedcom/model/Address.h"
@@ -326,10 +326,17 @@ void GedcomParser::ApplyAttributeValue(IndividualAttribute& individualAttribute,
     const CEventType* type = GetExportIndex().EventType(eventTypeID);
     if (!attribute || !detail || !type || detail->GetFamilyObjectRef() != attribute->GetObjectID())
         return;
-    if (type->GetGedcomTag() != L"FACT")
+    if (type->GetGedcomTag() != L"FACT") {
         individualAttribute.AppendValue(value);
-    else
-        detail->SetType(value);
+    } else {
+        // What the fact is goes into TYPE, the fact itself (when the description gives one) into
+        // the value, as the import takes them.
+        std::wstring what, fact;
+        SplitFactDescription(value, what, fact);
+        detail->SetType(what);
+        if (!fact.empty())
+            individualAttribute.AppendValue(fact);
+    }
     if (m_exportOptions.reimport == 0)
         detail->SetValueAttribute(AttributeLines(*this, *attribute));
 }

@@ -1,9 +1,9 @@
 // The partnerships as family records with their children, and the links of the individual
 // records to them.
 
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/export/ExportAttachments.h"
 #include "gedcom/export/ExportIndex.h"
-#include "gedcom/format/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/model/ChangeDate.h"
 #include "gedcom/model/ChildToFamilyLink.h"
@@ -17,8 +17,6 @@
 #include "platform/core/UserInterface.h"
 
 namespace GEDCOMParser {
-
-namespace {} // namespace
 
 void GedcomParser::ExportFamilies(int& counter, int total) {
     CRelationships& relationships = m_pFamily->m_Relationships;
@@ -73,9 +71,13 @@ void GedcomParser::ExportFamilies(int& counter, int total) {
         FamilyRecord* found = index.FamilyRecordOf(link->m_nRelationshipTo);
         if (!found)
             continue;
+        // A link without a child written as a record of its own points to nothing: it is left out.
+        const std::wstring childXRef = GetIndividualXRef(link->m_nIndividualFrom);
+        if (childXRef.empty())
+            continue;
         FamilyRecord& record = *found;
         SChild child;
-        child.m_strChild = MakeXRef(m_xrefPrefixes.individual, link->m_nIndividualFrom);
+        child.m_strChild = childXRef;
         if (reimport) {
             child.m_strID = IntToString(link->m_nID);
             child.m_strActual = BoolToGEDCOM(link->m_bActual);

@@ -6,7 +6,7 @@
 #include "gedcom/export/ExportMediaCopies.h"
 #include "gedcom/format/CharacterSets.h"
 #include "gedcom/format/GedcomDates.h"
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/model/Address.h"
 #include "gedcom/model/ChangeDate.h"

@@ -1,8 +1,8 @@
 // The persons and the witnesses of the family as individual records.
 
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/export/ExportAttachments.h"
 #include "gedcom/export/ExportIndex.h"
-#include "gedcom/format/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/model/Address.h"
 #include "gedcom/model/ChangeDate.h"
@@ -115,9 +115,7 @@ void GedcomParser::ExportPersonalNames(int personID, IndividualRecord& record) {
             continue;
         std::shared_ptr<PersonalName> name = m_pFactory->CreatePersonalName();
         FillPersonalName(*this, *source, *name);
-        IFamilyGroup::ObjectArray media;
-        m_pFamily->m_Multimedia.GetMediaOfObject(source->m_nID, media, OBJECT_NAME, MEDIA_KIND_ANY);
-        for (IFamilyObject* medium : media) {
+        for (const CMedia* medium : GetExportIndex().MediaOf(OBJECT_NAME, source->m_nID)) {
             const std::wstring xref = MakeXRef(m_xrefPrefixes.multimedia, medium->m_nID);
             if (m_exportOptions.reimport == 0)
                 name->AddObjectReference(xref);

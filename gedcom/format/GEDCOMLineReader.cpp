@@ -15,6 +15,7 @@ namespace GEDCOMParser {
 namespace {
 
 constexpr std::size_t kBlockSize = 1 << 20;
+constexpr std::size_t kMinBlockSize = 4096;
 constexpr char kEndOfInput = 0x1A;
 
 // The length of a cut UTF-8 line without a sequence that the cut left incomplete.
@@ -60,9 +61,17 @@ bool GEDCOMLineReader::Open(const std::wstring& path) {
         return false;
     }
     m_fd = fd;
+    // One byte more than the file, so that the read that finds its end needs no second block.
+    const auto fileSize = static_cast<std::size_t>(std::max<off_t>(info.st_size, 0));
+    const std::size_t blockSize = std::clamp<std::size_t>(fileSize + 1, kMinBlockSize, kBlockSize);
+    if (blockSize > m_blockSize) {
+        m_block.reset(new char[blockSize]);
+        m_blockSize = blockSize;
+    }
     m_detected = m_inputEnded = m_finished = false;
     m_encoding = Encoding::Bytes;
-    m_buffer.clear();
+    m_data = nullptr;
+    m_size = 0;
     m_pos = 0;
     m_pairSecond = 0;
     m_pendingByte = -1;
@@ -79,16 +88,17 @@ void GEDCOMLineReader::Close() {
 
 void GEDCOMLineReader::DetectEncoding() {
     m_detected = true;
-    const auto* b = reinterpret_cast<const unsigned char*>(m_raw.data());
-    const std::size_t n = m_raw.size();
+    const auto* b = reinterpret_cast<const unsigned char*>(m_data);
+    const std::size_t n = m_size;
+    std::size_t mark = 0;
     if (n >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) {
-        m_raw.erase(0, 3);
+        mark = 3;
         m_codePage = CP_UTF8;
     } else if (n >= 2 && b[0] == 0xFF && b[1] == 0xFE) {
-        m_raw.erase(0, 2);
+        mark = 2;
         m_encoding = Encoding::Utf16LE;
     } else if (n >= 2 && b[0] == 0xFE && b[1] == 0xFF) {
-        m_raw.erase(0, 2);
+        mark = 2;
         m_encoding = Encoding::Utf16BE;
     } else if (n >= 2 && b[0] != 0 && b[1] == 0) {
         // A GEDCOM file begins with a digit or a blank, never with a NUL byte: a zero in one of
@@ -101,6 +111,8 @@ void GEDCOMLineReader::DetectEncoding() {
     } else if (m_codePage == CP_UTF16BE) {
         m_encoding = Encoding::Utf16BE;
     }
+    m_data += mark;
+    m_size -= mark;
     if (m_encoding != Encoding::Bytes)
         m_codePage = CP_UTF8;
 }
@@ -119,35 +131,41 @@ void GEDCOMLineReader::AppendUtf16(const unsigned char* bytes, std::size_t count
     }
     m_wide.clear();
     AppendUtf16Units(m_wide, units, m_encoding == Encoding::Utf16LE, m_pendingHighSurrogate, false);
-    m_buffer += ToUtf8(m_wide);
+    m_decoded += ToUtf8(m_wide);
 }
 
 bool GEDCOMLineReader::Fill() {
-    m_buffer.clear();
+    m_data = nullptr;
+    m_size = 0;
     m_pos = 0;
     if (m_inputEnded || m_fd < 0)
         return false;
-    m_raw.resize(kBlockSize);
     ssize_t got;
     do {
-        got = ::read(m_fd, m_raw.data(), m_raw.size());
+        got = ::read(m_fd, m_block.get(), m_blockSize);
     } while (got < 0 && errno == EINTR);
     if (got <= 0) {
         m_inputEnded = true;
         // Half a code unit or a lone high surrogate at the very end.
-        if (m_pendingByte >= 0 || m_pendingHighSurrogate != 0)
-            m_buffer += ToUtf8(L"\uFFFD");
+        if (m_pendingByte < 0 && m_pendingHighSurrogate == 0)
+            return false;
         m_pendingByte = -1;
         m_pendingHighSurrogate = 0;
-        return !m_buffer.empty();
+        m_decoded = ToUtf8(L"\uFFFD");
+        m_data = m_decoded.data();
+        m_size = m_decoded.size();
+        return true;
     }
-    m_raw.resize(static_cast<std::size_t>(got));
+    m_data = m_block.get();
+    m_size = static_cast<std::size_t>(got);
     if (!m_detected)
         DetectEncoding();
-    if (m_encoding == Encoding::Bytes)
-        m_buffer.swap(m_raw);
-    else
-        AppendUtf16(reinterpret_cast<const unsigned char*>(m_raw.data()), m_raw.size());
+    if (m_encoding != Encoding::Bytes) {
+        m_decoded.clear();
+        AppendUtf16(reinterpret_cast<const unsigned char*>(m_data), m_size);
+        m_data = m_decoded.data();
+        m_size = m_decoded.size();
+    }
     return true;
 }
 
@@ -157,7 +175,7 @@ bool GEDCOMLineReader::NextLine(bool& cut) {
         return false;
     m_line.clear();
     for (;;) {
-        if (m_pos >= m_buffer.size()) {
+        if (m_pos >= m_size) {
             if (!Fill()) {
                 m_finished = true;
                 break;
@@ -165,13 +183,13 @@ bool GEDCOMLineReader::NextLine(bool& cut) {
             continue;
         }
         if (m_pairSecond != 0) {
-            if (m_buffer[m_pos] == m_pairSecond)
+            if (m_data[m_pos] == m_pairSecond)
                 ++m_pos;
             m_pairSecond = 0;
             continue;
         }
-        const char* data = m_buffer.data();
-        const std::size_t size = m_buffer.size();
+        const char* data = m_data;
+        const std::size_t size = m_size;
         std::size_t end = m_pos;
         while (end < size && data[end] != '\n' && data[end] != '\r' && data[end] != kEndOfInput)
             ++end;

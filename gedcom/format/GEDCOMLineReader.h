@@ -2,6 +2,7 @@
 // Reads the physical lines of a GEDCOM file as wide texts, in any of the file's encodings.
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 namespace GEDCOMParser {
@@ -52,8 +53,15 @@ private:
     bool m_detected = false;
     bool m_inputEnded = false;
     bool m_finished = false;
-    std::string m_raw;
-    std::string m_buffer;
+    // The block the file is read into: made once, no larger than the file (so that a small file
+    // costs little), and never filled with zeros.
+    std::unique_ptr<char[]> m_block;
+    std::size_t m_blockSize = 0;
+    // UTF-16 text of the block decoded to UTF-8; its memory is kept from block to block.
+    std::string m_decoded;
+    // The bytes of the current block that the lines are taken from, and the position in them.
+    const char* m_data = nullptr;
+    std::size_t m_size = 0;
     std::size_t m_pos = 0;
     // The second character of a line-end pair that may start the next block.
     char m_pairSecond = 0;

@@ -10,6 +10,9 @@ struct GedcomDatePair {
     int count = 0;
     GedcomDate first;
     GedcomDate second;
+    // A part of the value could not be read (a word that is no date word, a part that is no day,
+    // month or year, a date that does not exist).
+    bool partial = false;
 
     bool operator==(const GedcomDatePair&) const = default;
 };

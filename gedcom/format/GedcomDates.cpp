@@ -83,14 +83,14 @@ bool IsEscapeToken(std::wstring_view token) {
     return token.size() > 3 && token[0] == L'@' && token[1] == L'#' && token.back() == L'@';
 }
 
-// A year, "/" and either the two last digits of the next year (1699/00, a dual year) or a
-// second year (1380/1381, 1056/1060).
+// A year, "/" and either the last digits of the next year (1699/00 or 1708/9, a dual year) or a
+// second year (1380/1381, 1056/1060, 1763/65).
 bool IsDualYearToken(std::wstring_view token) {
     const std::size_t slash = token.find(L'/');
     if (slash == std::wstring_view::npos || slash < 3 || !IsAllDigits(token.substr(0, slash)))
         return false;
     const std::wstring_view second = token.substr(slash + 1);
-    return (second.size() == 2 || second.size() >= 3) && IsAllDigits(second);
+    return !second.empty() && IsAllDigits(second);
 }
 
 bool IsYearToken(std::wstring_view token) {
@@ -101,9 +101,9 @@ int NumberOf(std::wstring_view token) {
     return IsDigit(token.empty() ? L' ' : token[0]) ? StringToInt(token) : 0;
 }
 
-// The year of a year token. A dual year counts as its later year and keeps the two digits
-// after its slash; two years of which the second follows the first are a dual year too. Two
-// other years give the first, and alternative is set.
+// The year of a year token. A dual year (the digits after its slash are the last ones of the next
+// year, or the whole next year) counts as its later year and keeps the two last digits of that
+// year. Two other years give the first, and alternative is set.
 int YearOf(std::wstring_view token, std::wstring& dualYear, bool& alternative) {
     dualYear.clear();
     alternative = false;
@@ -113,16 +113,16 @@ int YearOf(std::wstring_view token, std::wstring& dualYear, bool& alternative) {
     const int first = StringToInt(token.substr(0, slash));
     const std::wstring_view second = token.substr(slash + 1);
     const long long next = static_cast<long long>(first) + 1;
-    if (second.size() == 2) {
-        dualYear = std::wstring(second);
-    } else if (StringToInt(second) == next) {
-        const auto lastDigits = static_cast<int>(next % 100);
-        dualYear = std::wstring(1, static_cast<wchar_t>(L'0' + lastDigits / 10)) +
-                   static_cast<wchar_t>(L'0' + lastDigits % 10);
-    } else {
+    long long divisor = 1;
+    for (std::size_t i = 0; i < second.size() && divisor <= next; ++i)
+        divisor *= 10;
+    if (second.size() > 9 || StringToInt(second) != (second.size() >= 3 ? next : next % divisor)) {
         alternative = true;
         return first;
     }
+    const auto lastDigits = static_cast<int>(next % 100);
+    dualYear = std::wstring(1, static_cast<wchar_t>(L'0' + lastDigits / 10)) +
+               static_cast<wchar_t>(L'0' + lastDigits % 10);
     return first < INT_MAX ? first + 1 : first;
 }
 
@@ -138,8 +138,8 @@ int CalendarOfEscape(std::wstring_view token) {
     return -1; // an escape of a calendar the program does not know
 }
 
-// Where the slash at k joins a year and the two last digits of the next year (1699/00), or
-// two years (1380/1381).
+// Where the slash at k joins a year and the last digits of the next year (1699/00, 1708/9), or
+// two years (1380/1381, 1763/65).
 bool IsDualYearSlash(std::wstring_view t, std::size_t k) {
     std::size_t start = k;
     while (start > 0 && IsDigit(t[start - 1]))
@@ -151,14 +151,7 @@ bool IsDualYearSlash(std::wstring_view t, std::size_t k) {
         ++end;
     if (end < t.size() && t[end] == L'/')
         return false;
-    const std::size_t digits = end - k - 1;
-    if (digits >= 3)
-        return true;
-    if (digits != 2)
-        return false;
-    const int year = StringToInt(t.substr(start, k - start));
-    const int next = (t[k + 1] - L'0') * 10 + (t[k + 2] - L'0');
-    return (static_cast<long long>(year) + 1) % 100 == next;
+    return end > k + 1;
 }
 
 // The separator at k belongs to the B.C. marker (B.C., B. C.).
@@ -349,7 +342,7 @@ std::wstring TokenizeDateWord(std::wstring_view token) {
     return {};
 }
 
-void NormalizeDateTokens(std::vector<std::wstring>& tokens) {
+void NormalizeDateTokens(std::vector<std::wstring>& tokens, bool* dropped) {
     for (std::wstring& token : tokens)
         token = UpperCaseText(token);
     std::size_t i = 0;
@@ -366,6 +359,8 @@ void NormalizeDateTokens(std::vector<std::wstring>& tokens) {
             std::wstring word = TokenizeDateWord(token);
             if (word.empty()) {
                 tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i));
+                if (dropped)
+                    *dropped = true;
                 continue;
             }
             token = word == L"BC" ? L"B.C." : word;
@@ -468,16 +463,20 @@ void SplitRangeTokens(const std::vector<std::wstring>& tokens, std::vector<std::
     second.assign(split, tokens.end());
 }
 
-std::vector<std::wstring> PrepareDateTokens(std::wstring_view text) {
+std::vector<std::wstring> PrepareDateTokens(std::wstring_view text, bool* dropped) {
     std::vector<std::wstring> tokens;
     TokenizeText(tokens, SeparateDigitsAndLetters(NormalizeGEDCOMDateText(text)), L" ");
-    NormalizeDateTokens(tokens);
+    NormalizeDateTokens(tokens, dropped);
     return tokens;
 }
 
-bool GEDCOMTokensToDate(const std::vector<std::wstring>& tokens, GedcomDate& date) {
+bool GEDCOMTokensToDate(const std::vector<std::wstring>& tokens, GedcomDate& date, bool* partial) {
     if (tokens.empty())
         return false;
+    // More than three parts: the further ones are not read.
+    if (partial && std::count_if(tokens.begin(), tokens.end(),
+                                 [](const std::wstring& token) { return !IsSkippedWord(token); }) > 3)
+        *partial = true;
     date = GedcomDate();
     date.interpreted = std::find(tokens.begin(), tokens.end(), L"INT") != tokens.end();
     // An interpreted date has no room for range or qualifier words.
@@ -556,7 +555,32 @@ bool GEDCOMTokensToDate(const std::vector<std::wstring>& tokens, GedcomDate& dat
         date.validity = GEDCOM_DATE_EMPTY;
     else
         date.validity = valid ? GEDCOM_DATE_VALID : GEDCOM_DATE_INVALID;
+    // A part that is neither a day, a month nor a year was not read.
+    if (partial && ((!dayPart.empty() && !IsAllDigits(dayPart)) || (hasMonth && month < 0) ||
+                    (!yearPart.empty() && !IsYearToken(yearPart)) || (parts.size() == 1 && yearPart.empty())))
+        *partial = true;
     return true;
+}
+
+bool KeepValidPart(GedcomDate& date) {
+    if (date.validity != GEDCOM_DATE_INVALID)
+        return false;
+    const bool converted = date.calendar == GEDCOM_CALENDAR_HEBREW || date.calendar == GEDCOM_CALENDAR_FRENCH;
+    int& day = converted ? date.calendarDay : date.day;
+    int& month = converted ? date.calendarMonth : date.month;
+    // Without the day, then without the month as well.
+    for (int step = 0; step < 2; ++step) {
+        day = 0;
+        if (step == 1)
+            month = 0;
+        const bool valid =
+            converted ? date.calendarYear > 0 && ConvertToGregorian(date) : IsValidSolarDate(date);
+        if (valid) {
+            date.validity = HasValues(date) ? GEDCOM_DATE_VALID : GEDCOM_DATE_EMPTY;
+            return true;
+        }
+    }
+    return false;
 }
 
 GedcomDatePair ReadGEDCOMDateValue(std::wstring_view text) {
@@ -573,13 +597,15 @@ GedcomDatePair ReadGEDCOMDateValue(std::wstring_view text) {
         hasPhrase = true;
         rest = rest.substr(0, open) + L" " + (close < rest.size() ? rest.substr(close + 1) : std::wstring());
     }
-    const std::vector<std::wstring> tokens = PrepareDateTokens(rest);
+    bool dropped = false;
+    const std::vector<std::wstring> tokens = PrepareDateTokens(rest, &dropped);
     if (FirstEscapeCalendar(tokens) < 0) {
         // A calendar the program does not know: the value is kept as a phrase, not misread.
         result.count = 1;
         result.first.phrase = TrimText(text);
         return result;
     }
+    result.partial = dropped;
     if (tokens.empty()) {
         if (hasPhrase) {
             result.count = 1;
@@ -591,12 +617,12 @@ GedcomDatePair ReadGEDCOMDateValue(std::wstring_view text) {
         std::vector<std::wstring> firstTokens;
         std::vector<std::wstring> secondTokens;
         SplitRangeTokens(tokens, firstTokens, secondTokens);
-        GEDCOMTokensToDate(firstTokens, result.first);
-        GEDCOMTokensToDate(secondTokens, result.second);
+        GEDCOMTokensToDate(firstTokens, result.first, &result.partial);
+        GEDCOMTokensToDate(secondTokens, result.second, &result.partial);
         result.count = 2;
         return result;
     }
-    GEDCOMTokensToDate(tokens, result.first);
+    GEDCOMTokensToDate(tokens, result.first, &result.partial);
     result.count = 1;
     // A phrase goes with a date as the phrase it was interpreted from; GEDCOM has no place for
     // one beside range or qualifier words, and the DATE text itself keeps it.
@@ -605,8 +631,117 @@ GedcomDatePair ReadGEDCOMDateValue(std::wstring_view text) {
         date.phrase = phrase;
         if (date.validity != GEDCOM_DATE_EMPTY)
             date.interpreted = true;
+        // A phrase that says the same date with a qualifier or a relation gives them to the
+        // interpreted date, which has no room for them of its own.
+        GedcomDate said;
+        const std::vector<std::wstring> phraseTokens = PrepareDateTokens(phrase);
+        if (date.interpreted && !IsDateRange(JoinWithBlanks(phraseTokens)) &&
+            GEDCOMTokensToDate(phraseTokens, said) && said.validity == GEDCOM_DATE_VALID &&
+            said.day == date.day && said.month == date.month && said.year == date.year &&
+            said.calendar == date.calendar) {
+            date.qualifier = said.qualifier;
+            date.relation = said.relation;
+        }
     }
     return result;
+}
+
+namespace {
+
+// One DATE of the 5.5.1 grammar, given as its words: an optional calendar escape, then day,
+// month and year of that calendar (day and month optional, the day only with a month), the year
+// of a Gregorian date with the last two digits of a dual year, and B.C. after a Gregorian or
+// Julian year.
+bool IsGrammarDate(const std::vector<std::wstring>& words, std::size_t begin, std::size_t end) {
+    if (begin >= end)
+        return false;
+    int calendar = GEDCOM_CALENDAR_GREGORIAN;
+    if (words[begin] == L"@#DGREGORIAN@") {
+        ++begin;
+    } else if (words[begin] == L"@#DJULIAN@") {
+        calendar = GEDCOM_CALENDAR_JULIAN;
+        ++begin;
+    } else if (words[begin] == L"@#DHEBREW@") {
+        calendar = GEDCOM_CALENDAR_HEBREW;
+        ++begin;
+    } else if (words[begin] == L"@#DFRENCH" && begin + 1 < end && words[begin + 1] == L"R@") {
+        calendar = GEDCOM_CALENDAR_FRENCH;
+        begin += 2;
+    }
+    const bool solar = calendar == GEDCOM_CALENDAR_GREGORIAN || calendar == GEDCOM_CALENDAR_JULIAN;
+    if (solar && end - begin >= 2 && words[end - 1] == L"B.C.")
+        --end;
+    if (begin >= end || end - begin > 3)
+        return false;
+    const std::wstring& year = words[end - 1];
+    const std::size_t slash = year.find(L'/');
+    const std::wstring_view number = std::wstring_view(year).substr(0, slash);
+    if (number.empty() || number.size() > 4 || !IsAllDigits(number))
+        return false;
+    if (slash != std::wstring::npos) {
+        const std::wstring_view dual = std::wstring_view(year).substr(slash + 1);
+        if (calendar != GEDCOM_CALENDAR_GREGORIAN || number.size() < 3 || dual.size() != 2 ||
+            !IsAllDigits(dual) || (StringToInt(number) + 1) % 100 != StringToInt(dual))
+            return false;
+    }
+    if (end - begin == 1)
+        return true;
+    const std::wstring& month = words[end - 2];
+    const bool known = solar ? CalendarOfMonthWord(month) == GEDCOM_CALENDAR_GREGORIAN
+                             : CalendarOfMonthWord(month) == calendar;
+    if (!known)
+        return false;
+    if (end - begin == 2)
+        return true;
+    const std::wstring& day = words[begin];
+    return !day.empty() && day.size() <= 2 && IsAllDigits(day) && StringToInt(day) >= 1;
+}
+
+} // namespace
+
+bool IsGedcomDateValue(std::wstring_view text) {
+    if (text.empty() || text.front() == L' ' || text.back() == L' ')
+        return false;
+    // A phrase alone, or INT with a date and its phrase.
+    const std::size_t open = text.find(L'(');
+    std::wstring_view words = text;
+    if (open != std::wstring_view::npos) {
+        if (text.back() != L')' || text.find(L')') != text.size() - 1)
+            return false;
+        if (open == 0)
+            return true;
+        if (text.substr(0, 4) != L"INT " || text[open - 1] != L' ')
+            return false;
+        words = text.substr(4, open - 5);
+    }
+    std::vector<std::wstring> parts;
+    TokenizeText(parts, words, L" ");
+    // Single blanks between the words only.
+    if (JoinWithBlanks(parts) != words)
+        return false;
+    if (open != std::wstring_view::npos)
+        return IsGrammarDate(parts, 0, parts.size());
+    if (parts.empty())
+        return false;
+    const std::wstring& first = parts[0];
+    if (first == L"ABT" || first == L"CAL" || first == L"EST" || first == L"BEF" || first == L"AFT")
+        return IsGrammarDate(parts, 1, parts.size());
+    const auto second = [&](const wchar_t* word) {
+        return static_cast<std::size_t>(std::find(parts.begin() + 1, parts.end(), word) - parts.begin());
+    };
+    if (first == L"BET") {
+        const std::size_t at = second(L"AND");
+        return at < parts.size() && IsGrammarDate(parts, 1, at) && IsGrammarDate(parts, at + 1, parts.size());
+    }
+    if (first == L"FROM") {
+        const std::size_t at = second(L"TO");
+        if (at == parts.size())
+            return IsGrammarDate(parts, 1, parts.size());
+        return IsGrammarDate(parts, 1, at) && IsGrammarDate(parts, at + 1, parts.size());
+    }
+    if (first == L"TO")
+        return IsGrammarDate(parts, 1, parts.size());
+    return IsGrammarDate(parts, 0, parts.size());
 }
 
 CChangeDate ParseGEDCOMDate(std::wstring_view text) {
@@ -721,6 +856,41 @@ std::wstring FormatGEDCOMDate(const GedcomDate& date, int calendar) {
         text += IntToString(year);
     }
     return text;
+}
+
+std::wstring WriteGEDCOMDateValue(const GedcomDate& date) {
+    const std::wstring core = FormatGEDCOMDate(date, date.calendar);
+    if (core.empty())
+        return date.phrase.empty() ? std::wstring() : L"(" + date.phrase + L")";
+    if (date.interpreted)
+        return L"INT " + core + (date.phrase.empty() ? std::wstring() : L" (" + date.phrase + L")");
+    std::wstring text;
+    const std::wstring relation = DateRelationToGEDCOM(date, false);
+    if (!relation.empty())
+        text += relation + L" ";
+    const std::wstring qualifier = DateQualifierToGEDCOM(date);
+    if (!qualifier.empty())
+        text += qualifier + L" ";
+    return text + core;
+}
+
+std::wstring WriteGEDCOMDateRange(const GedcomDate& first, const GedcomDate& second) {
+    const std::wstring from = FormatGEDCOMDate(first, first.calendar);
+    const std::wstring to = FormatGEDCOMDate(second, second.calendar);
+    // With one half empty the other is a single date: AFT, BEF, FROM or TO alone.
+    if (from.empty())
+        return WriteGEDCOMDateValue(second);
+    if (to.empty())
+        return WriteGEDCOMDateValue(first);
+    std::wstring text;
+    const std::wstring firstWord = DateRelationToGEDCOM(first, true);
+    if (!firstWord.empty())
+        text += firstWord + L" ";
+    text += from + L" ";
+    const std::wstring secondWord = DateRelationToGEDCOM(second, true);
+    if (!secondWord.empty())
+        text += secondWord + L" ";
+    return text + to;
 }
 
 std::wstring DateQualifierToGEDCOM(const GedcomDate& date) {

@@ -29,8 +29,9 @@ std::wstring SeparateDigitsAndLetters(std::wstring_view text);
 // The non-empty pieces of the text between any of the delimiter characters, in order.
 void TokenizeText(std::vector<std::wstring>& tokens, std::wstring_view text, std::wstring_view delimiters);
 // Upper case; "BC", "B C", "B. C." become "B.C."; every other word becomes its date word
-// (TokenizeDateWord) or is removed. Numbers, dual years and calendar escapes stay.
-void NormalizeDateTokens(std::vector<std::wstring>& tokens);
+// (TokenizeDateWord) or is removed (then dropped, when given, is set). Numbers, dual years and
+// calendar escapes stay.
+void NormalizeDateTokens(std::vector<std::wstring>& tokens, bool* dropped = nullptr);
 // The date word that a whole token stands for (month names and the German spellings included),
 // or empty.
 std::wstring TokenizeDateWord(std::wstring_view token);
@@ -54,12 +55,22 @@ bool IsDateRange(std::wstring_view text);
 // The tokens before the first TO or AND go to first, that token and all after it to second.
 void SplitRangeTokens(const std::vector<std::wstring>& tokens, std::vector<std::wstring>& first,
                       std::vector<std::wstring>& second);
-// Normalize, separate, tokenize and normalize the tokens: the token list every reader works on.
-std::vector<std::wstring> PrepareDateTokens(std::wstring_view text);
-// One date from prepared tokens; false (date untouched) for an empty list.
-bool GEDCOMTokensToDate(const std::vector<std::wstring>& tokens, GedcomDate& date);
-// A whole DATE value: phrase, INT, range or period, calendar escapes.
+// Normalize, separate, tokenize and normalize the tokens: the token list every reader works on;
+// dropped (when given) is set when a word was removed.
+std::vector<std::wstring> PrepareDateTokens(std::wstring_view text, bool* dropped = nullptr);
+// One date from prepared tokens; false (date untouched) for an empty list. partial (when given)
+// is set when a part of the tokens was not read: a fourth part, or a part that is no day, month
+// or year.
+bool GEDCOMTokensToDate(const std::vector<std::wstring>& tokens, GedcomDate& date, bool* partial = nullptr);
+// An invalid date keeps what is valid of it: the date without its day, else without day and
+// month. True when that made the date valid (or empty).
+bool KeepValidPart(GedcomDate& date);
+// A whole DATE value: phrase, INT, range or period, calendar escapes; the pair says whether a
+// part of the value was not read. An interpreted date whose phrase says the same day with a
+// qualifier or relation word takes that word.
 GedcomDatePair ReadGEDCOMDateValue(std::wstring_view text);
+// The text is a DATE value as GEDCOM 5.5.1 writes it, word for word.
+bool IsGedcomDateValue(std::wstring_view text);
 // A change date: an empty text gives day 0 (30 December 1899), valid; a date that is not a
 // whole day of the years 100 to 9999 is invalid.
 CChangeDate ParseGEDCOMDate(std::wstring_view text);
@@ -74,6 +85,11 @@ std::wstring FormatGEDCOMDate(const GedcomDate& date, int calendar);
 std::wstring GregorianMonthToGEDCOM(int month);
 std::wstring HebrewMonthToGEDCOM(int month);
 std::wstring FrenchMonthToGEDCOM(int month);
+// The DATE value of one date: relation and qualifier words and the date, or INT with the
+// phrase, or the phrase alone.
+std::wstring WriteGEDCOMDateValue(const GedcomDate& date);
+// The DATE value of a range or period: BET ... AND ..., FROM ... TO ...
+std::wstring WriteGEDCOMDateRange(const GedcomDate& first, const GedcomDate& second);
 // "ABT", "EST", "CAL" or empty.
 std::wstring DateQualifierToGEDCOM(const GedcomDate& date);
 // FROM, TO; AFT or BET and BEF or AND in the single or the pair form; else empty.

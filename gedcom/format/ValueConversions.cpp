@@ -1,6 +1,8 @@
 #include "gedcom/format/ValueConversions.h"
 
 #include "platform/core/Utf8.h"
+#include "platform/files/MediaHelpers.h"
+#include "platform/files/PathHelpers.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -24,6 +26,13 @@ std::wstring_view TrimTextView(std::wstring_view text) {
 
 std::wstring TrimText(std::wstring_view text) {
     return std::wstring(TrimTextView(text));
+}
+
+std::wstring TrimBlanks(std::wstring_view text) {
+    const std::size_t first = text.find_first_not_of(L" \t");
+    if (first == std::wstring_view::npos)
+        return {};
+    return std::wstring(text.substr(first, text.find_last_not_of(L" \t") - first + 1));
 }
 
 std::wstring UpperCaseText(std::wstring_view text) {
@@ -87,6 +96,14 @@ std::wstring GetSurnameOfName(std::wstring_view name) {
     return std::wstring(name.substr(first + 1, last - first - 1));
 }
 
+std::wstring GetSuffixOfName(std::wstring_view name) {
+    const std::size_t first = name.find(L'/');
+    const std::size_t last = name.rfind(L'/');
+    if (first == std::wstring_view::npos || first == last)
+        return {};
+    return TrimText(name.substr(last + 1));
+}
+
 bool IsXRef(std::wstring_view text) {
     return IsXRefText(text);
 }
@@ -104,6 +121,23 @@ std::wstring EscapeAtSigns(std::wstring_view text) {
             out += L'@';
     }
     return out;
+}
+
+std::wstring FactDescription(const std::wstring& type, const std::wstring& value) {
+    if (type.empty())
+        return value;
+    return value.empty() ? type : type + L": " + value;
+}
+
+void SplitFactDescription(const std::wstring& description, std::wstring& type, std::wstring& value) {
+    const std::size_t colon = description.find(L": ");
+    if (colon == std::wstring::npos || colon == 0) {
+        type = description;
+        value.clear();
+        return;
+    }
+    type = description.substr(0, colon);
+    value = description.substr(colon + 2);
 }
 
 int CountLines(std::wstring_view text) {
@@ -180,6 +214,69 @@ std::wstring MediaTypeFromExtension(std::wstring_view extension) {
         if (extension == entry.extension)
             return entry.type;
     return {};
+}
+
+int MediaKindOfFile(std::wstring_view file, std::wstring_view format, std::wstring_view type) {
+    if (const int kind = GetMediaKindOfExtension(SplitFilePath(file).extension); kind != MEDIA_KIND_OTHER)
+        return kind;
+    const std::wstring word = UpperCaseText(format);
+    if (const std::size_t slash = word.find(L'/'); slash != std::wstring::npos) {
+        const std::wstring major = word.substr(0, slash);
+        if (major == L"IMAGE")
+            return MEDIA_KIND_PICTURE;
+        if (major == L"VIDEO")
+            return MEDIA_KIND_VIDEO;
+        if (major == L"AUDIO")
+            return MEDIA_KIND_AUDIO;
+        return MEDIA_KIND_DOCUMENT;
+    }
+    if (const int kind = GetMediaKindOfExtension(word); kind != MEDIA_KIND_OTHER)
+        return kind;
+    const std::wstring medium = UpperCaseText(type);
+    if (medium == L"PHOTO")
+        return MEDIA_KIND_PICTURE;
+    if (medium == L"VIDEO" || medium == L"FILM")
+        return MEDIA_KIND_VIDEO;
+    if (medium == L"AUDIO")
+        return MEDIA_KIND_AUDIO;
+    for (const wchar_t* paper : {L"ELECTRONIC", L"BOOK", L"CARD", L"FICHE", L"MAGAZINE", L"MANUSCRIPT",
+                                 L"MAP", L"NEWSPAPER", L"TOMBSTONE"})
+        if (medium == paper)
+            return MEDIA_KIND_DOCUMENT;
+    // A file that says nothing of its kind is a document, one of a kind the program does not know
+    // is of another kind.
+    return word.empty() && medium.empty() ? MEDIA_KIND_DOCUMENT : MEDIA_KIND_OTHER;
+}
+
+std::wstring MediaFormatOfFile(std::wstring_view file, int kind) {
+    std::wstring extension = SplitFilePath(file).extension;
+    if (extension.empty()) {
+        // A word of the kind; one that names no kind for a medium of another kind (a file without
+        // a format would count as a document).
+        static const wchar_t* const kFirstExtensions[] = {L"PNG", L"AVI", L"WAV", L"TXT"};
+        extension = kind >= MEDIA_KIND_PICTURE && kind <= MEDIA_KIND_DOCUMENT ? kFirstExtensions[kind - 1]
+                    : IsNetworkAddress(file)                                  ? L"URL"
+                                                                              : L"BIN";
+    }
+    for (wchar_t& c : extension)
+        if (c >= L'A' && c <= L'Z')
+            c = static_cast<wchar_t>(c - L'A' + L'a');
+    return extension;
+}
+
+std::wstring MediaTypeOfKind(int kind) {
+    switch (kind) {
+    case MEDIA_KIND_PICTURE:
+        return L"photo";
+    case MEDIA_KIND_VIDEO:
+        return L"video";
+    case MEDIA_KIND_AUDIO:
+        return L"audio";
+    case MEDIA_KIND_DOCUMENT:
+        return L"electronic";
+    default:
+        return {};
+    }
 }
 
 FilePathParts SplitFilePath(std::wstring_view path) {

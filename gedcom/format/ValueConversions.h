@@ -15,6 +15,9 @@ namespace GEDCOMParser {
 bool IsGedcomWhiteSpace(wchar_t c);
 // The text without white space at both ends.
 std::wstring TrimText(std::wstring_view text);
+// Blanks and tabs at both ends removed; line breaks stay, so that the empty lines at the end of a
+// text of several lines are kept.
+std::wstring TrimBlanks(std::wstring_view text);
 // The same, as a view into the text.
 std::wstring_view TrimTextView(std::wstring_view text);
 // The text with the small letters of ASCII and Latin-1 made capitals, whatever the locale.
@@ -43,6 +46,9 @@ void SplitAtComma(std::wstring_view text, std::wstring& first, std::wstring& sec
 std::wstring GetGivenNamesOfName(std::wstring_view name);
 // The text between the first and the last "/"; empty without two distinct slashes.
 std::wstring GetSurnameOfName(std::wstring_view name);
+// The part of a NAME value after its surname (a suffix such as "Jr." or "III"), without the
+// blanks around it; empty when the value has no surname between slashes.
+std::wstring GetSuffixOfName(std::wstring_view name);
 
 // A cross-reference identifier: "@", at least one character that is neither "@" nor a
 // control or blank, "@"; a calendar or other escape ("@#...@") is none.
@@ -100,6 +106,12 @@ template <class Char> int LeadingIntText(std::basic_string_view<Char> text, bool
 // Doubles each "@" of a text that is written as a line value.
 std::wstring EscapeAtSigns(std::wstring_view text);
 
+// A FACT says what it is in its TYPE and gives the fact as its value ("Eye colour", "blue"); the
+// family keeps both in the description of its event as "Eye colour: blue", and a description
+// written so gives them back. A FACT with one of the two keeps that one alone.
+std::wstring FactDescription(const std::wstring& type, const std::wstring& value);
+void SplitFactDescription(const std::wstring& description, std::wstring& type, std::wstring& value);
+
 // 1 plus the number of line feeds.
 int CountLines(std::wstring_view text);
 
@@ -113,6 +125,20 @@ int PedigreeToCode(std::wstring_view pedigree);
 
 // "photo", "video", "audio", "electronic" or empty for an upper-cased file extension.
 std::wstring MediaTypeFromExtension(std::wstring_view extension);
+
+// The kind of a medium (1 picture, 2 video, 3 audio, 4 document, 0 other), one rule for the import
+// and the export: the kind of the file's extension when the program knows it; else that of the
+// format, read as an extension or as a type such as "image/jpeg"; else that of the media type
+// (photo; video, film; audio; electronic, book and the other paper media); else a document when
+// nothing names a kind, and 0 (another kind) when a format or type names one the program does not
+// know.
+int MediaKindOfFile(std::wstring_view file, std::wstring_view format, std::wstring_view type);
+// What the export writes for a medium of that kind, so that MediaKindOfFile gives the kind back:
+// the format (the file's extension in small letters, or for a file without one the first
+// extension of the kind, for a medium of another kind "url" or "bin") and the media type of the
+// kind (empty for kind 0).
+std::wstring MediaFormatOfFile(std::wstring_view file, int kind);
+std::wstring MediaTypeOfKind(int kind);
 
 // Splits a path at its last separator ('/' or '\') and at the last dot after it.
 FilePathParts SplitFilePath(std::wstring_view path);

@@ -1,6 +1,6 @@
 #include "gedcom/import/GedcomImportIndex.h"
 
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/model/Association.h"
 #include "gedcom/model/IndividualRecord.h"

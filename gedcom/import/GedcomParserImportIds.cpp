@@ -1,7 +1,7 @@
 // The identifier pass of the import and the classification of individual records.
 
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/GedcomDates.h"
-#include "gedcom/format/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/import/ImportRecordsCounters.h"
 #include "gedcom/import/ImportRecordsHelpers.h"
@@ -69,8 +69,10 @@ bool GedcomParser::HasNamesOnly(const IndividualRecord& record) {
 }
 
 bool GedcomParser::IsEmptyIndividualRecord(const IndividualRecord& record) {
+    // A sex, a reference number or a submitter alone still tell of a person.
     return HasNamesOnly(record) && IsEmptyList(record.GetAssociations()) &&
-           IsEmptyList(record.GetPersonalNames());
+           IsEmptyList(record.GetPersonalNames()) && record.GetSex().empty() &&
+           IsEmptyList(record.GetUserReferences()) && IsEmptyList(record.GetSubmitters());
 }
 
 bool GedcomParser::IsWitnessIndividualRecord(const IndividualRecord& record) {

@@ -1,9 +1,10 @@
 // The link pass's attachments: the owners of media, notes and sources, and the links inside
 // multimedia and source records.
 
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 
 #include "gedcom/format/ValueConversions.h"
+#include "gedcom/import/ImportRunIndex.h"
 #include "gedcom/model/Address.h"
 #include "gedcom/model/AttachmentManager.h"
 #include "gedcom/model/Event.h"
@@ -18,7 +19,6 @@
 #include "gedcom/model/Place.h"
 #include "gedcom/model/SourceCitation.h"
 #include "gedcom/model/SourceRecord.h"
-#include "gedcom/run/ImportRunIndex.h"
 #include "model/family/CFamily.h"
 #include "platform/core/UserInterface.h"
 
@@ -88,15 +88,20 @@ public:
             const auto found = records->find(xref);
             if (found == records->end() || !found->second)
                 continue;
-            CMedia* medium = m_family.m_Multimedia.GetByID(StringToInt(found->second->GetID()), true);
-            if (!medium)
-                continue;
-            medium = AttachRecord(m_family.m_Multimedia, m_index, Kind::Media, medium, ownerKind, ownerID);
+            // One medium for each file of the record, each with the title and details of its file.
             const auto links = found->second->GetMultimediaLinks();
-            const MultimediaLink* file = links->empty() ? nullptr : links->front().get();
-            medium->SetTitle(file ? file->GetTitle() : std::wstring());
-            if (withDetails && file)
-                withDetails->SetLinkMultimediaDetails(*links->front(), medium->m_nID);
+            for (std::size_t i = 0; i < links->size() || i == 0; ++i) {
+                MultimediaLink* file = i < links->size() ? (*links)[i].get() : nullptr;
+                CMedia* medium = m_family.m_Multimedia.GetByID(
+                    StringToInt(i == 0 ? found->second->GetID() : file->GetID()), true);
+                if (!medium)
+                    continue;
+                medium =
+                    AttachRecord(m_family.m_Multimedia, m_index, Kind::Media, medium, ownerKind, ownerID);
+                medium->SetTitle(file ? file->GetTitle() : std::wstring());
+                if (withDetails && file)
+                    withDetails->SetLinkMultimediaDetails(*file, medium->m_nID);
+            }
             PumpWaitMessages();
         }
     }
@@ -164,9 +169,15 @@ public:
     std::vector<int> SourcesOf(const GEDCOMElement& record) {
         return LiveOnly(m_family.m_Sources, InstancesOf(m_index, Kind::Source, StringToInt(record.GetID())));
     }
-    std::vector<int> MediaOf(const GEDCOMElement& record) {
-        return LiveOnly(m_family.m_Multimedia,
-                        InstancesOf(m_index, Kind::Media, StringToInt(record.GetID())));
+    // The media made from the record's files with their copies for further owners.
+    std::vector<int> MediaOf(const MultimediaRecord& record) {
+        std::vector<int> ids = InstancesOf(m_index, Kind::Media, StringToInt(record.GetID()));
+        const auto& links = *record.GetMultimediaLinks();
+        for (std::size_t i = 1; i < links.size(); ++i) {
+            const std::vector<int> more = InstancesOf(m_index, Kind::Media, StringToInt(links[i]->GetID()));
+            ids.insert(ids.end(), more.begin(), more.end());
+        }
+        return LiveOnly(m_family.m_Multimedia, std::move(ids));
     }
 
 private:

@@ -1,8 +1,12 @@
 // The link pass's second part: partners, children, kinds and events of every family record.
 
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 
 #include "gedcom/format/ValueConversions.h"
+#include "gedcom/import/ImportRecordsHelpers.h"
+#include "gedcom/import/ImportRunIndex.h"
+#include "gedcom/log/EGedcomWarning.h"
+#include "gedcom/log/GedcomLog.h"
 #include "gedcom/model/ChildToFamilyLink.h"
 #include "gedcom/model/CustomAttribute.h"
 #include "gedcom/model/Event.h"
@@ -13,7 +17,6 @@
 #include "gedcom/model/LineageLinkageGedcom.h"
 #include "gedcom/model/SChild.h"
 #include "gedcom/model/SubmitterRecord.h"
-#include "gedcom/run/ImportRunIndex.h"
 #include "model/family/CFamily.h"
 
 namespace GEDCOMParser {
@@ -111,8 +114,42 @@ void GedcomParser::SetLinkPartners(FamilyRecord& record) {
             return m_pFamily->GetPersonByID(PersonIDOfRecord(*found->second));
         return m_pFamily->CreateUnknownPerson(placeholderGender);
     };
-    CPerson* first = partnerOf(record.GetHusband(), GENDER_MALE);
-    CPerson* second = partnerOf(record.GetWife(), GENDER_FEMALE);
+    // A second husband without a wife (or a second wife without a husband) is the other partner:
+    // files write two men or two women of a couple that way. Any further one is the partner of a
+    // partnership of its own with the other side of the family.
+    std::wstring husband = record.GetHusband();
+    std::wstring wife = record.GetWife();
+    std::vector<FamilyRecord::FurtherPartner> further = record.GetFurtherPartners();
+    if (!further.empty() && (husband.empty() || wife.empty())) {
+        (husband.empty() ? husband : wife) = further.front().xref;
+        further.erase(further.begin());
+    }
+    CPerson* first = partnerOf(husband, GENDER_MALE);
+    CPerson* second = partnerOf(wife, GENDER_FEMALE);
+    PairPartners(*partnership, first, second);
+    for (const FamilyRecord::FurtherPartner& partner : further) {
+        if (m_pLog)
+            m_pLog->AddMessageWarning(GW_FAMILY_FURTHER_PARTNER);
+        CPerson* person = partnerOf(partner.xref, partner.husband ? GENDER_MALE : GENDER_FEMALE);
+        CPerson* other = partner.husband ? second : first;
+        if (!person)
+            continue;
+        auto* own = new CRelationship(0);
+        TakeFreeID(*own, m_pFamily->m_Relationships);
+        own->SetState(STATE_NEW);
+        own->m_nRelationshipType = RELATIONSHIP_PARTNERSHIP;
+        own->m_dtChange = partnership->m_dtChange;
+        m_pFamily->m_Relationships.Add(own);
+        PairPartners(*own, partner.husband ? person : other, partner.husband ? other : person);
+    }
+    const auto submitters = m_pDocument->GetSubmitterRecords();
+    if (const auto found = submitters->find(record.GetSubmitter());
+        found != submitters->end() && found->second)
+        if (CSubmitter* submitter = m_pFamily->GetSubmitterByID(StringToInt(found->second->GetID())))
+            partnership->m_nSubmitter = submitter->m_nID;
+}
+
+void GedcomParser::PairPartners(CRelationship& partnership, CPerson* first, CPerson* second) {
     if (first && second) {
         const int h = first->m_nGender;
         const int w = second->m_nGender;
@@ -123,18 +160,13 @@ void GedcomParser::SetLinkPartners(FamilyRecord& record) {
             firstLeads = w == GENDER_FEMALE;
         else
             firstLeads = w == GENDER_FEMALE || w == GENDER_UNKNOWN;
-        partnership->m_nIndividualFrom = firstLeads ? first->m_nID : second->m_nID;
-        partnership->m_nIndividualTo = firstLeads ? second->m_nID : first->m_nID;
+        partnership.m_nIndividualFrom = firstLeads ? first->m_nID : second->m_nID;
+        partnership.m_nIndividualTo = firstLeads ? second->m_nID : first->m_nID;
     } else if (first) {
-        partnership->m_nIndividualFrom = first->m_nID;
+        partnership.m_nIndividualFrom = first->m_nID;
     } else if (second) {
-        partnership->m_nIndividualTo = second->m_nID;
+        partnership.m_nIndividualTo = second->m_nID;
     }
-    const auto submitters = m_pDocument->GetSubmitterRecords();
-    if (const auto found = submitters->find(record.GetSubmitter());
-        found != submitters->end() && found->second)
-        if (CSubmitter* submitter = m_pFamily->GetSubmitterByID(StringToInt(found->second->GetID())))
-            partnership->m_nSubmitter = submitter->m_nID;
 }
 
 void GedcomParser::SetLinkChildren(FamilyRecord& record) {

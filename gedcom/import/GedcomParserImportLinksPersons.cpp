@@ -1,7 +1,7 @@
 // The link pass of an import and its first part: the persons with their submitter, names,
 // events and attributes.
 
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/log/GedcomLog.h"
@@ -15,7 +15,7 @@
 #include "gedcom/model/PersonalName.h"
 #include "gedcom/model/Place.h"
 #include "gedcom/model/SubmitterRecord.h"
-#include "gedcom/run/ImportRunIndex.h"
+#include "gedcom/import/ImportRunIndex.h"
 #include "model/family/CFamily.h"
 #include "platform/core/UserInterface.h"
 

@@ -1,7 +1,7 @@
 // The link pass's witnesses: witness records completed, and the witnesses of events and
 // attributes bound to the events made from them.
 
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 
 #include "gedcom/format/GedcomDates.h"
 #include "gedcom/format/ValueConversions.h"
@@ -14,7 +14,7 @@
 #include "gedcom/model/IndividualRecord.h"
 #include "gedcom/model/LineageLinkageGedcom.h"
 #include "gedcom/model/Place.h"
-#include "gedcom/run/ImportRunIndex.h"
+#include "gedcom/import/ImportRunIndex.h"
 #include "model/base/TextComparison.h"
 #include "model/family/CFamily.h"
 #include "platform/core/UserInterface.h"

@@ -1,7 +1,7 @@
 // The static pass of the import: attributes of event details, of individual attributes and of
 // the program's own custom attribute structures.
 
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/import/GedcomImportIndex.h"
 #include "gedcom/import/ImportRecordsHelpers.h"
@@ -103,13 +103,17 @@ void GedcomParser::AddStaticIndividualAttributes(IndividualRecord& record) {
         if (!detail)
             continue;
         const CustomAttribute& value = std::as_const(*detail).GetValueAttribute();
-        CAttribute* attribute =
-            AddStaticAttribute(element->GetValue(), value.GetID(), value.GetTypeID(), value.GetValueID(),
-                               value.GetChangeDate(), L"TYPE", std::wstring());
+        // A FACT's TYPE says what the fact is: it belongs to the description as much as the value.
+        const std::wstring text = AttributeTagToType(L"FACT") == element->GetTypeCode()
+                                      ? FactDescription(detail->GetType(), element->GetValue())
+                                      : element->GetValue();
+        CAttribute* attribute = AddStaticAttribute(text, value.GetID(), value.GetTypeID(), value.GetValueID(),
+                                                   value.GetChangeDate(), L"TYPE", std::wstring());
         if (!m_pFamily->m_Events.GetByID(StringToInt(detail->GetID()), true)) {
             AddStaticEvent(*detail, StringToInt(detail->GetID()));
             AddStaticEventDates(*detail, detail->GetDateText());
             AddStaticEventPlace(*detail);
+            AddStaticEventAges(*detail);
         }
         SetAttributeEventOwner(*detail, attribute);
     }

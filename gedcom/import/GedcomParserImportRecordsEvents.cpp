@@ -1,19 +1,21 @@
 // The static pass of the import: events with their dates, places and addresses.
 
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/GedcomCDates.h"
 #include "gedcom/format/GedcomDates.h"
-#include "gedcom/format/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/import/GedcomImportIndex.h"
 #include "gedcom/import/ImportRecordsHelpers.h"
 #include "gedcom/log/EGedcomWarning.h"
 #include "gedcom/log/GedcomLog.h"
+#include "gedcom/log/GedcomTexts.h"
 #include "gedcom/model/Address.h"
 #include "gedcom/model/Event.h"
 #include "gedcom/model/IndividualEvent.h"
 #include "gedcom/model/IndividualRecord.h"
 #include "gedcom/model/LineageLinkageGedcom.h"
 #include "gedcom/model/Place.h"
+#include "model/attachments/CNote.h"
 #include "model/family/CFamily.h"
 #include "model/places/PlaceTexts.h"
 
@@ -22,14 +24,6 @@
 namespace GEDCOMParser {
 
 namespace {
-
-// One date of a DATE value: its identifier text and its qualifier text.
-struct DateSlot {
-    std::vector<std::wstring> tokens;
-    std::wstring (Event::*getId)() const;
-    void (Event::*setId)(const std::wstring&);
-    std::wstring (Event::*getType)() const;
-};
 
 void FillAddressPlace(CAddresses& addresses, CAddress& address, const std::wstring& placeText) {
     // Only an address without any place part of its own takes those of the place.
@@ -73,6 +67,25 @@ void GedcomParser::AddStaticEventRecords(Event& detail) {
     AddStaticEventPlace(detail);
     AddStaticEventDates(detail, detail.GetDateText());
     AddStaticEventAttributes(detail);
+    AddStaticEventAges(detail);
+}
+
+void GedcomParser::AddStaticEventAges(Event& detail) {
+    // The family has no place for an age of its own: it becomes a note of the event.
+    const std::pair<int, std::wstring> ages[] = {{kTextAge, detail.GetAge()},
+                                                 {kTextHusbandAge, detail.GetHusbandAge()},
+                                                 {kTextWifeAge, detail.GetWifeAge()}};
+    const CEventF* event = m_pFamily->m_Events.GetByID(StringToInt(detail.GetID()), true);
+    for (const auto& [label, age] : ages) {
+        if (age.empty() || !event)
+            continue;
+        auto* note = new CNote(0);
+        TakeFreeID(*note, m_pFamily->m_Notes);
+        note->SetState(STATE_NEW);
+        note->SetText((LoadGedcomText(label) + L": " + age).c_str());
+        note->SetObject(OBJECT_EVENT, event->m_nID);
+        m_pFamily->m_Notes.Add(note);
+    }
 }
 
 void GedcomParser::AddStaticEvent(Event& detail, int id) {
@@ -94,21 +107,28 @@ void GedcomParser::AddStaticEvent(Event& detail, int id) {
 void GedcomParser::AddStaticEventDates(Event& detail, const std::wstring& text) {
     if (text.empty())
         return;
-    DateSlot slots[2] = {{{}, &Event::GetId1, &Event::SetId1, &Event::GetIdType1},
-                         {{}, &Event::GetId2, &Event::SetId2, &Event::GetIdType2}};
-    SplitImportDateTokens(text, slots[0].tokens, slots[1].tokens);
+    struct Slot {
+        std::unique_ptr<CDate> date;
+        std::wstring (Event::*getId)() const;
+        void (Event::*setId)(const std::wstring&);
+        std::wstring (Event::*getType)() const;
+    };
+    ImportedDates read = ReadImportDates(text);
+    if (read.partial && m_pLog)
+        m_pLog->AddMessageWarning(GW_DATE_READ_IN_PART);
+    Slot slots[2] = {{std::move(read.first), &Event::GetId1, &Event::SetId1, &Event::GetIdType1},
+                     {std::move(read.second), &Event::GetId2, &Event::SetId2, &Event::GetIdType2}};
     CDates& dates = m_pFamily->m_Dates;
-    for (const DateSlot& slot : slots) {
-        std::unique_ptr<CDate> date = GEDCOMDateToCDate(slot.tokens, false);
-        if (!date)
+    for (Slot& slot : slots) {
+        if (!slot.date)
             continue;
         const int n = StringToInt((detail.*slot.getId)());
-        if (AssignImportID(*date, n, dates))
-            (detail.*slot.setId)(IntToString(date->m_nID));
+        if (AssignImportID(*slot.date, n, dates))
+            (detail.*slot.setId)(IntToString(slot.date->m_nID));
         if (const std::wstring type = (detail.*slot.getType)(); !type.empty())
-            date->m_nDateTypeID = StringToInt(type);
-        if (!dates.GetByID(date->m_nID, true))
-            dates.Add(date.release());
+            slot.date->m_nDateTypeID = StringToInt(type);
+        if (!dates.GetByID(slot.date->m_nID, true))
+            dates.Add(slot.date.release());
     }
 }
 

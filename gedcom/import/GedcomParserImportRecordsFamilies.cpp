@@ -1,14 +1,17 @@
 // The static pass of the import: partnerships, child links and the events of families.
 
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/GedcomDates.h"
-#include "gedcom/format/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/import/ImportRecordsHelpers.h"
+#include "gedcom/log/EGedcomWarning.h"
+#include "gedcom/log/GedcomLog.h"
 #include "gedcom/model/ChangeDate.h"
 #include "gedcom/model/CustomAttribute.h"
 #include "gedcom/model/Event.h"
 #include "gedcom/model/FamilyEvent.h"
 #include "gedcom/model/FamilyRecord.h"
+#include "gedcom/model/IndividualRecord.h"
 #include "gedcom/model/LineageLinkageGedcom.h"
 #include "gedcom/model/SChild.h"
 #include "model/family/CFamily.h"
@@ -57,10 +60,20 @@ void GedcomParser::AddStaticFamily(FamilyRecord& record) {
     partnership->m_bCurrent = partnership->m_bActual;
     relationships.Add(partnership);
 
+    const auto individuals = m_pDocument->GetIndividualRecords();
     for (SChild& child : *record.GetChildren()) {
         const int n = StringToInt(child.m_strID);
         if (n != 0 && relationships.GetByID(n, true))
             continue;
+        // No link without a child: a pointer to nothing (GEDCOM 7 writes @VOID@ for one) or to
+        // a record that makes no person.
+        const auto found =
+            child.m_strChild.empty() ? individuals->end() : individuals->find(child.m_strChild);
+        if (found == individuals->end() || !found->second || !PersonIDOfRecord(*found->second)) {
+            if (child.m_strChild != L"@VOID@" && m_pLog)
+                m_pLog->AddMessageWarning(GW_FAMILY_CHILD_WITHOUT_RECORD);
+            continue;
+        }
         auto* link = new CRelationship(0);
         if (AssignImportID(*link, n, relationships))
             child.m_strID = IntToString(link->m_nID);

@@ -1,8 +1,8 @@
 // The static pass of the import: media with their files, places and dates.
 
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/GedcomCDates.h"
 #include "gedcom/format/GedcomDates.h"
-#include "gedcom/format/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/import/ImportRecordsAlbum.h"
 #include "gedcom/import/ImportRecordsHelpers.h"
@@ -10,6 +10,7 @@
 #include "gedcom/log/GedcomLog.h"
 #include "gedcom/model/Address.h"
 #include "gedcom/model/ChangeDate.h"
+#include "gedcom/model/GEDCOMElement.h"
 #include "gedcom/model/LineageLinkageGedcom.h"
 #include "gedcom/model/MultimediaLink.h"
 #include "gedcom/model/MultimediaRecord.h"
@@ -26,30 +27,29 @@ void GedcomParser::AddStaticMultimedias(int& counter, int total) {
     for (const auto& [xref, record] : *m_pDocument->GetMultimediaRecords()) {
         StepProgress(counter, total);
         CMultimedia& media = m_pFamily->m_Multimedia;
-        const int id = StringToInt(record->GetID());
-        if (id == 0 || !media.GetByID(id, true)) {
+        const auto& links = *record->GetMultimediaLinks();
+        // The record's medium is that of its first file; every further file is a medium of its
+        // own, whose identifier its file reference keeps.
+        for (std::size_t i = 0; i < links.size() || i == 0; ++i) {
+            MultimediaLink* link = i < links.size() ? links[i].get() : nullptr;
+            const int id = StringToInt(i == 0 ? record->GetID() : link->GetID());
+            if (id != 0 && media.GetByID(id, true))
+                continue;
             auto* medium = new CMedia(0);
             if (AssignImportID(*medium, id, media))
-                record->SetID(IntToString(medium->m_nID));
+                (i == 0 ? static_cast<GEDCOMElement&>(*record) : *link).SetID(IntToString(medium->m_nID));
             medium->SetState(STATE_NEW);
-            const auto& links = *record->GetMultimediaLinks();
-            for (std::size_t i = 0; i < links.size(); ++i) {
-                if (i > 0) {
-                    if (m_pLog)
-                        m_pLog->AddMessageExtraTag(L"OBJE.FILE");
-                    continue;
-                }
-                const MultimediaLink& link = *links[i];
-                const std::wstring format = link.GetFormat();
-                medium->m_nKind = format.empty() ? MEDIA_KIND_DOCUMENT : GetMediaKindOfExtension(format);
-                medium->SetFormat(format.empty() ? std::wstring(L"doc") : MediaKindToText(medium->m_nKind));
+            if (link) {
+                medium->m_nKind = MediaKindOfFile(link->GetFile(), link->GetFormat(), link->GetMedium());
+                medium->SetFormat(MediaKindToText(medium->m_nKind));
                 const std::wstring file =
-                    ResolveImportMediaPath(link.GetFile(), m_importOptions.pathParts.folder);
+                    ResolveImportMediaPath(link->GetFile(), m_importOptions.pathParts.folder);
                 const ImportAlbumCopy copy = CopyImportedMediaToAlbum(file);
                 // A file that could not be copied stays where it is; the log says so.
                 if (copy.failed && m_pLog)
                     m_pLog->AddMessageMissingFile(file);
                 medium->SetLink(copy.link);
+                medium->SetTitle(link->GetTitle());
             }
             medium->m_bActual = IsTrueText(record->GetActual()) ? 1 : 0;
             if (const auto change = record->GetChangeDate())
@@ -61,12 +61,10 @@ void GedcomParser::AddStaticMultimedias(int& counter, int total) {
 }
 
 void GedcomParser::AddStaticMultimediaDetails(MultimediaRecord& record) {
-    const auto& links = *record.GetMultimediaLinks();
-    if (links.empty())
-        return;
-    MultimediaLink& first = *links.front();
-    AddStaticMultimediaPlace(first);
-    AddStaticMultimediaDates(first, first.GetDateText());
+    for (const auto& link : *record.GetMultimediaLinks()) {
+        AddStaticMultimediaPlace(*link);
+        AddStaticMultimediaDates(*link, link->GetDateText());
+    }
 }
 
 void GedcomParser::AddStaticMultimediaPlace(MultimediaLink& link) {
@@ -83,11 +81,13 @@ void GedcomParser::AddStaticMultimediaPlace(MultimediaLink& link) {
 void GedcomParser::AddStaticMultimediaDates(MultimediaLink& link, const std::wstring& text) {
     if (text.empty())
         return;
-    std::vector<std::wstring> parts[2];
-    SplitImportDateTokens(text, parts[0], parts[1]);
+    ImportedDates read = ReadImportDates(text);
+    if (read.partial && m_pLog)
+        m_pLog->AddMessageWarning(GW_DATE_READ_IN_PART);
+    std::unique_ptr<CDate> made[2] = {std::move(read.first), std::move(read.second)};
     CDates& dates = m_pFamily->m_Dates;
     for (int i = 0; i < 2; ++i) {
-        std::unique_ptr<CDate> date = GEDCOMDateToCDate(parts[i], false);
+        std::unique_ptr<CDate>& date = made[i];
         if (!date)
             continue;
         const int n = StringToInt(i == 0 ? link.GetId1() : link.GetId2());

@@ -1,7 +1,7 @@
 // The static pass of the import: notes, sources and submitters.
 
 #include "gedcom/format/GedcomDates.h"
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/import/ImportRecordsHelpers.h"
 #include "gedcom/model/ChangeDate.h"

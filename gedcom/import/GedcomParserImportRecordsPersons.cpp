@@ -1,8 +1,8 @@
 // The static pass of the import: persons and their names, and the order of the whole pass.
 
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/GedcomCDates.h"
 #include "gedcom/format/GedcomDates.h"
-#include "gedcom/format/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/import/GedcomImportIndex.h"
 #include "gedcom/import/ImportRecordsCounters.h"
@@ -144,7 +144,9 @@ CPersonNames* GedcomParser::AddStaticName(const PersonalName& element, int owner
     const std::wstring surname = element.GetSurname();
     name->SetSurname(surname.empty() ? GetSurnameOfName(element.GetNameValue()) : surname);
     name->SetSurnamePrefix(element.GetSurnamePrefix());
-    name->SetSuffix(element.GetSuffix());
+    // A suffix written after the surname of the NAME value counts as much as one of its own line.
+    const std::wstring suffix = element.GetSuffix();
+    name->SetSuffix(suffix.empty() ? GetSuffixOfName(element.GetNameValue()) : suffix);
     name->m_nNameTypeID = GetNameTypeOfText(element.GetType());
     name->SetFatherName(element.GetFathersName());
     name->SetOtherNames(element.GetOtherName());

@@ -3,7 +3,7 @@
 
 #include "gedcom/format/GedcomCDates.h"
 #include "gedcom/format/GedcomDates.h"
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/import/GedcomImportIndex.h"
 #include "gedcom/import/ImportRecordsCounters.h"

@@ -1,5 +1,7 @@
 #include "gedcom/import/ImportRecordsAlbum.h"
 
+#include "gedcom/format/ValueConversions.h"
+
 #include "platform/core/UserInterface.h"
 #include "platform/core/Utf8.h"
 #include "platform/files/FilesHost.h"
@@ -46,7 +48,8 @@ bool LiesInside(const fs::path& target, const fs::path& folder) {
 } // namespace
 
 std::wstring ResolveImportMediaPath(const std::wstring& file, const std::wstring& gedcomFolder) {
-    if (file.empty())
+    // An address stays an address; only a file on a disk lies in a folder.
+    if (file.empty() || IsNetworkAddress(file))
         return file;
     return JoinPath(file, gedcomFolder);
 }

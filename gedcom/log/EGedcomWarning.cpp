@@ -126,6 +126,9 @@ constexpr int kTextIds[] = {
     6326, // GW_DUPLICATE_XREF
     6327, // GW_CHARSET_READ_AS_UTF8
     6328, // GW_CHARSET_READ_AS_WINDOWS_1252
+    6329, // GW_DATE_READ_IN_PART
+    6330, // GW_FAMILY_FURTHER_PARTNER
+    6332, // GW_FAMILY_CHILD_WITHOUT_RECORD
 };
 static_assert(sizeof(kTextIds) / sizeof(kTextIds[0]) == kGedcomWarningCount);
 

@@ -124,10 +124,17 @@ enum EGedcomWarning : int {
     // The file names no character set the program knows; it is read as UTF-8 or Windows-1252.
     GW_CHARSET_READ_AS_UTF8 = 118,
     GW_CHARSET_READ_AS_WINDOWS_1252 = 119,
+    // Part of a DATE value could not be read; the date keeps what could, the value its text.
+    GW_DATE_READ_IN_PART = 120,
+    // A family names more than one husband or wife; each further one is the partner of a
+    // partnership of its own.
+    GW_FAMILY_FURTHER_PARTNER = 121,
+    // A CHIL names no record of the file that is a person; no child link is made.
+    GW_FAMILY_CHILD_WITHOUT_RECORD = 122,
 };
 
 // One past the highest code.
-inline constexpr int kGedcomWarningCount = 120;
+inline constexpr int kGedcomWarningCount = 123;
 
 // The localised-text identifier of a code's text; 0 for a number that is no code.
 int GedcomWarningTextId(int code);

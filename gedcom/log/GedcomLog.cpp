@@ -6,6 +6,26 @@ namespace GEDCOMParser {
 
 namespace {
 
+constexpr int kTextLine = 6215;
+constexpr int kTextLevel = 6216;
+constexpr int kTextTag = 6217;
+constexpr int kTextValue = 6218;
+constexpr int kTextXRef = 6219;
+constexpr int kTextWarningTag = 6294;
+constexpr int kTextFamilyRecords = 6258;
+constexpr int kTextPersonRecords = 6259;
+constexpr int kTextPictures = 6264;
+constexpr int kTextAudios = 6265;
+constexpr int kTextVideos = 6266;
+constexpr int kTextDocuments = 6267;
+constexpr int kTextUnknownMedia = 6268;
+constexpr int kTextNoteRecords = 6261;
+constexpr int kTextSourceRecords = 6262;
+constexpr int kTextSubmitterRecords = 6263;
+constexpr int kTextUnrecognizedTag = 6214;
+constexpr int kTextUnfilledTag = 6220;
+constexpr int kTextMissingFiles = 6305;
+constexpr int kTextExtraTag = 6221;
 constexpr int kTextExportCompleted = 6101;
 constexpr int kTextImportCompleted = 6102;
 constexpr int kTextExportIncomplete = 6103;
@@ -19,39 +39,16 @@ GedcomLog::GedcomLog(int mode)
       m_pUnfilledTags(std::make_shared<LogMessageList>()), m_pExtraTags(std::make_shared<LogMessageList>()),
       m_pStatistics(std::make_shared<LogMessageList>()), m_pEndMessage(std::make_shared<LogMessageList>()),
       m_pMissingFiles(std::make_shared<LogMessageList>()), m_pLogMessages(std::make_shared<LogMessageList>()),
-      m_pHeaderStrings(std::make_shared<LogHeaderList>()), m_nMode(mode) {
-    LoadTexts();
-}
+      m_pHeaderStrings(std::make_shared<LogHeaderList>()), m_nMode(mode) {}
 
 GedcomLog::~GedcomLog() = default;
 
-void GedcomLog::LoadTexts() {
-    if (IsDetailedMode()) {
-        for (int code = 0; code < kGedcomWarningCount; ++code) {
-            if (const int id = GedcomWarningTextId(code))
-                m_mapWarningTexts[code] = LoadGedcomText(id);
-        }
-    }
-    m_strLine = LoadGedcomText(6215);
-    m_strLevel = LoadGedcomText(6216);
-    m_strTag = LoadGedcomText(6217);
-    m_strValue = LoadGedcomText(6218);
-    m_strXRef = LoadGedcomText(6219);
-    m_strWarningTag = LoadGedcomText(6294);
-    m_strFamilyRecords = LoadGedcomText(6258);
-    m_strPersonRecords = LoadGedcomText(6259);
-    m_strMultimediaPictures = LoadGedcomText(6264);
-    m_strMultimediaAudios = LoadGedcomText(6265);
-    m_strMultimediaVideos = LoadGedcomText(6266);
-    m_strMultimediaDocuments = LoadGedcomText(6267);
-    m_strMultimediaUnknowns = LoadGedcomText(6268);
-    m_strNoteRecords = LoadGedcomText(6261);
-    m_strSourceRecords = LoadGedcomText(6262);
-    m_strSubmitterRecords = LoadGedcomText(6263);
-    m_strUnrecognizedTag = LoadGedcomText(6214);
-    m_strUnfilledTag = LoadGedcomText(6220);
-    m_strMissingFiles = LoadGedcomText(6305);
-    m_strExtraTag = LoadGedcomText(6221);
+const std::wstring& GedcomLog::Text(int id) const {
+    // Looked up when first needed: a run that meets no unrecognised line never shows most of them.
+    auto found = m_texts.find(id);
+    if (found == m_texts.end())
+        found = m_texts.emplace(id, LoadGedcomText(id)).first;
+    return found->second;
 }
 
 std::shared_ptr<SLogMessage> GedcomLog::MakeEntry(int kind, const std::wstring& label,
@@ -63,9 +60,14 @@ std::shared_ptr<SLogMessage> GedcomLog::MakeEntry(int kind, const std::wstring& 
     return entry;
 }
 
-std::wstring GedcomLog::WarningText(int code) const {
-    const auto found = m_mapWarningTexts.find(code);
-    return found == m_mapWarningTexts.end() ? std::wstring() : found->second;
+std::wstring GedcomLog::WarningText(int code) {
+    // A run raises few of the codes: each text is looked up when its code first comes.
+    auto found = m_mapWarningTexts.find(code);
+    if (found == m_mapWarningTexts.end()) {
+        const int id = GedcomWarningTextId(code);
+        found = m_mapWarningTexts.emplace(code, id ? LoadGedcomText(id) : std::wstring()).first;
+    }
+    return found->second;
 }
 
 void GedcomLog::AddMessageWarning(int code) {
@@ -74,7 +76,7 @@ void GedcomLog::AddMessageWarning(int code) {
         return;
     const std::wstring text = WarningText(code);
     if (!text.empty())
-        m_pWarnings->push_back(MakeEntry(SLogMessage::WARNING, m_strWarningTag, text));
+        m_pWarnings->push_back(MakeEntry(SLogMessage::WARNING, Text(kTextWarningTag), text));
 }
 
 void GedcomLog::AddMessageWarningForLine(int code, const GEDCOMLineNode& node) {
@@ -84,8 +86,8 @@ void GedcomLog::AddMessageWarningForLine(int code, const GEDCOMLineNode& node) {
     const std::wstring text = WarningText(code);
     if (text.empty())
         return;
-    auto entry =
-        MakeEntry(SLogMessage::WARNING, m_strWarningTag, text + L" " + FormatTagLineForLog(node.Line()));
+    auto entry = MakeEntry(SLogMessage::WARNING, Text(kTextWarningTag),
+                           text + L" " + FormatTagLineForLog(node.Line()));
     entry->lines = node.Clone();
     m_pWarnings->push_back(std::move(entry));
 }
@@ -102,7 +104,8 @@ void GedcomLog::AddMessageUnrecognizedTag(const GEDCOMLineNode& node) {
     ++m_nUnrecognized;
     if (!IsDetailedMode())
         return;
-    auto entry = MakeEntry(SLogMessage::WARNING, m_strUnrecognizedTag, FormatTagLineForLog(node.Line()));
+    auto entry =
+        MakeEntry(SLogMessage::WARNING, Text(kTextUnrecognizedTag), FormatTagLineForLog(node.Line()));
     entry->lines = node.Clone();
     m_pUnrecognizedTags->push_back(std::move(entry));
 }
@@ -111,7 +114,7 @@ void GedcomLog::AddMessageUnfilledTag(const GEDCOMLineNode& node) {
     ++m_nUnfilled;
     if (!IsDetailedMode())
         return;
-    auto entry = MakeEntry(SLogMessage::WARNING, m_strUnfilledTag, FormatTagLineForLog(node.Line()));
+    auto entry = MakeEntry(SLogMessage::WARNING, Text(kTextUnfilledTag), FormatTagLineForLog(node.Line()));
     entry->lines = node.Clone();
     m_pUnfilledTags->push_back(std::move(entry));
 }
@@ -121,13 +124,13 @@ void GedcomLog::AddMessageExtraTag(const std::wstring& value) {
         return;
     ++m_nExtra;
     if (IsDetailedMode())
-        m_pExtraTags->push_back(MakeEntry(SLogMessage::WARNING, m_strExtraTag, L"\"" + value + L"\";"));
+        m_pExtraTags->push_back(MakeEntry(SLogMessage::WARNING, Text(kTextExtraTag), L"\"" + value + L"\";"));
 }
 
 void GedcomLog::AddMessageMissingFile(const std::wstring& path) {
     ++m_nMissingFiles;
     if (IsDetailedMode())
-        m_pMissingFiles->push_back(MakeEntry(SLogMessage::WARNING, m_strMissingFiles, path));
+        m_pMissingFiles->push_back(MakeEntry(SLogMessage::WARNING, Text(kTextMissingFiles), path));
 }
 
 void GedcomLog::AddMessageStatistics(const SLogRecordCounts& counts, bool all) {
@@ -135,18 +138,18 @@ void GedcomLog::AddMessageStatistics(const SLogRecordCounts& counts, bool all) {
         if (all || count != 0)
             m_pStatistics->push_back(MakeEntry(SLogMessage::STATISTICS, label, std::to_wstring(count)));
     };
-    line(m_strFamilyRecords, counts.families);
-    line(m_strPersonRecords, counts.persons);
+    line(Text(kTextFamilyRecords), counts.families);
+    line(Text(kTextPersonRecords), counts.persons);
     if (all || counts.multimedia != 0) {
-        line(m_strMultimediaPictures, counts.pictures);
-        line(m_strMultimediaAudios, counts.audios);
-        line(m_strMultimediaVideos, counts.videos);
-        line(m_strMultimediaDocuments, counts.documents);
-        line(m_strMultimediaUnknowns, counts.unknownMedia);
+        line(Text(kTextPictures), counts.pictures);
+        line(Text(kTextAudios), counts.audios);
+        line(Text(kTextVideos), counts.videos);
+        line(Text(kTextDocuments), counts.documents);
+        line(Text(kTextUnknownMedia), counts.unknownMedia);
     }
-    line(m_strNoteRecords, counts.notes);
-    line(m_strSourceRecords, counts.sources);
-    line(m_strSubmitterRecords, counts.submitters);
+    line(Text(kTextNoteRecords), counts.notes);
+    line(Text(kTextSourceRecords), counts.sources);
+    line(Text(kTextSubmitterRecords), counts.submitters);
 }
 
 void GedcomLog::AddEndMessage(int textId) {
@@ -211,7 +214,8 @@ std::wstring GedcomLog::FormatTagLineForLog(const GEDCOMLine& line, const std::w
 }
 
 std::wstring GedcomLog::FormatTagLineForLog(const GEDCOMLine& line) const {
-    return FormatTagLineForLog(line, m_strLine, m_strLevel, m_strTag, m_strValue, m_strXRef);
+    return FormatTagLineForLog(line, Text(kTextLine), Text(kTextLevel), Text(kTextTag), Text(kTextValue),
+                               Text(kTextXRef));
 }
 
 } // namespace GEDCOMParser

@@ -37,8 +37,6 @@ public:
     GedcomLog(const GedcomLog&) = delete;
     GedcomLog& operator=(const GedcomLog&) = delete;
 
-    // The warning texts (detailed mode only) and the label texts.
-    void LoadTexts();
     bool IsDetailedMode() const { return m_nMode == 1; }
     int GetMode() const { return m_nMode; }
 
@@ -98,29 +96,10 @@ private:
     std::shared_ptr<SLogMessage> MakeEntry(int kind, const std::wstring& label,
                                            const std::wstring& message) const;
     void AddEndMessage(int textId);
-    std::wstring WarningText(int code) const;
+    std::wstring WarningText(int code);
+    const std::wstring& Text(int id) const;
 
     // The twenty label texts.
-    std::wstring m_strLine;
-    std::wstring m_strLevel;
-    std::wstring m_strTag;
-    std::wstring m_strValue;
-    std::wstring m_strXRef;
-    std::wstring m_strWarningTag;
-    std::wstring m_strFamilyRecords;
-    std::wstring m_strPersonRecords;
-    std::wstring m_strMultimediaPictures;
-    std::wstring m_strMultimediaAudios;
-    std::wstring m_strMultimediaVideos;
-    std::wstring m_strMultimediaDocuments;
-    std::wstring m_strMultimediaUnknowns;
-    std::wstring m_strNoteRecords;
-    std::wstring m_strSourceRecords;
-    std::wstring m_strSubmitterRecords;
-    std::wstring m_strUnrecognizedTag;
-    std::wstring m_strUnfilledTag;
-    std::wstring m_strMissingFiles;
-    std::wstring m_strExtraTag;
 
     LogMessageListPtr m_pWarnings;
     LogMessageListPtr m_pUnrecognizedTags;
@@ -133,6 +112,8 @@ private:
     LogHeaderListPtr m_pHeaderStrings;
     int m_nMode;
     std::unordered_map<int, std::wstring> m_mapWarningTexts;
+    // The texts of the log's labels and statistics by identifier, looked up when first needed.
+    mutable std::unordered_map<int, std::wstring> m_texts;
 
     int m_nWarnings = 0;
     int m_nUnrecognized = 0;

@@ -105,6 +105,11 @@ public:
     std::wstring GetSRCH() const { return m_details.Get(&Details::srch); }
     void SetRINI(const std::wstring& text) { m_details.Set(&Details::rini, text); }
     void SetSRCH(const std::wstring& text) { m_details.Set(&Details::srch, text); }
+    // The ages of the husband and the wife at a family event (AGE under HUSB and WIFE).
+    std::wstring GetHusbandAge() const { return m_details.Get(&Details::husbandAge); }
+    std::wstring GetWifeAge() const { return m_details.Get(&Details::wifeAge); }
+    void SetHusbandAge(const std::wstring& text) { m_details.Set(&Details::husbandAge, text); }
+    void SetWifeAge(const std::wstring& text) { m_details.Set(&Details::wifeAge, text); }
 
 private:
     // The texts that few events have, made with the first of them: a large file holds hundreds
@@ -121,6 +126,8 @@ private:
         std::wstring idType2;
         std::wstring rini;
         std::wstring srch;
+        std::wstring husbandAge;
+        std::wstring wifeAge;
     };
 
     // The attributes of TYPE, CAUS and an attribute's value, each made when first needed: most

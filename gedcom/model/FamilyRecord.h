@@ -40,6 +40,15 @@ public:
     void SetSubmitter(const std::wstring& xref) { m_strSubmitter = xref; }
     void SetActual(const std::wstring& text) { m_strActual = text; }
     int GetUnionType() const { return m_nUnionType; }
+    // A HUSB or WIFE beyond the first of its kind, which the family record has no place for.
+    struct FurtherPartner {
+        std::wstring xref;
+        bool husband = false;
+    };
+    void AddFurtherPartner(const std::wstring& xref, bool husband) {
+        m_furtherPartners.push_back({xref, husband});
+    }
+    const std::vector<FurtherPartner>& GetFurtherPartners() const { return m_furtherPartners; }
     void SetUnionType(int type) { m_nUnionType = type; }
 
     // Given-or-new with the factory; appended and returned.
@@ -71,6 +80,7 @@ private:
     std::wstring m_strSubmitter;        // SUBM
     std::wstring m_strActual;           // _ACTUAL
     int m_nUnionType = 0;               // UTYP
+    std::vector<FurtherPartner> m_furtherPartners;
     CustomAttributes m_customAttributes;
 };
 

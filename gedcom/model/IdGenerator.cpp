@@ -16,13 +16,17 @@ std::wstring IdGenerator::GenerateXRef() {
     }
 }
 
+std::wstring IdGenerator::UpperCaseXRef(const std::wstring& xref) {
+    return UpperCaseText(xref);
+}
+
 void IdGenerator::AddUsedXRef(const std::wstring& xref) {
     m_usedXRefs.push_back(xref);
-    m_usedFolded.insert(UpperCaseText(xref));
+    m_usedFolded.insert(UpperCaseXRef(xref));
 }
 
 bool IdGenerator::IsUsedXRef(const std::wstring& xref) const {
-    return m_usedFolded.contains(UpperCaseText(xref));
+    return m_usedFolded.contains(UpperCaseXRef(xref));
 }
 
 } // namespace GEDCOMParser

@@ -15,12 +15,17 @@ public:
     // The next "@n@" that no used xref matches without regard to case.
     std::wstring GenerateXRef();
     void AddUsedXRef(const std::wstring& xref);
+    // The xref is never handed out, though no record was added under it yet (a record of the
+    // file being read that comes later).
+    void Reserve(const std::wstring& xref) { m_usedFolded.insert(UpperCaseXRef(xref)); }
     // Whether an xref equal to this one without regard to case was used.
     bool IsUsedXRef(const std::wstring& xref) const;
     // Every xref added, in the order added, duplicates included.
     const std::vector<std::wstring>& GetUsedXRefs() const { return m_usedXRefs; }
 
 private:
+    static std::wstring UpperCaseXRef(const std::wstring& xref);
+
     std::vector<std::wstring> m_usedXRefs;
     // The used xrefs in capitals, so that each candidate is tested at once.
     std::unordered_set<std::wstring> m_usedFolded;

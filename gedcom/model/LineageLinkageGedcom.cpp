@@ -63,6 +63,16 @@ IdGenerator& LineageLinkageGedcom::Generator() {
     return *m_pIdGenerator;
 }
 
+bool LineageLinkageGedcom::IsEmpty() const {
+    return !m_pHeader && !m_pSubmission && m_pFamilyRecords->empty() && m_pIndividualRecords->empty() &&
+           m_pMultimediaRecords->empty() && m_pNoteRecords->empty() && m_pRepositoryRecords->empty() &&
+           m_pSourceRecords->empty() && m_pSubmitterRecords->empty() && m_pAttributeRecords->empty();
+}
+
+void LineageLinkageGedcom::ReserveXRef(const std::wstring& xref) {
+    Generator().Reserve(xref);
+}
+
 template <class T>
 std::shared_ptr<T> LineageLinkageGedcom::AddRecord(RecordMap<T>& records, RecordKind kind,
                                                    std::shared_ptr<T> record, CreateRecord<T> create) {

@@ -34,6 +34,8 @@ public:
     std::shared_ptr<Header> SetHeader(std::shared_ptr<Header> header = nullptr);
     std::shared_ptr<Submission> SetSubmission(std::shared_ptr<Submission> submission = nullptr);
     std::shared_ptr<Header> GetHeader() const { return m_pHeader; }
+    // Neither a header nor any record: what was read held no GEDCOM data.
+    bool IsEmpty() const;
     std::shared_ptr<Submission> GetSubmission() const { return m_pSubmission; }
 
     // File the given record, or a new one from the factory, under its xref; a record without
@@ -60,6 +62,8 @@ public:
 
     // Empty until the first record was added.
     std::shared_ptr<IdGenerator> GetIdGenerator() const { return m_pIdGenerator; }
+    // No record added without an xref gets this one (a record of the file that comes later has it).
+    void ReserveXRef(const std::wstring& xref);
 
 private:
     enum class RecordKind { Family, Individual, Multimedia, Note, Source, Submitter };

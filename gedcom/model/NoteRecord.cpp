@@ -14,7 +14,7 @@ void NoteRecord::Accept(GEDCOMVisitor* visitor) {
 }
 
 std::wstring NoteRecord::GetText() const {
-    return TrimText(m_strText);
+    return TrimBlanks(m_strText);
 }
 
 void NoteRecord::AppendText(const std::wstring& text) {

@@ -19,7 +19,8 @@ public:
     void Accept(GEDCOMVisitor* visitor) override;
 
     virtual std::wstring GetXRef() const { return m_strXRef; }
-    // The note without white space at its ends; line breaks inside stand for CONT lines.
+    // The note without blanks at its ends; line breaks stand for CONT lines, empty ones at its end
+    // included.
     virtual std::wstring GetText() const;
     virtual std::wstring GetSubmitter() const { return m_strSubmitter; }
     void SetXRef(const std::wstring& xref) { m_strXRef = xref; }

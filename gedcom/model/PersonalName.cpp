@@ -17,6 +17,9 @@ void PersonalName::Accept(GEDCOMVisitor* visitor) {
 
 void PersonalName::BuildNameValue() {
     m_strNameValue = m_strGivenNames + L" /" + m_strSurname + L"/";
+    // The suffix stands after the surname, as GEDCOM writes a name.
+    if (const std::wstring suffix = GetSuffix(); !suffix.empty())
+        m_strNameValue += L" " + suffix;
     m_strFullName = m_strGivenNames + L" " + m_strSurname;
 }
 

@@ -1,7 +1,7 @@
 // The reading passes of an import run: the file into the tag-line tree, the tree into the
 // GEDCOM document, the associations of the individuals into notes.
 
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 
 #include "gedcom/format/CharacterSets.h"
 #include "gedcom/format/TagLines.h"

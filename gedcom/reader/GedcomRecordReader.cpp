@@ -3,7 +3,7 @@
 
 #include "gedcom/reader/GedcomRecordReader.h"
 
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/log/GedcomLog.h"
 #include "gedcom/log/GedcomTexts.h"
@@ -93,8 +93,11 @@ void GedcomRecordReader::ReadRecords(GEDCOMRecordList& records) {
         if (!record)
             continue;
         const std::string_view xref = record->Line().XRefUtf8();
-        if (!xref.empty())
+        if (!xref.empty()) {
             m_fileXRefs.insert(AsciiUpper(xref));
+            // A record without an xref that comes first must not take the xref of one that follows.
+            m_pDocument->ReserveXRef(record->Line().GetXRef());
+        }
     }
     const int total = m_parser.m_nLineCount;
     IWaitWindow* wait = ShowWaitDialog();

@@ -109,6 +109,8 @@ private:
                                   std::shared_ptr<Address>& address);
     // FILE of a file reference in the 5.5.1 layout: FORM (with TYPE or MEDI below it) and TITL.
     void ReadMultimediaFile(const GEDCOMLineNode& node, MultimediaLink& link);
+    // FORM with the media type (TYPE or MEDI) below it.
+    void ReadMultimediaForm(const GEDCOMLineNode& node, MultimediaLink& link);
     // DATE of a file reference with the program's identifiers below it.
     void ReadMultimediaDate(const GEDCOMLineNode& node, MultimediaLink& link);
 

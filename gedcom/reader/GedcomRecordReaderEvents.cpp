@@ -2,7 +2,7 @@
 
 #include "gedcom/reader/GedcomRecordReader.h"
 
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/model/Address.h"
 #include "gedcom/model/Association.h"
@@ -239,7 +239,21 @@ void GedcomRecordReader::ReadEventDetail(const GEDCOMLineNode& node, Event& even
         } else if (tag == "UTYP") {
             event.SetUTYP(ValueOf(line));
             StoredWithoutChildren(line);
-        } else if (IsOneOf(tag, {"AGE", "HUSB", "WIFE", "AGNC", "RELI", "RESN", "FAMC"})) {
+        } else if (tag == "AGE") {
+            event.SetAge(ValueOf(line));
+            StoredWithoutChildren(line);
+        } else if ((tag == "HUSB" || tag == "WIFE") && FindChildWithValue(line, "AGE")) {
+            // The age of a partner at a family event.
+            Stored(line);
+            for (const auto& part : line.Children()) {
+                if (TagOf(*part) == "AGE" && HasValue(*part)) {
+                    tag == "HUSB" ? event.SetHusbandAge(ValueOf(*part)) : event.SetWifeAge(ValueOf(*part));
+                    StoredWithoutChildren(*part);
+                } else {
+                    ReportUnrecognized(*part);
+                }
+            }
+        } else if (IsOneOf(tag, {"HUSB", "WIFE", "AGNC", "RELI", "RESN", "FAMC"})) {
             ReportUnfilled(line);
         } else {
             ReportUnrecognized(line);

@@ -3,7 +3,7 @@
 
 #include "gedcom/reader/GedcomRecordReader.h"
 
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/model/Association.h"
 #include "gedcom/model/ChildToFamilyLink.h"

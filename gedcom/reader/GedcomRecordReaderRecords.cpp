@@ -2,7 +2,7 @@
 
 #include "gedcom/reader/GedcomRecordReader.h"
 
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/model/Address.h"
 #include "gedcom/model/Event.h"
@@ -52,11 +52,15 @@ void GedcomRecordReader::ReadFamilyRecord(const GEDCOMLineNode& record) {
         const GEDCOMLineNode& line = *child;
         const std::string_view tag = TagOf(line);
         bool read = true;
-        if (tag == "HUSB")
-            family->SetHusband(ValueOf(line));
-        else if (tag == "WIFE")
-            family->SetWife(ValueOf(line));
-        else if (tag == "NCHI")
+        if (tag == "HUSB" || tag == "WIFE") {
+            // A second husband or wife is kept beside the first, never in its place.
+            const bool husband = tag == "HUSB";
+            const std::wstring xref = ValueOf(line);
+            if ((husband ? family->GetHusband() : family->GetWife()).empty())
+                husband ? family->SetHusband(xref) : family->SetWife(xref);
+            else if (!xref.empty())
+                family->AddFurtherPartner(xref, husband);
+        } else if (tag == "NCHI")
             family->SetNumberOfChildren(ValueOf(line));
         else if (tag == "SUBM")
             family->SetSubmitter(ValueOf(line));
@@ -271,17 +275,24 @@ void GedcomRecordReader::ReadMultimediaRecord(const GEDCOMLineNode& record) {
     if (!multimedia)
         return;
     if (IsGedcom55()) {
-        // One file reference; its FORM is a sibling of FILE, so the format is completed at the end.
-        const auto link = multimedia->AddMultimediaLink(m_pFactory->CreateMultimediaLink());
+        // FORM and TITL are siblings of FILE here, so the format is completed at the end; a
+        // further FILE is a file reference of its own.
+        std::shared_ptr<MultimediaLink> link =
+            multimedia->AddMultimediaLink(m_pFactory->CreateMultimediaLink());
+        bool fileRead = false;
         for (const auto& child : record.Children()) {
             Pump();
             const GEDCOMLineNode& line = *child;
             const std::string_view tag = TagOf(line);
             if (tag == "FILE") {
-                link->SetFile(ValueOf(line));
-                StoredWithoutChildren(line);
+                if (fileRead)
+                    link = multimedia->AddMultimediaLink(m_pFactory->CreateMultimediaLink());
+                fileRead = true;
+                ReadMultimediaFile(line, *link);
             } else if (tag == "FORM") {
-                link->SetFormat(ValueOf(line));
+                ReadMultimediaForm(line, *link);
+            } else if (tag == "TITL") {
+                link->SetTitle(ValueOf(line));
                 StoredWithoutChildren(line);
             } else if (tag == "SOUR") {
                 ReadSourceCitation(line, *multimedia->AddSourceCitation(m_pFactory->CreateSourceCitation()));
@@ -292,14 +303,15 @@ void GedcomRecordReader::ReadMultimediaRecord(const GEDCOMLineNode& record) {
                 StoredWithoutChildren(line);
             } else if (tag == "CHAN") {
                 ReadChangeDate(line, *multimedia);
-            } else if (tag == "TITL" || tag == "BLOB" || tag == "OBJE" || tag == "REFN") {
+            } else if (tag == "BLOB" || tag == "OBJE" || tag == "REFN") {
                 ReportUnfilled(line);
             } else {
                 ReportUnrecognized(line);
             }
         }
-        if (!link->GetFile().empty())
-            GedcomParser::CompleteMultimediaFormat(*link, link->GetFile());
+        for (const auto& reference : *multimedia->GetMultimediaLinks())
+            if (!reference->GetFile().empty())
+                GedcomParser::CompleteMultimediaFormat(*reference, reference->GetFile());
         return;
     }
     // GEDCOM 5.5.1: every FILE line is a file reference of its own; the lines that describe a
@@ -350,6 +362,9 @@ void GedcomRecordReader::ReadMultimediaRecordLine(const GEDCOMLineNode& node, Mu
     } else if (tag == "TITL") {
         link.SetTitle(ValueOf(node));
         StoredWithoutChildren(node);
+    } else if (tag == "FORM") {
+        // The layout of GEDCOM 5.5 writes FORM beside FILE.
+        ReadMultimediaForm(node, link);
     } else if (tag == "PLAC") {
         if (auto place = ReadPlace(node))
             link.SetPlace(place);
@@ -381,6 +396,21 @@ void GedcomRecordReader::ReadMultimediaRecordLine(const GEDCOMLineNode& node, Mu
     }
 }
 
+void GedcomRecordReader::ReadMultimediaForm(const GEDCOMLineNode& node, MultimediaLink& link) {
+    link.SetFormat(ValueOf(node));
+    Stored(node);
+    // The media type is TYPE in files of GEDCOM 5.5.1 and MEDI in some others.
+    for (const auto& part : node.Children()) {
+        const std::string_view tag = TagOf(*part);
+        if (tag == "TYPE" || tag == "MEDI") {
+            link.SetMedium(ValueOf(*part));
+            StoredWithoutChildren(*part);
+        } else {
+            ReportUnrecognized(*part);
+        }
+    }
+}
+
 void GedcomRecordReader::ReadMultimediaFile(const GEDCOMLineNode& node, MultimediaLink& link) {
     link.SetFile(ValueOf(node));
     Stored(node);
@@ -388,18 +418,7 @@ void GedcomRecordReader::ReadMultimediaFile(const GEDCOMLineNode& node, Multimed
         const GEDCOMLineNode& line = *child;
         const std::string_view tag = TagOf(line);
         if (tag == "FORM") {
-            link.SetFormat(ValueOf(line));
-            Stored(line);
-            // The media type is TYPE in files of GEDCOM 5.5.1 and MEDI in some others.
-            for (const auto& part : line.Children()) {
-                const std::string_view partTag = TagOf(*part);
-                if (partTag == "TYPE" || partTag == "MEDI") {
-                    link.SetMedium(ValueOf(*part));
-                    StoredWithoutChildren(*part);
-                } else {
-                    ReportUnrecognized(*part);
-                }
-            }
+            ReadMultimediaForm(line, link);
         } else if (tag == "TITL") {
             link.SetTitle(ValueOf(line));
             StoredWithoutChildren(line);

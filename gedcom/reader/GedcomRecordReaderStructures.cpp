@@ -4,7 +4,7 @@
 
 #include "gedcom/reader/GedcomRecordReader.h"
 
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/model/ChangeDate.h"
 #include "gedcom/model/ChangelogManager.h"
 #include "gedcom/model/GEDCOMFactory.h"
@@ -110,43 +110,43 @@ void GedcomRecordReader::ReadMultimediaLink(const GEDCOMLineNode& node, Multimed
     const std::shared_ptr<MultimediaLink> inner =
         record->AddMultimediaLink(m_pFactory->CreateMultimediaLink());
     Stored(node);
-    if (IsGedcom55()) {
-        for (const auto& child : node.Children()) {
-            const GEDCOMLineNode& line = *child;
-            const std::string_view tag = TagOf(line);
-            if (tag == "FILE") {
-                inner->SetFile(ValueOf(line));
-                StoredWithoutChildren(line);
-            } else if (tag == "FORM") {
-                inner->SetFormat(ValueOf(line));
-                StoredWithoutChildren(line);
-            } else if (tag == "NOTE") {
-                ReadNoteStructure(line, *record->AddNoteStructure(m_pFactory->CreateNoteStructure()));
-            } else {
-                ReportUnrecognized(line);
-            }
-        }
-        // FORM is a sibling of FILE here, so the format is completed once both were read.
-        if (!inner->GetFile().empty())
-            GedcomParser::CompleteMultimediaFormat(*inner, inner->GetFile());
-        return;
-    }
+    // GEDCOM 5.5 writes FORM and TITL beside FILE, GEDCOM 5.5.1 FORM under FILE, which may come
+    // more than once: each FILE is a file reference of its own, and a TITL of the object gives
+    // every reference without one its title.
+    std::shared_ptr<MultimediaLink> current = inner;
+    bool fileRead = false;
+    std::wstring objectTitle;
     for (const auto& child : node.Children()) {
         const GEDCOMLineNode& line = *child;
         const std::string_view tag = TagOf(line);
         if (tag == "FILE") {
-            ReadMultimediaFile(line, *inner);
+            if (fileRead)
+                current = record->AddMultimediaLink(m_pFactory->CreateMultimediaLink());
+            fileRead = true;
+            ReadMultimediaFile(line, *current);
+        } else if (tag == "FORM") {
+            ReadMultimediaForm(line, *current);
         } else if (tag == "TITL") {
-            inner->SetTitle(ValueOf(line));
+            objectTitle = ValueOf(line);
+            current->SetTitle(objectTitle);
             StoredWithoutChildren(line);
         } else if (tag == "TIME") {
-            inner->SetTime(ValueOf(line));
+            current->SetTime(ValueOf(line));
             StoredWithoutChildren(line);
         } else if (tag == "DATE") {
-            ReadMultimediaDate(line, *inner);
+            ReadMultimediaDate(line, *current);
+        } else if (tag == "NOTE") {
+            ReadNoteStructure(line, *record->AddNoteStructure(m_pFactory->CreateNoteStructure()));
         } else {
             ReportUnrecognized(line);
         }
+    }
+    for (const auto& reference : *record->GetMultimediaLinks()) {
+        if (reference->GetTitle().empty())
+            reference->SetTitle(objectTitle);
+        // A FORM beside FILE may come after it: the format is completed once both were read.
+        if (!reference->GetFile().empty())
+            GedcomParser::CompleteMultimediaFormat(*reference, reference->GetFile());
     }
 }
 

@@ -1,6 +1,6 @@
 // The export run: options, family checks, mapping, format checks, the file and the log.
 
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/log/EGedcomWarning.h"
 #include "gedcom/log/GedcomLog.h"
 #include "gedcom/run/IGedcomRunHost.h"
@@ -48,7 +48,7 @@ void GedcomParser::OnExportGEDCOM() {
             wait->SetMessage(LoadLocalizedString(kTextExportStarting));
             wait->SetRange(0, total);
         }
-        m_pProgress = wait;
+        SetProgressWindow(wait);
         SetProgressTexts(m_strWaitObjects, m_strWaitCountFormat);
         FamilyToGEDCOM(0);
         GedcomValidator(m_pDocument, m_pLog, m_pFamily).CheckGEDCOMFormat(m_pProgress);

@@ -1,7 +1,7 @@
 // The import run: the import command, the import worker, the import of a given file and the
 // driver of the mapping into the family.
 
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 
 #include "gedcom/format/CharacterSets.h"
 #include "gedcom/format/TagLines.h"
@@ -9,6 +9,7 @@
 #include "gedcom/log/EGedcomWarning.h"
 #include "gedcom/log/GedcomLog.h"
 #include "gedcom/log/GedcomTexts.h"
+#include "gedcom/model/LineageLinkageGedcom.h"
 #include "gedcom/run/IGedcomRunHost.h"
 #include "gedcom/run/ImportRunSnapshot.h"
 #include "gedcom/validator/GedcomValidator.h"
@@ -80,9 +81,13 @@ CFamily* GedcomParser::OnImportGEDCOM(const std::wstring& familyName, int newFam
         }
         CreateLog(m_importOptions.statisticsMode);
         GEDCOMRecordList records;
-        if (!ImportGEDCOM(records)) {
+        const bool read = ImportGEDCOM(records);
+        // A file that holds no GEDCOM data (empty, or lines of another kind) is said to be one,
+        // never imported as an empty family.
+        if (!read || m_pDocument->IsEmpty()) {
             fail();
-            GetUserInterface().ShowMessageBoxEx(MB_OK | MB_ICONERROR, LoadGedcomText(kTextCannotOpen),
+            GetUserInterface().ShowMessageBoxEx(MB_OK | MB_ICONERROR,
+                                                LoadGedcomText(read ? kTextNoGedcomData : kTextCannotOpen),
                                                 std::wstring());
             return nullptr;
         }

@@ -34,6 +34,7 @@
 #include "model/persons/CPersonNames.h"
 #include "platform/core/UserInterface.h"
 #include "platform/core/Utf8.h"
+#include "platform/files/PathHelpers.h"
 
 #include <sys/stat.h>
 
@@ -194,7 +195,8 @@ void GedcomValidator::CheckAttributeValue(const IndividualAttribute& attribute) 
 }
 
 void GedcomValidator::CheckMediaFile(const std::wstring& path) {
-    if (path.empty())
+    // An address of the web is no file to look for.
+    if (path.empty() || IsNetworkAddress(path))
         return;
     // Files written on other systems may separate folders with a backslash.
     std::wstring local = path;

@@ -2,7 +2,7 @@
 
 #include "gedcom/writer/GEDCOMSerializerVisitor.h"
 
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/model/ChangeDate.h"
 #include "gedcom/model/Event.h"
 #include "gedcom/model/FamilyEvent.h"

@@ -188,8 +188,9 @@ void GEDCOMSerializerVisitor::VisitMultimediaLink(MultimediaLink* element) {
     const int n = m_nLevel;
     const std::wstring xref = element->GetRecord();
     if (xref.empty()) {
-        // The link carries the file itself.
-        if (w.WriteLine(n, L" FILE", element->GetFile(), false)) {
+        // The link carries the file itself; a medium without a file keeps its title under an
+        // empty FILE, the only place GEDCOM 5.5.1 has for it.
+        if (w.WriteLine(n, L" FILE", element->GetFile(), !element->GetTitle().empty())) {
             if (w.WriteLine(n + 1, L" FORM", element->GetFormat(), false))
                 w.WriteLine(n + 2, L" TYPE", element->GetMedium(), false);
             w.WriteLine(n + 1, L" TITL", element->GetTitle(), false);

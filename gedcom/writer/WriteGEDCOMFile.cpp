@@ -1,6 +1,6 @@
 #include "gedcom/writer/WriteGEDCOMFile.h"
 
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/model/LineageLinkageGedcom.h"
 #include "gedcom/writer/AtomicFileStreamBuf.h"
 #include "gedcom/writer/GEDCOMSerializerVisitor.h"

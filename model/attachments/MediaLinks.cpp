@@ -55,6 +55,9 @@ std::wstring GetFamilyMediaFolder() {
 }
 
 std::wstring MediaLinkFromStored(const std::wstring& stored, const std::wstring& folder) {
+    // An address of the web names no file in a folder: it is kept as it stands.
+    if (const std::wstring address = Trim(stored); IsNetworkAddress(address))
+        return address;
     const std::wstring link = Clean(stored);
     const std::wstring base = Clean(folder);
     // Paths of other systems (a drive, a network share) are kept as they were written.

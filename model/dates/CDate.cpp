@@ -68,6 +68,7 @@ void CDate::Clear() {
 
 void CDate::ClearValue() {
     FreeStringField(&m_pszDateText);
+    FreeStringField(&m_pszOriginalText);
     m_nDay = m_nMonth = m_nYear = m_nHour = m_nMinute = 0;
     StoreOwnedText(kNoTime, &m_pszTimeText);
     m_nValidity = DATE_EMPTY;
@@ -80,6 +81,11 @@ void CDate::SetID(int id) {
 void CDate::FreeStrings() {
     FreeStringField(&m_pszDateText);
     FreeStringField(&m_pszTimeText);
+    FreeStringField(&m_pszOriginalText);
+}
+
+void CDate::SetOriginalText(const std::wstring& text) {
+    SetStringField(text, &m_pszOriginalText);
 }
 
 void CDate::CopyFrom(const IFamilyObject* other) {
@@ -103,6 +109,7 @@ void CDate::CopyFrom(const IFamilyObject* other) {
         m_nHour = m_nMinute = 0;
     }
     CopyStringField(date->m_pszTimeText, &m_pszTimeText);
+    CopyStringField(date->m_pszOriginalText, &m_pszOriginalText);
     m_nValidity = date->m_nValidity;
     m_dtChange = date->m_dtChange;
     SetState(date->m_nState);
@@ -117,6 +124,7 @@ void CDate::Assign(const CDate& other) {
     // An empty text clears the date, which also resets qualifier and relation.
     ParseDateText(other.GetDateText());
     CopyStringField(other.m_pszTimeText, &m_pszTimeText);
+    CopyStringField(other.m_pszOriginalText, &m_pszOriginalText);
     if (m_nCalendarTypeID != other.m_nCalendarTypeID) {
         m_nCalendarTypeID = other.m_nCalendarTypeID;
         SetState(STATE_CHANGED);
@@ -129,6 +137,7 @@ void CDate::SetDate(int year, int month, int day) {
     if (year == m_nYear && month == m_nMonth && day == m_nDay)
         return;
     SetState(STATE_CHANGED);
+    FreeStringField(&m_pszOriginalText);
     m_nYear = year;
     m_nMonth = month;
     m_nDay = day;
@@ -152,6 +161,7 @@ void CDate::SetFromDateTime(const CChangeDate& value) {
         std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &year, &month, &day, &hour, &minute, &second) != 6) {
         m_nDay = m_nMonth = m_nYear = 0;
         FreeStringField(&m_pszDateText);
+        FreeStringField(&m_pszOriginalText);
         CopyStringField(kNoTime, &m_pszTimeText);
         m_nValidity = DATE_EMPTY;
         return;
@@ -184,6 +194,7 @@ bool CDate::ParseText(const wchar_t* text) {
         return true;
     }
     StoreText(text);
+    FreeStringField(&m_pszOriginalText);
     m_nHour = m_nMinute = 0;
     // Only a full date is checked here; a year or a month alone passes.
     if (TakeNumbersFromText() >= 3 && !IsDateNotInFuture(m_nYear, m_nMonth, m_nDay)) {

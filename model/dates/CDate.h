@@ -50,6 +50,11 @@ public:
     void SetFromDateTime(const CChangeDate& value);
 
     bool IsTextEmpty() const { return !m_pszDateText || !*m_pszDateText; }
+    // The date's value as a file gave it, where the numbers cannot hold it all (a phrase, a dual
+    // year, another calendar, words that are no date); empty for none. A change of the numbers
+    // or the text drops it.
+    std::wstring GetOriginalText() const { return m_pszOriginalText ? m_pszOriginalText : L""; }
+    void SetOriginalText(const std::wstring& text);
     // True for no time, an empty one or "00:00".
     bool IsTimeEmpty() const;
     std::wstring GetDateText() const { return m_pszDateText ? m_pszDateText : L""; }
@@ -77,6 +82,7 @@ public:
     int m_nDateFormatID = DATE_FORMAT_NONE; // relation
     wchar_t* m_pszDateText = nullptr;
     wchar_t* m_pszTimeText = nullptr;
+    wchar_t* m_pszOriginalText = nullptr;
     int m_nCalendarTypeID = 1;
     int m_nDay = 0;
     int m_nMonth = 0;

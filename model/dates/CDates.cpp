@@ -69,7 +69,7 @@ bool CDates::Load(CDatabaseCommon* database, const Progress& progress) {
         if (!m_pRecordset)
             return false;
     }
-    bool hasFormat = false, hasText = false, hasOldDate = false, hasTime = false;
+    bool hasFormat = false, hasText = false, hasOldDate = false, hasTime = false, hasOriginal = false;
     return LoadRows(
         database, kTable, progress,
         [&](CADORecordset& cursor) {
@@ -77,6 +77,7 @@ bool CDates::Load(CDatabaseCommon* database, const Progress& progress) {
             hasText = cursor.HasField("date_text");
             hasOldDate = cursor.HasField("date");
             hasTime = cursor.HasField("date_time");
+            hasOriginal = cursor.HasField("date_original");
         },
         [&](CADORecordset& cursor) {
             int id = 0;
@@ -85,7 +86,10 @@ bool CDates::Load(CDatabaseCommon* database, const Progress& progress) {
             if (hasText)
                 cursor.GetFieldString("date_text", text);
             const CChangeDate oldDate = hasOldDate ? CChangeDate::Read(cursor, "date") : CChangeDate();
-            if (id == 0 || (text.empty() && oldDate.IsNull()))
+            std::wstring original;
+            if (hasOriginal)
+                cursor.GetFieldString("date_original", original);
+            if (id == 0 || (text.empty() && oldDate.IsNull() && original.empty()))
                 return;
             if (hasTime)
                 cursor.GetFieldString("date_time", time);
@@ -104,6 +108,7 @@ bool CDates::Load(CDatabaseCommon* database, const Progress& progress) {
                 date->SetFromDateTime(oldDate);
             }
             SetStringField(time.empty() ? L"00:00" : time, &date->m_pszTimeText);
+            date->SetOriginalText(original);
             date->m_nCalendarTypeID = ReadNonZero(cursor, "calendar_type_id", 1);
             date->m_dtChange = CChangeDate::Read(cursor, "change_date");
             Add(date);
@@ -123,6 +128,14 @@ bool CDates::Save(CDatabaseCommon* database, const Progress& progress) {
     const bool hasTime = writer.AddMissingColumn(kTable, {"date_time", "STRING", "(50)"});
     const bool hasFormat = writer.HasColumn("date_format_id");
     const bool hasOldDate = writer.HasColumn("date");
+    // The column of the texts a file gave is made only when a date has one.
+    bool hasOriginal = writer.HasColumn("date_original");
+    if (!hasOriginal)
+        for (IFamilyObject* record : m_arrItems)
+            if (record->m_nState != STATE_UNCHANGED && static_cast<CDate*>(record)->m_pszOriginalText) {
+                hasOriginal = writer.AddMissingColumn(kTable, {"date_original", "MEMO", ""});
+                break;
+            }
     std::vector<IFamilyObject*> withoutRow;
     bool ok = true;
     for (std::size_t i = 0; ok && i < m_arrItems.size(); ++i) {
@@ -145,6 +158,7 @@ bool CDates::Save(CDatabaseCommon* database, const Progress& progress) {
                    (!hasTime ||
                     cursor.SetFieldString("date_time", date.IsTimeEmpty() ? L"" : date.GetTimeText())) &&
                    (!hasOldDate || !date.IsTextEmpty() || cursor.SetFieldValue("date", CFieldValue())) &&
+                   (!hasOriginal || cursor.SetFieldString("date_original", date.GetOriginalText())) &&
                    cursor.SetFieldInt("calendar_type_id", date.m_nCalendarTypeID);
         });
     }

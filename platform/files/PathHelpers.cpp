@@ -437,6 +437,21 @@ std::wstring JoinPath(const std::wstring& name, const std::wstring& folder) {
     return out;
 }
 
+bool IsNetworkAddress(std::wstring_view file) {
+    const std::size_t colon = file.find(L"://");
+    // One letter before the colon is a drive of another system.
+    if (colon == std::wstring_view::npos || colon < 2)
+        return false;
+    auto letter = [](wchar_t c) { return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z'); };
+    if (!letter(file[0]))
+        return false;
+    for (std::size_t i = 1; i < colon; ++i)
+        if (!letter(file[i]) && !(file[i] >= L'0' && file[i] <= L'9') && file[i] != L'+' && file[i] != L'-' &&
+            file[i] != L'.')
+            return false;
+    return true;
+}
+
 void MakeRelativePath(const std::wstring& path, const std::wstring& base, std::wstring& out) {
     out = path;
     if (base.empty())

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 // A path text as the file system takes it (UTF-8); '\' becomes '/'.
 std::filesystem::path ToFileSystemPath(std::wstring path);
@@ -52,6 +53,10 @@ void GetProgramArguments(const std::wstring& text, std::wstring& arguments);
 // exactly as given, an empty folder gives the name and an empty name the folder.
 void JoinPath(const std::wstring& name, const std::wstring& folder, std::wstring& out);
 std::wstring JoinPath(const std::wstring& name, const std::wstring& folder);
+
+// The text names a file by an address of the web or another network ("https://...", "ftp://..."):
+// a scheme of at least two letters, digits or "+-." that begins with a letter, then "://".
+bool IsNetworkAddress(std::wstring_view file);
 
 // The inverse of JoinPath for stored paths: the path relative to the base folder; the base
 // folder itself gives an empty text; a relative path, or one that has no relative form, is

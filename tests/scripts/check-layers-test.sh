@@ -66,7 +66,7 @@ expect "an upward include fails" 1 \
     model/base/CValue.cpp '#include "model/family/CFamily.h"'
 
 expect "an include from a folder of the same step fails" 1 \
-    "gedcom/reader/Reader.cpp:1: gedcom/reader (step 53) includes gedcom/writer/Writer.h of gedcom/writer (step 53), which is beside it" \
+    "gedcom/reader/Reader.cpp:1: gedcom/reader (step 54) includes gedcom/writer/Writer.h of gedcom/writer (step 54), which is beside it" \
     gedcom/reader/Reader.cpp '#include "gedcom/writer/Writer.h"'
 
 expect "the more specific folder counts" 1 "app/session/Session.cpp:1: app/session (step 70) includes app/main/Frame.h" \
@@ -80,6 +80,7 @@ expect "an include of the tests fails" 1 "platform/core/Core.cpp:1: includes tes
     platform/core/Core.cpp '#include "tests/support/Fixture.h"'
 
 expect "the tests may include anything" 0 "every include follows the order" \
+    model/base/CValue.cpp '#include "model/base/CValue.h"' \
     tests/model/base/ValueTest.cpp '#include "app/main/Frame.h"' \
     bench/Bench.cpp '#include <wx/string.h>'
 

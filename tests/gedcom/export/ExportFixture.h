@@ -2,7 +2,7 @@
 // A small family made through the family model in a file from the template, exported through
 // the run's mapping and writer, with the lines of the file at hand.
 
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/log/GedcomLog.h"
 #include "gedcom/run/IGedcomRunHost.h"

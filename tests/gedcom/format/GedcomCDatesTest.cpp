@@ -1,6 +1,6 @@
 #include "gedcom/format/GedcomCDates.h"
 #include "gedcom/format/GedcomDates.h"
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 
 #include "model/dates/CDate.h"
 #include "model/dates/CDates.h"

@@ -1,5 +1,5 @@
 #include "gedcom/format/GedcomDates.h"
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/TagLines.h"
 
 #include "model/calendar/CalendarArithmetic.h"

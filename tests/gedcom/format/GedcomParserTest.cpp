@@ -1,4 +1,4 @@
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 
 #include "gedcom/model/LineageLinkageGedcom.h"
 #include "tests/gedcom/format/GedcomTestFiles.h"

@@ -1,4 +1,4 @@
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 
 #include <gtest/gtest.h>
 

@@ -95,11 +95,18 @@ TEST_F(ImportRecordsTest, MediaKindsFormatsAndFiles) {
     }
     EXPECT_EQ(medium(L"@M4@")->m_bActual, 1);
     EXPECT_EQ(medium(L"@M1@")->m_bActual, 0);
-    EXPECT_EQ(parser->GetLog()->GetExtraTags()->size(), 1u);
-    EXPECT_EQ(ExtraTagCount(L"OBJE.FILE"), 1);
+    // The record's further file is a medium of its own.
+    EXPECT_EQ(parser->GetLog()->GetExtraTags()->size(), 0u);
+    const auto& links = *media->at(L"@M2@")->GetMultimediaLinks();
+    ASSERT_EQ(links.size(), 2u);
+    const CMedia* second = family->m_Multimedia.GetByID(StringToInt(links[1]->GetID()), true);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, medium(L"@M2@"));
+    EXPECT_EQ(second->GetLink(), (gedcomFolder / "zweites.jpg").wstring());
+    EXPECT_EQ(second->m_nKind, 1);
 }
 
-TEST_F(ImportRecordsTest, MediaDatesAndPlacesOfTheFirstFileReference) {
+TEST_F(ImportRecordsTest, MediaDatesAndPlacesOfEachFileReference) {
     const int dates = family->m_Dates.GetCount();
     Import({"0 @M1@ OBJE", "1 FILE a.jpg", "1 DATE FROM 1950 TO 1955", "1 PLAC Bonn", "1 FILE b.jpg",
             "1 DATE 1960"},
@@ -110,7 +117,9 @@ TEST_F(ImportRecordsTest, MediaDatesAndPlacesOfTheFirstFileReference) {
     ASSERT_NE(family->GetDateByID(StringToInt(links[0]->GetId2())), nullptr);
     EXPECT_EQ(family->GetDateByID(StringToInt(links[0]->GetId1()))->m_nYear, 1950);
     EXPECT_EQ(family->GetDateByID(StringToInt(links[0]->GetId2()))->m_nYear, 1955);
-    EXPECT_EQ(family->m_Dates.GetCount(), dates + 2);
+    ASSERT_NE(family->GetDateByID(StringToInt(links[1]->GetId1())), nullptr);
+    EXPECT_EQ(family->GetDateByID(StringToInt(links[1]->GetId1()))->m_nYear, 1960);
+    EXPECT_EQ(family->m_Dates.GetCount(), dates + 3);
     EXPECT_NE(family->m_Addresses.GetByID(StringToInt(links[0]->GetPlace()->GetID()), true), nullptr);
 }
 

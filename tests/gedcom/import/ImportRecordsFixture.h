@@ -3,7 +3,7 @@
 // the identifier pass and the static pass, with a detailed log.
 
 #include "gedcom/format/CharacterSets.h"
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/log/GedcomLog.h"
 #include "gedcom/model/Address.h"

@@ -125,7 +125,8 @@ TEST_F(ImportRecordsTest, IdentifiersFollowTheRecordsOfTheOpenFamily) {
     Import(kFamilyFile);
     EXPECT_EQ(IdOf(L"@I1@"), 1003);
     EXPECT_EQ(Made<CPerson>(family->m_Individuals).size(), 6u);
-    EXPECT_EQ(Made<CRelationship>(family->m_Relationships).size(), 8u);
+    // A partnership and two child links each time: @I4@ makes no person, so no child link.
+    EXPECT_EQ(Made<CRelationship>(family->m_Relationships).size(), 6u);
     EXPECT_EQ(Made<CNote>(family->m_Notes).size(), 2u);
     // A record made later with a new identifier does not take one an element waits for.
     CPerson later(1);

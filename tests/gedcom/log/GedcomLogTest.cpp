@@ -1,5 +1,5 @@
 #include "gedcom/log/GedcomLog.h"
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/log/GedcomTexts.h"
 #include "gedcom/model/Header.h"
 #include "gedcom/model/LineageLinkageGedcom.h"
@@ -35,7 +35,7 @@ TEST(GedcomLog, EveryWarningCodeHasItsText) {
         log.AddMessageWarning(code);
     }
     const auto messages = Messages(log.GetWarnings());
-    ASSERT_EQ(messages.size(), 111u + 9u);
+    ASSERT_EQ(messages.size(), 111u + 12u);
     EXPECT_EQ(messages[0], L"Unknown error.");
     EXPECT_EQ(messages[20], L"Warning in the Family. Cannot find husband or wife in database.");
     EXPECT_EQ(messages[110],

@@ -20,7 +20,7 @@
 using namespace GEDCOMParser;
 
 // Continued texts as the reader builds them from CONC (blank) and CONT (line break) pieces.
-TEST(ContinuedTexts, NoteRecordKeepsEmptyLinesAndDropsOuterWhiteSpace) {
+TEST(ContinuedTexts, NoteRecordKeepsEmptyLinesAndDropsOuterBlanks) {
     struct Piece {
         bool line;
         const wchar_t* text;
@@ -34,7 +34,7 @@ TEST(ContinuedTexts, NoteRecordKeepsEmptyLinesAndDropsOuterWhiteSpace) {
         {{{false, L"  end  "}}, L"end"},
         {{{true, L"second"}}, L"second"},
         {{{false, L"First"}, {false, L"part"}, {true, L""}, {true, L"next"}}, L"First part\n\nnext"},
-        {{{false, L"Para"}, {true, L""}, {true, L""}}, L"Para"},
+        {{{false, L"Para"}, {true, L""}, {true, L""}}, L"Para\n\n"},
         {{{false, L"label "}, {false, L"x"}}, L"label x"},
         {{{false, L" "}, {false, L"Farmer"}}, L"Farmer"},
     };

@@ -96,7 +96,8 @@ TEST(EventDetailReader, PlainDetailLines) {
     EXPECT_EQ(event.GetCustomAttribute(1)->GetTypeID(), L"28");
     EXPECT_EQ(event.GetCustomAttribute(1)->GetValue(), L"Records lost");
     EXPECT_FALSE(event.GetCustomAttribute(2));
-    EXPECT_EQ(e.run->Unfilled(), (Tags{"AGE", "MAP"}));
+    EXPECT_EQ(event.GetAge(), L"40");
+    EXPECT_EQ(e.run->Unfilled(), (Tags{"MAP"}));
     EXPECT_EQ(e.run->Unrecognized(), (Tags{"FOO"}));
 }
 

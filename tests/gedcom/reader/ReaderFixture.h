@@ -2,7 +2,7 @@
 // Reading GEDCOM text through a whole import pass, and looking at what came out.
 
 #include "gedcom/format/CharacterSets.h"
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/log/GedcomLog.h"
 #include "gedcom/model/LineageLinkageGedcom.h"
 #include "tests/support/ScratchFolder.h"

@@ -106,7 +106,8 @@ TEST(MultimediaReader, Gedcom55Layout) {
         *RecordOf(run->Document()->GetMultimediaRecords(), L"@M2@")->GetMultimediaLinks()->front();
     EXPECT_EQ(scan.GetFormat(), L"BMP");
     EXPECT_EQ(scan.GetMedium(), L"PHOTO");
-    EXPECT_EQ(run->Unfilled(), (Tags{"TITL"}));
+    EXPECT_EQ(link.GetTitle(), L"x");
+    EXPECT_EQ(run->Unfilled(), (Tags{}));
 }
 
 TEST(MultimediaReader, Gedcom551LayoutWithTypeOrMediUnderForm) {

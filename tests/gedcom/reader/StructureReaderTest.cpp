@@ -100,7 +100,8 @@ TEST(StructureReader, MultimediaLinks) {
     const auto oldRecord = RecordOf(run->Document()->GetMultimediaRecords(), L"@MULTIMEDIA1000@");
     ASSERT_TRUE(oldRecord);
     EXPECT_EQ(oldRecord->GetMultimediaLinks()->front()->GetFormat(), L"GIF");
-    EXPECT_EQ(run->Unrecognized(), (Tags{"TITL"}));
+    EXPECT_EQ(oldRecord->GetMultimediaLinks()->front()->GetTitle(), L"x");
+    EXPECT_EQ(run->Unrecognized(), (Tags{}));
 }
 
 TEST(StructureReader, ChangeDates) {

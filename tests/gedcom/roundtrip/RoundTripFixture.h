@@ -3,8 +3,8 @@
 // family made from the template), the family exported for a re-import, and that file imported
 // again, with a description of each family to compare.
 
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/CharacterSets.h"
-#include "gedcom/format/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/writer/WriteGEDCOMFile.h"
 #include "model/attachments/CMedia.h"
@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -69,9 +70,12 @@ protected:
         auto date = [&](int id) {
             const CDate* d = f.GetDateByID(id);
             // A date record without text or time says nothing.
-            if (d && d->IsTextEmpty() && d->IsTimeEmpty())
+            if (d && d->IsTextEmpty() && d->IsTimeEmpty() && d->GetOriginalText().empty())
                 d = nullptr;
-            return d ? d->GetDateText() + L"|" + std::to_wstring(d->m_nDateTypeID) + L"|" + d->GetTimeText()
+            return d ? d->GetDateText() + L"|" + std::to_wstring(d->m_nDateTypeID) + L"|" +
+                           std::to_wstring(d->m_nDateFormatID) + L"|" +
+                           std::to_wstring(d->m_nCalendarTypeID) + L"|" + d->GetTimeText() + L"|" +
+                           d->GetOriginalText()
                      : std::wstring(L"-");
         };
         auto place = [&](int id) {
@@ -159,8 +163,8 @@ protected:
             if (m->IsLive()) {
                 std::wostringstream out;
                 out << L"media " << m->m_nID << L" of " << m->GetObjectType() << L":" << m->GetObjectID()
-                    << L" [" << LinkName(m->GetLink()) << L"|" << m->GetTitle() << L"] "
-                    << date(m->m_nDateFromID) << L" " << place(m->m_nAddressID);
+                    << L" k" << m->m_nKind << L" [" << LinkName(m->GetLink()) << L"|" << m->GetTitle()
+                    << L"] " << date(m->m_nDateFromID) << L" " << place(m->m_nAddressID);
                 add(out);
             }
         }
@@ -199,6 +203,32 @@ protected:
         for (std::size_t i = 0; i < gained.size() && i < 20; ++i)
             text += "+ " + gained[i] + "\n";
         return text;
+    }
+
+    // The pointers of a written file that name no record of the file, one a line.
+    static std::string UnwrittenPointers(const std::string& file) {
+        std::set<std::string> records, pointers;
+        std::istringstream in(file);
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            std::istringstream parts(line);
+            std::string level, first, second;
+            parts >> level >> first;
+            std::getline(parts, second);
+            if (!second.empty() && second.front() == ' ')
+                second.erase(0, 1);
+            if (level == "0" && first.size() > 2 && first.front() == '@')
+                records.insert(first);
+            else if (second.size() > 2 && second.front() == '@' && second.back() == '@' && second[1] != '#' &&
+                     second.find('@', 1) == second.size() - 1)
+                pointers.insert(second);
+        }
+        std::string missing;
+        for (const std::string& pointer : pointers)
+            if (!records.count(pointer))
+                missing += pointer + "\n";
+        return missing;
     }
 
     // The lines of one file that the other lacks, as Difference gives them. The identifiers of

@@ -16,6 +16,7 @@ TEST_P(CorpusRoundTripTest, ImportExportImportKeepsTheFamily) {
     ASSERT_TRUE(Import(Corpus(GetParam())));
     const auto first = Describe();
     const std::string fileA = Export(folder.Path() / "a.ged");
+    EXPECT_EQ(UnwrittenPointers(fileA), "");
     ASSERT_TRUE(Import(folder.Path() / "a.ged"));
     const auto second = Describe();
     EXPECT_EQ(first.size(), second.size());

@@ -73,9 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
     Corpus, ImportRunCorpusTest,
     ::testing::Values(
         // file                       persons fams chil events notes sour media
-        Expected{"555SAMPLE.GED", 3, 2, 2, 8, 0, 1, 0}, Expected{"TGC551.ged", 15, 7, 10, 71, 124, 52, 80},
-        Expected{"TGC551LF.ged", 15, 7, 10, 71, 124, 52, 80},
-        Expected{"TGC55C.ged", 15, 7, 10, 71, 126, 53, 81}, Expected{"ansel-lf.ged", 35, 1, 33, 66, 0, 0, 0},
+        Expected{"555SAMPLE.GED", 3, 2, 2, 8, 0, 1, 0}, Expected{"TGC551.ged", 15, 7, 10, 71, 125, 52, 80},
+        Expected{"TGC551LF.ged", 15, 7, 10, 71, 125, 52, 80},
+        Expected{"TGC55C.ged", 15, 7, 10, 71, 127, 53, 81}, Expected{"ansel-lf.ged", 35, 1, 33, 66, 0, 0, 0},
         Expected{"ansi-cp1252-ftm17.ged", 178, 113, 153, 554, 382, 261, 0},
         Expected{"atsign-55.ged", 0, 0, 0, 0, 1, 0, 0}, Expected{"blank-lines.ged", 2, 0, 0, 0, 0, 0, 0},
         Expected{"calendar-dates.ged", 11, 0, 0, 54, 62, 0, 0},

@@ -5,7 +5,7 @@
 
 #include "app/session/CFamilySession.h"
 #include "app/session/IDocumentWindows.h"
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/log/GedcomLog.h"
 #include "platform/core/Clock.h"

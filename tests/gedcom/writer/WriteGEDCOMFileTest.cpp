@@ -1,7 +1,7 @@
 #include "gedcom/writer/WriteGEDCOMFile.h"
 
 #include "gedcom/format/CharacterSets.h"
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/TagLines.h"
 #include "gedcom/model/Address.h"
 #include "gedcom/model/Header.h"

@@ -1,4 +1,4 @@
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 
 #include "gedcom/format/TagLines.h"
 #include "gedcom/model/GEDCOMFactory.h"
@@ -20,13 +20,11 @@ constexpr int kTextVersion = 6;
 
 GedcomParser::GedcomParser() {
     ResetRun();
-    LoadWaitTexts();
 }
 
 GedcomParser::GedcomParser(CFamily* family, std::wstring* familyName, std::wstring* exportFolder)
     : m_pFamilyName(familyName), m_pExportFolder(exportFolder) {
     ResetRun();
-    LoadWaitTexts();
     m_pFamily = family;
 }
 
@@ -37,7 +35,14 @@ GedcomParser::~GedcomParser() {
     }
 }
 
+void GedcomParser::SetProgressWindow(IWaitWindow* window) {
+    m_pProgress = window;
+    if (window && !m_bWaitTextsLoaded)
+        LoadWaitTexts();
+}
+
 void GedcomParser::LoadWaitTexts() {
+    m_bWaitTextsLoaded = true;
     m_strWaitImportStart = LoadLocalizedString(kTextImportStarting);
     m_strWaitLines = LoadLocalizedString(kTextLinesNumber);
     m_strWaitCountFormat = LoadLocalizedFormat(kTextCountFormat);

@@ -14,7 +14,9 @@ class CAttribute;
 class CCity;
 class CDate;
 class CFamily;
+class CPerson;
 class CPersonNames;
+class CRelationship;
 class CWitness;
 class IWaitWindow;
 
@@ -106,7 +108,8 @@ public:
     // without a progress window, else what the message pump returns.
     int StepProgress(int& counter, int total);
     IWaitWindow* GetProgressWindow() const { return m_pProgress; }
-    void SetProgressWindow(IWaitWindow* window) { m_pProgress = window; }
+    // The texts of the window are looked up with the first window a run shows.
+    void SetProgressWindow(IWaitWindow* window);
     // The prefix and the two-number format of the progress detail line.
     void SetProgressTexts(const std::wstring& prefix, const std::wstring& format);
 
@@ -243,6 +246,8 @@ public:
     void AddStaticEvent(class Event& detail, int id);
     void AddStaticEventDates(class Event& detail, const std::wstring& text);
     void AddStaticEventPlace(class Event& detail);
+    // The ages at the event (AGE, and AGE under HUSB and WIFE) as notes of the event.
+    void AddStaticEventAges(class Event& detail);
     void AddStaticAddress(class Address* address);
     // The city of that name in that country, made when the family has none; null for an empty
     // name.
@@ -305,6 +310,8 @@ public:
 
     void SetLinkFamilies(int& counter, int total);
     void SetLinkPartners(class FamilyRecord& record);
+    // The partners of a partnership in the family's order: a man before a woman, else as given.
+    static void PairPartners(CRelationship& partnership, CPerson* first, CPerson* second);
     void SetLinkChildren(FamilyRecord& record);
 
     // Owners of media, notes and sources. A record that several owners point to stays with
@@ -479,6 +486,7 @@ private:
     friend class GedcomRecordReader;
 
     void LoadWaitTexts();
+    bool m_bWaitTextsLoaded = false;
     void AssociationsToNotes(IndividualRecord& individual, int& counter);
 
     long long m_nLinesRead = 0;

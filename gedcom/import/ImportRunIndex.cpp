@@ -1,4 +1,4 @@
-#include "gedcom/run/ImportRunIndex.h"
+#include "gedcom/import/ImportRunIndex.h"
 
 #include "gedcom/format/ValueConversions.h"
 #include "model/dates/CDate.h"

@@ -1,6 +1,6 @@
 // The run log of a GEDCOM run: its creation, the record statistics and the header lines.
 
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/log/GedcomLog.h"

@@ -1,7 +1,7 @@
 // The fixed tables between the type codes of the GEDCOM object model and the family model and
 // the GEDCOM tags and words.
 
-#include "gedcom/format/GedcomParser.h"
+#include "gedcom/engine/GedcomParser.h"
 
 #include <array>
 

@@ -1,0 +1,39 @@
+#include "bench/support/BenchExport.h"
+
+#include "gedcom/engine/GedcomParser.h"
+#include "gedcom/format/CharacterSets.h"
+#include "gedcom/format/ValueConversions.h"
+#include "gedcom/writer/WriteGEDCOMFile.h"
+#include "platform/core/Utf8.h"
+
+#include <chrono>
+#include <string>
+
+namespace {
+
+double Seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+} // namespace
+
+bool ExportFamilyForBench(CFamily& family, const std::filesystem::path& target, double& mapping,
+                          double& writing) {
+    std::wstring familyName = L"Synthetic";
+    std::wstring exportFolder;
+    GEDCOMParser::GedcomParser parser(&family, &familyName, &exportFolder);
+    GEDCOMParser::GedcomExportOptions options;
+    options.pathParts = GEDCOMParser::SplitFilePath(FromUtf8(target.string()));
+    options.submitterName = L"Bench";
+    options.mediaFlag = 1;
+    options.codePage = GEDCOMParser::CP_UTF8;
+    parser.SetExportOptions(options);
+    parser.CreateLog(0);
+    auto start = std::chrono::steady_clock::now();
+    parser.FamilyToGEDCOM(0);
+    mapping = Seconds(start);
+    start = std::chrono::steady_clock::now();
+    const bool written = GEDCOMParser::WriteGEDCOMFile(parser);
+    writing = Seconds(start);
+    return written;
+}

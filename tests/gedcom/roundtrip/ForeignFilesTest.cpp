@@ -1,0 +1,367 @@
+// Files of other programs: what they hold that the program used to lose or change on import, or
+// on the way back through an export and a re-import.
+
+#include "tests/gedcom/roundtrip/RoundTripFixture.h"
+
+#include "gedcom/log/GedcomTexts.h"
+#include "model/attachments/CMedia.h"
+#include "model/dates/CDate.h"
+#include "model/persons/CPersonNames.h"
+
+namespace {
+
+class ForeignFilesTest : public RoundTripTest {
+protected:
+    // The warnings of the log the import shows, in its detailed mode.
+    void ShowGedcomLog(const std::shared_ptr<GEDCOMParser::GedcomLog>& log) override {
+        RoundTripTest::ShowGedcomLog(log);
+        warnings.clear();
+        for (const auto& entry : *log->GetWarnings())
+            warnings.push_back(entry->message);
+        notUsed.clear();
+        for (const auto& list : {log->GetUnrecognizedTags(), log->GetUnfilledTags(), log->GetExtraTags()})
+            for (const auto& entry : *list)
+                notUsed.push_back(entry->lines ? entry->lines->Line().GetTag() : entry->message);
+    }
+
+    // Imports the records (between a UTF-8 header and the trailer) into a new family, as the
+    // import command does, and links the family.
+    bool ImportRecords(const std::string& records) {
+        if (!ImportText("0 HEAD\n1 GEDC\n2 VERS 5.5.1\n2 FORM LINEAGE-LINKED\n1 CHAR UTF-8\n" + records +
+                        "0 TRLR\n"))
+            return false;
+        InitializeImported();
+        return true;
+    }
+    // Exports the family and imports the file again; the family must come back as it was.
+    std::string RoundTrip() {
+        const auto before = Describe();
+        const std::string file = Export(folder.Path() / ("round" + std::to_string(++rounds)) / "round.ged");
+        EXPECT_TRUE(Import(folder.Path() / ("round" + std::to_string(rounds)) / "round.ged"));
+        EXPECT_EQ(Difference(before, Describe()), "");
+        return file;
+    }
+
+    CPersonNames* NameOf(const std::wstring& given) {
+        for (IFamilyObject* record : *family->m_Names.GetArray()) {
+            auto* name = static_cast<CPersonNames*>(record);
+            if (name->IsLive() && name->GetGivenNames() == given)
+                return name;
+        }
+        return nullptr;
+    }
+    CPerson* PersonOf(const std::wstring& given) {
+        CPersonNames* name = NameOf(given);
+        return name ? family->GetPersonByID(name->m_nIndividualID) : nullptr;
+    }
+    // The first date of the person's first event of the type.
+    CDate* EventDate(const std::wstring& given, int eventType) {
+        CPerson* person = PersonOf(given);
+        if (!person)
+            return nullptr;
+        for (IFamilyObject* record : *family->m_Events.GetArray()) {
+            auto* event = static_cast<CEventF*>(record);
+            if (event->IsLive() && event->referenced_object_type_id == OBJECT_PERSON &&
+                event->referenced_object_id == person->m_nID && event->event_type_id == eventType)
+                return family->GetDateByID(event->date1_id);
+        }
+        return nullptr;
+    }
+    bool Warned(int code) const {
+        const std::wstring text = GEDCOMParser::LoadGedcomText(GEDCOMParser::GedcomWarningTextId(code));
+        return std::find(warnings.begin(), warnings.end(), text) != warnings.end();
+    }
+    static bool Holds(const std::string& file, const std::string& line) {
+        return file.find("\n" + line + "\r\n") != std::string::npos;
+    }
+
+    std::vector<std::wstring> warnings;
+    std::vector<std::wstring> notUsed;
+    int rounds = 0;
+};
+
+// Dual years keep their year and their text; a day whose month cannot be read is kept in the
+// text, never read as a month or a year.
+TEST_F(ForeignFilesTest, DatesKeepTheirYearAndWhatTheirNumbersCannotHold) {
+    struct Case {
+        const char* date;
+        int year, month, day, qualifier;
+        const wchar_t* text; // the date's text as the export writes it back
+        bool warned;         // part of the value could not be read
+    };
+    const Case cases[] = {
+        {"1708/9", 1709, 0, 0, DATE_TYPE_NONE, L"1708/09", false},
+        {"ABT 1604/5", 1605, 0, 0, DATE_TYPE_ABOUT, L"ABT 1604/05", false},
+        {"8 JAN 1699/00", 1700, 1, 8, DATE_TYPE_NONE, L"8 JAN 1699/00", false},
+        {"1763/65", 1763, 0, 0, DATE_TYPE_NONE, L"INT 1763 (1763/65)", false},
+        {"1647/16", 1647, 0, 0, DATE_TYPE_NONE, L"INT 1647 (1647/16)", false},
+        {"28 SPE 1611", 1611, 0, 0, DATE_TYPE_NONE, L"INT 1611 (28 SPE 1611)", true},
+        {"31 484", 484, 0, 0, DATE_TYPE_NONE, L"INT 484 (31 484)", true},
+        {"ABT 3 MAY 1750 or later", 1750, 5, 3, DATE_TYPE_ABOUT, L"INT 3 MAY 1750 (ABT 3 MAY 1750 or later)",
+         true},
+        {"@#DJULIAN@ 12 MAR 1700", 1700, 3, 12, DATE_TYPE_NONE, L"@#DJULIAN@ 12 MAR 1700", false},
+        {"(before the great flood)", 0, 0, 0, DATE_TYPE_NONE, L"(before the great flood)", false},
+        {"INT 1900 (about the time of the war)", 1900, 0, 0, DATE_TYPE_NONE,
+         L"INT 1900 (about the time of the war)", false},
+        {"12 MAR 1900", 1900, 3, 12, DATE_TYPE_NONE, L"", false},
+        {"12.03.1900", 1900, 3, 12, DATE_TYPE_NONE, L"", false},
+    };
+    std::string records;
+    int i = 0;
+    for (const Case& c : cases) {
+        const std::string n = std::to_string(++i);
+        records += "0 @I" + n + "@ INDI\n1 NAME P" + n + " /Date/\n1 BIRT\n2 DATE " + c.date + "\n";
+    }
+    ASSERT_TRUE(ImportRecords(records));
+    i = 0;
+    for (const Case& c : cases) {
+        const CDate* date = EventDate(L"P" + std::to_wstring(++i), EVENT_TYPE_BIRTH);
+        ASSERT_NE(date, nullptr) << c.date;
+        EXPECT_EQ(date->m_nYear, c.year) << c.date;
+        EXPECT_EQ(date->m_nMonth, c.month) << c.date;
+        EXPECT_EQ(date->m_nDay, c.day) << c.date;
+        EXPECT_EQ(date->m_nDateTypeID, c.qualifier) << c.date;
+        EXPECT_EQ(date->GetOriginalText(), c.text) << c.date;
+        EXPECT_NE(date->m_nValidity, DATE_INVALID) << c.date;
+    }
+    EXPECT_TRUE(Warned(GEDCOMParser::GW_DATE_READ_IN_PART));
+    const std::string file = RoundTrip();
+    EXPECT_TRUE(Holds(file, "2 DATE 1708/09"));
+    EXPECT_TRUE(Holds(file, "2 DATE INT 1611 (28 SPE 1611)"));
+    EXPECT_TRUE(Holds(file, "2 DATE 12 MAR 1900"));
+    EXPECT_EQ(file.find("DATE 9\r"), std::string::npos);
+    EXPECT_FALSE(Warned(GEDCOMParser::GW_DATE_READ_IN_PART)) << "what the export writes reads back whole";
+
+    // A date changed in the program no longer has the text of the file.
+    CDate* date = EventDate(L"P1", EVENT_TYPE_BIRTH);
+    ASSERT_NE(date, nullptr);
+    date->SetDate(1710, 0, 0);
+    EXPECT_EQ(date->GetOriginalText(), L"");
+    EXPECT_TRUE(Holds(Export(folder.Path() / "changed" / "round.ged"), "2 DATE 1710"));
+}
+
+// The text after the surname is the name's suffix.
+TEST_F(ForeignFilesTest, ANameKeepsTheSuffixAfterItsSurname) {
+    ASSERT_TRUE(ImportRecords("0 @I1@ INDI\n1 NAME William Jefferson /Blythe/ II\n"
+                              "0 @I2@ INDI\n1 NAME Alpha /Name/I\n0 @I3@ INDI\n1 NAME Beta /Name/II\n"
+                              "0 @I4@ INDI\n1 NAME John /Smith/ jr.\n"
+                              "0 @I5@ INDI\n1 NAME Karl /Stamm/ III\n2 NSFX Senior\n"));
+    const struct {
+        const wchar_t* given;
+        const wchar_t* surname;
+        const wchar_t* suffix;
+    } expected[] = {{L"William Jefferson", L"Blythe", L"II"},
+                    {L"Alpha", L"Name", L"I"},
+                    {L"Beta", L"Name", L"II"},
+                    {L"John", L"Smith", L"jr."},
+                    {L"Karl", L"Stamm", L"Senior"}};
+    for (const auto& e : expected) {
+        const CPersonNames* name = NameOf(e.given);
+        ASSERT_NE(name, nullptr) << e.given;
+        EXPECT_EQ(name->GetSurname(), e.surname) << e.given;
+        EXPECT_EQ(name->GetSuffix(), e.suffix) << e.given;
+    }
+    const std::string file = RoundTrip();
+    EXPECT_TRUE(Holds(file, "1 NAME William Jefferson /Blythe/ II"));
+}
+
+// Records without an xref take an identity that no other record has.
+TEST_F(ForeignFilesTest, ARecordWithoutXRefTakesAnIdentityOfItsOwn) {
+    ASSERT_TRUE(ImportRecords("0 INDI\n1 NAME N /Noxref/\n0 @1@ INDI\n1 NAME C /Three/\n"
+                              "0 INDI\n1 NAME M /Noxref/\n0 @2@ INDI\n1 NAME D /Four/\n"
+                              "0 @F1@ FAM\n1 HUSB @1@\n1 WIFE @2@\n"));
+    EXPECT_EQ(Persons(), 4);
+    for (const wchar_t* given : {L"N", L"C", L"M", L"D"})
+        EXPECT_NE(PersonOf(given), nullptr) << given;
+    ASSERT_NE(PersonOf(L"C"), nullptr);
+    ASSERT_NE(PersonOf(L"D"), nullptr);
+    // The family names the records of the file, not the ones without xref.
+    EXPECT_EQ(Relationships(RELATIONSHIP_PARTNERSHIP), 1);
+    for (IFamilyObject* record : *family->m_Relationships.GetArray()) {
+        const auto* couple = static_cast<CRelationship*>(record);
+        if (couple->IsLive() && couple->IsPartnership()) {
+            EXPECT_EQ(couple->m_nIndividualFrom, PersonOf(L"C")->m_nID);
+            EXPECT_EQ(couple->m_nIndividualTo, PersonOf(L"D")->m_nID);
+        }
+    }
+    RoundTrip();
+}
+
+// A person with a sex and nothing else is still a person.
+TEST_F(ForeignFilesTest, AnIndividualWithOnlyASexIsAPerson) {
+    ASSERT_TRUE(ImportRecords("0 @I1@ INDI\n1 SEX M\n0 @I2@ INDI\n1 SEX X\n0 @I3@ INDI\n"));
+    EXPECT_EQ(Persons(), 2) << "a record that holds nothing at all makes no person";
+    std::vector<int> genders;
+    for (IFamilyObject* record : *family->m_Individuals.GetArray())
+        if (record->IsLive())
+            genders.push_back(static_cast<CPerson*>(record)->m_nGender);
+    std::sort(genders.begin(), genders.end());
+    EXPECT_EQ(genders, (std::vector<int>{GENDER_MALE, GENDER_UNKNOWN}));
+    RoundTrip();
+}
+
+// A family with two husbands (or two wives) keeps every partner linked.
+TEST_F(ForeignFilesTest, AFamilyWithTwoHusbandsKeepsBothLinked) {
+    ASSERT_TRUE(ImportRecords("0 @I1@ INDI\n1 NAME Adam /A/\n1 SEX M\n0 @I2@ INDI\n1 NAME Bert /B/\n1 SEX M\n"
+                              "0 @I3@ INDI\n1 NAME Cora /C/\n1 SEX F\n0 @I4@ INDI\n1 NAME Dora /A/\n1 SEX F\n"
+                              "0 @I5@ INDI\n1 NAME Emil /E/\n1 SEX M\n0 @I6@ INDI\n1 NAME Fred /F/\n1 SEX M\n"
+                              "0 @F1@ FAM\n1 HUSB @I1@\n1 HUSB @I2@\n1 WIFE @I3@\n1 CHIL @I4@\n"
+                              "1 MARR\n2 DATE 1900\n"
+                              "0 @F2@ FAM\n1 HUSB @I5@\n1 HUSB @I6@\n"));
+    EXPECT_TRUE(Warned(GEDCOMParser::GW_FAMILY_FURTHER_PARTNER));
+    std::vector<std::pair<int, int>> couples;
+    int children = 0;
+    for (IFamilyObject* record : *family->m_Relationships.GetArray()) {
+        const auto* r = static_cast<CRelationship*>(record);
+        if (r->IsLive() && r->IsPartnership())
+            couples.emplace_back(r->m_nIndividualFrom, r->m_nIndividualTo);
+        else if (r->IsLive())
+            ++children;
+    }
+    std::sort(couples.begin(), couples.end());
+    const int a = PersonOf(L"Adam")->m_nID, b = PersonOf(L"Bert")->m_nID, c = PersonOf(L"Cora")->m_nID;
+    const int e = PersonOf(L"Emil")->m_nID, f = PersonOf(L"Fred")->m_nID;
+    EXPECT_EQ(couples, (std::vector<std::pair<int, int>>{{a, c}, {b, c}, {e, f}}));
+    EXPECT_EQ(children, 1) << "the children and events stay with the first couple";
+    EXPECT_EQ(Persons(true), 6) << "no placeholder partner";
+    RoundTrip();
+}
+
+// A file named by an address stays an address.
+TEST_F(ForeignFilesTest, AFileThatIsAnAddressStaysOne) {
+    ASSERT_TRUE(
+        ImportRecords("0 @I1@ INDI\n1 NAME A /B/\n1 OBJE @M1@\n1 OBJE\n2 FILE http://example.org/b.png\n"
+                      "2 FORM png\n0 @M1@ OBJE\n1 FILE https://example.org/pictures/a.jpg\n2 FORM jpg\n"));
+    std::vector<std::wstring> links;
+    for (IFamilyObject* record : *family->m_Multimedia.GetArray())
+        links.push_back(static_cast<CMedia*>(record)->GetLink());
+    std::sort(links.begin(), links.end());
+    EXPECT_EQ(links, (std::vector<std::wstring>{L"http://example.org/b.png",
+                                                L"https://example.org/pictures/a.jpg"}));
+    const std::string file = RoundTrip();
+    EXPECT_TRUE(Holds(file, "1 FILE https://example.org/pictures/a.jpg"));
+}
+
+// A pointer to nothing makes no link, and the export never points to a record it does not write.
+TEST_F(ForeignFilesTest, APointerToNothingMakesNoLink) {
+    ASSERT_TRUE(ImportRecords("0 @I1@ INDI\n1 NAME A /B/\n1 SEX M\n0 @I2@ INDI\n1 NAME C /B/\n1 SEX F\n"
+                              "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @VOID@\n1 CHIL @I9@\n"));
+    int links = 0;
+    for (IFamilyObject* record : *family->m_Relationships.GetArray())
+        links += record->IsLive() && static_cast<CRelationship*>(record)->IsChildLink();
+    EXPECT_EQ(links, 0);
+    const std::string file = RoundTrip();
+    EXPECT_EQ(file.find("CHIL"), std::string::npos);
+    EXPECT_EQ(UnwrittenPointers(file), "");
+}
+
+// A file without GEDCOM data is said to be one, never imported as an empty family.
+TEST_F(ForeignFilesTest, AFileWithoutGedcomDataIsReported) {
+    for (const char* text :
+         {"", "\n\n", "This is a letter, not a family.\nKind regards\n", "1 NAME A /B/\n"}) {
+        ui.messages.clear();
+        const int shown = logsShown;
+        EXPECT_EQ(ImportText(text), nullptr) << text;
+        EXPECT_EQ(logsShown, shown) << "never reported as completed";
+        ASSERT_EQ(ui.messages.size(), 1u) << text;
+        EXPECT_EQ(ui.messages[0].text, GEDCOMParser::LoadGedcomText(GEDCOMParser::kTextNoGedcomData));
+    }
+    // A file without header that holds records is read.
+    EXPECT_NE(ImportText("0 @I1@ INDI\n1 NAME John /Doe/\n0 TRLR\n"), nullptr);
+    EXPECT_EQ(Persons(), 1);
+}
+
+// The kind of a medium follows one rule both ways: the file's extension when the program knows
+// it, else the format.
+TEST_F(ForeignFilesTest, AMediumKeepsItsKindThroughAnExport) {
+    ASSERT_TRUE(
+        ImportRecords("0 @I1@ INDI\n1 NAME A /B/\n1 OBJE @M1@\n1 OBJE @M2@\n1 OBJE @M3@\n1 OBJE @M4@\n"
+                      "0 @M1@ OBJE\n1 FILE sound.aif\n2 FORM aiff\n"
+                      "0 @M2@ OBJE\n1 FILE letter.pdf\n2 FORM jpg\n"
+                      "0 @M3@ OBJE\n1 FILE photo.jpg\n2 FORM image/jpeg\n"
+                      "0 @M4@ OBJE\n1 FILE scan\n2 FORM image/png\n"));
+    std::map<std::wstring, int> kinds;
+    for (IFamilyObject* record : *family->m_Multimedia.GetArray()) {
+        const auto* medium = static_cast<CMedia*>(record);
+        kinds[std::filesystem::path(medium->GetLink()).filename().wstring()] = medium->m_nKind;
+    }
+    EXPECT_EQ(kinds, (std::map<std::wstring, int>{{L"letter.pdf", MEDIA_KIND_DOCUMENT},
+                                                  {L"photo.jpg", MEDIA_KIND_PICTURE},
+                                                  {L"scan", MEDIA_KIND_PICTURE},
+                                                  {L"sound.aif", MEDIA_KIND_AUDIO}}));
+    RoundTrip();
+    RoundTrip();
+}
+
+// A fact keeps what it is (its TYPE) and the fact itself.
+TEST_F(ForeignFilesTest, AFactKeepsItsDescription) {
+    ASSERT_TRUE(ImportRecords("0 @I1@ INDI\n1 NAME A /B/\n1 FACT fact\n2 TYPE fact type\n"
+                              "1 EVEN event\n2 TYPE event type\n"));
+    // What the fact is and the fact itself make its description.
+    const auto described = Describe();
+    EXPECT_TRUE(std::any_of(described.begin(), described.end(), [](const std::string& line) {
+        return line.rfind("attribute t18", 0) == 0 && line.find("[fact type: fact]") != std::string::npos;
+    }));
+    const std::string file = RoundTrip();
+    EXPECT_TRUE(Holds(file, "1 FACT fact\r\n2 TYPE fact type"));
+    RoundTrip();
+}
+
+// Two media of one owner that name the same file both stay with their owner.
+TEST_F(ForeignFilesTest, TwoMediaOfTheSameFileStayWithTheirOwner) {
+    ASSERT_TRUE(ImportRecords("0 @I1@ INDI\n1 NAME A /B/\n1 OBJE @M1@\n1 OBJE @M2@\n"
+                              "0 @M1@ OBJE\n1 FILE same.jpg\n2 FORM jpg\n1 TITL First\n"
+                              "0 @M2@ OBJE\n1 FILE same.jpg\n2 FORM jpg\n1 TITL Second\n"));
+    const std::string file = RoundTrip();
+    EXPECT_EQ(UnwrittenPointers(file), "");
+    int owned = 0;
+    for (IFamilyObject* record : *family->m_Multimedia.GetArray())
+        owned += static_cast<CMedia*>(record)->GetObjectID() == PersonOf(L"A")->m_nID;
+    EXPECT_EQ(owned, 2);
+}
+
+// The empty lines at the end of a note stay.
+TEST_F(ForeignFilesTest, ANoteKeepsItsTrailingEmptyLines) {
+    ASSERT_TRUE(
+        ImportRecords("0 @I1@ INDI\n1 NAME A /B/\n1 NOTE First line\n2 CONT\n2 CONT last\n2 CONT\n2 CONT\n"));
+    ASSERT_EQ(family->m_Notes.GetCount(), 1);
+    EXPECT_EQ(std::wstring(family->m_Notes.Item(0)->GetText()), L"First line\n\nlast\n\n");
+    const std::string file = RoundTrip();
+    EXPECT_TRUE(Holds(file, "1 CONT last\r\n1 CONT\r\n1 CONT"));
+}
+
+// The title of a medium written inline, the further files of a record and the age at an event
+// go where the family has a place for them, and nothing is left unused.
+TEST_F(ForeignFilesTest, TitlesFurtherFilesAndAgesAreRead) {
+    ASSERT_TRUE(ImportRecords(
+        "0 @I1@ INDI\n1 NAME A /B/\n1 OBJE\n2 FILE inline.jpg\n2 FORM jpg\n2 TITL Inline title\n"
+        "1 OBJE\n2 FILE inline551.jpg\n3 FORM jpg\n4 MEDI photo\n2 TITL Title 5.5.1\n"
+        "1 OBJE\n2 FILE inline7.jpg\n3 FORM image/jpeg\n3 TITL Title 7\n"
+        "1 OBJE @M1@\n1 DEAT\n2 DATE 1900\n2 AGE 42y\n"
+        "0 @I2@ INDI\n1 NAME C /D/\n0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 MARR\n"
+        "2 HUSB\n3 AGE 25y\n2 WIFE\n3 AGE 22y\n"
+        "0 @M2@ OBJE\n1 FORM jpg\n1 TITL Old layout\n1 FILE old.jpg\n"
+        "0 @M1@ OBJE\n1 FILE first.jpg\n2 FORM image/jpeg\n2 TITL Both files\n"
+        "1 FILE second.png\n2 FORM image/png\n"));
+    EXPECT_EQ(notUsed, std::vector<std::wstring>{});
+    std::map<std::wstring, std::wstring> titles;
+    for (IFamilyObject* record : *family->m_Multimedia.GetArray()) {
+        const auto* medium = static_cast<CMedia*>(record);
+        if (medium->IsLive())
+            titles[std::filesystem::path(medium->GetLink()).filename().wstring()] = medium->GetTitle();
+    }
+    EXPECT_EQ(titles, (std::map<std::wstring, std::wstring>{{L"first.jpg", L"Both files"},
+                                                            {L"inline.jpg", L"Inline title"},
+                                                            {L"inline551.jpg", L"Title 5.5.1"},
+                                                            {L"inline7.jpg", L"Title 7"},
+                                                            {L"old.jpg", L"Old layout"},
+                                                            {L"second.png", L""}}));
+    const auto described = Describe();
+    for (const char* age : {"Age: 42y", "Husband's age: 25y", "Wife's age: 22y"})
+        EXPECT_TRUE(std::any_of(described.begin(), described.end(), [&](const std::string& line) {
+            return line.rfind("note", 0) == 0 && line.find(age) != std::string::npos;
+        })) << age;
+    RoundTrip();
+}
+
+} // namespace
