@@ -286,6 +286,7 @@ TEST_F(FamilySessionTest, AnImportGoesIntoAPrivateTemporaryFamily) {
     ASSERT_EQ(::stat(root.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
     EXPECT_EQ(database.parent_path().filename(), "Smith line");
+    ui.Answer(IDNO); // the imported family is not kept
     ASSERT_NE(session->CreateTemporaryFamily(L"../../escape"), nullptr);
     EXPECT_EQ(ToFileSystemPath(session->m_strFamilyDatabase).parent_path().parent_path(), root);
 
@@ -445,6 +446,7 @@ TEST_F(FamilySessionTest, AnOpenCloseCycleLeaksNothing) {
     const std::wstring familyFolder = MakeFamily("Berg", {L"Adam", L"Eva", L"Carl"});
     ASSERT_TRUE(session->OpenFamilyFolder(familyFolder));
     session->SetMainPerson(1002);
+    ui.Answer(IDNO); // the changed main person is not kept
     ASSERT_NE(session->ImportGEDCOMPath(Wide(WriteGedcom())), nullptr);
     session->CloseFamily();
     session->RemoveObserver(this);
