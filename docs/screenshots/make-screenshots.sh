@@ -7,7 +7,7 @@ set -e
 here="$(cd "$(dirname "$0")" && pwd)"
 bin="$(cd "${1:-$here/../../build}" && pwd)/bin"
 for scale in 1 2; do
-    for program in test_platform_ui test_dialogs test_gedcom_ui; do
+    for program in test_platform_ui test_dialogs test_gedcom_ui test_app; do
         [ -x "$bin/$program" ] || continue
         GDK_SCALE=$scale VELMORA_SCREENSHOT_DIR="$here" VELMORA_SCREENSHOT_SUFFIX="-${scale}00" \
             xvfb-run -a -s "-screen 0 2800x1800x24" bash -c '
