@@ -5,6 +5,8 @@
 #include <wx/colour.h>
 #include <wx/string.h>
 
+class wxButton;
+class wxChoice;
 class wxDialog;
 class wxRadioButton;
 class wxSizer;
@@ -25,5 +27,12 @@ wxString GedcomFileFilter();
 // buttons come back in first and second.
 wxSizer* MakeRadioPair(wxWindow* parent, int boxId, int boxText, int firstId, int firstText, int secondId,
                        int secondText, wxRadioButton** first, wxRadioButton** second);
+
+// The label "Select code page" (text 6285) and the list of the character sets named by the
+// texts, the first selected.
+wxSizer* MakeCharacterSetRow(wxWindow* parent, int labelId, int listId, const int* textIds, int count,
+                             wxChoice** list);
+// The dialog's default button (wxID_OK, into ok) and its Cancel button, right-aligned.
+wxSizer* MakeOkCancelButtons(wxWindow* parent, int okText, int cancelText, wxButton** ok);
 
 } // namespace GEDCOMParser

@@ -33,7 +33,6 @@ constexpr int kNoMediaText = 6280;         // "Don't export media files"
 constexpr int kStructureGroupText = 6281;  // "Export structure of GEDCOM-file"
 constexpr int kReimportText = 6282;        // "For re-import to Tribora"
 constexpr int kNoReimportText = 6283;      // "Don't for re-import to Tribora"
-constexpr int kCharacterSetText = 6285;    // "Select code page"
 constexpr int kExportText = 6232;          // "Export"
 constexpr int kCancelText = 6233;          // "Cancel"
 constexpr int kPickerTitleText = 6212;     // "Save GEDCOM File As"
@@ -89,22 +88,12 @@ GedcomExportDialog::GedcomExportDialog(const GedcomExportOptions& options, std::
                             IDC_NO_REIMPORT, kNoReimportText, &m_radioReimport, &other),
               0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 2 * gap);
 
-    auto* setRow = new wxBoxSizer(wxHORIZONTAL);
-    setRow->Add(new wxStaticText(this, IDC_CHARACTER_SET_LABEL, GedcomDialogText(kCharacterSetText)), 0,
-                wxALIGN_CENTER_VERTICAL | wxRIGHT, 2 * gap);
-    m_choiceCharacterSet = new wxChoice(this, IDC_CHARACTER_SET);
-    for (int text : GedcomExportDialogData::kCharacterSetTextIds)
-        m_choiceCharacterSet->Append(GedcomDialogText(text));
-    m_choiceCharacterSet->SetSelection(0);
-    setRow->Add(m_choiceCharacterSet, 0, wxALIGN_CENTER_VERTICAL);
-    main->Add(setRow, 0, wxLEFT | wxRIGHT | wxTOP, 2 * gap);
-
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    auto* ok = new wxButton(this, wxID_OK, GedcomDialogText(kExportText));
-    ok->SetDefault();
-    buttons->Add(ok, 0, wxRIGHT, gap);
-    buttons->Add(new wxButton(this, wxID_CANCEL, GedcomDialogText(kCancelText)), 0);
-    main->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 2 * gap);
+    main->Add(MakeCharacterSetRow(this, IDC_CHARACTER_SET_LABEL, IDC_CHARACTER_SET,
+                                  GedcomExportDialogData::kCharacterSetTextIds,
+                                  GedcomExportDialogData::kCharacterSetCount, &m_choiceCharacterSet),
+              0, wxLEFT | wxRIGHT | wxTOP, 2 * gap);
+    wxButton* ok = nullptr;
+    main->Add(MakeOkCancelButtons(this, kExportText, kCancelText, &ok), 0, wxALIGN_RIGHT | wxALL, 2 * gap);
     SetSizerAndFit(main);
     CentreOnParent();
 

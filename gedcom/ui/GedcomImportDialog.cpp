@@ -25,7 +25,6 @@ constexpr int kOpenFamilyText = 6271;      // "Import in the actual family"
 constexpr int kStatisticsGroupText = 6272; // "Statistics of the import"
 constexpr int kShortText = 6273;           // "Show short statistics"
 constexpr int kExtendedText = 6274;        // "Show extended statistics"
-constexpr int kCharacterSetText = 6285;    // "Select code page"
 constexpr int kImportText = 6241;          // "Import"
 constexpr int kCancelText = 6242;          // "Cancel"
 constexpr int kPickerTitleText = 6213;     // "Open GEDCOM File"
@@ -59,22 +58,12 @@ GedcomImportDialog::GedcomImportDialog(const GedcomImportOptions& options, bool 
                             kShortText, IDC_EXTENDED_STATISTICS, kExtendedText, &m_radioShort, &extended),
               0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 2 * gap);
 
-    auto* setRow = new wxBoxSizer(wxHORIZONTAL);
-    setRow->Add(new wxStaticText(this, IDC_CHARACTER_SET_LABEL, GedcomDialogText(kCharacterSetText)), 0,
-                wxALIGN_CENTER_VERTICAL | wxRIGHT, 2 * gap);
-    m_choiceCharacterSet = new wxChoice(this, IDC_CHARACTER_SET);
-    for (int text : GedcomImportDialogData::kCharacterSetTextIds)
-        m_choiceCharacterSet->Append(GedcomDialogText(text));
-    m_choiceCharacterSet->SetSelection(0);
-    setRow->Add(m_choiceCharacterSet, 0, wxALIGN_CENTER_VERTICAL);
-    main->Add(setRow, 0, wxLEFT | wxRIGHT | wxTOP, 2 * gap);
-
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    auto* ok = new wxButton(this, wxID_OK, GedcomDialogText(kImportText));
-    ok->SetDefault();
-    buttons->Add(ok, 0, wxRIGHT, gap);
-    buttons->Add(new wxButton(this, wxID_CANCEL, GedcomDialogText(kCancelText)), 0);
-    main->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 2 * gap);
+    main->Add(MakeCharacterSetRow(this, IDC_CHARACTER_SET_LABEL, IDC_CHARACTER_SET,
+                                  GedcomImportDialogData::kCharacterSetTextIds,
+                                  GedcomImportDialogData::kCharacterSetCount, &m_choiceCharacterSet),
+              0, wxLEFT | wxRIGHT | wxTOP, 2 * gap);
+    wxButton* ok = nullptr;
+    main->Add(MakeOkCancelButtons(this, kImportText, kCancelText, &ok), 0, wxALIGN_RIGHT | wxALL, 2 * gap);
     SetSizerAndFit(main);
     CentreOnParent();
 

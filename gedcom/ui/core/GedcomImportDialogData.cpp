@@ -3,24 +3,19 @@
 #include "gedcom/format/CharacterSets.h"
 #include "gedcom/format/GedcomFileCheck.h"
 #include "gedcom/format/ValueConversions.h"
-#include "model/base/TextComparison.h"
 #include "model/base/TextFormat.h"
 #include "platform/core/UserInterface.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/loc/Localization.h"
 #include "platform/loc/MessageBoxes.h"
 
-#include <fstream>
-
 namespace GEDCOMParser {
 
 namespace {
 
-constexpr int kCannotOpenText = 6108;     // "Can't open file to import."
 constexpr int kNoCharacterSetText = 6286; // "Can't find code page. %s will be used. Continue?"
 constexpr int kUnknownSetText = 6287; // "Velmora 8 do not support encoding: %s. %s will be used. Continue?"
 constexpr int kOtherSetQuestionText = 6289; // "The encoding you have chosen is different ... ?"
-constexpr int kNotGedcomText = 21008;       // "%s is not a GEDCOM file."
 
 // Fills the format's "%s" places in turn.
 std::wstring FormatTwoTexts(const std::wstring& format, const std::wstring& first,
@@ -51,11 +46,7 @@ void GedcomImportDialogData::OnFileChosen(const std::wstring& path) {
     GetFolderOfPath(path, m_strLastFolder, false);
     m_options.pathParts = SplitFilePath(path);
     const GEDCOMCharSetInfo charSet = ReadGEDCOMCharSet(path);
-    int codePage = charSet.codePage;
-    if ((codePage == 0 || codePage == -1) &&
-        (EqualTextNoCase(charSet.name, L"WINDOWS") || EqualTextNoCase(charSet.name, L"ANSI") ||
-         EqualTextNoCase(charSet.name, L"ANSEL")))
-        codePage = CP_WINDOWS_1252;
+    const int codePage = ImportCodePageOfCharSet(charSet);
     m_options.codePage = codePage;
     m_nCharacterSet = ComboIndexOfCodePage(codePage);
     const std::wstring used = CharSetNameOfComboIndex(m_nCharacterSet);
@@ -68,17 +59,8 @@ void GedcomImportDialogData::OnFileChosen(const std::wstring& path) {
 }
 
 bool GedcomImportDialogData::OnOK(const std::wstring& path) {
-    {
-        std::ifstream file(ToFileSystemPath(path), std::ios::binary);
-        if (path.empty() || !file.is_open()) {
-            ShowMessageBoxById(MB_OK | MB_ICONERROR, kCannotOpenText);
-            return false;
-        }
-    }
-    if (!LooksLikeGedcomFile(path)) {
-        ShowMessageBox(MB_OK | MB_ICONERROR, FormatWithText(LoadLocalizedFormat(kNotGedcomText), path));
+    if (!CheckGedcomFileToImport(path))
         return false;
-    }
     m_options.pathParts = SplitFilePath(path);
     m_options.codePage = CodePageOfComboIndex(m_nCharacterSet);
     const GEDCOMCharSetInfo charSet = ReadGEDCOMCharSet(path);
