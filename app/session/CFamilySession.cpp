@@ -47,7 +47,6 @@ constexpr int kDatesResetText = 1764;        // "By set option invalid dates wer
 constexpr int kAppCaptionText = 57344;       // "Velmora 8"
 constexpr int kSaveFailedText = 21003;       // "The family could not be saved:\n%s ..."
 constexpr int kInfoFileFailedText = 21004;   // "The family-info file could not be written into %s."
-constexpr int kNotGedcomText = 21008;        // "%s is not a GEDCOM file."
 constexpr int kMissingTableText = 21010;     // "The family database %s has no table %s."
 
 // One folder name made of a family name: no separators, no control characters, no leading
@@ -194,9 +193,21 @@ void CFamilySession::ReleaseOpenFamily(bool writeInfo) {
     if (writeInfo && !m_bTemporaryFamily && !SaveFamilyInfo())
         ShowMessageBox(MB_OK | MB_ICONERROR,
                        FormatWithText(LoadLocalizedFormat(kInfoFileFailedText), m_strFamilyFolder));
+    // An import family given up is lost with its folder: the folder goes at once, not only at
+    // the end of the program, so that a large import does not hold the disk until then.
+    // (A family in the private folder of this run is such a family, also after an import into it.)
+    std::wstring temporaryFolder;
+    if (!m_strFamilyDatabase.empty() && !m_strTemporaryRoot.empty())
+        GetFolderOfPath(m_strFamilyDatabase, temporaryFolder, true);
     // The family goes before its persons are forgotten; its destruction hands the identifier
     // counters, the text pool, the event types and the name parts back clean.
     ReleaseFamily();
+    if (!temporaryFolder.empty()) {
+        const fs::path folder = ResolvedFolder(temporaryFolder);
+        const fs::path root = ResolvedFolder(m_strTemporaryRoot);
+        if (folder != root && IsWithin(folder, root))
+            DeleteFolderTree(temporaryFolder);
+    }
     m_nMainPersonId = 0;
     ResetPersons();
     ResetFamilyState();
@@ -418,10 +429,8 @@ CFamily* CFamilySession::ImportGEDCOM() {
 
 CFamily* CFamilySession::ImportGEDCOMPath(const std::wstring& path) {
     // A file chosen by mistake is told apart before the open family is given up for it.
-    if (!GEDCOMParser::LooksLikeGedcomFile(path)) {
-        ShowMessageBox(MB_OK | MB_ICONERROR, FormatWithText(LoadLocalizedFormat(kNotGedcomText), path));
+    if (!GEDCOMParser::CheckGedcomFileToImport(path))
         return nullptr;
-    }
     GEDCOMParser::GedcomParser parser;
     std::wstring folder;
     GetFolderOfPath(path, folder, true);
@@ -542,7 +551,7 @@ CFamily* CFamilySession::CreateTemporaryFamily(const std::wstring& familyName) {
             break;
     }
     TerminatePath(folder);
-    const std::wstring database = JoinPath(kFamilyDatabaseName, folder);
+    std::wstring database = JoinPath(kFamilyDatabaseName, folder);
     if (!CreateFolderTree(folder))
         return nullptr;
     fs::copy_file(ToFileSystemPath(templatePath), ToFileSystemPath(database), fs::copy_options::none, ec);
@@ -551,6 +560,17 @@ CFamily* CFamilySession::CreateTemporaryFamily(const std::wstring& familyName) {
         return nullptr;
     }
     CloseFamily();
+    // The import family given up for this one took its folder along: the new one takes the
+    // plain name when it is free now.
+    std::wstring plain = JoinPath(baseName, root);
+    TerminatePath(plain);
+    if (plain != folder && !fs::exists(ToFileSystemPath(plain), ec)) {
+        fs::rename(ToFileSystemPath(folder), ToFileSystemPath(plain), ec);
+        if (!ec) {
+            folder = plain;
+            database = JoinPath(kFamilyDatabaseName, folder);
+        }
+    }
     CreateFamily();
     if (!m_pFamily->OpenFamilyDatabase(database, 1, m_pSystemDatabase.get(), 0, 1, nullptr)) {
         CloseFamily();
@@ -564,26 +584,15 @@ CFamily* CFamilySession::CreateTemporaryFamily(const std::wstring& familyName) {
 }
 
 void CFamilySession::DiscardTemporaryFamily(CFamily* family) {
-    if (!family || family != m_pFamily.get())
-        return;
-    std::wstring folder;
-    GetFolderOfPath(m_pFamily->m_strDatabasePath, folder, true);
-    const bool temporary = m_bTemporaryFamily != 0;
-    CloseFamily();
-    if (temporary)
-        DeleteFolderTree(folder);
+    // A temporary family's folder goes with it (ReleaseOpenFamily).
+    if (family && family == m_pFamily.get())
+        CloseFamily();
 }
 
 bool CFamilySession::EditImportOptions(GEDCOMParser::GedcomImportOptions& options) {
     IDocumentWindows* windows = Windows();
-    if (!windows || !windows->EditImportOptions(options))
-        return false;
-    if (!GEDCOMParser::LooksLikeGedcomFile(options.pathParts.fullPath)) {
-        ShowMessageBox(MB_OK | MB_ICONERROR,
-                       FormatWithText(LoadLocalizedFormat(kNotGedcomText), options.pathParts.fullPath));
-        return false;
-    }
-    return true;
+    return windows && windows->EditImportOptions(options) &&
+           GEDCOMParser::CheckGedcomFileToImport(options.pathParts.fullPath);
 }
 
 bool CFamilySession::EditExportOptions(GEDCOMParser::GedcomExportOptions& options, std::wstring* familyName,

@@ -47,24 +47,6 @@ std::wstring WithoutTrailingSeparators(std::wstring folder) {
     return folder;
 }
 
-// The folder as the file system resolves it (links followed as far as it exists), without a
-// trailing separator, so that two spellings of one folder compare equal.
-fs::path ResolvedFolder(const std::wstring& folder) {
-    std::error_code ec;
-    fs::path path = fs::weakly_canonical(ToFileSystemPath(folder), ec);
-    if (ec)
-        path = fs::absolute(ToFileSystemPath(folder), ec).lexically_normal();
-    if (!path.has_filename() && path.has_parent_path() && path != path.root_path())
-        path = path.parent_path();
-    return path;
-}
-
-// inner is outer or lies somewhere below it.
-bool IsWithin(const fs::path& inner, const fs::path& outer) {
-    const fs::path relative = inner.lexically_relative(outer);
-    return !relative.empty() && *relative.begin() != "..";
-}
-
 // A family copied from a read-only place (a disc, a folder shared for reading) must be
 // writable in its new folder: the owner may write every folder and file the copy made.
 void MakeCopyWritable(const std::wstring& source, const std::wstring& target) {

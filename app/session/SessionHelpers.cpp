@@ -100,4 +100,22 @@ const char* const kFamilyTables[15] = {
     "Cities",      "Countries",        "Attributes",         "Sources", "Multimedia", "Notes",
     "Submitters",  "Witnesses",        "Names_Prefix_Suffix"};
 
+// The folder as the file system resolves it (links followed as far as it exists), without a
+// trailing separator, so that two spellings of one folder compare equal.
+std::filesystem::path ResolvedFolder(const std::wstring& folder) {
+    std::error_code ec;
+    std::filesystem::path path = std::filesystem::weakly_canonical(ToFileSystemPath(folder), ec);
+    if (ec)
+        path = std::filesystem::absolute(ToFileSystemPath(folder), ec).lexically_normal();
+    if (!path.has_filename() && path.has_parent_path() && path != path.root_path())
+        path = path.parent_path();
+    return path;
+}
+
+// inner is outer or lies somewhere below it.
+bool IsWithin(const std::filesystem::path& inner, const std::filesystem::path& outer) {
+    const std::filesystem::path relative = inner.lexically_relative(outer);
+    return !relative.empty() && *relative.begin() != "..";
+}
+
 } // namespace session

@@ -4,6 +4,7 @@
 
 #include "platform/core/Registry.h"
 
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 
@@ -41,6 +42,12 @@ std::wstring DatabaseErrorText(const CFamily* family);
 // Every "%s" of the format takes the next text in turn; "%%" gives "%". A text is never read as
 // a format.
 std::wstring FormatWithTexts(const std::wstring& format, std::initializer_list<std::wstring> texts);
+
+// The folder as the file system resolves it (links followed as far as it exists), without a
+// trailing separator, so that two spellings of one folder compare equal.
+std::filesystem::path ResolvedFolder(const std::wstring& folder);
+// inner is outer or lies somewhere below it.
+bool IsWithin(const std::filesystem::path& inner, const std::filesystem::path& outer);
 
 // The tables every family database has; a database without one of them is damaged.
 extern const char* const kFamilyTables[15];

@@ -2,12 +2,21 @@
 
 #include "gedcom/format/CharacterSets.h"
 #include "gedcom/format/GEDCOMLineReader.h"
+#include "model/base/TextFormat.h"
+#include "platform/core/UserInterface.h"
+#include "platform/files/PathHelpers.h"
+#include "platform/loc/Localization.h"
+#include "platform/loc/MessageBoxes.h"
 
 #include <cwctype>
+#include <fstream>
 
 namespace GEDCOMParser {
 
 namespace {
+
+constexpr int kCannotOpenText = 6108; // "Can't open file to import."
+constexpr int kNotGedcomText = 21008; // "%s is not a GEDCOM file."
 
 bool IsBlank(wchar_t c) {
     return c == L' ' || c == L'\t';
@@ -48,6 +57,21 @@ bool LooksLikeGedcomFile(const std::wstring& path) {
             return !cut && IsRecordLine(text);
     }
     return false;
+}
+
+bool CheckGedcomFileToImport(const std::wstring& path) {
+    std::error_code ec;
+    const bool readable = !path.empty() && !std::filesystem::is_directory(ToFileSystemPath(path), ec) &&
+                          std::ifstream(ToFileSystemPath(path), std::ios::binary).is_open();
+    if (!readable) {
+        ShowMessageBoxById(MB_OK | MB_ICONERROR, kCannotOpenText);
+        return false;
+    }
+    if (!LooksLikeGedcomFile(path)) {
+        ShowMessageBox(MB_OK | MB_ICONERROR, FormatWithText(LoadLocalizedFormat(kNotGedcomText), path));
+        return false;
+    }
+    return true;
 }
 
 } // namespace GEDCOMParser

@@ -11,4 +11,8 @@ namespace GEDCOMParser {
 // file without header still counts: its records can be read.
 bool LooksLikeGedcomFile(const std::wstring& path);
 
+// Whether an import may start on the file; when not, the user is told why: the file cannot be
+// opened ("Can't open file to import.") or it is no GEDCOM file ("<path> is not a GEDCOM file.").
+bool CheckGedcomFileToImport(const std::wstring& path);
+
 } // namespace GEDCOMParser

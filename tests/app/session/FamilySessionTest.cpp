@@ -289,6 +289,14 @@ TEST_F(FamilySessionTest, AnImportGoesIntoAPrivateTemporaryFamily) {
     ui.Answer(IDNO); // the imported family is not kept
     ASSERT_NE(session->CreateTemporaryFamily(L"../../escape"), nullptr);
     EXPECT_EQ(ToFileSystemPath(session->m_strFamilyDatabase).parent_path().parent_path(), root);
+    EXPECT_FALSE(fs::exists(database.parent_path())) << "a family given up goes with its folder";
+
+    // A second import of a file of the same name takes the plain name once the first is given up.
+    const fs::path escape = ToFileSystemPath(session->m_strFamilyDatabase).parent_path();
+    ui.Answer(IDNO);
+    ASSERT_NE(session->CreateTemporaryFamily(L"../../escape"), nullptr);
+    EXPECT_EQ(ToFileSystemPath(session->m_strFamilyDatabase).parent_path(), escape);
+    EXPECT_TRUE(fs::exists(ToFileSystemPath(session->m_strFamilyDatabase)));
 
     // The old family's info file was written when it closed; the temporary ones go at the end.
     EXPECT_TRUE(fs::exists(CFamilyInfo::GetFamilyInfoPath(familyFolder)));
