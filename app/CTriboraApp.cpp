@@ -8,13 +8,16 @@
 #include <clocale>
 #include <filesystem>
 
-#include "app/CAboutDlg.h"
 #include "app/CMainFrame.h"
 #include "app/CTriboraDoc.h"
 #include "app/CTriboraTreeView.h"
 #include "app/CommandIds.h"
 #include "app/session/CUpdateCheck.h"
 #include "app/session/CommandLine.h"
+#include "app/startup/CAboutFile.h"
+#include "app/startup/CDlgStartAssistant.h"
+#include "app/startup/CSplashWindow.h"
+#include "app/startup/StartupSwitches.h"
 #include "dialogs/calendar/CCalendarDialogDlg.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/Utf8.h"
@@ -24,12 +27,7 @@
 #include "platform/loc/Localization.h"
 #include "platform/system/SystemHelpers.h"
 #include "platform/ui/CWxUserInterface.h"
-
-namespace {
-
-constexpr int kAboutPageText = 10; // "Loc\about\about.html"
-
-} // namespace
+#include "reports/CPrinterDefaults.h"
 
 wxBEGIN_EVENT_TABLE(CTriboraApp, wxApp) EVT_MENU(ID_APP_ABOUT, CTriboraApp::OnAppAbout)
     EVT_MENU(ID_FILE_NEW, CTriboraApp::OnFileNew) EVT_MENU(ID_FILE_PRINT_SETUP, CTriboraApp::OnFilePrintSetup)
@@ -106,19 +104,21 @@ void CTriboraApp::ParseGedcomCommandLine() {
 }
 
 void CTriboraApp::ShowSplashWindow() {
-    if (m_startOptions.noSplash)
-        return;
-    // The splash window (its own part of the program) runs here as a modal window on this
-    // thread; the start-up goes on once it has closed.
+    // Modal on this thread: the start-up goes on once it has closed.
+    if (!IsSplashScreenSkipped())
+        CreateSplashWindow();
+}
+
+bool CTriboraApp::IsSplashWindowShown() const {
+    return ::IsSplashWindowShown();
 }
 
 void CTriboraApp::ShowStartAssistants() {
     CTriboraDoc* document = GetTriboraDoc();
-    if (!document || !document->GetSession().m_Options.m_bOptionShowStartAssistent)
+    if (!document || !m_pMainFrame)
         return;
-    // The start assistant (its own part of the program) asks here what to do first. Until it
-    // asks, the start-up takes the choice it offers first: the last family, when it is there.
-    document->DoStartAction(0);
+    // Nothing to do when Settings/StartAssist is off: the document's start took its course.
+    document->DoStartAction(ShowStartAssistant(m_pMainFrame, document->GetSession().m_Options));
 }
 
 void CTriboraApp::BindStartMessages(wxFrame* frame) {
@@ -138,44 +138,28 @@ void CTriboraApp::OnFileNew(wxCommandEvent&) {
         m_pDocManager->CreateNewDocument();
 }
 
-bool CTriboraApp::ShowAboutPage(const wxString&) {
-    // The about box with the HTML page (its own part of the program) shows the page here.
-    return false;
+void CTriboraApp::OnAppAbout(wxCommandEvent&) {
+    // The about page of the program folder when it is there, else the plain about box.
+    ShowAboutBox(nullptr);
 }
 
-void CTriboraApp::OnAppAbout(wxCommandEvent&) {
-    const std::wstring page = LoadLocalizedString(kAboutPageText);
-    if (!page.empty()) {
-        const std::wstring path = JoinPath(page, FromUtf8(ExecutableFolder().string()));
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(ToFileSystemPath(path), ec) && ShowAboutPage(path))
-            return;
-    }
-    CAboutDlg dialog(GetTopWindow());
-    dialog.ShowModal();
+wxPrintData& CTriboraApp::GetPrintData() {
+    return GetAppPrintData();
 }
 
 int CTriboraApp::GetPrinterOrientation() const {
-    return m_printData.GetOrientation() == wxLANDSCAPE ? 2 : 1;
+    return ::GetPrinterOrientation();
 }
 
 void CTriboraApp::SetPrinterOrientation(wxDC* dc, int orientation) {
     if (dc && !wxDynamicCast(dc, wxPrinterDC))
         return;
-    m_printData.SetOrientation(orientation == 2 ? wxLANDSCAPE : wxPORTRAIT);
-    if (CTriboraDoc* document = GetTriboraDoc())
-        document->GetSession().m_Options.m_nPrintOrient = orientation == 2 ? 2 : 1;
+    CTriboraDoc* document = GetTriboraDoc();
+    ::SetPrinterOrientation(document ? &document->GetSession().m_Options : nullptr, orientation == 2 ? 2 : 1);
 }
 
 void CTriboraApp::OnFilePrintSetup(wxCommandEvent&) {
-    if (CTriboraDoc* document = GetTriboraDoc())
-        SetPrinterOrientation(nullptr, document->GetSession().m_Options.m_nPrintOrient);
+    CTriboraDoc* document = GetTriboraDoc();
     m_bPrintSetupDone = false;
-    wxPageSetupDialogData data(m_printData);
-    wxPageSetupDialog dialog(GetTopWindow(), &data);
-    if (dialog.ShowModal() != wxID_OK)
-        return;
-    m_bPrintSetupDone = true;
-    m_printData = dialog.GetPageSetupDialogData().GetPrintData();
-    SetPrinterOrientation(nullptr, GetPrinterOrientation());
+    m_bPrintSetupDone = RunPrintSetup(GetTopWindow(), document ? &document->GetSession().m_Options : nullptr);
 }

@@ -25,7 +25,7 @@ public:
     int OnExit() override;
 
     // While the splash window is up the main window and the tree ignore keys and clicks.
-    bool IsSplashWindowShown() const { return m_bSplashWindowShown; }
+    bool IsSplashWindowShown() const;
     // The GEDCOM file the command line named; empty when none.
     wxString GetGedcomFile() const { return m_strGedcomFile; }
     // 1 portrait, 2 landscape.
@@ -34,15 +34,15 @@ public:
     // device context that is no printer's leaves everything as it is.
     void SetPrinterOrientation(wxDC* dc, int orientation);
     // The printer settings every print and preview starts from.
-    wxPrintData& GetPrintData() { return m_printData; }
+    wxPrintData& GetPrintData();
 
     // Application commands.
     void OnAppAbout(wxCommandEvent& event);
     void OnFileNew(wxCommandEvent& event);
     void OnFilePrintSetup(wxCommandEvent& event);
 
-    // The start assistant's place in the start-up: it runs while Settings/StartAssist is on and
-    // hands its choice to the document.
+    // The start assistant runs while Settings/StartAssist is on and hands its choice to the
+    // document.
     void ShowStartAssistants();
 
     // The print setup was confirmed (read and reset by the print preview's page setup).
@@ -61,16 +61,12 @@ private:
     void ParseGedcomCommandLine();
     // The splash window's place in the start-up: it is skipped when VELMORA_NO_SPLASH is set.
     void ShowSplashWindow();
-    // The HTML about page's place: true when it was shown.
-    bool ShowAboutPage(const wxString& page);
     // The messages the document sends the main window at start-up.
     void BindStartMessages(wxFrame* frame);
 
     StartOptions m_startOptions;
-    bool m_bSplashWindowShown = false;
     std::unique_ptr<CBackgroundUpdateCheck> m_pUpdateCheck;
     wxDocManager* m_pDocManager = nullptr;
-    wxPrintData m_printData;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -3,7 +3,6 @@
 #include "platform/core/Utf8.h"
 
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -18,8 +17,6 @@ StartOptions StartOptions::FromEnvironment() {
     StartOptions options;
     options.settingsFolder = Environment("VELMORA_SETTINGS_DIR");
     options.documentsFolder = Environment("VELMORA_DOCUMENTS_DIR");
-    const char* noSplash = std::getenv("VELMORA_NO_SPLASH");
-    options.noSplash = noSplash && *noSplash && std::strcmp(noSplash, "0") != 0;
     return options;
 }
 

@@ -6,8 +6,9 @@
 //                          application's folder in the user's documents folder)
 //   VELMORA_DOCUMENTS_DIR  the user's documents folder (default: XDG_DOCUMENTS_DIR, the XDG
 //                          user-dirs file, else ~/Documents)
-//   VELMORA_NO_SPLASH=1    start without the splash window
 //
+// The splash window is left out with VELMORA_NO_SPLASH=1 (app/startup/StartupSwitches.h), the
+// start assistant in the settings file (Settings/StartAssist="0").
 // The start assistant is switched off in the settings file (Settings/StartAssist="0").
 
 #include <string>
@@ -15,7 +16,6 @@
 struct StartOptions {
     std::wstring settingsFolder;  // empty: the default
     std::wstring documentsFolder; // empty: the default
-    bool noSplash = false;
 
     // The values of the environment.
     static StartOptions FromEnvironment();

@@ -34,12 +34,15 @@ endfunction()
 # One test program per test folder, its cases registered one by one with CTest.
 # Discovery runs when CTest runs, so that GUI suites list their cases under Xvfb too.
 function(velmora_add_tests name)
-    cmake_parse_arguments(ARG "RECURSE;WX;OWN_DISPLAY" "DIR" "DEPS;EXCLUDE_FILES_OF" ${ARGN})
+    cmake_parse_arguments(ARG "RECURSE;WX;OWN_DISPLAY" "DIR" "DEPS;EXCLUDE;EXCLUDE_FILES_OF" ${ARGN})
     if(ARG_RECURSE)
         file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${ARG_DIR}/*.cpp)
     else()
         file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${ARG_DIR}/*.cpp)
     endif()
+    foreach(ex IN LISTS ARG_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/tests/${ARG_DIR}/${ex}/")
+    endforeach()
     # The files right in a subfolder that another test program takes (its subfolders stay).
     foreach(ex IN LISTS ARG_EXCLUDE_FILES_OF)
         list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/tests/${ARG_DIR}/${ex}/[^/]+$")

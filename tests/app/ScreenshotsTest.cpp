@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 
-#include "app/CAboutDlg.h"
 #include "app/CDialogNewFamilyName.h"
 #include "app/CFamilyNew.h"
 #include "app/session/CFamilyNewData.h"
@@ -47,11 +46,6 @@ TEST_F(DISABLED_Screenshots, NewFamilyDialog) {
 TEST_F(DISABLED_Screenshots, RenameFamilyDialog) {
     CDialogNewFamilyName dialog(L"The Bergs", nullptr);
     SaveModalPicture(dialog, "rename-family-dialog");
-}
-
-TEST_F(DISABLED_Screenshots, AboutBox) {
-    CAboutDlg dialog(nullptr);
-    SaveModalPicture(dialog, "about-box");
 }
 
 } // namespace
