@@ -283,3 +283,32 @@ void CTriboraDoc::AddToRecentFiles(const std::wstring& folder) {
     if (wxDocManager* manager = GetDocumentManager())
         manager->AddFileToHistory(folder);
 }
+
+// --- The document of the report and chart views ------------------------------------------------
+
+CTriboraOptions* CTriboraDoc::CReportDocument::GetOptions() {
+    return &m_document.GetSession().m_Options;
+}
+
+CFamily* CTriboraDoc::CReportDocument::GetFamily() {
+    return m_document.GetSession().GetFamily();
+}
+
+std::wstring CTriboraDoc::CReportDocument::GetTitle() const {
+    return m_document.GetTitle().ToStdWstring();
+}
+
+void CTriboraDoc::CReportDocument::SetTitle(const std::wstring& title) {
+    // The name of a print job; the main window's caption follows the family alone.
+    m_document.wxDocument::SetTitle(title);
+}
+
+std::wstring CTriboraDoc::CReportDocument::GetFamilyFolder() const {
+    // The private folder of an import family is no place to start a file chooser in.
+    const CFamilySession& session = m_document.GetSession();
+    return session.IsTemporaryFamily() ? std::wstring() : session.m_strFamilyFolder;
+}
+
+std::wstring CTriboraDoc::CReportDocument::GetFamilyName() const {
+    return m_document.GetSession().m_strFamilyName;
+}

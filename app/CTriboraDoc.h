@@ -11,6 +11,7 @@
 #include "app/session/IDocumentWindows.h"
 #include "app/session/IFamilyObserver.h"
 #include "platform/core/Registry.h"
+#include "reports/core/IReportDocument.h"
 
 #include <memory>
 
@@ -32,6 +33,8 @@ public:
 
     CFamilySession& GetSession() { return *m_pSession; }
     const CFamilySession& GetSession() const { return *m_pSession; }
+    // What the report and chart views read of the document; handed to every view made.
+    IReportDocument* GetReportDocument() { return &m_reportDocument; }
 
     // --- The framework's document --------------------------------------------------------------
     // Opens the reference database (its failure ends the program once start-up is over) and
@@ -86,12 +89,29 @@ public:
     void OnFamilyChange(const CFamilyChange& change) override;
 
 private:
+    // The document as the report and chart views see it: settings, family, title, folder and
+    // name. (Its title functions would hide the framework's, so it is a part of its own.)
+    class CReportDocument : public IReportDocument {
+    public:
+        explicit CReportDocument(CTriboraDoc& document) : m_document(document) {}
+        CTriboraOptions* GetOptions() override;
+        CFamily* GetFamily() override;
+        std::wstring GetTitle() const override;
+        void SetTitle(const std::wstring& title) override;
+        std::wstring GetFamilyFolder() const override;
+        std::wstring GetFamilyName() const override;
+
+    private:
+        CTriboraDoc& m_document;
+    };
+
     // The window the start-up messages go to and dialogs belong to.
     wxWindow* GetMainWindow() const;
 
     std::unique_ptr<CFamilySession> m_pSession;
     TScopedRegistration<IDocumentWindows> m_lendWindows{this};
     int m_nWaitCursors = 0;
+    CReportDocument m_reportDocument{*this};
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -154,9 +154,20 @@ TEST_F(TriboraDocTest, TheMainWindowsCommandsDriveTheFamilyAndItsCaption) {
         folder.WriteFile("Smith line.ged", "0 HEAD\n0 @I1@ INDI\n1 NAME Ann /Smith/\n0 TRLR\n");
     document->ImportGEDCOMPath(Wide(gedcom));
     EXPECT_EQ(frame->GetTitle(), "Smith line - Velmora 8");
+    // The report views see the imported family, but no folder to start a file chooser in.
+    IReportDocument* report = document->GetReportDocument();
+    EXPECT_EQ(report->GetFamily(), Session().GetFamily());
+    EXPECT_EQ(report->GetOptions(), &Session().m_Options);
+    EXPECT_EQ(report->GetFamilyName(), L"Smith line");
+    EXPECT_EQ(report->GetFamilyFolder(), L"");
+    report->SetTitle(L"Smith line - Velmora 8");
+    EXPECT_EQ(report->GetTitle(), L"Smith line - Velmora 8");
+    EXPECT_EQ(frame->GetTitle(), "Smith line - Velmora 8") << "the caption stays the family's";
     windows.folders.push_back(Wide(folder / "families" / "Smith"));
     EXPECT_TRUE(Command(ID_FILE_SAVE_AS));
     EXPECT_EQ(PersonRowsOnDisk(folder / "families" / "Smith"), 1);
+    EXPECT_EQ(fs::path(report->GetFamilyFolder()).lexically_normal(),
+              (folder / "families" / "Smith").lexically_normal());
 
     // Recent families through the document's own windows.
     lentWindows.reset();
