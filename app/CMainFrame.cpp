@@ -2,5 +2,6 @@
 
 #include "platform/system/SystemHelpers.h"
 
-CMainFrame::CMainFrame()
-    : wxFrame(nullptr, wxID_ANY, GetApplicationName(), wxDefaultPosition, wxSize(1024, 768)) {}
+CMainFrame::CMainFrame(wxDocManager* manager)
+    : wxDocParentFrame(manager, nullptr, wxID_ANY, GetApplicationName(), wxDefaultPosition,
+                       wxSize(1024, 768)) {}

@@ -1,9 +1,9 @@
 #pragma once
-// The main window of the program.
+// The main window of the program, the frame of the single-document template.
 
-#include <wx/frame.h>
+#include <wx/docview.h>
 
-class CMainFrame : public wxFrame {
+class CMainFrame : public wxDocParentFrame {
 public:
-    CMainFrame();
+    explicit CMainFrame(wxDocManager* manager);
 };

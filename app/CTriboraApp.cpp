@@ -1,32 +1,165 @@
 #include "app/CTriboraApp.h"
 
+#include <wx/dc.h>
+#include <wx/dcprint.h>
+#include <wx/docview.h>
+#include <wx/printdlg.h>
+
+#include <clocale>
+#include <filesystem>
+
 #include "app/CMainFrame.h"
+#include "app/CTriboraDoc.h"
+#include "app/CTriboraTreeView.h"
+#include "app/CommandIds.h"
+#include "app/session/CUpdateCheck.h"
+#include "app/session/CommandLine.h"
+#include "app/startup/CAboutFile.h"
+#include "app/startup/CDlgStartAssistant.h"
+#include "app/startup/CSplashWindow.h"
+#include "app/startup/StartupSwitches.h"
 #include "dialogs/calendar/CCalendarDialogDlg.h"
+#include "platform/core/ProgramFolder.h"
+#include "platform/core/Utf8.h"
+#include "platform/files/FilesHost.h"
+#include "platform/files/PathHelpers.h"
 #include "platform/loc/CLocalization.h"
+#include "platform/loc/Localization.h"
 #include "platform/system/SystemHelpers.h"
 #include "platform/ui/CWxUserInterface.h"
+#include "reports/CPrinterDefaults.h"
+
+wxBEGIN_EVENT_TABLE(CTriboraApp, wxApp) EVT_MENU(ID_APP_ABOUT, CTriboraApp::OnAppAbout)
+    EVT_MENU(ID_FILE_NEW, CTriboraApp::OnFileNew) EVT_MENU(ID_FILE_PRINT_SETUP, CTriboraApp::OnFilePrintSetup)
+        wxEND_EVENT_TABLE()
+
+            CTriboraApp::CTriboraApp() = default;
+
+CTriboraApp::~CTriboraApp() = default;
 
 bool CTriboraApp::OnInit() {
-    // Message-box captions and the user's folders take the name from here.
-    SetAppName(GetApplicationName());
-    SetAppDisplayName(GetApplicationName());
-    if (!wxApp::OnInit())
-        return false;
-    // Message boxes, the wait window and the global fonts for every layer below.
-    StartUserInterface();
+    // Numbers are shown as the user writes them; files and databases are written by code that
+    // does not depend on the locale.
+    std::setlocale(LC_NUMERIC, "");
+    m_startOptions = StartOptions::FromEnvironment();
+    m_startOptions.Apply();
     // The texts of the user interface, before any window is made; without the file the
     // built-in texts serve.
     GetLocalization().LoadLocalization();
+    // Message-box captions and the user's folders take the name from here.
+    SetAppName(GetApplicationName());
+    SetAppDisplayName(GetApplicationName());
+    // Message boxes, the wait window and the global fonts for every layer below.
+    StartUserInterface();
+    // Looked for beside the start-up, whose result nothing waits for.
+    m_pUpdateCheck = std::make_unique<CBackgroundUpdateCheck>();
+    ShowSplashWindow();
+    ParseGedcomCommandLine();
     // Date fields open the calendar dialog through the model's seam.
     RegisterCalendarDialog();
-    auto* frame = new CMainFrame();
+
+    // The single-document template: the family document, the main window, the tree view.
+    m_pDocManager = new wxDocManager;
+    m_pDocManager->SetMaxDocsOpen(1);
+    new wxDocTemplate(m_pDocManager, "Family", "*", "", "", "Family", "Tree", CLASSINFO(CTriboraDoc),
+                      CLASSINFO(CTriboraTreeView));
+    auto* frame = new CMainFrame(m_pDocManager);
+    m_pMainFrame = frame;
     SetTopWindow(frame);
+    BindStartMessages(frame);
+    CTriboraDoc::SetSettingsFolder(m_startOptions.settingsFolder);
+    CTriboraDoc::SetStartGedcomFile(m_strGedcomFile.ToStdWstring());
+    if (!m_pDocManager->CreateNewDocument()) {
+        frame->Destroy();
+        m_pMainFrame = nullptr;
+        return false;
+    }
+    // The window placement of the last run is restored here (recent families and placement).
     frame->Show();
+    ShowStartAssistants();
+    frame->Raise();
     return true;
 }
 
 int CTriboraApp::OnExit() {
+    // A check still waiting for the network is stopped.
+    m_pUpdateCheck.reset();
+    delete m_pDocManager;
+    m_pDocManager = nullptr;
     EndUserInterface();
     GetLocalization().FreeLocalization();
     return wxApp::OnExit();
+}
+
+void CTriboraApp::ParseGedcomCommandLine() {
+    // The framework's own command-line handling never sees the arguments: the program always
+    // starts with the new document.
+    std::vector<std::wstring> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.push_back(argv[i].ToStdWstring());
+    std::error_code ec;
+    const std::wstring working = FromUtf8(std::filesystem::current_path(ec).string());
+    m_strGedcomFile = ::ParseGedcomCommandLine(arguments, working);
+    m_bGedcomFile = !m_strGedcomFile.empty();
+}
+
+void CTriboraApp::ShowSplashWindow() {
+    // Modal on this thread: the start-up goes on once it has closed.
+    if (!IsSplashScreenSkipped())
+        CreateSplashWindow();
+}
+
+bool CTriboraApp::IsSplashWindowShown() const {
+    return ::IsSplashWindowShown();
+}
+
+void CTriboraApp::ShowStartAssistants() {
+    CTriboraDoc* document = GetTriboraDoc();
+    if (!document || !m_pMainFrame)
+        return;
+    // Nothing to do when Settings/StartAssist is off: the document's start took its course.
+    document->DoStartAction(ShowStartAssistant(m_pMainFrame, document->GetSession().m_Options));
+}
+
+void CTriboraApp::BindStartMessages(wxFrame* frame) {
+    // The main window hands these to the document once the start-up is over.
+    frame->Bind(EVT_OPEN_LAST_FAMILY, [](wxCommandEvent& event) {
+        if (CTriboraDoc* document = GetTriboraDoc())
+            document->OnOpenDocument(event.GetString());
+    });
+    frame->Bind(EVT_LOAD_GEDCOM_FILE, [](wxCommandEvent& event) {
+        if (CTriboraDoc* document = GetTriboraDoc())
+            document->ImportGEDCOMPath(event.GetString());
+    });
+}
+
+void CTriboraApp::OnFileNew(wxCommandEvent&) {
+    if (m_pDocManager)
+        m_pDocManager->CreateNewDocument();
+}
+
+void CTriboraApp::OnAppAbout(wxCommandEvent&) {
+    // The about page of the program folder when it is there, else the plain about box.
+    ShowAboutBox(nullptr);
+}
+
+wxPrintData& CTriboraApp::GetPrintData() {
+    return GetAppPrintData();
+}
+
+int CTriboraApp::GetPrinterOrientation() const {
+    return ::GetPrinterOrientation();
+}
+
+void CTriboraApp::SetPrinterOrientation(wxDC* dc, int orientation) {
+    if (dc && !wxDynamicCast(dc, wxPrinterDC))
+        return;
+    CTriboraDoc* document = GetTriboraDoc();
+    ::SetPrinterOrientation(document ? &document->GetSession().m_Options : nullptr, orientation == 2 ? 2 : 1);
+}
+
+void CTriboraApp::OnFilePrintSetup(wxCommandEvent&) {
+    CTriboraDoc* document = GetTriboraDoc();
+    m_bPrintSetupDone = false;
+    m_bPrintSetupDone = RunPrintSetup(GetTopWindow(), document ? &document->GetSession().m_Options : nullptr);
 }

@@ -1,12 +1,74 @@
 #pragma once
-// The application object: starts the program, owns the main window and ends cleanly.
+// The application object: the start-up and shut-down of the program, the single-document
+// template of the family document, its main window and its tree view, the GEDCOM file of the
+// command line, the printer's orientation and the application-level commands (about, print
+// setup).
 
 #include <wx/app.h>
+#include <wx/cmndata.h>
+
+#include "app/StartOptions.h"
+
+#include <memory>
+
+class CBackgroundUpdateCheck;
+class wxDC;
+class wxDocManager;
+class wxFrame;
 
 class CTriboraApp : public wxApp {
 public:
+    CTriboraApp();
+    ~CTriboraApp() override;
+
     bool OnInit() override;
     int OnExit() override;
+
+    // While the splash window is up the main window and the tree ignore keys and clicks.
+    bool IsSplashWindowShown() const;
+    // The GEDCOM file the command line named; empty when none.
+    wxString GetGedcomFile() const { return m_strGedcomFile; }
+    // 1 portrait, 2 landscape.
+    int GetPrinterOrientation() const;
+    // Sets the printing orientation (1 portrait, 2 landscape) and keeps it in the settings. A
+    // device context that is no printer's leaves everything as it is.
+    void SetPrinterOrientation(wxDC* dc, int orientation);
+    // The printer settings every print and preview starts from.
+    wxPrintData& GetPrintData();
+
+    // Application commands.
+    void OnAppAbout(wxCommandEvent& event);
+    void OnFileNew(wxCommandEvent& event);
+    void OnFilePrintSetup(wxCommandEvent& event);
+
+    // The start assistant runs while Settings/StartAssist is on and hands its choice to the
+    // document.
+    void ShowStartAssistants();
+
+    // The print setup was confirmed (read and reset by the print preview's page setup).
+    bool m_bPrintSetupDone = false;
+    // The command line named an existing GEDCOM file.
+    bool m_bGedcomFile = false;
+    // Always show the update notice (the settings file's root attribute Update).
+    bool m_bViewOption = true;
+    // The main window, once it is made.
+    wxFrame* m_pMainFrame = nullptr;
+    // The GEDCOM file of the command line, or the one last dropped on the main window.
+    wxString m_strGedcomFile;
+
+private:
+    // The command line: only its first argument is looked at.
+    void ParseGedcomCommandLine();
+    // The splash window's place in the start-up: it is skipped when VELMORA_NO_SPLASH is set.
+    void ShowSplashWindow();
+    // The messages the document sends the main window at start-up.
+    void BindStartMessages(wxFrame* frame);
+
+    StartOptions m_startOptions;
+    std::unique_ptr<CBackgroundUpdateCheck> m_pUpdateCheck;
+    wxDocManager* m_pDocManager = nullptr;
+
+    wxDECLARE_EVENT_TABLE();
 };
 
 wxDECLARE_APP(CTriboraApp);

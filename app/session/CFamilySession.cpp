@@ -1,8 +1,10 @@
 #include "app/session/CFamilySession.h"
 
 #include "app/session/IDocumentWindows.h"
+#include "app/session/SessionHelpers.h"
 #include "app/settings/CFamilyInfo.h"
 #include "gedcom/engine/GedcomParser.h"
+#include "gedcom/format/GedcomFileCheck.h"
 #include "model/base/TextFormat.h"
 #include "model/checks/CDateCheck.h"
 #include "model/reference/CDatabaseSystemFamily.h"
@@ -10,6 +12,9 @@
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/UserInterface.h"
 #include "platform/core/Utf8.h"
+#include "platform/db/CADODatabase.h"
+#include "platform/db/CDatabaseFamily.h"
+#include "platform/db/CSqliteConnection.h"
 #include "platform/files/FilesHost.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/loc/Localization.h"
@@ -26,8 +31,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const wchar_t kFamilyDatabaseName[] = L"Triborie.mdb";
-const wchar_t kAlbumFolderName[] = L"Media";
+using namespace session;
 
 constexpr int kFamilyInfoText = 18;         // "Family %s, %i persons"
 constexpr int kLoadingText = 938;           // "Please wait. Family loading is starting..."
@@ -41,26 +45,9 @@ constexpr int kConflictsText =
 constexpr int kVerificationTitleText = 1761; // "Verification information"
 constexpr int kDatesResetText = 1764;        // "By set option invalid dates were deleted"
 constexpr int kAppCaptionText = 57344;       // "Velmora 8"
-
-std::wstring TemplatePath() {
-    return FromUtf8((ExecutableFolder() / "Databases" / "velmora_template.mdb").string());
-}
-
-bool FileExists(const std::wstring& path) {
-    std::error_code ec;
-    return !path.empty() && fs::exists(ToFileSystemPath(path), ec);
-}
-
-void ShowFileNotFound(const std::wstring& path) {
-    ShowMessageBox(MB_OK | MB_ICONERROR, FormatWithText(LoadLocalizedFormat(REFERENCE_FILE_MISSING), path));
-}
-
-// Text 1180 with the path, then the system's error.
-void ShowFileError(const std::wstring& path, int error) {
-    std::wstring text = FormatWithText(LoadLocalizedFormat(REFERENCE_FILE_MISSING), path);
-    GetSystemErrorText(error, text);
-    ShowMessageBox(MB_OK, text);
-}
+constexpr int kSaveFailedText = 21003;       // "The family could not be saved:\n%s ..."
+constexpr int kInfoFileFailedText = 21004;   // "The family-info file could not be written into %s."
+constexpr int kMissingTableText = 21010;     // "The family database %s has no table %s."
 
 // One folder name made of a family name: no separators, no control characters, no leading
 // point, so that the name can never leave the folder it is put in.
@@ -74,25 +61,6 @@ std::wstring SafeFolderName(const std::wstring& name) {
         safe.resize(100);
     return safe.empty() ? std::wstring(L"Family") : safe;
 }
-
-IDocumentWindows* Windows() {
-    return TRegistry<IDocumentWindows>::Get();
-}
-
-// The wait cursor of the windows for the lifetime of the object.
-class CWaitCursor {
-public:
-    CWaitCursor() {
-        if (IDocumentWindows* windows = Windows())
-            windows->BeginWaitCursor();
-    }
-    ~CWaitCursor() {
-        if (IDocumentWindows* windows = Windows())
-            windows->EndWaitCursor();
-    }
-    CWaitCursor(const CWaitCursor&) = delete;
-    CWaitCursor& operator=(const CWaitCursor&) = delete;
-};
 
 } // namespace
 
@@ -150,6 +118,8 @@ bool CFamilySession::OpenFamilyFolder(const std::wstring& folder) {
             m_Options.m_strLastFamily.clear();
         return false;
     }
+    if (!SaveModified())
+        return false;
     CloseFamily();
     m_bNewFamily = 0;
     m_strFamilyFolder = folder;
@@ -165,6 +135,7 @@ bool CFamilySession::OpenFamilyFolder(const std::wstring& folder) {
     m_bImportedFamily = 0;
     TakeActualPerson();
     m_bModified = false;
+    AddToRecentFiles(folder);
     Notify(EFamilyChange::Reload);
     return true;
 }
@@ -194,24 +165,51 @@ bool CFamilySession::OpenFamilyDatabase(bool showWait) {
     const int opened = m_pFamily->OpenFamilyDatabase(m_strFamilyDatabase, 0, m_pSystemDatabase.get(), 1, 1,
                                                      m_pWaitDialog.get());
     m_pWaitDialog.reset();
-    if (!opened) {
-        ShowMessageBox(MB_OK | MB_ICONERROR,
-                       FormatWithText(LoadLocalizedFormat(kCannotLoadFamilyText), m_strFamilyFolder));
-        CloseFamily();
+    // A family read without one of its tables would lose that table's records at the next save.
+    std::wstring missingTable;
+    for (const char* table : kFamilyTables)
+        if (opened && missingTable.empty() && !m_pFamily->GetDatabase()->TableExists(table))
+            missingTable = FromUtf8(table);
+    if (!opened || !missingTable.empty()) {
+        std::wstring text = FormatWithText(LoadLocalizedFormat(kCannotLoadFamilyText), m_strFamilyFolder);
+        if (!missingTable.empty())
+            text += L"\n\n" + FormatWithTexts(LoadLocalizedFormat(kMissingTableText),
+                                              {m_strFamilyDatabase, missingTable});
+        ShowMessageBox(MB_OK | MB_ICONERROR, text);
+        // What the family-info file says (its main person above all) is not written back from a
+        // family that never loaded.
+        ReleaseOpenFamily(false);
         return false;
     }
     return true;
 }
 
 void CFamilySession::CloseFamily() {
+    ReleaseOpenFamily(true);
+}
+
+void CFamilySession::ReleaseOpenFamily(bool writeInfo) {
     if (!m_pFamily)
         return;
     // A temporary import family has no folder of its own to write into.
-    if (!m_bTemporaryFamily)
-        SaveFamilyInfo();
+    if (writeInfo && !m_bTemporaryFamily && !SaveFamilyInfo())
+        ShowMessageBox(MB_OK | MB_ICONERROR,
+                       FormatWithText(LoadLocalizedFormat(kInfoFileFailedText), m_strFamilyFolder));
+    // An import family given up is lost with its folder: the folder goes at once, not only at
+    // the end of the program, so that a large import does not hold the disk until then.
+    // (A family in the private folder of this run is such a family, also after an import into it.)
+    std::wstring temporaryFolder;
+    if (!m_strFamilyDatabase.empty() && !m_strTemporaryRoot.empty())
+        GetFolderOfPath(m_strFamilyDatabase, temporaryFolder, true);
     // The family goes before its persons are forgotten; its destruction hands the identifier
     // counters, the text pool, the event types and the name parts back clean.
     ReleaseFamily();
+    if (!temporaryFolder.empty()) {
+        const fs::path folder = ResolvedFolder(temporaryFolder);
+        const fs::path root = ResolvedFolder(m_strTemporaryRoot);
+        if (folder != root && IsWithin(folder, root))
+            DeleteFolderTree(temporaryFolder);
+    }
     m_nMainPersonId = 0;
     ResetPersons();
     ResetFamilyState();
@@ -258,6 +256,8 @@ bool CFamilySession::NewFamily(const std::wstring& familyName, const std::wstrin
         ShowFileNotFound(TemplatePath());
         return false;
     }
+    if (!SaveModified())
+        return false;
     CloseFamily();
     m_strFamilyFolder = folder;
     m_Options.m_strLastFamily = folder;
@@ -281,6 +281,7 @@ bool CFamilySession::NewFamily(const std::wstring& familyName, const std::wstrin
     m_Options.m_bReadOnly = 0;
     m_bNewFamily = 1;
     m_bModified = false;
+    AddToRecentFiles(folder);
     Notify(EFamilyChange::Reload);
     return true;
 }
@@ -349,11 +350,22 @@ bool CFamilySession::SaveDocument(const std::wstring& path) {
     if (IsReadOnly())
         return false;
     CWaitCursor cursor;
-    const bool saved = m_pFamily->Save(m_pWaitDialog.get()) != 0;
-    if (!path.empty())
-        SaveFamilyInfo();
-    if (!saved)
+    if (const CADODatabase* database =
+            m_pFamily->GetDatabase() ? m_pFamily->GetDatabase()->GetDatabase() : nullptr)
+        if (database->GetConnection())
+            database->GetConnection()->NoteFailure({});
+    if (!m_pFamily->Save(m_pWaitDialog.get())) {
+        // The save is one transaction: the file holds what it held, the records keep their
+        // changes, and the user learns why.
+        ShowMessageBox(MB_OK | MB_ICONERROR, FormatWithText(LoadLocalizedFormat(kSaveFailedText),
+                                                            DatabaseErrorText(m_pFamily.get())));
         return false;
+    }
+    if (!path.empty() && !SaveFamilyInfo()) {
+        ShowMessageBox(MB_OK | MB_ICONERROR,
+                       FormatWithText(LoadLocalizedFormat(kInfoFileFailedText), m_strFamilyFolder));
+        return false;
+    }
     m_bModified = false;
     return true;
 }
@@ -393,8 +405,12 @@ bool CFamilySession::VerifyFamilyDates(IWaitWindow* wait, bool show) {
     if (conflicts.empty())
         return true;
     std::wstring text = FormatWithText(LoadLocalizedFormat(kConflictsText), conflicts) + L"\n";
-    if (m_Options.m_DateControlOptions.ResetError)
+    if (m_Options.m_DateControlOptions.ResetError) {
         text += LoadLocalizedString(kDatesResetText) + L"\n";
+        // The check deleted the dates it found invalid: that change is the family's, to be saved
+        // or discarded like any other.
+        m_bModified = true;
+    }
     if (IDocumentWindows* windows = Windows())
         windows->ShowBigMessage(LoadLocalizedString(kVerificationTitleText),
                                 FormatWithText(LoadLocalizedFormat(kFamilyHeadingText), m_strFamilyName),
@@ -414,6 +430,9 @@ CFamily* CFamilySession::ImportGEDCOM() {
 }
 
 CFamily* CFamilySession::ImportGEDCOMPath(const std::wstring& path) {
+    // A file chosen by mistake is told apart before the open family is given up for it.
+    if (!GEDCOMParser::CheckGedcomFileToImport(path))
+        return nullptr;
     GEDCOMParser::GedcomParser parser;
     std::wstring folder;
     GetFolderOfPath(path, folder, true);
@@ -521,21 +540,39 @@ CFamily* CFamilySession::CreateTemporaryFamily(const std::wstring& familyName) {
     const std::wstring root = TemporaryRoot();
     if (root.empty())
         return nullptr;
-    std::wstring folder = JoinPath(SafeFolderName(familyName), root);
-    TerminatePath(folder);
-    const std::wstring database = JoinPath(kFamilyDatabaseName, folder);
+    if (!SaveModified())
+        return nullptr;
+    // Each import gets a folder of its own, also a second one of a file of the same name: the
+    // family imported before may still be open there.
+    const std::wstring baseName = SafeFolderName(familyName);
+    std::wstring folder;
     std::error_code ec;
+    for (int number = 1;; ++number) {
+        folder = JoinPath(number == 1 ? baseName : baseName + L" (" + std::to_wstring(number) + L")", root);
+        if (!fs::exists(ToFileSystemPath(folder), ec))
+            break;
+    }
+    TerminatePath(folder);
+    std::wstring database = JoinPath(kFamilyDatabaseName, folder);
     if (!CreateFolderTree(folder))
         return nullptr;
-    // Two imports of files of one name in a run share the folder; the earlier database goes.
-    fs::remove(ToFileSystemPath(database), ec);
-    fs::copy_file(ToFileSystemPath(templatePath), ToFileSystemPath(database),
-                  fs::copy_options::overwrite_existing, ec);
+    fs::copy_file(ToFileSystemPath(templatePath), ToFileSystemPath(database), fs::copy_options::none, ec);
     if (ec) {
         DeleteFolderTree(folder);
         return nullptr;
     }
     CloseFamily();
+    // The import family given up for this one took its folder along: the new one takes the
+    // plain name when it is free now.
+    std::wstring plain = JoinPath(baseName, root);
+    TerminatePath(plain);
+    if (plain != folder && !fs::exists(ToFileSystemPath(plain), ec)) {
+        fs::rename(ToFileSystemPath(folder), ToFileSystemPath(plain), ec);
+        if (!ec) {
+            folder = plain;
+            database = JoinPath(kFamilyDatabaseName, folder);
+        }
+    }
     CreateFamily();
     if (!m_pFamily->OpenFamilyDatabase(database, 1, m_pSystemDatabase.get(), 0, 1, nullptr)) {
         CloseFamily();
@@ -549,19 +586,15 @@ CFamily* CFamilySession::CreateTemporaryFamily(const std::wstring& familyName) {
 }
 
 void CFamilySession::DiscardTemporaryFamily(CFamily* family) {
-    if (!family || family != m_pFamily.get())
-        return;
-    std::wstring folder;
-    GetFolderOfPath(m_pFamily->m_strDatabasePath, folder, true);
-    const bool temporary = m_bTemporaryFamily != 0;
-    CloseFamily();
-    if (temporary)
-        DeleteFolderTree(folder);
+    // A temporary family's folder goes with it (ReleaseOpenFamily).
+    if (family && family == m_pFamily.get())
+        CloseFamily();
 }
 
 bool CFamilySession::EditImportOptions(GEDCOMParser::GedcomImportOptions& options) {
     IDocumentWindows* windows = Windows();
-    return windows && windows->EditImportOptions(options);
+    return windows && windows->EditImportOptions(options) &&
+           GEDCOMParser::CheckGedcomFileToImport(options.pathParts.fullPath);
 }
 
 bool CFamilySession::EditExportOptions(GEDCOMParser::GedcomExportOptions& options, std::wstring* familyName,

@@ -49,15 +49,18 @@ public:
 
     // --- Opening and closing ----------------------------------------------------------------
     // Opens the family folder: the family database is looked for first, so that a folder
-    // without one (text 1180) leaves the open family open; then the open family is closed, the
-    // folder becomes "LastFamily", the family is loaded and its main person becomes the main,
-    // tree and selected person. Unmodified afterwards; false when nothing was opened.
+    // without one (text 1180) leaves the open family open; then the open family may be saved
+    // (SaveModified) and is closed, the folder becomes "LastFamily", the family is loaded and
+    // its main person becomes the main, tree and selected person. Unmodified afterwards; false
+    // when nothing was opened.
     bool OpenFamilyFolder(const std::wstring& folder);
     // Loads the family of m_strFamilyFolder with its family-info file (showWait: in a wait
-    // window); a family that cannot be loaded is reported (text 1187) and closed.
+    // window); a family that cannot be loaded is reported (text 1187) and let go without its
+    // family-info file being written, which would lose what the file holds.
     bool OpenFamilyDatabase(bool showWait);
-    // Writes the family-info file (not for a temporary import family), releases the family
-    // and everything of it, and resets the family state. The family database is not written.
+    // Writes the family-info file (not for a temporary import family; a failure is reported),
+    // releases the family and everything of it, and resets the family state. The family
+    // database is not written.
     void CloseFamily();
     // The per-family values back to their defaults ("LastFamily" stays).
     void ResetFamilyState();
@@ -67,7 +70,8 @@ public:
 
     // --- Creating ---------------------------------------------------------------------------
     // A new family folder from the template database, opened empty: the template is checked
-    // before anything is closed or made, and what was made is removed again on failure.
+    // and the open family may be saved (SaveModified) before anything is closed or made, and
+    // what was made is removed again on failure.
     bool NewFamily(const std::wstring& familyName, const std::wstring& folder);
     // The folder, the family database copied from the template, the album folder "Media" and
     // the family-info file; failures are reported (texts 1180, 1666). The folder is removed
@@ -82,7 +86,8 @@ public:
     ESaveResult Save();
     // Writes every change of the family into its database and, with a path, the family-info
     // file. In read-only mode nothing is written and the result is false, as it is when the
-    // family could not be written; the document then stays modified.
+    // family or its family-info file could not be written (reported, texts 21003, 21004); the
+    // document then stays modified.
     bool SaveDocument(const std::wstring& path);
     // The family-info file of m_strFamilyFolder into the family values (main person id into
     // m_nMainPersonId), and back.
@@ -99,7 +104,8 @@ public:
     // The import command: the import dialog, then the import into the open family or into a
     // new temporary one. The family that took the data, or null.
     CFamily* ImportGEDCOM();
-    // Imports a given file into a new temporary family without the dialog.
+    // Imports a given file into a new temporary family without the dialog; a file that is not
+    // GEDCOM is reported (text 21008) before anything changes.
     CFamily* ImportGEDCOMPath(const std::wstring& path);
     // What the document does with a family that a run filled: links it, chooses and numbers
     // its main person and tells the observers.
@@ -110,6 +116,47 @@ public:
     // Deletes the private folder that holds the temporary import families (without following
     // links); called when the session ends.
     void DeleteTemporaryFolder();
+
+    // --- Commands ---------------------------------------------------------------------------------
+    // The family commands with their questions, choosers and messages (the windows through
+    // IDocumentWindows and the user-interface seam); the wx document's handlers only call them.
+
+    // Before the open family is given up (open, new family, import into a new family, close,
+    // exit): a family with unsaved changes, or an imported one without a folder of its own,
+    // asks Save / Discard / Cancel (texts 21001, 21002). True when the family may go: nothing
+    // to save, saved, or discarded; false when the user cancelled or the save did not happen.
+    bool SaveModified();
+    // Open: the folder picker (text 1182), then OpenFamilyFolder.
+    bool FileOpen();
+    // New family: the new-family dialog, then NewFamily with its folder and name.
+    bool FileNewFamily();
+    // Rename: the rename dialog; a new name marks the family modified.
+    void RenameFamily();
+    // Save: the family is written where it is; an imported or temporary one (or one without
+    // folder) goes through FileSaveAs. False when nothing was saved that should have been.
+    bool FileSave();
+    // Save As: the folder picker (text 1183), then SaveAs.
+    bool FileSaveAs();
+    // Saves the family into folder and goes on there. The folder is checked first: a folder
+    // inside the family's own (or inside the temporary folder) is refused (21005), a folder
+    // that is not empty asks (text 20 for the family's own, else 21). The family folder is
+    // copied there, the family connects to the copy and its changes are written into the copy;
+    // the folder it came from is never written. Every failure is reported and leaves the family
+    // where it was, with its changes still open.
+    bool SaveAs(const std::wstring& folder);
+    // The date check command: conflicts in the big message, else text 1759.
+    void FamilyDateCheck();
+
+    // What the program does once its window is up, decided when the document is made: nothing
+    // while the start assistant is on; else the import of the command line's GEDCOM file, or the
+    // last family when it is to be reopened and its folder is there.
+    enum class EStartAction { None, ImportGedcomFile, OpenLastFamily };
+    EStartAction PrepareNewDocument(const std::wstring& gedcomFile);
+    // The start assistant's choices: 0 the last family, 1 open, 2 import, 3 new family, else
+    // nothing.
+    void DoStartAction(int action);
+    // The document's title (text 1060 with the family's name and the application name).
+    std::wstring GetDocumentTitle() const;
 
     // --- Document operations --------------------------------------------------------------------
     // Each ends in the modified flag (where the family changed) and one change hint.
@@ -162,8 +209,9 @@ public:
     CTriboraOptions& GetOptions() { return m_Options; }
 
     // --- The document side of a GEDCOM run ---------------------------------------------------------
-    // A new family from the template in a private folder: everything that can fail before the
-    // open family is closed is done first. Null when no family could be made.
+    // A new family from the template in a folder of its own inside a private folder: the open
+    // family may be saved first (SaveModified), and everything that can fail is done before it
+    // is closed. Null when no family could be made or the user cancelled.
     CFamily* CreateTemporaryFamily(const std::wstring& familyName) override;
     CFamily* GetOpenFamily() override { return m_pFamily.get(); }
     void DiscardTemporaryFamily(CFamily* family) override;
@@ -207,6 +255,16 @@ public:
 
 private:
     void Notify(EFamilyChange kind, CPerson* person = nullptr);
+    // Releases the family; its family-info file is written first when writeInfo is set.
+    void ReleaseOpenFamily(bool writeInfo);
+    // The new family's first person, who becomes its main person, entered in the person
+    // editor.
+    void EnterFirstPerson();
+    // The recent families of the windows learn of the folder.
+    void AddToRecentFiles(const std::wstring& folder);
+    // Moves the family back to the folder it came from after a Save As that could not finish.
+    void ReturnToFolder(const std::wstring& folder, const std::wstring& database,
+                        const std::wstring& failedCopy, bool removeCopy);
     // The person roles emptied (the family is closed or replaced).
     void ResetPersons();
     // The main person, tree person and selected person become the family's actual person.

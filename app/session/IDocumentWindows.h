@@ -1,14 +1,17 @@
 #pragma once
 // What the family session needs of the windows above it: the option dialogs and the log of a
-// GEDCOM run, the wait cursor and the big message of the date check. The application lends
-// the wx implementation for its whole run (TScopedRegistration<IDocumentWindows>); tests lend
-// recording ones. Without one, dialogs count as cancelled and nothing is shown.
+// GEDCOM run, the wait cursor, the big message of the date check, the folder picker and the
+// dialogs of the family commands. The application lends the wx implementation for its whole
+// run (TScopedRegistration<IDocumentWindows>); tests lend recording ones. Without one, dialogs
+// count as cancelled and nothing is shown.
 
 #include "gedcom/format/GedcomExportOptions.h"
 #include "gedcom/format/GedcomImportOptions.h"
 
 #include <memory>
 #include <string>
+
+class CFamilyNewData;
 
 namespace GEDCOMParser {
 class GedcomLog;
@@ -31,4 +34,25 @@ public:
     // A long text in the big message dialog (which can save it into a file).
     virtual void ShowBigMessage(const std::wstring& title, const std::wstring& heading,
                                 const std::wstring& text) = 0;
+
+    // The folder picker with its title, starting in startFolder; true with an existing folder
+    // in chosen, false when cancelled.
+    virtual bool BrowseForFolder(const std::wstring& title, const std::wstring& startFolder,
+                                 std::wstring& chosen) {
+        (void)title, (void)startFolder, (void)chosen;
+        return false;
+    }
+    // The new-family dialog on its values; true when the user confirmed checked values.
+    virtual bool EditNewFamily(CFamilyNewData& data) {
+        (void)data;
+        return false;
+    }
+    // The rename dialog on the family's name; true with the new name (which may be empty).
+    virtual bool EditFamilyName(std::wstring& name) {
+        (void)name;
+        return false;
+    }
+    // A family folder that was opened, created or saved under a new folder, for the list of
+    // recent families.
+    virtual void AddToRecentFiles(const std::wstring& folder) { (void)folder; }
 };

@@ -14,6 +14,7 @@ enum class EFamilyChange {
     MainPerson,     // another person became the main person; the Sosa numbers are new
     TreePerson,     // the tree starts from another person
     SelectedPerson, // another person is the subject of the person commands
+    FamilyInfo,     // the family's name changed: the caption and the status text
     Reload,         // the family was opened, closed, created or imported: read everything again
 };
 

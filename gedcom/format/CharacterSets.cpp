@@ -1,5 +1,7 @@
 #include "gedcom/format/CharacterSets.h"
 
+#include "model/base/TextComparison.h"
+
 #include "gedcom/format/CodePageTables.h"
 #include "gedcom/format/GEDCOMLineReader.h"
 #include "gedcom/format/TagLines.h"
@@ -329,6 +331,15 @@ std::wstring CharSetNameOfComboIndex(int index) {
     default:
         return {};
     }
+}
+
+int ImportCodePageOfCharSet(const GEDCOMCharSetInfo& charSet) {
+    const int codePage = charSet.codePage;
+    if ((codePage == 0 || codePage == -1) &&
+        (EqualTextNoCase(charSet.name, L"WINDOWS") || EqualTextNoCase(charSet.name, L"ANSI") ||
+         EqualTextNoCase(charSet.name, L"ANSEL")))
+        return CP_WINDOWS_1252;
+    return codePage;
 }
 
 GEDCOMCharSetInfo ReadGEDCOMCharSet(const std::wstring& path) {

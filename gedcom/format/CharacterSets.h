@@ -38,6 +38,10 @@ std::wstring CharSetNameOfComboIndex(int index);
 // The CHAR value of the first record of a file; code page 0 when the file cannot be read or
 // has none. UTF-16 files and byte-order marks are recognised.
 GEDCOMCharSetInfo ReadGEDCOMCharSet(const std::wstring& path);
+// The code page an import takes from what the header says: the known sets' own, Windows-1252
+// for the names "WINDOWS", "ANSI" and "ANSEL" (compared without regard to case) among those the
+// program does not know, else the 0 (no CHAR) or -1 (an unknown set) of the header.
+int ImportCodePageOfCharSet(const GEDCOMCharSetInfo& charSet);
 
 // Bytes up to the first NUL byte to wide text. An unknown code page (0, -1, any other)
 // reads the bytes as UTF-8 when they are valid UTF-8, else as Windows-1252. Invalid bytes

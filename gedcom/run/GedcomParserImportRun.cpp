@@ -123,15 +123,9 @@ CFamily* GedcomParser::ImportGEDCOMFromFile(const std::wstring& folder, const st
     m_importOptions.reimport = 0;
     host->SetLastGedcomFolder(folder);
     m_importOptions.pathParts = SplitFilePath(path);
-    const GEDCOMCharSetInfo charSet = ReadGEDCOMCharSet(path);
-    int codePage = charSet.codePage;
-    if ((codePage == 0 || codePage == -1) &&
-        (EqualTextNoCase(charSet.name, L"WINDOWS") || EqualTextNoCase(charSet.name, L"ANSI") ||
-         EqualTextNoCase(charSet.name, L"ANSEL")))
-        codePage = CP_WINDOWS_1252;
     // A file without a known character set is read as UTF-8 when it is valid UTF-8, else as
     // Windows-1252 (ImportGEDCOM decides), never with a code page that drops every line.
-    m_importOptions.codePage = codePage;
+    m_importOptions.codePage = ImportCodePageOfCharSet(ReadGEDCOMCharSet(path));
     return OnImportGEDCOM(m_importOptions.pathParts.baseName, 1);
 }
 

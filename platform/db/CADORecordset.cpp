@@ -839,5 +839,8 @@ void CADORecordset::RecordError(int code, std::string_view description) {
 
 void CADORecordset::RecordEngineError(int code) {
     sqlite3* db = m_pConnection ? m_pConnection->Handle() : nullptr;
-    RecordError(code, db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+    const std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    RecordError(code, text);
+    if (m_pConnection)
+        m_pConnection->NoteFailure(text);
 }

@@ -43,7 +43,14 @@ public:
     // spells it; empty when there is none or the schema cannot be read.
     std::string FindTableName(std::string_view name) const;
 
+    // The engine's words for the last statement of a recordset that failed on this connection
+    // ("database or disk is full"); they outlive the recordset, so that whoever reports a failed
+    // save can say why. Empty when none failed.
+    const std::string& GetLastFailure() const { return m_strLastFailure; }
+    void NoteFailure(std::string_view text) { m_strLastFailure = text; }
+
 private:
+    std::string m_strLastFailure;
     sqlite3* m_pDb = nullptr;
     bool m_bOpen = false;
     bool m_bReadOnly = false;

@@ -173,9 +173,12 @@ void CDlgWait::SetMessage(const std::wstring& text) {
 void CDlgWait::SetDetailText(const std::wstring& text) {
     m_strDetail = text;
     m_bHideDetail = false;
-    if (m_wndDetail && !m_wndDetail->IsShown())
+    if (!m_wndDetail)
+        return;
+    if (!m_wndDetail->IsShown())
         m_wndDetail->Show();
-    WriteTexts();
+    // Only the count line changes, hundreds of times a pass: the message keeps its wrapped lines.
+    m_wndDetail->SetLabelText(wxString(m_strDetail));
 }
 
 void CDlgWait::HideDetailText() {

@@ -1,5 +1,7 @@
 #include "platform/ui/CStaticProgress.h"
 
+#include <chrono>
+
 #include <algorithm>
 
 #include <wx/dcbuffer.h>
@@ -46,6 +48,20 @@ int CStaticProgress::SetPos(int position) {
     if (position == m_nPos)
         return previous;
     m_nPos = std::min(std::max(position, m_nMin), m_nMax);
+    // Long runs move the bar once per record; only a move the eye can see is painted, and at
+    // most some thirty times a second at once (the message pump paints the rest), as a paint
+    // per record would cost more than the records.
+    wxRect bar(GetClientSize());
+    bar.Deflate(1);
+    if (!bar.IsEmpty() && BarEnd(bar.x, bar.width, m_nMin, m_nMax, previous) ==
+                              BarEnd(bar.x, bar.width, m_nMin, m_nMax, m_nPos))
+        return previous;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - m_lastUpdate < std::chrono::milliseconds(30)) {
+        Refresh();
+        return previous;
+    }
+    m_lastUpdate = now;
     Repaint();
     return previous;
 }

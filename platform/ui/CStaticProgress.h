@@ -2,6 +2,8 @@
 // The progress bar of the wait window: a flat sunken frame with a bar filled in two gradient
 // bands, drawn by the program itself.
 
+#include <chrono>
+
 #include <wx/control.h>
 
 class CStaticProgress : public wxControl {
@@ -48,4 +50,6 @@ private:
     wxColour m_clrRestStart{240, 240, 240};
     wxColour m_clrRestFinish{240, 240, 240};
     int m_nPaintCount = 0;
+    // When SetPos last painted at once.
+    std::chrono::steady_clock::time_point m_lastUpdate;
 };

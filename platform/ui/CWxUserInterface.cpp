@@ -5,6 +5,7 @@
 #include <wx/evtloop.h>
 #include <wx/weakref.h>
 
+#include <chrono>
 #include <optional>
 
 #include "platform/image/CThumbnailCache.h"
@@ -92,6 +93,14 @@ std::unique_ptr<IWaitWindow> CWxUserInterface::CreateWaitWindow() {
 int CWxUserInterface::PumpWaitMessages() {
     if (!wxTheApp)
         return 0;
+    // Long runs pump once per record; a pass through the toolkit costs more than the record
+    // itself. Fifty repaints a second keep the wait window alive, and the input that comes
+    // meanwhile waits for the next pass, which drops it.
+    static std::chrono::steady_clock::time_point s_lastPump;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - s_lastPump < std::chrono::milliseconds(20))
+        return 0;
+    s_lastPump = now;
     wxEventLoopBase* loop = wxEventLoopBase::GetActive();
     // Before the main loop runs (start-up), a loop of its own does the same.
     std::unique_ptr<wxEventLoopBase> temporary;

@@ -1,37 +1,45 @@
+// The start-up and shut-down of the program in this process: the single-document template
+// makes the document with its reference database and the main window; closing the window
+// ends the program and writes the settings file.
+
 #include <gtest/gtest.h>
-#include <wx/init.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 
 #include "app/CMainFrame.h"
 #include "app/CTriboraApp.h"
+#include "app/CTriboraDoc.h"
+#include "tests/app/session/DocumentTestSupport.h"
+#include "tests/support/ScratchFolder.h"
+
+#include <cstdlib>
 
 namespace {
 
-wxTopLevelWindow* FindWindowTitled(const wxString& title) {
-    for (wxWindow* window : wxTopLevelWindows) {
-        auto* top = dynamic_cast<wxTopLevelWindow*>(window);
-        if (top && top->GetTitle() == title)
-            return top;
-    }
-    return nullptr;
-}
-
-TEST(Application, StartsWithTheMainFrameAndEndsWhenItCloses) {
-    auto* app = new CTriboraApp;
-    wxApp::SetInstance(app);
-    int argc = 1;
-    char name[] = "velmora";
-    char* argv[] = {name, nullptr};
-    ASSERT_TRUE(wxEntryStart(argc, argv));
+TEST(Application, StartsWithTheDocumentAndItsFrameAndEndsWhenItCloses) {
+    ScratchFolder folder;
+    folder.WriteFile("settings/Velmora_Settings.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                                      "<Document><Settings StartAssist=\"0\"/></Document>\n");
+    ::setenv("VELMORA_SETTINGS_DIR", (folder / "settings").c_str(), 1);
+    ::setenv("VELMORA_DOCUMENTS_DIR", (folder / "documents").c_str(), 1);
+    ::setenv("VELMORA_NO_SPLASH", "1", 1);
+    auto* app = static_cast<CTriboraApp*>(wxApp::GetInstance());
     ASSERT_TRUE(app->CallOnInit());
 
     EXPECT_EQ(app->GetAppName(), "Velmora 8");
-    wxTopLevelWindow* frame = FindWindowTitled("Velmora 8");
+    auto* frame = dynamic_cast<CMainFrame*>(app->GetTopWindow());
     ASSERT_NE(frame, nullptr);
-    EXPECT_NE(dynamic_cast<CMainFrame*>(frame), nullptr);
+    EXPECT_EQ(app->m_pMainFrame, frame);
     EXPECT_TRUE(frame->IsShown());
-    EXPECT_EQ(app->GetTopWindow(), frame);
+    EXPECT_EQ(frame->GetTitle(), "Velmora 8");
+    CTriboraDoc* document = GetTriboraDoc();
+    ASSERT_NE(document, nullptr);
+    EXPECT_NE(document->GetSession().GetSystemDatabase(), nullptr);
+    EXPECT_EQ(GetCurrentDocument(), &document->GetSession());
+    EXPECT_EQ(document->GetSession().GetFamily(), nullptr) << "no last family";
+    EXPECT_EQ(app->GetPrinterOrientation(), 1);
+    app->SetPrinterOrientation(nullptr, 2);
+    EXPECT_EQ(app->GetPrinterOrientation(), 2);
 
     // Closing the only window ends the main loop; the timer only guards against a hang.
     bool timedOut = false;
@@ -46,10 +54,18 @@ TEST(Application, StartsWithTheMainFrameAndEndsWhenItCloses) {
     guard.Stop();
     EXPECT_FALSE(timedOut);
     EXPECT_TRUE(wxTopLevelWindows.empty());
-
+    EXPECT_EQ(GetTriboraDoc(), nullptr);
+    EXPECT_EQ(GetCurrentDocument(), nullptr);
     app->OnExit();
-    wxEntryCleanup();
-    EXPECT_EQ(wxApp::GetInstance(), nullptr);
+
+    // The settings file was written at the end, with the printing orientation.
+    EXPECT_EQ(XmlAttribute(SettingsFileIn(folder / "settings"), "Settings", "StartAssist"), "0");
+    pugi::xml_document settings;
+    ASSERT_TRUE(settings.load_file(SettingsFileIn(folder / "settings").c_str()));
+    EXPECT_STREQ(settings.document_element().child("Settings").child("Print").attribute("Orient").value(),
+                 "2");
+    for (const char* name : {"VELMORA_SETTINGS_DIR", "VELMORA_DOCUMENTS_DIR", "VELMORA_NO_SPLASH"})
+        ::unsetenv(name);
 }
 
 } // namespace

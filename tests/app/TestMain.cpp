@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/init.h>
+
+#include "app/CTriboraApp.h"
 
 // GTK and fontconfig keep caches alive until the process ends; those are not the program's
 // leaks. Unlike detect_leaks=0 in the default options, this holds when ASAN_OPTIONS asks for
@@ -7,7 +11,27 @@ extern "C" int __lsan_is_turned_off() {
     return 1;
 }
 
+namespace {
+
+// A failed toolkit assertion fails the running test instead of stopping the program.
+void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                  const wxString& msg) {
+    ADD_FAILURE_AT(file.utf8_str().data(), line) << "wx assertion in " << func << ": " << cond << " " << msg;
+}
+
+} // namespace
+
+// The program's application object with a running toolkit; a test that needs the whole
+// start-up runs OnInit itself.
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    wxApp::SetInstance(new CTriboraApp);
+    int wxArgc = 1;
+    char* wxArgv[] = {argv[0], nullptr};
+    if (!wxEntryStart(wxArgc, wxArgv))
+        return 1;
+    wxSetAssertHandler(FailOnAssert);
+    const int result = RUN_ALL_TESTS();
+    wxEntryCleanup();
+    return result;
 }

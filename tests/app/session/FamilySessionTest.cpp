@@ -290,8 +290,17 @@ TEST_F(FamilySessionTest, AnImportGoesIntoAPrivateTemporaryFamily) {
     ASSERT_EQ(::stat(root.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
     EXPECT_EQ(database.parent_path().filename(), "Smith line");
+    ui.Answer(IDNO); // the imported family is not kept
     ASSERT_NE(session->CreateTemporaryFamily(L"../../escape"), nullptr);
     EXPECT_EQ(ToFileSystemPath(session->m_strFamilyDatabase).parent_path().parent_path(), root);
+    EXPECT_FALSE(fs::exists(database.parent_path())) << "a family given up goes with its folder";
+
+    // A second import of a file of the same name takes the plain name once the first is given up.
+    const fs::path escape = ToFileSystemPath(session->m_strFamilyDatabase).parent_path();
+    ui.Answer(IDNO);
+    ASSERT_NE(session->CreateTemporaryFamily(L"../../escape"), nullptr);
+    EXPECT_EQ(ToFileSystemPath(session->m_strFamilyDatabase).parent_path(), escape);
+    EXPECT_TRUE(fs::exists(ToFileSystemPath(session->m_strFamilyDatabase)));
 
     // The old family's info file was written when it closed; the temporary ones go at the end.
     EXPECT_TRUE(fs::exists(CFamilyInfo::GetFamilyInfoPath(familyFolder)));
@@ -505,6 +514,7 @@ TEST_F(FamilySessionTest, AnOpenCloseCycleLeaksNothing) {
     const std::wstring familyFolder = MakeFamily("Berg", {L"Adam", L"Eva", L"Carl"});
     ASSERT_TRUE(session->OpenFamilyFolder(familyFolder));
     session->SetMainPerson(1002);
+    ui.Answer(IDNO); // the changed main person is not kept
     ASSERT_NE(session->ImportGEDCOMPath(Wide(WriteGedcom())), nullptr);
     session->CloseFamily();
     session->RemoveObserver(this);

@@ -29,6 +29,7 @@ protected:
     // does; false when no family came back.
     bool Import(const std::filesystem::path& path) {
         GEDCOMParser::GedcomParser parser;
+        GiveUpOpenFamily();
         CFamily* imported = parser.ImportGEDCOMFromFile(path.parent_path().wstring(), path.wstring());
         if (!imported || imported != family.get())
             return false;

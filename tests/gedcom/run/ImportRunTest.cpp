@@ -39,9 +39,10 @@ TEST_F(ImportRunTest, AnImportIntoANewFamilyEndsWithTheLog) {
 }
 
 TEST_F(ImportRunTest, AFileThatCannotBeReadIsReportedAndLeavesNoFamily) {
+    // Told before anything is made or given up.
     EXPECT_EQ(ImportPath(folder / "missing.ged"), nullptr);
-    EXPECT_EQ(created, 1);
-    EXPECT_EQ(discards, 1);
+    EXPECT_EQ(created, 0);
+    EXPECT_EQ(discards, 0);
     EXPECT_EQ(family, nullptr);
     EXPECT_EQ(logsShown, 0) << "never reported as completed";
     ASSERT_EQ(ui.messages.size(), 1u);
@@ -159,6 +160,7 @@ TEST_F(ImportRunTest, AGivenFileGoesIntoANewFamilyWithTheShortStatistics) {
         const auto file = folder.WriteFile("given/cs.ged", std::string("0 HEAD\n1 CHAR ") + c.charSet +
                                                                "\n0 @I1@ INDI\n1 NAME A /B/\n0 TRLR\n");
         GEDCOMParser::GedcomParser run;
+        GiveUpOpenFamily();
         ASSERT_NE(run.ImportGEDCOMFromFile((folder / "given").wstring(), file.wstring()), nullptr)
             << c.charSet;
         EXPECT_EQ(run.GetImportPathParts().codePage, c.codePage) << c.charSet;

@@ -93,18 +93,34 @@ protected:
         importOptions.currentFamily = current;
         importOptions.statisticsMode = statisticsMode;
         importOptions.codePage = GEDCOMParser::CP_UTF8;
+        if (current == 0)
+            GiveUpOpenFamily();
         parser = std::make_unique<GEDCOMParser::GedcomParser>();
         return parser->OnImportGEDCOM();
     }
     // The family's linking after an import, as the document runs it.
     void InitializeImported() { family->InitializeFamily(0, nullptr); }
-    // Saves the family and opens its folder again.
+    // Saves the family and opens it again from disk: a copy of its folder, since the folder of
+    // an import family goes when that family is given up.
     bool SaveAndReopen() {
         if (!family->Save(nullptr))
             return false;
         std::wstring familyFolder;
         GetFolderOfPath(family->m_strDatabasePath, familyFolder, true);
-        return session.OpenFamilyFolder(familyFolder);
+        const std::filesystem::path copy = folder / ("reopened " + std::to_string(++reopened));
+        std::error_code ec;
+        std::filesystem::copy(ToFileSystemPath(familyFolder), copy, std::filesystem::copy_options::recursive,
+                              ec);
+        if (ec)
+            return false;
+        GiveUpOpenFamily();
+        return session.OpenFamilyFolder(copy.wstring());
+    }
+    // Answers No ahead to the question whether the open family is to be saved before it is
+    // given up, where the session will ask it (a changed family or an unsaved import).
+    void GiveUpOpenFamily() {
+        if (session.IsTemporaryFamily() || session.IsModified())
+            ui.Answer(IDNO);
     }
 
     // --- Counting ------------------------------------------------------------------------------
@@ -136,6 +152,7 @@ protected:
     GEDCOMParser::GedcomImportOptions importOptions;
     std::unique_ptr<GEDCOMParser::GedcomParser> parser;
     bool acceptDialog = true;
+    int reopened = 0;
     int& created = session.created;
     int& discards = session.discards;
     bool& failNewFamily = session.failNewFamily;

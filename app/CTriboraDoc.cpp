@@ -1,0 +1,314 @@
+#include "app/CTriboraDoc.h"
+
+#include <wx/app.h>
+#include <wx/utils.h>
+#include <wx/weakref.h>
+
+#include "app/CDialogNewFamilyName.h"
+#include "app/CFamilyNew.h"
+#include "app/CommandIds.h"
+#include "gedcom/ui/GedcomExportDialog.h"
+#include "gedcom/ui/GedcomImportDialog.h"
+#include "gedcom/ui/GedcomLogDialog.h"
+#include "platform/files/PathHelpers.h"
+#include "platform/ui/CDlgMessageBig.h"
+#include "platform/ui/DialogHelpers.h"
+#include "platform/ui/FolderPicker.h"
+
+wxDEFINE_EVENT(EVT_OPEN_LAST_FAMILY, wxCommandEvent);
+wxDEFINE_EVENT(EVT_LOAD_GEDCOM_FILE, wxCommandEvent);
+
+wxIMPLEMENT_DYNAMIC_CLASS(CTriboraDoc, wxDocument);
+
+wxBEGIN_EVENT_TABLE(CTriboraDoc, wxDocument) EVT_MENU(ID_FILE_NEW, CTriboraDoc::OnNewFamily)
+    EVT_MENU(ID_FAMILY_RENAME, CTriboraDoc::OnRenameFamily) EVT_MENU(ID_FILE_SAVE, CTriboraDoc::OnFileSave)
+        EVT_MENU(ID_FILE_SAVE_AS, CTriboraDoc::OnFileSaveAs) EVT_MENU(ID_FILE_OPEN, CTriboraDoc::OnFileOpen)
+            EVT_MENU(ID_IMPORT_GEDCOM, CTriboraDoc::OnImportGEDCOM)
+                EVT_MENU(ID_EXPORT_GEDCOM, CTriboraDoc::OnExportGEDCOM)
+                    EVT_MENU(ID_FAMILY_DATE_CHECK, CTriboraDoc::OnFamilyDateCheck) wxEND_EVENT_TABLE()
+
+                        namespace {
+
+    std::wstring g_settingsFolder;
+    std::wstring g_startGedcomFile;
+    CTriboraDoc* g_pDocument = nullptr;
+
+} // namespace
+
+CTriboraDoc* GetTriboraDoc() {
+    return g_pDocument;
+}
+
+void CTriboraDoc::SetSettingsFolder(const std::wstring& folder) {
+    g_settingsFolder = folder;
+}
+
+void CTriboraDoc::SetStartGedcomFile(const std::wstring& path) {
+    g_startGedcomFile = path;
+}
+
+CTriboraDoc::CTriboraDoc() : m_pSession(std::make_unique<CFamilySession>(g_settingsFolder)) {
+    g_pDocument = this;
+    m_pSession->AddObserver(this);
+    // The GEDCOM pickers start in the user's documents folder.
+    GetMyDocumentsFolder(m_pSession->m_strGedcomFolder);
+    m_pSession->m_strExportFolder = m_pSession->m_strGedcomFolder;
+    SetTitle(m_pSession->GetDocumentTitle());
+}
+
+CTriboraDoc::~CTriboraDoc() {
+    m_pSession->RemoveObserver(this);
+    m_pSession.reset();
+    while (m_nWaitCursors > 0) {
+        wxEndBusyCursor();
+        --m_nWaitCursors;
+    }
+    if (g_pDocument == this)
+        g_pDocument = nullptr;
+}
+
+wxWindow* CTriboraDoc::GetMainWindow() const {
+    return GetAppMainWnd();
+}
+
+// --- The framework's document ---------------------------------------------------------------------
+
+bool CTriboraDoc::OnNewDocument() {
+    if (!wxDocument::OnNewDocument())
+        return false;
+    CreateCaption();
+    wxWindow* frame = GetMainWindow();
+    if (!m_pSession->GetSystemDatabase() && !m_pSession->OpenSystemDatabase()) {
+        // Without the reference database the program cannot work: it ends once it is up.
+        if (frame) {
+            wxWeakRef<wxWindow> window(frame);
+            frame->CallAfter([window] {
+                if (window)
+                    window->Close(true);
+            });
+        }
+        return true;
+    }
+    switch (m_pSession->PrepareNewDocument(g_startGedcomFile)) {
+    case CFamilySession::EStartAction::ImportGedcomFile:
+        if (frame) {
+            auto* event = new wxCommandEvent(EVT_LOAD_GEDCOM_FILE);
+            event->SetString(g_startGedcomFile);
+            wxQueueEvent(frame, event);
+        }
+        break;
+    case CFamilySession::EStartAction::OpenLastFamily:
+        if (frame) {
+            auto* event = new wxCommandEvent(EVT_OPEN_LAST_FAMILY);
+            event->SetString(m_pSession->m_Options.m_strLastFamily);
+            wxQueueEvent(frame, event);
+        }
+        break;
+    case CFamilySession::EStartAction::None:
+        break;
+    }
+    return true;
+}
+
+bool CTriboraDoc::OnOpenDocument(const wxString& folder) {
+    if (!m_pSession->OpenFamilyFolder(folder.ToStdWstring()))
+        return false;
+    SetFilename(folder, false);
+    return true;
+}
+
+bool CTriboraDoc::OnSaveDocument(const wxString& folder) {
+    return m_pSession->SaveDocument(folder.ToStdWstring());
+}
+
+bool CTriboraDoc::OnSaveModified() {
+    return m_pSession->SaveModified();
+}
+
+bool CTriboraDoc::OnCloseDocument() {
+    // The question has been asked (OnSaveModified): what was not saved is let go.
+    m_pSession->CloseFamily();
+    return wxDocument::OnCloseDocument();
+}
+
+bool CTriboraDoc::Save() {
+    return m_pSession->FileSave();
+}
+
+bool CTriboraDoc::SaveAs() {
+    return m_pSession->FileSaveAs();
+}
+
+bool CTriboraDoc::IsModified() const {
+    return m_pSession && m_pSession->IsModified();
+}
+
+void CTriboraDoc::Modify(bool modified) {
+    if (m_pSession)
+        m_pSession->SetModifiedFlag(modified);
+    wxDocument::Modify(modified);
+}
+
+// --- Commands -----------------------------------------------------------------------------------------
+
+void CTriboraDoc::OnFileOpen(wxCommandEvent&) {
+    m_pSession->FileOpen();
+}
+
+void CTriboraDoc::OnNewFamily(wxCommandEvent&) {
+    m_pSession->FileNewFamily();
+}
+
+void CTriboraDoc::OnRenameFamily(wxCommandEvent&) {
+    m_pSession->RenameFamily();
+}
+
+void CTriboraDoc::OnFileSave(wxCommandEvent&) {
+    m_pSession->FileSave();
+}
+
+void CTriboraDoc::OnFileSaveAs(wxCommandEvent&) {
+    m_pSession->FileSaveAs();
+}
+
+void CTriboraDoc::OnImportGEDCOM(wxCommandEvent&) {
+    m_pSession->ImportGEDCOM();
+}
+
+void CTriboraDoc::OnExportGEDCOM(wxCommandEvent&) {
+    m_pSession->ExportGEDCOM();
+}
+
+void CTriboraDoc::OnFamilyDateCheck(wxCommandEvent&) {
+    m_pSession->FamilyDateCheck();
+}
+
+void CTriboraDoc::ImportGEDCOMPath(const wxString& path) {
+    m_pSession->ImportGEDCOMPath(path.ToStdWstring());
+}
+
+void CTriboraDoc::DoStartAction(int action) {
+    m_pSession->DoStartAction(action);
+}
+
+void CTriboraDoc::CreateCaption() {
+    SetTitle(m_pSession->GetDocumentTitle());
+    if (wxView* view = GetFirstView())
+        view->OnChangeFilename();
+    else if (wxWindow* frame = GetMainWindow())
+        frame->SetLabel(GetCaptionText());
+}
+
+wxString CTriboraDoc::GetCaptionText() const {
+    return m_pSession->GetCaptionText();
+}
+
+void CTriboraDoc::OnFamilyChange(const CFamilyChange& change) {
+    if (change.kind == EFamilyChange::Reload || change.kind == EFamilyChange::FamilyInfo) {
+        if (m_pSession->GetFamily() && !m_pSession->m_strFamilyFolder.empty() &&
+            !m_pSession->IsTemporaryFamily())
+            SetFilename(m_pSession->m_strFamilyFolder, false);
+        CreateCaption();
+    }
+}
+
+// --- The session's windows -----------------------------------------------------------------------------
+
+bool CTriboraDoc::EditImportOptions(GEDCOMParser::GedcomImportOptions& options) {
+    GEDCOMParser::GedcomImportDialog dialog(options, m_pSession->GetFamily() != nullptr,
+                                            m_pSession->m_strGedcomFolder, GetMainWindow());
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    options = dialog.GetOptions();
+    m_pSession->m_strGedcomFolder = dialog.GetLastFolder();
+    return true;
+}
+
+bool CTriboraDoc::EditExportOptions(GEDCOMParser::GedcomExportOptions& options, std::wstring* familyName,
+                                    std::wstring* exportFolder) {
+    GEDCOMParser::GedcomExportDialog dialog(options, familyName, exportFolder, GetMainWindow());
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    options = dialog.GetOptions();
+    return true;
+}
+
+void CTriboraDoc::ShowGedcomLog(const std::shared_ptr<GEDCOMParser::GedcomLog>& log) {
+    GEDCOMParser::GedcomLogDialog dialog(log, GetMainWindow());
+    dialog.ShowModal();
+}
+
+void CTriboraDoc::BeginWaitCursor() {
+    wxBeginBusyCursor();
+    ++m_nWaitCursors;
+}
+
+void CTriboraDoc::EndWaitCursor() {
+    if (m_nWaitCursors <= 0)
+        return;
+    --m_nWaitCursors;
+    wxEndBusyCursor();
+}
+
+void CTriboraDoc::ShowBigMessage(const std::wstring& title, const std::wstring& heading,
+                                 const std::wstring& text) {
+    CDlgMessageBig dialog(GetMainWindow());
+    dialog.SetTexts(title, heading, text);
+    dialog.ShowModal();
+}
+
+bool CTriboraDoc::BrowseForFolder(const std::wstring& title, const std::wstring& startFolder,
+                                  std::wstring& chosen) {
+    wxString path;
+    if (!::BrowseForFolder(startFolder, &path, title, wxString(), GetMainWindow(), true))
+        return false;
+    chosen = path.ToStdWstring();
+    return true;
+}
+
+bool CTriboraDoc::EditNewFamily(CFamilyNewData& data) {
+    CFamilyNew dialog(data, GetMainWindow());
+    return dialog.ShowModal() == wxID_OK;
+}
+
+bool CTriboraDoc::EditFamilyName(std::wstring& name) {
+    CDialogNewFamilyName dialog(name, GetMainWindow());
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    name = dialog.GetFamilyName();
+    return true;
+}
+
+void CTriboraDoc::AddToRecentFiles(const std::wstring& folder) {
+    if (wxDocManager* manager = GetDocumentManager())
+        manager->AddFileToHistory(folder);
+}
+
+// --- The document of the report and chart views ------------------------------------------------
+
+CTriboraOptions* CTriboraDoc::CReportDocument::GetOptions() {
+    return &m_document.GetSession().m_Options;
+}
+
+CFamily* CTriboraDoc::CReportDocument::GetFamily() {
+    return m_document.GetSession().GetFamily();
+}
+
+std::wstring CTriboraDoc::CReportDocument::GetTitle() const {
+    return m_document.GetTitle().ToStdWstring();
+}
+
+void CTriboraDoc::CReportDocument::SetTitle(const std::wstring& title) {
+    // The name of a print job; the main window's caption follows the family alone.
+    m_document.wxDocument::SetTitle(title);
+}
+
+std::wstring CTriboraDoc::CReportDocument::GetFamilyFolder() const {
+    // The private folder of an import family is no place to start a file chooser in.
+    const CFamilySession& session = m_document.GetSession();
+    return session.IsTemporaryFamily() ? std::wstring() : session.m_strFamilyFolder;
+}
+
+std::wstring CTriboraDoc::CReportDocument::GetFamilyName() const {
+    return m_document.GetSession().m_strFamilyName;
+}

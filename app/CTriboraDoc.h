@@ -1,0 +1,120 @@
+#pragma once
+// The program's one document: the wx document of the single-document template, a thin adapter
+// over the family session (app/session), which carries the family and its life cycle without
+// windows. The document adds what needs them: the dialogs, pickers, questions, wait cursor and
+// messages the session asks for (IDocumentWindows), the command handlers, the main window's
+// caption, and the messages to the main window at start-up.
+
+#include <wx/docview.h>
+
+#include "app/session/CFamilySession.h"
+#include "app/session/IDocumentWindows.h"
+#include "app/session/IFamilyObserver.h"
+#include "platform/core/Registry.h"
+#include "reports/core/IReportDocument.h"
+
+#include <memory>
+
+class CTriboraDoc : public wxDocument, public IDocumentWindows, public IFamilyObserver {
+    wxDECLARE_DYNAMIC_CLASS(CTriboraDoc);
+
+public:
+    // The settings file is read from the folder set with SetSettingsFolder (default: the user's
+    // folder); the document becomes the current one.
+    CTriboraDoc();
+    // The session ends: the family is closed, the settings saved, the reference database closed
+    // and the temporary import folders deleted.
+    ~CTriboraDoc() override;
+
+    // Where the next document reads its settings file (empty: the user's folder).
+    static void SetSettingsFolder(const std::wstring& folder);
+    // The GEDCOM file the start-up imports (empty: none).
+    static void SetStartGedcomFile(const std::wstring& path);
+
+    CFamilySession& GetSession() { return *m_pSession; }
+    const CFamilySession& GetSession() const { return *m_pSession; }
+    // What the report and chart views read of the document; handed to every view made.
+    IReportDocument* GetReportDocument() { return &m_reportDocument; }
+
+    // --- The framework's document --------------------------------------------------------------
+    // Opens the reference database (its failure ends the program once start-up is over) and
+    // decides what comes once the main window is up: nothing while the start assistant is on,
+    // else the command line's GEDCOM file or the last family, sent to the main window.
+    bool OnNewDocument() override;
+    // Opens the family folder (the recent families call this).
+    bool OnOpenDocument(const wxString& folder) override;
+    bool OnSaveDocument(const wxString& folder) override;
+    // Save / Discard / Cancel before the family is given up; false stops the close.
+    bool OnSaveModified() override;
+    bool OnCloseDocument() override;
+    bool Save() override;
+    bool SaveAs() override;
+    bool IsModified() const override;
+    void Modify(bool modified) override;
+
+    // --- Commands ---------------------------------------------------------------------------------
+    void OnFileOpen(wxCommandEvent& event);
+    void OnNewFamily(wxCommandEvent& event);
+    void OnRenameFamily(wxCommandEvent& event);
+    void OnFileSave(wxCommandEvent& event);
+    void OnFileSaveAs(wxCommandEvent& event);
+    void OnImportGEDCOM(wxCommandEvent& event);
+    void OnExportGEDCOM(wxCommandEvent& event);
+    void OnFamilyDateCheck(wxCommandEvent& event);
+    // The import of a given file (command line, dropped file) into a new family.
+    void ImportGEDCOMPath(const wxString& path);
+    // The start assistant's choice (0 last family, 1 open, 2 import, 3 new family, 4 nothing).
+    void DoStartAction(int action);
+
+    // The document's title and the main window's caption follow the family.
+    void CreateCaption();
+    // The main window's text: the family's name and the application caption.
+    wxString GetCaptionText() const;
+
+    // --- The session's windows -------------------------------------------------------------------
+    bool EditImportOptions(GEDCOMParser::GedcomImportOptions& options) override;
+    bool EditExportOptions(GEDCOMParser::GedcomExportOptions& options, std::wstring* familyName,
+                           std::wstring* exportFolder) override;
+    void ShowGedcomLog(const std::shared_ptr<GEDCOMParser::GedcomLog>& log) override;
+    void BeginWaitCursor() override;
+    void EndWaitCursor() override;
+    void ShowBigMessage(const std::wstring& title, const std::wstring& heading,
+                        const std::wstring& text) override;
+    bool BrowseForFolder(const std::wstring& title, const std::wstring& startFolder,
+                         std::wstring& chosen) override;
+    bool EditNewFamily(CFamilyNewData& data) override;
+    bool EditFamilyName(std::wstring& name) override;
+    void AddToRecentFiles(const std::wstring& folder) override;
+
+    void OnFamilyChange(const CFamilyChange& change) override;
+
+private:
+    // The document as the report and chart views see it: settings, family, title, folder and
+    // name. (Its title functions would hide the framework's, so it is a part of its own.)
+    class CReportDocument : public IReportDocument {
+    public:
+        explicit CReportDocument(CTriboraDoc& document) : m_document(document) {}
+        CTriboraOptions* GetOptions() override;
+        CFamily* GetFamily() override;
+        std::wstring GetTitle() const override;
+        void SetTitle(const std::wstring& title) override;
+        std::wstring GetFamilyFolder() const override;
+        std::wstring GetFamilyName() const override;
+
+    private:
+        CTriboraDoc& m_document;
+    };
+
+    // The window the start-up messages go to and dialogs belong to.
+    wxWindow* GetMainWindow() const;
+
+    std::unique_ptr<CFamilySession> m_pSession;
+    TScopedRegistration<IDocumentWindows> m_lendWindows{this};
+    int m_nWaitCursors = 0;
+    CReportDocument m_reportDocument{*this};
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+// The one document; null before it is made and after it ends.
+CTriboraDoc* GetTriboraDoc();

@@ -1,0 +1,245 @@
+// The family document as the program holds it: made by the single-document template in the
+// main window, it opens the reference database, sends the start-up's first action to the main
+// window, carries out the commands the main window routes to it, keeps the caption in step and
+// asks before a changed family is closed. Its dialogs are answered by recording windows, and a
+// few runs go through its own dialogs.
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/docview.h>
+#include <wx/textctrl.h>
+
+#include "app/CDialogNewFamilyName.h"
+#include "app/CFamilyNew.h"
+#include "app/CMainFrame.h"
+#include "app/CTriboraDoc.h"
+#include "app/CTriboraTreeView.h"
+#include "app/CommandIds.h"
+#include "app/session/CFamilyNewData.h"
+#include "model/family/CFamily.h"
+#include "tests/app/session/DocumentTestSupport.h"
+#include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/RecordingUserInterface.h"
+#include "tests/support/ScratchFolder.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::wstring Wide(const fs::path& path) {
+    return path.wstring();
+}
+
+class TriboraDocTest : public ::testing::Test {
+protected:
+    void SetUp() override { CTriboraDoc::SetSettingsFolder(Wide(folder / "settings")); }
+    void TearDown() override {
+        lentWindows.reset();
+        Stop();
+        CTriboraDoc::SetSettingsFolder({});
+        CTriboraDoc::SetStartGedcomFile({});
+    }
+    // The end of the program's part: the main window closes the document, goes, and the
+    // manager with it.
+    void Stop() {
+        if (frame)
+            frame->Close(true);
+        frame = nullptr;
+        // The window is deleted only now; until then it would still route to its manager.
+        wxTheApp->ProcessIdle();
+        for (wxWindow* window : wxTopLevelWindows)
+            ASSERT_EQ(dynamic_cast<CMainFrame*>(window), nullptr) << "the main window lives on";
+        delete manager;
+        manager = nullptr;
+    }
+
+    void WriteSettings(const std::string& attributes) {
+        folder.WriteFile("settings/Velmora_Settings.xml",
+                         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Document><Settings " + attributes +
+                             "/></Document>\n");
+    }
+    // The start-up's part: the template, the main window, the new document.
+    void Start() {
+        manager = new wxDocManager;
+        manager->SetMaxDocsOpen(1);
+        new wxDocTemplate(manager, "Family", "*", "", "", "Family", "Tree", CLASSINFO(CTriboraDoc),
+                          CLASSINFO(CTriboraTreeView));
+        frame = new CMainFrame(manager);
+        wxTheApp->SetTopWindow(frame);
+        frame->Bind(EVT_OPEN_LAST_FAMILY,
+                    [this](wxCommandEvent& event) { sent.push_back(L"open " + event.GetString()); });
+        frame->Bind(EVT_LOAD_GEDCOM_FILE,
+                    [this](wxCommandEvent& event) { sent.push_back(L"load " + event.GetString()); });
+        document = dynamic_cast<CTriboraDoc*>(manager->CreateNewDocument());
+        ASSERT_NE(document, nullptr);
+        wxTheApp->ProcessPendingEvents();
+    }
+    // The document's dialogs answered from now on by the recording windows.
+    void RecordWindows() { lentWindows.emplace(&windows); }
+    // A command from the main window, routed as the window routes it.
+    bool Command(int id) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        return frame->ProcessWindowEvent(event);
+    }
+    CFamilySession& Session() { return document->GetSession(); }
+
+    ScratchFolder folder;
+    RecordingUserInterface ui;
+    RecordingDocumentWindows windows;
+    std::optional<TScopedRegistration<IDocumentWindows>> lentWindows;
+    wxDocManager* manager = nullptr;
+    CMainFrame* frame = nullptr;
+    CTriboraDoc* document = nullptr;
+    std::vector<wxString> sent;
+};
+
+TEST_F(TriboraDocTest, TheNewDocumentOpensTheReferenceDatabaseAndSendsTheFirstAction) {
+    fs::create_directories(folder / "Berg");
+    WriteSettings("StartAssist=\"0\" LastFamily=\"" + (folder / "Berg").string() + "\"");
+    Start();
+    EXPECT_NE(Session().GetSystemDatabase(), nullptr);
+    EXPECT_EQ(GetTriboraDoc(), document);
+    EXPECT_EQ(document->GetTitle(), "Familie   - Velmora 8");
+    EXPECT_EQ(frame->GetTitle(), "Velmora 8");
+    EXPECT_EQ(sent, std::vector<wxString>{"open " + Wide(folder / "Berg")});
+}
+
+TEST_F(TriboraDocTest, TheCommandLinesFileComesBeforeTheLastFamilyAndTheAssistantBeforeBoth) {
+    fs::create_directories(folder / "Berg");
+    WriteSettings("StartAssist=\"0\" LastFamily=\"" + (folder / "Berg").string() + "\"");
+    CTriboraDoc::SetStartGedcomFile(L"/data/Royal92.ged");
+    Start();
+    EXPECT_EQ(sent, std::vector<wxString>{"load /data/Royal92.ged"});
+    Stop();
+
+    sent.clear();
+    WriteSettings("StartAssist=\"1\" LastFamily=\"" + (folder / "Berg").string() + "\"");
+    Start();
+    EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(TriboraDocTest, TheMainWindowsCommandsDriveTheFamilyAndItsCaption) {
+    WriteSettings("StartAssist=\"0\"");
+    Start();
+    RecordWindows();
+    // New family.
+    windows.newFamilies.push_back({L"Berg", L"Berg", Wide(folder / "families")});
+    EXPECT_TRUE(Command(ID_FILE_NEW));
+    const fs::path berg = folder / "families" / "Berg";
+    EXPECT_EQ(PersonRowsOnDisk(berg), 0);
+    EXPECT_EQ(frame->GetTitle(), "Berg - Velmora 8");
+    EXPECT_EQ(document->GetTitle(), "Familie Berg  - Velmora 8");
+    EXPECT_EQ(windows.recent, std::vector<std::wstring>{Wide(berg)});
+
+    // A change, then save.
+    Session().AddPerson(Session().GetFamily()->CreatePerson(L"Adam", L"Berg", GENDER_MALE));
+    EXPECT_TRUE(document->IsModified());
+    EXPECT_TRUE(Command(ID_FILE_SAVE));
+    EXPECT_FALSE(document->IsModified());
+    EXPECT_EQ(PersonRowsOnDisk(berg), 1);
+
+    // Rename: the caption follows, the name is saved with the next save.
+    windows.names.push_back(L"The Bergs");
+    EXPECT_TRUE(Command(ID_FAMILY_RENAME));
+    EXPECT_EQ(frame->GetTitle(), "The Bergs - Velmora 8");
+    EXPECT_TRUE(document->IsModified());
+    EXPECT_TRUE(Command(ID_FILE_SAVE));
+    EXPECT_EQ(XmlAttribute(InfoFileOf(berg), "", "Name"), "The Bergs");
+
+    // Import of a file into a new family, then Save As into a folder of its own.
+    const auto gedcom =
+        folder.WriteFile("Smith line.ged", "0 HEAD\n0 @I1@ INDI\n1 NAME Ann /Smith/\n0 TRLR\n");
+    document->ImportGEDCOMPath(Wide(gedcom));
+    EXPECT_EQ(frame->GetTitle(), "Smith line - Velmora 8");
+    // The report views see the imported family, but no folder to start a file chooser in.
+    IReportDocument* report = document->GetReportDocument();
+    EXPECT_EQ(report->GetFamily(), Session().GetFamily());
+    EXPECT_EQ(report->GetOptions(), &Session().m_Options);
+    EXPECT_EQ(report->GetFamilyName(), L"Smith line");
+    EXPECT_EQ(report->GetFamilyFolder(), L"");
+    report->SetTitle(L"Smith line - Velmora 8");
+    EXPECT_EQ(report->GetTitle(), L"Smith line - Velmora 8");
+    EXPECT_EQ(frame->GetTitle(), "Smith line - Velmora 8") << "the caption stays the family's";
+    windows.folders.push_back(Wide(folder / "families" / "Smith"));
+    EXPECT_TRUE(Command(ID_FILE_SAVE_AS));
+    EXPECT_EQ(PersonRowsOnDisk(folder / "families" / "Smith"), 1);
+    EXPECT_EQ(fs::path(report->GetFamilyFolder()).lexically_normal(),
+              (folder / "families" / "Smith").lexically_normal());
+
+    // Recent families through the document's own windows.
+    lentWindows.reset();
+    document->AddToRecentFiles(Wide(berg));
+    EXPECT_EQ(manager->GetHistoryFilesCount(), 1u);
+    RecordWindows();
+
+    // Open through the picker; the date check.
+    windows.folders.push_back(Wide(berg));
+    EXPECT_TRUE(Command(ID_FILE_OPEN));
+    EXPECT_EQ(frame->GetTitle(), "The Bergs - Velmora 8");
+    ui.messages.clear();
+    EXPECT_TRUE(Command(ID_FAMILY_DATE_CHECK));
+    ASSERT_EQ(ui.messages.size(), 1u);
+}
+
+TEST_F(TriboraDocTest, ClosingTheMainWindowAsksAboutAChangedFamilyAndCancelKeepsItOpen) {
+    WriteSettings("StartAssist=\"0\"");
+    Start();
+    RecordWindows();
+    windows.newFamilies.push_back({L"Berg", L"Berg", Wide(folder / "families")});
+    ASSERT_TRUE(Command(ID_FILE_NEW));
+    Session().AddPerson(Session().GetFamily()->CreatePerson(L"Adam", L"Berg", GENDER_MALE));
+
+    ui.Answer(IDCANCEL);
+    EXPECT_FALSE(frame->Close()) << "the close was stopped";
+    EXPECT_NE(Session().GetFamily(), nullptr);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].flags & MB_TYPEMASK, static_cast<unsigned>(MB_YESNOCANCEL));
+
+    // The document's own windows again, as it ends with them.
+    lentWindows.reset();
+    ui.Answer(IDYES);
+    EXPECT_TRUE(frame->Close());
+    Stop();
+    EXPECT_EQ(PersonRowsOnDisk(folder / "families" / "Berg"), 1) << "saved before the window closed";
+    EXPECT_EQ(XmlAttribute(SettingsFileIn(folder / "settings"), "Settings", "LastFamily"),
+              (folder / "families" / "Berg").string());
+}
+
+// The document's own dialogs, confirmed as a user would.
+TEST_F(TriboraDocTest, TheRenameAndNewFamilyDialogsHandTheirValuesToTheSession) {
+    WriteSettings("StartAssist=\"0\"");
+    Start();
+    const auto confirm = [](auto* dialogType, std::function<void(wxDialog*)> fill) {
+        wxTheApp->CallAfter([fill] {
+            for (wxWindow* window : wxTopLevelWindows)
+                if (auto* dialog = dynamic_cast<std::remove_pointer_t<decltype(dialogType)>*>(window);
+                    dialog && dialog->IsModal())
+                    fill(dialog);
+        });
+    };
+    confirm(static_cast<CFamilyNew*>(nullptr), [this](wxDialog* dialog) {
+        auto* family = static_cast<CFamilyNew*>(dialog);
+        family->GetNameField()->ChangeValue("Tal");
+        family->NameFocusLost();
+        EXPECT_EQ(family->GetFolderNameField()->GetValue(), "Tal");
+        family->TakeParentFolder(Wide(folder / "families"));
+        family->Confirm();
+    });
+    EXPECT_TRUE(Session().FileNewFamily());
+    EXPECT_TRUE(fs::exists(folder / "families" / "Tal" / "Triborie.mdb"));
+
+    confirm(static_cast<CDialogNewFamilyName*>(nullptr), [](wxDialog* dialog) {
+        auto* rename = static_cast<CDialogNewFamilyName*>(dialog);
+        EXPECT_EQ(rename->GetNameField()->GetValue(), "Tal");
+        rename->GetNameField()->ChangeValue("Tal family");
+        rename->EndModal(wxID_OK);
+    });
+    Session().RenameFamily();
+    EXPECT_EQ(Session().m_strFamilyName, L"Tal family");
+    EXPECT_EQ(frame->GetTitle(), "Tal family - Velmora 8");
+}
+
+} // namespace
