@@ -177,4 +177,23 @@ inline constexpr int Unnamed32872 = 32872;
 inline constexpr int Unnamed32940 = 32940;
 inline constexpr int Unnamed32957 = 32957;
 
+// Menu items take ids below 32767 only, and most command ids lie above. A menu item carries
+// the command's menu id; the main frame turns it back into the command id before any handler
+// sees the command, so handlers always bind the command ids above. Ids below 4999 stay as
+// they are; 32768 to 35000 become 12768 to 15000, 57344 to 59999 become 17344 to 19999.
+constexpr int MenuIdOf(int command) {
+    if (command >= 32768 && command <= 35000)
+        return command - 20000;
+    if (command >= 57344 && command <= 59999)
+        return command - 40000;
+    return command;
+}
+constexpr int CommandOfMenuId(int menuId) {
+    if (menuId >= 12768 && menuId <= 15000)
+        return menuId + 20000;
+    if (menuId >= 17344 && menuId <= 19999)
+        return menuId + 40000;
+    return menuId;
+}
+
 } // namespace Cmd

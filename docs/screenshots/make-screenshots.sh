@@ -3,11 +3,13 @@
 # display scaling, on a virtual display with a window manager (openbox when installed). Needs a
 # built tree (default build/) with the GUI test programs, xvfb-run and ImageMagick's import:
 #     bash docs/screenshots/make-screenshots.sh [build folder]
+# The main window's pictures import royal92.ged from the corpus beside the sources; set
+# VELMORA_CORPUS_DIR when it lies elsewhere.
 set -e
 here="$(cd "$(dirname "$0")" && pwd)"
 bin="$(cd "${1:-$here/../../build}" && pwd)/bin"
 for scale in 1 2; do
-    for program in test_platform_ui test_dialogs; do
+    for program in test_platform_ui test_dialogs test_app_frame; do
         [ -x "$bin/$program" ] || continue
         GDK_SCALE=$scale VELMORA_SCREENSHOT_DIR="$here" VELMORA_SCREENSHOT_SUFFIX="-${scale}00" \
             xvfb-run -a -s "-screen 0 2800x1800x24" bash -c '
