@@ -205,7 +205,7 @@ const CommandInfo kRelativeRemoveRow =
     Row(Cmd::RelativeListFirst, P::None, R::PersonCommand, kNotYet).Text(0);
 
 bool HasKnownFamily(const CommandContext& context) {
-    return context.document && context.family && context.knownPersons > 0;
+    return context.document && context.family && context.knownPerson;
 }
 
 bool IsRemoveListItem(int id) {

@@ -84,7 +84,7 @@ struct CommandInfo {
 struct CommandContext {
     bool document = false;    // a document (family session) exists
     bool family = false;      // a family is loaded
-    int knownPersons = 0;     // persons neither deleted nor unknown
+    bool knownPerson = false; // the family has a person neither deleted nor unknown
     bool familyNamed = false; // the family's name is not empty
     bool readOnly = false;
     bool familyFolder = false;    // the family has a folder

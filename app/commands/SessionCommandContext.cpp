@@ -1,12 +1,16 @@
 #include "app/commands/SessionCommandContext.h"
 
 #include "app/session/CFamilySession.h"
+#include "model/family/CFamily.h"
 #include "model/reference/CDatabaseSystemFamily.h"
 
 void FillDocumentState(CommandContext& context, CFamilySession* session) {
     context.document = session != nullptr;
     context.family = session && session->GetPersons() != nullptr;
-    context.knownPersons = session ? session->GetKnownPersonCount() : 0;
+    // The first known person stands at the front; counting them all would cost a pass over the
+    // family on every idle time.
+    CFamily* family = session ? session->GetFamily() : nullptr;
+    context.knownPerson = family && family->GetFirstKnownPerson() != nullptr;
     context.familyNamed = session && !session->m_strFamilyName.empty();
     context.readOnly = session && session->IsReadOnly();
     context.familyFolder = session && !session->m_strFamilyFolder.empty();

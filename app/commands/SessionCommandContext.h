@@ -5,8 +5,8 @@
 
 class CFamilySession;
 
-// Fills what the rules read of the document: whether there is one, its family, the number of
-// known persons, the family's name and folder, read-only mode, the tree person, the tree
+// Fills what the rules read of the document: whether there is one, its family, whether it has
+// a known person, the family's name and folder, read-only mode, the tree person, the tree
 // settings and the reference database's background pictures. Without a session everything of
 // the document reads as absent.
 void FillDocumentState(CommandContext& context, CFamilySession* session);

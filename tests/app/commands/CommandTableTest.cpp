@@ -24,7 +24,7 @@ CommandContext NoFamily() {
 CommandContext WithFamily() {
     CommandContext context = NoFamily();
     context.family = true;
-    context.knownPersons = 12;
+    context.knownPerson = true;
     context.familyNamed = true;
     context.familyFolder = true;
     context.treePerson = true;
@@ -89,7 +89,7 @@ TEST(CommandTable, StatesWithoutFamilyWithFamilyReadOnlyAndFocusInTheIndividualL
 TEST(CommandTable, TheRulesThemselves) {
     // A family with no known person counts as none.
     CommandContext empty = WithFamily();
-    empty.knownPersons = 0;
+    empty.knownPerson = false;
     EXPECT_FALSE(IsRuleMet(ECommandRule::FamilyNoPreview, empty));
     EXPECT_TRUE(IsRuleMet(ECommandRule::FamilyNamed, empty));
     // In the preview: new, open, import, rename and the zoom slider are disabled.
