@@ -683,29 +683,21 @@ void CMainFrame::OnPaneChanged() {
 }
 
 void CMainFrame::ShowPersonView() {
-    wxWindow* page = GetPaneWindow(kPersonPaneId);
-    if (!page)
-        return;
-    wxAuiPaneInfo& pane = m_aui.GetPane(m_pPanes);
-    if (pane.IsShown() && m_pPanes->GetCurrentPage() == page)
-        return;
-    m_nLastPaneId = kPersonPaneId;
-    const int index = m_pPanes->GetPageIndex(page);
-    if (index == wxNOT_FOUND)
-        return;
-    m_pPanes->SetSelection(static_cast<size_t>(index));
-    pane.Show();
-    OnPaneChanged();
+    ShowPane(kPersonPaneId);
 }
 
 void CMainFrame::ShowIndividualView() {
-    wxWindow* page = GetPaneWindow(kIndividualPaneId);
+    ShowPane(kIndividualPaneId);
+}
+
+void CMainFrame::ShowPane(int paneId) {
+    wxWindow* page = GetPaneWindow(paneId);
     if (!page)
         return;
     wxAuiPaneInfo& pane = m_aui.GetPane(m_pPanes);
     if (pane.IsShown() && m_pPanes->GetCurrentPage() == page)
         return;
-    m_nLastPaneId = kIndividualPaneId;
+    m_nLastPaneId = paneId;
     const int index = m_pPanes->GetPageIndex(page);
     if (index == wxNOT_FOUND)
         return;
@@ -966,15 +958,30 @@ void CMainFrame::FillRelativeMenus(wxMenu& menu, int first) {
 
 // --- The quick access toolbar's menus ------------------------------------------------------------
 
-wxMenu* CMainFrame::CreateQuickAccessMenu() {
-    auto* menu = new wxMenu(Caption(TextId::QuickAccessCustomize));
-    // The defaults and whatever else the toolbar holds, each to be shown or taken away.
+std::vector<int> CMainFrame::OfferedQuickAccessCommands() const {
     std::vector<int> offered;
     for (const QuickAccessCommand& command : GetQuickAccessDefaults())
         offered.push_back(command.id);
     for (int id : m_quickAccess)
         if (std::find(offered.begin(), offered.end(), id) == offered.end())
             offered.push_back(id);
+    return offered;
+}
+
+void CMainFrame::AppendToolbarPlaceItems(wxMenu& menu, int belowText, int aboveText) const {
+    if (m_bQuickAccessOnTop)
+        menu.Append(kMenuShowBelow, Caption(belowText));
+    else
+        menu.Append(kMenuShowAbove, Caption(aboveText));
+    menu.AppendCheckItem(kMenuMinimize, Caption(m_pRibbon->IsMinimized() ? TextId::RibbonMinimizedItem
+                                                                         : TextId::RibbonMinimizeItem));
+    menu.Check(kMenuMinimize, m_pRibbon->IsMinimized());
+}
+
+wxMenu* CMainFrame::CreateQuickAccessMenu() {
+    auto* menu = new wxMenu(Caption(TextId::QuickAccessCustomize));
+    // The defaults and whatever else the toolbar holds, each to be shown or taken away.
+    const std::vector<int> offered = OfferedQuickAccessCommands();
     for (std::size_t i = 0; i < offered.size(); ++i) {
         const int id = kMenuToggleFirst + static_cast<int>(i);
         menu->AppendCheckItem(id, wxString(GetCommandCaption(*FindCommand(offered[i]))));
@@ -982,13 +989,7 @@ wxMenu* CMainFrame::CreateQuickAccessMenu() {
                     std::find(m_quickAccess.begin(), m_quickAccess.end(), offered[i]) != m_quickAccess.end());
     }
     menu->AppendSeparator();
-    if (m_bQuickAccessOnTop)
-        menu->Append(kMenuShowBelow, Caption(TextId::QuickAccessShowBelowShort));
-    else
-        menu->Append(kMenuShowAbove, Caption(TextId::QuickAccessShowAboveShort));
-    menu->AppendCheckItem(kMenuMinimize, Caption(m_pRibbon->IsMinimized() ? TextId::RibbonMinimizedItem
-                                                                          : TextId::RibbonMinimizeItem));
-    menu->Check(kMenuMinimize, m_pRibbon->IsMinimized());
+    AppendToolbarPlaceItems(*menu, TextId::QuickAccessShowBelowShort, TextId::QuickAccessShowAboveShort);
     return menu;
 }
 
@@ -999,13 +1000,7 @@ wxMenu* CMainFrame::CreateRibbonButtonMenu(int commandId) {
     else
         menu->Append(kMenuQuickAccessRemove, Caption(TextId::QuickAccessRemove));
     menu->AppendSeparator();
-    if (m_bQuickAccessOnTop)
-        menu->Append(kMenuShowBelow, Caption(TextId::QuickAccessShowBelow));
-    else
-        menu->Append(kMenuShowAbove, Caption(TextId::QuickAccessShowAbove));
-    menu->AppendCheckItem(kMenuMinimize, Caption(m_pRibbon->IsMinimized() ? TextId::RibbonMinimizedItem
-                                                                          : TextId::RibbonMinimizeItem));
-    menu->Check(kMenuMinimize, m_pRibbon->IsMinimized());
+    AppendToolbarPlaceItems(*menu, TextId::QuickAccessShowBelow, TextId::QuickAccessShowAbove);
     return menu;
 }
 
@@ -1029,12 +1024,7 @@ void CMainFrame::OnQuickAccessMenuCommand(int menuId, int commandId) {
         Layout();
         return;
     default: {
-        std::vector<int> offered;
-        for (const QuickAccessCommand& command : GetQuickAccessDefaults())
-            offered.push_back(command.id);
-        for (int id : m_quickAccess)
-            if (std::find(offered.begin(), offered.end(), id) == offered.end())
-                offered.push_back(id);
+        const std::vector<int> offered = OfferedQuickAccessCommands();
         const int index = menuId - kMenuToggleFirst;
         if (index < 0 || index >= static_cast<int>(offered.size()))
             return;

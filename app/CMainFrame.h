@@ -157,11 +157,17 @@ private:
     void ApplyAccelerators();
     void DoUpdateCommand(wxUpdateUIEvent& event);
     void OnQuickAccessMenuCommand(int menuId, int commandId);
+    // The commands the toolbar's menu offers: its defaults, then the others it holds.
+    std::vector<int> OfferedQuickAccessCommands() const;
+    // Where the toolbar stands and whether the ribbon is minimised, as items of a menu.
+    void AppendToolbarPlaceItems(wxMenu& menu, int belowText, int aboveText) const;
     void OnClose(wxCloseEvent& event);
     void OnZoomSlider();
     void OnGenerationsSlider();
     void OnZoomTyped();
     void OnPaneChanged();
+    // Brings the pane's tab to front and shows the docking pane (when it is not in front already).
+    void ShowPane(int paneId);
     void OnDropFiles(wxDropFilesEvent& event);
     IFramePersonPane* Pane(int paneId) const;
 

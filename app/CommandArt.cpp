@@ -48,29 +48,13 @@ public:
     }
     void Stroke(std::initializer_list<std::pair<double, double>> points, const wxColour& colour,
                 double width = 0) {
-        wxGraphicsPath path = m_gc.CreatePath();
-        bool first = true;
-        for (auto [x, y] : points) {
-            if (first)
-                path.MoveToPoint(X(x), X(y));
-            else
-                path.AddLineToPoint(X(x), X(y));
-            first = false;
-        }
+        wxGraphicsPath path = Path(points);
         m_gc.SetPen(wxPen(colour, width > 0 ? X(width) : Line()));
         m_gc.StrokePath(path);
     }
     void Polygon(std::initializer_list<std::pair<double, double>> points, const wxColour& fill,
                  const wxColour& line) {
-        wxGraphicsPath path = m_gc.CreatePath();
-        bool first = true;
-        for (auto [x, y] : points) {
-            if (first)
-                path.MoveToPoint(X(x), X(y));
-            else
-                path.AddLineToPoint(X(x), X(y));
-            first = false;
-        }
+        wxGraphicsPath path = Path(points);
         path.CloseSubpath();
         Brush(fill);
         Pen(line);
@@ -181,6 +165,19 @@ public:
 
 private:
     double X(double v) const { return v * m_s; }
+    // The points joined by lines, open.
+    wxGraphicsPath Path(std::initializer_list<std::pair<double, double>> points) {
+        wxGraphicsPath path = m_gc.CreatePath();
+        bool first = true;
+        for (auto [x, y] : points) {
+            if (first)
+                path.MoveToPoint(X(x), X(y));
+            else
+                path.AddLineToPoint(X(x), X(y));
+            first = false;
+        }
+        return path;
+    }
     void Brush(const wxColour& colour) {
         m_gc.SetBrush(colour.Alpha() == 0 ? *wxTRANSPARENT_BRUSH : wxBrush(colour));
     }

@@ -23,15 +23,6 @@ const IntAttribute<PanePlacement> kPaneAttributes[] = {
     {L"PinState", &PanePlacement::pinState},
 };
 
-RECT MakeRect(int left, int top, int right, int bottom) {
-    RECT rect;
-    rect.left = left;
-    rect.top = top;
-    rect.right = right;
-    rect.bottom = bottom;
-    return rect;
-}
-
 void WriteRectChild(XMLNode& parent, const wchar_t* name, const RECT& rect) {
     if (XMLNode* child = parent.AddChild(name, XML_NODE_ELEMENT)) {
         WriteIntUnlessUnset(*child, L"left", rect.left);
@@ -86,8 +77,8 @@ private:
 } // namespace
 
 RibbonSettingsState::RibbonSettingsState() {
-    pane.rectRecentFloat = MakeRect(10, 10, 110, 110);
-    pane.rectRecentDocked = MakeRect(0, 0, 1280, 143);
+    pane.rectRecentFloat = RECT{10, 10, 110, 110};
+    pane.rectRecentDocked = RECT{0, 0, 1280, 143};
     pane.recentFrameAlignment = 4096;
     pane.recentRowIndex = 0;
     pane.isFloating = 0;

@@ -28,15 +28,6 @@ std::unique_ptr<XMLDocument> ThroughFile(XMLDocument& document) {
     return std::make_unique<XMLDocument>(path);
 }
 
-RECT Rect(int left, int top, int right, int bottom) {
-    RECT rect;
-    rect.left = left;
-    rect.top = top;
-    rect.right = right;
-    rect.bottom = bottom;
-    return rect;
-}
-
 TEST(RibbonSettings, RoundTripKeepsEveryValue) {
     auto document = Document("<Document><Settings/></Document>");
     RibbonSettingsState state;
@@ -45,8 +36,8 @@ TEST(RibbonSettings, RoundTripKeepsEveryValue) {
     state.isMinimized = 1;
     state.quickAccessCommands = {57603, 0, 57600, 32827}; // a separator among them
     state.pane.id = 59398;
-    state.pane.rectRecentDocked = Rect(0, 0, 1100, 120);
-    state.pane.rectRecentFloat = Rect(20, 30, 220, 130);
+    state.pane.rectRecentDocked = RECT{0, 0, 1100, 120};
+    state.pane.rectRecentFloat = RECT{20, 30, 220, 130};
     state.pane.mruWidth = 900;
     ASSERT_TRUE(SaveRibbonSettings(document.get(), state));
 
@@ -59,8 +50,8 @@ TEST(RibbonSettings, RoundTripKeepsEveryValue) {
     EXPECT_TRUE(loaded.hasQuickAccessCommands);
     EXPECT_EQ(loaded.quickAccessCommands, (std::vector<int>{57603, 57600, 32827}));
     EXPECT_EQ(loaded.pane.id, 59398);
-    EXPECT_EQ(loaded.pane.rectRecentDocked, Rect(0, 0, 1100, 120));
-    EXPECT_EQ(loaded.pane.rectRecentFloat, Rect(20, 30, 220, 130));
+    EXPECT_EQ(loaded.pane.rectRecentDocked, (RECT{0, 0, 1100, 120}));
+    EXPECT_EQ(loaded.pane.rectRecentFloat, (RECT{20, 30, 220, 130}));
     EXPECT_EQ(loaded.pane.mruWidth, 900);
     EXPECT_EQ(loaded.pane.recentFrameAlignment, 4096);
     EXPECT_EQ(loaded.pane.isVisible, 1);
@@ -115,9 +106,9 @@ TEST(RibbonSettings, ReadingDefaults) {
     EXPECT_EQ(state.quickAccessOnTop, 1);
     EXPECT_EQ(state.isMinimized, 0);
     EXPECT_FALSE(state.hasQuickAccessCommands);
-    EXPECT_EQ(state.pane.rectRecentFloat, Rect(10, 10, 110, 110));
+    EXPECT_EQ(state.pane.rectRecentFloat, (RECT{10, 10, 110, 110}));
     // A docked right or bottom of 0 takes the default size.
-    EXPECT_EQ(state.pane.rectRecentDocked, Rect(3, 0, 1280, 143));
+    EXPECT_EQ(state.pane.rectRecentDocked, (RECT{3, 0, 1280, 143}));
     EXPECT_EQ(state.pane.mruWidth, 32767);
     EXPECT_EQ(state.pane.isVisible, 1);
 }
@@ -129,7 +120,7 @@ TEST(StatusBarSettings, HiddenElementsAndThePaneRoundTrip) {
     state.hiddenElements = {32907, 0, 32911};
     state.pane.id = 59393;
     state.pane.isVisible = 0;
-    state.pane.rectRecentDocked = Rect(0, 700, 1100, 724);
+    state.pane.rectRecentDocked = RECT{0, 700, 1100, 724};
     state.pane.recentRowIndex = 2;
     ASSERT_TRUE(SaveStatusBarState(node, state, 59393));
     XMLNode* element = node->FindChild(L"StatusBar");
@@ -148,7 +139,7 @@ TEST(StatusBarSettings, HiddenElementsAndThePaneRoundTrip) {
     EXPECT_TRUE(loaded.hasPane);
     EXPECT_EQ(loaded.pane.isVisible, 0);
     EXPECT_EQ(loaded.pane.id, 59393);
-    EXPECT_EQ(loaded.pane.rectRecentDocked, Rect(0, 700, 1100, 724));
+    EXPECT_EQ(loaded.pane.rectRecentDocked, (RECT{0, 700, 1100, 724}));
     EXPECT_EQ(loaded.pane.recentRowIndex, 2);
     EXPECT_EQ(loaded.pane.pinState, 0);
 }
