@@ -729,7 +729,7 @@ void CMainFrame::SetPreviewMode(bool preview) {
 void CMainFrame::UpdateFrameTitle() {
     CFamilySession* session = m_pSession;
     const std::wstring title =
-        session && session->GetPersons() ? session->GetCaptionText() : LoadLocalizedString(57344);
+        session && session->GetPersons() ? session->GetCaptionText() : LoadLocalizedString(TextId::AppTitle);
     if (GetTitle() != title)
         wxDocParentFrame::SetTitle(wxString(title));
 }

@@ -291,6 +291,22 @@ void CRibbonStatusBar::StoreState(StatusBarState& state) const {
             state.hiddenElements.push_back(element.layout->id);
     state.pane.isVisible = IsShown() ? 1 : 0;
     state.pane.id = kWindowId;
+    const wxRect rect = GetRect();
+    state.pane.rectRecentDocked = RECT{rect.x, rect.y, rect.x + rect.width, rect.y + rect.height};
+}
+
+bool CRibbonStatusBar::SaveStatusBarState(XMLNode* node, int extraId) const {
+    StatusBarState state;
+    StoreState(state);
+    return ::SaveStatusBarState(node, state, kWindowId, extraId);
+}
+
+bool CRibbonStatusBar::LoadStatusBarState(const XMLNode* node, int extraId) {
+    StatusBarState state;
+    if (!::LoadStatusBarState(node, state, kWindowId, extraId))
+        return false;
+    ApplyState(state);
+    return true;
 }
 
 void CRibbonStatusBar::ApplyState(const StatusBarState& state) {

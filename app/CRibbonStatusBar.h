@@ -83,6 +83,10 @@ public:
     // The state kept in the settings file.
     void StoreState(StatusBarState& state) const;
     void ApplyState(const StatusBarState& state);
+    // The element "StatusBar" under the workspace's node: written and read with the workspace
+    // (extraId as the workspace gives it, -1 for none).
+    bool SaveStatusBarState(XMLNode* node, int extraId = -1) const;
+    bool LoadStatusBarState(const XMLNode* node, int extraId = -1);
 
 private:
     void OnContextMenu(wxContextMenuEvent& event);

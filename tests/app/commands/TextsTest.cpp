@@ -91,7 +91,7 @@ TEST_F(ShippedTexts, EveryTextOfTheMainWindowIsEnglish) {
                    Cmd::StatusMaxGenerationPane,
                    Cmd::ZoomSlider,
                    Cmd::GenerationsSlider,
-                   57344})
+                   TextId::AppTitle})
         ExpectEnglish(id);
     // What the ribbon shows comes from these entries.
     EXPECT_EQ(LoadLocalizedRibbonTexts(Cmd::PersonData).caption, L"Personal data");

@@ -162,6 +162,14 @@ TEST_F(MainFrameTest, PanesStatusBarAndTitle) {
     StatusBarState state;
     status->StoreState(state);
     EXPECT_EQ(state.hiddenElements, (std::vector<int>{Cmd::ZoomSlider}));
+    // A hidden element stays hidden in the next window that reads the workspace.
+    XMLDocument document;
+    XMLNode* workspace = document.GetRoot()->AddChild(L"State", XML_NODE_ELEMENT);
+    ASSERT_TRUE(status->SaveStatusBarState(workspace));
+    CMainFrame* next = MakeFrame();
+    ASSERT_TRUE(next->GetRibbonStatusBar()->LoadStatusBarState(workspace));
+    EXPECT_FALSE(next->GetRibbonStatusBar()->FindElement(Cmd::ZoomSlider)->IsShown());
+    EXPECT_TRUE(next->GetRibbonStatusBar()->FindElement(Cmd::GenerationsSlider)->IsShown());
 }
 
 TEST_F(MainFrameTest, CommandStatesWithoutDocumentWithoutFamilyWithFamilyReadOnlyAndFocus) {
