@@ -565,6 +565,12 @@ void CMainFrame::FillElementMenu(wxMenu& menu, const RibbonElement& element) {
 
 // --- Closing ----------------------------------------------------------------------------------
 
+XMLNode* CMainFrame::GetWorkspaceStateNode() const {
+    XMLDocument* document = SettingsDocumentOf(m_pSession);
+    XMLNode* root = document ? document->GetRoot() : nullptr;
+    return root ? root->FindChild(L"State") : nullptr;
+}
+
 void CMainFrame::OnClose(wxCloseEvent& event) {
     if (m_bPreviewMode && event.CanVeto()) {
         // Closing the window during a preview only ends the preview.

@@ -26,6 +26,7 @@
 class CFamilySession;
 class CRibbonBar;
 class CRibbonStatusBar;
+class XMLNode;
 class wxAuiNotebook;
 class wxMenu;
 class wxToolBar;
@@ -122,6 +123,10 @@ public:
     CommandState GetCommandState(int id);
     // Fills a menu with the items of a drop-down element, with their states.
     void FillElementMenu(wxMenu& menu, const RibbonElement& element);
+
+    // The element "State" under the settings document's root (found without regard to case,
+    // never made here), where the workspace is kept; null without settings or without the element.
+    XMLNode* GetWorkspaceStateNode() const;
 
     // --- Parts, for the windows of later commands and for tests ----------------------------------
     CRibbonBar* GetRibbon() const { return m_pRibbon; }

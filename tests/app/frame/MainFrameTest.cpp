@@ -462,6 +462,10 @@ TEST_F(MainFrameTest, QuickAccessToolbarAndRibbonStateGoIntoTheSettings) {
     // The next start finds them again.
     CMainFrame* next = MakeFrame();
     next->ConnectSession(&Session());
+    EXPECT_EQ(next->GetWorkspaceStateNode(), nullptr);
+    XMLNode* workspace =
+        Session().GetOptions().GetSettingsDocument()->GetRoot()->AddChild(L"STATE", XML_NODE_ELEMENT);
+    EXPECT_EQ(next->GetWorkspaceStateNode(), workspace);
     EXPECT_EQ(next->GetQuickAccessCommands(), (std::vector<int>{Cmd::FileSave, Cmd::GedcomImport}));
     EXPECT_FALSE(next->IsQuickAccessOnTop());
     EXPECT_TRUE(next->GetRibbon()->IsMinimized());
