@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
     build-essential cmake ninja-build pkg-config git
-    libwxgtk3.2-dev
+    libwxgtk3.2-dev libfontconfig-dev libfreetype-dev
     libsqlite3-dev sqlite3
     libpugixml-dev
     libcurl4-openssl-dev
@@ -15,7 +15,8 @@ PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xauth x11-apps imagemagick
-    fonts-dejavu-core fonts-liberation
+    fonts-dejavu-core fonts-liberation fonts-droid-fallback
+    poppler-utils pandoc
 )
 
 missing=()

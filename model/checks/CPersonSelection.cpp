@@ -251,15 +251,19 @@ CPersonSelection::PersonArray CPersonSelection::CreateKnownPersonsArray() const 
 
 std::wstring CPersonSelection::GetContactAddressText(CPerson* person) const {
     const FamilyRecords& records = m_lookup.Records();
-    if (!person || !records.events || !records.addresses)
+    return ContactAddressText(records.events, records.addresses, person);
+}
+
+std::wstring CPersonSelection::ContactAddressText(CEvents* events, CAddresses* addresses, CPerson* person) {
+    if (!person || !events || !addresses)
         return std::wstring();
     const CEventF* contact =
-        records.events->FindActualOrLatestEvent(EVENT_TYPE_CONTACT, person->m_nID, OBJECT_PERSON, false);
+        events->FindActualOrLatestEvent(EVENT_TYPE_CONTACT, person->m_nID, OBJECT_PERSON, false);
     const CAddress* address =
-        contact && contact->address_id ? records.addresses->GetByID(contact->address_id, true) : nullptr;
+        contact && contact->address_id ? addresses->GetByID(contact->address_id, true) : nullptr;
     if (!address)
         return std::wstring();
-    return address->GetAddressText() + L";" + records.addresses->GetPlaceText(address);
+    return address->GetAddressText() + L";" + addresses->GetPlaceText(address);
 }
 
 std::wstring CPersonSelection::GetLifeDataText(CPerson* person, int longForm) const {

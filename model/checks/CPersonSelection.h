@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+class CAddresses;
 class CAttribute;
 class CDate;
+class CEvents;
 
 // Sort criteria of person lists.
 enum : int {
@@ -50,6 +52,9 @@ public:
     PersonArray CreateKnownPersonsArray() const;
     // "address;place" of the person's contact event; empty without one.
     std::wstring GetContactAddressText(CPerson* person) const;
+    // The same from the family's events and addresses alone, for one person without an index
+    // of the whole family; empty when either collection is null.
+    static std::wstring ContactAddressText(CEvents* events, CAddresses* addresses, CPerson* person);
     // Short form "*birth, †death", long form the sentences of texts 3001 to 3237.
     std::wstring GetLifeDataText(CPerson* person, int longForm) const;
     std::wstring GetPersonSummary(CPerson* person, std::wstring& pictureLink, int longForm) const;

@@ -149,8 +149,13 @@ TEST_F(ShippedTexts, EveryTextIdentifierTheCodeNamesHasAnEntry) {
     const std::set<int> ids = TextIdsNamedInCode(&where);
     // The scan finds the program's texts at all.
     EXPECT_GT(ids.size(), 50u);
+    // Texts that are empty unless a translation fills them: 87 names the splash window's own font
+    // file, and without it the splash uses its default face.
+    const std::set<int> emptyByDesign = {87};
     for (const std::string& place : where) {
         const int id = std::stoi(place);
+        if (emptyByDesign.count(id))
+            continue;
         XMLNode* entry = GetLocalization().FindEntry(id);
         EXPECT_TRUE(entry && !entry->GetAttribute(L"Caption", L"").empty())
             << "no English text for " << place;

@@ -43,7 +43,8 @@ inline bool SaveScreenArea(wxWindow* window, wxRect rect, const wxString& name) 
         "import -window root -crop %dx%d+%d+%d +repage %s", static_cast<int>(rect.width * scale),
         static_cast<int>(rect.height * scale), static_cast<int>(std::max(0, rect.x) * scale),
         static_cast<int>(std::max(0, rect.y) * scale), file);
-    return wxExecute(command, wxEXEC_SYNC) == 0;
+    // The windows stay enabled meanwhile, so they are taken as the user sees them.
+    return wxExecute(command, wxEXEC_SYNC | wxEXEC_NODISABLE) == 0;
 }
 
 inline bool SaveWindowPicture(wxTopLevelWindow* window, const wxString& name) {

@@ -1,0 +1,71 @@
+#include "dialogs/core/options/COptionsSheetData.h"
+
+#include "app/settings/CTriboraOptions.h"
+#include "platform/core/UserInterface.h"
+#include "platform/loc/Localization.h"
+#include "platform/loc/MessageBoxes.h"
+
+COptionsSheetData::COptionsSheetData(CTriboraOptions& options)
+    : m_options(options), m_pages{&m_general, &m_view,       &m_report,     &m_reportFonts,
+                                  &m_chart,   &m_chartFonts, &m_personCard, &m_tree} {}
+
+COptionsPageData& COptionsSheetData::GetPage(int page) {
+    return *m_pages[static_cast<std::size_t>(ClampOptionsPage(page))];
+}
+
+bool COptionsSheetData::ShowPage(int page) {
+    if (page < 0 || page >= OPTIONS_PAGE_COUNT || m_shown[static_cast<std::size_t>(page)])
+        return false;
+    m_shown[static_cast<std::size_t>(page)] = true;
+    GetPage(page).Load(m_options);
+    return true;
+}
+
+bool COptionsSheetData::WasShown(int page) const {
+    return page >= 0 && page < OPTIONS_PAGE_COUNT && m_shown[static_cast<std::size_t>(page)];
+}
+
+bool COptionsSheetData::IsAnyModified() const {
+    for (int page = 0; page < OPTIONS_PAGE_COUNT; ++page)
+        if (m_shown[static_cast<std::size_t>(page)] && m_pages[static_cast<std::size_t>(page)]->IsModified())
+            return true;
+    return false;
+}
+
+COptionsSheetData::ApplyResult COptionsSheetData::Apply() {
+    ApplyResult result;
+    for (int page = 0; page < OPTIONS_PAGE_COUNT; ++page) {
+        if (!m_shown[static_cast<std::size_t>(page)])
+            continue;
+        if (auto error = GetPage(page).Validate()) {
+            result.page = page;
+            result.error = std::move(*error);
+            return result;
+        }
+    }
+    bool any = false;
+    for (int page = 0; page < OPTIONS_PAGE_COUNT; ++page) {
+        if (!m_shown[static_cast<std::size_t>(page)])
+            continue;
+        GetPage(page).Store(m_options);
+        any = true;
+    }
+    result.applied = true;
+    // One save holds what every page wrote; the backup then keeps the settings from before.
+    result.saved = any ? m_options.Save() : true;
+    return result;
+}
+
+COptionsSheetData::ApplyResult COptionsSheetData::ApplyAndReport() {
+    ApplyResult result = Apply();
+    if (!result.applied) {
+        ShowMessageBox(MB_OK | MB_ICONEXCLAMATION, result.error.message);
+    } else if (!result.saved) {
+        std::wstring text = LoadLocalizedString(27003);
+        const std::size_t at = text.find(L"%s");
+        if (at != std::wstring::npos)
+            text.replace(at, 2, m_options.GetSettingsFilePath());
+        ShowMessageBox(MB_OK | MB_ICONEXCLAMATION, text);
+    }
+    return result;
+}

@@ -1,0 +1,132 @@
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+#include <wx/checkbox.h>
+#include <wx/stattext.h>
+
+#include "app/settings/CTriboraOptions.h"
+#include "app/startup/CDlgStartAssistant.h"
+#include "app/startup/CMFCButtonG.h"
+#include "platform/core/Utf8.h"
+#include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace {
+
+class StartAssistantTest : public ::testing::Test {
+protected:
+    std::wstring LastFamily() const { return FromUtf8(family.Path().string()); }
+    ScratchFolder family;
+};
+
+TEST_F(StartAssistantTest, WithoutALastFamilyItsOptionIsGreyedAndChooseFamilyChecked) {
+    CDlgStartAssistant dialog(nullptr, L"/no/such/family");
+    EXPECT_FALSE(dialog.GetOption(START_OPEN_LAST_FAMILY)->IsEnabled());
+    EXPECT_TRUE(dialog.GetOption(START_OPEN_FAMILY)->IsChecked());
+    EXPECT_TRUE(dialog.GetLastFamilyLabel()->GetLabel().empty());
+    const int result = ShowModalAndDo(dialog, [&]() { SendKey(&dialog, wxEVT_CHAR_HOOK, WXK_RETURN); });
+    EXPECT_EQ(result, wxID_OK);
+    EXPECT_EQ(dialog.GetResult().action, START_OPEN_FAMILY);
+}
+
+TEST_F(StartAssistantTest, LastFamilyIsOfferedAndCheckedWhenItsFolderExists) {
+    CDlgStartAssistant dialog(nullptr, LastFamily());
+    EXPECT_TRUE(dialog.GetOption(START_OPEN_LAST_FAMILY)->IsEnabled());
+    EXPECT_TRUE(dialog.GetOption(START_OPEN_LAST_FAMILY)->IsChecked());
+    EXPECT_EQ(dialog.GetLastFamilyLabel()->GetLabel(), wxString(LastFamily()));
+}
+
+TEST_F(StartAssistantTest, CloseBoxIsNoActionAndKeepsTheSetting) {
+    CTriboraOptions options;
+    CDlgStartAssistant dialog(nullptr, LastFamily());
+    const int result = ShowModalAndDo(dialog, [&]() {
+        dialog.GetDontShowBox()->SetValue(true);
+        dialog.Close();
+    });
+    EXPECT_EQ(result, wxID_CANCEL);
+    EXPECT_EQ(ApplyStartAssistantResult(dialog.GetResult(), options), START_NOTHING);
+    EXPECT_EQ(options.m_bOptionShowStartAssistent, 1);
+}
+
+TEST_F(StartAssistantTest, ClickOnAnOptionTakesItsActionAtOnce) {
+    CTriboraOptions options;
+    CDlgStartAssistant dialog(nullptr, LastFamily());
+    const int result = ShowModalAndDo(dialog, [&]() {
+        dialog.GetDontShowBox()->SetValue(true);
+        CMFCButtonG* create = dialog.GetOption(START_NEW_FAMILY);
+        wxMouseEvent click(wxEVT_LEFT_UP);
+        click.SetPosition(wxPoint(5, 5));
+        click.SetEventObject(create);
+        create->GetEventHandler()->ProcessEvent(click);
+    });
+    EXPECT_EQ(result, wxID_OK);
+    EXPECT_EQ(ApplyStartAssistantResult(dialog.GetResult(), options), START_NEW_FAMILY);
+    EXPECT_EQ(options.m_bOptionShowStartAssistent, 0);
+}
+
+TEST_F(StartAssistantTest, ArrowKeysSkipTheGreyedOptionAndSpaceTakesTheFocusedOne) {
+    CDlgStartAssistant dialog(nullptr, L"");
+    const int result = ShowModalAndDo(dialog, [&]() {
+        CMFCButtonG* choose = dialog.GetOption(START_OPEN_FAMILY);
+        choose->SetFocus();
+        SendKey(choose, wxEVT_KEY_DOWN, WXK_UP); // round the group, past the greyed first option
+        EXPECT_TRUE(dialog.GetOption(START_NOTHING)->IsChecked());
+        EXPECT_FALSE(choose->IsChecked());
+        SendKey(dialog.GetOption(START_NOTHING), wxEVT_KEY_DOWN, WXK_DOWN);
+        EXPECT_TRUE(choose->IsChecked());
+        SendKey(choose, wxEVT_KEY_DOWN, WXK_RIGHT);
+        CMFCButtonG* import = dialog.GetOption(START_IMPORT_GEDCOM);
+        EXPECT_TRUE(import->IsChecked());
+        SendKey(import, wxEVT_KEY_DOWN, WXK_SPACE);
+    });
+    EXPECT_EQ(result, wxID_OK);
+    EXPECT_EQ(dialog.GetResult().action, START_IMPORT_GEDCOM);
+}
+
+TEST_F(StartAssistantTest, TabMovesRoundOptionsCheckBoxAndOk) {
+    CDlgStartAssistant dialog(nullptr, L"");
+    dialog.Show();
+    RunEventsFor(100);
+    dialog.GetOption(START_NOTHING)->SetFocus();
+    RunEventsFor(20);
+    EXPECT_TRUE(dialog.HandleDialogKey(WXK_TAB, false));
+    RunEventsFor(20);
+    EXPECT_EQ(wxWindow::FindFocus(), dialog.GetDontShowBox());
+    EXPECT_TRUE(dialog.HandleDialogKey(WXK_TAB, false));
+    EXPECT_TRUE(dialog.HandleDialogKey(WXK_TAB, false));
+    RunEventsFor(20);
+    EXPECT_EQ(wxWindow::FindFocus(), dialog.GetOption(START_OPEN_FAMILY));
+    EXPECT_TRUE(dialog.HandleDialogKey(WXK_TAB, true));
+    RunEventsFor(20);
+    EXPECT_EQ(wxWindow::FindFocus(), dialog.GetTabItem(CStartAssistantLogic::ITEM_OK));
+    dialog.Hide();
+}
+
+TEST_F(StartAssistantTest, SwitchedOffItIsNotShown) {
+    CTriboraOptions options;
+    options.m_bOptionShowStartAssistent = 0;
+    EXPECT_EQ(ShowStartAssistant(nullptr, options), START_NOTHING);
+    EXPECT_EQ(options.m_bOptionShowStartAssistent, 0);
+}
+
+TEST_F(StartAssistantTest, TestSettingsFileOfTheDocsSwitchesItOff) {
+    // As docs/testing-the-program.md shows it: a documents folder of the test's own.
+    ScratchFolder documents;
+    documents.WriteFile("Velmora 8/Velmora_Settings.xml",
+                        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                        "<Document><Settings StartAssist=\"0\" LoadLastFamily=\"0\"/></Document>\n");
+    const char* previous = std::getenv("XDG_DOCUMENTS_DIR");
+    const std::string kept = previous ? previous : "";
+    setenv("XDG_DOCUMENTS_DIR", documents.Path().c_str(), 1);
+    CTriboraOptions options;
+    EXPECT_TRUE(options.Load());
+    if (previous)
+        setenv("XDG_DOCUMENTS_DIR", kept.c_str(), 1);
+    else
+        unsetenv("XDG_DOCUMENTS_DIR");
+    EXPECT_EQ(options.m_bOptionShowStartAssistent, 0);
+    EXPECT_EQ(options.m_bLoadLastFamily, 0);
+    EXPECT_EQ(ShowStartAssistant(nullptr, options), START_NOTHING);
+}
+
+} // namespace

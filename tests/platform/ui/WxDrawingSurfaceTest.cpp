@@ -1,0 +1,99 @@
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+
+#include "platform/ui/CWxDrawingSurface.h"
+
+namespace {
+
+wxImage Draw(int w, int h, const std::function<void(CWxDrawingSurface&)>& paint,
+             const std::function<void(CWxDrawingSurface&)>& place = {}) {
+    wxBitmap bitmap(w, h, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        CWxDrawingSurface surface(dc, 300, 300);
+        if (place)
+            place(surface);
+        paint(surface);
+    }
+    return bitmap.ConvertToImage();
+}
+
+bool IsColour(const wxImage& image, int x, int y, unsigned char r, unsigned char g, unsigned char b) {
+    return image.GetRed(x, y) == r && image.GetGreen(x, y) == g && image.GetBlue(x, y) == b;
+}
+
+} // namespace
+
+TEST(WxDrawingSurface, FontsHaveTheEmThePageResolutionAsksFor) {
+    EXPECT_GT(CWxTextMeasurer::FontResolution(), 40.0);
+    const CWxTextMeasurer& measurer = GetWxTextMeasurer();
+    gfx::FontSpec font;
+    font.face = L"DejaVu Sans";
+    font.points = 12;
+    const gfx::FontMetrics at300 = measurer.GetFontMetrics(font, 300);
+    const gfx::FontMetrics at600 = measurer.GetFontMetrics(font, 600);
+    // An em of 50 pixels at 300 dpi: a cell a little higher than the em.
+    EXPECT_GT(at300.height, 50);
+    EXPECT_LT(at300.height, 75);
+    EXPECT_NEAR(at600.height, 2 * at300.height, 3);
+    const gfx::Size wide = measurer.GetTextExtent(font, 300, L"Familie Adler");
+    EXPECT_NEAR(measurer.GetTextExtent(font, 600, L"Familie Adler").cx, 2 * wide.cx, 6);
+    EXPECT_EQ(measurer.GetMultiLineTextExtent(font, 300, L"a\nb").cy, 2 * at300.height);
+}
+
+TEST(WxDrawingSurface, FillsClipsAndPlacesThePage) {
+    // A filled rectangle, then a second one clipped to the left half.
+    wxImage image = Draw(100, 100, [](CWxDrawingSurface& s) {
+        s.FillRect(gfx::Rect{10, 10, 50, 50}, gfx::Colour{255, 0, 0});
+        s.Save();
+        s.SetClipRect(gfx::Rect{0, 60, 70, 100});
+        s.FillRect(gfx::Rect{60, 60, 90, 90}, gfx::Colour{0, 0, 255});
+        s.Restore();
+        s.FillRect(gfx::Rect{0, 95, 100, 100}, gfx::Colour{0, 255, 0});
+    });
+    EXPECT_TRUE(IsColour(image, 30, 30, 255, 0, 0));
+    EXPECT_TRUE(IsColour(image, 55, 30, 255, 255, 255));
+    EXPECT_TRUE(IsColour(image, 65, 70, 0, 0, 255));
+    EXPECT_TRUE(IsColour(image, 75, 70, 255, 255, 255)) << "the clip holds";
+    EXPECT_TRUE(IsColour(image, 80, 97, 0, 255, 0)) << "the restore lifts the clip";
+
+    // The page drawn at half size 20 pixels to the right; the page's own origin shifts it further.
+    wxImage placed = Draw(
+        100, 100,
+        [](CWxDrawingSurface& s) {
+            s.SetDeviceOrigin(gfx::Point{20, 0});
+            s.FillRect(gfx::Rect{0, 0, 40, 40}, gfx::Colour{255, 0, 0});
+        },
+        [](CWxDrawingSurface& s) {
+            s.SetBaseTransform(gfx::Point{20, 0}, 0.5, 0.5);
+        });
+    EXPECT_TRUE(IsColour(placed, 32, 10, 255, 0, 0));
+    EXPECT_TRUE(IsColour(placed, 28, 10, 255, 255, 255));
+    EXPECT_TRUE(IsColour(placed, 52, 10, 255, 255, 255));
+}
+
+TEST(WxDrawingSurface, DrawsTextAndPixels) {
+    const std::uint8_t rgba[] = {0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255};
+    const gfx::PixelImage pixels{2, 2, 8, rgba};
+    wxImage image = Draw(200, 100, [&](CWxDrawingSurface& s) {
+        gfx::FontSpec font;
+        font.points = 10;
+        s.SetFont(font);
+        s.SetTextColour(gfx::kBlack);
+        s.DrawTextInRect(L"WWWW", gfx::Rect{0, 0, 200, 60}, gfx::DT_SINGLELINE);
+        s.DrawPixels(pixels, gfx::Rect{150, 60, 190, 100});
+    });
+    int dark = 0;
+    for (int x = 0; x < 200; ++x)
+        for (int y = 0; y < 50; ++y)
+            dark += image.GetRed(x, y) < 128 ? 1 : 0;
+    EXPECT_GT(dark, 50) << "the text is drawn";
+    EXPECT_TRUE(IsColour(image, 170, 80, 0, 0, 255));
+}
