@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cwctype>
 #include <filesystem>
+#include <optional>
 
 #include <wx/accel.h>
+#include <wx/app.h>
 #include <wx/aui/auibook.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
@@ -23,6 +25,9 @@
 #include "app/commands/SessionCommandContext.h"
 #include "app/session/CFamilySession.h"
 #include "app/settings/RibbonSettings.h"
+#include "app/startup/CAboutFile.h"
+#include "dialogs/options/COptionsDlg.h"
+#include "model/family/CFamily.h"
 #include "model/persons/CPerson.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/Registry.h"
@@ -32,6 +37,11 @@
 #include "platform/ui/PictureResources.h"
 #include "platform/ui/Pictures.h"
 #include "platform/xml/XMLDocument.h"
+#include "reports/CPrinterDefaults.h"
+#include "reports/CReportViewWindow.h"
+#include "reports/CTriboraPreview.h"
+#include "reports/core/CReportViewBase.h"
+#include "reports/core/PreviewCommands.h"
 #include "resources/texts/TextIds.h"
 
 wxDEFINE_EVENT(WM_OPEN_LAST_FAMILY, wxCommandEvent);
@@ -70,6 +80,17 @@ bool IsIndividualPaneCommand(int id) {
     }
 }
 
+// The commands of the print preview that its own window carries out, with the print setup.
+bool IsPreviewWindowCommand(int id) {
+    return (id >= ID_PREVIEW_PRINT && id <= ID_PREVIEW_REFRESH) ||
+           (id >= ID_PREVIEW_PAPER_LAYOUT && id <= ID_PREVIEW_LANDSCAPE);
+}
+
+// The exports of the previewed view.
+bool IsPreviewExportCommand(int id) {
+    return id == Cmd::PreviewRtf || id == Cmd::PreviewPicture;
+}
+
 int AcceleratorFlags(int flags) {
     int wxFlags = wxACCEL_NORMAL;
     if (flags & CommandAccelerator::Ctrl)
@@ -86,6 +107,35 @@ wxString AcceleratorText(const CommandAccelerator& accelerator) {
         return wxString();
     wxAcceleratorEntry entry(AcceleratorFlags(accelerator.flags), accelerator.key);
     return entry.ToString();
+}
+
+// The person context menu reaches the relatives' lists of the newest main window alive; the
+// loan lasts from the first main window to the end of the last one.
+class CMainFrameMenuRelatives : public IPersonMenuRelatives {
+public:
+    void Add(CMainFrame* frame) {
+        if (m_frames.empty())
+            m_registration.emplace(this);
+        m_frames.push_back(frame);
+    }
+    void Remove(CMainFrame* frame) {
+        std::erase(m_frames, frame);
+        if (m_frames.empty())
+            m_registration.reset();
+    }
+    void FillRelativeMenus(CMenuModel& menu, std::size_t first) override {
+        if (!m_frames.empty())
+            m_frames.back()->FillRelativeMenus(menu, first);
+    }
+
+private:
+    std::vector<CMainFrame*> m_frames;
+    std::optional<TScopedRegistration<IPersonMenuRelatives>> m_registration;
+};
+
+CMainFrameMenuRelatives& MenuRelatives() {
+    static CMainFrameMenuRelatives relatives;
+    return relatives;
 }
 
 XMLDocument* SettingsDocumentOf(CFamilySession* session) {
@@ -119,9 +169,11 @@ CMainFrame::CMainFrame(wxDocManager* manager)
     ConnectSession(GetCurrentDocument());
     UpdateFrameTitle();
     ChangeFamilyInfo();
+    MenuRelatives().Add(this);
 }
 
 CMainFrame::~CMainFrame() {
+    MenuRelatives().Remove(this);
     if (m_pSession && GetCurrentDocument() == m_pSession)
         m_pSession->RemoveObserver(this);
     DestroyRibbonBar();
@@ -291,6 +343,16 @@ void CMainFrame::BindCommands() {
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, Cmd::AppExit);
     Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnOptions(); }, Cmd::Options);
+    Bind(
+        wxEVT_MENU, [](wxCommandEvent&) { ShowAboutBox(nullptr); }, Cmd::AppAbout);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnPrintSetup(); }, Cmd::FilePrintSetup);
+    const auto preview = [this](wxCommandEvent& event) { ExecutePreviewCommand(event.GetId()); };
+    Bind(wxEVT_MENU, preview, ID_PREVIEW_PRINT, ID_PREVIEW_REFRESH);
+    Bind(wxEVT_MENU, preview, ID_PREVIEW_PAPER_LAYOUT, ID_PREVIEW_LANDSCAPE);
+    Bind(wxEVT_MENU, preview, Cmd::PreviewRtf, Cmd::PreviewPicture);
+    Bind(
         wxEVT_MENU, [this](wxCommandEvent& event) { OnRelativeListItem(event.GetId()); },
         Cmd::RelativeListFirst, Cmd::RelativeListLast);
 }
@@ -415,8 +477,10 @@ bool CMainFrame::TryBefore(wxEvent& event) {
         if (command || update)
             event.SetId(Cmd::CommandOfMenuId(event.GetId()));
         const int id = event.GetId();
-        // Print setup belongs to the application, not to the document.
-        if (id == Cmd::FilePrintSetup)
+        // Print setup belongs to the application, not to the document; the preview's commands
+        // go to the preview alone.
+        if (id == Cmd::FilePrintSetup ||
+            (m_pPreview && (IsPreviewWindowCommand(id) || IsPreviewExportCommand(id))))
             return wxFrame::TryBefore(event);
         if (command) {
             // A command whose state is "disabled" does nothing, also when a key or a stale
@@ -476,6 +540,16 @@ const CommandContext& CMainFrame::GetCommandContext() {
 
 CommandState CMainFrame::GetCommandState(int id) {
     const CommandContext& context = GetCommandContext();
+    if (m_pPreview && IsPreviewWindowCommand(id) && id != Cmd::FilePrintSetup) {
+        // The preview knows its pages, zoom and orientation.
+        CommandState state = EvaluateCommand(id, context);
+        state.enabled = state.enabled.value_or(true) && m_pPreview->IsCommandEnabled(id);
+        if (id == ID_PREVIEW_PORTRAIT || id == ID_PREVIEW_LANDSCAPE)
+            state.checked = m_pPreview->IsCommandChecked(id);
+        if (id == ID_PREVIEW_TWO_PAGES)
+            state.caption = LoadLocalizedString(m_pPreview->GetTwoPageTextId());
+        return state;
+    }
     const RibbonElement* element = m_pRibbon ? m_pRibbon->FindElement(id) : nullptr;
     if (element && !element->items.empty())
         return EvaluateElement(*element, context);
@@ -574,8 +648,7 @@ XMLNode* CMainFrame::GetWorkspaceStateNode() const {
 void CMainFrame::OnClose(wxCloseEvent& event) {
     if (m_bPreviewMode && event.CanVeto()) {
         // Closing the window during a preview only ends the preview.
-        RestoreSliders();
-        SetPreviewMode(false);
+        ClosePreview();
         event.Veto();
         return;
     }
@@ -732,6 +805,108 @@ void CMainFrame::SetPreviewMode(bool preview) {
     m_pStatusBar->ShowPageButtons(preview);
 }
 
+// --- Reports and their print preview -------------------------------------------------------------
+
+bool CMainFrame::ShowReportPreview(std::unique_ptr<CReportViewBase> view) {
+    if (!view || m_bPreviewMode)
+        return false;
+    if (m_pReportWindow)
+        m_pReportWindow->Destroy();
+    // The sliders carry the presentation's values until its preview ends.
+    SaveSliders();
+    m_pReportWindow = new CReportViewWindow(m_pContent, kReportViewId, std::move(view), this);
+    m_pReportWindow->Hide();
+    m_pReportWindow->OnCommand(ID_FILE_PRINT_PREVIEW);
+    if (m_pPreview)
+        return true;
+    // The view said why it cannot be shown; the tree keeps its sliders.
+    m_pReportWindow->Destroy();
+    m_pReportWindow = nullptr;
+    RestoreSliders();
+    return false;
+}
+
+bool CMainFrame::OpenPreview(CReportViewWindow& view) {
+    if (m_pPreview)
+        return false;
+    m_pPreview = new CTriboraPreview(m_pContent, view, this);
+    m_pCentreBeforePreview = m_pCentre;
+    SetCentreWindow(m_pPreview);
+    SetPreviewMode(true);
+    if (IsShownOnScreen())
+        m_pPreview->SetFocus();
+    RefreshCommandStates();
+    return true;
+}
+
+void CMainFrame::ClosePreview() {
+    if (m_pPreview) {
+        wxWindow* centre = m_pCentreBeforePreview ? m_pCentreBeforePreview.get() : m_pPlaceholder;
+        SetCentreWindow(centre);
+        centre->Show();
+        // This may be called from the preview's own command: it goes once the command is done.
+        m_pPreview->Hide();
+        wxTheApp->ScheduleForDestruction(m_pPreview);
+        m_pPreview = nullptr;
+        if (m_pReportWindow) {
+            wxTheApp->ScheduleForDestruction(m_pReportWindow);
+            m_pReportWindow = nullptr;
+        }
+    }
+    SetPreviewMode(false);
+    if (m_bSlidersSaved)
+        RestoreSliders();
+    RefreshCommandStates();
+}
+
+bool CMainFrame::RunOptionsSheet(int startPage) {
+    return RunOptionsDialog(startPage);
+}
+
+void CMainFrame::PreviewCommandsChanged() {
+    RefreshCommandStates();
+}
+
+bool CMainFrame::CanPrint() const {
+    CFamily* family = m_pSession ? m_pSession->GetFamily() : nullptr;
+    return m_pSession && m_pSession->GetPersons() && family && family->GetFirstKnownPerson();
+}
+
+bool CMainFrame::ExecutePreviewCommand(int id) {
+    if (!m_pPreview)
+        return false;
+    if (id == Cmd::PreviewRtf)
+        return m_pReportWindow ? m_pReportWindow->ExportRtf() : m_pPreview->ViewWindow().ExportRtf();
+    if (id == Cmd::PreviewPicture)
+        return m_pReportWindow ? m_pReportWindow->SaveAsPicture() : m_pPreview->ViewWindow().SaveAsPicture();
+    return m_pPreview->ExecuteCommand(id);
+}
+
+// --- Options, print setup ----------------------------------------------------------------------
+
+bool CMainFrame::RunOptionsDialog(int page) {
+    if (!m_pSession)
+        return false;
+    return ShowOptionsDialog(this, m_pSession->GetOptions(), page) == wxID_OK;
+}
+
+void CMainFrame::OnOptions() {
+    if (!RunOptionsDialog(OPTIONS_PAGE_GENERAL))
+        return;
+    UpdatePersons(true);
+    // The preview lays its pages out again with the new options.
+    if (m_pPreview)
+        m_pPreview->ExecuteCommand(ID_PREVIEW_REFRESH);
+}
+
+void CMainFrame::OnPrintSetup() {
+    if (m_pPreview) {
+        m_pPreview->ExecuteCommand(ID_FILE_PRINT_SETUP);
+        return;
+    }
+    RunPrintSetup(this, m_pSession ? &m_pSession->GetOptions() : nullptr);
+}
+
 void CMainFrame::UpdateFrameTitle() {
     CFamilySession* session = m_pSession;
     const std::wstring title =
@@ -755,6 +930,9 @@ void CMainFrame::ApplyGenerationsSlider(bool update) {
     if (m_pSession)
         m_pSession->m_nGenerations = shown;
     m_pStatusBar->SetPaneText(Cmd::StatusGenerationPane, wxString::Format("%d", shown));
+    // The presentation shown follows the generations.
+    if (m_pPreview)
+        m_pPreview->OnPreviewRefresh(RECALC_REBUILD);
 }
 
 void CMainFrame::SetGenerationPosition(int generations, bool update) {
@@ -811,9 +989,11 @@ void CMainFrame::SaveSliders() {
     m_nSavedZoomPos = zoom.position;
     m_nSavedZoomMax = zoom.max;
     m_strSavedZoomText = m_pStatusBar->GetPaneText(Cmd::StatusZoomPane);
+    m_bSlidersSaved = true;
 }
 
 void CMainFrame::RestoreSliders() {
+    m_bSlidersSaved = false;
     CStatusSlider* generations = m_pStatusBar->GetGenerationsSlider();
     generations->SetState(Sliders::SliderState{0, m_nSavedGenerationMax, m_nSavedGenerationPos, 1});
     m_pStatusBar->SetPaneText(Cmd::StatusGenerationPane, m_strSavedGenerationText);
@@ -913,53 +1093,11 @@ bool CMainFrame::FillMenuFromRibbonButton(wxMenu& menu, int itemId) {
     return true;
 }
 
-void CMainFrame::FillRelativeMenus(wxMenu& menu, int first) {
+void CMainFrame::FillRelativeMenus(CMenuModel& menu, std::size_t first) {
     UpdateRelativeLists();
-    const wxString goTo = wxString(LoadLocalizedString(TextId::RelativeGoTo));
-    const wxString remove = wxString(LoadLocalizedString(TextId::RelativeRemove));
-    const wxString create = wxString(LoadLocalizedString(TextId::RelativeNew));
-    const wxString link = wxString(LoadLocalizedString(TextId::RelativeLink));
-    int offset = 5;
-    for (const RelationInfo& relation : GetRelations()) {
-        const int position = first + offset++;
-        if (position < 0 || static_cast<std::size_t>(position) >= menu.GetMenuItemCount())
-            continue;
-        wxMenuItem* holder = menu.FindItemByPosition(static_cast<std::size_t>(position));
-        wxMenu* popup = holder ? holder->GetSubMenu() : nullptr;
-        if (!popup)
-            continue;
-        const bool siblings = relation.relation == ERelation::Siblings;
-        // Position 0 takes the go-to list, position 3 (1 for the siblings) the remove list.
-        const std::pair<int, std::size_t> lists[] = {{relation.goToId, 0},
-                                                     {relation.removeId, siblings ? 1u : 3u}};
-        for (const auto& [itemId, at] : lists) {
-            if (at >= popup->GetMenuItemCount())
-                continue;
-            auto* list = new wxMenu;
-            if (!FillMenuFromRibbonButton(*list, itemId)) {
-                delete list;
-                const int goToItem = Cmd::MenuIdOf(relation.contextGoToId);
-                if (itemId == relation.goToId && relation.contextGoToId && popup->FindItem(goToItem))
-                    popup->Enable(goToItem, false);
-                continue;
-            }
-            const int count = static_cast<int>(list->GetMenuItemCount());
-            wxMenuItem* old = popup->FindItemByPosition(at);
-            const int oldId = old->GetId();
-            popup->Destroy(old);
-            popup->Insert(at, oldId,
-                          wxString::Format("%s (%i)", itemId == relation.goToId ? goTo : remove, count),
-                          list);
-        }
-        if (!siblings) {
-            const int newItem = Cmd::MenuIdOf(relation.contextNewId);
-            const int linkItem = Cmd::MenuIdOf(relation.contextLinkId);
-            if (relation.contextNewId && popup->FindItem(newItem))
-                popup->SetLabel(newItem, create);
-            if (relation.contextLinkId && popup->FindItem(linkItem))
-                popup->SetLabel(linkItem, link);
-        }
-    }
+    CopyRelativeListsIntoMenu(m_relatives, menu, first, [this](int commandId) {
+        return GetCommandState(commandId).enabled.value_or(false);
+    });
 }
 
 // --- The quick access toolbar's menus ------------------------------------------------------------

@@ -15,6 +15,7 @@
 
 #include <wx/aui/framemanager.h>
 #include <wx/docview.h>
+#include <wx/weakref.h>
 
 #include "app/commands/CommandTable.h"
 #include "app/commands/IFrameViews.h"
@@ -22,20 +23,30 @@
 #include "app/commands/RibbonLayout.h"
 #include "app/commands/Sliders.h"
 #include "app/session/IFamilyObserver.h"
+#include "app/session/PersonContextMenu.h"
+#include "reports/IPreviewHost.h"
 
 class CFamilySession;
+class CReportViewBase;
+class CReportViewWindow;
 class CRibbonBar;
+class CTriboraPreview;
 class CRibbonStatusBar;
 class XMLNode;
 class wxAuiNotebook;
 class wxMenu;
 class wxToolBar;
 
-class CMainFrame : public wxDocParentFrame, public IFamilyObserver {
+class CMainFrame : public wxDocParentFrame,
+                   public IFamilyObserver,
+                   public IPreviewHost,
+                   public IPersonMenuRelatives {
 public:
     // Window ids of the two person panes (their captions are the texts 155 and 156).
     inline static constexpr int kPersonPaneId = 133;
     inline static constexpr int kIndividualPaneId = 156;
+    // Window id of the report view window of a presentation.
+    inline static constexpr int kReportViewId = 122;
 
     // Without a document manager (tests) the frame works on the family session alone.
     explicit CMainFrame(wxDocManager* manager = nullptr);
@@ -80,6 +91,21 @@ public:
     bool IsPreviewMode() const { return m_bPreviewMode; }
     // The print preview's part: its ribbon page and the page buttons of the status bar.
     void SetPreviewMode(bool preview);
+
+    // --- Reports and their print preview ---------------------------------------------------------
+    // Takes the report or chart view of a presentation into a report view window of the frame
+    // (window id 122, hidden) in place of the last one, and opens its print preview; false when
+    // the preview cannot be shown.
+    bool ShowReportPreview(std::unique_ptr<CReportViewBase> view);
+    CReportViewWindow* GetReportWindow() const { return m_pReportWindow; }
+    CTriboraPreview* GetPreview() const { return m_pPreview; }
+    // IPreviewHost: the preview takes the centre's place until it is closed.
+    bool OpenPreview(CReportViewWindow& view) override;
+    void ClosePreview() override;
+    bool RunOptionsSheet(int startPage) override;
+    void PreviewCommandsChanged() override;
+    bool CanPrint() const override;
+    bool IsDirectPrint() const override { return m_bQuickPrint; }
     // The window title: "<family name> - Velmora 8", or the application's title alone.
     void UpdateFrameTitle();
     // wx's document views set the frame's label to the document's name; the title is the frame's.
@@ -111,8 +137,9 @@ public:
     // Puts the list below a go-to or remove item into the menu; false when it has no entries.
     bool FillMenuFromRibbonButton(wxMenu& menu, int itemId);
     // Copies the lists into the person context menu whose relation sub-menus stand at the
-    // positions first + 5 (father) to first + 9 (siblings).
-    void FillRelativeMenus(wxMenu& menu, int first);
+    // positions first + 5 (father) to first + 9 (siblings); the newest main window lends this to
+    // the menu's preparation.
+    void FillRelativeMenus(CMenuModel& menu, std::size_t first) override;
 
     // --- Command states -------------------------------------------------------------------------
     // The state the rules read, gathered anew at most once per idle time.
@@ -175,6 +202,12 @@ private:
     void ShowPane(int paneId);
     void OnDropFiles(wxDropFilesEvent& event);
     IFramePersonPane* Pane(int paneId) const;
+    // The options dialog at a page; true when it closed with OK.
+    bool RunOptionsDialog(int page);
+    void OnOptions();
+    void OnPrintSetup();
+    // The preview's command, or the exports of its view; false when no preview is shown.
+    bool ExecutePreviewCommand(int id);
 
     CFamilySession* m_pSession = nullptr;
     IFrameTreeView* m_pTreeView = nullptr;
@@ -194,6 +227,13 @@ private:
 
     int m_nLastPaneId = kPersonPaneId;
     bool m_bPreviewMode = false;
+    bool m_bQuickPrint = false;
+    // The view window of the last presentation, its preview, and what the centre showed before.
+    CReportViewWindow* m_pReportWindow = nullptr;
+    CTriboraPreview* m_pPreview = nullptr;
+    wxWeakRef<wxWindow> m_pCentreBeforePreview;
+    // Set while the sliders hold a presentation's values over the tree's saved ones.
+    bool m_bSlidersSaved = false;
 
     // The sliders as they were before a presentation.
     int m_nSavedGenerationPos = 0;

@@ -45,8 +45,9 @@ struct Row : CommandInfo {
 constexpr int kCtrl = CommandAccelerator::Ctrl;
 
 // The handlers: the family life cycle is the document's; the panes, the sliders, the zoom, the
-// status bar, exit and the go-to items of the relatives' lists are the frame's. Every other
-// command waits for the part of the program that carries it out (built = kNotYet).
+// status bar, exit, options, about, print setup, the print preview's commands and the go-to
+// items of the relatives' lists are the frame's. Every other command waits for the part of the
+// program that carries it out (built = kNotYet).
 const CommandInfo kCommands[] = {
     // The family life cycle.
     Row(Cmd::FileNew, P::FamilyNew, R::NoPreview, kBuilt).Key(kCtrl, 'N'),
@@ -66,7 +67,7 @@ const CommandInfo kCommands[] = {
     Row(Cmd::SendMail, P::Mail, R::Never, kNotYet),
     Row(Cmd::SendGedcom, P::Export, R::Never, kNotYet),
     Row(Cmd::SendArchive, P::Archive, R::Never, kNotYet),
-    Row(Cmd::Options, P::Options, R::FamilyNoPreview, kNotYet),
+    Row(Cmd::Options, P::Options, R::FamilyNoPreview, kBuilt),
     Row(Cmd::AppExit, P::Exit, R::Always, kBuilt).Key(kCtrl, 'Q'),
     Row(Cmd::AppAbout, P::About, R::Always, kBuilt),
     Row(Cmd::RecentFamilies, P::Recent, R::NoPreview, kNotYet).Text(TextId::RibbonRecentDocuments),
@@ -167,22 +168,22 @@ const CommandInfo kCommands[] = {
     Row(Cmd::Help, P::Help, R::Help, kNotYet),
     Row(Cmd::Website, P::Website, R::FamilyNoPreview, kNotYet),
     // The print preview.
-    Row(Cmd::PreviewPrint, P::Print, R::InPreview, kNotYet),
+    Row(Cmd::PreviewPrint, P::Print, R::InPreview, kBuilt),
     Row(Cmd::PreviewPdf, P::Pdf, R::InPreview, kNotYet),
-    Row(Cmd::PreviewRtf, P::Rtf, R::InPreview, kNotYet),
-    Row(Cmd::PreviewPicture, P::SavePicture, R::InPreview, kNotYet),
-    Row(Cmd::PreviewClose, P::Close, R::InPreview, kNotYet),
+    Row(Cmd::PreviewRtf, P::Rtf, R::InPreview, kBuilt),
+    Row(Cmd::PreviewPicture, P::SavePicture, R::InPreview, kBuilt),
+    Row(Cmd::PreviewClose, P::Close, R::InPreview, kBuilt),
     Row(Cmd::PreviewPaperMenu, P::Paper, R::InPreview, kBuilt),
-    Row(Cmd::PreviewPortrait, P::None, R::InPreview, kNotYet),
-    Row(Cmd::PreviewLandscape, P::None, R::InPreview, kNotYet),
-    Row(Cmd::PreviewOptions, P::Options, R::InPreview, kNotYet),
-    Row(Cmd::PreviewFirstPage, P::FirstPage, R::InPreview, kNotYet),
-    Row(Cmd::PreviewPreviousPage, P::PreviousPage, R::InPreview, kNotYet),
-    Row(Cmd::PreviewNextPage, P::NextPage, R::InPreview, kNotYet),
-    Row(Cmd::PreviewLastPage, P::LastPage, R::InPreview, kNotYet),
-    Row(Cmd::PreviewTwoPages, P::TwoPages, R::InPreview, kNotYet),
-    Row(Cmd::PreviewZoomIn, P::ZoomIn, R::InPreview, kNotYet),
-    Row(Cmd::PreviewZoomOut, P::ZoomOut, R::InPreview, kNotYet),
+    Row(Cmd::PreviewPortrait, P::None, R::InPreview, kBuilt),
+    Row(Cmd::PreviewLandscape, P::None, R::InPreview, kBuilt),
+    Row(Cmd::PreviewOptions, P::Options, R::InPreview, kBuilt),
+    Row(Cmd::PreviewFirstPage, P::FirstPage, R::InPreview, kBuilt),
+    Row(Cmd::PreviewPreviousPage, P::PreviousPage, R::InPreview, kBuilt),
+    Row(Cmd::PreviewNextPage, P::NextPage, R::InPreview, kBuilt),
+    Row(Cmd::PreviewLastPage, P::LastPage, R::InPreview, kBuilt),
+    Row(Cmd::PreviewTwoPages, P::TwoPages, R::InPreview, kBuilt),
+    Row(Cmd::PreviewZoomIn, P::ZoomIn, R::InPreview, kBuilt),
+    Row(Cmd::PreviewZoomOut, P::ZoomOut, R::InPreview, kBuilt),
     // The sliders of the status bar.
     Row(Cmd::ZoomSlider, P::None, R::NoPreview, kBuilt),
     Row(Cmd::GenerationsSlider, P::None, R::GenerationsSlider, kBuilt),

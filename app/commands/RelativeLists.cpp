@@ -1,9 +1,12 @@
 #include "app/commands/RelativeLists.h"
 
 #include "app/commands/CommandIds.h"
+#include "app/session/CMenuModel.h"
 #include "model/family/CFamily.h"
 #include "model/persons/CPerson.h"
 #include "model/statistics/CFamilyStatistics.h"
+#include "platform/loc/Localization.h"
+#include "resources/texts/TextIds.h"
 
 namespace {
 
@@ -159,4 +162,51 @@ std::vector<int> CRelativeLists::AllCommandIds() const {
             for (const RelativeEntry& entry : list)
                 ids.push_back(entry.commandId);
     return ids;
+}
+
+void CopyRelativeListsIntoMenu(const CRelativeLists& lists, CMenuModel& menu, std::size_t first,
+                               const std::function<bool(int commandId)>& isEnabled) {
+    const std::wstring goTo = LoadLocalizedString(TextId::RelativeGoTo);
+    const std::wstring remove = LoadLocalizedString(TextId::RelativeRemove);
+    const std::wstring create = LoadLocalizedString(TextId::RelativeNew);
+    const std::wstring link = LoadLocalizedString(TextId::RelativeLink);
+    std::size_t position = first + 5;
+    for (const RelationInfo& relation : kRelations) {
+        CMenuItem* popup = menu.ItemAt(position++);
+        if (!popup || !popup->IsPopup())
+            continue;
+        const bool siblings = relation.relation == ERelation::Siblings;
+        const struct {
+            int itemId;
+            std::size_t at;
+            const std::wstring& word;
+        } targets[] = {{relation.goToId, 0, goTo}, {relation.removeId, siblings ? 1u : 3u, remove}};
+        for (const auto& target : targets) {
+            if (target.at >= popup->items.size())
+                continue;
+            const std::vector<RelativeEntry>* list = lists.ListOfItem(target.itemId);
+            if (!list || list->empty()) {
+                if (target.itemId == relation.goToId && relation.contextGoToId)
+                    for (CMenuItem& item : popup->items)
+                        if (item.id == relation.contextGoToId)
+                            item.enabled = false;
+                continue;
+            }
+            std::vector<CMenuItem> items;
+            items.reserve(list->size());
+            for (const RelativeEntry& entry : *list) {
+                items.push_back(CMenuItem::Command(entry.commandId, entry.text));
+                items.back().enabled = !isEnabled || isEnabled(entry.commandId);
+            }
+            popup->items[target.at] = CMenuItem::Popup(
+                target.word + L" (" + std::to_wstring(list->size()) + L")", std::move(items));
+        }
+        if (!siblings)
+            for (CMenuItem& item : popup->items) {
+                if (relation.contextNewId && item.id == relation.contextNewId)
+                    item.text = create;
+                else if (relation.contextLinkId && item.id == relation.contextLinkId)
+                    item.text = link;
+            }
+    }
 }

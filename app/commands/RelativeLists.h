@@ -11,11 +11,14 @@
 // even that is used up the remaining relatives get no item.
 
 #include <array>
+#include <cstddef>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
 
 class CFamily;
+class CMenuModel;
 class CPerson;
 
 // One line of a relatives' list.
@@ -95,3 +98,12 @@ private:
     std::array<std::vector<RelativeEntry>, kRelationCount> m_goTo;
     std::array<std::vector<RelativeEntry>, kRelationCount> m_remove;
 };
+
+// Copies the lists into the person context menu, whose five relation popups stand at the
+// positions first + 5 (father) to first + 9 (siblings). In each popup the go-to item (position
+// 0) and the remove item (position 3; 1 for the siblings) become a sub-menu of their list,
+// labelled with the localised word and the count ("Go to (2)"); a list without entries leaves
+// its item as it is, except that the father's and the mother's go-to items are greyed. The new
+// and link items take their localised words. isEnabled gives the state of each list item.
+void CopyRelativeListsIntoMenu(const CRelativeLists& lists, CMenuModel& menu, std::size_t first,
+                               const std::function<bool(int commandId)>& isEnabled);

@@ -12,6 +12,7 @@
 #include "app/commands/CommandIds.h"
 #include "app/commands/RelativeLists.h"
 #include "app/session/CFamilySession.h"
+#include "app/session/PersonContextMenu.h"
 #include "model/family/CFamily.h"
 #include "model/persons/CPerson.h"
 #include "tests/support/RecordingUserInterface.h"
@@ -68,6 +69,53 @@ TEST(RelativeLists, GoToItemsFirstThenRemoveItemsWithTheirKinds) {
     EXPECT_EQ(entry->personId, 1);
     EXPECT_EQ(lists.FindEntry(34004), nullptr);
     EXPECT_EQ(lists.FindEntry(33999), nullptr);
+}
+
+// The person context menu gets the lists with their counts in its relation popups; an empty
+// father's list greys the father's go-to item, the new and link items take their words, and
+// each list item carries its state.
+TEST(RelativeLists, CopiedIntoThePersonContextMenu) {
+    FakeSource source;
+    source.Add(ERelation::Father, 1);
+    source.Add(ERelation::Children, 2);
+    source.Add(ERelation::Siblings, 1);
+    CRelativeLists lists;
+    lists.Rebuild(source);
+    CMenuModel menu = MakePersonContextMenu();
+    CopyRelativeListsIntoMenu(lists, menu, 0, [](int id) { return id != 34201; });
+
+    const CMenuItem* father = menu.ItemAt(5);
+    ASSERT_TRUE(father && father->IsPopup());
+    ASSERT_EQ(father->items.size(), 4u);
+    EXPECT_TRUE(father->items[0].IsPopup());
+    EXPECT_EQ(father->items[0].text, L"Gehe zu (1)");
+    EXPECT_EQ(father->items[0].items.at(0).id, 34000);
+    EXPECT_EQ(father->items[0].items.at(0).text, L"Person 1");
+    EXPECT_EQ(father->items[3].text, L"Verkn\u00fcpfung entfernen (1)");
+    EXPECT_EQ(father->items[3].items.at(0).id, 34001);
+    // No mother: her go-to command stays, greyed; the remove item stays as it was.
+    const CMenuItem* mother = menu.ItemAt(6);
+    EXPECT_EQ(mother->items[0].id, PersonMenu::MotherGoTo);
+    EXPECT_FALSE(mother->items[0].enabled);
+    EXPECT_EQ(mother->items[3].id, PersonMenu::MotherRemove);
+    EXPECT_EQ(mother->items[1].text, L"Neu anlegen");
+    const CMenuItem* children = menu.ItemAt(7);
+    EXPECT_EQ(children->items[0].text, L"Gehe zu (2)");
+    EXPECT_TRUE(children->items[0].items.at(0).enabled);
+    EXPECT_FALSE(children->items[0].items.at(1).enabled);
+    // No partner: the children's and partners' go-to commands are never greyed here.
+    EXPECT_TRUE(menu.ItemAt(8)->items[0].enabled);
+    EXPECT_EQ(menu.ItemAt(8)->items[0].id, PersonMenu::PartnerGoTo);
+    // The siblings' remove list stands at position 1.
+    const CMenuItem* siblings = menu.ItemAt(9);
+    ASSERT_EQ(siblings->items.size(), 2u);
+    EXPECT_EQ(siblings->items[1].text, L"Verkn\u00fcpfung entfernen (1)");
+    EXPECT_EQ(siblings->items[1].items.at(0).id, 34401);
+
+    // A menu without the popups (an unknown person's) is left alone.
+    CMenuModel small({CMenuItem::Command(PersonMenu::PersonData, L"data"), CMenuItem::Separator()});
+    CopyRelativeListsIntoMenu(lists, small, 0, {});
+    EXPECT_EQ(small.GetCount(), 2u);
 }
 
 TEST(RelativeLists, UnknownPartnersAndSiblingsGetNoItem) {

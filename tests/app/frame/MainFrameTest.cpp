@@ -28,13 +28,18 @@
 #include "app/FrameEvents.h"
 #include "app/commands/CommandIds.h"
 #include "app/session/CFamilySession.h"
+#include "app/session/PersonContextMenu.h"
 #include "app/settings/RibbonSettings.h"
 #include "model/family/CFamily.h"
 #include "model/persons/CPerson.h"
 #include "platform/loc/CLocalization.h"
 #include "platform/xml/XMLDocument.h"
 #include "platform/xml/XMLNode.h"
+#include "reports/CReportViewWindow.h"
+#include "reports/CTriboraPreview.h"
 #include "tests/app/frame/FrameTestSupport.h"
+#include "tests/reports/support/CFixtureReportView.h"
+#include "views/common/MenuFromModel.h"
 
 namespace {
 
@@ -294,43 +299,37 @@ TEST_F(MainFrameTest, RelativesMenusListTheSelectedPersonsRelatives) {
     EXPECT_EQ(frame->GetRelativeLists().CountOfItem(Cmd::SiblingGoTo), 1);
     EXPECT_EQ(frame->GetRelativeLists().CountOfItem(Cmd::ChildGoTo), 0);
 
-    // The person context menu gets the same lists with their counts.
-    wxMenu context;
-    for (int i = 0; i < 5; ++i)
-        context.Append(wxID_ANY, "item");
-    const int firstIds[] = {32913, 32917, 32921, 32925};
-    for (int first : firstIds) {
-        auto* popup = new wxMenu;
-        for (int i = 0; i < 4; ++i)
-            popup->Append(Cmd::MenuIdOf(first + i), "entry");
-        context.AppendSubMenu(popup, "relation");
-    }
-    auto* siblings = new wxMenu;
-    siblings->Append(Cmd::MenuIdOf(32961), "entry");
-    siblings->Append(Cmd::MenuIdOf(32962), "entry");
-    context.AppendSubMenu(siblings, "siblings");
-    frame->FillRelativeMenus(context, 0);
-    wxMenu* fatherPopup = context.FindItemByPosition(5)->GetSubMenu();
-    EXPECT_EQ(fatherPopup->FindItemByPosition(0)->GetItemLabelText(), "Go to (1)");
-    EXPECT_EQ(fatherPopup->FindItemByPosition(1)->GetItemLabelText(), "New");
-    EXPECT_EQ(fatherPopup->FindItemByPosition(2)->GetItemLabelText(), "Link");
-    EXPECT_EQ(fatherPopup->FindItemByPosition(3)->GetItemLabelText(), "Remove link (1)");
-    wxMenu* childrenPopup = context.FindItemByPosition(7)->GetSubMenu();
-    EXPECT_EQ(childrenPopup->FindItemByPosition(0)->GetItemLabelText(), "entry"); // Carl has no children
-    wxMenu* siblingsPopup = context.FindItemByPosition(9)->GetSubMenu();
-    EXPECT_EQ(siblingsPopup->FindItemByPosition(0)->GetItemLabelText(), "Go to (1)");
-    EXPECT_EQ(siblingsPopup->FindItemByPosition(1)->GetItemLabelText(), "Remove link (1)");
-    // Without mothers... Carl has one; a person without a father greys the father's go-to.
+    // The person context menu gets the same lists with their counts: the main window lends
+    // them to the menu's preparation.
+    CMenuModel context = MakePersonContextMenu();
+    PreparePersonContextMenu(context, false, false, false, false, true);
+    const CMenuItem* fatherPopup = context.ItemAt(5);
+    ASSERT_TRUE(fatherPopup && fatherPopup->IsPopup());
+    EXPECT_EQ(fatherPopup->items[0].text, L"Go to (1)");
+    EXPECT_EQ(fatherPopup->items[1].text, L"New");
+    EXPECT_EQ(fatherPopup->items[2].text, L"Link");
+    EXPECT_EQ(fatherPopup->items[3].text, L"Remove link (1)");
+    EXPECT_EQ(fatherPopup->items[0].items.at(0).text, L"Bob Berg");
+    EXPECT_TRUE(fatherPopup->items[0].items.at(0).enabled);
+    EXPECT_FALSE(fatherPopup->items[3].items.at(0).enabled);          // removing waits for its command
+    EXPECT_EQ(context.ItemAt(7)->items[0].id, PersonMenu::ChildGoTo); // Carl has no children
+    EXPECT_EQ(context.ItemAt(9)->items[0].text, L"Go to (1)");
+    EXPECT_EQ(context.ItemAt(9)->items[1].text, L"Remove link (1)");
+    // The toolkit's menu of it; a choice in it reaches the frame's handler.
+    std::unique_ptr<wxMenu> shown(CreateMenuFromModel(context));
+    wxMenu* fatherMenu = shown->FindItemByPosition(5)->GetSubMenu();
+    ASSERT_NE(fatherMenu, nullptr);
+    EXPECT_EQ(fatherMenu->FindItemByPosition(0)->GetItemLabelText(), "Go to (1)");
+    const int bobItem = fatherMenu->FindItemByPosition(0)->GetSubMenu()->FindItemByPosition(0)->GetId();
+    wxCommandEvent chooseBob(wxEVT_MENU, bobItem);
+    frame->ProcessWindowEvent(chooseBob);
+    EXPECT_EQ(Session().m_pTreePerson, bob);
+    // A person without a father greys the father's go-to.
     Session().SetSelectedPerson(bob);
-    wxMenu again;
-    for (int i = 0; i < 5; ++i)
-        again.Append(wxID_ANY, "item");
-    auto* fathers = new wxMenu;
-    for (int i = 0; i < 4; ++i)
-        fathers->Append(Cmd::MenuIdOf(32913 + i), "entry");
-    again.AppendSubMenu(fathers, "father");
-    frame->FillRelativeMenus(again, 0);
-    EXPECT_FALSE(fathers->IsEnabled(Cmd::MenuIdOf(32913)));
+    CMenuModel again = MakePersonContextMenu();
+    PreparePersonContextMenu(again, false, false, false, false, true);
+    EXPECT_EQ(again.ItemAt(5)->items[0].id, PersonMenu::FatherGoTo);
+    EXPECT_FALSE(again.ItemAt(5)->items[0].enabled);
 }
 
 TEST_F(MainFrameTest, TheFamilysZoomComesBackWithTheFamily) {
@@ -491,6 +490,66 @@ TEST_F(MainFrameTest, OneDroppedGedcomFileIsImportedNothingElse) {
     drop({wxString(gedcom + L".missing.ged")});
     ASSERT_EQ(loaded.size(), 1u);
     EXPECT_EQ(loaded[0], wxString(gedcom)); // the path keeps its letter case
+}
+
+// A report's print preview takes the centre's place; its ribbon page and the status bar's page
+// buttons follow the preview's own states, its commands reach it through the frame, the
+// generations slider lays it out again, and closing it brings back the tree's centre and sliders.
+TEST_F(MainFrameTest, ReportPreviewTakesTheCentreAndItsCommandsReachIt) {
+    CMainFrame* frame = MakeFrame();
+    ASSERT_TRUE(Session().OpenFamilyFolder(MakeFamily(L"Berg")));
+    frame->ConnectSession(&Session());
+    wxWindow* centre = frame->GetCentreWindow();
+    const int zoom = frame->GetRibbonStatusBar()->GetZoomSlider()->GetPosition();
+    CFixtureDocument document;
+    auto report = std::make_unique<CFixtureReportView>(&document, CFixtureReportView::SampleLines(150));
+    report->SetReportType(0, false);
+    CFixtureReportView& view = *report;
+    ASSERT_TRUE(frame->ShowReportPreview(std::move(report)));
+    CTriboraPreview* preview = frame->GetPreview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(frame->IsPreviewMode());
+    EXPECT_EQ(frame->GetCentreWindow(), preview);
+    EXPECT_EQ(frame->GetReportWindow()->GetId(), CMainFrame::kReportViewId);
+    ASSERT_GT(view.m_nPages, 1);
+
+    frame->RefreshCommandStates();
+    EXPECT_FALSE(ButtonEnabled(frame, Cmd::PreviewFirstPage));
+    EXPECT_TRUE(ButtonEnabled(frame, Cmd::PreviewNextPage));
+    EXPECT_TRUE(ButtonEnabled(frame, Cmd::PreviewClose));
+    EXPECT_TRUE(ButtonEnabled(frame, Cmd::PreviewRtf));
+    EXPECT_FALSE(ButtonEnabled(frame, Cmd::FileNew)); // the family commands wait for its end
+    EXPECT_TRUE(frame->GetCommandState(Cmd::PreviewPortrait).checked.value_or(false) !=
+                frame->GetCommandState(Cmd::PreviewLandscape).checked.value_or(false));
+    const std::wstring twoPages = frame->GetCommandState(Cmd::PreviewTwoPages).caption.value_or(L"");
+
+    SendCommand(frame, Cmd::PreviewNextPage);
+    EXPECT_EQ(preview->Controller().GetCurrentPage(), preview->Controller().GetMinPage() + 1);
+    frame->RefreshCommandStates();
+    EXPECT_TRUE(ButtonEnabled(frame, Cmd::PreviewFirstPage));
+    SendCommand(frame, Cmd::PreviewTwoPages);
+    EXPECT_NE(frame->GetCommandState(Cmd::PreviewTwoPages).caption.value_or(L""), twoPages);
+
+    // The generations slider lays the presentation out again from its first page.
+    const int builds = view.m_nBuilds;
+    SendCommand(frame, Cmd::GenerationsSlider);
+    EXPECT_GT(view.m_nBuilds, builds);
+    EXPECT_EQ(preview->Controller().GetCurrentPage(), preview->Controller().GetMinPage());
+
+    SendCommand(frame, Cmd::PreviewClose);
+    wxTheApp->ProcessIdle(); // the preview goes once its own command is done
+    EXPECT_FALSE(frame->IsPreviewMode());
+    EXPECT_EQ(frame->GetPreview(), nullptr);
+    EXPECT_EQ(frame->GetReportWindow(), nullptr);
+    EXPECT_EQ(frame->GetCentreWindow(), centre);
+    EXPECT_TRUE(centre->IsShown());
+    EXPECT_EQ(frame->GetRibbonStatusBar()->GetZoomSlider()->GetPosition(), zoom);
+    frame->RefreshCommandStates();
+    EXPECT_FALSE(ButtonEnabled(frame, Cmd::PreviewNextPage));
+    EXPECT_TRUE(ButtonEnabled(frame, Cmd::FileNew));
+    // Outside the preview its commands do nothing.
+    SendCommand(frame, Cmd::PreviewNextPage);
+    EXPECT_FALSE(frame->IsPreviewMode());
 }
 
 TEST_F(MainFrameTest, ClosingDuringThePreviewOnlyEndsThePreview) {
