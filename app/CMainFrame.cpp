@@ -720,6 +720,41 @@ void CMainFrame::SelectPerson(CPerson* person, bool show) {
         m_pTreeView->SelectPerson(person, show);
 }
 
+void CMainFrame::SelectIndividualObject(IFamilyObject* object, int paneId) {
+    if (paneId != kIndividualPaneId)
+        return;
+    if (IFramePersonPane* pane = Pane(kIndividualPaneId))
+        pane->SelectObject(object);
+}
+
+void CMainFrame::UpdatePersonObject(IFamilyObject* object, int kind) {
+    switch (kind) {
+    case 0:
+        if (m_pTreeView)
+            m_pTreeView->RedrawObject(object);
+        break;
+    case 1:
+        for (int paneId : {kPersonPaneId, kIndividualPaneId})
+            if (IFramePersonPane* pane = Pane(paneId))
+                pane->UpdateObject(object);
+        UpdateTreeView();
+        break;
+    case 2:
+        if (IFramePersonPane* pane = Pane(kPersonPaneId))
+            pane->UpdateObject(object);
+        break;
+    default:
+        if (IFramePersonPane* pane = Pane(kIndividualPaneId))
+            pane->UpdateObject(object);
+        break;
+    }
+}
+
+void CMainFrame::RebasePhotoPaths(const std::wstring& oldFolder, const std::wstring& newFolder) {
+    if (m_pTreeView)
+        m_pTreeView->RebasePhotoPaths(oldFolder, newFolder);
+}
+
 void CMainFrame::UpdatePersons(bool keepSelection) {
     for (int paneId : {kPersonPaneId, kIndividualPaneId})
         if (IFramePersonPane* pane = Pane(paneId))

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <wx/aui/framemanager.h>
@@ -27,6 +28,7 @@
 #include "reports/IPreviewHost.h"
 
 class CFamilySession;
+class IFamilyObject;
 class CReportViewBase;
 class CReportViewWindow;
 class CRibbonBar;
@@ -75,6 +77,16 @@ public:
     // Selects the person in the list pane when it is shown (else in the individual-persons pane)
     // and in the tree.
     void SelectPerson(CPerson* person, bool show);
+    // Only for the individual-persons pane (paneId 156): it selects and shows the object's row.
+    void SelectIndividualObject(IFamilyObject* object, int paneId);
+    // An object changed: kind 0 the tree redraws its box; 1 both panes rewrite its rows and the
+    // tree rebuilds; 2 only the list pane rewrites it; any other kind only the individual-persons
+    // pane.
+    void UpdatePersonObject(IFamilyObject* object, int kind);
+    // The family folder moved (save as): the tree's picture paths follow.
+    void RebasePhotoPaths(const std::wstring& oldFolder, const std::wstring& newFolder);
+    // The tree view draws as it is asked to in any case; the flag is kept for the callers.
+    void SetCanUpdateTreeView(bool) {}
     // The panes fill anew, the tree rebuilds, the focus goes to the pane in front, then the
     // family's information is shown anew.
     void UpdatePersons(bool keepSelection);

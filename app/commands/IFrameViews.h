@@ -4,7 +4,10 @@
 // made (CMainFrame::SetTreeView, SetPersonPane); the document lends IRelativeRemoval through the
 // registry. Until a window is there the frame does without it.
 
+#include <string>
+
 class CPerson;
+class IFamilyObject;
 
 // The family tree view.
 class IFrameTreeView {
@@ -26,6 +29,10 @@ public:
     virtual void SelectPerson(CPerson* person, bool show) = 0;
     // The person of the selected box; null when none.
     virtual CPerson* GetSelectedPerson() = 0;
+    // Redraws the box that shows the object (a person), when one does.
+    virtual void RedrawObject(IFamilyObject* object) = 0;
+    // The family folder moved (save as): the pictures' paths below the old folder follow.
+    virtual void RebasePhotoPaths(const std::wstring& oldFolder, const std::wstring& newFolder) = 0;
 };
 
 // One of the two person panes.
@@ -40,6 +47,10 @@ public:
     virtual void SelectPerson(CPerson* person, bool show) = 0;
     // Makes the person's row the current one; true when the row changed.
     virtual bool ShowPersonAsCurrent(int personId, bool show) = 0;
+    // Selects and shows the row of the object (a person or a witness record).
+    virtual void SelectObject(IFamilyObject* object) = 0;
+    // Writes the object's rows anew.
+    virtual void UpdateObject(IFamilyObject* object) = 0;
 };
 
 // The document's removal of a relation, asked for by the remove items of the relatives' lists:

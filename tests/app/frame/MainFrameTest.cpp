@@ -27,6 +27,7 @@
 #include "app/CRibbonStatusBar.h"
 #include "app/FrameEvents.h"
 #include "app/commands/CommandIds.h"
+#include "app/commands/IFrameViews.h"
 #include "app/session/CFamilySession.h"
 #include "app/session/PersonContextMenu.h"
 #include "app/settings/RibbonSettings.h"
@@ -67,6 +68,44 @@ std::vector<wxString> Buttons(const CRibbonBar::PanelInfo& panel) {
             buttons.push_back(wxString::Format("%d %s", record.id, record.label));
     return buttons;
 }
+
+// Writes down what the frame asks of the tree view and the person panes.
+class RecordingTree : public IFrameTreeView {
+public:
+    explicit RecordingTree(std::vector<std::string>& log) : m_log(log) {}
+    void UpdateView() override { m_log.push_back("tree rebuild"); }
+    void ResetView() override { m_log.push_back("tree reset"); }
+    int SetGenerations(int position, bool) override { return 2 * position + 1; }
+    void SetZoom(int) override {}
+    bool ContainsPerson(const CPerson*) override { return true; }
+    void SetStartPerson(CPerson*) override { m_log.push_back("tree start"); }
+    void SelectPerson(CPerson*, bool) override { m_log.push_back("tree select"); }
+    CPerson* GetSelectedPerson() override { return nullptr; }
+    void RedrawObject(IFamilyObject*) override { m_log.push_back("tree redraw"); }
+    void RebasePhotoPaths(const std::wstring& from, const std::wstring& to) override {
+        m_log.push_back("tree rebase " + wxString(from).ToStdString() + " " + wxString(to).ToStdString());
+    }
+
+private:
+    std::vector<std::string>& m_log;
+};
+
+class RecordingPane : public IFramePersonPane {
+public:
+    RecordingPane(std::vector<std::string>& log, std::string name) : m_log(log), m_name(std::move(name)) {}
+    void UpdateDocument(bool) override { m_log.push_back(m_name + " fill"); }
+    void ResetList() override { m_log.push_back(m_name + " reset"); }
+    void SelectPerson(CPerson*, bool) override { m_log.push_back(m_name + " select"); }
+    bool ShowPersonAsCurrent(int, bool) override { return true; }
+    void SelectObject(IFamilyObject*) override { m_log.push_back(m_name + " select"); }
+    void UpdateObject(IFamilyObject*) override { m_log.push_back(m_name + " rewrite"); }
+
+private:
+    std::vector<std::string>& m_log;
+    std::string m_name;
+};
+
+using Log = std::vector<std::string>;
 
 TEST_F(MainFrameTest, RibbonPagesPanelsAndButtons) {
     CMainFrame* frame = MakeFrame();
@@ -330,6 +369,53 @@ TEST_F(MainFrameTest, RelativesMenusListTheSelectedPersonsRelatives) {
     PreparePersonContextMenu(again, false, false, false, false, true);
     EXPECT_EQ(again.ItemAt(5)->items[0].id, PersonMenu::FatherGoTo);
     EXPECT_FALSE(again.ItemAt(5)->items[0].enabled);
+}
+
+// What the document asks of the frame reaches the tree view and the panes as the frame routes it.
+TEST_F(MainFrameTest, DocumentOperationsReachTheTreeAndThePanes) {
+    CMainFrame* frame = MakeFrame();
+    ASSERT_TRUE(Session().OpenFamilyFolder(MakeFamily(L"Berg")));
+    frame->ConnectSession(&Session());
+    CPerson* bob = PersonNamed(L"Bob");
+    Log log;
+    RecordingTree tree(log);
+    RecordingPane list(log, "list");
+    RecordingPane individuals(log, "individuals");
+    frame->SetTreeView(&tree);
+    frame->SetPersonPane(CMainFrame::kPersonPaneId, &list);
+    frame->SetPersonPane(CMainFrame::kIndividualPaneId, &individuals);
+
+    const std::pair<int, Log> kinds[] = {
+        {0, {"tree redraw"}},
+        {1, {"list rewrite", "individuals rewrite", "tree rebuild"}},
+        {2, {"list rewrite"}},
+        {3, {"individuals rewrite"}},
+    };
+    for (const auto& [kind, expected] : kinds) {
+        log.clear();
+        frame->UpdatePersonObject(bob, kind);
+        EXPECT_EQ(log, expected) << "kind " << kind;
+    }
+    log.clear();
+    frame->SelectIndividualObject(bob, CMainFrame::kPersonPaneId);
+    EXPECT_TRUE(log.empty());
+    frame->SelectIndividualObject(bob, CMainFrame::kIndividualPaneId);
+    frame->RebasePhotoPaths(L"/old", L"/new");
+    EXPECT_EQ(log, (Log{"individuals select", "tree rebase /old /new"}));
+    // The list pane in front selects the person, else the individual-persons pane; the tree too.
+    log.clear();
+    frame->ShowPersonView();
+    frame->SelectPerson(bob, true);
+    frame->ShowIndividualView();
+    frame->SelectPerson(bob, true);
+    EXPECT_EQ(log, (Log{"list select", "tree select", "individuals select", "tree select"}));
+    log.clear();
+    frame->UpdatePersons(true);
+    EXPECT_EQ(log, (Log{"list fill", "individuals fill", "tree rebuild"}));
+
+    frame->SetTreeView(nullptr);
+    frame->SetPersonPane(CMainFrame::kPersonPaneId, nullptr);
+    frame->SetPersonPane(CMainFrame::kIndividualPaneId, nullptr);
 }
 
 TEST_F(MainFrameTest, TheFamilysZoomComesBackWithTheFamily) {
