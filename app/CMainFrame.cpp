@@ -1,7 +1,1240 @@
 #include "app/CMainFrame.h"
 
+#include <algorithm>
+#include <cwctype>
+#include <filesystem>
+#include <optional>
+
+#include <wx/accel.h>
+#include <wx/app.h>
+#include <wx/aui/auibook.h>
+#include <wx/listctrl.h>
+#include <wx/menu.h>
+#include <wx/ribbon/page.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+#include <wx/toolbar.h>
+
+#include "app/CRibbonBar.h"
+#include "app/CRibbonStatusBar.h"
+#include "app/CommandArt.h"
+#include "app/FrameEvents.h"
+#include "app/commands/CommandIds.h"
+#include "app/commands/RibbonTexts.h"
+#include "app/commands/SessionCommandContext.h"
+#include "app/session/CFamilySession.h"
+#include "app/settings/RibbonSettings.h"
+#include "app/startup/CAboutFile.h"
+#include "dialogs/options/COptionsDlg.h"
+#include "model/family/CFamily.h"
+#include "model/persons/CPerson.h"
+#include "platform/core/ProgramFolder.h"
+#include "platform/core/Registry.h"
+#include "platform/files/PathHelpers.h"
+#include "platform/loc/Localization.h"
 #include "platform/system/SystemHelpers.h"
+#include "platform/ui/PictureResources.h"
+#include "platform/ui/Pictures.h"
+#include "platform/xml/XMLDocument.h"
+#include "reports/CPrinterDefaults.h"
+#include "reports/CReportViewWindow.h"
+#include "reports/CTriboraPreview.h"
+#include "reports/core/CReportViewBase.h"
+#include "reports/core/PreviewCommands.h"
+#include "resources/texts/TextIds.h"
+
+wxDEFINE_EVENT(WM_OPEN_LAST_FAMILY, wxCommandEvent);
+wxDEFINE_EVENT(WM_LOAD_GEDCOM_FILE, wxCommandEvent);
+
+namespace {
+
+// Items of the quick access toolbar's menus (not commands of the program).
+enum : int {
+    kMenuQuickAccessAdd = 1100,
+    kMenuQuickAccessRemove,
+    kMenuShowBelow,
+    kMenuShowAbove,
+    kMenuMinimize,
+    kMenuToggleFirst = 1200, // + index of the command in the toolbar's menu
+};
+
+wxString Caption(int textId) {
+    return wxString(LoadLocalizedRibbonTexts(textId).caption);
+}
+
+// The commands that, while the individual-persons pane's list has the focus, belong to that
+// pane: delete, edit and personal data it carries out; the link commands do nothing there.
+bool IsIndividualPaneCommand(int id) {
+    switch (id) {
+    case Cmd::PersonDelete:
+    case Cmd::ChildLink:
+    case Cmd::PartnerLink:
+    case Cmd::PersonEdit:
+    case Cmd::PersonData:
+    case Cmd::FatherLink:
+    case Cmd::MotherLink:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The commands of the print preview that its own window carries out, with the print setup.
+bool IsPreviewWindowCommand(int id) {
+    return (id >= ID_PREVIEW_PRINT && id <= ID_PREVIEW_REFRESH) ||
+           (id >= ID_PREVIEW_PAPER_LAYOUT && id <= ID_PREVIEW_LANDSCAPE);
+}
+
+// The exports of the previewed view.
+bool IsPreviewExportCommand(int id) {
+    return id == Cmd::PreviewRtf || id == Cmd::PreviewPicture;
+}
+
+int AcceleratorFlags(int flags) {
+    int wxFlags = wxACCEL_NORMAL;
+    if (flags & CommandAccelerator::Ctrl)
+        wxFlags |= wxACCEL_CTRL;
+    if (flags & CommandAccelerator::Shift)
+        wxFlags |= wxACCEL_SHIFT;
+    if (flags & CommandAccelerator::Alt)
+        wxFlags |= wxACCEL_ALT;
+    return wxFlags;
+}
+
+wxString AcceleratorText(const CommandAccelerator& accelerator) {
+    if (accelerator.key == 0)
+        return wxString();
+    wxAcceleratorEntry entry(AcceleratorFlags(accelerator.flags), accelerator.key);
+    return entry.ToString();
+}
+
+// The person context menu reaches the relatives' lists of the newest main window alive; the
+// loan lasts from the first main window to the end of the last one.
+class CMainFrameMenuRelatives : public IPersonMenuRelatives {
+public:
+    void Add(CMainFrame* frame) {
+        if (m_frames.empty())
+            m_registration.emplace(this);
+        m_frames.push_back(frame);
+    }
+    void Remove(CMainFrame* frame) {
+        std::erase(m_frames, frame);
+        if (m_frames.empty())
+            m_registration.reset();
+    }
+    void FillRelativeMenus(CMenuModel& menu, std::size_t first) override {
+        if (!m_frames.empty())
+            m_frames.back()->FillRelativeMenus(menu, first);
+    }
+
+private:
+    std::vector<CMainFrame*> m_frames;
+    std::optional<TScopedRegistration<IPersonMenuRelatives>> m_registration;
+};
+
+CMainFrameMenuRelatives& MenuRelatives() {
+    static CMainFrameMenuRelatives relatives;
+    return relatives;
+}
+
+XMLDocument* SettingsDocumentOf(CFamilySession* session) {
+    return session ? session->GetOptions().GetSettingsDocument() : nullptr;
+}
+
+} // namespace
 
 CMainFrame::CMainFrame(wxDocManager* manager)
-    : wxDocParentFrame(manager, nullptr, wxID_ANY, GetApplicationName(), wxDefaultPosition,
-                       wxSize(1024, 768)) {}
+    : wxDocParentFrame(manager, nullptr, wxID_ANY, wxString(GetApplicationName()), wxDefaultPosition,
+                       wxSize(1100, 760)) {
+    SetStatusBarPane(-1); // help texts are shown as tooltips, not in the status bar
+    wxImage icon;
+    if (LoadPictureResource(IDR_MAINFRAME, icon, GetContentScaleFactor())) {
+        wxIcon frameIcon;
+        frameIcon.CopyFromBitmap(wxBitmap(icon));
+        SetIcon(frameIcon);
+    }
+    CreateRibbonBar();
+    // The content starts at the frame's size, so that the docked pane gets its best width.
+    m_pContent = new wxPanel(this, wxID_ANY, wxDefaultPosition, GetClientSize());
+    m_pStatusBar = new CRibbonStatusBar(this);
+    CreateDockingWindows();
+    LayoutBars();
+    BindCommands();
+    ApplyAccelerators();
+    // A GEDCOM file dropped on the window is imported.
+    DragAcceptFiles(true);
+    Bind(wxEVT_DROP_FILES, &CMainFrame::OnDropFiles, this);
+    Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
+    ConnectSession(GetCurrentDocument());
+    UpdateFrameTitle();
+    ChangeFamilyInfo();
+    MenuRelatives().Add(this);
+}
+
+CMainFrame::~CMainFrame() {
+    MenuRelatives().Remove(this);
+    if (m_pSession && GetCurrentDocument() == m_pSession)
+        m_pSession->RemoveObserver(this);
+    DestroyRibbonBar();
+    m_aui.UnInit();
+}
+
+// --- Creation ---------------------------------------------------------------------------------
+
+void CMainFrame::CreateRibbonBar() {
+    m_pRibbon = new CRibbonBar(
+        this, [this](wxMenu& menu, const RibbonElement& element) { FillElementMenu(menu, element); });
+    m_pRibbon->Build();
+    // A right click on a ribbon button offers the quick access toolbar and the ribbon's size.
+    for (const CRibbonBar::PageInfo& page : m_pRibbon->GetPageInfos())
+        for (const CRibbonBar::PanelInfo& panel : page.panels)
+            for (CRibbonButtonBar* bar : panel.bars)
+                bar->Bind(wxEVT_CONTEXT_MENU, [this, bar](wxContextMenuEvent&) {
+                    wxRibbonButtonBarButtonBase* hovered = bar->GetHoveredItem();
+                    if (!hovered)
+                        return;
+                    const int id = bar->GetItemId(hovered);
+                    std::unique_ptr<wxMenu> menu(CreateRibbonButtonMenu(id));
+                    menu->Bind(wxEVT_MENU, [this, id](wxCommandEvent& event) {
+                        OnQuickAccessMenuCommand(event.GetId(), id);
+                    });
+                    bar->PopupMenu(menu.get());
+                });
+    CreateQuickAccessToolbar();
+}
+
+void CMainFrame::CreateQuickAccessToolbar() {
+    m_pQuickAccess = new wxToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                   wxTB_HORIZONTAL | wxTB_FLAT | wxTB_NODIVIDER);
+    m_pQuickAccess->SetToolBitmapSize(FromDIP(wxSize(16, 16)));
+    for (const QuickAccessCommand& command : GetQuickAccessDefaults())
+        if (command.shown)
+            m_quickAccess.push_back(command.id);
+    m_pQuickAccess->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) {
+        std::unique_ptr<wxMenu> menu(CreateQuickAccessMenu());
+        menu->Bind(wxEVT_MENU, [this](wxCommandEvent& event) { OnQuickAccessMenuCommand(event.GetId(), 0); });
+        m_pQuickAccess->PopupMenu(menu.get());
+    });
+    SetQuickAccessCommands(m_quickAccess);
+}
+
+void CMainFrame::SetQuickAccessCommands(const std::vector<int>& given) {
+    const std::vector<int> commands = given; // may be the toolbar's own list
+    m_quickAccess.clear();
+    for (int id : commands)
+        if (FindCommand(id) &&
+            std::find(m_quickAccess.begin(), m_quickAccess.end(), id) == m_quickAccess.end())
+            m_quickAccess.push_back(id);
+    m_pQuickAccess->ClearTools();
+    const double scale = GetContentScaleFactor();
+    for (int id : m_quickAccess) {
+        const CommandInfo* command = FindCommand(id);
+        const RibbonTexts texts = LoadLocalizedRibbonTexts(command->captionText);
+        wxBitmap bitmap = GetCommandBitmap(command->picture, 16, scale);
+        if (!bitmap.IsOk())
+            bitmap = GetCommandBitmap(EPicture::Options, 16, scale);
+        m_pQuickAccess->AddTool(id, wxString(), bitmap, wxString(texts.tooltip), wxITEM_NORMAL);
+        m_pQuickAccess->SetToolLongHelp(id, wxString(texts.description));
+    }
+    // The looks stand at the right end, where the ribbon had its style menu.
+    m_pQuickAccess->AddStretchableSpace();
+    const RibbonTexts style = LoadLocalizedRibbonTexts(Cmd::StyleMenu);
+    m_pQuickAccess->AddTool(Cmd::StyleMenu, wxString(style.caption),
+                            GetCommandBitmap(EPicture::Style, 16, scale), wxString(style.tooltip),
+                            wxITEM_DROPDOWN);
+    m_pQuickAccess->SetToolLongHelp(Cmd::StyleMenu, wxString(style.description));
+    auto* looks = new wxMenu;
+    FillElementMenu(*looks, GetStyleMenu());
+    m_pQuickAccess->SetDropdownMenu(Cmd::StyleMenu, looks);
+    m_pQuickAccess->Realize();
+    if (GetSizer())
+        Layout();
+}
+
+void CMainFrame::SetQuickAccessOnTop(bool onTop) {
+    if (m_bQuickAccessOnTop == onTop)
+        return;
+    m_bQuickAccessOnTop = onTop;
+    LayoutBars();
+}
+
+void CMainFrame::CreateDockingWindows() {
+    m_aui.SetManagedWindow(m_pContent);
+    m_pPanes = new wxAuiNotebook(m_pContent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                 wxAUI_NB_BOTTOM | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS);
+    const double scale = GetContentScaleFactor();
+    // The pane windows stay empty until the panes' own windows take their place.
+    auto* persons = new wxPanel(m_pPanes, kPersonPaneId);
+    persons->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+    auto* individuals = new wxPanel(m_pPanes, kIndividualPaneId);
+    individuals->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+    m_pPanes->AddPage(persons, Caption(TextId::PaneFamily), true,
+                      GetCommandBitmap(EPicture::PersonList, 16, scale));
+    m_pPanes->AddPage(individuals, Caption(TextId::PaneIndividuals), false,
+                      GetCommandBitmap(EPicture::IndividualList, 16, scale));
+    m_aui.AddPane(m_pPanes, wxAuiPaneInfo()
+                                .Name("persons")
+                                .Caption(Caption(TextId::PaneFamily))
+                                .Left()
+                                .BestSize(FromDIP(wxSize(280, 400)))
+                                .MinSize(FromDIP(wxSize(160, 120)))
+                                .CloseButton(true)
+                                .MaximizeButton(false)
+                                .PinButton(false));
+    m_pPanes->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, [this](wxAuiNotebookEvent& event) {
+        OnPaneChanged();
+        event.Skip();
+    });
+    m_pPlaceholder = new wxPanel(m_pContent, wxID_ANY);
+    m_pPlaceholder->SetBackgroundColour(*wxWHITE);
+    m_pCentre = m_pPlaceholder;
+    m_aui.AddPane(m_pPlaceholder, wxAuiPaneInfo().Name("view").CenterPane());
+    m_aui.Update();
+}
+
+void CMainFrame::LayoutBars() {
+    SetSizer(nullptr); // the bars leave the old sizer before they go into the new one
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    if (m_bQuickAccessOnTop)
+        sizer->Add(m_pQuickAccess, 0, wxEXPAND);
+    sizer->Add(m_pRibbon, 0, wxEXPAND);
+    if (!m_bQuickAccessOnTop)
+        sizer->Add(m_pQuickAccess, 0, wxEXPAND);
+    sizer->Add(m_pContent, 1, wxEXPAND);
+    sizer->Add(m_pStatusBar, 0, wxEXPAND);
+    SetSizer(sizer);
+    Layout();
+    // The docked pane takes its best width once the content has its size.
+    m_aui.Update();
+}
+
+void CMainFrame::BindCommands() {
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::DoUpdateCommand, this);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { ShowPersonView(); }, Cmd::ShowPersonView);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { ShowIndividualView(); }, Cmd::ShowIndividualView);
+    Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent&) {
+            m_pStatusBar->Show(!m_pStatusBar->IsShown());
+            Layout();
+        },
+        Cmd::ViewStatusBar);
+    Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent&) {
+            SetZoom(Sliders::ZoomInPosition(m_pStatusBar->GetZoomSlider()->GetState()));
+        },
+        Cmd::ZoomIn);
+    Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent&) {
+            SetZoom(Sliders::ZoomOutPosition(m_pStatusBar->GetZoomSlider()->GetState()));
+        },
+        Cmd::ZoomOut);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnZoomTyped(); }, Cmd::ZoomEdit);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnZoomSlider(); }, Cmd::ZoomSlider);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnGenerationsSlider(); }, Cmd::GenerationsSlider);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, Cmd::AppExit);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnOptions(); }, Cmd::Options);
+    Bind(
+        wxEVT_MENU, [](wxCommandEvent&) { ShowAboutBox(nullptr); }, Cmd::AppAbout);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnPrintSetup(); }, Cmd::FilePrintSetup);
+    const auto preview = [this](wxCommandEvent& event) { ExecutePreviewCommand(event.GetId()); };
+    Bind(wxEVT_MENU, preview, ID_PREVIEW_PRINT, ID_PREVIEW_REFRESH);
+    Bind(wxEVT_MENU, preview, ID_PREVIEW_PAPER_LAYOUT, ID_PREVIEW_LANDSCAPE);
+    Bind(wxEVT_MENU, preview, Cmd::PreviewRtf, Cmd::PreviewPicture);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent& event) { OnRelativeListItem(event.GetId()); },
+        Cmd::RelativeListFirst, Cmd::RelativeListLast);
+}
+
+void CMainFrame::ApplyAccelerators() {
+    std::vector<wxAcceleratorEntry> entries;
+    for (const CommandInfo& command : GetCommandTable())
+        if (command.accelerator.key != 0)
+            entries.emplace_back(AcceleratorFlags(command.accelerator.flags), command.accelerator.key,
+                                 command.id);
+    SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(entries.size()), entries.data()));
+}
+
+void CMainFrame::DestroyRibbonBar() {
+    m_relatives.Clear();
+}
+
+// --- The document ------------------------------------------------------------------------------
+
+void CMainFrame::ConnectSession(CFamilySession* session) {
+    if (session == m_pSession)
+        return;
+    if (m_pSession) {
+        // The ribbon's state goes into the settings before the document writes them.
+        StoreRibbonSettings();
+        m_pSession->RemoveObserver(this);
+    }
+    m_pSession = session;
+    m_bContextStale = true;
+    if (m_pSession) {
+        m_pSession->AddObserver(this);
+        ReadRibbonSettings();
+        OnFamilyChange(CFamilyChange{EFamilyChange::Reload, nullptr});
+    } else {
+        m_relatives.Clear();
+        UpdateFrameTitle();
+        ChangeFamilyInfo();
+    }
+}
+
+void CMainFrame::ReadRibbonSettings() {
+    if (m_bRibbonSettingsRead)
+        return;
+    XMLDocument* document = SettingsDocumentOf(m_pSession);
+    if (!document)
+        return;
+    m_bRibbonSettingsRead = true;
+    RibbonSettingsState state;
+    if (!LoadRibbonSettings(document, state))
+        return;
+    m_pRibbon->ApplySettings(state);
+    // Commands kept in the file stand in the toolbar in place of its defaults.
+    if (state.hasQuickAccessCommands)
+        SetQuickAccessCommands(state.quickAccessCommands);
+    SetQuickAccessOnTop(state.quickAccessOnTop != 0);
+}
+
+void CMainFrame::StoreRibbonSettings() {
+    XMLDocument* document = SettingsDocumentOf(m_pSession);
+    if (!document)
+        return;
+    RibbonSettingsState state;
+    m_pRibbon->StoreSettings(state);
+    state.quickAccessOnTop = m_bQuickAccessOnTop ? 1 : 0;
+    state.quickAccessCommands = m_quickAccess;
+    state.pane.id = m_pRibbon->GetId() > 0 ? m_pRibbon->GetId() : 59398;
+    const wxRect rect = m_pRibbon->GetRect();
+    state.pane.rectRecentDocked = RECT{rect.x, rect.y, rect.GetRight() + 1, rect.GetBottom() + 1};
+    SaveRibbonSettings(document, state);
+}
+
+void CMainFrame::OnFamilyChange(const CFamilyChange& change) {
+    m_bContextStale = true;
+    CFamilySession* session = m_pSession;
+    switch (change.kind) {
+    case EFamilyChange::Reload:
+        if (session && session->GetPersons()) {
+            // The family's own values, taken before the reset below overwrites them.
+            const int maxGenerations = session->m_nMaxGenerations;
+            const int generations = session->m_nGenerations;
+            const int zoom = session->m_nZoom;
+            ResetPersons();
+            ChangeMaxGenerationsSplitter(maxGenerations, false);
+            SetGenerationPosition(generations, false);
+            SetZoom(zoom);
+            UpdatePersons(true);
+        } else {
+            ResetPersons();
+            ChangeMaxGenerationsSplitter(1, false);
+            ChangeFamilyInfo();
+        }
+        UpdateFrameTitle();
+        break;
+    case EFamilyChange::PersonChanged:
+    case EFamilyChange::PersonAdded:
+    case EFamilyChange::PersonRemoved:
+    case EFamilyChange::MainPerson:
+        if (session)
+            ChangeMaxGenerationsSplitter(session->m_nMaxGenerations, true);
+        UpdatePersons(true);
+        UpdateFrameTitle();
+        break;
+    case EFamilyChange::TreePerson:
+        if (change.person)
+            SetTreeViewPerson(change.person);
+        break;
+    case EFamilyChange::SelectedPerson:
+        break;
+    }
+    // Every change may touch the selected person's relatives.
+    UpdateRelativeLists();
+}
+
+// --- Routing ----------------------------------------------------------------------------------
+
+bool CMainFrame::TryBefore(wxEvent& event) {
+    const wxEventType type = event.GetEventType();
+    const bool command = type == wxEVT_MENU;
+    const bool update = type == wxEVT_UPDATE_UI;
+    if (command || update || type == WM_OPEN_LAST_FAMILY || type == WM_LOAD_GEDCOM_FILE) {
+        // A menu item carries its command's menu id; every handler sees the command id.
+        if (command || update)
+            event.SetId(Cmd::CommandOfMenuId(event.GetId()));
+        const int id = event.GetId();
+        // Print setup belongs to the application, not to the document; the preview's commands
+        // go to the preview alone.
+        if (id == Cmd::FilePrintSetup ||
+            (m_pPreview && (IsPreviewWindowCommand(id) || IsPreviewExportCommand(id))))
+            return wxFrame::TryBefore(event);
+        if (command) {
+            // A command whose state is "disabled" does nothing, also when a key or a stale
+            // control sends it.
+            m_bContextStale = true;
+            const CommandState state = GetCommandState(id);
+            if (state.enabled.has_value() && !*state.enabled)
+                return true;
+            if (IsIndividualPaneCommand(id) && IsIndividualListFocused()) {
+                if (wxWindow* pane = GetPaneWindow(kIndividualPaneId))
+                    pane->GetEventHandler()->ProcessEventLocally(event);
+                return true;
+            }
+        }
+        wxDocManager* manager = GetDocumentManager();
+        wxDocument* document = manager ? manager->GetCurrentDocument() : nullptr;
+        if (!document && manager && !manager->GetDocumentsVector().empty())
+            document = manager->GetDocumentsVector().front();
+        if (document && document->ProcessEventLocally(event))
+            return true;
+    }
+    return wxDocParentFrame::TryBefore(event);
+}
+
+void CMainFrame::OnInternalIdle() {
+    m_bContextStale = true;
+    wxDocParentFrame::OnInternalIdle();
+}
+
+const CommandContext& CMainFrame::GetCommandContext() {
+    if (!m_bContextStale)
+        return m_context;
+    CommandContext context;
+    CFamilySession* session = m_pSession ? m_pSession : GetCurrentDocument();
+    FillDocumentState(context, session);
+    context.preview = m_bPreviewMode;
+    context.individualListFocused = IsIndividualListFocused();
+    if (m_pTreeView && session)
+        context.selectedIsTreePerson = m_pTreeView->GetSelectedPerson() == session->m_pTreePerson;
+    // While the frame is being built some of its parts are not there yet.
+    if (m_pStatusBar) {
+        const Sliders::SliderState zoom = m_pStatusBar->GetZoomSlider()->GetState();
+        context.zoomPosition = zoom.position;
+        context.zoomMin = zoom.min;
+        context.zoomMax = zoom.max;
+        context.statusBarVisible = m_pStatusBar->IsShown();
+    }
+    if (m_pRibbon)
+        context.applicationLook = m_pRibbon->GetApplicationLook();
+    if (m_pPanes)
+        context.panesVisible = m_aui.GetPane(m_pPanes).IsShown();
+    context.relatives = &m_relatives;
+    m_context = context;
+    m_bContextStale = false;
+    return m_context;
+}
+
+CommandState CMainFrame::GetCommandState(int id) {
+    const CommandContext& context = GetCommandContext();
+    if (m_pPreview && IsPreviewWindowCommand(id) && id != Cmd::FilePrintSetup) {
+        // The preview knows its pages, zoom and orientation.
+        CommandState state = EvaluateCommand(id, context);
+        state.enabled = state.enabled.value_or(true) && m_pPreview->IsCommandEnabled(id);
+        if (id == ID_PREVIEW_PORTRAIT || id == ID_PREVIEW_LANDSCAPE)
+            state.checked = m_pPreview->IsCommandChecked(id);
+        if (id == ID_PREVIEW_TWO_PAGES)
+            state.caption = LoadLocalizedString(m_pPreview->GetTwoPageTextId());
+        return state;
+    }
+    const RibbonElement* element = m_pRibbon ? m_pRibbon->FindElement(id) : nullptr;
+    if (element && !element->items.empty())
+        return EvaluateElement(*element, context);
+    if (id == Cmd::StyleMenu)
+        return EvaluateElement(GetStyleMenu(), context);
+    return EvaluateCommand(id, context);
+}
+
+void CMainFrame::DoUpdateCommand(wxUpdateUIEvent& event) {
+    // A control's window has an id of its own; its command is looked up.
+    int id = event.GetId();
+    if (const int command = m_pRibbon->GetControlCommand(id))
+        id = command;
+    else if (const int slider = m_pStatusBar->GetControlCommand(id))
+        id = slider;
+    if (!IsRelativeListItem(id) && !FindCommand(id)) {
+        event.Skip();
+        return;
+    }
+    const CommandState state = GetCommandState(id);
+    if (state.enabled)
+        event.Enable(*state.enabled);
+    if (state.checked)
+        event.Check(*state.checked);
+    if (state.caption)
+        event.SetText(wxString(*state.caption));
+}
+
+void CMainFrame::RefreshCommandStates() {
+    m_bContextStale = true;
+    UpdateWindowUI(wxUPDATE_UI_RECURSE);
+}
+
+void CMainFrame::FillElementMenu(wxMenu& menu, const RibbonElement& element) {
+    // The relatives' lists are built when their menu opens.
+    for (const RibbonItem& item : element.items)
+        if (item.kind == EItemKind::RelativeList) {
+            UpdateRelativeLists();
+            break;
+        }
+    m_bContextStale = true;
+    const double scale = GetContentScaleFactor();
+    for (const RibbonItem& item : element.items) {
+        switch (item.kind) {
+        case EItemKind::Separator:
+            menu.AppendSeparator();
+            break;
+        case EItemKind::Label:
+            menu.Append(wxID_ANY, Caption(item.captionText))->Enable(false);
+            break;
+        case EItemKind::RelativeList: {
+            auto* list = new wxMenu;
+            FillMenuFromRibbonButton(*list, item.id);
+            const CommandState state = GetCommandState(item.id);
+            const CommandInfo* command = FindCommand(item.id);
+            wxMenuItem* entry = menu.Append(Cmd::MenuIdOf(item.id),
+                                            wxString(state.caption.value_or(GetCommandCaption(*command))),
+                                            list, wxString(LoadLocalizedRibbonTexts(item.id).description));
+            entry->Enable(state.enabled.value_or(false));
+            break;
+        }
+        case EItemKind::Command:
+        case EItemKind::Check: {
+            const CommandInfo* command = FindCommand(item.id);
+            if (!command)
+                break;
+            const RibbonTexts texts = LoadLocalizedRibbonTexts(CaptionTextOf(item.id, item.captionText));
+            wxString label(texts.caption);
+            label.Replace("\n", " ");
+            if (const wxString keys = AcceleratorText(command->accelerator); !keys.empty())
+                label += "\t" + keys;
+            const bool checkable = item.kind == EItemKind::Check || command->check != ECheckRule::None;
+            auto* entry = new wxMenuItem(&menu, Cmd::MenuIdOf(item.id), label, wxString(texts.description),
+                                         checkable ? wxITEM_CHECK : wxITEM_NORMAL);
+            if (!checkable && command->picture != EPicture::None)
+                entry->SetBitmap(GetCommandBitmap(command->picture, 16, scale));
+            menu.Append(entry);
+            const CommandState state = GetCommandState(item.id);
+            entry->Enable(state.enabled.value_or(true));
+            if (checkable && state.checked)
+                entry->Check(*state.checked);
+            break;
+        }
+        }
+    }
+}
+
+// --- Closing ----------------------------------------------------------------------------------
+
+XMLNode* CMainFrame::GetWorkspaceStateNode() const {
+    XMLDocument* document = SettingsDocumentOf(m_pSession);
+    XMLNode* root = document ? document->GetRoot() : nullptr;
+    return root ? root->FindChild(L"State") : nullptr;
+}
+
+void CMainFrame::OnClose(wxCloseEvent& event) {
+    if (m_bPreviewMode && event.CanVeto()) {
+        // Closing the window during a preview only ends the preview.
+        ClosePreview();
+        event.Veto();
+        return;
+    }
+    if (XMLDocument* document = SettingsDocumentOf(m_pSession)) {
+        // The workspace is written into "State" under the root.
+        if (XMLNode* root = document->GetRoot(); root && !root->FindChild(L"State"))
+            root->AddChild(L"State", XML_NODE_ELEMENT);
+    }
+    StoreRibbonSettings();
+    event.Skip();
+}
+
+// --- Panes and the tree -----------------------------------------------------------------------
+
+void CMainFrame::SetPersonPane(int paneId, IFramePersonPane* pane) {
+    if (paneId == kPersonPaneId)
+        m_personPanes[0] = pane;
+    else if (paneId == kIndividualPaneId)
+        m_personPanes[1] = pane;
+}
+
+IFramePersonPane* CMainFrame::Pane(int paneId) const {
+    return paneId == kPersonPaneId       ? m_personPanes[0]
+           : paneId == kIndividualPaneId ? m_personPanes[1]
+                                         : nullptr;
+}
+
+wxWindow* CMainFrame::GetPaneWindow(int paneId) const {
+    if (!m_pPanes)
+        return nullptr;
+    for (std::size_t i = 0; i < m_pPanes->GetPageCount(); ++i)
+        if (m_pPanes->GetPage(i)->GetId() == paneId)
+            return m_pPanes->GetPage(i);
+    return nullptr;
+}
+
+void CMainFrame::SetCentreWindow(wxWindow* window) {
+    if (!window || window == m_pCentre)
+        return;
+    m_aui.DetachPane(m_pCentre);
+    m_pCentre->Hide();
+    m_pCentre = window;
+    m_aui.AddPane(window, wxAuiPaneInfo().Name("view").CenterPane());
+    m_aui.Update();
+}
+
+void CMainFrame::UpdateTreeView() {
+    if (m_pTreeView)
+        m_pTreeView->UpdateView();
+}
+
+bool CMainFrame::IsPersonInTree(const CPerson* person) const {
+    return m_pTreeView && m_pTreeView->ContainsPerson(person);
+}
+
+void CMainFrame::SetTreeViewPerson(CPerson* person) {
+    if (m_pTreeView)
+        m_pTreeView->SetStartPerson(person);
+}
+
+void CMainFrame::SelectPerson(CPerson* person, bool show) {
+    if (!GetPaneWindow(kPersonPaneId))
+        return;
+    const bool listShown =
+        m_aui.GetPane(m_pPanes).IsShown() && m_pPanes->GetCurrentPage() == GetPaneWindow(kPersonPaneId);
+    if (IFramePersonPane* pane = Pane(listShown ? kPersonPaneId : kIndividualPaneId))
+        pane->SelectPerson(person, show);
+    if (m_pTreeView)
+        m_pTreeView->SelectPerson(person, show);
+}
+
+void CMainFrame::SelectIndividualObject(IFamilyObject* object, int paneId) {
+    if (paneId != kIndividualPaneId)
+        return;
+    if (IFramePersonPane* pane = Pane(kIndividualPaneId))
+        pane->SelectObject(object);
+}
+
+void CMainFrame::UpdatePersonObject(IFamilyObject* object, int kind) {
+    switch (kind) {
+    case 0:
+        if (m_pTreeView)
+            m_pTreeView->RedrawObject(object);
+        break;
+    case 1:
+        for (int paneId : {kPersonPaneId, kIndividualPaneId})
+            if (IFramePersonPane* pane = Pane(paneId))
+                pane->UpdateObject(object);
+        UpdateTreeView();
+        break;
+    case 2:
+        if (IFramePersonPane* pane = Pane(kPersonPaneId))
+            pane->UpdateObject(object);
+        break;
+    default:
+        if (IFramePersonPane* pane = Pane(kIndividualPaneId))
+            pane->UpdateObject(object);
+        break;
+    }
+}
+
+void CMainFrame::RebasePhotoPaths(const std::wstring& oldFolder, const std::wstring& newFolder) {
+    if (m_pTreeView)
+        m_pTreeView->RebasePhotoPaths(oldFolder, newFolder);
+}
+
+void CMainFrame::UpdatePersons(bool keepSelection) {
+    for (int paneId : {kPersonPaneId, kIndividualPaneId})
+        if (IFramePersonPane* pane = Pane(paneId))
+            pane->UpdateDocument(keepSelection);
+    UpdateTreeView();
+    const int front = m_aui.GetPane(m_pPanes).IsShown() ? m_nLastPaneId : 0;
+    if (wxWindow* pane = front ? GetPaneWindow(front) : nullptr; pane && IsShownOnScreen())
+        pane->SetFocus();
+    ChangeFamilyInfo();
+}
+
+void CMainFrame::ResetPersons() {
+    CStatusSlider* generations = m_pStatusBar->GetGenerationsSlider();
+    Sliders::SliderState state = generations->GetState();
+    state.position = state.min;
+    generations->SetState(state);
+    const int shown = m_pTreeView ? m_pTreeView->SetGenerations(0, false) : Sliders::PositionToGenerations(0);
+    m_pStatusBar->SetPaneText(Cmd::StatusGenerationPane, wxString::Format("%d", shown));
+    for (int paneId : {kPersonPaneId, kIndividualPaneId})
+        if (IFramePersonPane* pane = Pane(paneId))
+            pane->ResetList();
+    if (m_pTreeView)
+        m_pTreeView->ResetView();
+    SetZoom(Sliders::kZoomDefault);
+}
+
+void CMainFrame::ChangeFamilyInfo() {
+    CFamilySession* session = m_pSession;
+    m_pStatusBar->SetFamilyInfo(session ? wxString(session->GetFamilyInfoText()) : wxString());
+}
+
+void CMainFrame::OnPaneChanged() {
+    const int selection = m_pPanes->GetSelection();
+    if (selection == wxNOT_FOUND)
+        return;
+    wxWindow* page = m_pPanes->GetPage(static_cast<size_t>(selection));
+    m_nLastPaneId = page->GetId();
+    m_aui.GetPane(m_pPanes).Caption(m_pPanes->GetPageText(static_cast<size_t>(selection)));
+    m_aui.Update();
+}
+
+void CMainFrame::ShowPersonView() {
+    ShowPane(kPersonPaneId);
+}
+
+void CMainFrame::ShowIndividualView() {
+    ShowPane(kIndividualPaneId);
+}
+
+void CMainFrame::ShowPane(int paneId) {
+    wxWindow* page = GetPaneWindow(paneId);
+    if (!page)
+        return;
+    wxAuiPaneInfo& pane = m_aui.GetPane(m_pPanes);
+    if (pane.IsShown() && m_pPanes->GetCurrentPage() == page)
+        return;
+    m_nLastPaneId = paneId;
+    const int index = m_pPanes->GetPageIndex(page);
+    if (index == wxNOT_FOUND)
+        return;
+    m_pPanes->SetSelection(static_cast<size_t>(index));
+    pane.Show();
+    OnPaneChanged();
+}
+
+bool CMainFrame::IsIndividualListFocused() const {
+    wxWindow* focus = wxWindow::FindFocus();
+    if (!dynamic_cast<wxListCtrl*>(focus) || !m_pPanes)
+        return false;
+    const wxWindow* pane = GetPaneWindow(kIndividualPaneId);
+    for (wxWindow* window = focus; window; window = window->GetParent())
+        if (window == pane)
+            return true;
+    return false;
+}
+
+void CMainFrame::SetPreviewMode(bool preview) {
+    if (m_bPreviewMode == preview)
+        return;
+    m_bPreviewMode = preview;
+    m_bContextStale = true;
+    m_pRibbon->ShowPreviewPage(preview);
+    m_pStatusBar->ShowPageButtons(preview);
+}
+
+// --- Reports and their print preview -------------------------------------------------------------
+
+bool CMainFrame::ShowReportPreview(std::unique_ptr<CReportViewBase> view) {
+    if (!view || m_bPreviewMode)
+        return false;
+    if (m_pReportWindow)
+        m_pReportWindow->Destroy();
+    // The sliders carry the presentation's values until its preview ends.
+    SaveSliders();
+    m_pReportWindow = new CReportViewWindow(m_pContent, kReportViewId, std::move(view), this);
+    m_pReportWindow->Hide();
+    m_pReportWindow->OnCommand(ID_FILE_PRINT_PREVIEW);
+    if (m_pPreview)
+        return true;
+    // The view said why it cannot be shown; the tree keeps its sliders.
+    m_pReportWindow->Destroy();
+    m_pReportWindow = nullptr;
+    RestoreSliders();
+    return false;
+}
+
+bool CMainFrame::OpenPreview(CReportViewWindow& view) {
+    if (m_pPreview)
+        return false;
+    m_pPreview = new CTriboraPreview(m_pContent, view, this);
+    m_pCentreBeforePreview = m_pCentre;
+    SetCentreWindow(m_pPreview);
+    SetPreviewMode(true);
+    if (IsShownOnScreen())
+        m_pPreview->SetFocus();
+    RefreshCommandStates();
+    return true;
+}
+
+void CMainFrame::ClosePreview() {
+    if (m_pPreview) {
+        wxWindow* centre = m_pCentreBeforePreview ? m_pCentreBeforePreview.get() : m_pPlaceholder;
+        SetCentreWindow(centre);
+        centre->Show();
+        // This may be called from the preview's own command: it goes once the command is done.
+        m_pPreview->Hide();
+        wxTheApp->ScheduleForDestruction(m_pPreview);
+        m_pPreview = nullptr;
+        if (m_pReportWindow) {
+            wxTheApp->ScheduleForDestruction(m_pReportWindow);
+            m_pReportWindow = nullptr;
+        }
+    }
+    SetPreviewMode(false);
+    if (m_bSlidersSaved)
+        RestoreSliders();
+    RefreshCommandStates();
+}
+
+bool CMainFrame::RunOptionsSheet(int startPage) {
+    return RunOptionsDialog(startPage);
+}
+
+void CMainFrame::PreviewCommandsChanged() {
+    RefreshCommandStates();
+}
+
+bool CMainFrame::CanPrint() const {
+    CFamily* family = m_pSession ? m_pSession->GetFamily() : nullptr;
+    return m_pSession && m_pSession->GetPersons() && family && family->GetFirstKnownPerson();
+}
+
+bool CMainFrame::ExecutePreviewCommand(int id) {
+    if (!m_pPreview)
+        return false;
+    if (id == Cmd::PreviewRtf)
+        return m_pReportWindow ? m_pReportWindow->ExportRtf() : m_pPreview->ViewWindow().ExportRtf();
+    if (id == Cmd::PreviewPicture)
+        return m_pReportWindow ? m_pReportWindow->SaveAsPicture() : m_pPreview->ViewWindow().SaveAsPicture();
+    return m_pPreview->ExecuteCommand(id);
+}
+
+// --- Options, print setup ----------------------------------------------------------------------
+
+bool CMainFrame::RunOptionsDialog(int page) {
+    if (!m_pSession)
+        return false;
+    return ShowOptionsDialog(this, m_pSession->GetOptions(), page) == wxID_OK;
+}
+
+void CMainFrame::OnOptions() {
+    if (!RunOptionsDialog(OPTIONS_PAGE_GENERAL))
+        return;
+    UpdatePersons(true);
+    // The preview lays its pages out again with the new options.
+    if (m_pPreview)
+        m_pPreview->ExecuteCommand(ID_PREVIEW_REFRESH);
+}
+
+void CMainFrame::OnPrintSetup() {
+    if (m_pPreview) {
+        m_pPreview->ExecuteCommand(ID_FILE_PRINT_SETUP);
+        return;
+    }
+    RunPrintSetup(this, m_pSession ? &m_pSession->GetOptions() : nullptr);
+}
+
+void CMainFrame::UpdateFrameTitle() {
+    CFamilySession* session = m_pSession;
+    const std::wstring title =
+        session && session->GetPersons() ? session->GetCaptionText() : LoadLocalizedString(TextId::AppTitle);
+    if (GetTitle() != title)
+        wxDocParentFrame::SetTitle(wxString(title));
+}
+
+void CMainFrame::SetLabel(const wxString&) {
+    UpdateFrameTitle();
+}
+
+// --- Sliders ----------------------------------------------------------------------------------
+
+void CMainFrame::ApplyGenerationsSlider(bool update) {
+    CStatusSlider* slider = m_pStatusBar->GetGenerationsSlider();
+    const Sliders::SliderState state = slider->GetState();
+    const int position = state.position - state.min;
+    const int shown = m_pTreeView ? m_pTreeView->SetGenerations(position, update)
+                                  : Sliders::PositionToGenerations(position);
+    if (m_pSession)
+        m_pSession->m_nGenerations = shown;
+    m_pStatusBar->SetPaneText(Cmd::StatusGenerationPane, wxString::Format("%d", shown));
+    // The presentation shown follows the generations.
+    if (m_pPreview)
+        m_pPreview->OnPreviewRefresh(RECALC_REBUILD);
+}
+
+void CMainFrame::SetGenerationPosition(int generations, bool update) {
+    m_pStatusBar->GetGenerationsSlider()->SetPosition(Sliders::GenerationsToPosition(generations));
+    ApplyGenerationsSlider(update);
+}
+
+void CMainFrame::ChangeMaxGenerationsSplitter(int generations, bool update) {
+    CStatusSlider* slider = m_pStatusBar->GetGenerationsSlider();
+    Sliders::SliderState state = slider->GetState();
+    const bool moved = Sliders::ChangeMaxGenerations(state, generations);
+    slider->SetState(state);
+    if (moved)
+        ApplyGenerationsSlider(update);
+    if (m_pSession)
+        m_pSession->m_nMaxGenerations = generations;
+    m_pStatusBar->SetPaneText(Cmd::StatusMaxGenerationPane, wxString::Format("%d", generations));
+}
+
+void CMainFrame::SetZoom(int percent) {
+    CStatusSlider* slider = m_pStatusBar->GetZoomSlider();
+    const Sliders::SliderState state = slider->GetState();
+    // The zoom never leaves the slider's range, so the tree never shrinks to nothing.
+    percent = std::clamp(percent, state.min, state.max);
+    slider->SetPosition(percent);
+    m_pStatusBar->SetPaneText(Cmd::StatusZoomPane, wxString(Sliders::ZoomText(percent)));
+    if (m_bPreviewMode)
+        return; // the preview's own zoom is the presentation's
+    if (m_pSession)
+        m_pSession->m_nZoom = percent;
+    if (m_pTreeView)
+        m_pTreeView->SetZoom(percent);
+}
+
+void CMainFrame::SetPreviewZoomSlider() {
+    CFamilySession* session = m_pSession;
+    const CDiagramOptions* diagram = session ? &session->GetOptions().m_DiagramOptions : nullptr;
+    const Sliders::SliderState state = Sliders::PreviewZoomSlider(
+        diagram ? diagram->m_nScale : Sliders::kPreviewScaleMax, diagram && diagram->m_bCompression);
+    CStatusSlider* slider = m_pStatusBar->GetZoomSlider();
+    slider->SetState(state);
+    slider->SetSliderToolTip(wxString(LoadLocalizedString(TextId::StatusScaleTooltip)));
+    m_pStatusBar->SetPaneText(Cmd::StatusZoomPane, wxString(Sliders::ZoomText(state.position)),
+                              wxString(LoadLocalizedString(TextId::StatusCurrentScale)));
+}
+
+void CMainFrame::SaveSliders() {
+    const Sliders::SliderState generations = m_pStatusBar->GetGenerationsSlider()->GetState();
+    m_nSavedGenerationPos = generations.position;
+    m_nSavedGenerationMax = generations.max;
+    m_strSavedGenerationText = m_pStatusBar->GetPaneText(Cmd::StatusGenerationPane);
+    m_strSavedMaxGenerationText = m_pStatusBar->GetPaneText(Cmd::StatusMaxGenerationPane);
+    const Sliders::SliderState zoom = m_pStatusBar->GetZoomSlider()->GetState();
+    m_nSavedZoomPos = zoom.position;
+    m_nSavedZoomMax = zoom.max;
+    m_strSavedZoomText = m_pStatusBar->GetPaneText(Cmd::StatusZoomPane);
+    m_bSlidersSaved = true;
+}
+
+void CMainFrame::RestoreSliders() {
+    m_bSlidersSaved = false;
+    CStatusSlider* generations = m_pStatusBar->GetGenerationsSlider();
+    generations->SetState(Sliders::SliderState{0, m_nSavedGenerationMax, m_nSavedGenerationPos, 1});
+    m_pStatusBar->SetPaneText(Cmd::StatusGenerationPane, m_strSavedGenerationText);
+    m_pStatusBar->SetPaneText(Cmd::StatusMaxGenerationPane, m_strSavedMaxGenerationText);
+    if (m_pTreeView)
+        m_pTreeView->SetGenerations(m_nSavedGenerationPos, false);
+    long maxGenerations = 0;
+    if (m_pSession && m_strSavedMaxGenerationText.ToLong(&maxGenerations))
+        m_pSession->m_nMaxGenerations = static_cast<int>(maxGenerations);
+    RestoreZoomSlider();
+}
+
+void CMainFrame::RestoreZoomSlider() {
+    CStatusSlider* zoom = m_pStatusBar->GetZoomSlider();
+    zoom->SetState(
+        Sliders::SliderState{Sliders::kZoomMin, m_nSavedZoomMax, m_nSavedZoomPos, Sliders::kZoomStep});
+    zoom->SetSliderToolTip(wxString(LoadLocalizedString(Cmd::ZoomSlider)));
+    m_pStatusBar->SetPaneText(Cmd::StatusZoomPane, m_strSavedZoomText,
+                              wxString(LoadLocalizedString(TextId::StatusZoomLevel)));
+}
+
+void CMainFrame::OnZoomSlider() {
+    SetZoom(m_pStatusBar->GetZoomSlider()->GetPosition());
+}
+
+void CMainFrame::OnGenerationsSlider() {
+    if (m_bPreviewMode) {
+        ApplyGenerationsSlider(false);
+        return;
+    }
+    ApplyGenerationsSlider(true);
+    if (m_pSession)
+        m_pSession->m_bNewFamily = 0;
+}
+
+void CMainFrame::OnZoomTyped() {
+    wxTextCtrl* edit = m_pRibbon->GetZoomEdit();
+    int percent = 0;
+    if (edit && Sliders::ParseTypedZoom(edit->GetValue().ToStdWstring(),
+                                        m_pStatusBar->GetZoomSlider()->GetState(), percent))
+        SetZoom(percent);
+}
+
+// --- The relatives' lists ---------------------------------------------------------------------
+
+void CMainFrame::UpdateRelativeLists() {
+    CFamilySession* session = m_pSession;
+    CFamilyRelativeSource source(session ? session->GetFamily() : nullptr,
+                                 session ? session->m_pSelectedPerson : nullptr);
+    m_relatives.Rebuild(source);
+    m_bContextStale = true;
+}
+
+void CMainFrame::OnRelativeListItem(int commandId) {
+    const RelativeEntry* found = m_relatives.FindEntry(commandId);
+    CFamilySession* session = m_pSession;
+    if (!found || !session)
+        return;
+    const RelativeEntry entry = *found; // the lists are rebuilt below
+    if (entry.kind == 1) {
+        CPerson* person = session->GetPersonByID(entry.personId);
+        if (!person)
+            return;
+        if (IFramePersonPane* pane = Pane(kPersonPaneId))
+            pane->ShowPersonAsCurrent(entry.personId, true);
+        const bool inTree = IsPersonInTree(person);
+        session->SetTreePerson(entry.personId);
+        if (inTree)
+            SelectPerson(person, true);
+        else
+            SetTreeViewPerson(person);
+        return;
+    }
+    if (entry.kind < 2 || entry.kind > 6)
+        return;
+    IRelativeRemoval* removal = TRegistry<IRelativeRemoval>::Get();
+    if (!removal || !removal->RemoveRelative(entry.personId, entry.kind))
+        return;
+    // The father's lists are rebuilt before the tree, the others after it; all five are
+    // rebuilt together here, as their identifiers depend on one another.
+    if (entry.kind == 4)
+        UpdateRelativeLists();
+    UpdateTreeView();
+    UpdateRelativeLists();
+    session->SetModifiedFlag(true);
+}
+
+bool CMainFrame::FillMenuFromRibbonButton(wxMenu& menu, int itemId) {
+    const std::vector<RelativeEntry>* list = m_relatives.ListOfItem(itemId);
+    if (!list || list->empty())
+        return false;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const RelativeEntry& entry = (*list)[i];
+        wxMenuItem* item = menu.Insert(i, Cmd::MenuIdOf(entry.commandId), wxString(entry.text));
+        item->Enable(GetCommandState(entry.commandId).enabled.value_or(false));
+    }
+    return true;
+}
+
+void CMainFrame::FillRelativeMenus(CMenuModel& menu, std::size_t first) {
+    UpdateRelativeLists();
+    CopyRelativeListsIntoMenu(m_relatives, menu, first, [this](int commandId) {
+        return GetCommandState(commandId).enabled.value_or(false);
+    });
+}
+
+// --- The quick access toolbar's menus ------------------------------------------------------------
+
+std::vector<int> CMainFrame::OfferedQuickAccessCommands() const {
+    std::vector<int> offered;
+    for (const QuickAccessCommand& command : GetQuickAccessDefaults())
+        offered.push_back(command.id);
+    for (int id : m_quickAccess)
+        if (std::find(offered.begin(), offered.end(), id) == offered.end())
+            offered.push_back(id);
+    return offered;
+}
+
+void CMainFrame::AppendToolbarPlaceItems(wxMenu& menu, int belowText, int aboveText) const {
+    if (m_bQuickAccessOnTop)
+        menu.Append(kMenuShowBelow, Caption(belowText));
+    else
+        menu.Append(kMenuShowAbove, Caption(aboveText));
+    menu.AppendCheckItem(kMenuMinimize, Caption(m_pRibbon->IsMinimized() ? TextId::RibbonMinimizedItem
+                                                                         : TextId::RibbonMinimizeItem));
+    menu.Check(kMenuMinimize, m_pRibbon->IsMinimized());
+}
+
+wxMenu* CMainFrame::CreateQuickAccessMenu() {
+    auto* menu = new wxMenu(Caption(TextId::QuickAccessCustomize));
+    // The defaults and whatever else the toolbar holds, each to be shown or taken away.
+    const std::vector<int> offered = OfferedQuickAccessCommands();
+    for (std::size_t i = 0; i < offered.size(); ++i) {
+        const int id = kMenuToggleFirst + static_cast<int>(i);
+        menu->AppendCheckItem(id, wxString(GetCommandCaption(*FindCommand(offered[i]))));
+        menu->Check(id,
+                    std::find(m_quickAccess.begin(), m_quickAccess.end(), offered[i]) != m_quickAccess.end());
+    }
+    menu->AppendSeparator();
+    AppendToolbarPlaceItems(*menu, TextId::QuickAccessShowBelowShort, TextId::QuickAccessShowAboveShort);
+    return menu;
+}
+
+wxMenu* CMainFrame::CreateRibbonButtonMenu(int commandId) {
+    auto* menu = new wxMenu;
+    if (std::find(m_quickAccess.begin(), m_quickAccess.end(), commandId) == m_quickAccess.end())
+        menu->Append(kMenuQuickAccessAdd, Caption(TextId::QuickAccessAdd));
+    else
+        menu->Append(kMenuQuickAccessRemove, Caption(TextId::QuickAccessRemove));
+    menu->AppendSeparator();
+    AppendToolbarPlaceItems(*menu, TextId::QuickAccessShowBelow, TextId::QuickAccessShowAbove);
+    return menu;
+}
+
+void CMainFrame::OnQuickAccessMenuCommand(int menuId, int commandId) {
+    std::vector<int> commands = m_quickAccess;
+    switch (menuId) {
+    case kMenuQuickAccessAdd:
+        commands.push_back(commandId);
+        break;
+    case kMenuQuickAccessRemove:
+        commands.erase(std::remove(commands.begin(), commands.end(), commandId), commands.end());
+        break;
+    case kMenuShowBelow:
+        SetQuickAccessOnTop(false);
+        return;
+    case kMenuShowAbove:
+        SetQuickAccessOnTop(true);
+        return;
+    case kMenuMinimize:
+        m_pRibbon->SetMinimized(!m_pRibbon->IsMinimized());
+        Layout();
+        return;
+    default: {
+        const std::vector<int> offered = OfferedQuickAccessCommands();
+        const int index = menuId - kMenuToggleFirst;
+        if (index < 0 || index >= static_cast<int>(offered.size()))
+            return;
+        const int id = offered[static_cast<std::size_t>(index)];
+        if (std::find(commands.begin(), commands.end(), id) != commands.end())
+            commands.erase(std::remove(commands.begin(), commands.end(), id), commands.end());
+        else
+            commands.push_back(id);
+    }
+    }
+    SetQuickAccessCommands(commands);
+}
+
+// --- Dropped files -------------------------------------------------------------------------------
+
+void CMainFrame::OnDropFiles(wxDropFilesEvent& event) {
+    // Only a single GEDCOM file is taken; anything else is no family.
+    if (event.GetNumberOfFiles() != 1)
+        return;
+    std::wstring path = event.GetFiles()[0].ToStdWstring();
+    std::wstring upper = path;
+    for (wchar_t& c : upper)
+        c = static_cast<wchar_t>(std::towupper(c));
+    if (upper.find(L".GED") == std::wstring::npos)
+        return;
+    if (!std::filesystem::path(path).is_absolute())
+        path = JoinPath(path, ExecutableFolder().wstring());
+    // The path keeps its letter case: the file system tells them apart.
+    if (!IsFilePresent(path))
+        return;
+    auto* load = new wxCommandEvent(WM_LOAD_GEDCOM_FILE, GetId());
+    load->SetString(wxString(path));
+    QueueEvent(load);
+}

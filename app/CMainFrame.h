@@ -1,9 +1,264 @@
 #pragma once
-// The main window of the program, the frame of the single-document template.
+// The main window of the program: the quick access toolbar, the ribbon, the two person panes
+// (the family's persons and the individual persons, as two tabs of one docking pane), the tree
+// view in the centre and the status bar with the zoom and generation sliders.
+//
+// Every command (ribbon, menus, toolbar, keys) arrives as a wxEVT_MENU command and goes to the
+// document first, then to the view, the frame and the application. The enabled, checked and
+// caption state of every command comes from the command table (app/commands), evaluated on the
+// plain state the frame gathers from the document and itself. The frame follows the family
+// through the document's change hints.
 
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/aui/framemanager.h>
 #include <wx/docview.h>
+#include <wx/weakref.h>
 
-class CMainFrame : public wxDocParentFrame {
+#include "app/commands/CommandTable.h"
+#include "app/commands/IFrameViews.h"
+#include "app/commands/RelativeLists.h"
+#include "app/commands/RibbonLayout.h"
+#include "app/commands/Sliders.h"
+#include "app/session/IFamilyObserver.h"
+#include "app/session/PersonContextMenu.h"
+#include "reports/IPreviewHost.h"
+
+class CFamilySession;
+class IFamilyObject;
+class CReportViewBase;
+class CReportViewWindow;
+class CRibbonBar;
+class CTriboraPreview;
+class CRibbonStatusBar;
+class XMLNode;
+class wxAuiNotebook;
+class wxMenu;
+class wxToolBar;
+
+class CMainFrame : public wxDocParentFrame,
+                   public IFamilyObserver,
+                   public IPreviewHost,
+                   public IPersonMenuRelatives {
 public:
-    explicit CMainFrame(wxDocManager* manager);
+    // Window ids of the two person panes (their captions are the texts 155 and 156).
+    inline static constexpr int kPersonPaneId = 133;
+    inline static constexpr int kIndividualPaneId = 156;
+    // Window id of the report view window of a presentation.
+    inline static constexpr int kReportViewId = 122;
+
+    // Without a document manager (tests) the frame works on the family session alone.
+    explicit CMainFrame(wxDocManager* manager = nullptr);
+    ~CMainFrame() override;
+
+    // --- The document --------------------------------------------------------------------------
+    // The frame follows this session's change hints until it is given another one or null; the
+    // document connects itself when it is made and disconnects before it ends.
+    void ConnectSession(CFamilySession* session);
+    CFamilySession* GetSession() const { return m_pSession; }
+
+    // --- The windows it holds ------------------------------------------------------------------
+    void SetTreeView(IFrameTreeView* view) { m_pTreeView = view; }
+    void SetPersonPane(int paneId, IFramePersonPane* pane);
+    // The page window of a person pane (kPersonPaneId or kIndividualPaneId).
+    wxWindow* GetPaneWindow(int paneId) const;
+    // The parent for the centre view's window, and the window shown in the centre.
+    wxWindow* GetViewParent() const { return m_pContent; }
+    void SetCentreWindow(wxWindow* window);
+    wxWindow* GetCentreWindow() const { return m_pCentre; }
+
+    // --- Panes and the tree -----------------------------------------------------------------------
+    void UpdateTreeView();
+    bool IsPersonInTree(const CPerson* person) const;
+    void SetTreeViewPerson(CPerson* person);
+    // Selects the person in the list pane when it is shown (else in the individual-persons pane)
+    // and in the tree.
+    void SelectPerson(CPerson* person, bool show);
+    // Only for the individual-persons pane (paneId 156): it selects and shows the object's row.
+    void SelectIndividualObject(IFamilyObject* object, int paneId);
+    // An object changed: kind 0 the tree redraws its box; 1 both panes rewrite its rows and the
+    // tree rebuilds; 2 only the list pane rewrites it; any other kind only the individual-persons
+    // pane.
+    void UpdatePersonObject(IFamilyObject* object, int kind);
+    // The family folder moved (save as): the tree's picture paths follow.
+    void RebasePhotoPaths(const std::wstring& oldFolder, const std::wstring& newFolder);
+    // The tree view draws as it is asked to in any case; the flag is kept for the callers.
+    void SetCanUpdateTreeView(bool) {}
+    // The panes fill anew, the tree rebuilds, the focus goes to the pane in front, then the
+    // family's information is shown anew.
+    void UpdatePersons(bool keepSelection);
+    // While a family is opened or replaced: generations slider at its minimum, panes emptied,
+    // tree reset, zoom 100.
+    void ResetPersons();
+    // The family's information in the status bar.
+    void ChangeFamilyInfo();
+    // Brings a pane's tab to front (commands 32868 and 32815).
+    void ShowPersonView();
+    void ShowIndividualView();
+    // The focus is in the list of the individual-persons pane.
+    bool IsIndividualListFocused() const;
+    bool IsPreviewMode() const { return m_bPreviewMode; }
+    // The print preview's part: its ribbon page and the page buttons of the status bar.
+    void SetPreviewMode(bool preview);
+
+    // --- Reports and their print preview ---------------------------------------------------------
+    // Takes the report or chart view of a presentation into a report view window of the frame
+    // (window id 122, hidden) in place of the last one, and opens its print preview; false when
+    // the preview cannot be shown.
+    bool ShowReportPreview(std::unique_ptr<CReportViewBase> view);
+    CReportViewWindow* GetReportWindow() const { return m_pReportWindow; }
+    CTriboraPreview* GetPreview() const { return m_pPreview; }
+    // IPreviewHost: the preview takes the centre's place until it is closed.
+    bool OpenPreview(CReportViewWindow& view) override;
+    void ClosePreview() override;
+    bool RunOptionsSheet(int startPage) override;
+    void PreviewCommandsChanged() override;
+    bool CanPrint() const override;
+    bool IsDirectPrint() const override { return m_bQuickPrint; }
+    // The window title: "<family name> - Velmora 8", or the application's title alone.
+    void UpdateFrameTitle();
+    // wx's document views set the frame's label to the document's name; the title is the frame's.
+    void SetLabel(const wxString& label) override;
+
+    // --- Sliders ---------------------------------------------------------------------------------
+    // The tree shows the generations of the slider's position; the pane shows their number.
+    void ApplyGenerationsSlider(bool update);
+    // The slider moves to the position of n generations and is applied.
+    void SetGenerationPosition(int generations, bool update);
+    // The family has n generations: the slider's range follows, the maximum's pane shows n.
+    void ChangeMaxGenerationsSplitter(int generations, bool update);
+    // The zoom in percent (kept within the slider's range): slider, pane, document and tree.
+    void SetZoom(int percent);
+    // The zoom slider carries a chart's scale while its preview is shown.
+    void SetPreviewZoomSlider();
+    // Before a presentation the sliders' state is kept; after its preview it comes back.
+    void SaveSliders();
+    void RestoreSliders();
+    void RestoreZoomSlider();
+
+    // --- The relatives' lists --------------------------------------------------------------------
+    // Rebuilds the lists of the document's selected person (all five relations: their items'
+    // identifiers depend on each other).
+    void UpdateRelativeLists();
+    const CRelativeLists& GetRelativeLists() const { return m_relatives; }
+    // Carries out an item of the lists: go to the relative, or remove the relation.
+    void OnRelativeListItem(int commandId);
+    // Puts the list below a go-to or remove item into the menu; false when it has no entries.
+    bool FillMenuFromRibbonButton(wxMenu& menu, int itemId);
+    // Copies the lists into the person context menu whose relation sub-menus stand at the
+    // positions first + 5 (father) to first + 9 (siblings); the newest main window lends this to
+    // the menu's preparation.
+    void FillRelativeMenus(CMenuModel& menu, std::size_t first) override;
+
+    // --- Command states -------------------------------------------------------------------------
+    // The state the rules read, gathered anew at most once per idle time.
+    const CommandContext& GetCommandContext();
+    // Gathers the state anew and updates every control and the toolbar at once.
+    void RefreshCommandStates();
+    // The state of a command or element as the frame shows it.
+    CommandState GetCommandState(int id);
+    // Fills a menu with the items of a drop-down element, with their states.
+    void FillElementMenu(wxMenu& menu, const RibbonElement& element);
+
+    // The element "State" under the settings document's root (found without regard to case,
+    // never made here), where the workspace is kept; null without settings or without the element.
+    XMLNode* GetWorkspaceStateNode() const;
+
+    // --- Parts, for the windows of later commands and for tests ----------------------------------
+    CRibbonBar* GetRibbon() const { return m_pRibbon; }
+    CRibbonStatusBar* GetRibbonStatusBar() const { return m_pStatusBar; }
+    wxToolBar* GetQuickAccessToolbar() const { return m_pQuickAccess; }
+    wxAuiManager& GetAuiManager() { return m_aui; }
+    wxAuiNotebook* GetPaneNotebook() const { return m_pPanes; }
+    // The quick access toolbar's commands in order, and where it stands.
+    const std::vector<int>& GetQuickAccessCommands() const { return m_quickAccess; }
+    void SetQuickAccessCommands(const std::vector<int>& commands);
+    bool IsQuickAccessOnTop() const { return m_bQuickAccessOnTop; }
+    void SetQuickAccessOnTop(bool onTop);
+    // The menu of the quick access toolbar and the menu of a ribbon button (right click).
+    wxMenu* CreateQuickAccessMenu();
+    wxMenu* CreateRibbonButtonMenu(int commandId);
+
+    void OnFamilyChange(const CFamilyChange& change) override;
+
+protected:
+    bool TryBefore(wxEvent& event) override;
+    void OnInternalIdle() override;
+
+private:
+    void CreateRibbonBar();
+    void DestroyRibbonBar();
+    // The ribbon's state from the settings file (once, when settings are there) and back into it.
+    void ReadRibbonSettings();
+    void StoreRibbonSettings();
+    void CreateQuickAccessToolbar();
+    void CreateDockingWindows();
+    void LayoutBars();
+    void BindCommands();
+    void ApplyAccelerators();
+    void DoUpdateCommand(wxUpdateUIEvent& event);
+    void OnQuickAccessMenuCommand(int menuId, int commandId);
+    // The commands the toolbar's menu offers: its defaults, then the others it holds.
+    std::vector<int> OfferedQuickAccessCommands() const;
+    // Where the toolbar stands and whether the ribbon is minimised, as items of a menu.
+    void AppendToolbarPlaceItems(wxMenu& menu, int belowText, int aboveText) const;
+    void OnClose(wxCloseEvent& event);
+    void OnZoomSlider();
+    void OnGenerationsSlider();
+    void OnZoomTyped();
+    void OnPaneChanged();
+    // Brings the pane's tab to front and shows the docking pane (when it is not in front already).
+    void ShowPane(int paneId);
+    void OnDropFiles(wxDropFilesEvent& event);
+    IFramePersonPane* Pane(int paneId) const;
+    // The options dialog at a page; true when it closed with OK.
+    bool RunOptionsDialog(int page);
+    void OnOptions();
+    void OnPrintSetup();
+    // The preview's command, or the exports of its view; false when no preview is shown.
+    bool ExecutePreviewCommand(int id);
+
+    CFamilySession* m_pSession = nullptr;
+    IFrameTreeView* m_pTreeView = nullptr;
+    std::array<IFramePersonPane*, 2> m_personPanes{};
+
+    wxAuiManager m_aui;
+    CRibbonBar* m_pRibbon = nullptr;
+    wxToolBar* m_pQuickAccess = nullptr;
+    CRibbonStatusBar* m_pStatusBar = nullptr;
+    wxWindow* m_pContent = nullptr;
+    wxAuiNotebook* m_pPanes = nullptr;
+    wxWindow* m_pCentre = nullptr;
+    wxWindow* m_pPlaceholder = nullptr;
+
+    std::vector<int> m_quickAccess;
+    bool m_bQuickAccessOnTop = true;
+
+    int m_nLastPaneId = kPersonPaneId;
+    bool m_bPreviewMode = false;
+    bool m_bQuickPrint = false;
+    // The view window of the last presentation, its preview, and what the centre showed before.
+    CReportViewWindow* m_pReportWindow = nullptr;
+    CTriboraPreview* m_pPreview = nullptr;
+    wxWeakRef<wxWindow> m_pCentreBeforePreview;
+    // Set while the sliders hold a presentation's values over the tree's saved ones.
+    bool m_bSlidersSaved = false;
+
+    // The sliders as they were before a presentation.
+    int m_nSavedGenerationPos = 0;
+    int m_nSavedGenerationMax = 0;
+    wxString m_strSavedGenerationText;
+    wxString m_strSavedMaxGenerationText;
+    int m_nSavedZoomPos = Sliders::kZoomDefault;
+    int m_nSavedZoomMax = Sliders::kZoomMax;
+    wxString m_strSavedZoomText;
+
+    CRelativeLists m_relatives;
+    bool m_bRibbonSettingsRead = false;
+
+    CommandContext m_context;
+    bool m_bContextStale = true;
 };

@@ -1,12 +1,15 @@
 // Build tool: turns the text files (resources/texts/*.tsv) into the C++ source of the built-in
-// string table and into the shipped localisation file Loc/Tribora.xml.
+// string table, into the shipped localisation file Loc/Tribora.xml and into the header of the
+// named text identifiers (TextIds.h), so that code names a text by a constant made from the one
+// line that defines it.
 //
-//   make_texts <BuiltInStrings.cpp> <Tribora.xml> <texts.tsv>...
+//   make_texts <BuiltInStrings.cpp> <Tribora.xml> <TextIds.h> <texts.tsv>...
 //
-// A malformed line, an identifier given twice (in one file or in two) or text that is not UTF-8
-// stops the build with the file and line, so a broken data file never ships.
+// A malformed line, an identifier or a name given twice (in one file or in two) or text that is
+// not UTF-8 stops the build with the file and line, so a broken data file never ships.
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +27,7 @@ constexpr std::size_t kMaxFields = 3 + std::size(kExtraAttributes);
 struct Text {
     std::string file;
     int line = 0;
+    std::string name; // C++ name of the identifier; empty for an unnamed text
     std::string builtIn;
     std::string caption;
     std::vector<std::string> extras;
@@ -56,6 +60,14 @@ std::vector<std::string> SplitTabs(const std::string& line) {
     }
     fields.push_back(line.substr(start));
     return fields;
+}
+
+// A name is a C++ identifier: a letter, then letters, digits or underscores.
+bool IsName(const std::string& name) {
+    if (name.empty() || !std::isalpha(static_cast<unsigned char>(name[0])))
+        return false;
+    return std::all_of(name.begin(), name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
 }
 
 bool ParseId(const std::string& field, int& id) {
@@ -124,13 +136,14 @@ bool WriteFile(const std::filesystem::path& path, const std::string& content) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4) {
-        std::cerr << "usage: make_texts <BuiltInStrings.cpp> <Tribora.xml> <texts.tsv>...\n";
+    if (argc < 5) {
+        std::cerr << "usage: make_texts <BuiltInStrings.cpp> <Tribora.xml> <TextIds.h> <texts.tsv>...\n";
         return 2;
     }
     std::map<int, Text> texts;
+    std::map<std::string, int> names;
     bool failed = false;
-    for (int arg = 3; arg < argc; ++arg) {
+    for (int arg = 4; arg < argc; ++arg) {
         const std::string source = argv[arg];
         std::ifstream in(source, std::ios::binary);
         if (!in) {
@@ -165,18 +178,40 @@ int main(int argc, char** argv) {
                      " more columns");
                 continue;
             }
-            if (!ParseId(fields[0], id)) {
-                fail("the ID '" + fields[0] + "' is not a whole number from 1 to 2147483647");
+            // "ID" or "ID:Name": a named text gets a constant in TextIds.h.
+            std::string idField = fields[0];
+            std::string name;
+            if (auto colon = idField.find(':'); colon != std::string::npos) {
+                name = idField.substr(colon + 1);
+                idField.resize(colon);
+                if (!IsName(name)) {
+                    fail("the name '" + name + "' is not a C++ identifier");
+                    continue;
+                }
+            }
+            if (!ParseId(idField, id)) {
+                fail("the ID '" + idField + "' is not a whole number from 1 to 2147483647");
                 continue;
             }
+            if (!name.empty()) {
+                if (auto named = names.find(name); named != names.end()) {
+                    const Text& other = texts.at(named->second);
+                    fail("the name " + name + " is already given in " + other.file + " on line " +
+                         std::to_string(other.line));
+                    continue;
+                }
+            }
             if (auto previous = texts.find(id); previous != texts.end()) {
-                fail("the ID " + fields[0] + " is already given in " + previous->second.file + " on line " +
+                fail("the ID " + idField + " is already given in " + previous->second.file + " on line " +
                      std::to_string(previous->second.line));
                 continue;
             }
             Text text;
             text.file = source;
             text.line = number;
+            text.name = name;
+            if (!name.empty())
+                names.emplace(name, id);
             text.builtIn = fields[1];
             text.caption = fields.size() > 2 && !fields[2].empty() ? fields[2] : fields[1];
             text.extras.assign(fields.begin() + std::min<std::size_t>(3, fields.size()), fields.end());
@@ -207,7 +242,16 @@ int main(int argc, char** argv) {
               "std::span<const BuiltInString> BuiltInStrings() { return {}; }\n";
     xml += "\t\t</Messages>\n\t</Language>\n</Tribora>\n";
 
-    if (!WriteFile(argv[1], cpp) || !WriteFile(argv[2], xml)) {
+    std::string ids =
+        "// Generated from resources/texts/*.tsv by make_texts; edit those files instead.\n"
+        "// The named text identifiers: each constant comes from the one line that defines the text.\n"
+        "#pragma once\n\nnamespace TextId {\n";
+    for (const auto& [id, text] : texts)
+        if (!text.name.empty())
+            ids += "inline constexpr int " + text.name + " = " + std::to_string(id) + ";\n";
+    ids += "} // namespace TextId\n";
+
+    if (!WriteFile(argv[1], cpp) || !WriteFile(argv[2], xml) || !WriteFile(argv[3], ids)) {
         std::cerr << "make_texts: cannot write the generated files\n";
         return 1;
     }

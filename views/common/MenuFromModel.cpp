@@ -1,5 +1,7 @@
 #include "views/common/MenuFromModel.h"
 
+#include "app/commands/CommandIds.h"
+
 namespace {
 
 void AddItems(wxMenu& menu, const std::vector<CMenuItem>& items) {
@@ -11,7 +13,9 @@ void AddItems(wxMenu& menu, const std::vector<CMenuItem>& items) {
             AddItems(*popup, item.items);
             menu.AppendSubMenu(popup, wxString(item.text))->Enable(item.enabled);
         } else {
-            menu.Append(item.id, wxString(item.text))->Enable(item.enabled);
+            // Menu items take ids below 32767: the item carries the command's menu id, which the
+            // main frame turns back into the command before any handler sees it.
+            menu.Append(Cmd::MenuIdOf(item.id), wxString(item.text))->Enable(item.enabled);
         }
     }
 }

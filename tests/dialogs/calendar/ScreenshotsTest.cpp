@@ -10,6 +10,7 @@
 namespace {
 
 TEST(DISABLED_Screenshots, CalendarDialog) {
+    ShippedTexts texts;
     DateTestWords words;
     CDate from, to;
     from.SetDate(1799, 10, 14);

@@ -18,6 +18,7 @@
 namespace {
 
 TEST(DISABLED_Screenshots, MessageBox) {
+    ShippedTexts texts;
     CMessageBoxEx box(MB_YESNO | MB_ICONQUESTION | MB_TOPMOST,
                       "The family \"Meier & Sons\" has been changed.\nDo you want to save the changes?",
                       "Velmora 8", nullptr);
@@ -28,6 +29,7 @@ TEST(DISABLED_Screenshots, MessageBox) {
 }
 
 TEST(DISABLED_Screenshots, WaitWindow) {
+    ShippedTexts texts;
     auto* wait = new CDlgWait();
     wait->SetMessage(L"Please wait. Family loading is starting...");
     wait->SetRange(0, 100);
@@ -40,6 +42,7 @@ TEST(DISABLED_Screenshots, WaitWindow) {
 }
 
 TEST(DISABLED_Screenshots, PersonListWithTooltip) {
+    ShippedTexts texts;
     wxFrame frame(nullptr, wxID_ANY, "Persons", wxPoint(40, 40), wxSize(520, 260));
     auto* pane = new wxPanel(&frame);
     auto* list = new CListCtrlQX(pane, wxID_ANY);

@@ -6,16 +6,6 @@
 #include "tests/platform/ui/ScreenshotSupport.h"
 #include "tests/reports/ui/PreviewTestFrame.h"
 
-namespace {
-
-// The program as shipped: its English localisation file loaded.
-struct ShippedTexts {
-    ShippedTexts() { GetLocalization().LoadLocalization(); }
-    ~ShippedTexts() { GetLocalization().FreeLocalization(); }
-};
-
-} // namespace
-
 // Run by docs/screenshots/make-screenshots.sh; skipped in the ordinary test run.
 TEST(DISABLED_Screenshots, PrintPreview) {
     ShippedTexts texts;

@@ -1,0 +1,343 @@
+#include "app/CRibbonBar.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <wx/checkbox.h>
+#include <wx/menu.h>
+#include <wx/ribbon/art.h>
+#include <wx/ribbon/page.h>
+#include <wx/ribbon/panel.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+
+#include "app/CommandArt.h"
+#include "app/commands/CommandIds.h"
+#include "app/commands/RibbonTexts.h"
+
+namespace {
+
+// wx lays out a large button's caption over two lines by itself; a line break of the texts
+// becomes a blank.
+wxString ButtonLabel(const std::wstring& caption) {
+    wxString label(caption);
+    label.Replace("\n", " ");
+    return label;
+}
+
+wxString HelpText(const RibbonTexts& texts) {
+    return wxString(texts.description.empty() ? texts.tooltip : texts.description);
+}
+
+EPicture PictureOf(int id) {
+    const CommandInfo* command = FindCommand(id);
+    return command ? command->picture : EPicture::None;
+}
+
+} // namespace
+
+// --- CRibbonButtonBar -------------------------------------------------------------------------
+
+void CRibbonButtonBar::AddCommandButton(int id, const wxString& label, const wxBitmap& large,
+                                        const wxBitmap& small, const wxString& help, wxRibbonButtonKind kind,
+                                        bool smallOnly) {
+    AddButton(id, label, large, small, wxNullBitmap, wxNullBitmap, kind, help);
+    if (smallOnly)
+        SetButtonMaxSizeClass(id, wxRIBBON_BUTTONBAR_BUTTON_SMALL);
+    m_buttons.push_back(ButtonRecord{id, label, help, kind, true, false});
+}
+
+const CRibbonButtonBar::ButtonRecord* CRibbonButtonBar::FindRecord(int id) const {
+    for (const ButtonRecord& record : m_buttons)
+        if (record.id == id)
+            return &record;
+    return nullptr;
+}
+
+CRibbonButtonBar::ButtonRecord* CRibbonButtonBar::Record(int id) {
+    return const_cast<ButtonRecord*>(FindRecord(id));
+}
+
+wxSize CRibbonButtonBar::AtLeastMinimumWidth(wxSize size) const {
+    size.x = std::max(size.x, m_nMinimumWidth);
+    return size;
+}
+
+wxSize CRibbonButtonBar::GetMinSize() const {
+    return AtLeastMinimumWidth(wxRibbonButtonBar::GetMinSize());
+}
+
+wxSize CRibbonButtonBar::DoGetBestSize() const {
+    return AtLeastMinimumWidth(wxRibbonButtonBar::DoGetBestSize());
+}
+
+wxSize CRibbonButtonBar::DoGetNextSmallerSize(wxOrientation direction, wxSize relativeTo) const {
+    return AtLeastMinimumWidth(wxRibbonButtonBar::DoGetNextSmallerSize(direction, relativeTo));
+}
+
+wxSize CRibbonButtonBar::DoGetNextLargerSize(wxOrientation direction, wxSize relativeTo) const {
+    return AtLeastMinimumWidth(wxRibbonButtonBar::DoGetNextLargerSize(direction, relativeTo));
+}
+
+void CRibbonButtonBar::EnableButton(int id, bool enable) {
+    wxRibbonButtonBar::EnableButton(id, enable);
+    if (ButtonRecord* record = Record(id))
+        record->enabled = enable;
+}
+
+void CRibbonButtonBar::ToggleButton(int id, bool checked) {
+    wxRibbonButtonBar::ToggleButton(id, checked);
+    if (ButtonRecord* record = Record(id))
+        record->checked = checked;
+}
+
+void CRibbonButtonBar::UpdateWindowUI(long flags) {
+    wxWindowBase::UpdateWindowUI(flags);
+    bool relayout = false;
+    for (ButtonRecord& record : m_buttons) {
+        wxUpdateUIEvent event(record.id);
+        event.SetEventObject(this);
+        if (!ProcessWindowEvent(event))
+            continue;
+        if (event.GetSetEnabled() && event.GetEnabled() != record.enabled)
+            EnableButton(record.id, event.GetEnabled());
+        if (event.GetSetChecked() && event.GetChecked() != record.checked)
+            ToggleButton(record.id, event.GetChecked());
+        if (event.GetSetText()) {
+            const wxString label = ButtonLabel(event.GetText().ToStdWstring());
+            if (label != record.label) {
+                record.label = label;
+                SetButtonText(record.id, label);
+                relayout = true;
+            }
+        }
+    }
+    if (relayout) {
+        Realize();
+        if (wxWindow* panel = GetParent())
+            panel->Layout();
+        Refresh();
+    }
+}
+
+// --- CRibbonBar -------------------------------------------------------------------------------
+
+CRibbonBar::CRibbonBar(wxWindow* parent, MenuFiller fillMenu)
+    : wxRibbonBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                  wxRIBBON_BAR_FLOW_HORIZONTAL | wxRIBBON_BAR_SHOW_PAGE_LABELS |
+                      wxRIBBON_BAR_SHOW_TOGGLE_BUTTON),
+      m_fillMenu(std::move(fillMenu)) {
+    Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, &CRibbonBar::OnButtonClicked, this);
+    Bind(wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED, &CRibbonBar::OnDropdownClicked, this);
+}
+
+void CRibbonBar::Build() {
+    // Disabled buttons show their caption greyed like every other disabled control.
+    if (wxRibbonArtProvider* art = GetArtProvider())
+        art->SetColour(wxRIBBON_ART_BUTTON_BAR_LABEL_DISABLED_COLOUR,
+                       wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
+    for (const RibbonPage& layout : GetRibbonPages()) {
+        PageInfo info;
+        info.label = LoadLocalizedRibbonTexts(layout.text).caption;
+        info.hidden = layout.hidden;
+        info.page = new wxRibbonPage(this, wxID_ANY, info.label);
+        for (const RibbonPanel& panel : layout.panels)
+            AddPanel(info.page, panel, info);
+        m_pages.push_back(std::move(info));
+    }
+    Realize();
+    for (std::size_t i = 0; i < m_pages.size(); ++i)
+        if (m_pages[i].hidden)
+            HidePage(i);
+    SetActivePage(static_cast<size_t>(0));
+}
+
+void CRibbonBar::AddPanel(wxRibbonPage* page, const RibbonPanel& layout, PageInfo& info) {
+    const double scale = GetContentScaleFactor();
+    PanelInfo panelInfo;
+    panelInfo.label = LoadLocalizedRibbonTexts(layout.text).caption;
+    // The panel's picture (shown when the panel is too narrow for its buttons) is its first button's.
+    wxBitmap icon;
+    for (const RibbonElement& element : layout.elements)
+        if (EPicture picture = PictureOf(element.id); picture != EPicture::None) {
+            icon = GetCommandBitmap(picture, 32, scale);
+            break;
+        }
+    auto* panel = new wxRibbonPanel(page, wxID_ANY, panelInfo.label, icon, wxDefaultPosition, wxDefaultSize,
+                                    wxRIBBON_PANEL_NO_AUTO_MINIMISE);
+    // A panel is at least as wide as its name, so that the name is never cut.
+    wxFont labelFont = panel->GetFont();
+    if (wxRibbonArtProvider* art = GetArtProvider())
+        labelFont = art->GetFont(wxRIBBON_ART_PANEL_LABEL_FONT);
+    int labelWidth = 0;
+    panel->GetTextExtent(panelInfo.label, &labelWidth, nullptr, nullptr, nullptr, &labelFont);
+    labelWidth += FromDIP(8);
+    // A panel of buttons alone holds one button bar, which the ribbon sizes from large to small
+    // buttons as room allows; a panel with other controls lays them out with a sizer.
+    const bool controls =
+        std::any_of(layout.elements.begin(), layout.elements.end(), [](const RibbonElement& e) {
+            return e.kind == EElementKind::CheckBox || e.kind == EElementKind::Edit;
+        });
+    wxBoxSizer* sizer = controls ? new wxBoxSizer(wxHORIZONTAL) : nullptr;
+    CRibbonButtonBar* bar = nullptr;
+    wxBoxSizer* checks = nullptr;
+    for (const RibbonElement& element : layout.elements) {
+        m_elements.emplace(element.id, &element);
+        const RibbonTexts texts = LoadLocalizedRibbonTexts(CaptionTextOf(element.id, element.captionText));
+        switch (element.kind) {
+        case EElementKind::Separator:
+            // A button bar has no separators: in a panel with controls the next buttons get a
+            // bar of their own after a gap, in a panel of buttons alone they follow on.
+            if (sizer)
+                bar = nullptr;
+            break;
+        case EElementKind::CheckBox: {
+            if (!checks) {
+                checks = new wxBoxSizer(wxVERTICAL);
+                sizer->Add(checks, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, FromDIP(4));
+            }
+            auto* box = new wxCheckBox(panel, wxID_ANY, ButtonLabel(texts.caption));
+            box->SetToolTip(HelpText(texts));
+            const int id = element.id;
+            box->Bind(wxEVT_CHECKBOX, [this, id](wxCommandEvent& event) { SendCommand(id, event.GetInt()); });
+            m_controlCommands.emplace(box->GetId(), id);
+            checks->Add(box, 0, wxTOP | wxBOTTOM, FromDIP(2));
+            panelInfo.controls.push_back(box);
+            bar = nullptr;
+            break;
+        }
+        case EElementKind::Edit: {
+            auto* edit = new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition,
+                                        wxSize(FromDIP(element.width), -1), wxTE_PROCESS_ENTER);
+            edit->SetToolTip(HelpText(texts));
+            const int id = element.id;
+            edit->Bind(wxEVT_TEXT_ENTER, [this, id](wxCommandEvent&) { SendCommand(id); });
+            m_controlCommands.emplace(edit->GetId(), id);
+            sizer->Add(edit, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, FromDIP(4));
+            panelInfo.controls.push_back(edit);
+            m_pZoomEdit = edit;
+            bar = nullptr;
+            break;
+        }
+        default: {
+            if (!bar) {
+                bar = new CRibbonButtonBar(panel);
+                if (sizer) {
+                    if (!panelInfo.bars.empty() || !panelInfo.controls.empty())
+                        sizer->AddSpacer(FromDIP(6));
+                    sizer->Add(bar, 0, wxEXPAND);
+                }
+                panelInfo.bars.push_back(bar);
+            }
+            const EPicture picture = PictureOf(element.id);
+            const wxBitmap large = GetCommandBitmap(picture, 32, scale);
+            const wxBitmap small = GetCommandBitmap(picture, 16, scale);
+            const wxRibbonButtonKind kind =
+                element.kind == EElementKind::Dropdown ? wxRIBBON_BUTTON_DROPDOWN : wxRIBBON_BUTTON_NORMAL;
+            bar->AddCommandButton(element.id, ButtonLabel(texts.caption), large.IsOk() ? large : small, small,
+                                  HelpText(texts), kind, element.kind == EElementKind::SmallButton);
+            m_bars.emplace(element.id, bar);
+            break;
+        }
+        }
+    }
+    if (sizer) {
+        auto* outer = new wxBoxSizer(wxVERTICAL);
+        outer->Add(sizer, 1, wxEXPAND);
+        outer->Add(labelWidth, 0);
+        panel->SetSizer(outer);
+    } else if (bar) {
+        bar->SetMinimumWidth(labelWidth);
+    }
+    for (CRibbonButtonBar* each : panelInfo.bars)
+        each->Realize();
+    info.panels.push_back(std::move(panelInfo));
+}
+
+void CRibbonBar::SendCommand(int id, int value) {
+    wxCommandEvent command(wxEVT_MENU, id);
+    command.SetInt(value);
+    command.SetEventObject(this);
+    ProcessWindowEvent(command);
+}
+
+void CRibbonBar::OnButtonClicked(wxRibbonButtonBarEvent& event) {
+    const RibbonElement* element = FindElement(event.GetId());
+    if (element && element->kind == EElementKind::Dropdown) {
+        OpenDropdown(event.GetId());
+        return;
+    }
+    SendCommand(event.GetId());
+}
+
+void CRibbonBar::OnDropdownClicked(wxRibbonButtonBarEvent& event) {
+    std::unique_ptr<wxMenu> menu(CreateDropdownMenu(event.GetId()));
+    if (menu)
+        event.PopupMenu(menu.get());
+}
+
+void CRibbonBar::OpenDropdown(int id) {
+    CRibbonButtonBar* bar = FindButtonBar(id);
+    std::unique_ptr<wxMenu> menu(CreateDropdownMenu(id));
+    if (!bar || !menu)
+        return;
+    const wxRect rect = bar->GetItemRect(id);
+    bar->PopupMenu(menu.get(), rect.GetBottomLeft());
+}
+
+wxMenu* CRibbonBar::CreateDropdownMenu(int id) {
+    const RibbonElement* element = FindElement(id);
+    if (!element || element->kind != EElementKind::Dropdown)
+        return nullptr;
+    auto* menu = new wxMenu;
+    if (m_fillMenu)
+        m_fillMenu(*menu, *element);
+    return menu;
+}
+
+CRibbonButtonBar* CRibbonBar::FindButtonBar(int id) const {
+    const auto found = m_bars.find(id);
+    return found == m_bars.end() ? nullptr : found->second;
+}
+
+int CRibbonBar::GetControlCommand(wxWindowID windowId) const {
+    const auto found = m_controlCommands.find(windowId);
+    return found == m_controlCommands.end() ? 0 : found->second;
+}
+
+const RibbonElement* CRibbonBar::FindElement(int id) const {
+    const auto found = m_elements.find(id);
+    return found == m_elements.end() ? nullptr : found->second;
+}
+
+void CRibbonBar::ShowPreviewPage(bool show) {
+    for (std::size_t i = 0; i < m_pages.size(); ++i) {
+        if (!m_pages[i].hidden)
+            continue;
+        ShowPage(i, show);
+        if (show)
+            SetActivePage(i);
+    }
+    if (!show)
+        SetActivePage(static_cast<size_t>(0));
+    Realize();
+}
+
+void CRibbonBar::SetMinimized(bool minimized) {
+    ShowPanels(!minimized);
+}
+
+void CRibbonBar::ApplySettings(const RibbonSettingsState& state) {
+    m_settings = state;
+    m_nApplicationLook = state.applicationLook;
+    SetMinimized(state.isMinimized != 0);
+}
+
+void CRibbonBar::StoreSettings(RibbonSettingsState& state) const {
+    // The pane values that wx has no counterpart for go back as they were read.
+    state.pane = m_settings.pane;
+    state.applicationLook = m_nApplicationLook;
+    state.isMinimized = IsMinimized() ? 1 : 0;
+    state.pane.isVisible = IsShown() ? 1 : 0;
+}

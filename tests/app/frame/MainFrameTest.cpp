@@ -1,0 +1,650 @@
+// The main window as it is built: the ribbon's pages, panels and buttons with their ids and
+// English texts, the two person panes, the status bar's elements in order and the window
+// title; then, on a small family opened through the family session, the command states for no
+// family, a family, read-only mode and the focus in the individual persons' list, the
+// relatives' menus, the sliders, the quick access toolbar and what the settings file keeps.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <wx/aui/auibook.h>
+#include <wx/checkbox.h>
+#include <wx/hyperlink.h>
+#include <wx/listctrl.h>
+#include <wx/menu.h>
+#include <wx/ribbon/page.h>
+#include <wx/slider.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/toolbar.h>
+
+#include "app/CMainFrame.h"
+#include "app/CRibbonBar.h"
+#include "app/CRibbonStatusBar.h"
+#include "app/FrameEvents.h"
+#include "app/commands/CommandIds.h"
+#include "app/commands/IFrameViews.h"
+#include "app/session/CFamilySession.h"
+#include "app/session/PersonContextMenu.h"
+#include "app/settings/RibbonSettings.h"
+#include "model/family/CFamily.h"
+#include "model/persons/CPerson.h"
+#include "platform/loc/CLocalization.h"
+#include "platform/xml/XMLDocument.h"
+#include "platform/xml/XMLNode.h"
+#include "reports/CReportViewWindow.h"
+#include "reports/CTriboraPreview.h"
+#include "tests/app/frame/FrameTestSupport.h"
+#include "tests/reports/support/CFixtureReportView.h"
+#include "views/common/MenuFromModel.h"
+
+namespace {
+
+class MainFrameTest : public FrameTest {};
+
+std::vector<wxString> PageLabels(CRibbonBar* ribbon) {
+    std::vector<wxString> labels;
+    for (const CRibbonBar::PageInfo& page : ribbon->GetPageInfos())
+        labels.push_back(page.page->GetLabel());
+    return labels;
+}
+
+std::vector<wxString> PanelLabels(const CRibbonBar::PageInfo& page) {
+    std::vector<wxString> labels;
+    for (const CRibbonBar::PanelInfo& panel : page.panels)
+        labels.push_back(panel.label);
+    return labels;
+}
+
+// The buttons of a panel as "id label" texts, in order.
+std::vector<wxString> Buttons(const CRibbonBar::PanelInfo& panel) {
+    std::vector<wxString> buttons;
+    for (CRibbonButtonBar* bar : panel.bars)
+        for (const CRibbonButtonBar::ButtonRecord& record : bar->GetButtonRecords())
+            buttons.push_back(wxString::Format("%d %s", record.id, record.label));
+    return buttons;
+}
+
+// Writes down what the frame asks of the tree view and the person panes.
+class RecordingTree : public IFrameTreeView {
+public:
+    explicit RecordingTree(std::vector<std::string>& log) : m_log(log) {}
+    void UpdateView() override { m_log.push_back("tree rebuild"); }
+    void ResetView() override { m_log.push_back("tree reset"); }
+    int SetGenerations(int position, bool) override { return 2 * position + 1; }
+    void SetZoom(int) override {}
+    bool ContainsPerson(const CPerson*) override { return true; }
+    void SetStartPerson(CPerson*) override { m_log.push_back("tree start"); }
+    void SelectPerson(CPerson*, bool) override { m_log.push_back("tree select"); }
+    CPerson* GetSelectedPerson() override { return nullptr; }
+    void RedrawObject(IFamilyObject*) override { m_log.push_back("tree redraw"); }
+    void RebasePhotoPaths(const std::wstring& from, const std::wstring& to) override {
+        m_log.push_back("tree rebase " + wxString(from).ToStdString() + " " + wxString(to).ToStdString());
+    }
+
+private:
+    std::vector<std::string>& m_log;
+};
+
+class RecordingPane : public IFramePersonPane {
+public:
+    RecordingPane(std::vector<std::string>& log, std::string name) : m_log(log), m_name(std::move(name)) {}
+    void UpdateDocument(bool) override { m_log.push_back(m_name + " fill"); }
+    void ResetList() override { m_log.push_back(m_name + " reset"); }
+    void SelectPerson(CPerson*, bool) override { m_log.push_back(m_name + " select"); }
+    bool ShowPersonAsCurrent(int, bool) override { return true; }
+    void SelectObject(IFamilyObject*) override { m_log.push_back(m_name + " select"); }
+    void UpdateObject(IFamilyObject*) override { m_log.push_back(m_name + " rewrite"); }
+
+private:
+    std::vector<std::string>& m_log;
+    std::string m_name;
+};
+
+using Log = std::vector<std::string>;
+
+TEST_F(MainFrameTest, RibbonPagesPanelsAndButtons) {
+    CMainFrame* frame = MakeFrame();
+    CRibbonBar* ribbon = frame->GetRibbon();
+    EXPECT_EQ(PageLabels(ribbon), (std::vector<wxString>{"File", "Edit", "View", "Presentation", "Tools",
+                                                         "Help", "Print Preview"}));
+    // The print preview's page is there but hidden; the first page is in front.
+    for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_TRUE(ribbon->IsPageShown(i)) << i;
+    EXPECT_FALSE(ribbon->IsPageShown(6));
+    EXPECT_EQ(ribbon->GetActivePage(), 0);
+
+    const auto& pages = ribbon->GetPageInfos();
+    EXPECT_EQ(PanelLabels(pages[0]),
+              (std::vector<wxString>{"Family", "Exchange", "Print", "Program", "Recent Documents"}));
+    EXPECT_EQ(PanelLabels(pages[1]),
+              (std::vector<wxString>{"Person", "Personal data", "Relatives", "Media"}));
+    EXPECT_EQ(PanelLabels(pages[2]),
+              (std::vector<wxString>{"Person lists", "Layout", "Zoom", "Tree layout"}));
+    EXPECT_EQ(PanelLabels(pages[3]), (std::vector<wxString>{"Charts", "Reports"}));
+    EXPECT_EQ(PanelLabels(pages[4]), (std::vector<wxString>{"Search", "Family album", "Miscellaneous"}));
+    EXPECT_EQ(PanelLabels(pages[5]), (std::vector<wxString>{"Help"}));
+    EXPECT_EQ(PanelLabels(pages[6]), (std::vector<wxString>{"Print", "Options", "Pages", "Zoom"}));
+
+    EXPECT_EQ(Buttons(pages[0].panels[0]),
+              (std::vector<wxString>{"57600 New family", "57601 Open", "32770 Rename", "57603 Save",
+                                     "57604 Save As"}));
+    EXPECT_EQ(Buttons(pages[0].panels[2]), (std::vector<wxString>{"32976 Print"}));
+    EXPECT_EQ(Buttons(pages[1].panels[0]),
+              (std::vector<wxString>{"32855 New", "32776 Delete", "32772 As start person",
+                                     "32775 As main person"}));
+    EXPECT_EQ(Buttons(pages[1].panels[1]),
+              (std::vector<wxString>{"32857 Personal data", "32858 Birth/baptism", "32859 Marriage",
+                                     "32860 Events", "32861 Death", "32862 Addresses"}));
+    EXPECT_EQ(Buttons(pages[1].panels[2]),
+              (std::vector<wxString>{"32785 Father", "32786 Mother", "32787 Children", "32788 Partners",
+                                     "32791 Siblings"}));
+    EXPECT_EQ(Buttons(pages[2].panels[2]), (std::vector<wxString>{"32873 Zoom in", "32874 Zoom out"}));
+    // The options button of the tools page shows its own caption.
+    EXPECT_EQ(Buttons(pages[4].panels[2]),
+              (std::vector<wxString>{"32837 Calendar", "32902 Date check", "32903 Family comment",
+                                     "32904 Lock access (read-only)", "220 General options"}));
+    // The relatives' menus open a menu; the person's data buttons are plain.
+    EXPECT_EQ(ribbon->FindButtonBar(Cmd::FatherMenu)->FindRecord(Cmd::FatherMenu)->kind,
+              wxRIBBON_BUTTON_DROPDOWN);
+    EXPECT_EQ(ribbon->FindButtonBar(Cmd::PersonData)->FindRecord(Cmd::PersonData)->kind,
+              wxRIBBON_BUTTON_NORMAL);
+    EXPECT_EQ(ribbon->FindButtonBar(Cmd::PersonData)->FindRecord(Cmd::PersonData)->help,
+              "Show the person's names and gender");
+    // The layout panel's check boxes and the zoom's edit field.
+    const auto& layout = pages[2].panels[1];
+    ASSERT_EQ(layout.controls.size(), 2u);
+    EXPECT_EQ(static_cast<wxCheckBox*>(layout.controls[0])->GetLabel(), "Person list");
+    EXPECT_EQ(static_cast<wxCheckBox*>(layout.controls[1])->GetLabel(), "Status bar");
+    ASSERT_NE(ribbon->GetZoomEdit(), nullptr);
+}
+
+TEST_F(MainFrameTest, PanesStatusBarAndTitle) {
+    CMainFrame* frame = MakeFrame();
+    EXPECT_EQ(frame->GetTitle(), "Velmora 8");
+    // The two panes: the individual persons are a second tab of the family's pane.
+    wxAuiNotebook* panes = frame->GetPaneNotebook();
+    ASSERT_EQ(panes->GetPageCount(), 2u);
+    EXPECT_EQ(panes->GetPage(0)->GetId(), CMainFrame::kPersonPaneId);
+    EXPECT_EQ(panes->GetPageText(0), "Family");
+    EXPECT_EQ(panes->GetPage(1)->GetId(), CMainFrame::kIndividualPaneId);
+    EXPECT_EQ(panes->GetPageText(1), "Individual persons");
+    EXPECT_EQ(panes->GetSelection(), 0);
+    EXPECT_EQ(frame->GetAuiManager().GetPane(panes).caption, "Family");
+    EXPECT_TRUE(frame->GetAuiManager().GetPane(panes).IsShown());
+
+    // The status bar's elements in order, with the names its own menu shows.
+    CRibbonStatusBar* status = frame->GetRibbonStatusBar();
+    std::vector<wxString> names;
+    for (const CRibbonStatusBar::Element& element : status->GetElements())
+        names.push_back(status->GetElementLabel(element));
+    EXPECT_EQ(names, (std::vector<wxString>{"Link to website", "", "Preview Pages", "Zoom", "Zoom level",
+                                            "Zoom Slider", "", "Generations:", "Current generation level",
+                                            "Number of generations", "Largest generation level"}));
+    const auto& elements = status->GetElements();
+    auto* link = dynamic_cast<wxHyperlinkCtrl*>(elements[0].window);
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->GetURL(), "https://velmora.example.org/");
+    EXPECT_FALSE(elements[2].window->IsShown()); // the preview's page buttons
+    EXPECT_EQ(static_cast<wxStaticText*>(elements[3].window)->GetLabel(), "Zoom");
+    EXPECT_EQ(status->GetPaneText(Cmd::StatusZoomPane), "100%");
+    EXPECT_EQ(static_cast<wxStaticText*>(elements[7].window)->GetLabel(), "Generations:");
+    EXPECT_EQ(status->GetPaneText(Cmd::StatusGenerationPane), "1");
+    EXPECT_EQ(status->GetPaneText(Cmd::StatusMaxGenerationPane), "1");
+    const Sliders::SliderState zoom = status->GetZoomSlider()->GetState();
+    EXPECT_EQ(zoom.min, 10);
+    EXPECT_EQ(zoom.max, 200);
+    EXPECT_EQ(zoom.position, 100);
+    // The elements' menu shows and hides each element.
+    std::unique_ptr<wxMenu> menu(status->CreateElementsMenu());
+    EXPECT_EQ(menu->GetMenuItemCount(), 9u); // the unnamed family pane and separator are not in it
+    status->ShowElement(status->FindElement(Cmd::ZoomSlider), false);
+    StatusBarState state;
+    status->StoreState(state);
+    EXPECT_EQ(state.hiddenElements, (std::vector<int>{Cmd::ZoomSlider}));
+    // A hidden element stays hidden in the next window that reads the workspace.
+    XMLDocument document;
+    XMLNode* workspace = document.GetRoot()->AddChild(L"State", XML_NODE_ELEMENT);
+    ASSERT_TRUE(status->SaveStatusBarState(workspace));
+    CMainFrame* next = MakeFrame();
+    ASSERT_TRUE(next->GetRibbonStatusBar()->LoadStatusBarState(workspace));
+    EXPECT_FALSE(next->GetRibbonStatusBar()->FindElement(Cmd::ZoomSlider)->IsShown());
+    EXPECT_TRUE(next->GetRibbonStatusBar()->FindElement(Cmd::GenerationsSlider)->IsShown());
+}
+
+TEST_F(MainFrameTest, CommandStatesWithoutDocumentWithoutFamilyWithFamilyReadOnlyAndFocus) {
+    CMainFrame* frame = MakeFrame();
+    const std::wstring berg = MakeFamily(L"Berg");
+    // Without a document, then a document without a family.
+    frame->RefreshCommandStates();
+    EXPECT_TRUE(ButtonEnabled(frame, Cmd::FileNew));
+    EXPECT_TRUE(ButtonEnabled(frame, Cmd::GedcomImport));
+    EXPECT_FALSE(ButtonEnabled(frame, Cmd::FileSave));
+    frame->ConnectSession(&Session());
+    frame->RefreshCommandStates();
+    struct Row {
+        int id;
+        bool noFamily;
+        bool family;
+        bool readOnly;
+        bool focus;
+    };
+    const Row rows[] = {
+        {Cmd::FileNew, true, true, true, true},
+        {Cmd::FileOpen, true, true, true, true},
+        {Cmd::GedcomImport, true, true, true, true},
+        {Cmd::FileSave, false, true, true, true},
+        {Cmd::FamilyRename, false, true, false, true},
+        {Cmd::GedcomExport, false, true, true, true},
+        {Cmd::ZoomIn, false, true, true, true},
+        {Cmd::ShowIndividualView, true, true, true, true},
+        // The main person has children but no father: a menu opens only when it has an item to choose.
+        {Cmd::FatherMenu, false, false, false, false},
+        {Cmd::ChildrenMenu, false, true, true, false},
+        {Cmd::PersonNew, false, false, false, false},
+        {Cmd::PersonData, false, false, false, false},
+        {Cmd::ChartAncestors, false, false, false, false},
+        {Cmd::Archive, false, false, false, false},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(ButtonEnabled(frame, row.id), row.noFamily) << "no family " << row.id;
+    EXPECT_FALSE(ToolEnabled(frame, Cmd::FileSave));
+
+    ASSERT_TRUE(Session().OpenFamilyFolder(berg));
+    frame->RefreshCommandStates();
+    for (const Row& row : rows)
+        EXPECT_EQ(ButtonEnabled(frame, row.id), row.family) << "family " << row.id;
+    EXPECT_TRUE(ToolEnabled(frame, Cmd::FileSave));
+
+    Session().ToggleReadOnly();
+    frame->RefreshCommandStates();
+    for (const Row& row : rows)
+        EXPECT_EQ(ButtonEnabled(frame, row.id), row.readOnly) << "read-only " << row.id;
+    EXPECT_EQ(ButtonLabel(frame, Cmd::ReadOnlyMode), "Unlock access (read-only)");
+    Session().ToggleReadOnly();
+    frame->RefreshCommandStates();
+    EXPECT_EQ(ButtonLabel(frame, Cmd::ReadOnlyMode), "Lock access (read-only)");
+
+    // The focus in a list of the individual persons' pane.
+    auto* list = new wxListCtrl(frame->GetPaneWindow(CMainFrame::kIndividualPaneId), wxID_ANY,
+                                wxDefaultPosition, wxSize(200, 200), wxLC_REPORT);
+    frame->ShowIndividualView();
+    list->SetFocus();
+    YieldToToolkit();
+    ASSERT_TRUE(frame->IsIndividualListFocused());
+    frame->RefreshCommandStates();
+    for (const Row& row : rows)
+        EXPECT_EQ(ButtonEnabled(frame, row.id), row.focus) << "focus " << row.id;
+}
+
+TEST_F(MainFrameTest, TitleAndFamilyInformationFollowTheFamily) {
+    CMainFrame* frame = MakeFrame();
+    const std::wstring berg = MakeFamily(L"Berg");
+    frame->ConnectSession(&Session());
+    EXPECT_EQ(frame->GetTitle(), "Velmora 8");
+    EXPECT_EQ(frame->GetRibbonStatusBar()->GetFamilyInfo(), "");
+    ASSERT_TRUE(Session().OpenFamilyFolder(berg));
+    EXPECT_EQ(frame->GetTitle(), "Berg - Velmora 8");
+    EXPECT_EQ(frame->GetRibbonStatusBar()->GetFamilyInfo(), "Family Berg, 4 persons");
+    // wx's document views name the frame after the document; the title stays the frame's.
+    frame->SetLabel("Untitled");
+    EXPECT_EQ(frame->GetTitle(), "Berg - Velmora 8");
+    Session().CloseFamily();
+    EXPECT_EQ(frame->GetTitle(), "Velmora 8");
+    EXPECT_EQ(frame->GetRibbonStatusBar()->GetFamilyInfo(), "");
+}
+
+TEST_F(MainFrameTest, RelativesMenusListTheSelectedPersonsRelatives) {
+    CMainFrame* frame = MakeFrame();
+    ASSERT_TRUE(Session().OpenFamilyFolder(MakeFamily(L"Berg")));
+    frame->ConnectSession(&Session());
+    CPerson* bob = PersonNamed(L"Bob");
+    CPerson* carl = PersonNamed(L"Carl");
+    ASSERT_TRUE(bob && carl);
+    Session().SetSelectedPerson(bob);
+
+    std::unique_ptr<wxMenu> children(frame->GetRibbon()->CreateDropdownMenu(Cmd::ChildrenMenu));
+    ASSERT_NE(children, nullptr);
+    ASSERT_EQ(children->GetMenuItemCount(), 4u);
+    wxMenuItem* goTo = children->FindItemByPosition(0);
+    EXPECT_EQ(goTo->GetId(), Cmd::MenuIdOf(Cmd::ChildGoTo));
+    EXPECT_EQ(goTo->GetItemLabelText(), "Go to (2)");
+    EXPECT_TRUE(goTo->IsEnabled());
+    ASSERT_NE(goTo->GetSubMenu(), nullptr);
+    ASSERT_EQ(goTo->GetSubMenu()->GetMenuItemCount(), 2u);
+    EXPECT_EQ(goTo->GetSubMenu()->FindItemByPosition(0)->GetId(), Cmd::MenuIdOf(34200));
+    EXPECT_EQ(goTo->GetSubMenu()->FindItemByPosition(0)->GetItemLabelText(), "Carl Berg");
+    EXPECT_EQ(goTo->GetSubMenu()->FindItemByPosition(1)->GetItemLabelText(), "Dora Berg");
+    // New and link wait for the person commands; so does removing a relation.
+    EXPECT_EQ(children->FindItemByPosition(1)->GetItemLabelText(), "New");
+    EXPECT_FALSE(children->FindItemByPosition(1)->IsEnabled());
+    EXPECT_EQ(children->FindItemByPosition(3)->GetItemLabelText(), "Remove link (2)");
+    EXPECT_FALSE(children->FindItemByPosition(3)->IsEnabled());
+    std::unique_ptr<wxMenu> father(frame->GetRibbon()->CreateDropdownMenu(Cmd::FatherMenu));
+    EXPECT_EQ(father->FindItemByPosition(0)->GetItemLabelText(), "Go to");
+    EXPECT_FALSE(father->FindItemByPosition(0)->IsEnabled());
+
+    // Choosing a child makes it the tree and the selected person; the lists follow. The menu
+    // item carries the menu id of its command.
+    wxCommandEvent choose(wxEVT_MENU, Cmd::MenuIdOf(34200));
+    frame->ProcessWindowEvent(choose);
+    EXPECT_EQ(Session().m_pSelectedPerson, carl);
+    EXPECT_EQ(Session().m_pTreePerson, carl);
+    EXPECT_EQ(frame->GetRelativeLists().CountOfItem(Cmd::FatherGoTo), 1);
+    EXPECT_EQ(frame->GetRelativeLists().CountOfItem(Cmd::SiblingGoTo), 1);
+    EXPECT_EQ(frame->GetRelativeLists().CountOfItem(Cmd::ChildGoTo), 0);
+
+    // The person context menu gets the same lists with their counts: the main window lends
+    // them to the menu's preparation.
+    CMenuModel context = MakePersonContextMenu();
+    PreparePersonContextMenu(context, false, false, false, false, true);
+    const CMenuItem* fatherPopup = context.ItemAt(5);
+    ASSERT_TRUE(fatherPopup && fatherPopup->IsPopup());
+    EXPECT_EQ(fatherPopup->items[0].text, L"Go to (1)");
+    EXPECT_EQ(fatherPopup->items[1].text, L"New");
+    EXPECT_EQ(fatherPopup->items[2].text, L"Link");
+    EXPECT_EQ(fatherPopup->items[3].text, L"Remove link (1)");
+    EXPECT_EQ(fatherPopup->items[0].items.at(0).text, L"Bob Berg");
+    EXPECT_TRUE(fatherPopup->items[0].items.at(0).enabled);
+    EXPECT_FALSE(fatherPopup->items[3].items.at(0).enabled);          // removing waits for its command
+    EXPECT_EQ(context.ItemAt(7)->items[0].id, PersonMenu::ChildGoTo); // Carl has no children
+    EXPECT_EQ(context.ItemAt(9)->items[0].text, L"Go to (1)");
+    EXPECT_EQ(context.ItemAt(9)->items[1].text, L"Remove link (1)");
+    // The toolkit's menu of it; a choice in it reaches the frame's handler.
+    std::unique_ptr<wxMenu> shown(CreateMenuFromModel(context));
+    wxMenu* fatherMenu = shown->FindItemByPosition(5)->GetSubMenu();
+    ASSERT_NE(fatherMenu, nullptr);
+    EXPECT_EQ(fatherMenu->FindItemByPosition(0)->GetItemLabelText(), "Go to (1)");
+    const int bobItem = fatherMenu->FindItemByPosition(0)->GetSubMenu()->FindItemByPosition(0)->GetId();
+    wxCommandEvent chooseBob(wxEVT_MENU, bobItem);
+    frame->ProcessWindowEvent(chooseBob);
+    EXPECT_EQ(Session().m_pTreePerson, bob);
+    // A person without a father greys the father's go-to.
+    Session().SetSelectedPerson(bob);
+    CMenuModel again = MakePersonContextMenu();
+    PreparePersonContextMenu(again, false, false, false, false, true);
+    EXPECT_EQ(again.ItemAt(5)->items[0].id, PersonMenu::FatherGoTo);
+    EXPECT_FALSE(again.ItemAt(5)->items[0].enabled);
+}
+
+// What the document asks of the frame reaches the tree view and the panes as the frame routes it.
+TEST_F(MainFrameTest, DocumentOperationsReachTheTreeAndThePanes) {
+    CMainFrame* frame = MakeFrame();
+    ASSERT_TRUE(Session().OpenFamilyFolder(MakeFamily(L"Berg")));
+    frame->ConnectSession(&Session());
+    CPerson* bob = PersonNamed(L"Bob");
+    Log log;
+    RecordingTree tree(log);
+    RecordingPane list(log, "list");
+    RecordingPane individuals(log, "individuals");
+    frame->SetTreeView(&tree);
+    frame->SetPersonPane(CMainFrame::kPersonPaneId, &list);
+    frame->SetPersonPane(CMainFrame::kIndividualPaneId, &individuals);
+
+    const std::pair<int, Log> kinds[] = {
+        {0, {"tree redraw"}},
+        {1, {"list rewrite", "individuals rewrite", "tree rebuild"}},
+        {2, {"list rewrite"}},
+        {3, {"individuals rewrite"}},
+    };
+    for (const auto& [kind, expected] : kinds) {
+        log.clear();
+        frame->UpdatePersonObject(bob, kind);
+        EXPECT_EQ(log, expected) << "kind " << kind;
+    }
+    log.clear();
+    frame->SelectIndividualObject(bob, CMainFrame::kPersonPaneId);
+    EXPECT_TRUE(log.empty());
+    frame->SelectIndividualObject(bob, CMainFrame::kIndividualPaneId);
+    frame->RebasePhotoPaths(L"/old", L"/new");
+    EXPECT_EQ(log, (Log{"individuals select", "tree rebase /old /new"}));
+    // The list pane in front selects the person, else the individual-persons pane; the tree too.
+    log.clear();
+    frame->ShowPersonView();
+    frame->SelectPerson(bob, true);
+    frame->ShowIndividualView();
+    frame->SelectPerson(bob, true);
+    EXPECT_EQ(log, (Log{"list select", "tree select", "individuals select", "tree select"}));
+    log.clear();
+    frame->UpdatePersons(true);
+    EXPECT_EQ(log, (Log{"list fill", "individuals fill", "tree rebuild"}));
+
+    frame->SetTreeView(nullptr);
+    frame->SetPersonPane(CMainFrame::kPersonPaneId, nullptr);
+    frame->SetPersonPane(CMainFrame::kIndividualPaneId, nullptr);
+}
+
+TEST_F(MainFrameTest, TheFamilysZoomComesBackWithTheFamily) {
+    CMainFrame* frame = MakeFrame();
+    const std::wstring berg = MakeFamily(L"Berg");
+    frame->ConnectSession(&Session());
+    ASSERT_TRUE(Session().OpenFamilyFolder(berg));
+    frame->SetZoom(150);
+    Session().CloseFamily(); // the family-info file keeps the zoom
+    EXPECT_EQ(frame->GetRibbonStatusBar()->GetPaneText(Cmd::StatusZoomPane), "100%");
+    EXPECT_EQ(frame->GetRibbonStatusBar()->GetPaneText(Cmd::StatusMaxGenerationPane), "1");
+    ASSERT_TRUE(Session().OpenFamilyFolder(berg));
+    EXPECT_EQ(frame->GetRibbonStatusBar()->GetPaneText(Cmd::StatusZoomPane), "150%");
+    EXPECT_EQ(Session().m_nZoom, 150);
+}
+
+TEST_F(MainFrameTest, ZoomAndGenerationSliders) {
+    CMainFrame* frame = MakeFrame();
+    ASSERT_TRUE(Session().OpenFamilyFolder(MakeFamily(L"Berg")));
+    frame->ConnectSession(&Session());
+    CRibbonStatusBar* status = frame->GetRibbonStatusBar();
+    SendCommand(frame, Cmd::ZoomIn);
+    EXPECT_EQ(status->GetPaneText(Cmd::StatusZoomPane), "105%");
+    EXPECT_EQ(Session().m_nZoom, 105);
+    // A typed zoom outside the range is ignored; one inside is taken.
+    frame->GetRibbon()->GetZoomEdit()->ChangeValue("250");
+    SendCommand(frame, Cmd::ZoomEdit);
+    EXPECT_EQ(Session().m_nZoom, 105);
+    frame->GetRibbon()->GetZoomEdit()->ChangeValue("150");
+    SendCommand(frame, Cmd::ZoomEdit);
+    EXPECT_EQ(status->GetPaneText(Cmd::StatusZoomPane), "150%");
+    // At the maximum zoom in is disabled and does nothing when sent all the same.
+    frame->SetZoom(500);
+    EXPECT_EQ(status->GetPaneText(Cmd::StatusZoomPane), "200%");
+    frame->RefreshCommandStates();
+    EXPECT_FALSE(ButtonEnabled(frame, Cmd::ZoomIn));
+    SendCommand(frame, Cmd::ZoomIn);
+    EXPECT_EQ(Session().m_nZoom, 200);
+    frame->SetZoom(0);
+    EXPECT_EQ(Session().m_nZoom, 10);
+
+    // Nine generations with the slider at 2: the range grows and the position stays.
+    frame->ChangeMaxGenerationsSplitter(5, false);
+    frame->SetGenerationPosition(5, false);
+    frame->ChangeMaxGenerationsSplitter(9, false);
+    EXPECT_EQ(status->GetGenerationsSlider()->GetState().max, 4);
+    EXPECT_EQ(status->GetGenerationsSlider()->GetPosition(), 2);
+    EXPECT_EQ(status->GetPaneText(Cmd::StatusMaxGenerationPane), "9");
+    EXPECT_EQ(status->GetPaneText(Cmd::StatusGenerationPane), "5");
+    // Moving the slider shows its generations and keeps them in the document.
+    status->GetGenerationsSlider()->SetPosition(3);
+    SendCommand(frame, Cmd::GenerationsSlider);
+    EXPECT_EQ(status->GetPaneText(Cmd::StatusGenerationPane), "7");
+    EXPECT_EQ(Session().m_nGenerations, 7);
+    // A presentation keeps the sliders and its end brings them back.
+    frame->SaveSliders();
+    frame->SetPreviewMode(true);
+    frame->SetPreviewZoomSlider();
+    EXPECT_EQ(status->GetZoomSlider()->GetState().max, 100);
+    EXPECT_TRUE(frame->GetRibbon()->IsPageShown(6));
+    frame->RestoreSliders();
+    frame->SetPreviewMode(false);
+    EXPECT_EQ(status->GetZoomSlider()->GetState().max, 200);
+    EXPECT_EQ(status->GetZoomSlider()->GetPosition(), 10);
+    EXPECT_EQ(status->GetPaneText(Cmd::StatusZoomPane), "10%");
+    EXPECT_EQ(status->GetPaneText(Cmd::StatusGenerationPane), "7");
+    EXPECT_FALSE(frame->GetRibbon()->IsPageShown(6));
+}
+
+TEST_F(MainFrameTest, PaneCommandsAndTheStatusBar) {
+    CMainFrame* frame = MakeFrame();
+    ASSERT_TRUE(Session().OpenFamilyFolder(MakeFamily(L"Berg")));
+    frame->ConnectSession(&Session());
+    wxAuiNotebook* panes = frame->GetPaneNotebook();
+    SendCommand(frame, Cmd::ShowIndividualView);
+    EXPECT_EQ(panes->GetSelection(), 1);
+    EXPECT_EQ(frame->GetAuiManager().GetPane(panes).caption, "Individual persons");
+    SendCommand(frame, Cmd::ShowPersonView);
+    EXPECT_EQ(panes->GetSelection(), 0);
+    // A hidden pane comes back with the command.
+    frame->GetAuiManager().GetPane(panes).Hide();
+    SendCommand(frame, Cmd::ShowIndividualView);
+    EXPECT_TRUE(frame->GetAuiManager().GetPane(panes).IsShown());
+    EXPECT_EQ(panes->GetSelection(), 1);
+
+    SendCommand(frame, Cmd::ViewStatusBar);
+    EXPECT_FALSE(frame->GetRibbonStatusBar()->IsShown());
+    frame->RefreshCommandStates();
+    EXPECT_FALSE(frame->GetCommandState(Cmd::ViewStatusBar).checked.value_or(true));
+    SendCommand(frame, Cmd::ViewStatusBar);
+    EXPECT_TRUE(frame->GetRibbonStatusBar()->IsShown());
+}
+
+TEST_F(MainFrameTest, QuickAccessToolbarAndRibbonStateGoIntoTheSettings) {
+    CMainFrame* frame = MakeFrame();
+    frame->ConnectSession(&Session());
+    EXPECT_EQ(frame->GetQuickAccessCommands(), (std::vector<int>{Cmd::FileSave}));
+    EXPECT_TRUE(frame->IsQuickAccessOnTop());
+    EXPECT_NE(frame->GetQuickAccessToolbar()->FindById(Cmd::FileSave), nullptr);
+    // The toolbar's menu offers its default commands, checked when shown.
+    std::unique_ptr<wxMenu> menu(frame->CreateQuickAccessMenu());
+    EXPECT_EQ(menu->GetTitle(), "Customize Quick Access Toolbar");
+    std::vector<std::pair<wxString, bool>> offered;
+    for (wxMenuItem* item : menu->GetMenuItems())
+        if (item->IsCheckable())
+            offered.emplace_back(item->GetItemLabelText(), item->IsChecked());
+    EXPECT_EQ(offered,
+              (std::vector<std::pair<wxString, bool>>{
+                  {"New family", false}, {"Open", false}, {"Save", true}, {"Minimize the Ribbon", false}}));
+    std::unique_ptr<wxMenu> buttonMenu(frame->CreateRibbonButtonMenu(Cmd::GedcomImport));
+    std::vector<wxString> labels;
+    for (wxMenuItem* item : buttonMenu->GetMenuItems())
+        if (!item->IsSeparator())
+            labels.push_back(item->GetItemLabelText());
+    EXPECT_EQ(labels,
+              (std::vector<wxString>{"Add to Quick Access Toolbar",
+                                     "Show Quick Access Toolbar Below the Ribbon", "Minimize the Ribbon"}));
+
+    frame->SetQuickAccessCommands({Cmd::FileSave, Cmd::GedcomImport});
+    frame->SetQuickAccessOnTop(false);
+    frame->GetRibbon()->SetMinimized(true);
+    frame->ConnectSession(nullptr); // the document ends: the ribbon's state goes into its settings
+    RibbonSettingsState state;
+    ASSERT_TRUE(LoadRibbonSettings(Session().GetOptions().GetSettingsDocument(), state));
+    EXPECT_EQ(state.quickAccessCommands, (std::vector<int>{Cmd::FileSave, Cmd::GedcomImport}));
+    EXPECT_EQ(state.quickAccessOnTop, 0);
+    EXPECT_EQ(state.isMinimized, 1);
+
+    // The next start finds them again.
+    CMainFrame* next = MakeFrame();
+    next->ConnectSession(&Session());
+    EXPECT_EQ(next->GetWorkspaceStateNode(), nullptr);
+    XMLNode* workspace =
+        Session().GetOptions().GetSettingsDocument()->GetRoot()->AddChild(L"STATE", XML_NODE_ELEMENT);
+    EXPECT_EQ(next->GetWorkspaceStateNode(), workspace);
+    EXPECT_EQ(next->GetQuickAccessCommands(), (std::vector<int>{Cmd::FileSave, Cmd::GedcomImport}));
+    EXPECT_FALSE(next->IsQuickAccessOnTop());
+    EXPECT_TRUE(next->GetRibbon()->IsMinimized());
+}
+
+TEST_F(MainFrameTest, OneDroppedGedcomFileIsImportedNothingElse) {
+    CMainFrame* frame = MakeFrame();
+    std::vector<wxString> loaded;
+    frame->Bind(WM_LOAD_GEDCOM_FILE, [&](wxCommandEvent& event) { loaded.push_back(event.GetString()); });
+    const std::wstring gedcom = WriteFile("Smith.GED", "0 HEAD\n0 TRLR\n");
+    const std::wstring other = WriteFile("notes.txt", "text");
+    auto drop = [&](std::vector<wxString> files) {
+        // The event owns its array of names.
+        auto* names = new wxString[files.size()];
+        std::copy(files.begin(), files.end(), names);
+        wxDropFilesEvent event(wxEVT_DROP_FILES, static_cast<int>(files.size()), names);
+        frame->ProcessWindowEvent(event);
+        wxTheApp->ProcessPendingEvents();
+    };
+    drop({wxString(gedcom)});
+    drop({wxString(gedcom), wxString(gedcom)});
+    drop({wxString(other)});
+    drop({wxString(gedcom + L".missing.ged")});
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(loaded[0], wxString(gedcom)); // the path keeps its letter case
+}
+
+// A report's print preview takes the centre's place; its ribbon page and the status bar's page
+// buttons follow the preview's own states, its commands reach it through the frame, the
+// generations slider lays it out again, and closing it brings back the tree's centre and sliders.
+TEST_F(MainFrameTest, ReportPreviewTakesTheCentreAndItsCommandsReachIt) {
+    CMainFrame* frame = MakeFrame();
+    ASSERT_TRUE(Session().OpenFamilyFolder(MakeFamily(L"Berg")));
+    frame->ConnectSession(&Session());
+    wxWindow* centre = frame->GetCentreWindow();
+    const int zoom = frame->GetRibbonStatusBar()->GetZoomSlider()->GetPosition();
+    CFixtureDocument document;
+    auto report = std::make_unique<CFixtureReportView>(&document, CFixtureReportView::SampleLines(150));
+    report->SetReportType(0, false);
+    CFixtureReportView& view = *report;
+    ASSERT_TRUE(frame->ShowReportPreview(std::move(report)));
+    CTriboraPreview* preview = frame->GetPreview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(frame->IsPreviewMode());
+    EXPECT_EQ(frame->GetCentreWindow(), preview);
+    EXPECT_EQ(frame->GetReportWindow()->GetId(), CMainFrame::kReportViewId);
+    ASSERT_GT(view.m_nPages, 1);
+
+    frame->RefreshCommandStates();
+    EXPECT_FALSE(ButtonEnabled(frame, Cmd::PreviewFirstPage));
+    EXPECT_TRUE(ButtonEnabled(frame, Cmd::PreviewNextPage));
+    EXPECT_TRUE(ButtonEnabled(frame, Cmd::PreviewClose));
+    EXPECT_TRUE(ButtonEnabled(frame, Cmd::PreviewRtf));
+    EXPECT_FALSE(ButtonEnabled(frame, Cmd::FileNew)); // the family commands wait for its end
+    EXPECT_TRUE(frame->GetCommandState(Cmd::PreviewPortrait).checked.value_or(false) !=
+                frame->GetCommandState(Cmd::PreviewLandscape).checked.value_or(false));
+    const std::wstring twoPages = frame->GetCommandState(Cmd::PreviewTwoPages).caption.value_or(L"");
+
+    SendCommand(frame, Cmd::PreviewNextPage);
+    EXPECT_EQ(preview->Controller().GetCurrentPage(), preview->Controller().GetMinPage() + 1);
+    frame->RefreshCommandStates();
+    EXPECT_TRUE(ButtonEnabled(frame, Cmd::PreviewFirstPage));
+    SendCommand(frame, Cmd::PreviewTwoPages);
+    EXPECT_NE(frame->GetCommandState(Cmd::PreviewTwoPages).caption.value_or(L""), twoPages);
+
+    // The generations slider lays the presentation out again from its first page.
+    const int builds = view.m_nBuilds;
+    SendCommand(frame, Cmd::GenerationsSlider);
+    EXPECT_GT(view.m_nBuilds, builds);
+    EXPECT_EQ(preview->Controller().GetCurrentPage(), preview->Controller().GetMinPage());
+
+    SendCommand(frame, Cmd::PreviewClose);
+    wxTheApp->ProcessIdle(); // the preview goes once its own command is done
+    EXPECT_FALSE(frame->IsPreviewMode());
+    EXPECT_EQ(frame->GetPreview(), nullptr);
+    EXPECT_EQ(frame->GetReportWindow(), nullptr);
+    EXPECT_EQ(frame->GetCentreWindow(), centre);
+    EXPECT_TRUE(centre->IsShown());
+    EXPECT_EQ(frame->GetRibbonStatusBar()->GetZoomSlider()->GetPosition(), zoom);
+    frame->RefreshCommandStates();
+    EXPECT_FALSE(ButtonEnabled(frame, Cmd::PreviewNextPage));
+    EXPECT_TRUE(ButtonEnabled(frame, Cmd::FileNew));
+    // Outside the preview its commands do nothing.
+    SendCommand(frame, Cmd::PreviewNextPage);
+    EXPECT_FALSE(frame->IsPreviewMode());
+}
+
+TEST_F(MainFrameTest, ClosingDuringThePreviewOnlyEndsThePreview) {
+    CMainFrame* frame = MakeFrame();
+    frame->SaveSliders();
+    frame->SetPreviewMode(true);
+    EXPECT_FALSE(frame->Close());
+    EXPECT_FALSE(frame->IsPreviewMode());
+    EXPECT_FALSE(frame->IsBeingDeleted());
+}
+
+} // namespace

@@ -1,0 +1,47 @@
+// Pictures of the main window as shipped (with its localisation file): without a family, and
+// with the family of royal92.ged imported. Run by docs/screenshots/make-screenshots.sh; skipped
+// in the ordinary test run.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/CMainFrame.h"
+#include "app/CRibbonBar.h"
+#include "app/session/CFamilySession.h"
+#include "tests/app/frame/FrameTestSupport.h"
+#include "tests/platform/ui/ScreenshotSupport.h"
+
+namespace {
+
+class DISABLED_Screenshots : public FrameTest {};
+
+TEST_F(DISABLED_Screenshots, MainWindowWithoutFamily) {
+    CMainFrame* frame = MakeFrame(wxSize(1200, 760));
+    frame->ConnectSession(&Session());
+    frame->Move(40, 40);
+    frame->RefreshCommandStates();
+    EXPECT_TRUE(SaveWindowPicture(frame, "main-window"));
+}
+
+// The corpus folder: VELMORA_CORPUS_DIR from the environment, else the one beside the sources.
+std::filesystem::path CorpusFolder() {
+    const char* folder = std::getenv("VELMORA_CORPUS_DIR");
+    return folder ? std::filesystem::path(folder) : std::filesystem::path(VELMORA_CORPUS_DIR);
+}
+
+TEST_F(DISABLED_Screenshots, MainWindowWithRoyal92) {
+    const std::filesystem::path royal92 = CorpusFolder() / "gedcom" / "royal92.ged";
+    ASSERT_TRUE(std::filesystem::exists(royal92)) << royal92;
+    CMainFrame* frame = MakeFrame(wxSize(1200, 760));
+    frame->ConnectSession(&Session());
+    ASSERT_NE(Session().ImportGEDCOMPath(royal92.wstring()), nullptr);
+    frame->Move(40, 40);
+    // The person commands' page, with the relatives of the main person.
+    frame->GetRibbon()->SetActivePage(static_cast<size_t>(1));
+    frame->RefreshCommandStates();
+    EXPECT_TRUE(SaveWindowPicture(frame, "main-window-royal92"));
+}
+
+} // namespace
