@@ -15,7 +15,8 @@ PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xauth x11-apps imagemagick
-    fonts-dejavu-core fonts-liberation
+    fonts-dejavu-core fonts-liberation fonts-droid-fallback
+    poppler-utils pandoc
 )
 
 missing=()

@@ -7,14 +7,16 @@ set -e
 here="$(cd "$(dirname "$0")" && pwd)"
 bin="$(cd "${1:-$here/../../build}" && pwd)/bin"
 for scale in 1 2; do
-    for program in test_platform_ui test_dialogs test_app_startup; do
-        [ -x "$bin/$program" ] || continue
+    # Every test program that has pictures to make: its disabled DISABLED_Screenshots.* tests.
+    for program in "$bin"/test_*; do
+        [ -x "$program" ] || continue
+        grep -qa 'DISABLED_Screenshots' "$program" || continue
         GDK_SCALE=$scale VELMORA_SCREENSHOT_DIR="$here" VELMORA_SCREENSHOT_SUFFIX="-${scale}00" \
             xvfb-run -a -s "-screen 0 2800x1800x24" bash -c '
                 if command -v openbox >/dev/null; then openbox & wm=$!; sleep 1; fi
                 "$0" --gtest_also_run_disabled_tests --gtest_filter="DISABLED_Screenshots.*"
                 status=$?
                 [ -n "$wm" ] && kill $wm
-                exit $status' "$bin/$program"
+                exit $status' "$program"
     done
 done

@@ -5,22 +5,29 @@
 
 namespace gfx {
 
-Size ITextMeasurer::GetMultiLineTextExtent(const FontSpec& font, int dpi, std::wstring_view text) const {
-    if (text.empty())
-        return Size{};
-    const int lineHeight = GetFontMetrics(font, dpi).height;
-    Size total;
+std::vector<std::wstring> SplitTextLines(std::wstring_view text) {
+    std::vector<std::wstring> lines;
     std::size_t start = 0;
     while (true) {
         const std::size_t end = text.find(L'\n', start);
         std::wstring line(
             text.substr(start, end == std::wstring_view::npos ? std::wstring_view::npos : end - start));
         std::erase(line, L'\r');
+        lines.push_back(std::move(line));
+        if (end == std::wstring_view::npos)
+            return lines;
+        start = end + 1;
+    }
+}
+
+Size ITextMeasurer::GetMultiLineTextExtent(const FontSpec& font, int dpi, std::wstring_view text) const {
+    if (text.empty())
+        return Size{};
+    const int lineHeight = GetFontMetrics(font, dpi).height;
+    Size total;
+    for (const std::wstring& line : SplitTextLines(text)) {
         total.cx = std::max(total.cx, line.empty() ? 0 : GetTextExtent(font, dpi, line).cx);
         total.cy += lineHeight;
-        if (end == std::wstring_view::npos)
-            break;
-        start = end + 1;
     }
     return total;
 }

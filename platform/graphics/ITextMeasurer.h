@@ -2,7 +2,9 @@
 // Measures texts as a surface will draw them. Layouts take a measurer and a resolution, never a
 // device, so that the same layout code serves the screen, the printer, a bitmap and the tests.
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/graphics/FontSpec.h"
 #include "platform/graphics/Geometry.h"
@@ -22,6 +24,10 @@ public:
     // line by the number of lines times the cell height. The empty text is (0, 0).
     Size GetMultiLineTextExtent(const FontSpec& font, int dpi, std::wstring_view text) const;
 };
+
+// The lines of a text broken at line feeds, carriage returns dropped; the empty text is one empty
+// line.
+std::vector<std::wstring> SplitTextLines(std::wstring_view text);
 
 // A measurer with fixed metrics, the same on every machine: the golden files of the tests and
 // the headless layouts use it. An em of e pixels gives a cell of 1.2 e (ascent 0.96 e), narrow

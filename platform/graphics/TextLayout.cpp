@@ -78,17 +78,8 @@ void WrapParagraph(const ITextMeasurer& measurer, const FontSpec& font, int dpi,
 std::vector<std::wstring> WrapText(const ITextMeasurer& measurer, const FontSpec& font, int dpi,
                                    std::wstring_view text, int width) {
     std::vector<std::wstring> lines;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find(L'\n', start);
-        std::wstring paragraph(
-            text.substr(start, end == std::wstring_view::npos ? std::wstring_view::npos : end - start));
-        std::erase(paragraph, L'\r');
+    for (const std::wstring& paragraph : SplitTextLines(text))
         WrapParagraph(measurer, font, dpi, paragraph, std::max(width, 1), lines);
-        if (end == std::wstring_view::npos)
-            break;
-        start = end + 1;
-    }
     return lines;
 }
 
@@ -113,17 +104,7 @@ TextLayout LayOutText(const ITextMeasurer& measurer, const FontSpec& font, int d
     } else if (flags & DT_WORDBREAK) {
         lines = WrapText(measurer, font, dpi, text, rect.Width());
     } else {
-        std::size_t start = 0;
-        while (true) {
-            const std::size_t end = text.find(L'\n', start);
-            std::wstring line(
-                text.substr(start, end == std::wstring_view::npos ? std::wstring_view::npos : end - start));
-            std::erase(line, L'\r');
-            lines.push_back(std::move(line));
-            if (end == std::wstring_view::npos)
-                break;
-            start = end + 1;
-        }
+        lines = SplitTextLines(text);
     }
     if (flags & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS)) {
         for (std::wstring& line : lines)

@@ -1,0 +1,6 @@
+#include "reports/core/AppPrintSettings.h"
+
+AppPrintSettings& GetAppPrintSettings() {
+    static AppPrintSettings settings;
+    return settings;
+}

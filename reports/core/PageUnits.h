@@ -1,0 +1,19 @@
+#pragma once
+// Units of the report and chart pages: the layouts work in tenths of a millimetre and draw in the
+// pixels of whatever device they are given; fonts are sized in points, RTF in twips.
+
+#include "platform/graphics/Geometry.h"
+
+// Pixels per inch of the device a report or chart view prepared last; both start at 300. The
+// layouts of the illustrated charts read them where they have no device at hand.
+extern int g_nLayoutDpiX;
+extern int g_nLayoutDpiY;
+
+// dpi x length / 254, multiplied first, truncated toward zero.
+int TenthMmToPixels(int dpi, int tenthMm);
+// pixels / dpi x 254, divided first, truncated toward zero.
+int PixelsToTenthMm(int dpi, int pixels);
+// pixels / dpi x 72, not rounded.
+float PixelsToPoints(int dpi, int pixels);
+// A length in pixels at dpi in twips (1/1440 inch), truncated.
+int PixelsToTwips(int dpi, int pixels);
