@@ -26,6 +26,12 @@ CFamilyTree::CFamilyTree(const gfx::ITextMeasurer& measurer, int dpiX, int dpiY,
 
 CFamilyTree::~CFamilyTree() = default;
 
+void CFamilyTree::SetResolution(int dpiX, int dpiY, double displayScale) {
+    m_nDpiX = dpiX > 0 ? dpiX : 96;
+    m_nDpiY = dpiY > 0 ? dpiY : 96;
+    m_dDisplayScale = displayScale > 0 ? displayScale : 1.0;
+}
+
 CFamilySession* CFamilyTree::GetDocument() const {
     return m_pDoc ? m_pDoc : GetCurrentDocument();
 }

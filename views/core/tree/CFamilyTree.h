@@ -40,6 +40,10 @@ public:
     CFamilyTree(const CFamilyTree&) = delete;
     CFamilyTree& operator=(const CFamilyTree&) = delete;
 
+    // The resolution of the window that shows the tree; its next layout uses it.
+    void SetResolution(int dpiX, int dpiY, double displayScale);
+    int GetDpiY() const { return m_nDpiY; }
+    double GetDisplayScale() const { return m_dDisplayScale; }
     // The window that shows the tree (not owned; null: none).
     void SetCanvas(ITreeCanvas* canvas) { m_pCanvas = canvas; }
     // The document; null takes the current one whenever the tree needs it.
