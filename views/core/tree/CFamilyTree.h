@@ -12,6 +12,7 @@
 
 #include "app/session/CMenuModel.h"
 #include "app/session/IFamilyObserver.h"
+#include "views/core/tree/CMetricsCachingMeasurer.h"
 #include "views/core/tree/CPersonConnections.h"
 #include "views/core/tree/CPersonObject.h"
 #include "views/core/tree/ITreeCanvas.h"
@@ -210,7 +211,7 @@ private:
     void ApplyGenerationsAfterChange();
     void Invalidate(bool redrawNow);
 
-    const gfx::ITextMeasurer& m_measurer;
+    CMetricsCachingMeasurer m_measurer;
     int m_nDpiX;
     int m_nDpiY;
     double m_dDisplayScale;

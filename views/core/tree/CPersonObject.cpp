@@ -12,6 +12,22 @@ constexpr gfx::Colour kFrameColour{128, 128, 128};
 constexpr int kPadding = 5;
 constexpr int kCornerRadius = 2; // corner ellipses of 5 x 5 pixels
 
+// The longest start of line that fits into limit with "..." after it, found by halving: the
+// texts of the boxes are measured by the toolkit, which is what a layout spends its time on.
+std::wstring Ellipsize(const gfx::ITextMeasurer& measurer, const gfx::FontSpec& font, int dpi,
+                       const std::wstring& line, int limit) {
+    std::size_t fits = 0;
+    std::size_t tooLong = line.size() + 1;
+    while (tooLong - fits > 1) {
+        const std::size_t mid = (fits + tooLong) / 2;
+        if (measurer.GetTextExtent(font, dpi, line.substr(0, mid) + L"...").cx <= limit)
+            fits = mid;
+        else
+            tooLong = mid;
+    }
+    return line.substr(0, fits) + L"...";
+}
+
 // Each line of text cut to limit with "..." where it is wider ("\r" removed); cut tells whether
 // a line was. The widest line's width and the height of the lines that are not empty.
 gfx::Size CutTextLinesToWidth(const gfx::ITextMeasurer& measurer, const gfx::FontSpec& font, int dpi,
@@ -28,9 +44,7 @@ gfx::Size CutTextLinesToWidth(const gfx::ITextMeasurer& measurer, const gfx::Fon
         if (!line.empty()) {
             gfx::Size extent = measurer.GetTextExtent(font, dpi, line);
             if (limit >= 0 && extent.cx > limit) {
-                line = gfx::EllipsizeText(measurer, font, dpi, line, limit);
-                if (line.size() < 3 || line.compare(line.size() - 3, 3, L"...") != 0)
-                    line += L"...";
+                line = Ellipsize(measurer, font, dpi, line, limit);
                 extent = measurer.GetTextExtent(font, dpi, line);
                 cut = 1;
             }
@@ -45,6 +59,14 @@ gfx::Size CutTextLinesToWidth(const gfx::ITextMeasurer& measurer, const gfx::Fon
     }
     text = std::move(output);
     return size;
+}
+
+// The height of a text whose lines CutTextLinesToWidth made no wider than the block: none of
+// them breaks, so it is one line height per line, without measuring the words again.
+int LinesHeight(const gfx::ITextMeasurer& measurer, const gfx::FontSpec& font, int dpi,
+                const std::wstring& text) {
+    const auto lines = static_cast<int>(std::count(text.begin(), text.end(), L'\n')) + 1;
+    return measurer.GetFontMetrics(font, dpi).height * lines;
 }
 
 // The height of the text laid out in width with word breaks.
@@ -116,7 +138,7 @@ gfx::Size CPersonObject::CalcTextRect(const gfx::ITextMeasurer& measurer, int dp
     m_bTextCut = 0;
     m_strNameShown = m_strName;
     gfx::Size cut = CutTextLinesToWidth(measurer, bold, dpi, m_strNameShown, g_nTextWidth, m_bTextCut);
-    gfx::Size block{cut.cx, MeasureHeight(measurer, bold, dpi, m_strNameShown, cut.cx, cut.cy)};
+    gfx::Size block{cut.cx, LinesHeight(measurer, bold, dpi, m_strNameShown)};
     block.cy += kPadding;
     if (!m_strInfo.empty()) {
         block.cy += kPadding;
@@ -127,7 +149,7 @@ gfx::Size CPersonObject::CalcTextRect(const gfx::ITextMeasurer& measurer, int dp
         m_strInfoShown = m_strInfo;
         const gfx::FontSpec base = TreeFont(zoom, TREE_FONT_NORMAL, dpi);
         cut = CutTextLinesToWidth(measurer, base, dpi, m_strInfoShown, g_nTextWidth, m_bTextCut);
-        block.cy += MeasureHeight(measurer, base, dpi, m_strInfoShown, cut.cx, cut.cy);
+        block.cy += LinesHeight(measurer, base, dpi, m_strInfoShown);
         block.cx = std::max(block.cx, cut.cx);
     }
     return block;
