@@ -19,7 +19,36 @@ int DoubleClickTime() {
     return 400;
 }
 
+std::function<bool()>& InputBlocker() {
+    static std::function<bool()> blocked;
+    return blocked;
+}
+
+// The key presses and the mouse buttons and wheel, which the window swallows while blocked.
+bool IsBlockedInput(wxEventType type) {
+    static const wxEventType kTypes[] = {
+        wxEVT_KEY_DOWN,    wxEVT_LEFT_DOWN,    wxEVT_LEFT_UP,     wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DOWN,
+        wxEVT_RIGHT_UP,    wxEVT_RIGHT_DCLICK, wxEVT_MIDDLE_DOWN, wxEVT_MIDDLE_UP,   wxEVT_MIDDLE_DCLICK,
+        wxEVT_AUX1_DOWN,   wxEVT_AUX1_UP,      wxEVT_AUX1_DCLICK, wxEVT_AUX2_DOWN,   wxEVT_AUX2_UP,
+        wxEVT_AUX2_DCLICK, wxEVT_MOUSEWHEEL,   wxEVT_CONTEXT_MENU};
+    for (wxEventType blocked : kTypes)
+        if (type == blocked)
+            return true;
+    return false;
+}
+
 } // namespace
+
+void CTreeCanvas::SetInputBlocker(std::function<bool()> blocked) {
+    InputBlocker() = std::move(blocked);
+}
+
+bool CTreeCanvas::TryBefore(wxEvent& event) {
+    const std::function<bool()>& blocked = InputBlocker();
+    if (blocked && IsBlockedInput(event.GetEventType()) && blocked())
+        return true;
+    return wxScrolledCanvas::TryBefore(event);
+}
 
 CTreeCanvas::CTreeCanvas(wxWindow* parent, CFamilyTree& tree)
     : wxScrolledCanvas(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,

@@ -10,6 +10,7 @@
 #include <wx/scrolwin.h>
 #include <wx/timer.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -52,6 +53,13 @@ public:
 
     // Milliseconds the mouse rests before the hover information shows.
     static constexpr int kHoverDelay = 500;
+
+    // While blocked() holds (the application's splash window is shown) the window swallows
+    // the keys and the mouse buttons and wheel; null: never blocked. The application sets it.
+    static void SetInputBlocker(std::function<bool()> blocked);
+
+protected:
+    bool TryBefore(wxEvent& event) override;
 
 private:
     void OnPaint(wxPaintEvent& event);

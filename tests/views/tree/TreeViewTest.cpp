@@ -173,6 +173,26 @@ TEST_F(TreeViewTest, ASimulatedClickReachesTheTree) {
     EXPECT_EQ(f.session.m_pSelectedPerson, paul);
 }
 
+TEST_F(TreeViewTest, ButtonsAreSwallowedWhileTheSplashWindowShowsButNotMoves) {
+    bool splash = true;
+    CTreeCanvas::SetInputBlocker([&splash] { return splash; });
+    const wxRect box = Client(kid);
+    wxMouseEvent up(wxEVT_LEFT_UP);
+    up.SetPosition(wxPoint(box.GetRight() - 10, box.GetBottom() - 10));
+    up.SetEventObject(canvas);
+    canvas->GetEventHandler()->ProcessEvent(up);
+    EXPECT_EQ(f.session.m_pSelectedPerson, anna);
+    // Moving the mouse is not blocked.
+    wxMouseEvent move(wxEVT_MOTION);
+    move.SetPosition(up.GetPosition());
+    canvas->GetEventHandler()->ProcessEvent(move);
+    EXPECT_TRUE(canvas->IsHoverTimerRunning());
+    splash = false;
+    canvas->GetEventHandler()->ProcessEvent(up);
+    CTreeCanvas::SetInputBlocker(nullptr);
+    EXPECT_EQ(f.session.m_pSelectedPerson, kid);
+}
+
 TEST_F(TreeViewTest, HoverShowsTheInformationInTheTooltipAndMovingOffHidesIt) {
     const wxRect box = Client(anna);
     const wxPoint inside(box.GetRight() - 10, box.GetBottom() - 10);
