@@ -12,6 +12,7 @@
 #include "views/tree/CTriboraTreeView.h"
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/uiaction.h>
@@ -161,6 +162,14 @@ TEST_F(TreeViewTest, AClickSelectsTheBoxAndTheDocumentsSelectedPerson) {
     canvas->OnLeftDoubleClickAt(wxPoint(box.GetRight() - 10, box.GetBottom() - 10));
     canvas->OnLeftUpAt(wxPoint(box.GetRight() - 10, box.GetBottom() - 10));
     EXPECT_EQ(commands.calls, std::vector<std::string>{"edit 99"});
+    // A double click on the photo opens the media dialog once the click has ended.
+    Paint();
+    const gfx::Rect& photo = view.GetTree().FindObjectByPerson(kid)->m_rcPhoto;
+    ASSERT_FALSE(photo.IsEmpty());
+    canvas->OnLeftDoubleClickAt(wxPoint(photo.left + 3, photo.top + 3));
+    EXPECT_EQ(commands.calls.size(), 1u);
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(commands.calls, (std::vector<std::string>{"edit 99", "media"}));
 }
 
 TEST_F(TreeViewTest, ASimulatedClickReachesTheTree) {
