@@ -124,8 +124,7 @@ void CTreeCanvas::EndWaitCursor() {
 
 void CTreeCanvas::PaintTree(wxDC& dc) {
     m_tree.UpdateIfNeeded();
-    const wxPoint start = GetViewStart();
-    m_tree.SetScrollPosition(gfx::Point{start.x, start.y});
+    SyncScrollPosition();
     const wxSize client = GetClientSize();
     CWxDrawingSurface surface(dc, m_tree.GetDpiY(), m_tree.GetDpiY());
     m_tree.Draw(surface, gfx::Rect{0, 0, client.x, client.y});
@@ -140,6 +139,12 @@ void CTreeCanvas::OnPaint(wxPaintEvent&) {
 void CTreeCanvas::ScrollWindow(int, int, const wxRect*) {
     // The drawing depends on the scroll position: the whole window is painted anew.
     Refresh(false);
+}
+
+void CTreeCanvas::SyncScrollPosition() {
+    // The window may have scrolled since the last paint (scroll bars, keys, the wheel).
+    const wxPoint start = GetViewStart();
+    m_tree.SetScrollPosition(gfx::Point{start.x, start.y});
 }
 
 void CTreeCanvas::OnSize(wxSizeEvent& event) {
@@ -164,6 +169,7 @@ bool CTreeCanvas::ScrollByWheel(int rotation, bool shiftOrControl) {
         Scroll(std::max(0, start.x + direction * client.x), start.y);
     else
         return false;
+    SyncScrollPosition();
     Refresh(false);
     return true;
 }
@@ -181,6 +187,7 @@ void CTreeCanvas::HideToolTip() {
 }
 
 void CTreeCanvas::OnMouseMoveAt(const wxPoint& point) {
+    SyncScrollPosition();
     if (!m_tree.GetDocument() || !m_tree.GetDocument()->GetFamily()) {
         HideToolTip();
         return;
@@ -213,6 +220,7 @@ void CTreeCanvas::OnHoverTimer() {
 }
 
 void CTreeCanvas::ShowHoverAt(const wxPoint& point) {
+    SyncScrollPosition();
     const CFamilyTree::HoverResult hover = m_tree.ShowHoverInfo(gfx::Point{point.x, point.y});
     if (!m_pToolTip)
         return;
@@ -255,6 +263,7 @@ void CTreeCanvas::OnLeftDown(wxMouseEvent& event) {
 }
 
 void CTreeCanvas::OnLeftUpAt(const wxPoint& point) {
+    SyncScrollPosition();
     if (m_bSkipNextUp) {
         m_bSkipNextUp = false;
         return;
@@ -277,6 +286,7 @@ void CTreeCanvas::OnLeftUp(wxMouseEvent& event) {
 }
 
 void CTreeCanvas::OnPendingClick() {
+    SyncScrollPosition();
     m_clickTimer.Stop();
     if (m_ptPendingClick == wxPoint(-1, -1))
         return;
@@ -291,6 +301,7 @@ void CTreeCanvas::EditPhotoLater(CPerson* person) {
 }
 
 void CTreeCanvas::OnLeftDoubleClickAt(const wxPoint& point) {
+    SyncScrollPosition();
     m_hoverTimer.Stop();
     m_clickTimer.Stop();
     m_ptPendingClick = wxPoint(-1, -1);
@@ -309,6 +320,7 @@ void CTreeCanvas::OnLeftDoubleClick(wxMouseEvent& event) {
 // --- The person menu -------------------------------------------------------------------------------------
 
 std::optional<CMenuModel> CTreeCanvas::MenuAt(const wxPoint& point) {
+    SyncScrollPosition();
     if (point == wxDefaultPosition)
         return m_tree.ContextMenuForSelection();
     return m_tree.ContextMenuAt(gfx::Point{point.x, point.y});

@@ -76,6 +76,7 @@ private:
     void OnMenu(wxCommandEvent& event);
     void OnUpdateMenu(wxUpdateUIEvent& event);
     void ScrollWindow(int dx, int dy, const wxRect* rect) override;
+    void SyncScrollPosition();
     void HideToolTip();
     void ShowMenu(const CMenuModel& menu, const wxPoint& point);
     void EditPhotoLater(CPerson* person);

@@ -94,7 +94,7 @@ void CTriboraTreeView::SelectPerson(CPerson* person, bool show) {
         return;
     // Scrolled so that the box is in the window.
     const wxSize client = m_pCanvas->GetClientSize();
-    const gfx::Point scroll = m_pTree->GetScrollPosition();
+    const wxPoint scroll = m_pCanvas->GetViewStart();
     const gfx::Rect& r = box->m_rcBox;
     if (r.left >= scroll.x && r.right <= scroll.x + client.x && r.top >= scroll.y &&
         r.bottom <= scroll.y + client.y)

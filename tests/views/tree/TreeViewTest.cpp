@@ -225,6 +225,8 @@ TEST_F(TreeViewTest, TheWheelScrollsAPageUnlessShiftOrControlIsHeld) {
     EXPECT_TRUE(canvas->ScrollByWheel(-120, false));
     const wxPoint after = canvas->GetViewStart();
     EXPECT_TRUE(after.y > before.y || after.x > before.x);
+    // The hit tests follow the new position before the next paint.
+    EXPECT_EQ(view.GetTree().GetScrollPosition(), (gfx::Point{after.x, after.y}));
     EXPECT_TRUE(canvas->ScrollByWheel(120, false));
     EXPECT_EQ(canvas->GetViewStart(), before);
 }
