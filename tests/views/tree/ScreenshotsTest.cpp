@@ -1,0 +1,60 @@
+// Pictures of the family tree view for the documentation: the royal family sample around its
+// main person, vertical and horizontal, compact and expanded.
+
+#include "app/session/CFamilySession.h"
+#include "platform/loc/CLocalization.h"
+#include "tests/platform/ui/ScreenshotSupport.h"
+#include "tests/support/ScratchFolder.h"
+#include "views/tree/CTreeCanvas.h"
+#include "views/tree/CTriboraTreeView.h"
+
+#include <gtest/gtest.h>
+#include <wx/frame.h>
+
+#include <filesystem>
+
+namespace {
+
+struct ShippedTexts {
+    ShippedTexts() { GetLocalization().LoadLocalization(); }
+    ~ShippedTexts() { GetLocalization().FreeLocalization(); }
+};
+
+} // namespace
+
+// Run by docs/screenshots/make-screenshots.sh; skipped in the ordinary test run.
+TEST(DISABLED_Screenshots, FamilyTree) {
+    const std::filesystem::path royal = std::filesystem::path(VELMORA_CORPUS_DIR) / "gedcom" / "royal92.ged";
+    ASSERT_TRUE(std::filesystem::exists(royal)) << royal;
+    ShippedTexts texts;
+    ScratchFolder folder;
+    CFamilySession session((folder / "settings").wstring());
+    ASSERT_TRUE(session.OpenSystemDatabase());
+    ASSERT_NE(session.ImportGEDCOMPath(royal.wstring()), nullptr);
+    ASSERT_NE(session.m_pMainPerson, nullptr);
+    session.m_nGenerations = 5;
+
+    CTriboraTreeView view;
+    auto* frame =
+        new wxFrame(nullptr, wxID_ANY, "Velmora 8 - Family tree", wxPoint(40, 40), wxSize(1100, 700));
+    view.CreateCanvas(frame);
+    frame->Show();
+    RunEventsFor(200);
+    struct Shot {
+        int direction;
+        int density;
+        const char* name;
+    };
+    for (const Shot& shot : {Shot{TREE_VERTICAL, TREE_COMPACT, "tree-vertical-compact"},
+                             Shot{TREE_VERTICAL, TREE_EXPANDED, "tree-vertical-expanded"},
+                             Shot{TREE_HORIZONTAL, TREE_COMPACT, "tree-horizontal-compact"},
+                             Shot{TREE_HORIZONTAL, TREE_EXPANDED, "tree-horizontal-expanded"}}) {
+        session.m_Options.m_nTreeDirection = shot.direction;
+        session.m_Options.m_nTreeDensity = shot.density;
+        view.SetStartPerson(session.m_pMainPerson);
+        view.SelectPerson(session.m_pMainPerson, true);
+        EXPECT_TRUE(SaveWindowPicture(frame, shot.name));
+    }
+    frame->Destroy();
+    RunEventsFor(50);
+}

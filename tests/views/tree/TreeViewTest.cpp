@@ -1,0 +1,259 @@
+// The family tree view's window under a display: what it paints into a bitmap (box colours by
+// gender, the start box's frame, the selected marker, the dotted connectors), clicks, hover,
+// the wheel and the main window's calls.
+
+#include "app/session/IPersonCommands.h"
+#include "app/session/PersonContextMenu.h"
+#include "platform/ui/CCustomToolTipCtrl.h"
+#include "platform/ui/PictureResources.h"
+#include "tests/app/session/PersonFamily.h"
+#include "tests/platform/ui/UiTestSupport.h"
+#include "views/tree/CTreeCanvas.h"
+#include "views/tree/CTriboraTreeView.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/uiaction.h>
+
+namespace {
+
+class RecordingCommands : public IPersonCommands {
+public:
+    bool EditPerson(CPerson*, int page) override {
+        calls.push_back("edit " + std::to_string(page));
+        return false;
+    }
+    bool EditPersonMedia(CPerson*, std::wstring&) override {
+        calls.push_back("media");
+        return false;
+    }
+    bool HasPersonPicture(CPerson*) override { return false; }
+    void ShowPersonPicture(CPerson*) override {}
+    void ShowPersonInformation(int) override {}
+    bool DeletePerson(CPerson*) override { return false; }
+    void ShowList(const std::wstring&, const std::wstring&, int, int,
+                  const std::vector<std::wstring>&) override {
+        calls.push_back("list");
+    }
+    std::vector<std::string> calls;
+};
+
+class TreeViewTest : public ::testing::Test, public IFamilyObserver {
+protected:
+    TreeViewTest() {
+        paul = f.Man(L"Paul");
+        anna = f.Woman(L"Anna");
+        CRelationship* couple = f.Parents(paul, anna, {});
+        kid = f.Man(L"Kurt");
+        f.Child(couple, kid);
+        unknownWife = f.Unknown(GENDER_FEMALE);
+        f.Parents(kid, unknownWife, {f.Woman(L"Lisa")});
+        f.session.m_pTreePerson = anna;
+        f.session.m_pSelectedPerson = anna;
+        f.session.m_nGenerations = 5;
+        f.session.m_Options.m_nTreeDirection = 1;
+        f.session.m_Options.m_nTreeDensity = 0;
+        frame = new wxFrame(nullptr, wxID_ANY, "Tree", wxPoint(20, 20), wxSize(900, 700));
+        canvas = view.CreateCanvas(frame);
+        frame->Show();
+        RunEventsFor(100);
+        view.SetStartPerson(anna);
+        f.session.AddObserver(this);
+    }
+    ~TreeViewTest() override {
+        f.session.RemoveObserver(this);
+        frame->Destroy();
+        RunEventsFor(20);
+    }
+    void OnFamilyChange(const CFamilyChange& change) override { changes.push_back(change); }
+
+    wxImage Paint() {
+        const wxSize size = canvas->GetClientSize();
+        wxBitmap bitmap(size);
+        {
+            wxMemoryDC dc(bitmap);
+            canvas->PaintTree(dc);
+        }
+        return bitmap.ConvertToImage();
+    }
+    // A box in client coordinates.
+    wxRect Client(CPerson* person) {
+        const CPersonObject* box = view.GetTree().FindObjectByPerson(person);
+        const gfx::Point scroll = view.GetTree().GetScrollPosition();
+        return wxRect(box->m_rcBox.left - scroll.x, box->m_rcBox.top - scroll.y, box->m_rcBox.Width(),
+                      box->m_rcBox.Height());
+    }
+    // A grey pixel of a line, darker than the boxes' fills.
+    static bool Grey(const wxImage& image, int x, int y) {
+        const int r = image.GetRed(x, y), g = image.GetGreen(x, y), b = image.GetBlue(x, y);
+        return r < 200 && std::abs(r - g) < 16 && std::abs(g - b) < 16;
+    }
+    // The pixel as "r,g,b".
+    static std::string At(const wxImage& image, int x, int y) {
+        return std::to_string(image.GetRed(x, y)) + "," + std::to_string(image.GetGreen(x, y)) + "," +
+               std::to_string(image.GetBlue(x, y));
+    }
+
+    PersonFamily f;
+    RecordingCommands commands;
+    TScopedRegistration<IPersonCommands> lent{&commands};
+    CTriboraTreeView view;
+    wxFrame* frame = nullptr;
+    CTreeCanvas* canvas = nullptr;
+    CPerson *paul, *anna, *kid, *unknownWife;
+    std::vector<CFamilyChange> changes;
+};
+
+TEST_F(TreeViewTest, PaintsBoxesByGenderTheStartFrameTheMarkerAndDottedLines) {
+    const wxImage image = Paint();
+    if (const char* dump = std::getenv("VELMORA_DUMP_TREE")) {
+        EnsureImageHandlers();
+        image.SaveFile(dump, wxBITMAP_TYPE_PNG);
+    }
+    const wxRect man = Client(paul);
+    const wxRect woman = Client(anna);
+    const wxRect unknown = Client(unknownWife);
+    // Fill colours, just inside the lower right corner (away from texts and frame).
+    EXPECT_EQ(At(image, man.GetRight() - 4, man.GetBottom() - 4), "198,240,255");
+    EXPECT_EQ(At(image, woman.GetRight() - 4, woman.GetBottom() - 4), "255,216,216");
+    EXPECT_EQ(At(image, unknown.GetRight() - 4, unknown.GetBottom() - 4), "240,235,235");
+    // Anna's box is the start box: a frame three pixels wide; Paul's is one pixel.
+    const auto frameWidth = [&](const wxRect& box) {
+        int dark = 0;
+        for (int x = box.GetRight() - 4; x <= box.GetRight() + 2; ++x)
+            dark += Grey(image, x, box.y + 12);
+        return dark;
+    };
+    EXPECT_GE(frameWidth(woman), 3);
+    EXPECT_LE(frameWidth(man), 2);
+    // Anna is selected: the orange marker reaches below her box.
+    const int marker = view.GetTree().GetMetrics().markerSize;
+    EXPECT_EQ(At(image, woman.x + 5 + marker / 2, woman.GetBottom() + 18), "255,153,0");
+    EXPECT_EQ(At(image, man.x + 5 + marker / 2, man.GetBottom() + 18), "255,255,255");
+    // The partner line between Paul and Anna is dotted grey: grey and white pixels alternate
+    // away from the couple marker in the middle.
+    int grey = 0;
+    int white = 0;
+    for (int x = man.GetRight() + 2; x < man.GetRight() + 14; ++x) {
+        grey += Grey(image, x, man.y + man.height / 2);
+        white += At(image, x, man.y + man.height / 2) == "255,255,255";
+    }
+    EXPECT_GT(grey, 2);
+    EXPECT_GT(white, 2);
+    // Outside the boxes the window is white.
+    EXPECT_EQ(At(image, 2, 2), "255,255,255");
+}
+
+TEST_F(TreeViewTest, AClickSelectsTheBoxAndTheDocumentsSelectedPerson) {
+    const wxRect box = Client(kid);
+    canvas->OnLeftUpAt(wxPoint(box.GetRight() - 10, box.GetBottom() - 10));
+    EXPECT_EQ(view.GetSelectedPerson(), kid);
+    EXPECT_EQ(f.session.m_pSelectedPerson, kid);
+    ASSERT_FALSE(changes.empty());
+    EXPECT_EQ(changes.back().kind, EFamilyChange::SelectedPerson);
+    EXPECT_EQ(changes.back().person, kid);
+    // The painted marker moved to Kurt.
+    const wxImage image = Paint();
+    const int marker = view.GetTree().GetMetrics().markerSize;
+    EXPECT_EQ(At(image, box.x + 5 + marker / 2, box.GetBottom() + 18), "255,153,0");
+    // A double click opens the editor; its second release selects nothing more.
+    canvas->OnLeftDoubleClickAt(wxPoint(box.GetRight() - 10, box.GetBottom() - 10));
+    canvas->OnLeftUpAt(wxPoint(box.GetRight() - 10, box.GetBottom() - 10));
+    EXPECT_EQ(commands.calls, std::vector<std::string>{"edit 99"});
+    // A double click on the photo opens the media dialog once the click has ended.
+    Paint();
+    const gfx::Rect& photo = view.GetTree().FindObjectByPerson(kid)->m_rcPhoto;
+    ASSERT_FALSE(photo.IsEmpty());
+    canvas->OnLeftDoubleClickAt(wxPoint(photo.left + 3, photo.top + 3));
+    EXPECT_EQ(commands.calls.size(), 1u);
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(commands.calls, (std::vector<std::string>{"edit 99", "media"}));
+}
+
+TEST_F(TreeViewTest, ASimulatedClickReachesTheTree) {
+    const wxRect box = Client(paul);
+    wxUIActionSimulator simulator;
+    simulator.MouseMove(canvas->ClientToScreen(wxPoint(box.GetRight() - 10, box.GetBottom() - 10)));
+    RunEventsFor(50);
+    simulator.MouseClick();
+    RunEventsFor(100);
+    EXPECT_EQ(f.session.m_pSelectedPerson, paul);
+}
+
+TEST_F(TreeViewTest, ButtonsAreSwallowedWhileTheSplashWindowShowsButNotMoves) {
+    bool splash = true;
+    CTreeCanvas::SetInputBlocker([&splash] { return splash; });
+    const wxRect box = Client(kid);
+    wxMouseEvent up(wxEVT_LEFT_UP);
+    up.SetPosition(wxPoint(box.GetRight() - 10, box.GetBottom() - 10));
+    up.SetEventObject(canvas);
+    canvas->GetEventHandler()->ProcessEvent(up);
+    EXPECT_EQ(f.session.m_pSelectedPerson, anna);
+    // Moving the mouse is not blocked.
+    wxMouseEvent move(wxEVT_MOTION);
+    move.SetPosition(up.GetPosition());
+    canvas->GetEventHandler()->ProcessEvent(move);
+    EXPECT_TRUE(canvas->IsHoverTimerRunning());
+    splash = false;
+    canvas->GetEventHandler()->ProcessEvent(up);
+    CTreeCanvas::SetInputBlocker(nullptr);
+    EXPECT_EQ(f.session.m_pSelectedPerson, kid);
+}
+
+TEST_F(TreeViewTest, HoverShowsTheInformationInTheTooltipAndMovingOffHidesIt) {
+    const wxRect box = Client(anna);
+    const wxPoint inside(box.GetRight() - 10, box.GetBottom() - 10);
+    canvas->OnMouseMoveAt(inside);
+    EXPECT_TRUE(canvas->IsHoverTimerRunning());
+    canvas->ShowHoverAt(inside);
+    ASSERT_NE(canvas->GetToolTip(), nullptr);
+    EXPECT_TRUE(canvas->GetToolTip()->IsShown());
+    EXPECT_EQ(canvas->GetToolTip()->GetLabel(), "Person information");
+    EXPECT_TRUE(canvas->GetToolTip()->GetDescription().StartsWith("Given names:  Anna"));
+    canvas->OnMouseMoveAt(wxPoint(2, 2));
+    EXPECT_FALSE(canvas->IsHoverTimerRunning());
+    EXPECT_FALSE(canvas->GetToolTip()->IsShown());
+}
+
+TEST_F(TreeViewTest, TheWheelScrollsAPageUnlessShiftOrControlIsHeld) {
+    view.SetZoom(400);
+    const wxPoint before = canvas->GetViewStart();
+    EXPECT_FALSE(canvas->ScrollByWheel(-120, true));
+    EXPECT_EQ(canvas->GetViewStart(), before);
+    EXPECT_TRUE(canvas->ScrollByWheel(-120, false));
+    const wxPoint after = canvas->GetViewStart();
+    EXPECT_TRUE(after.y > before.y || after.x > before.x);
+    // The hit tests follow the new position before the next paint.
+    EXPECT_EQ(view.GetTree().GetScrollPosition(), (gfx::Point{after.x, after.y}));
+    EXPECT_TRUE(canvas->ScrollByWheel(120, false));
+    EXPECT_EQ(canvas->GetViewStart(), before);
+}
+
+TEST_F(TreeViewTest, TheMainWindowsCallsAndTheMenuModel) {
+    EXPECT_TRUE(view.ContainsPerson(kid));
+    EXPECT_EQ(view.SetGenerations(0, true), 1);
+    EXPECT_FALSE(view.ContainsPerson(kid));
+    EXPECT_EQ(view.SetGenerations(2, true), 5);
+    view.SetZoom(0);
+    EXPECT_EQ(view.GetTree().GetZoomPercent(), 10);
+    view.SetZoom(200);
+    EXPECT_EQ(view.GetTree().GetZoomPercent(), 200);
+    view.SelectPerson(kid, true);
+    EXPECT_EQ(view.GetSelectedPerson(), kid);
+    EXPECT_EQ(view.GetHelpTopic(), L"Velmora 8 Help.pdf Tree");
+    // The person menu for Kurt; off the boxes none.
+    const wxRect box = Client(kid);
+    std::optional<CMenuModel> menu = canvas->MenuAt(wxPoint(box.GetRight() - 5, box.GetBottom() - 5));
+    ASSERT_TRUE(menu.has_value());
+    EXPECT_TRUE(menu->Find(PersonMenu::MakeStartPerson)->enabled);
+    EXPECT_FALSE(canvas->MenuAt(wxPoint(1, 1)).has_value());
+    // A command of the menu: Kurt becomes the start person.
+    EXPECT_TRUE(canvas->DoCommand(PersonMenu::MakeStartPerson));
+    EXPECT_EQ(f.session.m_pTreePerson, kid);
+    view.ResetView();
+    EXPECT_TRUE(view.GetTree().GetObjects().empty());
+}
+
+} // namespace

@@ -1,0 +1,389 @@
+// The family tree's drawing, hit tests and what the user does with it: hovering, clicking, the
+// person menu and the view's commands, and the change hints of the document.
+
+#include "views/core/tree/CFamilyTree.h"
+
+#include "app/session/CFamilySession.h"
+#include "app/session/IPersonCommands.h"
+#include "app/session/PersonContextMenu.h"
+#include "app/session/PersonTexts.h"
+#include "model/base/TextComparison.h"
+#include "model/family/CFamily.h"
+#include "platform/core/Registry.h"
+#include "platform/loc/Localization.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kEventsOfCoupleTitle = 1537;
+constexpr int kEventsOfCoupleHeaders = 1538;
+constexpr int kEventsOfCouplePicture = 230;
+constexpr int kHelpTopicText = 932;
+constexpr int kEditorLastPage = 99;
+constexpr int kEditorPartnersPage = 4;
+
+// Commands of the tree's orientation and density.
+constexpr int kTreeVertical = 32966;
+constexpr int kTreeHorizontal = 32967;
+constexpr int kTreeCompact = 32968;
+constexpr int kTreeExpand = 32969;
+
+IPersonCommands* Commands() {
+    return TRegistry<IPersonCommands>::Get();
+}
+
+} // namespace
+
+// --- Drawing and hit tests -----------------------------------------------------------------------------
+
+void CFamilyTree::Draw(gfx::IDrawingSurface& surface, const gfx::Rect& client) {
+    surface.FillRect(client, gfx::kWhite);
+    if (!m_bCanUpdate || !GetDocument() || m_arrPersonObjects.empty())
+        return;
+    const gfx::FontSpec base = TreeFont(m_dZoom, TREE_FONT_NORMAL, surface.GetDpiY());
+    if (base.pixelHeight <= 0)
+        return;
+    surface.Save();
+    surface.SetFont(base);
+    surface.SetTextColour(gfx::kBlack);
+    surface.SetTextBackground(std::nullopt);
+    const int sx = m_ptScroll.x;
+    const int sy = m_ptScroll.y;
+    // Only what reaches into the window is drawn; the marker reaches below its box.
+    const gfx::Rect visible = client.Offset(sx, sy);
+    for (const auto& box : m_arrPersonObjects) {
+        if (!box->IsPlaced() || box->m_rcBox.Inflated(0, m_metrics.markerSize).Intersect(visible).IsEmpty())
+            continue;
+        box->Draw(surface, sx, sy, m_metrics.photoSize, m_metrics.markerSize, m_dZoom);
+    }
+    const bool compact = IsCompact();
+    const int reach = std::max(m_metrics.spaceX, m_metrics.spaceY);
+    for (const auto& connection : m_arrConnections) {
+        gfx::Rect bounds;
+        bool any = false;
+        const auto add = [&](const CPersonObject* box) {
+            if (!box || !box->IsPlaced())
+                return;
+            bounds = any ? gfx::Rect{std::min(bounds.left, box->m_rcBox.left),
+                                     std::min(bounds.top, box->m_rcBox.top),
+                                     std::max(bounds.right, box->m_rcBox.right),
+                                     std::max(bounds.bottom, box->m_rcBox.bottom)}
+                         : box->m_rcBox;
+            any = true;
+        };
+        add(connection->FirstBox());
+        add(connection->SecondBox());
+        for (const CPersonObject* target : connection->m_arrTargets)
+            add(target);
+        if (!any || bounds.Inflated(reach, reach).Intersect(visible).IsEmpty())
+            continue;
+        connection->Draw(surface, sx, sy, m_metrics.boxWidth, m_metrics.boxHeight, m_metrics.spaceX,
+                         m_metrics.spaceY, compact);
+    }
+    surface.Restore();
+}
+
+CPersonObject* CFamilyTree::HitTestObject(gfx::Point point) const {
+    const gfx::Point tree{point.x + m_ptScroll.x, point.y + m_ptScroll.y};
+    for (const auto& box : m_arrPersonObjects)
+        if (box->HasPerson() && box->m_rcBox.Contains(tree))
+            return box.get();
+    return nullptr;
+}
+
+CPersonConnections* CFamilyTree::HitTestCoupleMarker(gfx::Point point) const {
+    for (const auto& connection : m_arrConnections)
+        if (connection->HitTestMarker(point.x, point.y, m_ptScroll.x, m_ptScroll.y))
+            return connection.get();
+    return nullptr;
+}
+
+// --- Hover and clicks -----------------------------------------------------------------------------------
+
+CFamilyTree::HoverResult CFamilyTree::ShowHoverInfo(gfx::Point point) {
+    HoverResult result;
+    std::wstring text;
+    const void* object = nullptr;
+    if (!Family()) {
+        m_pHoverObject = nullptr;
+        return result;
+    }
+    if (CPersonObject* box = HitTestObject(point)) {
+        if (box == m_pHoverObject) {
+            result.action = HoverResult::EAction::Keep;
+            return result;
+        }
+        GetPersonInfoText(box->m_pPerson, &text, nullptr, box->m_bTextCut != 0);
+        object = box;
+    } else if (CPersonConnections* couple = HitTestCoupleMarker(point)) {
+        if (couple == m_pHoverObject) {
+            result.action = HoverResult::EAction::Keep;
+            return result;
+        }
+        text = GetCoupleInfoText(couple->FirstBox()->m_pPerson, couple->SecondBox()->m_pPerson);
+        object = couple;
+    }
+    if (text.empty()) {
+        m_pHoverObject = nullptr;
+        return result;
+    }
+    const HoverText split = SplitHoverText(text);
+    m_pHoverObject = object;
+    result.action = HoverResult::EAction::Show;
+    result.heading = split.heading;
+    result.body = split.body;
+    return result;
+}
+
+CPerson* CFamilyTree::OnLeftClick(gfx::Point point, bool doubleClick) {
+    CFamilySession* doc = GetDocument();
+    if (!doc || !Family())
+        return nullptr;
+    if (CPersonObject* box = HitTestObject(point)) {
+        CPerson* person = box->m_pPerson;
+        SetSelectedObject(box, true);
+        if (doubleClick) {
+            if (!box->m_rcPhoto.IsEmpty() && box->m_rcPhoto.Contains(point))
+                return person;
+            if (IPersonCommands* commands = Commands())
+                commands->EditPerson(person, kEditorLastPage);
+            return nullptr;
+        }
+        if (person != doc->m_pSelectedPerson)
+            doc->SetSelectedPerson(person);
+        return nullptr;
+    }
+    CPersonConnections* couple = HitTestCoupleMarker(point);
+    if (!couple)
+        return nullptr;
+    CPersonObject* first = couple->FirstBox();
+    CPersonObject* second = couple->SecondBox();
+    IPersonCommands* commands = Commands();
+    if (doubleClick) {
+        SetSelectedObject(first, true);
+        if (commands)
+            commands->EditPerson(first->m_pPerson, kEditorPartnersPage);
+        return nullptr;
+    }
+    std::vector<std::wstring> rows;
+    GetCoupleEventRows(first->m_pPerson, second->m_pPerson, rows);
+    if (!rows.empty() && commands)
+        commands->ShowList(LoadLocalizedString(kEventsOfCoupleTitle),
+                           LoadLocalizedString(kEventsOfCoupleHeaders), kEventsOfCouplePicture, 3, rows);
+    return nullptr;
+}
+
+bool CFamilyTree::EditBoxPhoto(CPerson* person) {
+    IPersonCommands* commands = Commands();
+    CPersonObject* box = FindObjectByPerson(person);
+    if (!commands || !box)
+        return false;
+    std::wstring path = box->m_strPhoto;
+    commands->EditPersonMedia(person, path);
+    // The dialog may have rebuilt the tree.
+    box = FindObjectByPerson(person);
+    if (!box || EqualTextNoCase(path, box->m_strPhoto))
+        return false;
+    box->m_strPhoto = path;
+    Invalidate(true);
+    return true;
+}
+
+// --- The person menu ------------------------------------------------------------------------------------
+
+std::optional<CMenuModel> CFamilyTree::MenuFor(CPersonObject* box) {
+    CFamilySession* doc = GetDocument();
+    if (!doc || !box || !box->m_pPerson)
+        return std::nullopt;
+    CPerson* person = box->m_pPerson;
+    IPersonCommands* commands = Commands();
+    const bool start = person == m_pStartPerson;
+    const bool startAndMain = start && person == doc->m_pMainPerson;
+    const bool picture = commands && commands->HasPersonPicture(person);
+    CMenuModel menu = MakePersonContextMenu();
+    PreparePersonContextMenu(menu, false, box->m_bUnknown != 0, startAndMain, start, picture);
+    return menu;
+}
+
+std::optional<CMenuModel> CFamilyTree::ContextMenuAt(gfx::Point point) {
+    CPersonObject* box = HitTestObject(point);
+    CFamilySession* doc = GetDocument();
+    if (!box || !doc)
+        return std::nullopt;
+    CPerson* person = box->m_pPerson;
+    SetSelectedObject(box, true);
+    doc->SetSelectedPerson(person);
+    return MenuFor(FindObjectByPerson(person));
+}
+
+std::optional<CMenuModel> CFamilyTree::ContextMenuForSelection() {
+    return MenuFor(FindObjectByPerson(m_pSelectedPerson));
+}
+
+// --- Commands ---------------------------------------------------------------------------------------------
+
+bool CFamilyTree::IsFrameRelativeCommand(int id) {
+    using namespace PersonMenu;
+    for (int command :
+         {FatherNew, FatherLink, MotherNew, MotherLink, ChildNew, ChildLink, PartnerNew, PartnerLink})
+        if (id == command)
+            return true;
+    return false;
+}
+
+bool CFamilyTree::IsRelativeListCommand(int id) {
+    return id >= PersonMenu::RelativeListFirst && id <= PersonMenu::RelativeListLast;
+}
+
+bool CFamilyTree::IsCommandEnabled(int id) const {
+    using namespace PersonMenu;
+    const CPersonObject* box =
+        m_pSelectedObject && m_pSelectedObject->m_pPerson ? m_pSelectedObject : nullptr;
+    CFamily* family = Family();
+    switch (id) {
+    case PersonInformation:
+        return box && !box->m_pPerson->m_bUnknownPerson;
+    case ShowPicture: {
+        IPersonCommands* commands = Commands();
+        return box && commands && commands->HasPersonPicture(box->m_pPerson);
+    }
+    case MakeStartPerson:
+        return family && box && box->m_pPerson != m_pStartPerson;
+    case MakeMainPerson:
+        return family && family->GetKnownPersonCount() > 0;
+    default:
+        return true;
+    }
+}
+
+bool CFamilyTree::OnCommand(int id) {
+    using namespace PersonMenu;
+    CFamilySession* doc = GetDocument();
+    CFamily* family = Family();
+    IPersonCommands* commands = Commands();
+    // Commands that need a box act only on a box that shows a person.
+    CPersonObject* box = m_pSelectedObject && m_pSelectedObject->m_pPerson ? m_pSelectedObject : nullptr;
+    CPerson* person = box ? box->m_pPerson : nullptr;
+    CTriboraOptions* options = Options();
+    switch (id) {
+    case PersonData:
+        if (person && commands)
+            commands->EditPerson(person, kEditorLastPage);
+        UpdateView();
+        m_pHoverObject = nullptr;
+        return true;
+    case PersonInformation:
+        if (person && !person->m_bUnknownPerson && commands)
+            commands->ShowPersonInformation(person->m_nID);
+        m_pHoverObject = nullptr;
+        return true;
+    case ShowPicture:
+        if (person && commands)
+            commands->ShowPersonPicture(person);
+        return true;
+    case Delete: {
+        if (!family || !person)
+            return true;
+        CPerson* start = m_pStartPerson;
+        CPerson* selected = m_pSelectedPerson;
+        if (m_pStartPerson == m_pSelectedPerson)
+            m_pStartPerson = m_pSelectedPerson = nullptr;
+        if (!commands || !commands->DeletePerson(person)) {
+            m_pStartPerson = start;
+            m_pSelectedPerson = selected;
+            SetSelectedObject(FindObjectByPerson(selected), true);
+            return true;
+        }
+        if (!m_pSelectedPerson && m_pSelectedObject) {
+            m_pSelectedObject->m_bSelected = 0;
+            m_pSelectedObject = nullptr;
+        }
+        m_pHoverObject = nullptr;
+        m_pFamily = family;
+        ApplyGenerationsAfterChange();
+        Invalidate(false);
+        return true;
+    }
+    case MakeStartPerson:
+        if (!family || !person || !doc)
+            return true;
+        if (m_pCanvas)
+            m_pCanvas->BeginWaitCursor();
+        m_pStartPerson = person;
+        SetSelectedObject(FindObjectByPerson(person), true);
+        doc->SetTreePerson(person->m_nID);
+        m_pStartPerson = person;
+        m_pFamily = family;
+        ApplyGenerationsAfterChange();
+        Invalidate(true);
+        if (m_pCanvas)
+            m_pCanvas->EndWaitCursor();
+        return true;
+    case MakeMainPerson:
+        if (!doc || !IsCommandEnabled(MakeMainPerson))
+            return true;
+        if (person) {
+            doc->SetMainPerson(person->m_nID);
+            m_pStartPerson = m_pSelectedPerson = person;
+        } else {
+            m_pStartPerson = m_pSelectedPerson = nullptr;
+        }
+        UpdateView();
+        return true;
+    case kTreeVertical:
+    case kTreeHorizontal:
+        if (options) {
+            options->m_nTreeDirection = id == kTreeVertical ? 1 : 0;
+            UpdateView();
+        }
+        return true;
+    case kTreeCompact:
+    case kTreeExpand:
+        if (options) {
+            options->m_nTreeDensity = id == kTreeCompact ? 0 : 1;
+            UpdateView();
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+// --- Change hints ----------------------------------------------------------------------------------------
+
+void CFamilyTree::OnFamilyChange(const CFamilyChange& change) {
+    switch (change.kind) {
+    case EFamilyChange::Reload:
+        // The persons of the family that was open are gone.
+        ResetView();
+        m_bNeedsUpdate = true;
+        break;
+    case EFamilyChange::PersonChanged:
+    case EFamilyChange::PersonAdded:
+    case EFamilyChange::PersonRemoved:
+    case EFamilyChange::MainPerson:
+        InvalidateFamilyData();
+        m_bNeedsUpdate = true;
+        break;
+    case EFamilyChange::TreePerson:
+        if (change.person)
+            m_pStartPerson = change.person;
+        m_bNeedsUpdate = true;
+        break;
+    case EFamilyChange::SelectedPerson:
+        if (!m_bNeedsUpdate)
+            SelectPerson(change.person);
+        return;
+    }
+    Invalidate(false);
+}
+
+void CFamilyTree::UpdateIfNeeded() {
+    if (m_bNeedsUpdate)
+        UpdateView();
+}
+
+std::wstring CFamilyTree::GetHelpTopic() {
+    return LoadLocalizedString(kHelpTopicText);
+}

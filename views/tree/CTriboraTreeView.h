@@ -1,0 +1,73 @@
+#pragma once
+// The family tree view: the document template's view in the centre of the main window. It owns
+// the tree (CFamilyTree) and its window (CTreeCanvas), follows the document's change hints, and
+// gives the main window what it asks of the tree: rebuild, reset, generations, zoom, start and
+// selected person.
+
+#include "app/session/IFamilyObserver.h"
+#include "views/core/tree/CFamilyTree.h"
+
+#include <wx/docview.h>
+#include <wx/weakref.h>
+
+#include <memory>
+#include <string>
+
+class CFamilySession;
+class CTreeCanvas;
+class IFamilyObject;
+
+class CTriboraTreeView : public wxView, public IFamilyObserver {
+public:
+    CTriboraTreeView();
+    ~CTriboraTreeView() override;
+
+    // The view's window in parent (the main window's centre); made once. The view follows the
+    // current document from then on.
+    CTreeCanvas* CreateCanvas(wxWindow* parent);
+    CTreeCanvas* GetCanvas() const { return m_pCanvas.get(); }
+    CFamilyTree& GetTree() { return *m_pTree; }
+
+    // --- What the main window calls -------------------------------------------------------------
+    // Rebuilds the tree around the start person and redraws it.
+    void UpdateView();
+    // No boxes, zoom 100 %, five generations (before a family is opened or closed).
+    void ResetView();
+    // Shows 2 x position + 1 generations; rebuilt with update. Returns that number.
+    int SetGenerations(int position, bool update);
+    // The zoom in percent (10 to 400; never 0); the layout follows.
+    void SetZoom(int percent);
+    bool ContainsPerson(const CPerson* person) const;
+    // The tree is drawn around the person.
+    void SetStartPerson(CPerson* person);
+    // The person's box becomes the selected one (show: scrolled into view when shown).
+    void SelectPerson(CPerson* person, bool show);
+    // The person of the selected box; null when none.
+    CPerson* GetSelectedPerson() const;
+    // The texts of the person's box anew, without a new layout.
+    void UpdatePersonObject(const IFamilyObject* object);
+    // The photo paths after the family folder moved.
+    void RebasePhotoPaths(const std::wstring& oldFolder, const std::wstring& newFolder);
+    // The help reader's file and topic for the tree.
+    std::wstring GetHelpTopic() const;
+
+    // --- wxView -------------------------------------------------------------------------------------
+    bool OnCreate(wxDocument* doc, long flags) override;
+    void OnDraw(wxDC* dc) override;
+    void OnUpdate(wxView* sender, wxObject* hint) override;
+    bool OnClose(bool deleteWindow) override;
+
+    // IFamilyObserver
+    void OnFamilyChange(const CFamilyChange& change) override;
+
+private:
+    void OnMenu(wxCommandEvent& event);
+    void StopObserving();
+
+    std::unique_ptr<CFamilyTree> m_pTree;
+    // The window goes with its parent, which may end before the view.
+    wxWeakRef<CTreeCanvas> m_pCanvas;
+    CFamilySession* m_pObserved = nullptr;
+
+    wxDECLARE_DYNAMIC_CLASS(CTriboraTreeView);
+};
