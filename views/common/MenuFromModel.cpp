@@ -1,0 +1,25 @@
+#include "views/common/MenuFromModel.h"
+
+namespace {
+
+void AddItems(wxMenu& menu, const std::vector<CMenuItem>& items) {
+    for (const CMenuItem& item : items) {
+        if (item.IsSeparator()) {
+            menu.AppendSeparator();
+        } else if (item.IsPopup()) {
+            auto* popup = new wxMenu;
+            AddItems(*popup, item.items);
+            menu.AppendSubMenu(popup, wxString(item.text))->Enable(item.enabled);
+        } else {
+            menu.Append(item.id, wxString(item.text))->Enable(item.enabled);
+        }
+    }
+}
+
+} // namespace
+
+wxMenu* CreateMenuFromModel(const CMenuModel& model) {
+    auto* menu = new wxMenu;
+    AddItems(*menu, model.Items());
+    return menu;
+}
