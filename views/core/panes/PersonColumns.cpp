@@ -60,7 +60,7 @@ int CompareRowKeysFirst(const RowSortKey& a, const RowSortKey& b, int kind) {
     switch (kind) {
     case COLUMN_BIRTH:
     case COLUMN_DEATH:
-        return CompareDatesForSort(a.date, b.date);
+        return a.date < b.date ? -1 : (b.date < a.date ? 1 : 0);
     case COLUMN_NUMBER:
         return a.number < b.number ? -1 : (b.number < a.number ? 1 : 0);
     default:
@@ -136,7 +136,8 @@ RowSortKey CPersonColumns::SortKey(const CPerson& person, int kind) const {
         break;
     case COLUMN_BIRTH:
     case COLUMN_DEATH:
-        key.date = LifeDate(person, kind == COLUMN_BIRTH ? EVENT_TYPE_BIRTH : EVENT_TYPE_DEATH);
+        key.date =
+            MakeDateSortKey(LifeDate(person, kind == COLUMN_BIRTH ? EVENT_TYPE_BIRTH : EVENT_TYPE_DEATH));
         break;
     case COLUMN_NUMBER:
         key.number = person.GetVisibleNumber();
@@ -173,7 +174,8 @@ RowSortKey WitnessSortKey(const CWitness& witness, int kind, CFamily* family) {
     RowSortKey key;
     switch (kind) {
     case COLUMN_BIRTH:
-        key.date = family && witness.m_nDate1ID ? family->GetDateByID(witness.m_nDate1ID) : nullptr;
+        key.date =
+            MakeDateSortKey(family && witness.m_nDate1ID ? family->GetDateByID(witness.m_nDate1ID) : nullptr);
         break;
     case COLUMN_NUMBER:
         key.number = witness.m_nID;

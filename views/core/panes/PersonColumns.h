@@ -4,6 +4,8 @@
 // column. Every order here is a strict weak ordering with one meaning of the direction for every
 // column: descending is ascending reversed.
 
+#include "model/checks/DateOrder.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,7 +51,8 @@ std::vector<int> RescaleColumnWidths(const std::vector<int>& widths, int oldWidt
 struct RowSortKey {
     std::wstring text;
     std::wstring tie;
-    const CDate* date = nullptr;
+    // The date's place in the order of dates (no date: the first place).
+    DateSortKey date = MakeDateSortKey(nullptr);
     long long number = 0;
 };
 // -1, 0 or 1 as a sorts before, with or after b in ascending order of a column of the kind. Texts in
