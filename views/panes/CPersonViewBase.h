@@ -37,7 +37,8 @@ public:
         ID_SEARCH_TYPE = 202,
         ID_SEARCH = 203,
         ID_EXTENDED_SEARCH = 223,
-        ID_SEARCH_TEXT = 32889,
+        // The toolkit takes window ids below 32767 only.
+        ID_SEARCH_TEXT = 2889,
         ID_TOOLBAR_PERSONS = 193,
         ID_TOOLBAR_INDIVIDUALS = 194,
     };

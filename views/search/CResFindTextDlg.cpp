@@ -46,7 +46,7 @@ CResFindTextDlg::CResFindTextDlg(IFindOwner* owner, wxWindow* ownerWindow)
     SetDialogIcon(this);
     SetBackgroundColour(wxColour(240, 240, 240));
     CreateControls();
-    m_cbFind->InitMRU(kHistoryName, kHistorySize, "MRU #%d");
+    m_cbFind->InitMRU(kHistoryName, kHistorySize, "MRU %d");
     m_cbFind->ChangeValue(m_logic.m_strFindWhat);
     EnableSearch(!m_logic.m_strFindWhat.empty());
     if (m_logic.m_nLeft == 0 && m_logic.m_nTop == 0) {
@@ -61,11 +61,13 @@ CResFindTextDlg::CResFindTextDlg(IFindOwner* owner, wxWindow* ownerWindow)
     } else {
         Move(m_logic.m_nLeft, m_logic.m_nTop);
     }
-    Bind(wxEVT_DESTROY, &CResFindTextDlg::OnWindowDestroy, this);
     Show();
 }
 
-CResFindTextDlg::~CResFindTextDlg() = default;
+CResFindTextDlg::~CResFindTextDlg() {
+    // From here on the dialog asks no owner: its window is going.
+    m_pOwner = nullptr;
+}
 
 void CResFindTextDlg::CreateControls() {
     const int gap = FromDIP(7);
@@ -202,13 +204,6 @@ void CResFindTextDlg::DetachOwner() {
     m_pOwner = nullptr;
     m_ownerWindow = nullptr;
     SaveSettingsAndClose();
-}
-
-void CResFindTextDlg::OnWindowDestroy(wxWindowDestroyEvent& event) {
-    event.Skip();
-    // From here on the dialog asks no owner: its window is going.
-    if (event.GetEventObject() == this)
-        m_pOwner = nullptr;
 }
 
 void CResFindTextDlg::OnExtendedSearch() {

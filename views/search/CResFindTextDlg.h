@@ -79,7 +79,6 @@ private:
     void ReadControls();
     void EnableSearch(bool enable);
     void OnTextChanged();
-    void OnWindowDestroy(wxWindowDestroyEvent& event);
     IFindOwner* Owner() const;
 
     CFindDialogLogic m_logic;
