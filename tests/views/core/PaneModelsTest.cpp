@@ -1,5 +1,6 @@
 // The person panes without their windows: rows, columns, order and the search by name.
 
+#include "app/session/WitnessRecords.h"
 #include "tests/views/PaneFamily.h"
 #include "views/core/panes/CIndividualPaneModel.h"
 #include "views/core/panes/CPersonPaneModel.h"
@@ -148,6 +149,29 @@ TEST_F(PaneModelsTest, IndividualsShowTheLastWitnessRecordOfANameAndNoDeathColum
     EXPECT_GE(model.RowOfId(later->m_nID), 0);
     EXPECT_EQ(model.FindRow(-1, false, false, 1, SEARCH_IN_SURNAME, L"", L"kern"),
               model.RowOfId(later->m_nID));
+}
+
+TEST_F(PaneModelsTest, ANewIndividualLikeAHeldOneIsThatRecordAndGetsOneRow) {
+    CIndividualPaneModel model(f.session);
+    model.Fill();
+    auto individual = [](const wchar_t* given) {
+        auto record = std::make_unique<CWitness>(0);
+        record->SetGivenNames(given);
+        record->SetSurname(L"Stein");
+        record->m_nGender = GENDER_MALE;
+        return record;
+    };
+    f.session.SetModifiedFlag(false);
+    CWitness* added = AddIndividual(f.session, individual(L"Paul"));
+    ASSERT_NE(added, nullptr);
+    EXPECT_TRUE(f.session.IsModified());
+    EXPECT_EQ(added->GetKindCode(), WITNESS_ALONE);
+    // An equal record stands for the second one, which is dropped (no leak, no second row).
+    EXPECT_EQ(AddIndividual(f.session, individual(L"Paul")), added);
+    const int row = model.AddRow(added);
+    EXPECT_EQ(model.AddRow(added), row);
+    EXPECT_EQ(model.RowCount(), 3);
+    EXPECT_NE(AddIndividual(f.session, individual(L"Peter")), added);
 }
 
 TEST(PaneColumns, RescaleKeepsSharesAndKeepsWidthsOfAListWithoutWidth) {
