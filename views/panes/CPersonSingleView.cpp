@@ -194,15 +194,6 @@ wxMenu* CPersonSingleView::CreateContextMenu() {
     return menu;
 }
 
-void CPersonSingleView::ShowContextMenu(const wxPoint& screenPoint) {
-    std::unique_ptr<wxMenu> menu(CreateContextMenu());
-    if (!menu)
-        return;
-    if (!GetSelectedRecord())
-        SetFocus();
-    PopupMenu(menu.get(), ScreenToClient(screenPoint));
-}
-
 wxString CPersonSingleView::GetRowPicture(long itemData) {
     CFamily* family = m_session.GetFamily();
     CWitness* witness = family ? family->m_Witnesses.GetByID(static_cast<int>(itemData), true) : nullptr;

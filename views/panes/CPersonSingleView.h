@@ -28,11 +28,10 @@ public:
     void OnNewIndividual();
     void OnRemove();
     void OnAddToFamily();
-    wxMenu* CreateContextMenu();
+    wxMenu* CreateContextMenu() override;
 
 protected:
     void FillPersonView(bool createColumns) override;
     void OnListNotify(const LIST_NOTIFY& notify) override;
-    void ShowContextMenu(const wxPoint& screenPoint) override;
     wxString GetRowPicture(long itemData) override;
 };

@@ -254,15 +254,6 @@ wxMenu* CPersonView::CreateContextMenu() {
     return CreateMenuFromModel(menu);
 }
 
-void CPersonView::ShowContextMenu(const wxPoint& screenPoint) {
-    std::unique_ptr<wxMenu> menu(CreateContextMenu());
-    if (!menu)
-        return;
-    if (!GetSelectedRowPerson())
-        SetFocus();
-    PopupMenu(menu.get(), ScreenToClient(screenPoint));
-}
-
 wxString CPersonView::GetRowPicture(long itemData) {
     CPerson* person = m_session.GetPersonByID(static_cast<int>(itemData));
     if (!person)

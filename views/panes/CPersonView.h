@@ -33,13 +33,11 @@ public:
     void OnMakeMainPerson();
     void OnAddAsIndividual();
     void OnShowInformation();
-    // The context menu as the pane prepares it for the selected row (or without one).
-    wxMenu* CreateContextMenu();
+    wxMenu* CreateContextMenu() override;
 
 protected:
     void FillPersonView(bool createColumns) override;
     void OnListNotify(const LIST_NOTIFY& notify) override;
-    void ShowContextMenu(const wxPoint& screenPoint) override;
     wxString GetRowPicture(long itemData) override;
     void OnRowSelected(int id) override;
 

@@ -3,6 +3,7 @@
 #include <wx/choice.h>
 #include <wx/dcclient.h>
 #include <wx/imaglist.h>
+#include <wx/menu.h>
 #include <wx/settings.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
@@ -213,6 +214,15 @@ void CPersonViewBase::AdjustLayout() {
         if (scaled[column] != widths[column])
             m_list->SetColumnWidth(static_cast<int>(column), scaled[column]);
     m_nListWidth = newWidth;
+}
+
+void CPersonViewBase::ShowContextMenu(const wxPoint& screenPoint) {
+    std::unique_ptr<wxMenu> menu(CreateContextMenu());
+    if (!menu)
+        return;
+    if (m_list->GetSelectedRow() < 0)
+        SetFocus();
+    PopupMenu(menu.get(), ScreenToClient(screenPoint));
 }
 
 void CPersonViewBase::OnSize(wxSizeEvent& event) {

@@ -23,6 +23,7 @@ class CListGetPictureEvent;
 class CPerson;
 class CPersonListCtrl;
 class wxChoice;
+class wxMenu;
 class wxImageList;
 class wxTextCtrl;
 class wxToolBar;
@@ -78,11 +79,16 @@ public:
     void SortRows();
     // The toolbar across the top, the list below; the columns keep their shares of the width.
     void AdjustLayout();
+    // The context menu as the pane prepares it for the selected row (or without one); the caller
+    // owns it.
+    virtual wxMenu* CreateContextMenu() = 0;
 
 protected:
     virtual void FillPersonView(bool createColumns) = 0;
     virtual void OnListNotify(const LIST_NOTIFY& notify) = 0;
-    virtual void ShowContextMenu(const wxPoint& screenPoint) = 0;
+    // The pane's context menu at the screen point (without a selected row the pane takes the
+    // focus first).
+    void ShowContextMenu(const wxPoint& screenPoint);
     // The tooltip text of the row of the item data (and the tooltip's picture set on the list).
     virtual wxString GetRowPicture(long itemData) = 0;
     // Called when the pane made a row the selected one.
