@@ -9,12 +9,12 @@ PACKAGES=(
     libsqlite3-dev sqlite3
     libpugixml-dev
     libcurl4-openssl-dev
-    zlib1g-dev
+    zlib1g-dev libjpeg-dev
     libjemalloc-dev
     libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    xvfb xauth x11-apps imagemagick
+    xvfb xauth x11-apps imagemagick ffmpeg openbox
     fonts-dejavu-core fonts-liberation fonts-droid-fallback
     poppler-utils pandoc
 )

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds Velmora with AddressSanitizer and UBSan and runs every test,
-# then fuzzes the GEDCOM reader for a bounded time. Test programs of windows start an X server
-# each (tests/support/wx/own-display.sh); the run as a whole also has one, for anything else.
+# then fuzzes the GEDCOM reader and the PNG reader for a bounded time. Test programs of windows
+# start an X server each (tests/support/wx/own-display.sh); the run as a whole also has one, for
+# anything else.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -12,3 +13,4 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 (cd "$BUILD" && xvfb-run -a -s "-screen 0 1600x1200x24" ctest --output-on-failure -j "$(nproc)" "$@")
 bash scripts/fuzz-gedcom.sh
+VELMORA_FUZZ_SECONDS=${VELMORA_FUZZ_PNG_SECONDS:-30} bash scripts/fuzz-png.sh

@@ -10,6 +10,7 @@
 #include "platform/files/IDocumentFolders.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/text/Collation.h"
+#include "platform/text/TextHelpers.h"
 
 namespace fs = std::filesystem;
 
@@ -31,36 +32,11 @@ bool FilterListsExtension(std::wstring filter, const std::wstring& extension) {
     return false;
 }
 
-// The text with its one "%s" replaced by value; "%%" is a percent sign. Null when the text
-// holds any other conversion or not exactly one "%s", so that a localised text can never
-// read an argument that is not there.
-bool FormatOneText(const std::wstring& format, const std::wstring& value, std::wstring& out) {
-    out.clear();
-    int used = 0;
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        if (format[i] != L'%') {
-            out += format[i];
-            continue;
-        }
-        wchar_t next = i + 1 < format.size() ? format[i + 1] : L'\0';
-        if (next == L'%') {
-            out += L'%';
-        } else if (next == L's' && used == 0) {
-            out += value;
-            ++used;
-        } else {
-            return false;
-        }
-        ++i;
-    }
-    return used == 1;
-}
-
 // The localised question whether to replace the album's file of that name.
 std::wstring OverwriteQuestion(const std::wstring& fileName) {
     std::wstring text;
-    if (!FormatOneText(LoadFilesText(953), fileName, text))
-        FormatOneText(LoadBuiltInString(953), fileName, text);
+    if (!FormatOneString(LoadFilesText(953), fileName, text))
+        FormatOneString(LoadBuiltInString(953), fileName, text);
     return text;
 }
 
@@ -133,12 +109,12 @@ int GetMediaKind(const std::wstring& path) {
 int GetMediaIconId(const std::wstring& path) {
     switch (GetMediaKind(path)) {
     case MEDIA_KIND_PICTURE:
-        return 252;
+        return IDB_MEDIA_PICTURE;
     case MEDIA_KIND_VIDEO:
-        return 243;
+        return IDB_MEDIA_VIDEO;
     case MEDIA_KIND_AUDIO:
-        return 244;
+        return IDB_MEDIA_AUDIO;
     default:
-        return 245;
+        return IDB_MEDIA_DOCUMENT;
     }
 }

@@ -12,6 +12,14 @@ enum : int {
     MEDIA_KIND_DOCUMENT = 4,
 };
 
+// The icons of the media kinds (picture resources).
+enum : int {
+    IDB_MEDIA_PICTURE = 252,
+    IDB_MEDIA_VIDEO = 243,
+    IDB_MEDIA_AUDIO = 244,
+    IDB_MEDIA_DOCUMENT = 245,
+};
+
 // The family folder's "Media", created when missing (its parent must exist; a failure is not
 // reported).
 std::wstring CreateFamilyAlbumFolder(const std::wstring& familyFolder);

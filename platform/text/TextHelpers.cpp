@@ -213,3 +213,28 @@ int ReadLeadingInt(std::wstring_view text, bool* outOfRange) {
         return negative ? INT_MIN : INT_MAX;
     return static_cast<int>(value);
 }
+
+bool FormatOneString(const std::wstring& format, const std::wstring& value, std::wstring& out) {
+    out.clear();
+    int used = 0;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != L'%') {
+            out += format[i];
+            continue;
+        }
+        wchar_t next = i + 1 < format.size() ? format[i + 1] : L'\0';
+        if (next == L'%') {
+            out += L'%';
+        } else if (next == L's' && used == 0) {
+            out += value;
+            ++used;
+        } else {
+            out.clear();
+            return false;
+        }
+        ++i;
+    }
+    if (used != 1)
+        out.clear();
+    return used == 1;
+}

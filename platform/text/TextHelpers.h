@@ -41,3 +41,8 @@ int CompareVersions(std::wstring_view a, std::wstring_view b);
 // to the first other character; 0 without digits. A number beyond the int range gives the
 // range's nearest end, and outOfRange (may be null) tells whether it was.
 int ReadLeadingInt(std::wstring_view text, bool* outOfRange = nullptr);
+
+// The format with its one "%s" replaced by value and "%%" by a percent sign. False, with out
+// empty, when the format holds any other conversion or not exactly one "%s", so that a localised
+// text can never read an argument that is not there.
+bool FormatOneString(const std::wstring& format, const std::wstring& value, std::wstring& out);

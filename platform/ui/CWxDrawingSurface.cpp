@@ -1,5 +1,7 @@
 #include "platform/ui/CWxDrawingSurface.h"
 
+#include "platform/ui/PixelImages.h"
+
 #include <cmath>
 #include <filesystem>
 #include <list>
@@ -49,13 +51,10 @@ const wxImage* CachedPicture(const std::wstring& path) {
     if (!std::filesystem::is_regular_file(file, error) ||
         std::filesystem::file_size(file, error) > kPictureFileLimit || error)
         return nullptr;
-    EnsureImageHandlers();
-    wxImage image;
-    {
-        wxLogNull quiet;
-        if (!image.LoadFile(wxString(path)) || !image.IsOk())
-            return nullptr;
-    }
+    // Through the program's picture loader, as every picture file.
+    wxImage image = LoadPictureImage(wxString(path));
+    if (!image.IsOk())
+        return nullptr;
     cache.emplace_front(path, std::move(image));
     if (cache.size() > kPictureCacheEntries)
         cache.pop_back();
@@ -305,7 +304,14 @@ void CWxDrawingSurface::DrawImage(const wxImage& image, const gfx::Rect& dest) {
     const int h = std::abs(b.y - a.y);
     if (w <= 0 || h <= 0)
         return;
-    const wxBitmap bitmap(image.Scale(w, h, wxIMAGE_QUALITY_HIGH));
+    // A screen that shows a pixel of the context as several of its own gets the picture at its
+    // own pixels, so that it stays sharp there too.
+    const double content = m_dc.GetContentScaleFactor();
+    const int pw = std::max(1, static_cast<int>(std::lround(w * content)));
+    const int ph = std::max(1, static_cast<int>(std::lround(h * content)));
+    const wxBitmap bitmap(
+        image.GetWidth() == pw && image.GetHeight() == ph ? image : image.Scale(pw, ph, wxIMAGE_QUALITY_HIGH),
+        wxBITMAP_SCREEN_DEPTH, content);
     double sx = 1.0, sy = 1.0;
     m_dc.GetUserScale(&sx, &sy);
     const wxPoint logical = m_dc.GetLogicalOrigin();

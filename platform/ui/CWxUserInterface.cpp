@@ -5,10 +5,13 @@
 #include <wx/evtloop.h>
 #include <wx/weakref.h>
 
+#include "platform/image/CThumbnailCache.h"
+#include "platform/image/PictureLoader.h"
 #include "platform/ui/CDlgWait.h"
 #include "platform/ui/CMessageBoxEx.h"
 #include "platform/ui/DisplayScale.h"
 #include "platform/ui/Fonts.h"
+#include "platform/ui/PixelImages.h"
 
 namespace {
 
@@ -106,11 +109,16 @@ int CWxUserInterface::PumpWaitMessages() {
 void StartUserInterface() {
     StoreDisplayScaleFactor();
     CreateGlobalFonts();
+    // Before any window makes thumbnails on worker threads.
+    InstallToolkitPictureDecoder();
     SetUserInterface(&g_wxUserInterface);
 }
 
 void EndUserInterface() {
     CloseWaitDialog();
+    // The workers may be reading a picture through the toolkit, which is about to end.
+    CThumbnailCache::Shared().Stop();
+    SetPictureFileDecoder(nullptr);
     if (&GetUserInterface() == &g_wxUserInterface)
         SetUserInterface(nullptr);
     DeleteGlobalFonts();

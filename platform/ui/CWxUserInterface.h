@@ -14,8 +14,8 @@ public:
     int PumpWaitMessages() override;
 };
 
-// Start-up of the user interface: stores the display scale, creates the global fonts and
-// installs the wx user interface. EndUserInterface closes the global wait window, restores the
-// headless interface and deletes the fonts.
+// Start-up of the user interface: stores the display scale, creates the global fonts, installs the
+// toolkit's picture decoder and the wx user interface. EndUserInterface closes the global wait
+// window, restores the headless interface and deletes the fonts.
 void StartUserInterface();
 void EndUserInterface();

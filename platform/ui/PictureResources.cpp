@@ -9,6 +9,7 @@
 #include <wx/pen.h>
 
 #include "platform/core/ProgramFolder.h"
+#include "platform/files/MediaHelpers.h"
 
 namespace {
 
@@ -114,6 +115,77 @@ void PaintPerson2(wxGraphicsContext& gc, double s) {
     PaintPerson(gc, s, wxColour(196, 140, 160), wxColour(150, 88, 112));
 }
 
+// A framed landscape: sky, sun and two hills.
+void PaintLandscape(wxGraphicsContext& gc, double s) {
+    const double l = s * 0.06, t = s * 0.14, w = s * 0.88, h = s * 0.72;
+    gc.SetPen(wxPen(wxColour(96, 108, 128), std::max(1.0, s / 32)));
+    gc.SetBrush(
+        gc.CreateLinearGradientBrush(0, t, 0, t + h, wxColour(150, 200, 240), wxColour(220, 238, 252)));
+    gc.DrawRoundedRectangle(l, t, w, h, s * 0.04);
+    gc.SetPen(*wxTRANSPARENT_PEN);
+    gc.SetBrush(wxBrush(wxColour(250, 196, 60)));
+    gc.DrawEllipse(s * 0.64, s * 0.24, s * 0.16, s * 0.16);
+    wxGraphicsPath hills = gc.CreatePath();
+    hills.MoveToPoint(l + s * 0.02, t + h - s * 0.02);
+    hills.AddLineToPoint(l + s * 0.02, s * 0.66);
+    hills.AddCurveToPoint(s * 0.22, s * 0.46, s * 0.34, s * 0.5, s * 0.5, s * 0.64);
+    hills.AddCurveToPoint(s * 0.62, s * 0.56, s * 0.78, s * 0.54, l + w - s * 0.02, s * 0.68);
+    hills.AddLineToPoint(l + w - s * 0.02, t + h - s * 0.02);
+    hills.CloseSubpath();
+    gc.SetBrush(
+        gc.CreateLinearGradientBrush(0, s * 0.5, 0, t + h, wxColour(104, 168, 84), wxColour(60, 120, 56)));
+    gc.FillPath(hills);
+}
+
+// The landscape crossed out in red: a picture that cannot be shown.
+void PaintBrokenPicture(wxGraphicsContext& gc, double s) {
+    PaintLandscape(gc, s);
+    gc.SetPen(wxPen(wxColour(200, 30, 30), std::max(2.0, s / 12)));
+    gc.StrokeLine(s * 0.22, s * 0.26, s * 0.78, s * 0.78);
+    gc.StrokeLine(s * 0.78, s * 0.26, s * 0.22, s * 0.78);
+}
+
+// A strip of film with a play mark.
+void PaintVideo(wxGraphicsContext& gc, double s) {
+    const double l = s * 0.06, t = s * 0.16, w = s * 0.88, h = s * 0.68;
+    gc.SetPen(*wxTRANSPARENT_PEN);
+    gc.SetBrush(wxBrush(wxColour(52, 56, 66)));
+    gc.DrawRoundedRectangle(l, t, w, h, s * 0.05);
+    gc.SetBrush(wxBrush(wxColour(232, 232, 236)));
+    for (int i = 0; i < 6; ++i) {
+        const double x = l + s * 0.05 + i * w / 6;
+        gc.DrawRectangle(x, t + s * 0.04, s * 0.07, s * 0.06);
+        gc.DrawRectangle(x, t + h - s * 0.1, s * 0.07, s * 0.06);
+    }
+    gc.SetBrush(
+        gc.CreateLinearGradientBrush(0, t, 0, t + h, wxColour(120, 170, 230), wxColour(70, 110, 190)));
+    gc.DrawRectangle(l + s * 0.05, t + s * 0.14, w - s * 0.1, h - s * 0.28);
+    wxGraphicsPath play = gc.CreatePath();
+    play.MoveToPoint(s * 0.42, s * 0.38);
+    play.AddLineToPoint(s * 0.62, s * 0.5);
+    play.AddLineToPoint(s * 0.42, s * 0.62);
+    play.CloseSubpath();
+    gc.SetBrush(*wxWHITE_BRUSH);
+    gc.FillPath(play);
+}
+
+// Two beamed musical notes.
+void PaintAudio(wxGraphicsContext& gc, double s) {
+    const wxColour ink(70, 84, 150);
+    gc.SetPen(*wxTRANSPARENT_PEN);
+    gc.SetBrush(gc.CreateRadialGradientBrush(s / 2, s / 2, s / 2, s / 2, s * 0.5, wxColour(246, 246, 250),
+                                             wxColour(214, 220, 238)));
+    gc.DrawEllipse(s * 0.04, s * 0.04, s * 0.92, s * 0.92);
+    gc.SetBrush(wxBrush(ink));
+    gc.DrawEllipse(s * 0.22, s * 0.62, s * 0.2, s * 0.15);
+    gc.DrawEllipse(s * 0.56, s * 0.56, s * 0.2, s * 0.15);
+    gc.SetPen(wxPen(ink, std::max(1.0, s / 20)));
+    gc.StrokeLine(s * 0.41, s * 0.68, s * 0.41, s * 0.26);
+    gc.StrokeLine(s * 0.75, s * 0.62, s * 0.75, s * 0.2);
+    gc.SetPen(wxPen(ink, std::max(2.0, s / 9)));
+    gc.StrokeLine(s * 0.41, s * 0.28, s * 0.75, s * 0.22);
+}
+
 struct BuiltIn {
     int id;
     int size;
@@ -126,6 +198,12 @@ const BuiltIn kBuiltIns[] = {
     {IDB_CALENDAR_PICTURE, 48, PaintCalendarPicture},
     {IDB_PERSON_PLACEHOLDER, 48, PaintPerson1},
     {IDB_PERSON_PLACEHOLDER_2, 48, PaintPerson2},
+    {IDB_NO_PICTURE, 48, PaintPerson1},
+    {IDB_BROKEN_PICTURE, 48, PaintBrokenPicture},
+    {IDB_MEDIA_PICTURE, 48, PaintLandscape},
+    {IDB_MEDIA_VIDEO, 48, PaintVideo},
+    {IDB_MEDIA_AUDIO, 48, PaintAudio},
+    {IDB_MEDIA_DOCUMENT, 48, PaintMessagePicture},
 };
 
 const BuiltIn* FindBuiltIn(int id) {

@@ -13,7 +13,10 @@ enum : int {
     IDB_MESSAGE_PICTURE = 235,  // heading picture of the text dialogs
     IDB_CALENDAR_PICTURE = 246, // heading picture of the calendar dialog
     IDB_PERSON_PLACEHOLDER_2 = 280,
+    IDB_NO_PICTURE = 231,     // the picture viewer without a picture
+    IDB_BROKEN_PICTURE = 131, // a picture file that cannot be shown
 };
+// The icons of the kinds of media are numbered in platform/files/MediaHelpers.h.
 
 // The picture's own size in pixels at scale 1; (0, 0) for a number that has no picture.
 wxSize GetPictureResourceSize(int id);

@@ -7,15 +7,15 @@
 #include <wx/dc.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
-#include <wx/filename.h>
 #include <wx/graphics.h>
-#include <wx/log.h>
 #include <wx/settings.h>
 #include <wx/window.h>
 
 #include "platform/core/ProgramFolder.h"
+#include "platform/image/PixelScaling.h"
 #include "platform/ui/DisplayScale.h"
 #include "platform/ui/PictureResources.h"
+#include "platform/ui/PixelImages.h"
 
 namespace {
 
@@ -31,25 +31,17 @@ wxString ResolvePath(const wxString& path) {
     return resolved;
 }
 
-bool HasPngExtension(const wxString& path) {
-    return path.Lower().Contains(".png");
-}
-
-bool LoadImageQuietly(const wxString& path, wxImage& image, wxBitmapType type = wxBITMAP_TYPE_ANY) {
-    EnsureImageHandlers();
-    if (!wxFileName::FileExists(path))
-        return false;
-    wxLogNull quiet; // an unreadable file is reported by the result only
-    return image.LoadFile(path, type) && image.IsOk();
+// Through the picture loader: the program's PNG reader first, the image handlers for the rest.
+bool LoadImageQuietly(const wxString& path, wxImage& image) {
+    image = LoadPictureImage(path);
+    return image.IsOk();
 }
 
 } // namespace
 
 wxSize FitPictureSize(int w, int h, int W, int H) {
-    if (w <= 0 || h <= 0 || W <= 0 || H <= 0)
-        return wxSize(0, 0);
-    double r = std::max(static_cast<double>(h) / H, static_cast<double>(w) / W);
-    return wxSize(static_cast<int>(w / r), static_cast<int>(h / r));
+    const PixelSize size = FitPictureInto(w, h, W, H);
+    return wxSize(size.width, size.height);
 }
 
 wxRect PlacePicture(const wxSize& picture, const wxRect& rect, bool fit, bool centre) {
@@ -106,9 +98,9 @@ wxBitmap LoadBitmapFile(const wxString& path, long long sizeLimit, int* w, int* 
         if (!error && static_cast<long long>(size) > sizeLimit)
             return wxBitmap();
     }
-    // The extension is compared without regard to case: "PHOTO.PNG" is a PNG too.
+    // The kind of picture is read from the file's first bytes, whatever its extension says.
     wxImage image;
-    if (!LoadImageQuietly(file, image, HasPngExtension(file) ? wxBITMAP_TYPE_PNG : wxBITMAP_TYPE_ANY))
+    if (!LoadImageQuietly(file, image))
         return wxBitmap();
     wxBitmap bitmap(image);
     if (!bitmap.IsOk() || bitmap.GetWidth() <= 0 || bitmap.GetHeight() <= 0)
