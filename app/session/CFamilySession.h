@@ -16,6 +16,7 @@
 #include "app/settings/CTriboraOptions.h"
 #include "gedcom/run/IGedcomRunHost.h"
 #include "model/family/COpenFamily.h"
+#include "model/search/SearchCriteriaSet.h"
 #include "platform/core/Registry.h"
 #include "platform/files/IDocumentFolders.h"
 
@@ -252,6 +253,9 @@ public:
     std::unique_ptr<IWaitWindow> m_pWaitDialog; // the wait window of a running load, save or check
     std::wstring m_strGedcomFolder;             // folder of the last imported GEDCOM file
     std::wstring m_strExportFolder;             // folder of the last exported GEDCOM file
+    // The criteria sets of the extended search, kept from one opening of its dialog to the next
+    // for the rest of the run (never written to a file; opening a family does not touch them).
+    std::vector<SearchCriteriaSet> m_searchCriteria;
 
 private:
     void Notify(EFamilyChange kind, CPerson* person = nullptr);

@@ -6,10 +6,8 @@
 #include <array>
 #include <string>
 
-namespace {
-
 // Rank, year, month, day, whether a time is set, hour, minute.
-std::array<int, 7> SortKey(const CDate* date) {
+DateSortKey MakeDateSortKey(const CDate* date) {
     if (!date)
         return {0, 0, 0, 0, 0, 0, 0};
     if (date->m_nValidity == DATE_INVALID)
@@ -26,10 +24,8 @@ std::array<int, 7> SortKey(const CDate* date) {
     return {1, date->m_nYear, date->m_nMonth, date->m_nDay, hasTime ? 1 : 0, hour, minute};
 }
 
-} // namespace
-
 int CompareDatesForSort(const CDate* a, const CDate* b) {
-    const auto ka = SortKey(a);
-    const auto kb = SortKey(b);
+    const auto ka = MakeDateSortKey(a);
+    const auto kb = MakeDateSortKey(b);
     return ka < kb ? -1 : (kb < ka ? 1 : 0);
 }

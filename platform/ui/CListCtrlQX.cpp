@@ -1,5 +1,7 @@
 #include "platform/ui/CListCtrlQX.h"
 
+#include <algorithm>
+
 #include <wx/settings.h>
 #include <wx/utils.h>
 
@@ -80,8 +82,12 @@ CToolTipHeaderCtrl* CListCtrlQX::GetSharedHeader() {
 
 long CListCtrlQX::InsertColumn(long column, const wxString& heading, int format, int width) {
     long index = wxListCtrl::InsertColumn(column, heading, format, width);
-    if (index != -1)
+    if (index != -1) {
         ++m_nColumnCount;
+        m_captions.insert(m_captions.begin() +
+                              std::min<std::size_t>(static_cast<std::size_t>(index), m_captions.size()),
+                          heading);
+    }
     return index;
 }
 
@@ -89,6 +95,7 @@ bool CListCtrlQX::DeleteAllColumns() {
     for (int i = 0; i <= m_nColumnCount && wxListCtrl::GetColumnCount() > 0; ++i)
         DeleteColumn(0);
     m_nColumnCount = 0;
+    m_captions.clear();
     return true;
 }
 
@@ -101,7 +108,7 @@ long CListCtrlQX::FindItemByData(const int* key, int kind) const {
         return -1;
     const int count = GetItemCount();
     for (int row = 0; row < count; ++row)
-        if (static_cast<int>(GetItemData(row)) == *key)
+        if (static_cast<int>(GetRowData(row)) == *key)
             return row;
     return -1;
 }
@@ -116,25 +123,64 @@ void CListCtrlQX::SetHeaderTipImageFile(const wxString& path) {
         g_pSharedHeader->SetTipImageFile(path);
 }
 
-int CListCtrlQX::GetColumnState(int column) const {
-    if (column != m_nSortColumn)
-        return 0;
-    return m_bAscending ? 1 : -1;
+long CListCtrlQX::GetRowData(long row) const {
+    return static_cast<long>(GetItemData(row));
 }
 
-void CListCtrlQX::Sort(int column, bool ascending, bool /*add*/) {
-    // The header shows one sort mark; the marks of other columns give way.
+int CListCtrlQX::GetColumnState(int column) const {
+    for (const SortKey& key : m_sortKeys)
+        if (key.column == column)
+            return key.ascending ? 1 : -1;
+    return 0;
+}
+
+void CListCtrlQX::Sort(int column, bool ascending, bool add) {
     wxBusyCursor wait;
     m_nSortColumn = column;
     m_bAscending = ascending;
-    if (column >= 0 && column < wxListCtrl::GetColumnCount())
-        ShowSortIndicator(column, ascending);
+    // A plain sort replaces the order; an added column keeps the columns sorted before it and
+    // comes after them (or changes its direction where it already is one of them).
+    auto same = std::find_if(m_sortKeys.begin(), m_sortKeys.end(),
+                             [column](const SortKey& key) { return key.column == column; });
+    if (!add)
+        m_sortKeys.assign(1, SortKey{column, ascending});
+    else if (same != m_sortKeys.end())
+        same->ascending = ascending;
+    else
+        m_sortKeys.push_back(SortKey{column, ascending});
+    ShowSortMarks();
+}
+
+void CListCtrlQX::ShowSortMarks() {
+    const int columns = wxListCtrl::GetColumnCount();
+    // The header's own mark shows one column; several sorted columns carry arrows and their
+    // rank in their captions.
+    const bool several = m_sortKeys.size() > 1;
+    for (int column = 0; column < columns && column < static_cast<int>(m_captions.size()); ++column) {
+        wxString caption = m_captions[static_cast<std::size_t>(column)];
+        for (std::size_t rank = 0; several && rank < m_sortKeys.size(); ++rank)
+            if (m_sortKeys[rank].column == column)
+                caption += wxString::Format(" %s%d", m_sortKeys[rank].ascending ? L"\u25B2" : L"\u25BC",
+                                            static_cast<int>(rank + 1));
+        wxListItem item;
+        item.SetMask(wxLIST_MASK_TEXT);
+        if (wxListCtrl::GetColumn(column, item) && item.GetText() != caption) {
+            item.SetText(caption);
+            item.SetMask(wxLIST_MASK_TEXT);
+            wxListCtrl::SetColumn(column, item);
+        }
+    }
+    if (several)
+        RemoveSortIndicator();
+    else if (m_nSortColumn >= 0 && m_nSortColumn < columns)
+        ShowSortIndicator(m_nSortColumn, m_bAscending);
 }
 
 void CListCtrlQX::OnColumnClick(wxListEvent& event) {
     const int column = event.GetColumn();
     if (column < 0)
         return;
+    // Shift adds the column to those the rows are sorted by.
     Sort(column, SortAscendingAfterClick(GetColumnState(column)), wxGetKeyState(WXK_SHIFT));
     wxCommandEvent sorted(WM_LIST_SORTED, GetId());
     sorted.SetEventObject(this);
@@ -167,13 +213,13 @@ void CListCtrlQX::OnLeftUp(wxMouseEvent& event) {
         // The release after a double click reports the row the double click hit.
         m_bDoubleClick = false;
         if (m_nCurrentRow != -1)
-            SendListNotify(LN_ROWDBLCLK, static_cast<long>(GetItemData(m_nCurrentRow)), m_nCurrentRow, 0);
+            SendListNotify(LN_ROWDBLCLK, GetRowData(m_nCurrentRow), m_nCurrentRow, 0);
         return;
     }
     int flags = 0;
     long row = HitTest(event.GetPosition(), flags);
     if (row >= 0 && (flags & wxLIST_HITTEST_ONITEM))
-        SendListNotify(LN_ROWCLICK, static_cast<long>(GetItemData(row)), static_cast<int>(row), 0);
+        SendListNotify(LN_ROWCLICK, GetRowData(row), static_cast<int>(row), 0);
     else
         row = -1;
     m_nCurrentRow = static_cast<int>(row);
@@ -206,7 +252,7 @@ void CListCtrlQX::AfterKeyDown(int key) {
     const int row = SelectionMark();
     if (row < 0)
         return;
-    const long data = static_cast<long>(GetItemData(row));
+    const long data = GetRowData(row);
     if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER || key == WXK_BACK) {
         ClearListSelection(this);
         SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
@@ -255,6 +301,21 @@ wxColour CListCtrlQX::CellBackground(bool focusedRow, bool listEnabled, bool lis
 void CListCtrlQX::UpdateRowColours() {
     const wxColour listColour = GetBackgroundColour();
     const long focused = SelectionMark();
+    if (IsVirtual()) {
+        // A virtual list keeps no row attributes: the focused row's colour is asked for when the
+        // row is drawn (OnGetItemAttr).
+        const long before = m_nColouredRow;
+        m_nColouredRow = focused;
+        if (focused != -1) {
+            wxWindow* focus = FindFocus();
+            const bool hasFocus = focus && (focus == this || focus->GetParent() == this);
+            m_attrFocused.SetBackgroundColour(CellBackground(true, IsEnabled(), hasFocus, listColour));
+            RefreshItem(focused);
+        }
+        if (before != -1 && before != focused && before < GetItemCount())
+            RefreshItem(before);
+        return;
+    }
     if (m_nColouredRow != -1 && m_nColouredRow != focused && m_nColouredRow < GetItemCount())
         SetItemBackgroundColour(m_nColouredRow, listColour);
     m_nColouredRow = focused;
@@ -263,6 +324,10 @@ void CListCtrlQX::UpdateRowColours() {
         const bool hasFocus = focus && (focus == this || focus->GetParent() == this);
         SetItemBackgroundColour(focused, CellBackground(true, IsEnabled(), hasFocus, listColour));
     }
+}
+
+wxItemAttr* CListCtrlQX::OnGetItemAttr(long item) const {
+    return item == m_nColouredRow && m_nColouredRow != -1 ? &m_attrFocused : nullptr;
 }
 
 void CListCtrlQX::SplitTipText(const wxString& text, wxString& description, wxString& title) {
@@ -284,7 +349,7 @@ bool CListCtrlQX::ShowRowTip(long row, long column, const wxPoint& screenPoint) 
         wxBusyCursor wait;
         CListGetPictureEvent request(WM_LIST_GETPICTURE, GetId());
         request.SetEventObject(this);
-        request.SetItemData(static_cast<long>(GetItemData(row)));
+        request.SetItemData(GetRowData(row));
         if (GetParent())
             GetParent()->GetEventHandler()->ProcessEvent(request);
         text = request.GetTipText();
@@ -296,16 +361,12 @@ bool CListCtrlQX::ShowRowTip(long row, long column, const wxPoint& screenPoint) 
     wxString description, title;
     SplitTipText(text, description, title);
     CCustomToolTipCtrl* tip = g_pSharedHeader->GetToolTip();
-    if (!tip || tip->GetParent() != this) {
-        // The tooltip belongs to the list it shows on.
-        int picture = g_pSharedHeader->GetTipImage();
+    // The tooltip belongs to the list it shows on; a new one shows the picture the parent set
+    // while answering.
+    if (!tip || tip->GetParent() != this)
         tip = g_pSharedHeader->CreateToolTip(this);
-        if (tip && picture != 0)
-            tip->SetImageResource(picture, 0);
-    }
     if (!tip)
         return false;
-    // The parent may have set the picture while answering; it is applied to the new tooltip too.
     tip->SetLabel(title);
     tip->SetDescription(description);
     tip->ShowAt(screenPoint);

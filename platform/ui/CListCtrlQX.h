@@ -3,6 +3,8 @@
 // reorder the rows, shows a picture tooltip for every row whose texts the parent supplies, and
 // reports clicks, double clicks and keys on rows to its parent (WM_LIST_NOTIFY).
 
+#include <vector>
+
 #include <wx/listctrl.h>
 #include <wx/timer.h>
 
@@ -30,6 +32,9 @@ public:
     bool SetItemImage(long row, int column, int image);
     // kind 1: the first row whose item data is *key; -1 for none or any other kind.
     long FindItemByData(const int* key, int kind) const;
+    // The data of a row that the notifications and tooltip requests carry: its item data, or
+    // what a virtual list's subclass keeps for the row.
+    virtual long GetRowData(long row) const;
 
     // The shared tooltip's picture: an image of a picture resource, or a file.
     void SetHeaderTipImage(int resourceId, int imageIndex);
@@ -38,11 +43,19 @@ public:
     static CToolTipHeaderCtrl* GetSharedHeader();
     bool OwnsSharedHeader() const { return m_bOwnsSharedHeader; }
 
-    // Marks the column sorted (the rows are not moved); add keeps the marks of other columns
-    // where the header shows several.
+    // One column the rows are sorted by, in its direction.
+    struct SortKey {
+        int column;
+        bool ascending;
+        bool operator==(const SortKey&) const = default;
+    };
+    // Marks the column sorted (the rows are not moved). add keeps the columns sorted so far and
+    // sorts by this one after them (a column click with Shift); otherwise it alone is sorted.
     void Sort(int column, bool ascending, bool add);
     int GetSortColumn() const { return m_nSortColumn; }
     bool IsAscending() const { return m_bAscending; }
+    // The columns the rows are sorted by, the first deciding first.
+    const std::vector<SortKey>& GetSortKeys() const { return m_sortKeys; }
     // 0 unsorted, 1 ascending, -1 descending.
     int GetColumnState(int column) const;
 
@@ -60,8 +73,12 @@ public:
     bool ShowRowTip(long row, long column, const wxPoint& screenPoint);
     void HideRowTip();
 
+protected:
+    wxItemAttr* OnGetItemAttr(long item) const override;
+
 private:
     void InitHeader();
+    void ShowSortMarks();
     void SendListNotify(int code, long itemData, int row, int key);
     void UpdateRowColours();
     int SelectionMark() const;
@@ -83,6 +100,10 @@ private:
     bool m_bDoubleClick = false;
     int m_nSortColumn = 0;
     bool m_bAscending = true;
+    std::vector<SortKey> m_sortKeys;
+    // The captions as inserted; the marks of several sorted columns are added to them.
+    std::vector<wxString> m_captions;
+    mutable wxItemAttr m_attrFocused;
     wxEvtHandler* m_pOwner = nullptr;
     long m_nColouredRow = -1;
     // The row under the mouse and the place the tip is asked for.

@@ -11,12 +11,14 @@ CToolTipHeaderCtrl::~CToolTipHeaderCtrl() {
 
 void CToolTipHeaderCtrl::SetTipImage(int resourceId, int imageIndex) {
     m_nImageResource = resourceId;
+    m_strImageFile.clear();
     if (m_pToolTip)
         m_pToolTip->SetImageResource(resourceId, imageIndex);
 }
 
 void CToolTipHeaderCtrl::SetTipImageFile(const wxString& path) {
     m_nImageResource = 0;
+    m_strImageFile = path;
     if (m_pToolTip)
         m_pToolTip->SetImageFile(path);
 }
@@ -27,7 +29,9 @@ CCustomToolTipCtrl* CToolTipHeaderCtrl::CreateToolTip(wxWindow* parent) {
     ReleaseToolTip();
     auto* tip = new CCustomToolTipCtrl();
     tip->SetParams(m_params);
-    if (m_nImageResource != 0)
+    if (!m_strImageFile.empty())
+        tip->SetImageFile(m_strImageFile);
+    else if (m_nImageResource != 0)
         tip->SetImageResource(m_nImageResource, 0);
     if (!tip->Create(parent)) {
         delete tip;

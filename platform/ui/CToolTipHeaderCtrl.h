@@ -22,8 +22,11 @@ public:
     void SetToolTipParams(const CToolTipInfo& params) { m_params = params; }
     const CToolTipInfo& GetToolTipParams() const { return m_params; }
     int GetTipImage() const { return m_nImageResource; }
+    // The picture file last set; empty while a resource (or nothing) is the picture.
+    const wxString& GetTipImageFile() const { return m_strImageFile; }
 
-    // A new tooltip for the list parent (the one before is released); null without a parent.
+    // A new tooltip for the list parent (the one before is released), showing the picture last
+    // set, a file or a resource; null without a parent.
     CCustomToolTipCtrl* CreateToolTip(wxWindow* parent);
     CCustomToolTipCtrl* GetToolTip() const { return m_pToolTip.get(); }
     // Destroys the tooltip.
@@ -33,5 +36,8 @@ private:
     // The tooltip goes with its parent window; the reference then becomes null.
     wxWeakRef<CCustomToolTipCtrl> m_pToolTip;
     int m_nImageResource = 0;
+    // Kept as well as given to the tooltip: a list answering its first tip, or the other pane's
+    // list, makes a new tooltip after its parent set the picture.
+    wxString m_strImageFile;
     CToolTipInfo m_params;
 };

@@ -2,6 +2,7 @@
 
 #include <wx/listctrl.h>
 
+#include "platform/core/RowSearch.h"
 #include "platform/text/Collation.h"
 
 namespace {
@@ -18,9 +19,8 @@ int FindListItemText(const wxListCtrl* list, int start, bool wholeText, bool mat
                      int firstColumn, int lastColumn, const wxString& text) {
     if (!list)
         return -1;
-    const int count = list->GetItemCount();
     const std::wstring pattern = matchCase ? text.ToStdWstring() : Lowered(text);
-    auto matches = [&](int row) {
+    return FindRowFrom(list->GetItemCount(), start, direction, [&](int row) {
         for (int column = firstColumn; column <= lastColumn; ++column) {
             wxString cell = list->GetItemText(row, column);
             std::wstring value = matchCase ? cell.ToStdWstring() : Lowered(cell);
@@ -28,28 +28,20 @@ int FindListItemText(const wxListCtrl* list, int start, bool wholeText, bool mat
                 return true;
         }
         return false;
-    };
-    if (direction == 1) {
-        if (start == count)
-            return -1;
-        for (int row = start == -1 ? 0 : start; row < count; ++row)
-            if (row >= 0 && matches(row))
-                return row;
-    } else {
-        for (int row = (start == 0 || start == -1) ? count - 1 : std::min(start, count - 1); row >= 0; --row)
-            if (matches(row))
-                return row;
-    }
-    return -1;
+    });
 }
 
 void ClearListSelection(wxListCtrl* list) {
     if (!list)
         return;
-    const int count = list->GetItemCount();
-    for (int row = 0; row < count; ++row)
-        if (list->GetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED))
-            list->SetItemState(row, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    // Only the rows that carry a state are visited: a list of a hundred thousand rows holds one
+    // selected and one focused row.
+    for (long row = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); row != -1;
+         row = list->GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+        list->SetItemState(row, 0, wxLIST_STATE_SELECTED);
+    const long focused = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED);
+    if (focused != -1)
+        list->SetItemState(focused, 0, wxLIST_STATE_FOCUSED);
 }
 
 bool SortAscendingAfterClick(int columnState) {

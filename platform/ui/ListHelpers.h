@@ -6,8 +6,8 @@
 
 class wxListCtrl;
 
-// The first row from start (-1: the first row forward, the last row backward; 0 too backward)
-// in the direction (1 forward, 0 backward) whose cell in one of the columns firstColumn to
+// The first row from start in the direction (1 forward, 0 backward; where a search starts and
+// stops is FindRowFrom's) whose cell in one of the columns firstColumn to
 // lastColumn equals the text (wholeText) or contains it; case counts only with matchCase. -1
 // when none matches.
 int FindListItemText(const wxListCtrl* list, int start, bool wholeText, bool matchCase, int direction,

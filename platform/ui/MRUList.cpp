@@ -63,9 +63,10 @@ void MRUList::ReadList() {
     XMLNode* element = root->FindChild(ElementName());
     if (!element)
         return;
-    // The stored element decides the count, but never beyond what the list holds.
-    m_nCount = std::min(element->GetAttributeCount(), GetSize());
-    for (int i = 0; i < m_nCount; ++i)
+    // Each entry is read by its own name, as far as the list holds: a gap that was stored stays
+    // a gap, and the list keeps room to grow up to its size (empty entries are not stored, so
+    // the number of stored attributes says nothing about the list's size).
+    for (int i = 0; i < GetSize(); ++i)
         m_arrNames[static_cast<std::size_t>(i)] = element->GetAttribute(EntryName(i), L"");
 }
 

@@ -13,7 +13,7 @@ public:
 
     // Puts the text first: an equal entry (letter case counts) moves up, else the last drops out.
     virtual void Add(const std::wstring& text);
-    // Reads the entries back; an element with more attributes than the list holds fills it.
+    // Reads the entries back by their names, as far as the list holds; the list keeps its size.
     virtual void ReadList();
     // Writes the non-empty entries, replacing what the element held.
     virtual void WriteList();

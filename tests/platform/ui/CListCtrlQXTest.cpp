@@ -225,6 +225,101 @@ TEST_F(PersonList, RowTipShowsTheParentsTextsAndPicture) {
     EXPECT_FALSE(list->ShowRowTip(1, 2, wxPoint(100, 100)));
 }
 
+TEST_F(PersonList, RowTipShowsAPhotoFileTheFirstTimeAndOnTheOtherList) {
+    // The parent sets the person's photo while it answers: the tooltip made for the first tip, and
+    // the one made anew when the mouse moves to another list, show it all the same.
+    const wxString photo = VELMORA_SOURCE_DIR "/docs/screenshots/message-box-100.png";
+    CListCtrlQX::GetSharedHeader()->ReleaseToolTip();
+    pane->reply = "text##title";
+    pane->Bind(WM_LIST_GETPICTURE, [&](CListGetPictureEvent& event) {
+        list->SetHeaderTipImageFile(photo);
+        event.Skip();
+    });
+    ASSERT_TRUE(list->ShowRowTip(0, 0, wxPoint(100, 100)));
+    CCustomToolTipCtrl* tip = CListCtrlQX::GetSharedHeader()->GetToolTip();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->GetImageFile(), photo);
+    EXPECT_EQ(tip->GetIconSize(), wxSize(48, 48));
+
+    auto* otherPane = new CRecordingPane(&frame);
+    auto* other = new CListCtrlQX(otherPane, 4712, wxPoint(0, 0), wxSize(100, 100));
+    otherPane->list = other;
+    other->InsertColumn(0, "Name");
+    other->InsertItem(0, "Roth, Eva");
+    otherPane->reply = "other##title";
+    otherPane->Bind(WM_LIST_GETPICTURE, [&](CListGetPictureEvent& event) {
+        other->SetHeaderTipImageFile(photo);
+        event.Skip();
+    });
+    ASSERT_TRUE(other->ShowRowTip(0, 0, wxPoint(100, 100)));
+    tip = CListCtrlQX::GetSharedHeader()->GetToolTip();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->GetParent(), other);
+    EXPECT_EQ(tip->GetImageFile(), photo);
+    other->HideRowTip();
+    // A resource set afterwards replaces the file for the next tooltip.
+    other->SetHeaderTipImage(IDB_PERSON_PLACEHOLDER, 0);
+    EXPECT_TRUE(CListCtrlQX::GetSharedHeader()->GetTipImageFile().empty());
+}
+
+TEST_F(PersonList, ShiftClickSortsBySeveralColumns) {
+    list->Sort(0, true, false);
+    list->Sort(2, false, true);
+    EXPECT_EQ(list->GetSortKeys(), (std::vector<CListCtrlQX::SortKey>{CListCtrlQX::SortKey{0, true},
+                                                                      CListCtrlQX::SortKey{2, false}}));
+    EXPECT_EQ(list->GetColumnState(0), 1);
+    EXPECT_EQ(list->GetColumnState(2), -1);
+    EXPECT_EQ(list->GetColumnState(1), 0);
+    // The header marks every sorted column with its direction and rank.
+    wxListItem item;
+    item.SetMask(wxLIST_MASK_TEXT);
+    list->GetColumn(2, item);
+    EXPECT_EQ(item.GetText(), wxString(L"Place \u25BC2"));
+    list->GetColumn(1, item);
+    EXPECT_EQ(item.GetText(), "Born");
+    // An added column already sorted changes its direction in place.
+    list->Sort(0, false, true);
+    EXPECT_EQ(list->GetSortKeys().front(), (CListCtrlQX::SortKey{0, false}));
+    EXPECT_EQ(list->GetSortKeys().size(), 2u);
+    // A plain sort leaves one column and plain captions.
+    list->Sort(1, true, false);
+    EXPECT_EQ(list->GetSortKeys(), (std::vector<CListCtrlQX::SortKey>{CListCtrlQX::SortKey{1, true}}));
+    list->GetColumn(2, item);
+    EXPECT_EQ(item.GetText(), "Place");
+    EXPECT_EQ(list->GetSortIndicator(), 1);
+}
+
+TEST(VirtualPersonList, NotificationsCarryTheDataTheSubclassGives) {
+    // A virtual list keeps no item data: its subclass says what a row stands for.
+    class CVirtualList : public CListCtrlQX {
+    public:
+        CVirtualList(wxWindow* parent)
+            : CListCtrlQX(parent, 5, wxDefaultPosition, wxSize(300, 200),
+                          wxLC_REPORT | wxLC_VIRTUAL | wxLC_SINGLE_SEL) {}
+        long GetRowData(long row) const override { return 2000 + row; }
+        wxString OnGetItemText(long row, long) const override { return wxString::Format("row %ld", row); }
+    };
+    wxFrame frame(nullptr, wxID_ANY, "virtual", wxPoint(30, 30), wxSize(320, 240));
+    auto* pane = new CRecordingPane(&frame);
+    auto* list = new CVirtualList(pane);
+    pane->list = list;
+    list->InsertColumn(0, "Name", wxLIST_FORMAT_LEFT, 200);
+    list->SetItemCount(100000);
+    frame.Show();
+    RunEventsFor(50);
+    int key = 2007;
+    EXPECT_EQ(list->FindItemByData(&key, 1), 7);
+    list->SetItemState(3, wxLIST_STATE_FOCUSED | wxLIST_STATE_SELECTED,
+                       wxLIST_STATE_FOCUSED | wxLIST_STATE_SELECTED);
+    SendKey(list, wxEVT_KEY_DOWN, WXK_DELETE);
+    RunEventsFor(30);
+    ASSERT_FALSE(pane->notes.empty());
+    EXPECT_EQ(pane->notes.back().itemData, 2003);
+    EXPECT_EQ(pane->notes.back().code, LN_ROWDELETE);
+    ClearListSelection(list);
+    EXPECT_EQ(list->GetSelectedItemCount(), 0);
+}
+
 TEST(PictureTooltip, FileAndResourcePicturesReplaceEachOther) {
     wxFrame frame(nullptr, wxID_ANY, "tip");
     CCustomToolTipCtrl tip;

@@ -3,9 +3,11 @@
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/dialog.h>
+#include <wx/dirdlg.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
+#include "platform/loc/Localization.h"
 #include "platform/ui/CDialogMultilineText.h"
 #include "platform/ui/CMRUComboBox.h"
 #include "platform/ui/CStaticMY.h"
@@ -74,7 +76,10 @@ TEST(RecentTexts, ReadingKeepsGapsAndNeverReadsPastTheList) {
     element->SetAttribute(L"MRU_3", L"third");
     MRUList list(16, L"Find MRU", L"MRU %d");
     list.ReadList();
-    EXPECT_EQ(Entries(list), (std::vector<std::wstring>{L"first", L""}));
+    EXPECT_EQ(list.GetCount(), 16);
+    EXPECT_EQ(list[0], L"first");
+    EXPECT_EQ(list[1], L"");
+    EXPECT_EQ(list[2], L"third");
 
     for (int i = 1; i <= 6; ++i)
         element->SetAttribute(L"MRU_" + std::to_wstring(i), L"t" + std::to_wstring(i));
@@ -82,6 +87,23 @@ TEST(RecentTexts, ReadingKeepsGapsAndNeverReadsPastTheList) {
     small.ReadList();
     EXPECT_EQ(small.GetCount(), 4);
     EXPECT_EQ(small[3], L"t4");
+}
+
+TEST(RecentTexts, AListReadBackGrowsUpToItsSize) {
+    Settings settings;
+    XMLNode* element = settings.document.GetRoot()->AddChild(L"Find_MRU", XML_NODE_ELEMENT);
+    element->SetAttribute(L"MRU_1", L"Meier");
+    element->SetAttribute(L"MRU_3", L"Roth");
+    MRUList list(16, L"Find MRU", L"MRU %d");
+    list.ReadList();
+    list.Add(L"Zahn");
+    list.Add(L"Ulm");
+    EXPECT_EQ(list[0], L"Ulm");
+    EXPECT_EQ(list[1], L"Zahn");
+    EXPECT_EQ(list[2], L"Meier");
+    EXPECT_EQ(list[4], L"Roth");
+    list.WriteList();
+    EXPECT_EQ(element->GetAttribute(L"MRU_5", L""), L"Roth");
 }
 
 TEST(RecentTexts, WithoutSettingsNothingIsReadOrWritten) {
@@ -117,6 +139,27 @@ TEST(RecentTextsCombo, DropDownSkipsEmptyEntriesAndKeepsTheEditText) {
         EXPECT_FALSE(invalid->AddToMRU("x"));
         EXPECT_EQ(invalid->GetCount(), 0u);
     }
+}
+
+TEST(FolderPicker, SaysWhyAFolderIsRefusedAndCarriesLocalisedButtons) {
+    ScratchFolder scratch;
+    const std::filesystem::path real = scratch / "family";
+    std::filesystem::create_directories(real);
+    const std::filesystem::path link = scratch / "linked";
+    std::filesystem::create_directory_symlink(real, link);
+    const wxString realPath = wxString::FromUTF8(real.string());
+    const wxString linkPath = wxString::FromUTF8(link.string());
+    EXPECT_TRUE(IsSelectableFolder(realPath));
+    EXPECT_TRUE(FolderRefusal(realPath).empty());
+    EXPECT_FALSE(IsSelectableFolder(linkPath));
+    EXPECT_TRUE(FolderRefusal(linkPath).Contains(linkPath));
+    EXPECT_NE(FolderRefusal(linkPath), FolderRefusal(realPath + "/missing"));
+    EXPECT_TRUE(FolderRefusal(realPath + "/missing").Contains("missing"));
+
+    wxDirDialog dialog(nullptr, "Set path", realPath);
+    LocalizeFolderDialogButtons(dialog);
+    EXPECT_EQ(GetFolderDialogButtonLabel(dialog, wxID_OK), wxString(LoadLocalizedString(900)));
+    EXPECT_EQ(GetFolderDialogButtonLabel(dialog, wxID_CANCEL), wxString(LoadLocalizedString(901)));
 }
 
 TEST(ComboHelpers, FindTextIgnoresCaseAndFindsTheFirstItemLast) {

@@ -37,6 +37,8 @@ public:
                   const std::vector<std::wstring>&) override {
         calls.push_back("list");
     }
+    CWitness* AddPersonAsWitness(CPerson*) override { return nullptr; }
+    CPerson* AddWitnessAsPerson(CWitness*) override { return nullptr; }
     std::vector<std::string> calls;
 };
 

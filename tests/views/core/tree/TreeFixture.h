@@ -57,6 +57,8 @@ public:
         listHeaders = headers;
         listPicture = picture;
     }
+    CWitness* AddPersonAsWitness(CPerson*) override { return nullptr; }
+    CPerson* AddWitnessAsPerson(CWitness*) override { return nullptr; }
     static std::string Name(CPerson* person);
 
     std::vector<std::string> calls;

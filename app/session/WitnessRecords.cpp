@@ -1,0 +1,37 @@
+#include "app/session/WitnessRecords.h"
+
+#include "app/session/CFamilySession.h"
+#include "model/family/CFamily.h"
+
+CWitness* AddIndividual(CFamilySession& session, std::unique_ptr<CWitness> record) {
+    CFamily* family = session.GetFamily();
+    if (!family || !record)
+        return nullptr;
+    record->SetID(-1);
+    record->SetKindCode(WITNESS_ALONE);
+    record->m_nState = STATE_NEW;
+    CWitness* added = record.get();
+    // The family keeps an equal record it already has and leaves the new one to its caller.
+    if (CWitness* held = family->AddWitness(added))
+        added = held;
+    else
+        record.release();
+    session.SetModifiedFlag(true);
+    return added;
+}
+
+void ApplyWitnessEdit(CFamilySession& session, CWitness& record) {
+    if (CFamily* family = session.GetFamily()) {
+        family->SaveWitnessInformation(&record);
+        if (record.m_nState == STATE_UNCHANGED)
+            record.SetState(STATE_CHANGED);
+        session.SetModifiedFlag(true);
+    }
+}
+
+void DeleteWitness(CFamilySession& session, CWitness& record) {
+    if (!session.GetFamily())
+        return;
+    record.SetState(STATE_DELETED);
+    session.SetModifiedFlag(true);
+}

@@ -1,0 +1,96 @@
+// Pictures of the person panes, the find dialog, the person picker, the person summary and the
+// extended search dialog on the fixture family, in the shipped English texts. Run by
+// docs/screenshots/make-screenshots.sh; skipped in the ordinary test run.
+
+#include "tests/platform/ui/ScreenshotSupport.h"
+#include "tests/views/PaneWindows.h"
+#include "views/core/panes/PersonColumns.h"
+#include "views/panes/CPersonListCtrl.h"
+#include "views/panes/CPersonSingleView.h"
+#include "views/panes/CPersonView.h"
+#include "views/search/CPersonList.h"
+#include "views/search/CSearchDlg.h"
+#include "views/summary/CShowPullTogetherPersonInformation.h"
+
+#include <gtest/gtest.h>
+#include <wx/choice.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+// A pane's frame with the list drawn: the frame is placed, the list asked to draw its rows again,
+// then the picture taken.
+bool SavePanePicture(wxTopLevelWindow* frame, const wxString& name) {
+    RunEventsFor(300);
+    frame->Refresh();
+    return SaveWindowPicture(frame, name);
+}
+
+class DISABLED_Screenshots : public ::testing::Test {
+protected:
+    DISABLED_Screenshots() {
+        for (CColumnInfo& column : f.session.GetOptions().m_arrColumns)
+            column.m_bVisible = column.m_nKind == COLUMN_SURNAME || column.m_nKind == COLUMN_GIVEN_NAMES ||
+                                column.m_nKind == COLUMN_BIRTH;
+    }
+    ShippedTexts texts;
+    PaneFamily f;
+    PaneSettings settings;
+};
+
+TEST_F(DISABLED_Screenshots, PersonPanes) {
+    PaneFrame window;
+    window.frame->SetTitle("Persons");
+    auto* pane = new CPersonView(window.frame, f.session);
+    window.frame->Show();
+    pane->UpdateDocument(true);
+    EXPECT_TRUE(SavePanePicture(window.frame, "person-list-pane"));
+
+    PaneFrame other;
+    other.frame->SetTitle("Individuals");
+    auto* individuals = new CPersonSingleView(other.frame, f.session);
+    other.frame->Show();
+    individuals->UpdateDocument(true);
+    individuals->SelectObject(f.kern);
+    EXPECT_TRUE(SavePanePicture(other.frame, "individual-persons-pane"));
+
+    pane->GetSearchEdit()->ChangeValue("Berg");
+    pane->OnSearch();
+    ASSERT_NE(pane->GetFindDialog(), nullptr);
+    pane->GetFindDialog()->Move(60, 500);
+    EXPECT_TRUE(SaveWindowPicture(pane->GetFindDialog(), "find-dialog"));
+    pane->GetFindDialog()->DetachOwner();
+}
+
+TEST_F(DISABLED_Screenshots, PersonPicker) {
+    PersonPickRequest request;
+    request.allowNewPerson = true;
+    f.session.SetSelectedPerson(f.otto);
+    CPersonList picker(nullptr, f.session, request);
+    picker.Move(40, 40);
+    picker.Show();
+    EXPECT_TRUE(SaveWindowPicture(&picker, "person-picker"));
+    picker.Hide();
+}
+
+TEST_F(DISABLED_Screenshots, PersonSummary) {
+    CShowPullTogetherPersonInformation summary(*f.otto, nullptr);
+    summary.Move(40, 40);
+    summary.Show();
+    EXPECT_TRUE(SaveWindowPicture(&summary, "person-summary"));
+    summary.Hide();
+}
+
+TEST_F(DISABLED_Screenshots, ExtendedSearch) {
+    CSearchDlg dialog(nullptr, f.session);
+    dialog.GetSlotEdit(SEARCH_SLOT_NAME)->SetValue("Berg");
+    dialog.GetSlotOperators(SEARCH_SLOT_NAME)->SetSelection(0);
+    dialog.GetSlotEdit(SEARCH_SLOT_BIRTH_DATE)->SetValue("1850");
+    dialog.OnSearch();
+    dialog.Move(40, 40);
+    dialog.Show();
+    EXPECT_TRUE(SaveWindowPicture(&dialog, "extended-search"));
+    dialog.Hide();
+}
+
+} // namespace

@@ -1,0 +1,172 @@
+// The two person panes in their windows on the fixture family: rows and columns of the virtual
+// lists, a click that makes the person the document's selected one (the hint the tree follows),
+// the sort by several columns, and the find dialog that the pane owns.
+
+#include "platform/ui/CMRUComboBox.h"
+#include "tests/views/PaneWindows.h"
+#include "views/core/panes/CIndividualPaneModel.h"
+#include "views/core/panes/CPersonPaneModel.h"
+#include "views/panes/CPersonListCtrl.h"
+#include "views/panes/CPersonSingleView.h"
+#include "views/panes/CPersonView.h"
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+// Shows exactly the columns of the table indexes given.
+void ShowColumns(CTriboraOptions& options, std::initializer_list<int> indexes) {
+    for (CColumnInfo& column : options.m_arrColumns)
+        column.m_bVisible = 0;
+    for (int index : indexes)
+        options.m_arrColumns[static_cast<std::size_t>(index)].m_bVisible = 1;
+}
+
+// Keeps the change hints of the session, as the tree receives them.
+class HintLog : public IFamilyObserver {
+public:
+    explicit HintLog(CFamilySession& session) : m_session(session) { session.AddObserver(this); }
+    ~HintLog() override { m_session.RemoveObserver(this); }
+    void OnFamilyChange(const CFamilyChange& change) override { hints.push_back(change); }
+    std::vector<CFamilyChange> hints;
+
+private:
+    CFamilySession& m_session;
+};
+
+class PersonPanesTest : public ::testing::Test {
+protected:
+    void SendClick(CPersonViewBase& pane, int row) {
+        CListNotifyEvent event(WM_LIST_NOTIFY, pane.GetList()->GetId());
+        event.GetNotify().code = LN_ROWCLICK;
+        event.GetNotify().row = row;
+        event.GetNotify().itemData = pane.GetList()->GetRowData(row);
+        event.SetEventObject(pane.GetList());
+        pane.GetEventHandler()->ProcessEvent(event);
+    }
+
+    PaneFamily f;
+    PaneSettings settings;
+    PaneFrame window;
+};
+
+TEST_F(PersonPanesTest, PersonListShowsTheKnownPersonsAndAClickSelectsThePerson) {
+    ShowColumns(f.session.GetOptions(), {1, 2, 3, 5});
+    auto* pane = new CPersonView(window.frame, f.session);
+    window.frame->Show();
+    pane->UpdateDocument(true);
+    CPersonListCtrl& list = *pane->GetList();
+    ASSERT_EQ(list.GetColumnCount(), 4);
+    EXPECT_TRUE(list.HasFlag(wxLC_VIRTUAL));
+    EXPECT_EQ(list.GetItemCount(), 7); // neither the placeholder nor the deleted person
+    // The main person is the current one: its row is selected and it is the selected person.
+    EXPECT_EQ(pane->GetSelectedRowPerson(), f.otto);
+    EXPECT_EQ(f.session.m_pSelectedPerson, f.otto);
+    const long annaRow = pane->GetModel().RowOfId(f.anna->m_nID);
+    EXPECT_EQ(list.GetItemText(annaRow, 1), "Tal");
+    EXPECT_EQ(list.GetItemText(annaRow, 2), "Anna");
+    EXPECT_EQ(list.GetItemText(annaRow, 3), "1852");
+
+    HintLog log(f.session);
+    SendClick(*pane, static_cast<int>(annaRow));
+    EXPECT_EQ(f.session.m_pSelectedPerson, f.anna);
+    ASSERT_EQ(log.hints.size(), 1u);
+    EXPECT_EQ(log.hints[0].kind, EFamilyChange::SelectedPerson);
+    EXPECT_EQ(log.hints[0].person, f.anna);
+    // The frame selects a person: the pane follows, and so does the document.
+    pane->SelectPerson(f.eva, true);
+    EXPECT_EQ(pane->GetSelectedRowPerson(), f.eva);
+    EXPECT_EQ(f.session.m_pSelectedPerson, f.eva);
+}
+
+TEST_F(PersonPanesTest, SortedBySurnameThenByBirthDescendingAsTheHeaderSays) {
+    ShowColumns(f.session.GetOptions(), {1, 2, 3, 5});
+    auto* pane = new CPersonView(window.frame, f.session);
+    window.frame->Show();
+    pane->UpdateDocument(true);
+    CPersonListCtrl& list = *pane->GetList();
+    // A click on the surname header, then a Shift-click twice on the birth date header.
+    list.Sort(1, true, false);
+    list.Sort(3, true, true);
+    list.Sort(3, false, true);
+    pane->SortRows();
+    const auto sort = pane->GetModel().GetSort();
+    ASSERT_EQ(sort.size(), 2u);
+    EXPECT_EQ(sort[1], (CPaneModel::ColumnSort{3, false}));
+    EXPECT_EQ(ListColumn(list, 1),
+              (std::vector<std::wstring>{L"Berg", L"Berg", L"Berg", L"Berg", L"Roth", L"Tal", L"Ufer"}));
+    EXPECT_EQ(ListColumn(list, 3),
+              (std::vector<std::wstring>{L"1878", L"1875", L"12.03.1850", L"1820", L"", L"1852", L""}));
+    // The selected person keeps its selection through the sort.
+    EXPECT_EQ(pane->GetSelectedRowPerson(), f.otto);
+}
+
+TEST_F(PersonPanesTest, IndividualsPaneListsTheWitnessRecordsWithoutDeathDates) {
+    ShowColumns(f.session.GetOptions(), {2, 3, 6});
+    auto* pane = new CPersonSingleView(window.frame, f.session);
+    window.frame->Show();
+    pane->UpdateDocument(true);
+    CPersonListCtrl& list = *pane->GetList();
+    EXPECT_EQ(list.GetColumnCount(), 2); // no death date column here
+    EXPECT_EQ(list.GetItemCount(), 2);   // the last record of Max Weber and Lisa Kern
+    EXPECT_TRUE(pane->SelectObject(f.kern));
+    EXPECT_EQ(pane->GetSelectedRecord(), f.kern);
+    EXPECT_FALSE(pane->SelectObject(f.taken));
+    // Selecting a record there leaves the document's selected person alone.
+    CPerson* selected = f.session.m_pSelectedPerson;
+    pane->SelectPerson(f.anna, true);
+    EXPECT_EQ(f.session.m_pSelectedPerson, selected);
+}
+
+TEST_F(PersonPanesTest, FindDialogSearchesThePaneKeepsItsHistoryAndOutlivesThePane) {
+    ShowColumns(f.session.GetOptions(), {1, 2, 3});
+    auto* pane = new CPersonView(window.frame, f.session);
+    window.frame->Show();
+    pane->UpdateDocument(true);
+    pane->GetSearchEdit()->ChangeValue("berg");
+    pane->OnSearch();
+    CResFindTextDlg* dialog = pane->GetFindDialog();
+    ASSERT_NE(dialog, nullptr);
+    // The text is searched at once: the first Berg row from the top is selected.
+    const int first = pane->GetModel().GetFoundRow();
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(pane->GetList()->GetItemText(first, 1), "Berg");
+    EXPECT_TRUE(dialog->GetExtendedButton()->IsShown());
+    dialog->OnOK();
+    EXPECT_GT(pane->GetModel().GetFoundRow(), first);
+    dialog->SetFindText("Tal");
+    dialog->OnOK();
+    EXPECT_EQ(pane->GetSelectedRowPerson(), f.anna);
+    EXPECT_EQ(dialog->GetFindCombo()->GetString(0), "Tal");
+    EXPECT_EQ(dialog->GetFindCombo()->GetString(1), "berg");
+
+    // Closing writes the options and the history into the settings.
+    dialog->GetMatchCaseBox()->SetValue(true);
+    dialog->OnCancel();
+    RunEventsFor(50);
+    EXPECT_EQ(pane->GetFindDialog(), nullptr);
+    XMLNode* find = settings.Element(L"Find");
+    ASSERT_NE(find, nullptr);
+    EXPECT_EQ(find->GetAttribute(L"MatchCase", L""), L"1");
+    XMLNode* history = settings.Element(L"Find_MRU");
+    ASSERT_NE(history, nullptr);
+    EXPECT_EQ(history->GetAttribute(L"MRU_1", L""), L"Tal");
+    EXPECT_EQ(history->GetAttribute(L"MRU_2", L""), L"berg");
+
+    // The next dialog starts with them; the pane goes while it is open and the dialog closes
+    // without asking it again.
+    pane->OnSearch();
+    dialog = pane->GetFindDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->GetMatchCaseBox()->GetValue());
+    EXPECT_EQ(dialog->GetFindCombo()->GetCount(), 2u);
+    wxWeakRef<CResFindTextDlg> alive(dialog);
+    pane->Destroy();
+    RunEventsFor(50);
+    EXPECT_FALSE(alive);
+}
+
+} // namespace

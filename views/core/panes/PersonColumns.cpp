@@ -1,0 +1,188 @@
+#include "views/core/panes/PersonColumns.h"
+
+#include "app/settings/CTriboraOptions.h"
+#include "model/checks/CFamilyLookup.h"
+#include "model/checks/DateOrder.h"
+#include "model/events/CEventType.h"
+#include "model/family/CFamily.h"
+#include "platform/text/Collation.h"
+
+#include <cstdio>
+
+namespace {
+
+std::wstring Lowered(std::wstring text) {
+    MakeLowerAll(text);
+    return text;
+}
+
+} // namespace
+
+std::vector<PaneColumn> VisibleColumns(const CTriboraOptions& options, bool withDeathDate) {
+    std::vector<PaneColumn> columns;
+    auto allowed = [&](const CColumnInfo& info) { return withDeathDate || info.m_nKind != COLUMN_DEATH; };
+    for (int i = 0; i < options.GetColumnCount(); ++i) {
+        const CColumnInfo& info = options.m_arrColumns[static_cast<std::size_t>(i)];
+        if (info.m_bVisible && allowed(info))
+            columns.push_back(PaneColumn{i, info.m_nKind, info.m_strCaption});
+    }
+    for (int i = 0; columns.empty() && i < options.GetColumnCount(); ++i) {
+        const CColumnInfo& info = options.m_arrColumns[static_cast<std::size_t>(i)];
+        if (allowed(info))
+            columns.push_back(PaneColumn{i, info.m_nKind, info.m_strCaption});
+    }
+    return columns;
+}
+
+int InitialColumnWidth(int kind, int listWidth) {
+    if (kind == COLUMN_SURNAME || kind == COLUMN_GIVEN_NAMES)
+        return (listWidth - listWidth / 4) / 2;
+    return listWidth / 4;
+}
+
+std::vector<int> RescaleColumnWidths(const std::vector<int>& widths, int oldWidth, int newWidth) {
+    if (oldWidth <= 0)
+        return widths;
+    std::vector<int> scaled;
+    scaled.reserve(widths.size());
+    for (int width : widths)
+        scaled.push_back(static_cast<int>(static_cast<double>(width) / oldWidth * newWidth));
+    return scaled;
+}
+
+int CompareRowKeys(const RowSortKey& a, const RowSortKey& b, int kind) {
+    if (const int order = CompareRowKeysFirst(a, b, kind))
+        return order;
+    return CompareByAlphabet(a.tie.c_str(), b.tie.c_str());
+}
+
+int CompareRowKeysFirst(const RowSortKey& a, const RowSortKey& b, int kind) {
+    switch (kind) {
+    case COLUMN_BIRTH:
+    case COLUMN_DEATH:
+        return a.date < b.date ? -1 : (b.date < a.date ? 1 : 0);
+    case COLUMN_NUMBER:
+        return a.number < b.number ? -1 : (b.number < a.number ? 1 : 0);
+    default:
+        return CompareByAlphabet(a.text.c_str(), b.text.c_str());
+    }
+}
+
+CPersonColumns::CPersonColumns(CFamily* family, bool nameParts) : m_bNameParts(nameParts) {
+    if (family)
+        m_lookup = std::make_unique<CFamilyLookup>(FamilyRecords{family, &family->m_Events, &family->m_Dates,
+                                                                 &family->m_Addresses, &family->m_Witnesses});
+}
+
+CPersonColumns::~CPersonColumns() = default;
+
+const CDate* CPersonColumns::LifeDate(const CPerson& person, int eventType) const {
+    const CEventF* event = m_lookup ? m_lookup->FindPersonEvent(eventType, person.m_nID) : nullptr;
+    return event ? m_lookup->LiveDate(event->date1_id) : nullptr;
+}
+
+std::wstring CPersonColumns::CellText(const CPerson& person, int kind) const {
+    const CPersonNames* name = const_cast<CPerson&>(person).GetActualName();
+    switch (kind) {
+    case COLUMN_NUMBER:
+        return person.GetNumberText();
+    case COLUMN_SOSA:
+        return person.GetSosaTextField();
+    case COLUMN_SURNAME:
+        return !name ? std::wstring() : m_bNameParts ? name->GetSurnamePart() : name->GetSurname();
+    case COLUMN_GIVEN_NAMES:
+        return !name ? std::wstring() : m_bNameParts ? name->GetGivenNamesPart() : name->GetGivenNames();
+    case COLUMN_ALIAS:
+        return name ? name->GetAlias() : std::wstring();
+    case COLUMN_BIRTH:
+    case COLUMN_DEATH: {
+        const CEventF* event =
+            m_lookup ? m_lookup->FindPersonEvent(kind == COLUMN_BIRTH ? EVENT_TYPE_BIRTH : EVENT_TYPE_DEATH,
+                                                 person.m_nID)
+                     : nullptr;
+        return event ? event->GetDateText() : std::wstring();
+    }
+    default:
+        return std::wstring();
+    }
+}
+
+RowSortKey CPersonColumns::SortKey(const CPerson& person, int kind) const {
+    RowSortKey key;
+    switch (kind) {
+    case COLUMN_SOSA:
+        if (person.m_nSosaNumber >= 0) {
+            wchar_t number[32];
+            std::swprintf(number, 32, L"%10lld", static_cast<long long>(person.m_nSosaNumber));
+            key.text = number;
+        } else {
+            key.text = Lowered(person.GetSosaTextField());
+        }
+        break;
+    case COLUMN_SURNAME:
+    case COLUMN_GIVEN_NAMES:
+    case COLUMN_ALIAS:
+        // A person without an actual name has empty keys: it sorts before the named persons and
+        // equal to the other nameless ones, which keeps the order transitive.
+        if (const CPersonNames* name = const_cast<CPerson&>(person).GetActualName()) {
+            if (kind == COLUMN_ALIAS) {
+                key.text = Lowered(name->GetAlias());
+            } else {
+                const bool bySurname = kind == COLUMN_SURNAME;
+                key.text = Lowered(bySurname ? name->GetSurname() : name->GetGivenNames());
+                key.tie = Lowered(bySurname ? name->GetGivenNames() : name->GetSurname());
+            }
+        }
+        break;
+    case COLUMN_BIRTH:
+    case COLUMN_DEATH:
+        key.date =
+            MakeDateSortKey(LifeDate(person, kind == COLUMN_BIRTH ? EVENT_TYPE_BIRTH : EVENT_TYPE_DEATH));
+        break;
+    case COLUMN_NUMBER:
+        key.number = person.GetVisibleNumber();
+        break;
+    default:
+        break;
+    }
+    return key;
+}
+
+std::wstring WitnessCellText(const CWitness& witness, int kind) {
+    switch (kind) {
+    case COLUMN_NUMBER: {
+        wchar_t number[32];
+        std::swprintf(number, 32, L"%5i", witness.m_nID - 999);
+        return number;
+    }
+    case COLUMN_SOSA:
+        return witness.GetKindCode();
+    case COLUMN_SURNAME:
+        return witness.GetSurname();
+    case COLUMN_GIVEN_NAMES:
+        return witness.GetGivenNames();
+    case COLUMN_ALIAS:
+        return witness.GetAlias();
+    case COLUMN_BIRTH:
+        return witness.GetDateText();
+    default:
+        return std::wstring();
+    }
+}
+
+RowSortKey WitnessSortKey(const CWitness& witness, int kind, CFamily* family) {
+    RowSortKey key;
+    switch (kind) {
+    case COLUMN_BIRTH:
+        key.date =
+            MakeDateSortKey(family && witness.m_nDate1ID ? family->GetDateByID(witness.m_nDate1ID) : nullptr);
+        break;
+    case COLUMN_NUMBER:
+        key.number = witness.m_nID;
+        break;
+    default:
+        key.text = Lowered(WitnessCellText(witness, kind));
+        break;
+    }
+    return key;
+}

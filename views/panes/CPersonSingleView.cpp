@@ -1,0 +1,204 @@
+#include "views/panes/CPersonSingleView.h"
+
+#include <wx/menu.h>
+
+#include "app/session/CFamilySession.h"
+#include "app/session/IPersonCommands.h"
+#include "app/session/WitnessRecords.h"
+#include "model/checks/CheckTexts.h"
+#include "model/family/CFamily.h"
+#include "platform/core/Registry.h"
+#include "platform/core/UserInterface.h"
+#include "platform/loc/Localization.h"
+#include "platform/loc/MessageBoxes.h"
+#include "platform/ui/PictureResources.h"
+#include "views/core/panes/CIndividualPaneModel.h"
+#include "views/panes/CPersonListCtrl.h"
+
+namespace {
+
+enum : int {
+    ID_DELETE_SELECTED = 32776,
+    ID_EDIT_WITNESS = 32856,
+    ID_EDIT_WITNESS_2 = 32857,
+    ID_PERSON_DATA = 32929,
+    ID_DELETE = 32930,
+    ID_ADD_TO_FAMILY = 32933,
+    ID_NEW_INDIVIDUAL = 32935,
+};
+enum : int {
+    kPersonDataText = 1540,
+    kDeleteText = 1541,
+    kAddToFamilyText = 1560,
+    kAddNewPersonText = 1564,
+    kIndividualText = 1573,
+    kDeleteQuestion = 1084,
+};
+
+} // namespace
+
+CPersonSingleView::CPersonSingleView(wxWindow* parent, CFamilySession& session, wxWindowID id)
+    : CPersonViewBase(parent, id, session, PANE_INDIVIDUALS,
+                      std::make_unique<CIndividualPaneModel>(session)) {
+    for (int command : {static_cast<int>(ID_EDIT), static_cast<int>(ID_EDIT_WITNESS),
+                        static_cast<int>(ID_EDIT_WITNESS_2), static_cast<int>(ID_PERSON_DATA)})
+        Bind(
+            wxEVT_MENU, [this](wxCommandEvent&) { OnEdit(); }, command);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnNewIndividual(); }, ID_NEW_INDIVIDUAL);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnRemove(); }, ID_DELETE_SELECTED);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnRemove(); }, ID_DELETE);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnAddToFamily(); }, ID_ADD_TO_FAMILY);
+    // The pane's commands are enabled whenever they reach it.
+    for (int command : {static_cast<int>(ID_EDIT_WITNESS), static_cast<int>(ID_EDIT_WITNESS_2),
+                        static_cast<int>(ID_PERSON_DATA), static_cast<int>(ID_NEW_INDIVIDUAL),
+                        static_cast<int>(ID_DELETE_SELECTED), static_cast<int>(ID_DELETE),
+                        static_cast<int>(ID_ADD_TO_FAMILY)})
+        Bind(
+            wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, command);
+    Bind(
+        wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(HasKnownPersons()); }, ID_EDIT);
+    FillPersonView(true);
+}
+
+CIndividualPaneModel& CPersonSingleView::GetIndividualModel() const {
+    return static_cast<CIndividualPaneModel&>(*m_model);
+}
+
+void CPersonSingleView::FillPersonView(bool createColumns) {
+    if (createColumns) {
+        m_model->TakeColumns();
+        CreateColumns();
+    }
+    GetIndividualModel().Fill();
+    m_list->ShowRows();
+    ShowSortMarks();
+}
+
+void CPersonSingleView::SelectPerson(CPerson* /*person*/, bool /*show*/) {}
+
+bool CPersonSingleView::SelectRowById(int id) {
+    const int row = m_model->RowOfId(id);
+    if (row < 0)
+        return false;
+    m_list->SelectRow(row);
+    return true;
+}
+
+bool CPersonSingleView::SelectObject(CWitness* witness) {
+    return witness && SelectRowById(witness->m_nID);
+}
+
+void CPersonSingleView::UpdatePerson(CWitness* witness) {
+    if (!witness)
+        return;
+    const int row = m_model->RowOfId(witness->m_nID);
+    if (row >= 0)
+        m_list->RefreshItem(row);
+}
+
+CWitness* CPersonSingleView::GetSelectedRecord() const {
+    return GetIndividualModel().RowWitness(static_cast<int>(m_list->GetSelectedRow()));
+}
+
+void CPersonSingleView::OnListNotify(const LIST_NOTIFY& notify) {
+    const bool selectedAndFocused =
+        notify.row >= 0 && m_list->GetItemState(notify.row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED) ==
+                               (wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    switch (notify.code) {
+    case LN_ROWDBLCLK:
+        OnEdit();
+        break;
+    case LN_ROWKEY:
+        if (notify.key == WXK_RETURN && selectedAndFocused)
+            OnEdit();
+        break;
+    case LN_ROWDELETE:
+        if (selectedAndFocused)
+            OnRemove();
+        break;
+    default:
+        break;
+    }
+}
+
+void CPersonSingleView::OnEdit() {
+    CWitness* witness = GetSelectedRecord();
+    IWitnessDialog* dialog = TRegistry<IWitnessDialog>::Get();
+    if (!witness || !dialog)
+        return;
+    if (dialog->EditWitness(CIndividualPaneModel::DialogCaption(*witness), *witness)) {
+        ApplyWitnessEdit(m_session, *witness);
+        UpdatePerson(witness);
+    }
+    SelectObject(witness);
+    m_list->SetFocus();
+}
+
+void CPersonSingleView::OnNewIndividual() {
+    IWitnessDialog* dialog = TRegistry<IWitnessDialog>::Get();
+    if (!dialog || !m_session.GetFamily())
+        return;
+    auto record = std::make_unique<CWitness>(0);
+    if (!dialog->EditWitness(LoadLocalizedString(kIndividualText), *record))
+        return;
+    // The family keeps an equal record it already has: that record's row is shown.
+    CWitness* added = AddIndividual(m_session, std::move(record));
+    if (!added)
+        return;
+    GetIndividualModel().AddRow(added);
+    m_list->ShowRows();
+    SelectObject(added);
+    m_list->SetFocus();
+}
+
+void CPersonSingleView::OnRemove() {
+    CWitness* witness = GetSelectedRecord();
+    if (!witness || witness->m_nID <= 0)
+        return;
+    const std::wstring question =
+        FormatLocalized(kDeleteQuestion, {witness->GetGivenNames(), witness->GetSurname()});
+    if (ShowMessageBox(MB_YESNO | MB_ICONQUESTION, question) != IDYES)
+        return;
+    DeleteWitness(m_session, *witness);
+    UpdateDocument(false);
+    if (CWitness* first = GetIndividualModel().FirstIndividual())
+        SelectRowById(first->m_nID);
+    Refresh();
+    Update();
+}
+
+void CPersonSingleView::OnAddToFamily() {
+    CWitness* witness = GetSelectedRecord();
+    if (IPersonCommands* commands = TRegistry<IPersonCommands>::Get(); commands && witness) {
+        commands->AddWitnessAsPerson(witness);
+        m_session.SetModifiedFlag(true);
+    }
+}
+
+wxMenu* CPersonSingleView::CreateContextMenu() {
+    if (!m_session.GetFamily())
+        return nullptr;
+    auto* menu = new wxMenu;
+    if (!GetSelectedRecord()) {
+        menu->Append(ID_NEW_INDIVIDUAL, wxString(LoadLocalizedString(kAddNewPersonText)));
+        return menu;
+    }
+    menu->Append(ID_PERSON_DATA, wxString(LoadLocalizedString(kPersonDataText)));
+    menu->Append(ID_DELETE_SELECTED, wxString(LoadLocalizedString(kDeleteText)));
+    menu->AppendSeparator();
+    menu->Append(ID_ADD_TO_FAMILY, wxString(LoadLocalizedString(kAddToFamilyText)));
+    return menu;
+}
+
+wxString CPersonSingleView::GetRowPicture(long itemData) {
+    CFamily* family = m_session.GetFamily();
+    CWitness* witness = family ? family->m_Witnesses.GetByID(static_cast<int>(itemData), true) : nullptr;
+    if (!witness)
+        return wxString();
+    m_list->SetHeaderTipImage(IDB_PERSON_PLACEHOLDER, 0);
+    return wxString(CIndividualPaneModel::HoverText(*witness));
+}
