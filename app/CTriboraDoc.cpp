@@ -7,6 +7,7 @@
 #include "app/CDialogNewFamilyName.h"
 #include "app/CFamilyNew.h"
 #include "app/CommandIds.h"
+#include "app/session/PersonTexts.h"
 #include "gedcom/ui/GedcomExportDialog.h"
 #include "gedcom/ui/GedcomImportDialog.h"
 #include "gedcom/ui/GedcomLogDialog.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/CDlgMessageBig.h"
 #include "platform/ui/DialogHelpers.h"
 #include "platform/ui/FolderPicker.h"
+#include "reports/core/CSessionReportDocument.h"
 
 wxDEFINE_EVENT(EVT_OPEN_LAST_FAMILY, wxCommandEvent);
 wxDEFINE_EVENT(EVT_LOAD_GEDCOM_FILE, wxCommandEvent);
@@ -311,4 +313,21 @@ std::wstring CTriboraDoc::CReportDocument::GetFamilyFolder() const {
 
 std::wstring CTriboraDoc::CReportDocument::GetFamilyName() const {
     return m_document.GetSession().m_strFamilyName;
+}
+
+CPerson* CTriboraDoc::CReportDocument::GetMainPerson() {
+    return CSessionReportDocument(m_document.GetSession()).GetMainPerson();
+}
+
+CPerson* CTriboraDoc::CReportDocument::GetSelectedPerson() {
+    return CSessionReportDocument(m_document.GetSession()).GetSelectedPerson();
+}
+
+int CTriboraDoc::CReportDocument::GetGenerations() const {
+    return m_document.GetSession().m_nGenerations;
+}
+
+std::wstring CTriboraDoc::CReportDocument::GetPersonDisplayName(const CPerson* person, bool withNameParts,
+                                                                bool twoLines) {
+    return ::GetPersonDisplayName(person, withNameParts, twoLines);
 }

@@ -100,6 +100,10 @@ private:
         void SetTitle(const std::wstring& title) override;
         std::wstring GetFamilyFolder() const override;
         std::wstring GetFamilyName() const override;
+        CPerson* GetMainPerson() override;
+        CPerson* GetSelectedPerson() override;
+        int GetGenerations() const override;
+        std::wstring GetPersonDisplayName(const CPerson* person, bool withNameParts, bool twoLines) override;
 
     private:
         CTriboraDoc& m_document;

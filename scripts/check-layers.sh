@@ -47,6 +47,7 @@ gedcom/import      55
 gedcom/run         56
 app/settings       60
 app/session        70
+app/commands       71
 views/core         80
 reports/core       80
 dialogs/core       81
@@ -72,7 +73,7 @@ EXCEPTIONS='
 # Folders whose code never includes wxWidgets (their tests run headless).
 WX_FREE='resources platform/core platform/text platform/db platform/files platform/system platform/xml
 platform/loc platform/graphics platform/image model gedcom/format gedcom/model gedcom/log gedcom/engine gedcom/reader
-gedcom/validator gedcom/writer gedcom/export gedcom/import gedcom/run app/settings app/session views/core
+gedcom/validator gedcom/writer gedcom/export gedcom/import gedcom/run app/settings app/session app/commands views/core
 reports/core dialogs/core charts/core editor/core'
 
 sources=$(git ls-files -- '*.h' '*.hpp' '*.cpp' | grep -Ev '^(tests|bench|build[^/]*)/' || true)
