@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/listctrl.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+
+#include "dialogs/attachments/CDialogNotes.h"
+#include "dialogs/attachments/CDialogSource.h"
+#include "model/attachments/CNote.h"
+#include "model/attachments/CSource.h"
+#include "model/family/COpenFamily.h"
+#include "platform/loc/Localization.h"
+#include "platform/ui/CRichEditViewDescription.h"
+#include "tests/support/RecordingUserInterface.h"
+
+namespace {
+
+// Runs the dialog modally; action runs once it is open. A dialog still open after ten seconds
+// ends with -1.
+int RunDialog(wxDialog& dialog, std::function<void()> action) {
+    wxTimer guard;
+    guard.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (dialog.IsModal())
+            dialog.EndModal(-1);
+    });
+    guard.StartOnce(10000);
+    dialog.CallAfter([action]() { action(); });
+    const int result = dialog.ShowModal();
+    guard.Stop();
+    return result;
+}
+
+void Press(wxDialog& dialog, int id) {
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(dialog.FindWindow(id));
+    dialog.FindWindow(id)->GetEventHandler()->ProcessEvent(click);
+}
+
+class AttachmentDialogsTest : public ::testing::Test {
+protected:
+    CNote* Note(const wchar_t* text) {
+        auto* note = new CNote(1);
+        note->SetText(text);
+        note->SetObject(OBJECT_PERSON, 1500);
+        note->m_nState = STATE_UNCHANGED;
+        family.m_Notes.Add(note);
+        return note;
+    }
+    CSource* Source(const wchar_t* title) {
+        auto* source = new CSource(1);
+        source->SetTitle(title);
+        source->SetObject(OBJECT_PERSON, 1500);
+        source->m_nState = STATE_UNCHANGED;
+        family.m_Sources.Add(source);
+        return source;
+    }
+
+    RecordingUserInterface ui;
+    COpenFamily open;
+    CFamily& family = *open.CreateFamily();
+};
+
+TEST_F(AttachmentDialogsTest, NotesDialogWritesTheTextAndSubmitterOnOk) {
+    CNote* note = Note(L"Born in the old mill.");
+    AttachmentArray list{note};
+    CDialogNotes dialog(nullptr);
+    dialog.SetData(L"Notes for the person", L"Victoria Hanover", L"", OBJECT_PERSON, 1500, &list);
+    EXPECT_EQ(dialog.GetTextView()->GetValue(), "Born in the old mill.");
+    EXPECT_EQ(dialog.GetTitle(), "Notes for the person");
+    const int result = RunDialog(dialog, [&]() {
+        dialog.GetTextView()->SetPlainText("Born in the new mill.");
+        dialog.GetSubmitterField()->SetValue("Anna Berg");
+        Press(dialog, wxID_OK);
+    });
+    EXPECT_EQ(result, wxID_OK);
+    EXPECT_TRUE(dialog.NotesChanged());
+    EXPECT_STREQ(note->GetText(), L"Born in the new mill.");
+    EXPECT_EQ(note->m_nState, STATE_CHANGED);
+    ASSERT_NE(family.GetSubmitterByID(note->m_nSubmitterID), nullptr);
+    EXPECT_STREQ(family.GetSubmitterByID(note->m_nSubmitterID)->GetName(), L"Anna Berg");
+}
+
+TEST_F(AttachmentDialogsTest, NotesDialogCancelWritesNothing) {
+    AttachmentArray list;
+    CDialogNotes dialog(nullptr);
+    dialog.SetData(L"Notes", L"", L"", OBJECT_PERSON, 1500, &list);
+    const int result = RunDialog(dialog, [&]() {
+        dialog.GetTextView()->SetPlainText("typed");
+        dialog.EndModal(wxID_CANCEL);
+    });
+    EXPECT_EQ(result, wxID_CANCEL);
+    EXPECT_TRUE(list.empty());
+}
+
+TEST_F(AttachmentDialogsTest, SourceDialogFollowsTheListAndStoresAPendingEntryOnOk) {
+    CSource* first = Source(L"Church book");
+    CSource* second = Source(L"Census 1901");
+    AttachmentArray list{first, second};
+    CDialogSource dialog(nullptr);
+    dialog.SetData(L"Sources for the person", L"Victoria Hanover", L"", OBJECT_PERSON, 1500, &list);
+    ASSERT_EQ(dialog.GetList()->GetItemCount(), 2);
+    EXPECT_EQ(dialog.GetList()->GetItemText(1, 1), "Census 1901");
+    EXPECT_EQ(dialog.GetTitleField()->GetValue(), "Church book");
+    EXPECT_FALSE(dialog.GetButton(CDialogSource::IDC_MEDIA)->IsEnabled()); // no media dialog given
+
+    dialog.OnRowClicked(1);
+    EXPECT_EQ(dialog.GetTitleField()->GetValue(), "Census 1901");
+    // Only the publisher is typed: OK asks and stores it.
+    dialog.GetField(CDialogSource::IDC_PUBLISHER)->SetValue("Registry office");
+    EXPECT_EQ(dialog.GetData().m_bSaveSource, 0);
+    ui.Answer(IDYES);
+    const int result = RunDialog(dialog, [&]() { Press(dialog, wxID_OK); });
+    EXPECT_EQ(result, wxID_OK);
+    EXPECT_EQ(second->GetPublisher(), L"Registry office");
+    EXPECT_EQ(second->m_nState, STATE_CHANGED);
+    EXPECT_EQ(first->m_nState, STATE_UNCHANGED);
+    EXPECT_TRUE(dialog.Changed());
+}
+
+TEST_F(AttachmentDialogsTest, SourceDialogAddsAndDeletesRows) {
+    AttachmentArray list;
+    CDialogSource dialog(nullptr);
+    dialog.SetData(L"Sources", L"", L"", OBJECT_PERSON, 1500, &list);
+    EXPECT_FALSE(dialog.GetButton(CDialogSource::IDC_NOTES)->IsEnabled());
+    dialog.GetTitleField()->SetValue("Parish register");
+    dialog.OnAdd();
+    ASSERT_EQ(dialog.GetList()->GetItemCount(), 1);
+    EXPECT_EQ(dialog.GetList()->GetItemText(0, 0), "1");
+    EXPECT_TRUE(dialog.GetButton(CDialogSource::IDC_NOTES)->IsEnabled());
+    EXPECT_EQ(dialog.GetButton(CDialogSource::IDC_NOTES)->GetLabel(), wxString(LoadLocalizedString(1127)));
+    ui.Answer(IDYES);
+    dialog.OnListKey(WXK_DELETE);
+    EXPECT_EQ(dialog.GetList()->GetItemCount(), 0);
+    EXPECT_TRUE(list.empty()); // a source added and deleted again is gone
+    EXPECT_EQ(dialog.GetTitleField()->GetValue(), "");
+}
+
+} // namespace

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <wx/textctrl.h>
+
+#include "dialogs/attachments/CDialogNotes.h"
+#include "dialogs/attachments/CDialogSource.h"
+#include "model/attachments/CNote.h"
+#include "model/attachments/CSource.h"
+#include "model/family/COpenFamily.h"
+#include "platform/loc/CLocalization.h"
+#include "tests/platform/ui/ScreenshotSupport.h"
+
+// Run by docs/screenshots/make-screenshots.sh; skipped in the ordinary test run.
+namespace {
+
+class EnglishTexts {
+public:
+    EnglishTexts() { EXPECT_TRUE(GetLocalization().LoadLocalization()); }
+    ~EnglishTexts() { GetLocalization().FreeLocalization(); }
+};
+
+TEST(DISABLED_Screenshots, NotesDialog) {
+    EnglishTexts english;
+    COpenFamily open;
+    CFamily& family = *open.CreateFamily();
+    int created = 0;
+    CSubmitter* submitter = family.FindOrAddSubmitter(L"Anna Berg", 1, created);
+    auto* note = new CNote(1);
+    note->SetText(L"Queen of the United Kingdom from 1837.\nCrowned at Westminster Abbey on 28 June 1838.");
+    note->SetObject(OBJECT_PERSON, 1500);
+    note->m_nSubmitterID = submitter->m_nID;
+    family.m_Notes.Add(note);
+    AttachmentArray list{note};
+    CDialogNotes dialog(nullptr);
+    dialog.SetData(L"Notes for the person", L"Victoria Hanover", L"24 May 1819 - 22 Jan 1901", OBJECT_PERSON,
+                   1500, &list);
+    dialog.Move(40, 40);
+    dialog.Show();
+    EXPECT_TRUE(SaveWindowPicture(&dialog, "notes-dialog"));
+    dialog.Hide();
+}
+
+TEST(DISABLED_Screenshots, SourceDialog) {
+    EnglishTexts english;
+    COpenFamily open;
+    CFamily& family = *open.CreateFamily();
+    AttachmentArray list;
+    for (const wchar_t* title : {L"Parish register of St. James", L"Census 1881", L"Court record"}) {
+        auto* source = new CSource(1);
+        source->SetTitle(title);
+        source->SetAuthor(L"Registrar General");
+        source->SetPublisher(L"General Register Office");
+        source->SetText(L"Entry 114: Alexandrina Victoria, daughter of Edward and Victoire.");
+        source->SetObject(OBJECT_PERSON, 1500);
+        family.m_Sources.Add(source);
+        list.push_back(source);
+    }
+    CDialogSource dialog(nullptr);
+    dialog.SetData(L"Sources for the person", L"Victoria Hanover", L"24 May 1819 - 22 Jan 1901",
+                   OBJECT_PERSON, 1500, &list);
+    dialog.Move(40, 40);
+    dialog.Show();
+    EXPECT_TRUE(SaveWindowPicture(&dialog, "source-dialog"));
+    dialog.Hide();
+}
+
+} // namespace
