@@ -127,6 +127,7 @@ CSource* CSourceDialogData::StoreSource(CSource* source) {
         m_pSources->push_back(source);
         source->SetState(STATE_NEW);
         source->SetObject(m_nObjectType, m_nObjectID);
+        m_created.insert(source->m_nID);
     }
     const bool isNew = source->m_nState == STATE_NEW;
     source->SetAgency(m_strAgency);
@@ -197,7 +198,7 @@ bool CSourceDialogData::DeleteSource(int row) {
         return false;
     if (ShowMessageBox(MB_YESNO, Format(1389, row + 1)) != IDYES)
         return false;
-    if (source->m_nState == STATE_NEW) {
+    if (m_created.count(source->m_nID)) {
         // Its notes and media are in the family already (their dialogs hand them over at once);
         // they go with it.
         if (m_pFamily)

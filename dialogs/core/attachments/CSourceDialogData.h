@@ -8,6 +8,7 @@
 #include "dialogs/core/attachments/AttachmentDialogRun.h"
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class CEventF;
@@ -118,6 +119,8 @@ private:
     CSource* StoreSource(CSource* source);
 
     CFamily* m_pFamily;
+    // The records this dialog made: deleting one destroys it with what is attached to it.
+    std::unordered_set<int> m_created;
     CEventF* m_pEvent = nullptr;
     int m_nEventObjectType = 0;
     std::vector<CSource*> m_rows;

@@ -128,6 +128,7 @@ TEST_F(SourceDialogTest, DeletingANewSourceTakesItsNotesAndMediaAlong) {
     CSource* stored = Source(L"Stored");
     OpenOn({stored});
     Type(CSourceDialogData::FIELD_TITLE, data.m_strTitle, L"New one");
+    data.m_strText = L"with a text, so that it is no longer in the state new";
     data.m_nCurrent = -1;
     ASSERT_TRUE(data.Add());
     auto* added = static_cast<CSource*>(list.back());
@@ -153,16 +154,18 @@ TEST_F(SourceDialogTest, DeletingANewSourceTakesItsNotesAndMediaAlong) {
 
     ui.Answer(IDYES);
     ASSERT_TRUE(data.DeleteSource(1));
-    EXPECT_EQ(list.size(), 1u);
+    EXPECT_EQ(list.size(), 1u); // destroyed, not only marked
     EXPECT_EQ(CountAttachments(family, EAttachmentKind::Notes, OBJECT_SOURCE, addedID), 0);
     EXPECT_EQ(CountAttachments(family, EAttachmentKind::Media, OBJECT_SOURCE, addedID), 0);
     EXPECT_EQ(CountAttachments(family, EAttachmentKind::Notes, OBJECT_MEDIA, medium->m_nID), 0);
     EXPECT_EQ(data.m_nCurrent, 0); // the row before it
 
-    // A stored source stays in the list, marked deleted; No leaves it.
+    // A stored source stays in the list, marked deleted, also when it is new to the collection:
+    // the collection still holds it. No leaves it.
+    stored->m_nState = STATE_NEW;
     ui.Answer(IDNO);
     EXPECT_FALSE(data.DeleteSelected());
-    EXPECT_EQ(stored->m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(stored->m_nState, STATE_NEW);
     EXPECT_EQ(data.m_bChanged, 1);
     ui.Answer(IDYES);
     EXPECT_TRUE(data.DeleteSelected());
