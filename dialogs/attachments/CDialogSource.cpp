@@ -1,6 +1,7 @@
 #include "dialogs/attachments/CDialogSource.h"
 
 #include "dialogs/attachments/CAttachmentHeader.h"
+#include "dialogs/attachments/CDialogMedias.h"
 #include "dialogs/attachments/CDialogNotes.h"
 #include "model/family/CurrentFamily.h"
 #include "platform/loc/Localization.h"
@@ -41,6 +42,9 @@ CDialogSource::CDialogSource(wxWindow* parent)
       m_data(GetCurrentFamily()) {
     m_data.m_strCaption = LoadLocalizedString(1386);
     SetBackgroundColour(AttachmentDialogColour());
+    m_mediaRunner = [this](const AttachmentDialogRequest& request, bool& changed) {
+        return RunMediaDialog(this, request, changed);
+    };
 }
 
 void CDialogSource::SetData(const std::wstring& caption, const std::wstring& name, const std::wstring& object,

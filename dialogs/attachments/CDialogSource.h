@@ -40,7 +40,8 @@ public:
     void SetEvent(CEventF* event, int objectType) { m_data.SetEvent(event, objectType); }
     void SetData(const std::wstring& caption, const std::wstring& name, const std::wstring& object,
                  int objectType, int objectID, AttachmentArray* sources);
-    // How the media of a source are edited; without one the Media button stays disabled.
+    // How the media of a source are edited (the media dialog unless replaced); without one the
+    // Media button stays disabled.
     void SetMediaRunner(AttachmentDialogRunner runner) { m_mediaRunner = std::move(runner); }
 
     CSourceDialogData& GetData() { return m_data; }

@@ -8,14 +8,20 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
+#include "dialogs/attachments/CDialogMedias.h"
 #include "dialogs/attachments/CDialogNotes.h"
 #include "dialogs/attachments/CDialogSource.h"
+#include "dialogs/media/CScrollViewImages.h"
+#include "model/attachments/CMedia.h"
 #include "model/attachments/CNote.h"
 #include "model/attachments/CSource.h"
 #include "model/family/COpenFamily.h"
+#include "platform/core/Utf8.h"
 #include "platform/loc/Localization.h"
 #include "platform/ui/CRichEditViewDescription.h"
+#include "tests/dialogs/media/MediaFixtures.h"
 #include "tests/support/RecordingUserInterface.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -105,7 +111,8 @@ TEST_F(AttachmentDialogsTest, SourceDialogFollowsTheListAndStoresAPendingEntryOn
     ASSERT_EQ(dialog.GetList()->GetItemCount(), 2);
     EXPECT_EQ(dialog.GetList()->GetItemText(1, 1), "Census 1901");
     EXPECT_EQ(dialog.GetTitleField()->GetValue(), "Church book");
-    EXPECT_FALSE(dialog.GetButton(CDialogSource::IDC_MEDIA)->IsEnabled()); // no media dialog given
+    EXPECT_TRUE(dialog.GetButton(CDialogSource::IDC_MEDIA)->IsEnabled());
+    dialog.SetMediaRunner({});
 
     dialog.OnRowClicked(1);
     EXPECT_EQ(dialog.GetTitleField()->GetValue(), "Census 1901");
@@ -137,6 +144,56 @@ TEST_F(AttachmentDialogsTest, SourceDialogAddsAndDeletesRows) {
     EXPECT_EQ(dialog.GetList()->GetItemCount(), 0);
     EXPECT_TRUE(list.empty()); // a source added and deleted again is gone
     EXPECT_EQ(dialog.GetTitleField()->GetValue(), "");
+}
+
+TEST_F(AttachmentDialogsTest, MediaDialogShowsTheSelectedMediumAndAddsAChosenFile) {
+    ScratchFolder folder;
+    AttachmentArray list;
+    for (const char* name : {"mill.png", "garden.jpg"}) {
+        ASSERT_TRUE(WritePicture(folder / name, 120, 90, wxColour(150, 110, 80)));
+        auto* medium = new CMedia(1);
+        medium->SetLink(FromUtf8((folder / name).string()));
+        medium->SetFormat(L"pic");
+        medium->m_nKind = 1;
+        medium->SetTitle(FromUtf8(name));
+        medium->SetObject(OBJECT_PERSON, 1500);
+        medium->m_nState = STATE_UNCHANGED;
+        family.m_Multimedia.Add(medium);
+        list.push_back(medium);
+    }
+    ASSERT_TRUE(WritePicture(folder / "church.jpg", 90, 120, wxColour(60, 90, 150)));
+    CDialogMedias dialog(nullptr);
+    dialog.SetFileChooser([&](const std::wstring&) { return FromUtf8((folder / "church.jpg").string()); });
+    dialog.SetData(nullptr, L"Pictures", L"Victoria Hanover", L"", OBJECT_PERSON, 1500, &list, 1);
+    EXPECT_FALSE(dialog.GetKindList()->IsEnabled());
+    ASSERT_EQ(dialog.GetView()->GetCount(), 2);
+    EXPECT_EQ(dialog.GetField(CDialogMedias::IDC_TITLE)->GetValue(), "mill.png");
+    EXPECT_FALSE(dialog.GetButton(CDialogMedias::IDC_UPDATE)->IsEnabled());
+
+    dialog.GetView()->Select(1, false);
+    EXPECT_EQ(dialog.GetField(CDialogMedias::IDC_TITLE)->GetValue(), "garden.jpg");
+    EXPECT_EQ(dialog.GetData().m_nCurrent, 1);
+
+    dialog.OnBrowse();
+    EXPECT_TRUE(dialog.GetButton(CDialogMedias::IDC_ADD)->IsEnabled());
+    dialog.GetField(CDialogMedias::IDC_TITLE)->SetValue("The church");
+    dialog.OnAdd();
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(dialog.GetView()->GetCount(), 3);
+    EXPECT_EQ(dialog.GetView()->GetCurrent(), 2);
+    EXPECT_EQ(static_cast<CMedia*>(list[2])->GetTitle(), L"The church");
+    EXPECT_EQ(static_cast<CMedia*>(list[2])->GetFormat(), L"pic");
+    // The same file once more is refused.
+    dialog.GetField(CDialogMedias::IDC_TITLE)->SetValue("Again");
+    dialog.OnAdd();
+    EXPECT_EQ(list.size(), 3u);
+
+    // Cancel with a pending edit asks; No closes.
+    ui.Answer(IDNO);
+    const int result = RunDialog(dialog, [&]() { Press(dialog, wxID_CANCEL); });
+    EXPECT_EQ(result, wxID_CANCEL);
+    EXPECT_TRUE(dialog.Changed());
+    delete list[2];
 }
 
 } // namespace

@@ -2,13 +2,21 @@
 
 #include <wx/textctrl.h>
 
+#include "dialogs/attachments/CDialogMedias.h"
 #include "dialogs/attachments/CDialogNotes.h"
 #include "dialogs/attachments/CDialogSource.h"
+#include "dialogs/media/CScrollViewImages.h"
+#include "model/attachments/CMedia.h"
 #include "model/attachments/CNote.h"
 #include "model/attachments/CSource.h"
+#include "model/attachments/MediaKinds.h"
 #include "model/family/COpenFamily.h"
+#include "platform/core/Utf8.h"
+#include "platform/image/CThumbnailCache.h"
 #include "platform/loc/CLocalization.h"
+#include "tests/dialogs/media/MediaFixtures.h"
 #include "tests/platform/ui/ScreenshotSupport.h"
+#include "tests/support/ScratchFolder.h"
 
 // Run by docs/screenshots/make-screenshots.sh; skipped in the ordinary test run.
 namespace {
@@ -61,6 +69,44 @@ TEST(DISABLED_Screenshots, SourceDialog) {
     dialog.Move(40, 40);
     dialog.Show();
     EXPECT_TRUE(SaveWindowPicture(&dialog, "source-dialog"));
+    dialog.Hide();
+}
+
+TEST(DISABLED_Screenshots, MediaDialog) {
+    EnglishTexts english;
+    COpenFamily open;
+    CFamily& family = *open.CreateFamily();
+    // A few pictures copied into a scratch album.
+    ScratchFolder album;
+    AttachmentArray list;
+    const struct {
+        const char* name;
+        int width, height;
+        wxColour colour;
+        const wchar_t* title;
+    } pictures[] = {{"coronation.jpg", 600, 800, wxColour(150, 110, 80), L"Coronation portrait"},
+                    {"balmoral.png", 800, 600, wxColour(70, 120, 90), L"Balmoral"},
+                    {"osborne.jpg", 800, 500, wxColour(60, 90, 150), L"Osborne House"}};
+    for (const auto& picture : pictures) {
+        ASSERT_TRUE(WritePicture(album / picture.name, picture.width, picture.height, picture.colour));
+        auto* medium = new CMedia(1);
+        medium->SetLink(FromUtf8((album / picture.name).string()));
+        medium->SetFormat(L"pic");
+        medium->m_nKind = 1;
+        medium->SetTitle(picture.title);
+        medium->SetPlaceText(L"London");
+        medium->SetObject(OBJECT_PERSON, 1500);
+        family.m_Multimedia.Add(medium);
+        list.push_back(medium);
+    }
+    CDialogMedias dialog(nullptr);
+    dialog.SetData(nullptr, L"Pictures", L"Victoria Hanover", L"24 May 1819 - 22 Jan 1901", OBJECT_PERSON,
+                   1500, &list, MEDIA_KIND_ANY);
+    dialog.Move(40, 40);
+    dialog.Show();
+    CThumbnailCache::Shared().WaitUntilIdle();
+    dialog.GetView()->Refresh();
+    EXPECT_TRUE(SaveWindowPicture(&dialog, "media-dialog"));
     dialog.Hide();
 }
 
