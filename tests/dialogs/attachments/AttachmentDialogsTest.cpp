@@ -11,10 +11,12 @@
 #include "dialogs/attachments/CDialogMedias.h"
 #include "dialogs/attachments/CDialogNotes.h"
 #include "dialogs/attachments/CDialogSource.h"
+#include "dialogs/attachments/CDialogWitness.h"
 #include "dialogs/media/CScrollViewImages.h"
 #include "model/attachments/CMedia.h"
 #include "model/attachments/CNote.h"
 #include "model/attachments/CSource.h"
+#include "model/attachments/CWitness.h"
 #include "model/family/COpenFamily.h"
 #include "platform/core/Utf8.h"
 #include "platform/loc/Localization.h"
@@ -22,6 +24,7 @@
 #include "tests/dialogs/media/MediaFixtures.h"
 #include "tests/support/RecordingUserInterface.h"
 #include "tests/support/ScratchFolder.h"
+#include <wx/radiobut.h>
 
 namespace {
 
@@ -194,6 +197,29 @@ TEST_F(AttachmentDialogsTest, MediaDialogShowsTheSelectedMediumAndAddsAChosenFil
     EXPECT_EQ(result, wxID_CANCEL);
     EXPECT_TRUE(dialog.Changed());
     delete list[2];
+}
+
+TEST_F(AttachmentDialogsTest, WitnessDialogStoresTypedNamesAndGenderOnOk) {
+    CWitness witness(1);
+    witness.SetSurname(L"Berg");
+    CDialogWitness dialog(nullptr);
+    dialog.SetData(L"Single person", &witness);
+    EXPECT_EQ(dialog.GetTitle(), "Single person");
+    EXPECT_EQ(dialog.GetField(CDialogWitness::IDC_SURNAME)->GetValue(), "Berg");
+    EXPECT_TRUE(dialog.GetGenderButton(2)->GetValue());
+    const int result = RunDialog(dialog, [&]() {
+        dialog.GetField(CDialogWitness::IDC_GIVEN_NAMES)->SetValue(" Anna ");
+        dialog.GetGenderButton(1)->SetValue(true);
+        wxCommandEvent click(wxEVT_RADIOBUTTON, CDialogWitness::IDC_MALE + 1);
+        click.SetEventObject(dialog.GetGenderButton(1));
+        dialog.GetGenderButton(1)->GetEventHandler()->ProcessEvent(click);
+        Press(dialog, wxID_OK);
+    });
+    EXPECT_EQ(result, wxID_OK);
+    EXPECT_TRUE(dialog.Changed());
+    EXPECT_EQ(witness.GetGivenNames(), L" Anna ");
+    EXPECT_EQ(witness.m_nGender, 2);
+    EXPECT_EQ(witness.m_nState, STATE_CHANGED);
 }
 
 } // namespace

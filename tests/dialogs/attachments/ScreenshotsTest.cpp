@@ -5,10 +5,12 @@
 #include "dialogs/attachments/CDialogMedias.h"
 #include "dialogs/attachments/CDialogNotes.h"
 #include "dialogs/attachments/CDialogSource.h"
+#include "dialogs/attachments/CDialogWitness.h"
 #include "dialogs/media/CScrollViewImages.h"
 #include "model/attachments/CMedia.h"
 #include "model/attachments/CNote.h"
 #include "model/attachments/CSource.h"
+#include "model/attachments/CWitness.h"
 #include "model/attachments/MediaKinds.h"
 #include "model/family/COpenFamily.h"
 #include "platform/core/Utf8.h"
@@ -107,6 +109,23 @@ TEST(DISABLED_Screenshots, MediaDialog) {
     CThumbnailCache::Shared().WaitUntilIdle();
     dialog.GetView()->Refresh();
     EXPECT_TRUE(SaveWindowPicture(&dialog, "media-dialog"));
+    dialog.Hide();
+}
+
+TEST(DISABLED_Screenshots, WitnessDialog) {
+    EnglishTexts english;
+    COpenFamily open;
+    CWitness witness(1);
+    witness.SetGivenNames(L"Louise");
+    witness.SetSurname(L"Lehzen");
+    witness.SetAlias(L"Baroness");
+    witness.SetPlaceText(L"Hanover");
+    witness.m_nGender = 2;
+    CDialogWitness dialog(nullptr);
+    dialog.SetData(L"", &witness);
+    dialog.Move(40, 40);
+    dialog.Show();
+    EXPECT_TRUE(SaveWindowPicture(&dialog, "witness-dialog"));
     dialog.Hide();
 }
 

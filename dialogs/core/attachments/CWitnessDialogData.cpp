@@ -1,0 +1,93 @@
+#include "dialogs/core/attachments/CWitnessDialogData.h"
+
+#include "model/attachments/CWitness.h"
+#include "model/dates/DateChecks.h"
+#include "model/family/CFamily.h"
+#include "platform/core/UserInterface.h"
+#include "platform/loc/Localization.h"
+#include "platform/loc/MessageBoxes.h"
+
+#include <algorithm>
+#include <cwctype>
+
+bool CWitnessDialogData::EqualNoCase(const std::wstring& a, const std::wstring& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) {
+               return std::towlower(x) == std::towlower(y);
+           });
+}
+
+void CWitnessDialogData::SetData(const std::wstring& caption, CWitness* witness) {
+    m_strCaption = caption.empty() ? LoadLocalizedString(1559) : caption;
+    m_pWitness = witness;
+}
+
+void CWitnessDialogData::Load() {
+    if (!m_pWitness)
+        return;
+    m_strFirstNames = m_pWitness->GetGivenNames();
+    m_strLastNames = m_pWitness->GetSurname();
+    m_strAlias = m_pWitness->GetAlias();
+    m_strDate = m_pWitness->GetDateText();
+    m_strResidence = m_pWitness->GetPlaceText();
+    m_strNotedBy = m_pWitness->GetSubmitterText();
+    m_nGender = GenderToComboIndex(m_pWitness->m_nGender);
+}
+
+bool CWitnessDialogData::OnDateChosen(const std::wstring& phrase) {
+    if (EqualNoCase(phrase, m_strDate))
+        return false;
+    m_strDate = phrase;
+    m_bChanged = 1;
+    return true;
+}
+
+bool CWitnessDialogData::Validate(bool show) {
+    m_nFocusField = FIELD_NONE;
+    if (m_strFirstNames.empty() && m_strLastNames.empty() && m_strAlias.empty()) {
+        if (show)
+            ShowMessageBoxById(MB_ICONEXCLAMATION, 1581);
+        m_nFocusField = FIELD_GIVEN_NAMES;
+        return false;
+    }
+    if (!m_strDate.empty() && !IsValidDatePhrase(m_strDate.c_str())) {
+        if (show)
+            ShowMessageBoxById(MB_ICONEXCLAMATION, 1582);
+        m_nFocusField = FIELD_DATE;
+        return false;
+    }
+    return true;
+}
+
+void CWitnessDialogData::Store() {
+    if (!m_pWitness)
+        return;
+    auto text = [](const std::wstring& value) { return value.empty() ? nullptr : value.c_str(); };
+    m_pWitness->SetGivenNames(text(m_strFirstNames));
+    m_pWitness->SetSurname(text(m_strLastNames));
+    m_pWitness->SetAlias(text(m_strAlias));
+    m_pWitness->SetDateText(text(m_strDate));
+    m_pWitness->SetSubmitterText(text(m_strNotedBy));
+    m_pWitness->SetPlaceText(text(m_strResidence));
+    m_pWitness->m_nGender = GenderFromComboIndex(m_nGender);
+    m_pWitness->SetState(STATE_CHANGED);
+}
+
+CWitnessDialogData::EClose CWitnessDialogData::OnOK() {
+    if (m_bChanged) {
+        if (!Validate(true))
+            return EClose::Stay;
+        Store();
+    }
+    return EClose::Ok;
+}
+
+CWitnessDialogData::EClose CWitnessDialogData::OnCancel() {
+    if (!m_bChanged)
+        return EClose::Cancel;
+    if (ShowMessageBoxById(MB_YESNO | MB_ICONQUESTION, 1525) != IDYES)
+        return EClose::Cancel;
+    if (!Validate(true))
+        return EClose::Stay;
+    Store();
+    return EClose::Ok;
+}
