@@ -1,13 +1,45 @@
 #include "dialogs/attachments/CAttachmentHeader.h"
 
+#include "platform/loc/Localization.h"
 #include "platform/ui/CStaticMY.h"
 #include "platform/ui/Pictures.h"
 
+#include <wx/button.h>
 #include <wx/dcclient.h>
+#include <wx/listctrl.h>
 #include <wx/sizer.h>
 
 wxColour AttachmentDialogColour() {
     return wxColour(0xF0, 0xF0, 0xF0);
+}
+
+wxString AttachmentText(int id) {
+    return wxString(LoadLocalizedString(id));
+}
+
+wxButton* AttachmentButton(wxWindow* parent, int id, int textId, int pictureId, int tipId) {
+    auto* button = new wxButton(parent, id, textId ? AttachmentText(textId) : wxString(), wxDefaultPosition,
+                                wxDefaultSize, textId ? 0 : wxBU_EXACTFIT);
+    const wxBitmap picture = LoadBitmapResource(pictureId, nullptr, nullptr);
+    if (picture.IsOk())
+        button->SetBitmap(picture);
+    else if (!textId)
+        button->SetLabel("...");
+    if (tipId)
+        button->SetToolTip(AttachmentText(tipId));
+    return button;
+}
+
+void SelectListRow(wxListCtrl* list, int row) {
+    for (long item = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); item != -1;
+         item = list->GetNextItem(item, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+        if (item != row)
+            list->SetItemState(item, 0, wxLIST_STATE_SELECTED);
+    if (row >= 0 && row < list->GetItemCount()) {
+        list->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                           wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+        list->EnsureVisible(row);
+    }
 }
 
 CAttachmentHeader::CAttachmentHeader(wxWindow* parent, int pictureId, const wxString& name,

@@ -5,6 +5,8 @@
 #include <wx/panel.h>
 
 class CStaticMY;
+class wxButton;
+class wxListCtrl;
 class wxSizerItem;
 
 class CAttachmentHeader : public wxPanel {
@@ -23,5 +25,13 @@ private:
     CStaticMY* m_pObject;
 };
 
-// The background colour of the attachment dialogs.
+// What the attachment dialogs share beside their head.
+// Their background colour.
 wxColour AttachmentDialogColour();
+// A localised text.
+wxString AttachmentText(int id);
+// A push button with a text (none: a narrow button), its picture when the program has one, and
+// a tool tip (0: none).
+wxButton* AttachmentButton(wxWindow* parent, int id, int textId, int pictureId, int tipId);
+// Makes row the only selected row of the list and scrolls it into view (-1: none selected).
+void SelectListRow(wxListCtrl* list, int row);

@@ -26,23 +26,6 @@
 
 namespace {
 
-wxString Text(int id) {
-    return wxString(LoadLocalizedString(id));
-}
-
-wxButton* PictureButton(wxWindow* parent, int id, int textId, int pictureId, int tipId) {
-    auto* button = new wxButton(parent, id, textId ? Text(textId) : wxString(), wxDefaultPosition,
-                                wxDefaultSize, textId ? 0 : wxBU_EXACTFIT);
-    const wxBitmap picture = LoadBitmapResource(pictureId, nullptr, nullptr);
-    if (picture.IsOk())
-        button->SetBitmap(picture);
-    else if (!textId)
-        button->SetLabel("...");
-    if (tipId)
-        button->SetToolTip(Text(tipId));
-    return button;
-}
-
 // The file chooser of the program: one existing file, starting in the album or at the link.
 std::wstring ChooseFile(wxWindow* parent, const std::wstring& link) {
     wxString folder;
@@ -56,7 +39,7 @@ std::wstring ChooseFile(wxWindow* parent, const std::wstring& link) {
         folder = linkFolder;
         name = link.substr(linkFolder.size());
     }
-    wxString filter = Text(1658);
+    wxString filter = AttachmentText(1658);
     filter.Replace("||", "");
     wxFileDialog dialog(parent, wxString(), folder, name, filter, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK)
@@ -67,7 +50,7 @@ std::wstring ChooseFile(wxWindow* parent, const std::wstring& link) {
 } // namespace
 
 CDialogMedias::CDialogMedias(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, Text(1398)), m_data(GetCurrentFamily()) {
+    : wxDialog(parent, wxID_ANY, AttachmentText(1398)), m_data(GetCurrentFamily()) {
     m_data.m_strCaption = LoadLocalizedString(1398);
     SetBackgroundColour(AttachmentDialogColour());
     m_chooser = [this](const std::wstring& link) { return ChooseFile(this, link); };
@@ -139,9 +122,9 @@ void CDialogMedias::Build() {
         ShowFields();
     });
 
-    m_pAdd = PictureButton(this, IDC_ADD, 1410, 197, 0);
-    m_pUpdate = PictureButton(this, IDC_UPDATE, 1411, 233, 0);
-    m_pDelete = PictureButton(this, IDC_DELETE, 1412, 198, 0);
+    m_pAdd = AttachmentButton(this, IDC_ADD, 1410, 197, 0);
+    m_pUpdate = AttachmentButton(this, IDC_UPDATE, 1411, 233, 0);
+    m_pDelete = AttachmentButton(this, IDC_DELETE, 1412, 198, 0);
     m_pAdd->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAdd(); });
     m_pUpdate->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnUpdate(); });
     m_pDelete->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDelete(); });
@@ -150,11 +133,11 @@ void CDialogMedias::Build() {
     wxWindow* box = group->GetStaticBox();
     m_pKind = new wxChoice(box, IDC_KIND);
     for (int entry = 0; entry < CMediaDialogData::KIND_COUNT; ++entry)
-        m_pKind->Append(Text(CMediaDialogData::KindTextId(entry)));
+        m_pKind->Append(AttachmentText(CMediaDialogData::KindTextId(entry)));
     m_pKind->Enable(m_data.IsKindListEnabled());
     m_pKind->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { Edited(); });
     m_pLink = new wxTextCtrl(box, IDC_LINK, wxString());
-    auto* browse = PictureButton(box, IDC_BROWSE, 0, 255, 0);
+    auto* browse = AttachmentButton(box, IDC_BROWSE, 0, 255, 0);
     browse->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnBrowse(); });
     m_pTitle = new wxTextCtrl(box, IDC_TITLE, wxString());
     m_pDate = new wxTextCtrl(box, IDC_DATE, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
@@ -162,18 +145,18 @@ void CDialogMedias::Build() {
         event.Skip();
         CallAfter([this]() { OnDateButton(); });
     });
-    auto* calendar = PictureButton(box, IDC_CALENDAR, 0, 196, 0);
-    calendar->SetToolTip(Text(1066));
+    auto* calendar = AttachmentButton(box, IDC_CALENDAR, 0, 196, 0);
+    calendar->SetToolTip(AttachmentText(1066));
     if (calendar->GetLabel().empty() || calendar->GetLabel() == "...")
-        calendar->SetLabel(Text(1122));
+        calendar->SetLabel(AttachmentText(1122));
     calendar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDateButton(); });
     m_pTime = new CMaskedEdit(box, IDC_TIME, wxString(), wxDefaultPosition, FromDIP(wxSize(70, -1)));
     m_pTime->EnableMask("dd:dd", "__:__", '0');
     m_pTime->SetValidChars("1234567890");
-    m_pTime->SetToolTip(Text(1673));
+    m_pTime->SetToolTip(AttachmentText(1673));
     m_pPlace = new wxTextCtrl(box, IDC_PLACE, wxString());
-    m_pPlace->SetToolTip(Text(1062));
-    m_pActual = new wxCheckBox(box, IDC_ACTUAL, Text(1454));
+    m_pPlace->SetToolTip(AttachmentText(1062));
+    m_pActual = new wxCheckBox(box, IDC_ACTUAL, AttachmentText(1454));
     for (wxTextCtrl* edit : {m_pLink, m_pTitle, m_pPlace})
         edit->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { Edited(); });
     m_pTime->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { Edited(); });
@@ -181,7 +164,7 @@ void CDialogMedias::Build() {
 
     auto* grid = new wxFlexGridSizer(3, FromDIP(6), gap);
     grid->AddGrowableCol(1, 1);
-    auto label = [&](int id) { return new wxStaticText(box, wxID_ANY, Text(id)); };
+    auto label = [&](int id) { return new wxStaticText(box, wxID_ANY, AttachmentText(id)); };
     grid->Add(label(1399), 0, wxALIGN_CENTER_VERTICAL);
     auto* fileRow = new wxBoxSizer(wxHORIZONTAL);
     fileRow->Add(m_pKind, 0, wxRIGHT, FromDIP(6));
@@ -205,12 +188,12 @@ void CDialogMedias::Build() {
     grid->Add(m_pActual, 0);
     group->Add(grid, 0, wxEXPAND | wxALL, FromDIP(6));
 
-    m_pSources = PictureButton(this, IDC_SOURCES, 1388, 236, 1069);
-    m_pNotes = PictureButton(this, IDC_NOTES, 1127, 181, 1068);
+    m_pSources = AttachmentButton(this, IDC_SOURCES, 1388, 236, 1069);
+    m_pNotes = AttachmentButton(this, IDC_NOTES, 1127, 181, 1068);
     m_pSources->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSources(); });
     m_pNotes->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnNotes(); });
-    auto* ok = new wxButton(this, wxID_OK, Text(900));
-    auto* cancel = new wxButton(this, wxID_CANCEL, Text(901));
+    auto* ok = new wxButton(this, wxID_OK, AttachmentText(900));
+    auto* cancel = new wxButton(this, wxID_CANCEL, AttachmentText(901));
     ok->SetDefault();
     ok->Bind(wxEVT_BUTTON, &CDialogMedias::OnOK, this);
     cancel->Bind(wxEVT_BUTTON, &CDialogMedias::OnCancel, this);

@@ -11,14 +11,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-namespace {
-wxString Text(int id) {
-    return wxString(LoadLocalizedString(id));
-}
-} // namespace
-
 CDialogNotes::CDialogNotes(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, Text(1390), wxDefaultPosition, wxDefaultSize,
+    : wxDialog(parent, wxID_ANY, AttachmentText(1390), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER) {
     m_data.m_strCaption = LoadLocalizedString(1390);
     SetBackgroundColour(AttachmentDialogColour());
@@ -35,18 +29,18 @@ void CDialogNotes::Build() {
     SetTitle(m_data.m_strCaption);
     m_pHeader = new CAttachmentHeader(this, 235, m_data.m_strName, m_data.m_strObject);
 
-    auto* textLabel = new wxStaticText(this, 1248, Text(1385));
+    auto* textLabel = new wxStaticText(this, 1248, AttachmentText(1385));
     m_pText = new CRichEditViewDescription(this, IDC_TEXT, wxString(), wxDefaultPosition,
                                            FromDIP(wxSize(420, 220)));
     m_pText->SetPlainText(m_data.m_strText);
-    m_pText->SetToolTip(Text(1669));
+    m_pText->SetToolTip(AttachmentText(1669));
 
-    auto* submitterLabel = new wxStaticText(this, 1250, Text(1409));
+    auto* submitterLabel = new wxStaticText(this, 1250, AttachmentText(1409));
     m_pSubmitter = new wxTextCtrl(this, IDC_SUBMITTER, m_data.m_strSubmitter);
     m_pSubmitter->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { m_data.OnChangeSubmitter(); });
 
-    m_pOk = new wxButton(this, wxID_OK, Text(900));
-    auto* cancel = new wxButton(this, wxID_CANCEL, Text(901));
+    m_pOk = new wxButton(this, wxID_OK, AttachmentText(900));
+    auto* cancel = new wxButton(this, wxID_CANCEL, AttachmentText(901));
     m_pOk->SetDefault();
     m_pOk->Bind(wxEVT_BUTTON, &CDialogNotes::OnOK, this);
 

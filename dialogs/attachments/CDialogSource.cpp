@@ -19,26 +19,9 @@
 
 #include <algorithm>
 
-namespace {
-
-wxString Text(int id) {
-    return wxString(LoadLocalizedString(id));
-}
-
-wxButton* PictureButton(wxWindow* parent, int id, int textId, int pictureId, int tipId) {
-    auto* button = new wxButton(parent, id, Text(textId));
-    const wxBitmap picture = LoadBitmapResource(pictureId, nullptr, nullptr);
-    if (picture.IsOk())
-        button->SetBitmap(picture);
-    if (tipId)
-        button->SetToolTip(Text(tipId));
-    return button;
-}
-
-} // namespace
-
 CDialogSource::CDialogSource(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, Text(1386), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE),
+    : wxDialog(parent, wxID_ANY, AttachmentText(1386), wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE),
       m_data(GetCurrentFamily()) {
     m_data.m_strCaption = LoadLocalizedString(1386);
     SetBackgroundColour(AttachmentDialogColour());
@@ -98,17 +81,17 @@ void CDialogSource::Build() {
     m_pList = new wxListCtrl(this, IDC_LIST, wxDefaultPosition, FromDIP(wxSize(440, 130)),
                              wxLC_REPORT | wxLC_SINGLE_SEL);
     const int unit = (FromDIP(440) - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this)) / 8;
-    m_pList->AppendColumn(Text(1082), wxLIST_FORMAT_CENTRE, unit);
-    m_pList->AppendColumn(Text(1388), wxLIST_FORMAT_LEFT, 7 * unit);
+    m_pList->AppendColumn(AttachmentText(1082), wxLIST_FORMAT_CENTRE, unit);
+    m_pList->AppendColumn(AttachmentText(1388), wxLIST_FORMAT_LEFT, 7 * unit);
     m_pList->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent& event) {
         if (!m_bFilling)
             OnRowClicked(static_cast<int>(event.GetIndex()));
     });
     m_pList->Bind(wxEVT_LIST_KEY_DOWN, [this](wxListEvent& event) { OnListKey(event.GetKeyCode()); });
 
-    m_pAdd = PictureButton(this, IDC_ADD, 1410, 197, 1576);
-    m_pUpdate = PictureButton(this, IDC_UPDATE, 1411, 233, 1577);
-    m_pDelete = PictureButton(this, IDC_DELETE, 1412, 198, 1578);
+    m_pAdd = AttachmentButton(this, IDC_ADD, 1410, 197, 1576);
+    m_pUpdate = AttachmentButton(this, IDC_UPDATE, 1411, 233, 1577);
+    m_pDelete = AttachmentButton(this, IDC_DELETE, 1412, 198, 1578);
     m_pAdd->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAdd(); });
     m_pUpdate->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnUpdate(); });
     m_pDelete->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDelete(); });
@@ -118,7 +101,7 @@ void CDialogSource::Build() {
     wxArrayString kinds;
     kinds.Add(wxString());
     for (int id = CSourceDialogData::FIRST_KIND_TEXT; id <= CSourceDialogData::LAST_KIND_TEXT; ++id)
-        kinds.Add(Text(id));
+        kinds.Add(AttachmentText(id));
     m_pTitle = new wxComboBox(box, IDC_TITLE, wxString(), wxDefaultPosition, wxDefaultSize, kinds,
                               wxCB_DROPDOWN | wxCB_SORT);
     m_pTitle->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { Edited(CSourceDialogData::FIELD_TITLE); });
@@ -151,13 +134,13 @@ void CDialogSource::Build() {
         edit->Bind(wxEVT_TEXT, [this, which = which](wxCommandEvent&) { Edited(which); });
     m_pText =
         new CRichEditViewDescription(box, IDC_TEXT, wxString(), wxDefaultPosition, FromDIP(wxSize(420, 110)));
-    m_pText->SetToolTip(Text(1669));
+    m_pText->SetToolTip(AttachmentText(1669));
     m_pText->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { Edited(CSourceDialogData::FIELD_TEXT); });
 
     auto* grid = new wxFlexGridSizer(4, FromDIP(6), gap);
     grid->AddGrowableCol(1, 1);
     grid->AddGrowableCol(3, 1);
-    auto label = [&](int textId) { return new wxStaticText(box, wxID_ANY, Text(textId)); };
+    auto label = [&](int textId) { return new wxStaticText(box, wxID_ANY, AttachmentText(textId)); };
     grid->Add(label(1380), 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(m_pTitle, 1, wxEXPAND);
     grid->Add(label(1381), 0, wxALIGN_CENTER_VERTICAL);
@@ -174,12 +157,12 @@ void CDialogSource::Build() {
     group->Add(label(1385), 0, wxLEFT | wxRIGHT, FromDIP(6));
     group->Add(m_pText, 1, wxEXPAND | wxALL, FromDIP(6));
 
-    m_pNotes = PictureButton(this, IDC_NOTES, 1127, 181, 1068);
-    m_pMedia = PictureButton(this, IDC_MEDIA, 1403, 199, 1579);
+    m_pNotes = AttachmentButton(this, IDC_NOTES, 1127, 181, 1068);
+    m_pMedia = AttachmentButton(this, IDC_MEDIA, 1403, 199, 1579);
     m_pNotes->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnNotes(); });
     m_pMedia->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnMedia(); });
-    m_pOk = new wxButton(this, wxID_OK, Text(900));
-    auto* cancel = new wxButton(this, wxID_CANCEL, Text(901));
+    m_pOk = new wxButton(this, wxID_OK, AttachmentText(900));
+    auto* cancel = new wxButton(this, wxID_CANCEL, AttachmentText(901));
     m_pOk->SetDefault();
     m_pOk->Bind(wxEVT_BUTTON, &CDialogSource::OnOK, this);
 
@@ -213,15 +196,7 @@ void CDialogSource::FillList() {
 
 void CDialogSource::SelectRow(int row) {
     m_bFilling = true;
-    for (long item = m_pList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); item != -1;
-         item = m_pList->GetNextItem(item, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
-        if (item != row)
-            m_pList->SetItemState(item, 0, wxLIST_STATE_SELECTED);
-    if (row >= 0 && row < m_pList->GetItemCount()) {
-        m_pList->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
-                              wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
-        m_pList->EnsureVisible(row);
-    }
+    SelectListRow(m_pList, row);
     m_bFilling = false;
 }
 

@@ -13,13 +13,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-namespace {
-wxString Text(int id) {
-    return wxString(LoadLocalizedString(id));
-}
-} // namespace
-
-CDialogWitness::CDialogWitness(wxWindow* parent) : wxDialog(parent, wxID_ANY, Text(1559)) {
+CDialogWitness::CDialogWitness(wxWindow* parent) : wxDialog(parent, wxID_ANY, AttachmentText(1559)) {
     SetBackgroundColour(AttachmentDialogColour());
 }
 
@@ -71,18 +65,18 @@ void CDialogWitness::Build() {
         CallAfter([this]() { OnCalendar(); });
     });
     m_pPlace = field(IDC_PLACE, m_data.m_strResidence, &m_data.m_strResidence);
-    m_pPlace->SetToolTip(Text(1062));
-    auto* calendar = new wxButton(this, IDC_CALENDAR, Text(1122));
+    m_pPlace->SetToolTip(AttachmentText(1062));
+    auto* calendar = new wxButton(this, IDC_CALENDAR, AttachmentText(1122));
     const wxBitmap picture = LoadBitmapResource(196, nullptr, nullptr);
     if (picture.IsOk())
         calendar->SetBitmap(picture);
-    calendar->SetToolTip(Text(1066));
+    calendar->SetToolTip(AttachmentText(1066));
     calendar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCalendar(); });
 
     auto* grid = new wxFlexGridSizer(2, FromDIP(6), gap);
     grid->AddGrowableCol(1, 1);
     auto row = [&](int textId, wxSizer* sizer, wxWindow* window) {
-        grid->Add(new wxStaticText(this, wxID_ANY, Text(textId)), 0, wxALIGN_CENTER_VERTICAL);
+        grid->Add(new wxStaticText(this, wxID_ANY, AttachmentText(textId)), 0, wxALIGN_CENTER_VERTICAL);
         if (sizer)
             grid->Add(sizer, 1, wxEXPAND);
         else
@@ -97,10 +91,11 @@ void CDialogWitness::Build() {
     row(1143, dateRow, nullptr);
     row(1142, nullptr, m_pPlace);
 
-    auto* genders = new wxStaticBoxSizer(wxHORIZONTAL, this, Text(32104));
+    auto* genders = new wxStaticBoxSizer(wxHORIZONTAL, this, AttachmentText(32104));
     for (int index = 0; index < 3; ++index) {
-        m_pGender[index] = new wxRadioButton(genders->GetStaticBox(), IDC_MALE + index, Text(1108 + index),
-                                             wxDefaultPosition, wxDefaultSize, index == 0 ? wxRB_GROUP : 0);
+        m_pGender[index] =
+            new wxRadioButton(genders->GetStaticBox(), IDC_MALE + index, AttachmentText(1108 + index),
+                              wxDefaultPosition, wxDefaultSize, index == 0 ? wxRB_GROUP : 0);
         m_pGender[index]->SetValue(index == m_data.m_nGender);
         m_pGender[index]->Bind(wxEVT_RADIOBUTTON, [this, index](wxCommandEvent&) {
             m_data.m_nGender = index;
@@ -109,8 +104,8 @@ void CDialogWitness::Build() {
         genders->Add(m_pGender[index], 0, wxALL, FromDIP(6));
     }
 
-    auto* ok = new wxButton(this, wxID_OK, Text(900));
-    auto* cancel = new wxButton(this, wxID_CANCEL, Text(901));
+    auto* ok = new wxButton(this, wxID_OK, AttachmentText(900));
+    auto* cancel = new wxButton(this, wxID_CANCEL, AttachmentText(901));
     ok->SetDefault();
     ok->Bind(wxEVT_BUTTON, &CDialogWitness::OnOK, this);
     cancel->Bind(wxEVT_BUTTON, &CDialogWitness::OnCancel, this);

@@ -4,6 +4,7 @@
 #include "model/attachments/CMultimedia.h"
 #include "model/attachments/CNote.h"
 #include "model/attachments/MediaKinds.h"
+#include "model/base/TextComparison.h"
 #include "model/dates/CDate.h"
 #include "model/dates/DateChecks.h"
 #include "model/events/CEventF.h"
@@ -18,15 +19,8 @@
 #include "platform/text/TextHelpers.h"
 
 #include <algorithm>
-#include <cwctype>
 
 namespace {
-
-bool EqualNoCase(const std::wstring& a, const std::wstring& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) {
-               return std::towlower(x) == std::towlower(y);
-           });
-}
 
 // A format with %s places filled in order.
 std::wstring Fill(int id, std::initializer_list<std::wstring> values) {
@@ -203,7 +197,7 @@ CMedia* CMediaDialogData::StoreEntry(CMedia* medium) {
         if (!isNew)
             medium->SetState(STATE_CHANGED);
     };
-    if (!EqualNoCase(medium->GetLink(), m_strLink)) {
+    if (!EqualTextNoCase(medium->GetLink(), m_strLink)) {
         medium->SetLink(m_strLink);
         changed();
     }
@@ -217,18 +211,18 @@ CMedia* CMediaDialogData::StoreEntry(CMedia* medium) {
         SetActualMediaInArray(medium, m_bActual, *m_pMedias, kind);
         changed();
     }
-    if (!EqualNoCase(medium->GetTitle(), m_strTitle)) {
+    if (!EqualTextNoCase(medium->GetTitle(), m_strTitle)) {
         medium->SetTitle(m_strTitle);
         changed();
     }
-    if (!EqualNoCase(medium->GetDateText(), m_strDate)) {
+    if (!EqualTextNoCase(medium->GetDateText(), m_strDate)) {
         changed();
         medium->SetDateText(m_strDate.c_str());
         if (m_pFamily)
             m_pFamily->SetMediaDates(medium);
     }
     TransferTime(medium, true);
-    if (!EqualNoCase(medium->GetPlaceText(), m_strPlace)) {
+    if (!EqualTextNoCase(medium->GetPlaceText(), m_strPlace)) {
         changed();
         medium->SetPlaceText(m_strPlace.c_str());
         if (m_pFamily)
@@ -244,7 +238,7 @@ bool CMediaDialogData::Add() {
     // One thumbnail per medium: a second medium of the same file would leave the thumbnails and
     // the media out of step.
     for (const CMedia* medium : LiveMedia())
-        if (EqualNoCase(medium->GetLink(), m_strLink)) {
+        if (EqualTextNoCase(medium->GetLink(), m_strLink)) {
             ShowMessageBox(MB_ICONEXCLAMATION, Fill(32101, {m_strLink}));
             m_nFocusField = FIELD_LINK;
             return false;
@@ -317,9 +311,10 @@ bool CMediaDialogData::CanClose() {
     std::vector<CMedia*> others;
     for (IFamilyObject* record : all) {
         auto* medium = static_cast<CMedia*>(record);
-        if (medium->GetObjectID() != m_nObjectID && EqualNoCase(medium->GetLink(), m_strLink) &&
-            (!EqualNoCase(medium->GetTitle(), m_strTitle) || !EqualNoCase(medium->GetDateText(), m_strDate) ||
-             !EqualNoCase(medium->GetPlaceText(), m_strPlace)))
+        if (medium->GetObjectID() != m_nObjectID && EqualTextNoCase(medium->GetLink(), m_strLink) &&
+            (!EqualTextNoCase(medium->GetTitle(), m_strTitle) ||
+             !EqualTextNoCase(medium->GetDateText(), m_strDate) ||
+             !EqualTextNoCase(medium->GetPlaceText(), m_strPlace)))
             others.push_back(medium);
     }
     // Other owners' media of the same file keep their own title, date and place unless the user
@@ -342,7 +337,7 @@ bool CMediaDialogData::CanCancel() {
 }
 
 void CMediaDialogData::OnFileChosen(const std::wstring& path) {
-    if (path.empty() || EqualNoCase(path, m_strLink))
+    if (path.empty() || EqualTextNoCase(path, m_strLink))
         return;
     m_strLink = path;
     if (m_bKindListEnabled) {
@@ -354,7 +349,7 @@ void CMediaDialogData::OnFileChosen(const std::wstring& path) {
 }
 
 bool CMediaDialogData::OnDateChosen(const std::wstring& phrase) {
-    if (EqualNoCase(phrase, m_strDate))
+    if (EqualTextNoCase(phrase, m_strDate))
         return false;
     if (!phrase.empty() && !CheckMediaDate(phrase, true))
         return false;

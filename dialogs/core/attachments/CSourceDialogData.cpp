@@ -2,6 +2,7 @@
 
 #include "model/attachments/CSource.h"
 #include "model/attachments/CSubmitter.h"
+#include "model/base/TextComparison.h"
 #include "model/events/CEventF.h"
 #include "model/family/CFamily.h"
 #include "platform/core/UserInterface.h"
@@ -9,15 +10,8 @@
 #include "platform/loc/MessageBoxes.h"
 
 #include <algorithm>
-#include <cwctype>
 
 namespace {
-
-bool EqualNoCase(const std::wstring& a, const std::wstring& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) {
-               return std::towlower(x) == std::towlower(y);
-           });
-}
 
 std::wstring Format(int id, int value) {
     std::wstring format = LoadLocalizedFormat(id);
@@ -142,7 +136,7 @@ CSource* CSourceDialogData::StoreSource(CSource* source) {
     bool keep = false;
     if (!isNew && source->m_nSubmitterID != 0 && m_pFamily)
         if (const CSubmitter* submitter = m_pFamily->GetSubmitterByID(source->m_nSubmitterID))
-            keep = EqualNoCase(submitter->GetName() ? submitter->GetName() : L"", m_strNotedBy);
+            keep = EqualTextNoCase(submitter->GetName() ? submitter->GetName() : L"", m_strNotedBy);
     if (!keep) {
         int id = 0;
         if (!m_strNotedBy.empty() && m_pFamily) {

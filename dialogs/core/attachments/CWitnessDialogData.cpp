@@ -7,15 +7,6 @@
 #include "platform/loc/Localization.h"
 #include "platform/loc/MessageBoxes.h"
 
-#include <algorithm>
-#include <cwctype>
-
-bool CWitnessDialogData::EqualNoCase(const std::wstring& a, const std::wstring& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) {
-               return std::towlower(x) == std::towlower(y);
-           });
-}
-
 void CWitnessDialogData::SetData(const std::wstring& caption, CWitness* witness) {
     m_strCaption = caption.empty() ? LoadLocalizedString(1559) : caption;
     m_pWitness = witness;
@@ -34,28 +25,31 @@ void CWitnessDialogData::Load() {
 }
 
 bool CWitnessDialogData::OnDateChosen(const std::wstring& phrase) {
-    if (EqualNoCase(phrase, m_strDate))
+    if (EqualTextNoCase(phrase, m_strDate))
         return false;
     m_strDate = phrase;
     m_bChanged = 1;
     return true;
 }
 
-bool CWitnessDialogData::Validate(bool show) {
-    m_nFocusField = FIELD_NONE;
-    if (m_strFirstNames.empty() && m_strLastNames.empty() && m_strAlias.empty()) {
+int CheckWitnessFields(const std::wstring& givenNames, const std::wstring& surname, const std::wstring& alias,
+                       const std::wstring& date, bool show) {
+    if (givenNames.empty() && surname.empty() && alias.empty()) {
         if (show)
             ShowMessageBoxById(MB_ICONEXCLAMATION, 1581);
-        m_nFocusField = FIELD_GIVEN_NAMES;
-        return false;
+        return CWitnessDialogData::FIELD_GIVEN_NAMES;
     }
-    if (!m_strDate.empty() && !IsValidDatePhrase(m_strDate.c_str())) {
+    if (!date.empty() && !IsValidDatePhrase(date.c_str())) {
         if (show)
             ShowMessageBoxById(MB_ICONEXCLAMATION, 1582);
-        m_nFocusField = FIELD_DATE;
-        return false;
+        return CWitnessDialogData::FIELD_DATE;
     }
-    return true;
+    return CWitnessDialogData::FIELD_NONE;
+}
+
+bool CWitnessDialogData::Validate(bool show) {
+    m_nFocusField = CheckWitnessFields(m_strFirstNames, m_strLastNames, m_strAlias, m_strDate, show);
+    return m_nFocusField == FIELD_NONE;
 }
 
 void CWitnessDialogData::Store() {

@@ -3,9 +3,17 @@
 // names, surname, alias, date, place and gender), written back in place only when the user
 // changed something and the fields pass the checks.
 
+#include "model/base/TextComparison.h"
+
 #include <string>
 
 class CWitness;
+
+// The check of a witness's fields in both witness dialogs: no name at all (text 1581, the given
+// names field) or a date that is no date (1582, the date field). The field that failed, or
+// FIELD_NONE (-1) when they pass.
+int CheckWitnessFields(const std::wstring& givenNames, const std::wstring& surname, const std::wstring& alias,
+                       const std::wstring& date, bool show);
 
 class CWitnessDialogData {
 public:
@@ -20,7 +28,7 @@ public:
 
     // A field was edited: a change counts only when the text differs in more than letter case.
     void OnFieldEdited(const std::wstring& before, const std::wstring& after) {
-        if (!EqualNoCase(before, after))
+        if (!EqualTextNoCase(before, after))
             m_bChanged = 1;
     }
     void OnGenderClicked() { m_bChanged = 1; }
@@ -47,6 +55,4 @@ public:
     int m_nGender = 2; // radio index: 0 male, 1 female, 2 unknown
     int m_bChanged = 0;
     int m_nFocusField = FIELD_NONE;
-
-    static bool EqualNoCase(const std::wstring& a, const std::wstring& b);
 };

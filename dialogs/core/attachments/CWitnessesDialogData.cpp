@@ -178,7 +178,7 @@ void CWitnessesDialogData::ShowWitness(int row) {
 }
 
 void CWitnessesDialogData::OnFieldEdited(const std::wstring& before, const std::wstring& after) {
-    if (CWitnessDialogData::EqualNoCase(before, after))
+    if (EqualTextNoCase(before, after))
         return;
     m_bChanged = 1;
     m_bSaveWitness = 0;
@@ -191,7 +191,7 @@ void CWitnessesDialogData::OnGenderOrGodparentClicked() {
 }
 
 bool CWitnessesDialogData::OnDateChosen(const std::wstring& phrase) {
-    if (CWitnessDialogData::EqualNoCase(phrase, m_strDate))
+    if (EqualTextNoCase(phrase, m_strDate))
         return false;
     m_strDate = phrase;
     m_bSaveWitness = 0;
@@ -200,20 +200,12 @@ bool CWitnessesDialogData::OnDateChosen(const std::wstring& phrase) {
 }
 
 bool CWitnessesDialogData::Validate(bool show) {
-    m_nFocusField = FIELD_NONE;
-    if (m_strFirstNames.empty() && m_strLastNames.empty() && m_strAlias.empty()) {
-        if (show)
-            ShowMessageBoxById(MB_ICONEXCLAMATION, 1581);
-        m_nFocusField = FIELD_GIVEN_NAMES;
-        return false;
-    }
-    if (!m_strDate.empty() && !IsValidDatePhrase(m_strDate.c_str())) {
-        if (show)
-            ShowMessageBoxById(MB_ICONEXCLAMATION, 1582);
-        m_nFocusField = FIELD_DATE;
-        return false;
-    }
-    return true;
+    // The same two checks as the witness dialog's, with the same field numbers.
+    const int field = CheckWitnessFields(m_strFirstNames, m_strLastNames, m_strAlias, m_strDate, show);
+    m_nFocusField = field == CWitnessDialogData::FIELD_DATE   ? FIELD_DATE
+                    : field == CWitnessDialogData::FIELD_NONE ? FIELD_NONE
+                                                              : FIELD_GIVEN_NAMES;
+    return m_nFocusField == FIELD_NONE;
 }
 
 void CWitnessesDialogData::StoreFields(CWitness& witness) {

@@ -12,12 +12,14 @@
 #include "dialogs/attachments/CDialogNotes.h"
 #include "dialogs/attachments/CDialogSource.h"
 #include "dialogs/attachments/CDialogWitness.h"
+#include "dialogs/attachments/CDialogWitnesses.h"
 #include "dialogs/media/CScrollViewImages.h"
 #include "model/attachments/CMedia.h"
 #include "model/attachments/CNote.h"
 #include "model/attachments/CSource.h"
 #include "model/attachments/CWitness.h"
 #include "model/family/COpenFamily.h"
+#include "model/persons/CPerson.h"
 #include "platform/core/Utf8.h"
 #include "platform/loc/Localization.h"
 #include "platform/ui/CRichEditViewDescription.h"
@@ -220,6 +222,37 @@ TEST_F(AttachmentDialogsTest, WitnessDialogStoresTypedNamesAndGenderOnOk) {
     EXPECT_EQ(witness.GetGivenNames(), L" Anna ");
     EXPECT_EQ(witness.m_nGender, 2);
     EXPECT_EQ(witness.m_nState, STATE_CHANGED);
+}
+
+TEST_F(AttachmentDialogsTest, WitnessesDialogAddsATypedWitnessAndLinksAPickedPerson) {
+    CPerson* person = family.CreatePerson(L"Gustav", L"Berg", GENDER_MALE);
+    IFamilyGroup::ObjectArray list;
+    CDialogWitnesses dialog(nullptr);
+    dialog.SetPicker([&]() { return WitnessPick{person, nullptr}; });
+    dialog.SetData(L"Victoria Hanover", L"Baptism", OBJECT_EVENT, 2000, &list, &family, nullptr, L"", false);
+    EXPECT_EQ(dialog.GetActions()->GetCount(), 3u);
+    EXPECT_FALSE(dialog.GetField(CDialogWitnesses::IDC_GIVEN_NAMES)->IsEnabled());
+
+    dialog.OnAction(0);
+    EXPECT_TRUE(dialog.GetField(CDialogWitnesses::IDC_GIVEN_NAMES)->IsEnabled());
+    dialog.GetField(CDialogWitnesses::IDC_GIVEN_NAMES)->SetValue("Anna");
+    dialog.GetField(CDialogWitnesses::IDC_ALIAS)->SetValue("Anni");
+    EXPECT_TRUE(dialog.GetButton(CDialogWitnesses::IDC_ADD)->IsEnabled());
+    dialog.OnAdd();
+    ASSERT_EQ(dialog.GetList()->GetItemCount(), 1);
+    EXPECT_EQ(dialog.GetList()->GetItemText(0, 1), "Anna, [Anni]");
+
+    dialog.OnAction(1);
+    ASSERT_EQ(dialog.GetList()->GetItemCount(), 2);
+    EXPECT_EQ(dialog.GetList()->GetItemText(1, 1), "Gustav Berg");
+    EXPECT_FALSE(dialog.GetField(CDialogWitnesses::IDC_GIVEN_NAMES)->IsEnabled());
+
+    const int result = RunDialog(dialog, [&]() { Press(dialog, wxID_OK); });
+    EXPECT_EQ(result, wxID_OK);
+    EXPECT_TRUE(dialog.Changed());
+    ASSERT_EQ(list.size(), 2u);
+    for (IFamilyObject* record : list)
+        delete record;
 }
 
 } // namespace

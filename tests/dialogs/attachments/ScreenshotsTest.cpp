@@ -6,6 +6,7 @@
 #include "dialogs/attachments/CDialogNotes.h"
 #include "dialogs/attachments/CDialogSource.h"
 #include "dialogs/attachments/CDialogWitness.h"
+#include "dialogs/attachments/CDialogWitnesses.h"
 #include "dialogs/media/CScrollViewImages.h"
 #include "model/attachments/CMedia.h"
 #include "model/attachments/CNote.h"
@@ -127,6 +128,42 @@ TEST(DISABLED_Screenshots, WitnessDialog) {
     dialog.Show();
     EXPECT_TRUE(SaveWindowPicture(&dialog, "witness-dialog"));
     dialog.Hide();
+}
+
+TEST(DISABLED_Screenshots, WitnessesDialog) {
+    EnglishTexts english;
+    COpenFamily open;
+    CFamily& family = *open.CreateFamily();
+    IFamilyGroup::ObjectArray list;
+    const struct {
+        const wchar_t* given;
+        const wchar_t* surname;
+        const wchar_t* alias;
+        const wchar_t* place;
+        int gender;
+    } witnesses[] = {{L"Anna", L"Muster", L"Anni", L"Kensington", 2},
+                     {L"Edward", L"Kent", nullptr, L"London", 1}};
+    for (const auto& w : witnesses) {
+        auto* witness = new CWitness(1);
+        witness->SetGivenNames(w.given);
+        witness->SetSurname(w.surname);
+        witness->SetAlias(w.alias);
+        witness->SetPlaceText(w.place);
+        witness->m_nGender = w.gender;
+        witness->SetKindCode(WITNESS_ATTACHED);
+        witness->SetObject(OBJECT_EVENT, 2000);
+        list.push_back(witness);
+    }
+    CDialogWitnesses dialog(nullptr);
+    dialog.SetPicker([]() { return WitnessPick{}; });
+    dialog.SetData(L"Victoria Hanover", L"Baptism", OBJECT_EVENT, 2000, &list, &family, nullptr, L"", false);
+    dialog.OnRowClicked(0);
+    dialog.Move(40, 40);
+    dialog.Show();
+    EXPECT_TRUE(SaveWindowPicture(&dialog, "witnesses-dialog"));
+    dialog.Hide();
+    for (IFamilyObject* record : list)
+        delete record;
 }
 
 } // namespace
