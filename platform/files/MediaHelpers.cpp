@@ -40,6 +40,25 @@ std::wstring OverwriteQuestion(const std::wstring& fileName) {
     return text;
 }
 
+// Whether folder, with its links resolved, is inside (or is) parent.
+bool IsInsideFolder(const std::wstring& folder, const std::wstring& parent) {
+    std::error_code ec;
+    const fs::path inner = fs::weakly_canonical(ToFileSystemPath(folder), ec);
+    if (ec)
+        return false;
+    const fs::path outer = fs::weakly_canonical(ToFileSystemPath(parent), ec);
+    if (ec)
+        return false;
+    auto a = inner.begin();
+    for (auto b = outer.begin(); b != outer.end(); ++b, ++a) {
+        if (b->empty() && std::next(b) == outer.end())
+            break; // a trailing separator
+        if (a == inner.end() || *a != *b)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::wstring CreateFamilyAlbumFolder(const std::wstring& familyFolder) {
@@ -54,6 +73,11 @@ std::wstring CopyMediaToAlbum(const std::wstring& path) {
     if (!IsFilePresent(path) || !document || !document->GetSaveInAlbum())
         return path;
     std::wstring album = document->GetAlbumFolder();
+    // The album lies inside the family folder: a family folder received from elsewhere must not
+    // send copies (and overwrites) into any other folder.
+    const std::wstring family = document->GetFamilyFolder();
+    if (!family.empty() && (album.empty() || !IsInsideFolder(album, family)))
+        album = JoinPath(L"Media", family);
     if (album.empty())
         return path;
 
@@ -72,6 +96,9 @@ std::wstring CopyMediaToAlbum(const std::wstring& path) {
         CreateFolderTree(album);
     std::wstring target = JoinPath(fileName, album);
     fs::path targetPath = ToFileSystemPath(target);
+    // Never written through a link that stands in the album under the file's name.
+    if (fs::is_symlink(fs::symlink_status(targetPath, ec)))
+        return path;
     if (fs::exists(targetPath, ec)) {
         // The file lies in the album already.
         if (fs::equivalent(source, targetPath, ec))

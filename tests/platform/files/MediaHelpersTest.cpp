@@ -173,3 +173,25 @@ TEST_F(AlbumTest, RelativeMediaPathsAreFoundInTheProgramFolder) {
     EXPECT_EQ(ReadFileBytes(m_scratch / "family/Media/photo 1.jpg"), "new");
     SetExecutableFolderForTesting({});
 }
+
+TEST_F(AlbumTest, TheAlbumStaysInsideTheFamilyFolder) {
+    m_document.album = Wide(m_scratch / "elsewhere");
+    EXPECT_EQ(CopyMediaToAlbum(Wide(m_source)), Wide(m_scratch / "family/Media/photo 1.jpg"));
+    EXPECT_FALSE(fs::exists(m_scratch / "elsewhere"));
+    // An album that is a link out of the family folder counts as outside.
+    fs::create_directories(m_scratch / "outside");
+    fs::create_directory_symlink(m_scratch / "outside", m_scratch / "family/linked");
+    m_document.album = Wide(m_scratch / "family/linked");
+    m_source = m_scratch.WriteFile("camera/photo 2.jpg", "two");
+    EXPECT_EQ(CopyMediaToAlbum(Wide(m_source)), Wide(m_scratch / "family/Media/photo 2.jpg"));
+    EXPECT_FALSE(fs::exists(m_scratch / "outside/photo 2.jpg"));
+}
+
+TEST_F(AlbumTest, ACopyIsNeverWrittenThroughALink) {
+    fs::path victim = m_scratch.WriteFile("victim.txt", "keep");
+    fs::create_directories(m_scratch / "family/Media");
+    fs::create_symlink(victim, m_scratch / "family/Media/photo 1.jpg");
+    m_ui.Answer(IDYES);
+    EXPECT_EQ(CopyMediaToAlbum(Wide(m_source)), Wide(m_source));
+    EXPECT_EQ(ReadFileBytes(victim), "keep");
+}

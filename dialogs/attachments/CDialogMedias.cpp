@@ -1,0 +1,388 @@
+#include "dialogs/attachments/CDialogMedias.h"
+
+#include "dialogs/attachments/CAttachmentHeader.h"
+#include "dialogs/attachments/CDialogNotes.h"
+#include "dialogs/attachments/CDialogSource.h"
+#include "dialogs/media/CScrollViewImages.h"
+#include "model/attachments/CMedia.h"
+#include "model/attachments/MediaKinds.h"
+#include "model/dates/ICalendarDialog.h"
+#include "model/family/CurrentFamily.h"
+#include "platform/files/IDocumentFolders.h"
+#include "platform/files/MediaHelpers.h"
+#include "platform/files/PathHelpers.h"
+#include "platform/loc/Localization.h"
+#include "platform/ui/CMaskedEdit.h"
+#include "platform/ui/Pictures.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/filedlg.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+// The file chooser of the program: one existing file, starting in the album or at the link.
+std::wstring ChooseFile(wxWindow* parent, const std::wstring& link) {
+    wxString folder;
+    wxString name;
+    if (link.empty() || IsUrlPath(link)) {
+        if (const IDocumentFolders* folders = GetDocumentFolders())
+            folder = JoinPath(L"Media", folders->GetFamilyFolder());
+    } else {
+        std::wstring linkFolder;
+        GetFolderOfPath(link, linkFolder, true);
+        folder = linkFolder;
+        name = link.substr(linkFolder.size());
+    }
+    wxString filter = AttachmentText(1658);
+    filter.Replace("||", "");
+    wxFileDialog dialog(parent, wxString(), folder, name, filter, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialog.ShowModal() != wxID_OK)
+        return std::wstring();
+    return dialog.GetPath().ToStdWstring();
+}
+
+} // namespace
+
+CDialogMedias::CDialogMedias(wxWindow* parent)
+    : wxDialog(parent, wxID_ANY, AttachmentText(1398)), m_data(GetCurrentFamily()) {
+    m_data.m_strCaption = LoadLocalizedString(1398);
+    SetBackgroundColour(AttachmentDialogColour());
+    m_chooser = [this](const std::wstring& link) { return ChooseFile(this, link); };
+}
+
+void CDialogMedias::SetData(CPerson* owner, const std::wstring& caption, const std::wstring& name,
+                            const std::wstring& object, int objectType, int objectID, AttachmentArray* media,
+                            int kind) {
+    m_data.SetData(owner, caption, name, object, objectType, objectID, media, kind);
+    Build();
+    m_data.Init();
+    FillThumbnails();
+    ShowFields();
+}
+
+wxButton* CDialogMedias::GetButton(int id) const {
+    switch (id) {
+    case IDC_ADD:
+        return m_pAdd;
+    case IDC_UPDATE:
+        return m_pUpdate;
+    case IDC_DELETE:
+        return m_pDelete;
+    case IDC_NOTES:
+        return m_pNotes;
+    case IDC_SOURCES:
+        return m_pSources;
+    default:
+        return nullptr;
+    }
+}
+
+wxTextCtrl* CDialogMedias::GetField(int id) const {
+    switch (id) {
+    case IDC_LINK:
+        return m_pLink;
+    case IDC_TITLE:
+        return m_pTitle;
+    case IDC_DATE:
+        return m_pDate;
+    case IDC_PLACE:
+        return m_pPlace;
+    case IDC_TIME:
+        return reinterpret_cast<wxTextCtrl*>(m_pTime);
+    default:
+        return nullptr;
+    }
+}
+
+void CDialogMedias::Build() {
+    SetTitle(m_data.m_strCaption);
+    const int gap = FromDIP(8);
+    m_pHeader = new CAttachmentHeader(this, m_data.HeaderPicture(), m_data.m_strName, m_data.m_strObject);
+
+    m_pView = new CScrollViewImages(this, CScrollViewImages::kDefaultId, wxDefaultPosition,
+                                    FromDIP(wxSize(480, 250)));
+    m_pView->SetSingleSelection(true);
+    m_pView->SetOwner(this);
+    Bind(WM_MEDIA_SELECTION_CHANGED, [this](wxCommandEvent&) {
+        if (m_bFilling)
+            return;
+        ReadFields();
+        m_data.AskSaveEntry();
+    });
+    Bind(WM_MEDIA_CURRENT_CHANGED, [this](wxCommandEvent& event) {
+        if (m_bFilling)
+            return;
+        m_data.OnCurrentChanged(event.GetInt());
+        ShowFields();
+    });
+
+    m_pAdd = AttachmentButton(this, IDC_ADD, 1410, 197, 0);
+    m_pUpdate = AttachmentButton(this, IDC_UPDATE, 1411, 233, 0);
+    m_pDelete = AttachmentButton(this, IDC_DELETE, 1412, 198, 0);
+    m_pAdd->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAdd(); });
+    m_pUpdate->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnUpdate(); });
+    m_pDelete->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDelete(); });
+
+    auto* group = new wxStaticBoxSizer(wxVERTICAL, this);
+    wxWindow* box = group->GetStaticBox();
+    m_pKind = new wxChoice(box, IDC_KIND);
+    for (int entry = 0; entry < CMediaDialogData::KIND_COUNT; ++entry)
+        m_pKind->Append(AttachmentText(CMediaDialogData::KindTextId(entry)));
+    m_pKind->Enable(m_data.IsKindListEnabled());
+    m_pKind->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { Edited(); });
+    m_pLink = new wxTextCtrl(box, IDC_LINK, wxString());
+    auto* browse = AttachmentButton(box, IDC_BROWSE, 0, 255, 0);
+    browse->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnBrowse(); });
+    m_pTitle = new wxTextCtrl(box, IDC_TITLE, wxString());
+    m_pDate = new wxTextCtrl(box, IDC_DATE, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
+    m_pDate->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& event) {
+        event.Skip();
+        CallAfter([this]() { OnDateButton(); });
+    });
+    auto* calendar = AttachmentButton(box, IDC_CALENDAR, 0, 196, 0);
+    calendar->SetToolTip(AttachmentText(1066));
+    if (calendar->GetLabel().empty() || calendar->GetLabel() == "...")
+        calendar->SetLabel(AttachmentText(1122));
+    calendar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDateButton(); });
+    m_pTime = new CMaskedEdit(box, IDC_TIME, wxString(), wxDefaultPosition, FromDIP(wxSize(70, -1)));
+    m_pTime->EnableMask("dd:dd", "__:__", '0');
+    m_pTime->SetValidChars("1234567890");
+    m_pTime->SetToolTip(AttachmentText(1673));
+    m_pPlace = new wxTextCtrl(box, IDC_PLACE, wxString());
+    m_pPlace->SetToolTip(AttachmentText(1062));
+    m_pActual = new wxCheckBox(box, IDC_ACTUAL, AttachmentText(1454));
+    for (wxTextCtrl* edit : {m_pLink, m_pTitle, m_pPlace})
+        edit->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { Edited(); });
+    m_pTime->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { Edited(); });
+    m_pActual->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { Edited(); });
+
+    auto* grid = new wxFlexGridSizer(3, FromDIP(6), gap);
+    grid->AddGrowableCol(1, 1);
+    auto label = [&](int id) { return new wxStaticText(box, wxID_ANY, AttachmentText(id)); };
+    grid->Add(label(1399), 0, wxALIGN_CENTER_VERTICAL);
+    auto* fileRow = new wxBoxSizer(wxHORIZONTAL);
+    fileRow->Add(m_pKind, 0, wxRIGHT, FromDIP(6));
+    fileRow->Add(m_pLink, 1, wxALIGN_CENTER_VERTICAL);
+    grid->Add(fileRow, 1, wxEXPAND);
+    grid->Add(browse, 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(label(1647), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(m_pTitle, 1, wxEXPAND);
+    grid->AddSpacer(0);
+    grid->Add(label(1122), 0, wxALIGN_CENTER_VERTICAL);
+    auto* dateRow = new wxBoxSizer(wxHORIZONTAL);
+    dateRow->Add(m_pDate, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(6));
+    dateRow->Add(calendar, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(6));
+    dateRow->Add(m_pTime, 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(dateRow, 1, wxEXPAND);
+    grid->AddSpacer(0);
+    grid->Add(label(1123), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(m_pPlace, 1, wxEXPAND);
+    grid->AddSpacer(0);
+    grid->AddSpacer(0);
+    grid->Add(m_pActual, 0);
+    group->Add(grid, 0, wxEXPAND | wxALL, FromDIP(6));
+
+    m_pSources = AttachmentButton(this, IDC_SOURCES, 1388, 236, 1069);
+    m_pNotes = AttachmentButton(this, IDC_NOTES, 1127, 181, 1068);
+    m_pSources->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSources(); });
+    m_pNotes->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnNotes(); });
+    auto* ok = new wxButton(this, wxID_OK, AttachmentText(900));
+    auto* cancel = new wxButton(this, wxID_CANCEL, AttachmentText(901));
+    ok->SetDefault();
+    ok->Bind(wxEVT_BUTTON, &CDialogMedias::OnOK, this);
+    cancel->Bind(wxEVT_BUTTON, &CDialogMedias::OnCancel, this);
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) {
+        wxCommandEvent cancelEvent;
+        OnCancel(cancelEvent);
+    });
+
+    auto* listButtons = new wxBoxSizer(wxVERTICAL);
+    listButtons->Add(m_pAdd, 0, wxEXPAND | wxBOTTOM, FromDIP(4));
+    listButtons->Add(m_pUpdate, 0, wxEXPAND | wxBOTTOM, FromDIP(4));
+    listButtons->Add(m_pDelete, 0, wxEXPAND);
+    auto* viewRow = new wxBoxSizer(wxHORIZONTAL);
+    viewRow->Add(m_pView, 1, wxEXPAND | wxRIGHT, gap);
+    viewRow->Add(listButtons, 0);
+    auto* bottom = new wxBoxSizer(wxHORIZONTAL);
+    bottom->Add(m_pSources, 0, wxRIGHT, FromDIP(4));
+    bottom->Add(m_pNotes, 0);
+    bottom->AddStretchSpacer();
+    bottom->Add(ok, 0, wxRIGHT, gap);
+    bottom->Add(cancel);
+
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(m_pHeader, 0, wxEXPAND);
+    column->Add(viewRow, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, gap);
+    column->Add(group, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, gap);
+    column->Add(bottom, 0, wxEXPAND | wxALL, gap);
+    SetSizerAndFit(column);
+}
+
+void CDialogMedias::FillThumbnails() {
+    m_bFilling = true;
+    m_pView->SetMedia(m_data.LiveMedia(),
+                      [this](const CMedia& medium) { return m_data.BuildMediumInfo(medium); });
+    const int visible = m_data.GetVisibleIndex(m_data.m_nCurrent);
+    if (visible >= 0) {
+        m_pView->Select(visible, false);
+        m_pView->EnsureVisible(visible);
+    }
+    m_bFilling = false;
+}
+
+void CDialogMedias::ShowFields() {
+    m_bFilling = true;
+    m_pKind->SetSelection(m_data.m_nKind);
+    m_pLink->ChangeValue(m_data.m_strLink);
+    m_pTitle->ChangeValue(m_data.m_strTitle);
+    m_pDate->ChangeValue(m_data.m_strDate);
+    m_pTime->SetMaskedValue(m_data.m_strTime);
+    m_pPlace->ChangeValue(m_data.m_strPlace);
+    m_pActual->SetValue(m_data.m_bActual != 0);
+    m_bFilling = false;
+    UpdateButtons();
+}
+
+void CDialogMedias::ReadFields() {
+    m_data.m_nKind = m_pKind->GetSelection();
+    m_data.m_strLink = m_pLink->GetValue().ToStdWstring();
+    m_data.m_strTitle = m_pTitle->GetValue().ToStdWstring();
+    m_data.m_strDate = m_pDate->GetValue().ToStdWstring();
+    m_data.m_strTime = m_pTime->GetValue().ToStdWstring();
+    m_data.m_strPlace = m_pPlace->GetValue().ToStdWstring();
+    m_data.m_bActual = m_pActual->GetValue() ? 1 : 0;
+}
+
+void CDialogMedias::Edited() {
+    if (m_bFilling)
+        return;
+    ReadFields();
+    m_data.OnFieldEdited();
+    UpdateButtons();
+}
+
+void CDialogMedias::UpdateButtons() {
+    const bool current = m_data.HasCurrent();
+    m_pAdd->Enable(m_data.CanAdd());
+    m_pUpdate->Enable(m_data.CanUpdate());
+    m_pDelete->Enable(current);
+    m_pNotes->Enable(current);
+    m_pSources->Enable(current);
+    m_pNotes->SetLabel(FormatTextWithCount(1127, m_data.CountOfCurrent(EAttachmentKind::Notes)));
+    m_pSources->SetLabel(FormatTextWithCount(1388, m_data.CountOfCurrent(EAttachmentKind::Sources)));
+}
+
+void CDialogMedias::FocusBadField() {
+    switch (m_data.m_nFocusField) {
+    case CMediaDialogData::FIELD_LINK:
+        m_pLink->SetFocus();
+        break;
+    case CMediaDialogData::FIELD_DATE:
+        m_pDate->SetFocus();
+        break;
+    case CMediaDialogData::FIELD_TIME:
+        m_pTime->SetFocus();
+        break;
+    default:
+        break;
+    }
+}
+
+void CDialogMedias::OnAdd() {
+    // The form as it stands: the link and the actual box are read like every other field.
+    ReadFields();
+    if (!m_data.Add()) {
+        FocusBadField();
+        return;
+    }
+    FillThumbnails();
+    UpdateButtons();
+}
+
+void CDialogMedias::OnUpdate() {
+    ReadFields();
+    if (!m_data.Update()) {
+        FocusBadField();
+        return;
+    }
+    FillThumbnails();
+    UpdateButtons();
+}
+
+void CDialogMedias::OnDelete() {
+    ReadFields();
+    if (m_data.DeleteCurrent()) {
+        FillThumbnails();
+        ShowFields();
+    }
+}
+
+void CDialogMedias::OnBrowse() {
+    ReadFields();
+    const std::wstring chosen = m_chooser ? m_chooser(m_data.m_strLink) : std::wstring();
+    if (chosen.empty())
+        return;
+    m_data.OnFileChosen(CopyMediaToAlbum(chosen));
+    ShowFields();
+}
+
+void CDialogMedias::OnNotes() {
+    m_data.EditAttachments(EAttachmentKind::Notes,
+                           [this](const AttachmentDialogRequest& request, bool& changed) {
+                               return RunNotesDialog(this, request, changed);
+                           });
+    FillThumbnails();
+    UpdateButtons();
+}
+
+void CDialogMedias::OnSources() {
+    m_data.EditAttachments(EAttachmentKind::Sources,
+                           [this](const AttachmentDialogRequest& request, bool& changed) {
+                               CDialogSource dialog(this);
+                               dialog.SetData(request.caption, request.name, request.object,
+                                              request.objectType, request.objectID, request.list);
+                               const bool ok = dialog.ShowModal() == wxID_OK;
+                               changed = dialog.Changed();
+                               return ok;
+                           });
+    UpdateButtons();
+}
+
+void CDialogMedias::OnDateButton() {
+    ReadFields();
+    if (m_data.OnDateChosen(EditDateWithCalendar(m_data.m_strDate, 0)))
+        ShowFields();
+}
+
+void CDialogMedias::OnOK(wxCommandEvent&) {
+    ReadFields();
+    if (!m_data.CanClose()) {
+        FocusBadField();
+        return;
+    }
+    EndModal(wxID_OK);
+}
+
+void CDialogMedias::OnCancel(wxCommandEvent&) {
+    ReadFields();
+    if (!m_data.CanCancel()) {
+        FocusBadField();
+        return;
+    }
+    EndModal(wxID_CANCEL);
+}
+
+bool RunMediaDialog(wxWindow* parent, const AttachmentDialogRequest& request, bool& changed) {
+    CDialogMedias dialog(parent);
+    dialog.SetData(nullptr, request.caption, request.name, request.object, request.objectType,
+                   request.objectID, request.list, MEDIA_KIND_ANY);
+    const bool ok = dialog.ShowModal() == wxID_OK;
+    changed = dialog.Changed();
+    return ok;
+}

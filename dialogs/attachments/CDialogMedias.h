@@ -1,0 +1,94 @@
+#pragma once
+// The media dialog: the media of one owner as thumbnails (one selected at a time) above the
+// entry form of the current medium, with its notes and sources.
+
+#include "dialogs/core/attachments/CMediaDialogData.h"
+
+#include <functional>
+
+#include <wx/dialog.h>
+
+class CAttachmentHeader;
+class CMaskedEdit;
+class CScrollViewImages;
+class wxButton;
+class wxCheckBox;
+class wxChoice;
+class wxTextCtrl;
+
+class CDialogMedias : public wxDialog {
+public:
+    enum {
+        IDC_DELETE = 1202,
+        IDC_ADD = 1203,
+        IDC_UPDATE = 1204,
+        IDC_NOTES = 1245,
+        IDC_LINK = 1258,
+        IDC_BROWSE = 1259,
+        IDC_SOURCES = 1260,
+        IDC_ACTUAL = 1378,
+        IDC_TITLE = 1730,
+        IDC_DATE = 1732,
+        IDC_CALENDAR = 1733,
+        IDC_PLACE = 1735,
+        IDC_TIME = 1793,
+        IDC_KIND = 1797,
+    };
+
+    explicit CDialogMedias(wxWindow* parent);
+
+    // Before ShowModal (see CMediaDialogData::SetData); builds the window's contents.
+    void SetData(CPerson* owner, const std::wstring& caption, const std::wstring& name,
+                 const std::wstring& object, int objectType, int objectID, AttachmentArray* media, int kind);
+    // The file chooser (tests give their own); it returns the chosen path, empty when cancelled.
+    void SetFileChooser(std::function<std::wstring(const std::wstring& link)> chooser) {
+        m_chooser = std::move(chooser);
+    }
+
+    CMediaDialogData& GetData() { return m_data; }
+    bool Changed() const { return m_data.m_bChanged != 0; }
+    CScrollViewImages* GetView() const { return m_pView; }
+    wxButton* GetButton(int id) const;
+    wxTextCtrl* GetField(int id) const;
+    wxChoice* GetKindList() const { return m_pKind; }
+
+    void OnAdd();
+    void OnUpdate();
+    void OnDelete();
+    void OnBrowse();
+    void OnNotes();
+    void OnSources();
+    void OnDateButton();
+    void OnOK(wxCommandEvent& event);
+    void OnCancel(wxCommandEvent& event);
+
+private:
+    void Build();
+    void FillThumbnails();
+    void ShowFields();
+    void ReadFields();
+    void UpdateButtons();
+    void FocusBadField();
+    void Edited();
+
+    CMediaDialogData m_data;
+    std::function<std::wstring(const std::wstring&)> m_chooser;
+    bool m_bFilling = false;
+    CAttachmentHeader* m_pHeader = nullptr;
+    CScrollViewImages* m_pView = nullptr;
+    wxChoice* m_pKind = nullptr;
+    wxTextCtrl* m_pLink = nullptr;
+    wxTextCtrl* m_pTitle = nullptr;
+    wxTextCtrl* m_pDate = nullptr;
+    CMaskedEdit* m_pTime = nullptr;
+    wxTextCtrl* m_pPlace = nullptr;
+    wxCheckBox* m_pActual = nullptr;
+    wxButton* m_pAdd = nullptr;
+    wxButton* m_pUpdate = nullptr;
+    wxButton* m_pDelete = nullptr;
+    wxButton* m_pNotes = nullptr;
+    wxButton* m_pSources = nullptr;
+};
+
+// Runs the media dialog for a request of another attachment dialog (no owner person, any kind).
+bool RunMediaDialog(wxWindow* parent, const struct AttachmentDialogRequest& request, bool& changed);

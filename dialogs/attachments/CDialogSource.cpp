@@ -1,0 +1,391 @@
+#include "dialogs/attachments/CDialogSource.h"
+
+#include "dialogs/attachments/CAttachmentHeader.h"
+#include "dialogs/attachments/CDialogMedias.h"
+#include "dialogs/attachments/CDialogNotes.h"
+#include "model/family/CurrentFamily.h"
+#include "platform/loc/Localization.h"
+#include "platform/ui/CRichEditViewDescription.h"
+#include "platform/ui/Pictures.h"
+
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/listctrl.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+
+CDialogSource::CDialogSource(wxWindow* parent)
+    : wxDialog(parent, wxID_ANY, AttachmentText(1386), wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE),
+      m_data(GetCurrentFamily()) {
+    m_data.m_strCaption = LoadLocalizedString(1386);
+    SetBackgroundColour(AttachmentDialogColour());
+    m_mediaRunner = [this](const AttachmentDialogRequest& request, bool& changed) {
+        return RunMediaDialog(this, request, changed);
+    };
+}
+
+void CDialogSource::SetData(const std::wstring& caption, const std::wstring& name, const std::wstring& object,
+                            int objectType, int objectID, AttachmentArray* sources) {
+    m_data.SetData(caption, name, object, objectType, objectID, sources);
+    Build();
+    FillList();
+}
+
+wxTextCtrl* CDialogSource::GetField(int id) const {
+    switch (id) {
+    case IDC_SHORT_TITLE:
+        return m_pShortTitle;
+    case IDC_AUTHOR:
+        return m_pAuthor;
+    case IDC_PUBLISHER:
+        return m_pPublisher;
+    case IDC_AGENCY:
+        return m_pAgency;
+    case IDC_NOTED_BY:
+        return m_pNotedBy;
+    default:
+        return nullptr;
+    }
+}
+
+wxButton* CDialogSource::GetButton(int id) const {
+    switch (id) {
+    case IDC_ADD:
+        return m_pAdd;
+    case IDC_UPDATE:
+        return m_pUpdate;
+    case IDC_DELETE:
+        return m_pDelete;
+    case IDC_NOTES:
+        return m_pNotes;
+    case IDC_MEDIA:
+        return m_pMedia;
+    case wxID_OK:
+        return m_pOk;
+    default:
+        return nullptr;
+    }
+}
+
+void CDialogSource::Build() {
+    SetTitle(m_data.m_strCaption);
+    const int gap = FromDIP(8);
+    m_pHeader = new CAttachmentHeader(this, 234, m_data.m_strName, m_data.m_strObject);
+
+    m_pList = new wxListCtrl(this, IDC_LIST, wxDefaultPosition, FromDIP(wxSize(440, 130)),
+                             wxLC_REPORT | wxLC_SINGLE_SEL);
+    const int unit = (FromDIP(440) - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this)) / 8;
+    m_pList->AppendColumn(AttachmentText(1082), wxLIST_FORMAT_CENTRE, unit);
+    m_pList->AppendColumn(AttachmentText(1388), wxLIST_FORMAT_LEFT, 7 * unit);
+    m_pList->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent& event) {
+        if (!m_bFilling)
+            OnRowClicked(static_cast<int>(event.GetIndex()));
+    });
+    m_pList->Bind(wxEVT_LIST_KEY_DOWN, [this](wxListEvent& event) { OnListKey(event.GetKeyCode()); });
+
+    m_pAdd = AttachmentButton(this, IDC_ADD, 1410, 197, 1576);
+    m_pUpdate = AttachmentButton(this, IDC_UPDATE, 1411, 233, 1577);
+    m_pDelete = AttachmentButton(this, IDC_DELETE, 1412, 198, 1578);
+    m_pAdd->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAdd(); });
+    m_pUpdate->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnUpdate(); });
+    m_pDelete->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDelete(); });
+
+    auto* group = new wxStaticBoxSizer(wxVERTICAL, this);
+    wxWindow* box = group->GetStaticBox();
+    wxArrayString kinds;
+    kinds.Add(wxString());
+    for (int id = CSourceDialogData::FIRST_KIND_TEXT; id <= CSourceDialogData::LAST_KIND_TEXT; ++id)
+        kinds.Add(AttachmentText(id));
+    m_pTitle = new wxComboBox(box, IDC_TITLE, wxString(), wxDefaultPosition, wxDefaultSize, kinds,
+                              wxCB_DROPDOWN | wxCB_SORT);
+    m_pTitle->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { Edited(CSourceDialogData::FIELD_TITLE); });
+    m_pTitle->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& event) {
+        if (m_bFilling)
+            return;
+        ReadFields();
+        m_data.OnTitlePicked(event.GetString().ToStdWstring());
+        UpdateButtons();
+    });
+    auto field = [&](int id) {
+        auto* edit = new wxTextCtrl(box, id, wxString());
+        return edit;
+    };
+    m_pShortTitle = field(IDC_SHORT_TITLE);
+    m_pAuthor = field(IDC_AUTHOR);
+    m_pNotedBy = field(IDC_NOTED_BY);
+    m_pPublisher = field(IDC_PUBLISHER);
+    m_pAgency = field(IDC_AGENCY);
+    m_pTitle->SetMaxLength(255);
+    m_pShortTitle->SetMaxLength(255);
+    const std::pair<wxTextCtrl*, CSourceDialogData::EField> watched[] = {
+        {m_pShortTitle, CSourceDialogData::FIELD_SHORT_TITLE},
+        {m_pAuthor, CSourceDialogData::FIELD_AUTHOR},
+        {m_pNotedBy, CSourceDialogData::FIELD_NOTED_BY},
+        {m_pPublisher, CSourceDialogData::FIELD_PUBLISHER},
+        {m_pAgency, CSourceDialogData::FIELD_AGENCY},
+    };
+    for (const auto& [edit, which] : watched)
+        edit->Bind(wxEVT_TEXT, [this, which = which](wxCommandEvent&) { Edited(which); });
+    m_pText =
+        new CRichEditViewDescription(box, IDC_TEXT, wxString(), wxDefaultPosition, FromDIP(wxSize(420, 110)));
+    m_pText->SetToolTip(AttachmentText(1669));
+    m_pText->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { Edited(CSourceDialogData::FIELD_TEXT); });
+
+    auto* grid = new wxFlexGridSizer(4, FromDIP(6), gap);
+    grid->AddGrowableCol(1, 1);
+    grid->AddGrowableCol(3, 1);
+    auto label = [&](int textId) { return new wxStaticText(box, wxID_ANY, AttachmentText(textId)); };
+    grid->Add(label(1380), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(m_pTitle, 1, wxEXPAND);
+    grid->Add(label(1381), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(m_pShortTitle, 1, wxEXPAND);
+    grid->Add(label(1382), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(m_pAuthor, 1, wxEXPAND);
+    grid->Add(label(1409), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(m_pNotedBy, 1, wxEXPAND);
+    grid->Add(label(1383), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(m_pPublisher, 1, wxEXPAND);
+    grid->Add(label(1384), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(m_pAgency, 1, wxEXPAND);
+    group->Add(grid, 0, wxEXPAND | wxALL, FromDIP(6));
+    group->Add(label(1385), 0, wxLEFT | wxRIGHT, FromDIP(6));
+    group->Add(m_pText, 1, wxEXPAND | wxALL, FromDIP(6));
+
+    m_pNotes = AttachmentButton(this, IDC_NOTES, 1127, 181, 1068);
+    m_pMedia = AttachmentButton(this, IDC_MEDIA, 1403, 199, 1579);
+    m_pNotes->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnNotes(); });
+    m_pMedia->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnMedia(); });
+    m_pOk = new wxButton(this, wxID_OK, AttachmentText(900));
+    auto* cancel = new wxButton(this, wxID_CANCEL, AttachmentText(901));
+    m_pOk->SetDefault();
+    m_pOk->Bind(wxEVT_BUTTON, &CDialogSource::OnOK, this);
+
+    auto* listButtons = new wxBoxSizer(wxVERTICAL);
+    listButtons->Add(m_pAdd, 0, wxEXPAND | wxBOTTOM, FromDIP(4));
+    listButtons->Add(m_pUpdate, 0, wxEXPAND | wxBOTTOM, FromDIP(4));
+    listButtons->Add(m_pDelete, 0, wxEXPAND);
+    auto* listRow = new wxBoxSizer(wxHORIZONTAL);
+    listRow->Add(m_pList, 1, wxEXPAND | wxRIGHT, gap);
+    listRow->Add(listButtons, 0);
+    auto* bottom = new wxBoxSizer(wxHORIZONTAL);
+    bottom->Add(m_pNotes, 0, wxRIGHT, FromDIP(4));
+    bottom->Add(m_pMedia, 0);
+    bottom->AddStretchSpacer();
+    bottom->Add(m_pOk, 0, wxRIGHT, gap);
+    bottom->Add(cancel);
+
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(m_pHeader, 0, wxEXPAND);
+    column->Add(listRow, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, gap);
+    column->Add(group, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, gap);
+    column->Add(bottom, 0, wxEXPAND | wxALL, gap);
+    SetSizerAndFit(column);
+    Bind(wxEVT_CHAR_HOOK, &CDialogSource::OnCharHook, this);
+}
+
+void CDialogSource::FillList() {
+    m_data.FillSourceList();
+    FillListRows();
+}
+
+void CDialogSource::SelectRow(int row) {
+    m_bFilling = true;
+    SelectListRow(m_pList, row);
+    m_bFilling = false;
+}
+
+void CDialogSource::ShowFields() {
+    m_bFilling = true;
+    m_pTitle->ChangeValue(m_data.m_strTitle);
+    m_pShortTitle->ChangeValue(m_data.m_strShortTitle);
+    m_pAuthor->ChangeValue(m_data.m_strAuthor);
+    m_pNotedBy->ChangeValue(m_data.m_strNotedBy);
+    m_pPublisher->ChangeValue(m_data.m_strPublisher);
+    m_pAgency->ChangeValue(m_data.m_strAgency);
+    m_pText->SetPlainText(m_data.m_strText);
+    m_bFilling = false;
+    UpdateButtons();
+}
+
+void CDialogSource::ReadFields() {
+    m_data.m_strTitle = m_pTitle->GetValue().ToStdWstring();
+    m_data.m_strShortTitle = m_pShortTitle->GetValue().ToStdWstring();
+    m_data.m_strAuthor = m_pAuthor->GetValue().ToStdWstring();
+    m_data.m_strNotedBy = m_pNotedBy->GetValue().ToStdWstring();
+    m_data.m_strPublisher = m_pPublisher->GetValue().ToStdWstring();
+    m_data.m_strAgency = m_pAgency->GetValue().ToStdWstring();
+    m_data.m_strText = m_pText->GetValue().ToStdWstring();
+}
+
+void CDialogSource::Edited(CSourceDialogData::EField field) {
+    if (m_bFilling)
+        return;
+    ReadFields();
+    m_data.OnFieldEdited(field);
+    UpdateButtons();
+}
+
+void CDialogSource::UpdateButtons() {
+    m_pAdd->Enable(m_data.CanAdd());
+    m_pUpdate->Enable(m_data.CanUpdate());
+    m_pDelete->Enable(m_data.CanDelete());
+    const bool current = m_data.CanEditAttachments();
+    m_pNotes->Enable(current);
+    m_pMedia->Enable(current && static_cast<bool>(m_mediaRunner));
+    m_pNotes->SetLabel(FormatTextWithCount(1127, m_data.CountOfCurrent(EAttachmentKind::Notes)));
+    m_pMedia->SetLabel(FormatTextWithCount(1403, m_data.CountOfCurrent(EAttachmentKind::Media)));
+}
+
+void CDialogSource::FocusBadField() {
+    if (m_data.m_nFocusField == CSourceDialogData::FIELD_TITLE)
+        m_pTitle->SetFocus();
+}
+
+void CDialogSource::OnAdd() {
+    ReadFields();
+    if (!m_data.Add()) {
+        FocusBadField();
+        return;
+    }
+    const int row = m_data.m_nCurrent;
+    m_bFilling = true;
+    m_pList->InsertItem(row, m_data.GetRowNumber(row));
+    m_pList->SetItem(row, 1, m_data.GetRowTitle(row));
+    m_bFilling = false;
+    SelectRow(row);
+    UpdateButtons();
+}
+
+void CDialogSource::OnUpdate() {
+    ReadFields();
+    if (!m_data.Update()) {
+        FocusBadField();
+        return;
+    }
+    m_pList->SetItem(m_data.m_nCurrent, 1, m_data.GetRowTitle(m_data.m_nCurrent));
+    SelectRow(m_data.m_nCurrent);
+    UpdateButtons();
+}
+
+void CDialogSource::OnDelete() {
+    ReadFields();
+    if (m_data.DeleteSelected())
+        FillListRows();
+    UpdateButtons();
+}
+
+void CDialogSource::OnNotes() {
+    m_data.EditAttachments(EAttachmentKind::Notes,
+                           [this](const AttachmentDialogRequest& request, bool& changed) {
+                               return RunNotesDialog(this, request, changed);
+                           });
+    UpdateButtons();
+}
+
+void CDialogSource::OnMedia() {
+    if (m_mediaRunner)
+        m_data.EditAttachments(EAttachmentKind::Media, m_mediaRunner);
+    UpdateButtons();
+}
+
+void CDialogSource::OnRowClicked(int row) {
+    ReadFields();
+    if (!m_data.ClickRow(row)) {
+        SelectRow(m_data.m_nCurrent);
+        FocusBadField();
+        return;
+    }
+    SelectRow(m_data.m_nCurrent);
+    ShowFields();
+}
+
+void CDialogSource::OnListKey(int keyCode) {
+    using EKey = CSourceDialogData::EKey;
+    EKey key = EKey::Other;
+    switch (keyCode) {
+    case WXK_DELETE:
+        key = EKey::Delete;
+        break;
+    case WXK_BACK:
+        key = EKey::Back;
+        break;
+    case WXK_PAGEUP:
+        key = EKey::PageUp;
+        break;
+    case WXK_PAGEDOWN:
+        key = EKey::PageDown;
+        break;
+    case WXK_END:
+        key = EKey::End;
+        break;
+    case WXK_HOME:
+        key = EKey::Home;
+        break;
+    case WXK_LEFT:
+        key = EKey::Left;
+        break;
+    case WXK_UP:
+        key = EKey::Up;
+        break;
+    case WXK_RIGHT:
+        key = EKey::Right;
+        break;
+    case WXK_DOWN:
+        key = EKey::Down;
+        break;
+    case WXK_RETURN:
+        key = EKey::Enter;
+        break;
+    default:
+        return;
+    }
+    ReadFields();
+    const int rowsBefore = m_data.GetRowCount();
+    const bool moved = m_data.KeyDown(key, std::max(1, m_pList->GetCountPerPage()));
+    if (m_data.GetRowCount() != rowsBefore)
+        FillListRows();
+    SelectRow(m_data.m_nCurrent);
+    if (moved)
+        ShowFields();
+    else
+        FocusBadField();
+    UpdateButtons();
+}
+
+void CDialogSource::FillListRows() {
+    m_bFilling = true;
+    m_pList->DeleteAllItems();
+    for (int row = 0; row < m_data.GetRowCount(); ++row) {
+        m_pList->InsertItem(row, m_data.GetRowNumber(row));
+        m_pList->SetItem(row, 1, m_data.GetRowTitle(row));
+    }
+    m_bFilling = false;
+    SelectRow(m_data.m_nCurrent);
+    ShowFields();
+}
+
+void CDialogSource::OnOK(wxCommandEvent&) {
+    ReadFields();
+    if (!m_data.CanClose()) {
+        FocusBadField();
+        return;
+    }
+    EndModal(wxID_OK);
+}
+
+void CDialogSource::OnCharHook(wxKeyEvent& event) {
+    // Enter never presses the default button from a field; in the text it makes a new line.
+    const int key = event.GetKeyCode();
+    if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && FindFocus() != m_pOk) {
+        if (FindFocus() == m_pText || FindFocus() == m_pList)
+            event.Skip();
+        return;
+    }
+    event.Skip();
+}

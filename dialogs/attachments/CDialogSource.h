@@ -1,0 +1,95 @@
+#pragma once
+// The source dialog: the sources cited for one owner as a numbered list, one source at a time in
+// the entry form (title with suggestions, short title, author, noted by, publisher, agency and
+// the text), with the notes and media of the current source.
+
+#include "dialogs/core/attachments/CSourceDialogData.h"
+
+#include <wx/dialog.h>
+
+class CAttachmentHeader;
+class CRichEditViewDescription;
+class wxButton;
+class wxComboBox;
+class wxListCtrl;
+class wxListEvent;
+class wxTextCtrl;
+
+class CDialogSource : public wxDialog {
+public:
+    enum {
+        IDC_DELETE = 1202,
+        IDC_ADD = 1203,
+        IDC_UPDATE = 1204,
+        IDC_SHORT_TITLE = 1233,
+        IDC_AUTHOR = 1237,
+        IDC_PUBLISHER = 1239,
+        IDC_AGENCY = 1241,
+        IDC_LIST = 1242,
+        IDC_NOTES = 1245,
+        IDC_MEDIA = 1246,
+        IDC_NOTED_BY = 1247,
+        IDC_TITLE = 1769,
+        IDC_TEXT = 1034,
+    };
+
+    explicit CDialogSource(wxWindow* parent);
+
+    // Before ShowModal (see CSourceDialogData); SetEvent first when there is one. Builds the
+    // window's contents.
+    void SetEvent(CEventF* event, int objectType) { m_data.SetEvent(event, objectType); }
+    void SetData(const std::wstring& caption, const std::wstring& name, const std::wstring& object,
+                 int objectType, int objectID, AttachmentArray* sources);
+    // How the media of a source are edited (the media dialog unless replaced); without one the
+    // Media button stays disabled.
+    void SetMediaRunner(AttachmentDialogRunner runner) { m_mediaRunner = std::move(runner); }
+
+    CSourceDialogData& GetData() { return m_data; }
+    bool Changed() const { return m_data.m_bChanged != 0; }
+    wxListCtrl* GetList() const { return m_pList; }
+    wxComboBox* GetTitleField() const { return m_pTitle; }
+    wxTextCtrl* GetField(int id) const;
+    CRichEditViewDescription* GetTextView() const { return m_pText; }
+    wxButton* GetButton(int id) const;
+
+    // What the buttons and the list do, callable as the controls call them.
+    void OnAdd();
+    void OnUpdate();
+    void OnDelete();
+    void OnNotes();
+    void OnMedia();
+    void OnRowClicked(int row);
+    void OnListKey(int keyCode);
+    void OnOK(wxCommandEvent& event);
+
+private:
+    void Build();
+    void FillList();
+    void FillListRows();
+    void SelectRow(int row);
+    void ShowFields();
+    void ReadFields();
+    void UpdateButtons();
+    void FocusBadField();
+    void Edited(CSourceDialogData::EField field);
+    void OnCharHook(wxKeyEvent& event);
+
+    CSourceDialogData m_data;
+    AttachmentDialogRunner m_mediaRunner;
+    bool m_bFilling = false;
+    CAttachmentHeader* m_pHeader = nullptr;
+    wxListCtrl* m_pList = nullptr;
+    wxComboBox* m_pTitle = nullptr;
+    wxTextCtrl* m_pShortTitle = nullptr;
+    wxTextCtrl* m_pAuthor = nullptr;
+    wxTextCtrl* m_pNotedBy = nullptr;
+    wxTextCtrl* m_pPublisher = nullptr;
+    wxTextCtrl* m_pAgency = nullptr;
+    CRichEditViewDescription* m_pText = nullptr;
+    wxButton* m_pAdd = nullptr;
+    wxButton* m_pUpdate = nullptr;
+    wxButton* m_pDelete = nullptr;
+    wxButton* m_pNotes = nullptr;
+    wxButton* m_pMedia = nullptr;
+    wxButton* m_pOk = nullptr;
+};

@@ -1,0 +1,46 @@
+#pragma once
+// One run of an attachment dialog (notes or media) opened from another dialog for one record:
+// the records of the owner are collected from the family's collection, a backup is kept, the
+// dialog runs on them; OK hands the records it made to the collection, anything else puts the
+// backup back and deletes what the dialog made.
+
+#include "model/attachments/WorkingCopies.h"
+
+#include <functional>
+#include <string>
+
+class CFamily;
+
+// What the sub-dialog is given.
+struct AttachmentDialogRequest {
+    std::wstring caption;
+    std::wstring name;   // header line 1
+    std::wstring object; // header line 2
+    int objectType = 0;
+    int objectID = 0;
+    AttachmentArray* list = nullptr;
+};
+
+// Runs the dialog; true after OK, with changed set when the dialog reports a change.
+using AttachmentDialogRunner = std::function<bool(const AttachmentDialogRequest& request, bool& changed)>;
+
+enum class EAttachmentKind { Notes, Media, Sources };
+
+struct AttachmentDialogOutcome {
+    bool ok = false;
+    bool changed = false;
+    int liveCount = 0; // the owner's live records afterwards
+};
+
+// The owner's live records of that kind in the family.
+int CountAttachments(CFamily& family, EAttachmentKind kind, int objectType, int objectID);
+
+// Runs the dialog for the owner given in request (its list is filled here) on the family's
+// records of that kind.
+AttachmentDialogOutcome RunAttachmentDialog(CFamily& family, EAttachmentKind kind,
+                                            AttachmentDialogRequest request,
+                                            const AttachmentDialogRunner& runner);
+
+// The notes, sources and media of an owner that is dropped before it was ever saved, and those
+// of its media in turn, are deleted with it, so that none is left without its owner.
+void DropAttachmentsOfOwner(CFamily& family, int objectType, int objectID);

@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/listctrl.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+
+#include "dialogs/attachments/CDialogMedias.h"
+#include "dialogs/attachments/CDialogNotes.h"
+#include "dialogs/attachments/CDialogSource.h"
+#include "dialogs/attachments/CDialogWitness.h"
+#include "dialogs/attachments/CDialogWitnesses.h"
+#include "dialogs/media/CScrollViewImages.h"
+#include "model/attachments/CMedia.h"
+#include "model/attachments/CNote.h"
+#include "model/attachments/CSource.h"
+#include "model/attachments/CWitness.h"
+#include "model/family/COpenFamily.h"
+#include "model/persons/CPerson.h"
+#include "platform/core/Utf8.h"
+#include "platform/loc/Localization.h"
+#include "platform/ui/CRichEditViewDescription.h"
+#include "tests/dialogs/media/MediaFixtures.h"
+#include "tests/support/RecordingUserInterface.h"
+#include "tests/support/ScratchFolder.h"
+#include <wx/radiobut.h>
+
+namespace {
+
+// Runs the dialog modally; action runs once it is open. A dialog still open after ten seconds
+// ends with -1.
+int RunDialog(wxDialog& dialog, std::function<void()> action) {
+    wxTimer guard;
+    guard.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (dialog.IsModal())
+            dialog.EndModal(-1);
+    });
+    guard.StartOnce(10000);
+    dialog.CallAfter([action]() { action(); });
+    const int result = dialog.ShowModal();
+    guard.Stop();
+    return result;
+}
+
+void Press(wxDialog& dialog, int id) {
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(dialog.FindWindow(id));
+    dialog.FindWindow(id)->GetEventHandler()->ProcessEvent(click);
+}
+
+class AttachmentDialogsTest : public ::testing::Test {
+protected:
+    CNote* Note(const wchar_t* text) {
+        auto* note = new CNote(1);
+        note->SetText(text);
+        note->SetObject(OBJECT_PERSON, 1500);
+        note->m_nState = STATE_UNCHANGED;
+        family.m_Notes.Add(note);
+        return note;
+    }
+    CSource* Source(const wchar_t* title) {
+        auto* source = new CSource(1);
+        source->SetTitle(title);
+        source->SetObject(OBJECT_PERSON, 1500);
+        source->m_nState = STATE_UNCHANGED;
+        family.m_Sources.Add(source);
+        return source;
+    }
+
+    RecordingUserInterface ui;
+    COpenFamily open;
+    CFamily& family = *open.CreateFamily();
+};
+
+TEST_F(AttachmentDialogsTest, NotesDialogWritesTheTextAndSubmitterOnOk) {
+    CNote* note = Note(L"Born in the old mill.");
+    AttachmentArray list{note};
+    CDialogNotes dialog(nullptr);
+    dialog.SetData(L"Notes for the person", L"Victoria Hanover", L"", OBJECT_PERSON, 1500, &list);
+    EXPECT_EQ(dialog.GetTextView()->GetValue(), "Born in the old mill.");
+    EXPECT_EQ(dialog.GetTitle(), "Notes for the person");
+    const int result = RunDialog(dialog, [&]() {
+        dialog.GetTextView()->SetPlainText("Born in the new mill.");
+        dialog.GetSubmitterField()->SetValue("Anna Berg");
+        Press(dialog, wxID_OK);
+    });
+    EXPECT_EQ(result, wxID_OK);
+    EXPECT_TRUE(dialog.NotesChanged());
+    EXPECT_STREQ(note->GetText(), L"Born in the new mill.");
+    EXPECT_EQ(note->m_nState, STATE_CHANGED);
+    ASSERT_NE(family.GetSubmitterByID(note->m_nSubmitterID), nullptr);
+    EXPECT_STREQ(family.GetSubmitterByID(note->m_nSubmitterID)->GetName(), L"Anna Berg");
+}
+
+TEST_F(AttachmentDialogsTest, NotesDialogCancelWritesNothing) {
+    AttachmentArray list;
+    CDialogNotes dialog(nullptr);
+    dialog.SetData(L"Notes", L"", L"", OBJECT_PERSON, 1500, &list);
+    const int result = RunDialog(dialog, [&]() {
+        dialog.GetTextView()->SetPlainText("typed");
+        dialog.EndModal(wxID_CANCEL);
+    });
+    EXPECT_EQ(result, wxID_CANCEL);
+    EXPECT_TRUE(list.empty());
+}
+
+TEST_F(AttachmentDialogsTest, SourceDialogFollowsTheListAndStoresAPendingEntryOnOk) {
+    CSource* first = Source(L"Church book");
+    CSource* second = Source(L"Census 1901");
+    AttachmentArray list{first, second};
+    CDialogSource dialog(nullptr);
+    dialog.SetData(L"Sources for the person", L"Victoria Hanover", L"", OBJECT_PERSON, 1500, &list);
+    ASSERT_EQ(dialog.GetList()->GetItemCount(), 2);
+    EXPECT_EQ(dialog.GetList()->GetItemText(1, 1), "Census 1901");
+    EXPECT_EQ(dialog.GetTitleField()->GetValue(), "Church book");
+    EXPECT_TRUE(dialog.GetButton(CDialogSource::IDC_MEDIA)->IsEnabled());
+    dialog.SetMediaRunner({});
+
+    dialog.OnRowClicked(1);
+    EXPECT_EQ(dialog.GetTitleField()->GetValue(), "Census 1901");
+    // Only the publisher is typed: OK asks and stores it.
+    dialog.GetField(CDialogSource::IDC_PUBLISHER)->SetValue("Registry office");
+    EXPECT_EQ(dialog.GetData().m_bSaveSource, 0);
+    ui.Answer(IDYES);
+    const int result = RunDialog(dialog, [&]() { Press(dialog, wxID_OK); });
+    EXPECT_EQ(result, wxID_OK);
+    EXPECT_EQ(second->GetPublisher(), L"Registry office");
+    EXPECT_EQ(second->m_nState, STATE_CHANGED);
+    EXPECT_EQ(first->m_nState, STATE_UNCHANGED);
+    EXPECT_TRUE(dialog.Changed());
+}
+
+TEST_F(AttachmentDialogsTest, SourceDialogAddsAndDeletesRows) {
+    AttachmentArray list;
+    CDialogSource dialog(nullptr);
+    dialog.SetData(L"Sources", L"", L"", OBJECT_PERSON, 1500, &list);
+    EXPECT_FALSE(dialog.GetButton(CDialogSource::IDC_NOTES)->IsEnabled());
+    dialog.GetTitleField()->SetValue("Parish register");
+    dialog.OnAdd();
+    ASSERT_EQ(dialog.GetList()->GetItemCount(), 1);
+    EXPECT_EQ(dialog.GetList()->GetItemText(0, 0), "1");
+    EXPECT_TRUE(dialog.GetButton(CDialogSource::IDC_NOTES)->IsEnabled());
+    EXPECT_EQ(dialog.GetButton(CDialogSource::IDC_NOTES)->GetLabel(), wxString(LoadLocalizedString(1127)));
+    ui.Answer(IDYES);
+    dialog.OnListKey(WXK_DELETE);
+    EXPECT_EQ(dialog.GetList()->GetItemCount(), 0);
+    EXPECT_TRUE(list.empty()); // a source added and deleted again is gone
+    EXPECT_EQ(dialog.GetTitleField()->GetValue(), "");
+}
+
+TEST_F(AttachmentDialogsTest, MediaDialogShowsTheSelectedMediumAndAddsAChosenFile) {
+    ScratchFolder folder;
+    AttachmentArray list;
+    for (const char* name : {"mill.png", "garden.jpg"}) {
+        ASSERT_TRUE(WritePicture(folder / name, 120, 90, wxColour(150, 110, 80)));
+        auto* medium = new CMedia(1);
+        medium->SetLink(FromUtf8((folder / name).string()));
+        medium->SetFormat(L"pic");
+        medium->m_nKind = 1;
+        medium->SetTitle(FromUtf8(name));
+        medium->SetObject(OBJECT_PERSON, 1500);
+        medium->m_nState = STATE_UNCHANGED;
+        family.m_Multimedia.Add(medium);
+        list.push_back(medium);
+    }
+    ASSERT_TRUE(WritePicture(folder / "church.jpg", 90, 120, wxColour(60, 90, 150)));
+    CDialogMedias dialog(nullptr);
+    dialog.SetFileChooser([&](const std::wstring&) { return FromUtf8((folder / "church.jpg").string()); });
+    dialog.SetData(nullptr, L"Pictures", L"Victoria Hanover", L"", OBJECT_PERSON, 1500, &list, 1);
+    EXPECT_FALSE(dialog.GetKindList()->IsEnabled());
+    ASSERT_EQ(dialog.GetView()->GetCount(), 2);
+    EXPECT_EQ(dialog.GetField(CDialogMedias::IDC_TITLE)->GetValue(), "mill.png");
+    EXPECT_FALSE(dialog.GetButton(CDialogMedias::IDC_UPDATE)->IsEnabled());
+
+    dialog.GetView()->Select(1, false);
+    EXPECT_EQ(dialog.GetField(CDialogMedias::IDC_TITLE)->GetValue(), "garden.jpg");
+    EXPECT_EQ(dialog.GetData().m_nCurrent, 1);
+
+    dialog.OnBrowse();
+    EXPECT_TRUE(dialog.GetButton(CDialogMedias::IDC_ADD)->IsEnabled());
+    dialog.GetField(CDialogMedias::IDC_TITLE)->SetValue("The church");
+    dialog.OnAdd();
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(dialog.GetView()->GetCount(), 3);
+    EXPECT_EQ(dialog.GetView()->GetCurrent(), 2);
+    EXPECT_EQ(static_cast<CMedia*>(list[2])->GetTitle(), L"The church");
+    EXPECT_EQ(static_cast<CMedia*>(list[2])->GetFormat(), L"pic");
+    // The same file once more is refused.
+    dialog.GetField(CDialogMedias::IDC_TITLE)->SetValue("Again");
+    dialog.OnAdd();
+    EXPECT_EQ(list.size(), 3u);
+
+    // Cancel with a pending edit asks; No closes.
+    ui.Answer(IDNO);
+    const int result = RunDialog(dialog, [&]() { Press(dialog, wxID_CANCEL); });
+    EXPECT_EQ(result, wxID_CANCEL);
+    EXPECT_TRUE(dialog.Changed());
+    delete list[2];
+}
+
+TEST_F(AttachmentDialogsTest, WitnessDialogStoresTypedNamesAndGenderOnOk) {
+    CWitness witness(1);
+    witness.SetSurname(L"Berg");
+    CDialogWitness dialog(nullptr);
+    dialog.SetData(L"Single person", &witness);
+    EXPECT_EQ(dialog.GetTitle(), "Single person");
+    EXPECT_EQ(dialog.GetField(CDialogWitness::IDC_SURNAME)->GetValue(), "Berg");
+    EXPECT_TRUE(dialog.GetGenderButton(2)->GetValue());
+    const int result = RunDialog(dialog, [&]() {
+        dialog.GetField(CDialogWitness::IDC_GIVEN_NAMES)->SetValue(" Anna ");
+        dialog.GetGenderButton(1)->SetValue(true);
+        wxCommandEvent click(wxEVT_RADIOBUTTON, CDialogWitness::IDC_MALE + 1);
+        click.SetEventObject(dialog.GetGenderButton(1));
+        dialog.GetGenderButton(1)->GetEventHandler()->ProcessEvent(click);
+        Press(dialog, wxID_OK);
+    });
+    EXPECT_EQ(result, wxID_OK);
+    EXPECT_TRUE(dialog.Changed());
+    EXPECT_EQ(witness.GetGivenNames(), L" Anna ");
+    EXPECT_EQ(witness.m_nGender, 2);
+    EXPECT_EQ(witness.m_nState, STATE_CHANGED);
+}
+
+TEST_F(AttachmentDialogsTest, WitnessesDialogAddsATypedWitnessAndLinksAPickedPerson) {
+    CPerson* person = family.CreatePerson(L"Gustav", L"Berg", GENDER_MALE);
+    IFamilyGroup::ObjectArray list;
+    CDialogWitnesses dialog(nullptr);
+    dialog.SetPicker([&]() { return WitnessPick{person, nullptr}; });
+    dialog.SetData(L"Victoria Hanover", L"Baptism", OBJECT_EVENT, 2000, &list, &family, nullptr, L"", false);
+    EXPECT_EQ(dialog.GetActions()->GetCount(), 3u);
+    EXPECT_FALSE(dialog.GetField(CDialogWitnesses::IDC_GIVEN_NAMES)->IsEnabled());
+
+    dialog.OnAction(0);
+    EXPECT_TRUE(dialog.GetField(CDialogWitnesses::IDC_GIVEN_NAMES)->IsEnabled());
+    dialog.GetField(CDialogWitnesses::IDC_GIVEN_NAMES)->SetValue("Anna");
+    dialog.GetField(CDialogWitnesses::IDC_ALIAS)->SetValue("Anni");
+    EXPECT_TRUE(dialog.GetButton(CDialogWitnesses::IDC_ADD)->IsEnabled());
+    dialog.OnAdd();
+    ASSERT_EQ(dialog.GetList()->GetItemCount(), 1);
+    EXPECT_EQ(dialog.GetList()->GetItemText(0, 1), "Anna, [Anni]");
+
+    dialog.OnAction(1);
+    ASSERT_EQ(dialog.GetList()->GetItemCount(), 2);
+    EXPECT_EQ(dialog.GetList()->GetItemText(1, 1), "Gustav Berg");
+    EXPECT_FALSE(dialog.GetField(CDialogWitnesses::IDC_GIVEN_NAMES)->IsEnabled());
+
+    const int result = RunDialog(dialog, [&]() { Press(dialog, wxID_OK); });
+    EXPECT_EQ(result, wxID_OK);
+    EXPECT_TRUE(dialog.Changed());
+    ASSERT_EQ(list.size(), 2u);
+    for (IFamilyObject* record : list)
+        delete record;
+}
+
+} // namespace
