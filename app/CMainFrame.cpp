@@ -43,6 +43,8 @@
 #include "reports/core/CReportViewBase.h"
 #include "reports/core/PreviewCommands.h"
 #include "resources/texts/TextIds.h"
+#include "views/tree/CTriboraTreeView.h"
+#include "views/tree/ITreeViewHost.h"
 
 wxDEFINE_EVENT(WM_OPEN_LAST_FAMILY, wxCommandEvent);
 wxDEFINE_EVENT(WM_LOAD_GEDCOM_FILE, wxCommandEvent);
@@ -109,28 +111,45 @@ wxString AcceleratorText(const CommandAccelerator& accelerator) {
     return entry.ToString();
 }
 
-// The person context menu reaches the relatives' lists of the newest main window alive; the
-// loan lasts from the first main window to the end of the last one.
-class CMainFrameMenuRelatives : public IPersonMenuRelatives {
+// The person context menu reaches the relatives' lists of the newest main window alive, and the
+// document's tree view shows its window in it; the loans last from the first main window to the
+// end of the last one.
+class CMainFrameMenuRelatives : public IPersonMenuRelatives, public ITreeViewHost {
 public:
     void Add(CMainFrame* frame) {
-        if (m_frames.empty())
+        if (m_frames.empty()) {
             m_registration.emplace(this);
+            m_treeHost.emplace(this);
+        }
         m_frames.push_back(frame);
     }
     void Remove(CMainFrame* frame) {
         std::erase(m_frames, frame);
-        if (m_frames.empty())
+        if (m_frames.empty()) {
+            m_treeHost.reset();
             m_registration.reset();
+        }
     }
     void FillRelativeMenus(CMenuModel& menu, std::size_t first) override {
         if (!m_frames.empty())
             m_frames.back()->FillRelativeMenus(menu, first);
     }
+    wxWindow* GetTreeParent() override {
+        return m_frames.empty() ? nullptr : m_frames.back()->GetViewParent();
+    }
+    void AttachTreeView(CTriboraTreeView& view, wxWindow& canvas) override {
+        if (!m_frames.empty())
+            m_frames.back()->AttachTreeView(view, canvas);
+    }
+    void DetachTreeView(CTriboraTreeView& view) override {
+        for (CMainFrame* frame : m_frames)
+            frame->DetachTreeView(view);
+    }
 
 private:
     std::vector<CMainFrame*> m_frames;
     std::optional<TScopedRegistration<IPersonMenuRelatives>> m_registration;
+    std::optional<TScopedRegistration<ITreeViewHost>> m_treeHost;
 };
 
 CMainFrameMenuRelatives& MenuRelatives() {
@@ -143,6 +162,28 @@ XMLDocument* SettingsDocumentOf(CFamilySession* session) {
 }
 
 } // namespace
+
+// The document's tree view as the frame calls it.
+class CDocumentTreeView : public IFrameTreeView {
+public:
+    explicit CDocumentTreeView(CTriboraTreeView& view) : m_view(view) {}
+    bool Shows(const CTriboraTreeView& view) const { return &view == &m_view; }
+    void UpdateView() override { m_view.UpdateView(); }
+    void ResetView() override { m_view.ResetView(); }
+    int SetGenerations(int position, bool update) override { return m_view.SetGenerations(position, update); }
+    void SetZoom(int percent) override { m_view.SetZoom(percent); }
+    bool ContainsPerson(const CPerson* person) override { return m_view.ContainsPerson(person); }
+    void SetStartPerson(CPerson* person) override { m_view.SetStartPerson(person); }
+    void SelectPerson(CPerson* person, bool show) override { m_view.SelectPerson(person, show); }
+    CPerson* GetSelectedPerson() override { return m_view.GetSelectedPerson(); }
+    void RedrawObject(IFamilyObject* object) override { m_view.UpdatePersonObject(object); }
+    void RebasePhotoPaths(const std::wstring& oldFolder, const std::wstring& newFolder) override {
+        m_view.RebasePhotoPaths(oldFolder, newFolder);
+    }
+
+private:
+    CTriboraTreeView& m_view;
+};
 
 CMainFrame::CMainFrame(wxDocManager* manager)
     : wxDocParentFrame(manager, nullptr, wxID_ANY, wxString(GetApplicationName()), wxDefaultPosition,
@@ -173,6 +214,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
 }
 
 CMainFrame::~CMainFrame() {
+    SetTreeView(nullptr);
     MenuRelatives().Remove(this);
     if (m_pSession && GetCurrentDocument() == m_pSession)
         m_pSession->RemoveObserver(this);
@@ -461,6 +503,10 @@ void CMainFrame::OnFamilyChange(const CFamilyChange& change) {
         break;
     case EFamilyChange::SelectedPerson:
         break;
+    case EFamilyChange::FamilyInfo:
+        ChangeFamilyInfo();
+        UpdateFrameTitle();
+        break;
     }
     // Every change may touch the selected person's relatives.
     UpdateRelativeLists();
@@ -693,6 +739,24 @@ void CMainFrame::SetCentreWindow(wxWindow* window) {
     m_pCentre = window;
     m_aui.AddPane(window, wxAuiPaneInfo().Name("view").CenterPane());
     m_aui.Update();
+}
+
+void CMainFrame::AttachTreeView(CTriboraTreeView& view, wxWindow& canvas) {
+    m_pTreeOfDocument = std::make_unique<CDocumentTreeView>(view);
+    SetTreeView(m_pTreeOfDocument.get());
+    if (!m_bPreviewMode)
+        SetCentreWindow(&canvas);
+}
+
+void CMainFrame::DetachTreeView(CTriboraTreeView& view) {
+    if (!m_pTreeOfDocument || !m_pTreeOfDocument->Shows(view))
+        return;
+    SetTreeView(nullptr);
+    m_pTreeOfDocument.reset();
+    if (!m_bPreviewMode && m_pCentre != m_pPlaceholder) {
+        m_pPlaceholder->Show();
+        SetCentreWindow(m_pPlaceholder);
+    }
 }
 
 void CMainFrame::UpdateTreeView() {

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,9 @@
 #include "app/session/PersonContextMenu.h"
 #include "reports/IPreviewHost.h"
 
+class CDocumentTreeView;
 class CFamilySession;
+class CTriboraTreeView;
 class IFamilyObject;
 class CReportViewBase;
 class CReportViewWindow;
@@ -184,6 +187,10 @@ public:
 
     void OnFamilyChange(const CFamilyChange& change) override;
 
+    // The document's tree view shows its window in the centre until it goes.
+    void AttachTreeView(CTriboraTreeView& view, wxWindow& canvas);
+    void DetachTreeView(CTriboraTreeView& view);
+
 protected:
     bool TryBefore(wxEvent& event) override;
     void OnInternalIdle() override;
@@ -258,6 +265,9 @@ private:
 
     CRelativeLists m_relatives;
     bool m_bRibbonSettingsRead = false;
+
+    // The tree view of the document as the frame calls it.
+    std::unique_ptr<CDocumentTreeView> m_pTreeOfDocument;
 
     CommandContext m_context;
     bool m_bContextStale = true;

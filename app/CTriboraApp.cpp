@@ -10,7 +10,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/CTriboraDoc.h"
-#include "app/CTriboraTreeView.h"
+#include "views/tree/CTriboraTreeView.h"
 #include "app/CommandIds.h"
 #include "app/session/CUpdateCheck.h"
 #include "app/session/CommandLine.h"

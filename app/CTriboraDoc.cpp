@@ -6,6 +6,7 @@
 
 #include "app/CDialogNewFamilyName.h"
 #include "app/CFamilyNew.h"
+#include "app/CMainFrame.h"
 #include "app/CommandIds.h"
 #include "app/session/PersonTexts.h"
 #include "gedcom/ui/GedcomExportDialog.h"
@@ -56,9 +57,15 @@ CTriboraDoc::CTriboraDoc() : m_pSession(std::make_unique<CFamilySession>(g_setti
     GetMyDocumentsFolder(m_pSession->m_strGedcomFolder);
     m_pSession->m_strExportFolder = m_pSession->m_strGedcomFolder;
     SetTitle(m_pSession->GetDocumentTitle());
+    // The main window follows this family from now on.
+    if (auto* frame = dynamic_cast<CMainFrame*>(GetMainWindow()))
+        frame->ConnectSession(m_pSession.get());
 }
 
 CTriboraDoc::~CTriboraDoc() {
+    if (auto* frame = dynamic_cast<CMainFrame*>(GetMainWindow());
+        frame && frame->GetSession() == m_pSession.get())
+        frame->ConnectSession(nullptr);
     m_pSession->RemoveObserver(this);
     m_pSession.reset();
     while (m_nWaitCursors > 0) {

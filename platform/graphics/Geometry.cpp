@@ -16,3 +16,7 @@ Rect PlacePicture(Size picture, const Rect& area, bool fit, bool centre) {
 }
 
 } // namespace gfx
+
+int TenthMmToPixels(int dpi, int tenthMm) {
+    return static_cast<int>(static_cast<double>(dpi) * tenthMm / 254.0);
+}

@@ -62,3 +62,6 @@ struct Rect {
 Rect PlacePicture(Size picture, const Rect& area, bool fit, bool centre);
 
 } // namespace gfx
+
+// Tenths of a millimetre in device pixels at dpi: dpi x length / 254, truncated toward zero.
+int TenthMmToPixels(int dpi, int tenthMm);

@@ -56,7 +56,7 @@ namespace {
 
 using namespace entry_markup;
 
-constexpr int kText = 5;       // TEXT
+constexpr int kPlainRun = 5;   // TEXT
 constexpr int kTextBold = 6;   // TEXTBOLD
 constexpr int kCommentary = 7; // COMMENTARY
 constexpr int kDetailEventType = 50;
@@ -118,12 +118,12 @@ std::wstring CPersonEntryTexts::FormatPersonName(const CPersonNames* name) const
     if (prefix.empty())
         text = Font(kTextBold) + E(name->GetGivenNames()) + L" ";
     else
-        text = Font(kText) + E(prefix) + L" " + Font(kTextBold) + E(name->GetGivenNames()) + L" ";
+        text = Font(kPlainRun) + E(prefix) + L" " + Font(kTextBold) + E(name->GetGivenNames()) + L" ";
     if (!name->GetSurnamePrefix().empty())
-        text += Font(kText) + E(name->GetSurnamePrefix()) + L" ";
+        text += Font(kPlainRun) + E(name->GetSurnamePrefix()) + L" ";
     text += Font(kTextBold) + E(name->GetSurname());
     if (!name->GetSuffix().empty())
-        text += L" " + Font(kText) + E(name->GetSuffix());
+        text += L" " + Font(kPlainRun) + E(name->GetSuffix());
     if (m_options.allNames) {
         std::wstring others;
         for (const std::wstring& part : {name->GetNickname(), name->GetOtherNames(), name->GetAlias()}) {
@@ -152,15 +152,15 @@ std::wstring CPersonEntryTexts::FormatPersonEntry(CPerson* person, bool withLife
         return std::wstring();
     // 2, 3. Label, Sosa text and name.
     if (label)
-        H += Font(kText) + *label;
+        H += Font(kPlainRun) + *label;
     CPersonNames* actual = person->GetActualName();
     const std::wstring nameText = FormatPersonName(actual);
-    H += Font(kText) + kI + L"(" + E(person->GetSosaText()) + L") " + nameText;
+    H += Font(kPlainRun) + kI + L"(" + E(person->GetSosaText()) + L") " + nameText;
     // 4. Life data in the name line.
     if (mode == 0 || (biography && mode == 1)) {
         const std::wstring life = LifeText(person, false);
         if (!life.empty())
-            H += L" " + Font(kText) + kI + life;
+            H += L" " + Font(kPlainRun) + kI + life;
     }
     // 5. Birth name and other names.
     if (!m_options.onlyName && mode != 0) {
@@ -168,7 +168,7 @@ std::wstring CPersonEntryTexts::FormatPersonEntry(CPerson* person, bool withLife
         const std::wstring birthSurname = birth ? birth->GetSurname() : std::wstring();
         const std::wstring actualSurname = actual ? actual->GetSurname() : std::wstring();
         if (birth && !birthSurname.empty() && actualSurname.find(birthSurname) == std::wstring::npos)
-            H += L", " + Font(kText) + kI + Format(IDS_BIRTH_NAME, {FormatPersonName(birth)});
+            H += L", " + Font(kPlainRun) + kI + Format(IDS_BIRTH_NAME, {FormatPersonName(birth)});
         std::wstring list;
         const std::wstring nameKey = Lower(nameText);
         for (IFamilyObject* object : *person->m_Names.GetArray()) {
@@ -183,20 +183,20 @@ std::wstring CPersonEntryTexts::FormatPersonEntry(CPerson* person, bool withLife
                                               ? Text(IDS_NAME_TYPE_FIRST + nameType)
                                               : std::wstring();
             if (L == -1)
-                list += Font(kText) + typeText + L": " + t;
+                list += Font(kPlainRun) + typeText + L": " + t;
             else
-                list += Level(L + 2) + Font(kText) + typeText + L": " + t;
+                list += Level(L + 2) + Font(kPlainRun) + typeText + L": " + t;
             EndEmptyLine(list);
         }
         if (!list.empty()) {
             const std::wstring heading = Text(IDS_OTHER_NAMES);
             if (L == -1) {
-                H += Font(kText) + kI + heading;
+                H += Font(kPlainRun) + kI + heading;
                 EndEmptyLine(H);
-                H += Level(0) + Font(kText) + kI + list;
+                H += Level(0) + Font(kPlainRun) + kI + list;
             } else {
                 EndEmptyLine(H);
-                H += Level(L + 1) + Font(kText) + kI + heading;
+                H += Level(L + 1) + Font(kPlainRun) + kI + heading;
                 EndEmptyLine(H);
                 H += list;
             }
@@ -210,7 +210,7 @@ std::wstring CPersonEntryTexts::FormatPersonEntry(CPerson* person, bool withLife
     {
         std::wstring t;
         if (mode == 2)
-            t = Level(L + 1) + Font(kText) + kI + E(GetGenderText(person->m_nGender));
+            t = Level(L + 1) + Font(kPlainRun) + kI + E(GetGenderText(person->m_nGender));
         if (mode == 2 || (biography && mode != 0)) {
             for (int eventType : {kDetailEventType, m_nOccupationType}) {
                 const std::wstring d =
@@ -223,7 +223,7 @@ std::wstring CPersonEntryTexts::FormatPersonEntry(CPerson* person, bool withLife
             }
             if (!t.empty()) {
                 if (biography && mode != 2)
-                    t = Level(L + 1) + Font(kText) + kI + t;
+                    t = Level(L + 1) + Font(kPlainRun) + kI + t;
                 H += t;
                 EndEmptyLine(H);
                 EndEmptyLine(H);
@@ -236,11 +236,11 @@ std::wstring CPersonEntryTexts::FormatPersonEntry(CPerson* person, bool withLife
         if (!life.empty()) {
             if (mode == 2) {
                 MakeUpperChar(&life[0]);
-                H += Level(L + 1) + Font(kText) + kI + life;
+                H += Level(L + 1) + Font(kPlainRun) + kI + life;
             } else if (biography) {
                 // the name line has it
             } else if (mode == 1) {
-                H += L", " + Font(kText) + kI + life;
+                H += L", " + Font(kPlainRun) + kI + life;
             }
         }
         if (mode != 0)
@@ -271,7 +271,7 @@ std::wstring CPersonEntryTexts::FormatPersonEntry(CPerson* person, bool withLife
         CPerson* father = m_family.GetParent(person, 1);
         CPerson* mother = m_family.GetParent(person, 0);
         if (!father && !mother) {
-            H += Level(L + 1) + Font(kText) + kI + Text(IDS_NO_PARENTS);
+            H += Level(L + 1) + Font(kPlainRun) + kI + Text(IDS_NO_PARENTS);
             EndEmptyLine(H);
         } else {
             const std::wstring tab = L"<a" + std::to_wstring(width) + L">\t";
@@ -306,14 +306,14 @@ std::wstring CPersonEntryTexts::FormatPersonEntry(CPerson* person, bool withLife
             if (!children.empty()) {
                 EndEmptyLine(H);
                 const int c = mode == 2 ? L + 2 : L + 1;
-                H += Level(c) + Font(kText) + Text(IDS_CHILDREN);
+                H += Level(c) + Font(kPlainRun) + Text(IDS_CHILDREN);
                 EndLine(H);
                 for (CPerson* child : children) {
                     H += FormatPersonEntry(child, true, c + 1, filterLevel, nullptr, false, 0);
                     EndLine(H);
                 }
             } else {
-                H += Level(L + 2) + Font(kText) + kI + Text(IDS_NO_DESCENDANTS);
+                H += Level(L + 2) + Font(kPlainRun) + kI + Text(IDS_NO_DESCENDANTS);
                 EndLine(H);
             }
             const std::wstring coupleEvents = FormatCoupleEvents(person, partner->m_nID, L + 1, nullptr);
@@ -331,7 +331,7 @@ std::wstring CPersonEntryTexts::FormatPersonEntry(CPerson* person, bool withLife
             const std::wstring block = FormatEvents(person, events, L + 1, all, all, all);
             if (!block.empty()) {
                 EndEmptyLine(H);
-                H += Level(L + 1) + Font(kText) + Text(IDS_EVENTS) + L":";
+                H += Level(L + 1) + Font(kPlainRun) + Text(IDS_EVENTS) + L":";
                 EndEmptyLine(H);
                 H += block;
             }
@@ -353,11 +353,11 @@ std::wstring CPersonEntryTexts::FormatAttributeLine(CPerson* person, int eventTy
         return std::wstring();
     const std::wstring d = E(UserText(attribute->GetUserText()));
     if (!d.empty())
-        return Font(kText) + d + L" ";
+        return Font(kPlainRun) + d + L" ";
     if (event->GetDateText().empty() && event->GetPlaceText().empty())
         return std::wstring();
-    return Font(kText) + EventTypeText(eventType) + L": " + Font(kText) + DatePart(event) + PlacePart(event) +
-           L" ";
+    return Font(kPlainRun) + EventTypeText(eventType) + L": " + Font(kPlainRun) + DatePart(event) +
+           PlacePart(event) + L" ";
 }
 
 std::wstring CPersonEntryTexts::DatePart(const CEventF* event) const {
@@ -428,7 +428,7 @@ std::wstring CPersonEntryTexts::FormatPartnerLine(CPerson* person, CPerson* part
     const bool fatherKnown = father && !father->m_bUnknownPerson;
     const bool motherKnown = mother && !mother->m_bUnknownPerson;
     if (fatherKnown || motherKnown) {
-        t += Font(kText);
+        t += Font(kPlainRun);
         if (partner->m_nGender == GENDER_MALE)
             t += Text(IDS_SON_OF);
         else if (partner->m_nGender == GENDER_FEMALE)
@@ -439,18 +439,18 @@ std::wstring CPersonEntryTexts::FormatPartnerLine(CPerson* person, CPerson* part
             t += FormatPersonEntry(father, true, -1, -1, nullptr, false, 0);
         if (motherKnown) {
             if (fatherKnown)
-                t += Font(kText) + Text(IDS_AND);
+                t += Font(kPlainRun) + Text(IDS_AND);
             t += FormatPersonEntry(mother, true, -1, -1, nullptr, false, 0);
         }
     } else {
-        t += Font(kText) + kI + L", " + Text(IDS_NO_PARENTS);
+        t += Font(kPlainRun) + kI + L", " + Text(IDS_NO_PARENTS);
     }
     EndEmptyLine(t);
     return t;
 }
 
 std::wstring CPersonEntryTexts::FormatPartnershipEvent(const CEventF* event, CPerson* person, int level) {
-    return Level(level) + Font(kText) + EventTypeText(event->event_type_id) + L" " +
+    return Level(level) + Font(kPlainRun) + EventTypeText(event->event_type_id) + L" " +
            TrimWhiteSpace(DatePart(event) + PlacePart(event) + AgePart(event, person));
 }
 
@@ -483,7 +483,7 @@ std::wstring CPersonEntryTexts::FormatEvents(CPerson* person, std::vector<CEvent
     std::wstring result;
     for (const CEventF* event : events) {
         const std::wstring head =
-            Level(L + 1) + Font(kText) + kI + EventTypeText(event->event_type_id) + L":";
+            Level(L + 1) + Font(kPlainRun) + kI + EventTypeText(event->event_type_id) + L":";
         std::wstring line = DatePart(event) + PlacePart(event) + AgePart(event, person);
         if (!line.empty())
             EndLine(line);
@@ -509,7 +509,8 @@ std::wstring CPersonEntryTexts::FormatEvents(CPerson* person, std::vector<CEvent
                     if (note->m_nSubmitterID != 0) {
                         if (CSubmitter* submitter = m_family.GetSubmitterByID(note->m_nSubmitterID)) {
                             const wchar_t* name = submitter->GetName();
-                            line += Font(kText) + Text(IDS_NOTED_BY) + L": " + E(name ? name : L"") + L": ";
+                            line +=
+                                Font(kPlainRun) + Text(IDS_NOTED_BY) + L": " + E(name ? name : L"") + L": ";
                             EndLine(line);
                         }
                     }
@@ -527,9 +528,9 @@ std::wstring CPersonEntryTexts::FormatEvents(CPerson* person, std::vector<CEvent
                 EndLine(line);
                 if (L != -1)
                     line += Level(L + 2);
-                line += Font(kText) + Text(IDS_SOURCES) + L": ";
-                const std::wstring r = Level(L + 3) + Font(kText);
-                const std::wstring o = Level(L + 4) + Font(kText);
+                line += Font(kPlainRun) + Text(IDS_SOURCES) + L": ";
+                const std::wstring r = Level(L + 3) + Font(kPlainRun);
+                const std::wstring o = Level(L + 4) + Font(kPlainRun);
                 std::wstring block;
                 for (IFamilyObject* object : sources) {
                     const auto* source = static_cast<const CSource*>(object);
@@ -569,12 +570,12 @@ std::wstring CPersonEntryTexts::FormatEvents(CPerson* person, std::vector<CEvent
                 EndLine(line);
                 if (L != -1)
                     line += Level(L + 2);
-                line += Font(kText) + Text(IDS_WITNESSES) + L": ";
+                line += Font(kPlainRun) + Text(IDS_WITNESSES) + L": ";
                 for (std::size_t i = 0; i < witnesses.size(); ++i) {
                     const auto* witness = static_cast<const CWitness*>(witnesses[i]);
                     line += Font(kTextBold) + E(witness->GetSurname()) + L" " + E(witness->GetGivenNames());
                     if (witness->m_bGodparent)
-                        line += Font(kText) + L" (" + Text(IDS_GODPARENT) + L")";
+                        line += Font(kPlainRun) + L" (" + Text(IDS_GODPARENT) + L")";
                     if (i + 1 < witnesses.size())
                         line += L", ";
                 }

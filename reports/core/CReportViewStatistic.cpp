@@ -21,7 +21,7 @@
 namespace {
 
 constexpr int kTitleStyle = 0;
-constexpr int kTextStyle = 5;
+constexpr int kPlainStyle = 5;
 constexpr int kBoldStyle = 6;
 constexpr int kPageStyle = 9;
 constexpr int kIndentTenthMm = 20;
@@ -152,7 +152,7 @@ void CReportViewStatistic::CreateFonts(CReportDevice& dc) {
             font.bold = false; // the page numbers are never bold
         m_arrFonts.push_back(font);
         m_hasFont[static_cast<std::size_t>(style)] =
-            style == kTitleStyle || style == kTextStyle || style == kBoldStyle || style == kPageStyle;
+            style == kTitleStyle || style == kPlainStyle || style == kBoldStyle || style == kPageStyle;
     }
 }
 
@@ -179,7 +179,7 @@ void CReportViewStatistic::FindFontStyle(const gfx::FontSpec* font, int* style, 
         GetStyleFont(static_cast<int>(n), size, bold, italic, underline);
         return;
     }
-    *style = *colour = kTextStyle;
+    *style = *colour = kPlainStyle;
 }
 
 // --- Building --------------------------------------------------------------------------------------
@@ -216,7 +216,7 @@ void CReportViewStatistic::AddText(CReportTableObjects& row, const std::wstring&
                                    int align, bool bold, bool singleLine) {
     auto block = std::make_unique<CReportObject>();
     block->m_strText = text;
-    const std::size_t style = bold ? kBoldStyle : kTextStyle;
+    const std::size_t style = bold ? kBoldStyle : kPlainStyle;
     block->m_pFont = style < m_arrFonts.size() ? &m_arrFonts[style] : nullptr;
     block->m_bBorder = frame.on ? 1 : 0;
     block->m_nBorderLeft = frame.left ? 1 : 0;
@@ -225,7 +225,7 @@ void CReportViewStatistic::AddText(CReportTableObjects& row, const std::wstring&
     block->m_nBorderBottom = frame.bottom ? 1 : 0;
     block->m_nAlign = align;
     block->m_bSingleLine = singleLine ? 1 : 0;
-    int rtfStyle = kTextStyle, size = 10, isBold = 0, italic = 0, underline = 0, colour = kTextStyle;
+    int rtfStyle = kPlainStyle, size = 10, isBold = 0, italic = 0, underline = 0, colour = kPlainStyle;
     FindFontStyle(block->m_pFont, &rtfStyle, &size, &isBold, &italic, &underline, &colour);
     block->m_nRtfFont = rtfStyle;
     block->m_nRtfSize = size;
@@ -552,7 +552,7 @@ void CReportViewStatistic::OnDraw(CReportDevice& dc) {
     DrawHeader(dc);
     DrawFooter(dc);
     surface->Save();
-    surface->SetFont(m_arrFonts[kTextStyle]);
+    surface->SetFont(m_arrFonts[kPlainStyle]);
     for (const auto& row : m_arrTables)
         if (!row->IsMarker() && row->m_nPageNo == m_nCurPage)
             row->Draw(dc, 0, 0);
@@ -569,7 +569,7 @@ void CReportViewStatistic::BuildRtfColorTable(std::wstring* colors) {
         int text = 0, back = -1;
         GetStyleColors(static_cast<int>(n), &text, &back);
         // The table texts are written black, as the pages draw them.
-        *colors += FormatRtfColor(n == kTextStyle || n == kBoldStyle ? 0 : text);
+        *colors += FormatRtfColor(n == kPlainStyle || n == kBoldStyle ? 0 : text);
     }
 }
 

@@ -3,10 +3,6 @@
 int g_nLayoutDpiX = 300;
 int g_nLayoutDpiY = 300;
 
-int TenthMmToPixels(int dpi, int tenthMm) {
-    return static_cast<int>(static_cast<double>(dpi) * tenthMm / 254.0);
-}
-
 int PixelsToTenthMm(int dpi, int pixels) {
     if (dpi == 0)
         return 0;

@@ -9,8 +9,7 @@
 extern int g_nLayoutDpiX;
 extern int g_nLayoutDpiY;
 
-// dpi x length / 254, multiplied first, truncated toward zero.
-int TenthMmToPixels(int dpi, int tenthMm);
+// TenthMmToPixels (platform/graphics/Geometry.h) gives the other direction.
 // pixels / dpi x 254, divided first, truncated toward zero.
 int PixelsToTenthMm(int dpi, int pixels);
 // pixels / dpi x 72, not rounded.

@@ -16,7 +16,8 @@ namespace {
 void SaveModalPicture(wxDialog& dialog, const wxString& name) {
     dialog.Move(40, 40);
     ShowModalAndDo(dialog, [&] {
-        RunEventsFor(500);
+        RunEventsUntil([&dialog] { return dialog.IsShownOnScreen(); });
+        HandlePendingEvents();
         EXPECT_TRUE(SaveScreenArea(&dialog, dialog.GetScreenRect(), name));
         dialog.EndModal(wxID_CANCEL);
     });

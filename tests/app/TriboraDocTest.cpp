@@ -13,7 +13,7 @@
 #include "app/CFamilyNew.h"
 #include "app/CMainFrame.h"
 #include "app/CTriboraDoc.h"
-#include "app/CTriboraTreeView.h"
+#include "views/tree/CTriboraTreeView.h"
 #include "app/CommandIds.h"
 #include "app/session/CFamilyNewData.h"
 #include "model/family/CFamily.h"

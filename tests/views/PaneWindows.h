@@ -3,7 +3,9 @@
 // search share: the fixture family in a session, a settings document of their own for the find
 // dialog's options and history, and a frame to hold a pane.
 
+#include "platform/core/Registry.h"
 #include "platform/ui/SettingsDocument.h"
+#include "platform/xml/ISettingsDocument.h"
 #include "platform/xml/XMLDocument.h"
 #include "tests/platform/ui/UiTestSupport.h"
 #include "tests/views/PaneFamily.h"
@@ -14,30 +16,20 @@
 #include <string>
 #include <vector>
 
-// The settings document of one test, registered while it lives.
-class PaneSettings {
+// The settings document of one test, lent while it lives.
+class PaneSettings : public ISettingsDocument {
 public:
-    PaneSettings() {
-        Current() = &document;
-        m_previous = SetSettingsDocumentLookup([] { return Current(); });
-    }
-    ~PaneSettings() {
-        SetSettingsDocumentLookup(m_previous);
-        Current() = nullptr;
-    }
+    PaneSettings() = default;
     PaneSettings(const PaneSettings&) = delete;
     PaneSettings& operator=(const PaneSettings&) = delete;
 
+    XMLDocument* GetSettingsDocument() const override { return &document; }
     XMLNode* Element(const std::wstring& name) const { return document.GetRoot()->FindChild(name); }
 
-    XMLDocument document;
+    mutable XMLDocument document;
 
 private:
-    static XMLDocument*& Current() {
-        static XMLDocument* current = nullptr;
-        return current;
-    }
-    SettingsDocumentLookup m_previous;
+    TScopedRegistration<const ISettingsDocument> m_lent{this};
 };
 
 // A frame for a pane, destroyed at once with the test (before the family goes: a frame left to

@@ -21,7 +21,8 @@ namespace {
 // A pane's frame with the list drawn: the frame is placed, the list asked to draw its rows again,
 // then the picture taken.
 bool SavePanePicture(wxTopLevelWindow* frame, const wxString& name) {
-    RunEventsFor(300);
+    RunEventsUntil([frame] { return frame->IsShownOnScreen(); });
+    HandlePendingEvents();
     frame->Refresh();
     return SaveWindowPicture(frame, name);
 }

@@ -2,9 +2,11 @@
 
 #include "app/session/CFamilySession.h"
 #include "app/session/PersonContextMenu.h"
+#include "platform/core/Registry.h"
 #include "platform/ui/CWxDrawingSurface.h"
 #include "platform/ui/DisplayScale.h"
 #include "views/tree/CTreeCanvas.h"
+#include "views/tree/ITreeViewHost.h"
 
 #include <wx/app.h>
 
@@ -32,6 +34,8 @@ CTriboraTreeView::CTriboraTreeView()
 
 CTriboraTreeView::~CTriboraTreeView() {
     StopObserving();
+    if (m_pHost && TRegistry<ITreeViewHost>::Get() == m_pHost)
+        m_pHost->DetachTreeView(*this);
     if (CTreeCanvas* canvas = m_pCanvas.get())
         canvas->Destroy();
 }
@@ -126,8 +130,14 @@ std::wstring CTriboraTreeView::GetHelpTopic() const {
 bool CTriboraTreeView::OnCreate(wxDocument* doc, long flags) {
     if (!wxView::OnCreate(doc, flags))
         return false;
-    wxWindow* parent = GetFrame() ? GetFrame() : wxTheApp->GetTopWindow();
-    return CreateCanvas(parent) != nullptr;
+    ITreeViewHost* host = TRegistry<ITreeViewHost>::Get();
+    wxWindow* parent = host ? host->GetTreeParent() : (GetFrame() ? GetFrame() : wxTheApp->GetTopWindow());
+    CTreeCanvas* canvas = CreateCanvas(parent);
+    if (canvas && host) {
+        m_pHost = host;
+        host->AttachTreeView(*this, *canvas);
+    }
+    return canvas != nullptr;
 }
 
 void CTriboraTreeView::OnDraw(wxDC* dc) {
@@ -141,6 +151,9 @@ void CTriboraTreeView::OnUpdate(wxView*, wxObject*) {
 
 bool CTriboraTreeView::OnClose(bool deleteWindow) {
     StopObserving();
+    if (m_pHost && TRegistry<ITreeViewHost>::Get() == m_pHost)
+        m_pHost->DetachTreeView(*this);
+    m_pHost = nullptr;
     if (CTreeCanvas* canvas = m_pCanvas.get(); deleteWindow && canvas)
         canvas->Destroy();
     return wxView::OnClose(deleteWindow);

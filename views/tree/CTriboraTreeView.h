@@ -15,6 +15,7 @@
 
 class CFamilySession;
 class CTreeCanvas;
+class ITreeViewHost;
 class IFamilyObject;
 
 class CTriboraTreeView : public wxView, public IFamilyObserver {
@@ -68,6 +69,8 @@ private:
     // The window goes with its parent, which may end before the view.
     wxWeakRef<CTreeCanvas> m_pCanvas;
     CFamilySession* m_pObserved = nullptr;
+    // The main window that shows the view's window, while it does.
+    ITreeViewHost* m_pHost = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS(CTriboraTreeView);
 };

@@ -135,8 +135,8 @@ std::wstring CWitnessesDialogData::GetRowText(int row, int column) const {
     }
 }
 
-bool CWitnessesDialogData::IsEditable(const CWitness& witness) {
-    return !witness.m_pPerson && witness.m_nPersonLink != WITNESS_PERSON_OF_FAMILY;
+bool CWitnessesDialogData::IsEditable(const CWitness& witness) const {
+    return !m_linkedPersons.contains(&witness) && witness.m_nPersonLink != WITNESS_PERSON_OF_FAMILY;
 }
 
 bool CWitnessesDialogData::IsCurrentEditable() const {
@@ -353,8 +353,8 @@ void CWitnessesDialogData::AddWitnessFromPerson(CPerson* person) {
         }
     }
     witness->m_nGender = person->m_nGender;
-    witness->m_pPerson = person;
     witness->m_nPersonLink = WITNESS_PERSON_PENDING;
+    m_linkedPersons[witness.get()] = person;
     m_arrWitnesses.push_back(std::move(witness));
     AppendRow(m_arrWitnesses.back().get());
 }
@@ -454,10 +454,8 @@ bool CWitnessesDialogData::OnOK() {
                 m_pWitnesses->push_back(written);
             }
         }
-        if (written->m_nPersonLink == WITNESS_PERSON_PENDING && written->m_pPerson) {
+        if (m_linkedPersons.contains(copy.get()))
             written->m_nPersonLink = WITNESS_PERSON_OF_FAMILY;
-            written->m_pPerson = nullptr;
-        }
     }
     return true;
 }

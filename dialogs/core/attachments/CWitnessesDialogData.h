@@ -6,6 +6,7 @@
 // through the person picker.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,7 +47,7 @@ public:
     // Given names, surname and ", [alias]".
     static std::wstring NameLine(const CWitness& witness);
     // A witness linked to a person shows its data read-only.
-    static bool IsEditable(const CWitness& witness);
+    bool IsEditable(const CWitness& witness) const;
     bool IsCurrentEditable() const;
 
     void ShowWitness(int row);
@@ -108,4 +109,7 @@ private:
     // The dialog's copies; a row holds the index of its copy. Deleted copies stay.
     std::vector<std::unique_ptr<CWitness>> m_arrWitnesses;
     std::vector<int> m_rows;
+    // The copies made from a person of the family, with that person: they become linked to it on
+    // OK. The family keeps the person; a witness owns only a person made for it.
+    std::map<const CWitness*, CPerson*> m_linkedPersons;
 };

@@ -5,6 +5,7 @@
 // object (its settings file lives in a scratch folder) and lends the family as the current one.
 
 #include "app/session/CFamilySession.h"
+#include "tests/support/ShippedTexts.h"
 #include "model/attachments/CMedia.h"
 #include "model/attributes/CAttributeType.h"
 #include "model/dates/CDate.h"
@@ -20,16 +21,6 @@
 
 #include <string>
 
-// The shipped English texts (Loc/Tribora.xml beside the test program) for as long as it lives.
-class ShippedTexts {
-public:
-    ShippedTexts() {
-        EXPECT_TRUE(GetLocalization().LoadLocalization()) << "Loc/Tribora.xml beside the test program";
-    }
-    ~ShippedTexts() { GetLocalization().FreeLocalization(); }
-    ShippedTexts(const ShippedTexts&) = delete;
-    ShippedTexts& operator=(const ShippedTexts&) = delete;
-};
 
 class PersonFamily {
 public:

@@ -264,7 +264,8 @@ TEST_F(ForeignFilesTest, AFileWithoutGedcomDataIsReported) {
         EXPECT_EQ(ImportText(text), nullptr) << text;
         EXPECT_EQ(logsShown, shown) << "never reported as completed";
         ASSERT_EQ(ui.messages.size(), 1u) << text;
-        EXPECT_EQ(ui.messages[0].text, GEDCOMParser::LoadGedcomText(GEDCOMParser::kTextNoGedcomData));
+        // The session tells such a file apart before it gives up the open family for it.
+        EXPECT_NE(ui.messages[0].text.find(L"is not a GEDCOM file"), std::wstring::npos) << text;
     }
     // A file without header that holds records is read.
     EXPECT_NE(ImportText("0 @I1@ INDI\n1 NAME John /Doe/\n0 TRLR\n"), nullptr);

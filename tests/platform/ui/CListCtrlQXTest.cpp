@@ -305,14 +305,13 @@ TEST(VirtualPersonList, NotificationsCarryTheDataTheSubclassGives) {
     pane->list = list;
     list->InsertColumn(0, "Name", wxLIST_FORMAT_LEFT, 200);
     list->SetItemCount(100000);
-    frame.Show();
-    RunEventsFor(50);
+    ShowAndWait(frame);
     int key = 2007;
     EXPECT_EQ(list->FindItemByData(&key, 1), 7);
     list->SetItemState(3, wxLIST_STATE_FOCUSED | wxLIST_STATE_SELECTED,
                        wxLIST_STATE_FOCUSED | wxLIST_STATE_SELECTED);
     SendKey(list, wxEVT_KEY_DOWN, WXK_DELETE);
-    RunEventsFor(30);
+    RunEventsUntil([pane] { return !pane->notes.empty(); });
     ASSERT_FALSE(pane->notes.empty());
     EXPECT_EQ(pane->notes.back().itemData, 2003);
     EXPECT_EQ(pane->notes.back().code, LN_ROWDELETE);

@@ -11,17 +11,9 @@
 #include <wx/utils.h>
 
 #include "platform/loc/CLocalization.h"
+#include "tests/support/ShippedTexts.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
-// The texts as the program ships them (Loc/Tribora.xml beside the test program), for as long as
-// it lives: pictures show what the user sees, not the built-in texts.
-class ShippedTexts {
-public:
-    ShippedTexts() { GetLocalization().LoadLocalization(); }
-    ~ShippedTexts() { GetLocalization().FreeLocalization(); }
-    ShippedTexts(const ShippedTexts&) = delete;
-    ShippedTexts& operator=(const ShippedTexts&) = delete;
-};
 
 // The folder to save into; empty when no screenshots are asked for.
 inline wxString ScreenshotFolder() {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "app/settings/CReportOptions.h"
 #include "model/dates/CDate.h"
 #include "model/dates/DateTexts.h"
@@ -38,9 +40,11 @@ private:
     std::wstring m_phrase;
 };
 
-class ReportOptions : public ::testing::Test {
+class ReportOptions : public ::testing::Test, public ICalendarDialogFactory {
 protected:
-    ~ReportOptions() override { SetCalendarDialogFactory({}); }
+    std::unique_ptr<ICalendarDialog> CreateCalendarDialog() override {
+        return m_calendarPhrase ? std::make_unique<CFakeCalendar>(*m_calendarPhrase) : nullptr;
+    }
 
     std::vector<std::string> Names(const CReportOptionsController& dialog) {
         std::vector<std::string> names;
@@ -48,9 +52,10 @@ protected:
             names.push_back(ToUtf8(item.text) + (item.checked ? "+" : "-"));
         return names;
     }
-    void Calendar(const std::wstring& phrase) {
-        SetCalendarDialogFactory([phrase] { return std::make_unique<CFakeCalendar>(phrase); });
-    }
+    // The calendar dialog gives the phrase from now on.
+    void Calendar(const std::wstring& phrase) { m_calendarPhrase = phrase; }
+    std::optional<std::wstring> m_calendarPhrase;
+    TScopedRegistration<ICalendarDialogFactory> m_lentCalendar{this};
     std::wstring LastMessage() const { return ui.messages.empty() ? L"" : ui.messages.back().text; }
 
     RecordingUserInterface ui;

@@ -13,6 +13,7 @@
 #include <wx/textctrl.h>
 
 #include "platform/core/Utf8.h"
+#include "tests/support/ShippedTexts.h"
 #include "platform/loc/CLocalization.h"
 #include "reports/ReportPrinting.h"
 #include "reports/core/CReportView.h"
@@ -217,16 +218,6 @@ TEST(TextReportsUi, ACancelledOptionsDialogOpensNoReport) {
     EXPECT_EQ(frame->Open(EReportKind::AllPersons), nullptr);
     EXPECT_EQ(frame->preview, nullptr);
 }
-
-namespace {
-
-// The program as shipped: its English localisation file loaded.
-struct ShippedTexts {
-    ShippedTexts() { GetLocalization().LoadLocalization(); }
-    ~ShippedTexts() { GetLocalization().FreeLocalization(); }
-};
-
-} // namespace
 
 // Run by docs/screenshots/make-screenshots.sh; skipped in the ordinary test run.
 TEST(DISABLED_Screenshots, TextReportPreviewAndOptionDialogs) {

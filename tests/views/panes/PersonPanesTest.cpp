@@ -146,7 +146,7 @@ TEST_F(PersonPanesTest, FindDialogSearchesThePaneKeepsItsHistoryAndOutlivesThePa
     // Closing writes the options and the history into the settings.
     dialog->GetMatchCaseBox()->SetValue(true);
     dialog->OnCancel();
-    RunEventsFor(50);
+    RunEventsUntil([&pane] { return pane->GetFindDialog() == nullptr; });
     EXPECT_EQ(pane->GetFindDialog(), nullptr);
     XMLNode* find = settings.Element(L"Find");
     ASSERT_NE(find, nullptr);
@@ -165,7 +165,7 @@ TEST_F(PersonPanesTest, FindDialogSearchesThePaneKeepsItsHistoryAndOutlivesThePa
     EXPECT_EQ(dialog->GetFindCombo()->GetCount(), 2u);
     wxWeakRef<CResFindTextDlg> alive(dialog);
     pane->Destroy();
-    RunEventsFor(50);
+    RunEventsUntil([&alive] { return !alive; });
     EXPECT_FALSE(alive);
 }
 

@@ -47,7 +47,7 @@ TEST_F(SearchWindowsTest, PickerOffersTheRequestedRowsAndEndsWithItsFindDialog) 
     EXPECT_EQ(picker.GetResult().outcome, PersonPickResult::EOutcome::Person);
     EXPECT_EQ(picker.GetResult().person, f.grete);
     // The find dialog went with the picker (it must not search a picker that is gone).
-    RunEventsFor(50);
+    RunEventsUntil([&find] { return !find; });
     EXPECT_FALSE(find);
 }
 

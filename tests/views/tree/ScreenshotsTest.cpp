@@ -2,6 +2,7 @@
 // main person, vertical and horizontal, compact and expanded.
 
 #include "app/session/CFamilySession.h"
+#include "tests/support/ShippedTexts.h"
 #include "platform/loc/CLocalization.h"
 #include "tests/platform/ui/ScreenshotSupport.h"
 #include "tests/support/ScratchFolder.h"
@@ -12,15 +13,6 @@
 #include <wx/frame.h>
 
 #include <filesystem>
-
-namespace {
-
-struct ShippedTexts {
-    ShippedTexts() { GetLocalization().LoadLocalization(); }
-    ~ShippedTexts() { GetLocalization().FreeLocalization(); }
-};
-
-} // namespace
 
 // Run by docs/screenshots/make-screenshots.sh; skipped in the ordinary test run.
 TEST(DISABLED_Screenshots, FamilyTree) {
@@ -38,8 +30,7 @@ TEST(DISABLED_Screenshots, FamilyTree) {
     auto* frame =
         new wxFrame(nullptr, wxID_ANY, "Velmora 8 - Family tree", wxPoint(40, 40), wxSize(1100, 700));
     view.CreateCanvas(frame);
-    frame->Show();
-    RunEventsFor(200);
+    ShowAndWait(*frame);
     struct Shot {
         int direction;
         int density;
@@ -56,5 +47,5 @@ TEST(DISABLED_Screenshots, FamilyTree) {
         EXPECT_TRUE(SaveWindowPicture(frame, shot.name));
     }
     frame->Destroy();
-    RunEventsFor(50);
+    HandlePendingEvents();
 }

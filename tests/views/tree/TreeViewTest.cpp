@@ -59,15 +59,14 @@ protected:
         f.session.m_Options.m_nTreeDensity = 0;
         frame = new wxFrame(nullptr, wxID_ANY, "Tree", wxPoint(20, 20), wxSize(900, 700));
         canvas = view.CreateCanvas(frame);
-        frame->Show();
-        RunEventsFor(100);
+        ShowAndWait(*frame);
         view.SetStartPerson(anna);
         f.session.AddObserver(this);
     }
     ~TreeViewTest() override {
         f.session.RemoveObserver(this);
         frame->Destroy();
-        RunEventsFor(20);
+        HandlePendingEvents();
     }
     void OnFamilyChange(const CFamilyChange& change) override { changes.push_back(change); }
 
@@ -177,10 +176,11 @@ TEST_F(TreeViewTest, AClickSelectsTheBoxAndTheDocumentsSelectedPerson) {
 TEST_F(TreeViewTest, ASimulatedClickReachesTheTree) {
     const wxRect box = Client(paul);
     wxUIActionSimulator simulator;
-    simulator.MouseMove(canvas->ClientToScreen(wxPoint(box.GetRight() - 10, box.GetBottom() - 10)));
-    RunEventsFor(50);
+    const wxPoint target = canvas->ClientToScreen(wxPoint(box.GetRight() - 10, box.GetBottom() - 10));
+    simulator.MouseMove(target);
+    RunEventsUntil([target] { return wxGetMousePosition() == target; });
     simulator.MouseClick();
-    RunEventsFor(100);
+    RunEventsUntil([this] { return f.session.m_pSelectedPerson == paul; });
     EXPECT_EQ(f.session.m_pSelectedPerson, paul);
 }
 

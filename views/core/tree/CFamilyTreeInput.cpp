@@ -375,6 +375,9 @@ void CFamilyTree::OnFamilyChange(const CFamilyChange& change) {
         if (!m_bNeedsUpdate)
             SelectPerson(change.person);
         return;
+    case EFamilyChange::FamilyInfo:
+        // The family's name is not drawn in the tree.
+        return;
     }
     Invalidate(false);
 }

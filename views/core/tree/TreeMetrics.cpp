@@ -69,7 +69,3 @@ gfx::FontSpec TreeFont(double zoom, int style, int dpi) {
     font.pixelHeight = std::max(0, static_cast<int>(height * zoom));
     return font;
 }
-
-int TenthMmToPixels(int dpi, int tenths) {
-    return dpi * tenths / 254;
-}

@@ -4,6 +4,7 @@
 // box (the charts' too) draws and measures its texts with; and the fonts of the boxes.
 
 #include "platform/graphics/FontSpec.h"
+#include "platform/graphics/Geometry.h"
 
 // Process-wide person-box metrics, in device pixels: the side of the photo square, the side of
 // the selected-box marker, the gap between photo and text and the width to which box texts are
@@ -54,6 +55,3 @@ enum : int { TREE_FONT_NORMAL = 0, TREE_FONT_BOLD = 1, TREE_FONT_BOLD_ITALIC = 3
 // The program's 8-point font at dpi, its height multiplied by zoom (truncated); a height of 0
 // means the font cannot be made (pixelHeight 0).
 gfx::FontSpec TreeFont(double zoom, int style, int dpi);
-
-// Tenths of a millimetre in device pixels at dpi.
-int TenthMmToPixels(int dpi, int tenths);
