@@ -737,6 +737,7 @@ void CMainFrame::SetCentreWindow(wxWindow* window) {
     m_aui.DetachPane(m_pCentre);
     m_pCentre->Hide();
     m_pCentre = window;
+    window->Show();
     m_aui.AddPane(window, wxAuiPaneInfo().Name("view").CenterPane());
     m_aui.Update();
 }
@@ -744,8 +745,13 @@ void CMainFrame::SetCentreWindow(wxWindow* window) {
 void CMainFrame::AttachTreeView(CTriboraTreeView& view, wxWindow& canvas) {
     m_pTreeOfDocument = std::make_unique<CDocumentTreeView>(view);
     SetTreeView(m_pTreeOfDocument.get());
-    if (!m_bPreviewMode)
+    if (!m_bPreviewMode) {
         SetCentreWindow(&canvas);
+    } else {
+        // The preview keeps the centre; the tree takes it when the preview closes.
+        canvas.Hide();
+        m_pCentreBeforePreview = &canvas;
+    }
 }
 
 void CMainFrame::DetachTreeView(CTriboraTreeView& view) {
@@ -753,10 +759,8 @@ void CMainFrame::DetachTreeView(CTriboraTreeView& view) {
         return;
     SetTreeView(nullptr);
     m_pTreeOfDocument.reset();
-    if (!m_bPreviewMode && m_pCentre != m_pPlaceholder) {
-        m_pPlaceholder->Show();
+    if (!m_bPreviewMode && m_pCentre != m_pPlaceholder)
         SetCentreWindow(m_pPlaceholder);
-    }
 }
 
 void CMainFrame::UpdateTreeView() {
