@@ -85,8 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         hash = (hash ^ data[i]) * 16777619u;
     const int codePage = kCodePages[hash % (sizeof kCodePages / sizeof kCodePages[0])];
     static NoWindows ui;
-    static IUserInterface* const installed = SetUserInterface(&ui);
-    (void)installed;
+    static const TScopedRegistration<IUserInterface> installed(&ui);
     static MemoryFile input("input.ged");
     GedcomParser parser;
     Import(parser, input.Write({reinterpret_cast<const char*>(data), size}), codePage);
