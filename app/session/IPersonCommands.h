@@ -6,14 +6,13 @@
 // tests lend recording ones. Without one, nothing opens, no person is deleted and no person has a
 // picture.
 
+#include "app/session/IPersonEditor.h"
+
 #include <string>
 #include <vector>
 
 class CPerson;
 class CWitness;
-
-// The start page of the person editor that shows every page with the first one in front.
-inline constexpr int PERSON_EDITOR_ALL_PAGES = 99;
 
 class IPersonCommands {
 public:
