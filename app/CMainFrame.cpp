@@ -8,24 +8,32 @@
 #include <wx/accel.h>
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
+#include <wx/display.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/ribbon/art.h>
 #include <wx/ribbon/page.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
+#include <wx/utils.h>
 
 #include "app/CRibbonBar.h"
 #include "app/CRibbonStatusBar.h"
 #include "app/CommandArt.h"
 #include "app/FrameEvents.h"
 #include "app/commands/CommandIds.h"
+#include "app/commands/HelpTopics.h"
+#include "app/commands/Looks.h"
 #include "app/commands/RibbonTexts.h"
 #include "app/commands/SessionCommandContext.h"
 #include "app/session/CFamilySession.h"
+#include "app/session/SessionHelpers.h"
 #include "app/settings/RibbonSettings.h"
 #include "app/startup/CAboutFile.h"
+#include "dialogs/calendar/CCalendarDialogDlg.h"
 #include "dialogs/options/COptionsDlg.h"
 #include "model/family/CFamily.h"
 #include "model/persons/CPerson.h"
@@ -40,7 +48,10 @@
 #include "reports/CPrinterDefaults.h"
 #include "reports/CReportViewWindow.h"
 #include "reports/CTriboraPreview.h"
+#include "reports/ReportLauncher.h"
+#include "reports/core/CReportView.h"
 #include "reports/core/CReportViewBase.h"
+#include "reports/core/CSessionReportDocument.h"
 #include "reports/core/PreviewCommands.h"
 #include "resources/texts/TextIds.h"
 #include "views/tree/CTriboraTreeView.h"
@@ -50,6 +61,9 @@ wxDEFINE_EVENT(WM_OPEN_LAST_FAMILY, wxCommandEvent);
 wxDEFINE_EVENT(WM_LOAD_GEDCOM_FILE, wxCommandEvent);
 
 namespace {
+
+// The window id of the tab container of the person panes, as the workspace names it.
+constexpr int kPaneContainerId = 134;
 
 // Items of the quick access toolbar's menus (not commands of the program).
 enum : int {
@@ -157,6 +171,34 @@ CMainFrameMenuRelatives& MenuRelatives() {
     return relatives;
 }
 
+// The text report of a report type.
+EReportKind TextReportKind(int reportType) {
+    switch (reportType) {
+    case CReportView::TYPE_ANCESTORS:
+        return EReportKind::Ancestors;
+    case CReportView::TYPE_DESCENDANTS:
+        return EReportKind::Descendants;
+    case CReportView::TYPE_HIERARCHY:
+        return EReportKind::DescendantsHierarchy;
+    case CReportView::TYPE_BIOGRAPHY:
+        return EReportKind::Biography;
+    case CReportView::TYPE_COUSINS:
+        return EReportKind::Cousins;
+    default:
+        return EReportKind::AllPersons;
+    }
+}
+
+CReportViewWindow* OpenTextReport(wxWindow* parent, IPreviewHost* host, IReportDocument* document,
+                                  int reportType) {
+    return OpenReport(parent, host, document, TextReportKind(reportType));
+}
+
+bool PrintTextReport(wxWindow* parent, IReportDocument* document, int reportType,
+                     const ReportPrintRequest& request) {
+    return PrintReportWithoutPreview(parent, document, TextReportKind(reportType), request);
+}
+
 XMLDocument* SettingsDocumentOf(CFamilySession* session) {
     return session ? session->GetOptions().GetSettingsDocument() : nullptr;
 }
@@ -199,6 +241,15 @@ CMainFrame::CMainFrame(wxDocManager* manager)
     // The content starts at the frame's size, so that the docked pane gets its best width.
     m_pContent = new wxPanel(this, wxID_ANY, wxDefaultPosition, GetClientSize());
     m_pStatusBar = new CRibbonStatusBar(this);
+    m_normalRect = GetRect();
+    // The rectangle the window comes back to is the one it had while it was not maximised.
+    const auto keepNormalRect = [this](wxEvent& event) {
+        if (!IsMaximized() && !IsIconized() && !IsFullScreen())
+            m_normalRect = GetRect();
+        event.Skip();
+    };
+    Bind(wxEVT_SIZE, keepNormalRect);
+    Bind(wxEVT_MOVE, keepNormalRect);
     CreateDockingWindows();
     LayoutBars();
     BindCommands();
@@ -207,6 +258,9 @@ CMainFrame::CMainFrame(wxDocManager* manager)
     DragAcceptFiles(true);
     Bind(wxEVT_DROP_FILES, &CMainFrame::OnDropFiles, this);
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
+    // The text reports; the charts add their kinds here once they have a launcher.
+    SetPresentationLauncher(PRESENTATION_TEXT_REPORT, {&OpenTextReport, &PrintTextReport});
+    LocateHelpFiles();
     ConnectSession(GetCurrentDocument());
     UpdateFrameTitle();
     ChangeFamilyInfo();
@@ -397,14 +451,51 @@ void CMainFrame::BindCommands() {
     Bind(
         wxEVT_MENU, [this](wxCommandEvent& event) { OnRelativeListItem(event.GetId()); },
         Cmd::RelativeListFirst, Cmd::RelativeListLast);
+    // The presentations and printing them.
+    for (const PresentationCommand& presentation : GetPresentationCommands())
+        Bind(
+            wxEVT_MENU, [this, &presentation](wxCommandEvent&) { ShowPresentation(presentation); },
+            presentation.command);
+    for (int id : {Cmd::FilePrint, Cmd::PrintChoose, Cmd::FilePrintDirect})
+        Bind(
+            wxEVT_MENU, [this](wxCommandEvent& event) { OnFilePrint(event.GetId()); }, id);
+    // The small commands.
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnHelp(); }, Cmd::Help);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnWebsite(); }, Cmd::Website);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnReadOnlyMode(); }, Cmd::ReadOnlyMode);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnCalendar(); }, Cmd::Calendar);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnPersonList(); }, Cmd::PersonList);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent& event) { OnApplicationLook(event.GetId()); }, Cmd::LookFirst,
+        Cmd::LookVelmora);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent& event) { OpenRecentFile(event.GetId()); }, Cmd::RecentFamilyFirst,
+        Cmd::RecentFamilyLast);
+    // The document's messages after start-up, and a GEDCOM file dropped on the window.
+    Bind(WM_OPEN_LAST_FAMILY, [this](wxCommandEvent& event) { OnOpenLastFamily(event.GetString()); });
+    Bind(WM_LOAD_GEDCOM_FILE, [this](wxCommandEvent& event) { OnLoadGedcomFile(event.GetString()); });
+    Bind(wxEVT_CHAR_HOOK, &CMainFrame::OnCharHook, this);
 }
 
 void CMainFrame::ApplyAccelerators() {
-    std::vector<wxAcceleratorEntry> entries;
+    std::vector<Workspace::Accelerator> entries;
     for (const CommandInfo& command : GetCommandTable())
         if (command.accelerator.key != 0)
-            entries.emplace_back(AcceleratorFlags(command.accelerator.flags), command.accelerator.key,
-                                 command.id);
+            entries.push_back({command.accelerator.flags, command.accelerator.key, command.id});
+    SetAcceleratorEntries(entries);
+}
+
+void CMainFrame::SetAcceleratorEntries(const std::vector<Workspace::Accelerator>& given) {
+    m_accelerators = given;
+    std::vector<wxAcceleratorEntry> entries;
+    for (const Workspace::Accelerator& entry : m_accelerators)
+        if (entry.command != 0 && entry.key != 0)
+            entries.emplace_back(AcceleratorFlags(entry.flags), entry.key, entry.command);
     SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(entries.size()), entries.data()));
 }
 
@@ -427,6 +518,7 @@ void CMainFrame::ConnectSession(CFamilySession* session) {
     if (m_pSession) {
         m_pSession->AddObserver(this);
         ReadRibbonSettings();
+        LoadWorkspace();
         OnFamilyChange(CFamilyChange{EFamilyChange::Reload, nullptr});
     } else {
         m_relatives.Clear();
@@ -446,6 +538,7 @@ void CMainFrame::ReadRibbonSettings() {
     if (!LoadRibbonSettings(document, state))
         return;
     m_pRibbon->ApplySettings(state);
+    ApplyLookColours(state.applicationLook);
     // Commands kept in the file stand in the toolbar in place of its defaults.
     if (state.hasQuickAccessCommands)
         SetQuickAccessCommands(state.quickAccessCommands);
@@ -563,6 +656,10 @@ const CommandContext& CMainFrame::GetCommandContext() {
     CFamilySession* session = m_pSession ? m_pSession : GetCurrentDocument();
     FillDocumentState(context, session);
     context.preview = m_bPreviewMode;
+    context.previewIsReport = m_nPreviewKind == PRESENTATION_TEXT_REPORT;
+    context.previewKind = m_nPreviewKind;
+    context.reportType = m_nReportType;
+    context.helpFiles = !m_strHelpFilePath.empty();
     context.individualListFocused = IsIndividualListFocused();
     if (m_pTreeView && session)
         context.selectedIsTreePerson = m_pTreeView->GetSelectedPerson() == session->m_pTreePerson;
@@ -596,6 +693,22 @@ CommandState CMainFrame::GetCommandState(int id) {
             state.caption = LoadLocalizedString(m_pPreview->GetTwoPageTextId());
         return state;
     }
+    if (const PresentationCommand* presentation = FindPresentationCommand(id)) {
+        // A presentation whose kind has no launcher yet stays disabled.
+        CommandState state = EvaluateCommand(id, context);
+        state.enabled = state.enabled.value_or(false) && HasPresentationLauncher(presentation->kind);
+        return state;
+    }
+    if (id == Cmd::RecentFamilies) {
+        CommandState state = EvaluateCommand(id, context);
+        state.enabled = state.enabled.value_or(false) && !m_recent.Entries().empty();
+        return state;
+    }
+    if (id >= Cmd::RecentFamilyFirst && id <= Cmd::RecentFamilyLast) {
+        CommandState state;
+        state.enabled = !m_bPreviewMode && !m_recent.EntryOfCommand(id, Cmd::RecentFamilyFirst).empty();
+        return state;
+    }
     const RibbonElement* element = m_pRibbon ? m_pRibbon->FindElement(id) : nullptr;
     if (element && !element->items.empty())
         return EvaluateElement(*element, context);
@@ -611,7 +724,8 @@ void CMainFrame::DoUpdateCommand(wxUpdateUIEvent& event) {
         id = command;
     else if (const int slider = m_pStatusBar->GetControlCommand(id))
         id = slider;
-    if (!IsRelativeListItem(id) && !FindCommand(id)) {
+    const bool recent = id >= Cmd::RecentFamilyFirst && id <= Cmd::RecentFamilyLast;
+    if (!IsRelativeListItem(id) && !FindCommand(id) && !recent) {
         event.Skip();
         return;
     }
@@ -630,6 +744,10 @@ void CMainFrame::RefreshCommandStates() {
 }
 
 void CMainFrame::FillElementMenu(wxMenu& menu, const RibbonElement& element) {
+    if (element.id == Cmd::RecentFamilies) {
+        FillRecentMenu(menu);
+        return;
+    }
     // The relatives' lists are built when their menu opens.
     for (const RibbonItem& item : element.items)
         if (item.kind == EItemKind::RelativeList) {
@@ -703,6 +821,8 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
         if (XMLNode* root = document->GetRoot(); root && !root->FindChild(L"State"))
             root->AddChild(L"State", XML_NODE_ELEMENT);
     }
+    SaveWorkspace();
+    StoreWindowPlacement();
     StoreRibbonSettings();
     event.Skip();
 }
@@ -745,6 +865,11 @@ void CMainFrame::SetCentreWindow(wxWindow* window) {
 void CMainFrame::AttachTreeView(CTriboraTreeView& view, wxWindow& canvas) {
     m_pTreeOfDocument = std::make_unique<CDocumentTreeView>(view);
     SetTreeView(m_pTreeOfDocument.get());
+    // Ctrl and the wheel zoom the tree; without Ctrl the tree scrolls itself.
+    canvas.Bind(wxEVT_MOUSEWHEEL, [this](wxMouseEvent& event) {
+        if (!OnTreeWheel(event))
+            event.Skip();
+    });
     if (!m_bPreviewMode) {
         SetCentreWindow(&canvas);
     } else {
@@ -929,9 +1054,120 @@ bool CMainFrame::ShowReportPreview(std::unique_ptr<CReportViewBase> view) {
     return false;
 }
 
+void CMainFrame::SetPresentationLauncher(int kind, PresentationLauncher launcher) {
+    if (launcher.open)
+        m_launchers[kind] = std::move(launcher);
+    else
+        m_launchers.erase(kind);
+    m_bContextStale = true;
+}
+
+IReportDocument* CMainFrame::GetReportDocument() {
+    if (!m_pSession)
+        return nullptr;
+    if (!m_pReportDocument || &m_pReportDocument->Session() != m_pSession)
+        m_pReportDocument = std::make_unique<CSessionReportDocument>(*m_pSession);
+    return m_pReportDocument.get();
+}
+
+bool CMainFrame::ShowPresentation(const PresentationCommand& presentation) {
+    const auto launcher = m_launchers.find(presentation.kind);
+    IReportDocument* document = GetReportDocument();
+    if (m_bPreviewMode || launcher == m_launchers.end() || !document)
+        return false;
+    wxBusyCursor busy;
+    if (m_pReportWindow) {
+        m_pReportWindow->Destroy();
+        m_pReportWindow = nullptr;
+    }
+    SaveSliders();
+    m_nPreviewKind = presentation.kind;
+    m_nReportType = presentation.reportType;
+    m_pPendingPresentation = &presentation;
+    CReportViewWindow* window = launcher->second.open(m_pContent, this, document, presentation.reportType);
+    m_pPendingPresentation = nullptr;
+    if (m_pPreview)
+        return true;
+    // Cancelled options, or a view that could not be shown: the tree keeps what it showed.
+    if (window && window != m_pReportWindow)
+        window->Destroy();
+    if (m_pReportWindow) {
+        m_pReportWindow->Destroy();
+        m_pReportWindow = nullptr;
+    }
+    m_nPreviewKind = -1;
+    m_nReportType = -1;
+    RestoreSliders();
+    RefreshCommandStates();
+    return false;
+}
+
+int CMainFrame::PresentationGenerations(const PresentationCommand& presentation, int reportType) {
+    CFamilySession* session = m_pSession;
+    if (!session)
+        return 1;
+    switch (presentation.generations) {
+    case EGenerationSource::TreePerson:
+        return session->CalculateNumberGenerations(session->m_pTreePerson, presentation.reportType);
+    case EGenerationSource::TreePersonAfterOptions:
+        return session->CalculateNumberGenerations(session->m_pTreePerson, reportType);
+    case EGenerationSource::MainPerson:
+        return session->CalculateNumberGenerations(GetReportDocument()->GetMainPerson(),
+                                                   presentation.reportType);
+    case EGenerationSource::FamilyCount:
+        return session->GetFamilyGenerationCount();
+    case EGenerationSource::Fixed:
+        return presentation.fixedGenerations;
+    }
+    return 1;
+}
+
+void CMainFrame::EnterPresentation(CReportViewWindow& view) {
+    const PresentationCommand& presentation = *m_pPendingPresentation;
+    m_pPendingPresentation = nullptr;
+    m_nLastKind = presentation.kind;
+    m_nLastReportType = view.View().GetReportType();
+    const CDiagramOptions* diagram = m_pSession ? &m_pSession->GetOptions().m_DiagramOptions : nullptr;
+    const int generations = std::max(1, PresentationGenerations(presentation, m_nLastReportType));
+    const SliderSnapshot shown = PreviewSliders(presentation, ReadSliders(), generations,
+                                                diagram ? diagram->m_nScale : Sliders::kPreviewScaleMax,
+                                                diagram && diagram->m_bCompression);
+    ApplySliders(shown);
+    if (presentation.chartZoom)
+        SetPreviewZoomSlider();
+    if (m_pSession) {
+        m_pSession->m_nGenerations = Sliders::PositionToGenerations(shown.generations.position);
+        m_pSession->m_nMaxGenerations = generations;
+    }
+}
+
+void CMainFrame::OnFilePrint(int command) {
+    wxBusyCursor busy;
+    m_bQuickPrint = command == Cmd::FilePrintDirect;
+    if (m_pPreview) {
+        ExecutePreviewCommand(ID_PREVIEW_PRINT);
+        return;
+    }
+    const auto launcher = m_launchers.find(m_nLastKind);
+    IReportDocument* document = GetReportDocument();
+    if (m_nLastKind < 0 || launcher == m_launchers.end() || !launcher->second.print || !document)
+        return;
+    // The presentation prints as its preview last showed it.
+    if (m_pSession)
+        m_pSession->m_nGenerations = Sliders::PositionToGenerations(m_nPreviewGenerationPos);
+    ReportPrintRequest request;
+    request.kind = m_bQuickPrint ? ReportPrintRequest::Kind::Direct : ReportPrintRequest::Kind::Interactive;
+    launcher->second.print(this, document, m_nLastReportType, request);
+}
+
 bool CMainFrame::OpenPreview(CReportViewWindow& view) {
     if (m_pPreview)
         return false;
+    // A launcher made the window: the frame keeps it until the preview ends.
+    if (!m_pReportWindow)
+        m_pReportWindow = &view;
+    if (m_pPendingPresentation)
+        EnterPresentation(view);
     m_pPreview = new CTriboraPreview(m_pContent, view, this);
     m_pCentreBeforePreview = m_pCentre;
     SetCentreWindow(m_pPreview);
@@ -956,9 +1192,17 @@ void CMainFrame::ClosePreview() {
             m_pReportWindow = nullptr;
         }
     }
+    const bool presentation = m_savedSliders.IsSaved();
+    m_pPendingPresentation = nullptr;
     SetPreviewMode(false);
-    if (m_bSlidersSaved)
+    if (presentation) {
+        // The print commands print the last presentation with the generations it showed.
+        m_nPreviewGenerationPos = m_pStatusBar->GetGenerationsSlider()->GetPosition();
+        m_nPreviewKind = -1;
+        m_nReportType = -1;
         RestoreSliders();
+        UpdateTreeView();
+    }
     RefreshCommandStates();
 }
 
@@ -1082,39 +1326,54 @@ void CMainFrame::SetPreviewZoomSlider() {
                               wxString(LoadLocalizedString(TextId::StatusCurrentScale)));
 }
 
+SliderSnapshot CMainFrame::ReadSliders() const {
+    SliderSnapshot sliders;
+    sliders.generations = m_pStatusBar->GetGenerationsSlider()->GetState();
+    sliders.generationText = m_pStatusBar->GetPaneText(Cmd::StatusGenerationPane).ToStdWstring();
+    sliders.maxGenerationText = m_pStatusBar->GetPaneText(Cmd::StatusMaxGenerationPane).ToStdWstring();
+    sliders.zoom = m_pStatusBar->GetZoomSlider()->GetState();
+    sliders.zoomText = m_pStatusBar->GetPaneText(Cmd::StatusZoomPane).ToStdWstring();
+    return sliders;
+}
+
+void CMainFrame::ApplySliders(const SliderSnapshot& sliders) {
+    m_pStatusBar->GetGenerationsSlider()->SetState(sliders.generations);
+    m_pStatusBar->SetPaneText(Cmd::StatusGenerationPane, wxString(sliders.generationText));
+    m_pStatusBar->SetPaneText(Cmd::StatusMaxGenerationPane, wxString(sliders.maxGenerationText));
+    m_pStatusBar->GetZoomSlider()->SetState(sliders.zoom);
+    m_pStatusBar->SetPaneText(Cmd::StatusZoomPane, wxString(sliders.zoomText));
+}
+
 void CMainFrame::SaveSliders() {
-    const Sliders::SliderState generations = m_pStatusBar->GetGenerationsSlider()->GetState();
-    m_nSavedGenerationPos = generations.position;
-    m_nSavedGenerationMax = generations.max;
-    m_strSavedGenerationText = m_pStatusBar->GetPaneText(Cmd::StatusGenerationPane);
-    m_strSavedMaxGenerationText = m_pStatusBar->GetPaneText(Cmd::StatusMaxGenerationPane);
-    const Sliders::SliderState zoom = m_pStatusBar->GetZoomSlider()->GetState();
-    m_nSavedZoomPos = zoom.position;
-    m_nSavedZoomMax = zoom.max;
-    m_strSavedZoomText = m_pStatusBar->GetPaneText(Cmd::StatusZoomPane);
-    m_bSlidersSaved = true;
+    m_savedSliders.Save(ReadSliders());
 }
 
 void CMainFrame::RestoreSliders() {
-    m_bSlidersSaved = false;
-    CStatusSlider* generations = m_pStatusBar->GetGenerationsSlider();
-    generations->SetState(Sliders::SliderState{0, m_nSavedGenerationMax, m_nSavedGenerationPos, 1});
-    m_pStatusBar->SetPaneText(Cmd::StatusGenerationPane, m_strSavedGenerationText);
-    m_pStatusBar->SetPaneText(Cmd::StatusMaxGenerationPane, m_strSavedMaxGenerationText);
+    const std::optional<SliderSnapshot> saved = m_savedSliders.Restore();
+    if (!saved)
+        return;
+    SliderSnapshot tree = *saved;
+    tree.generations.min = 0;
+    tree.generations.step = 1;
+    tree.zoom =
+        Sliders::SliderState{Sliders::kZoomMin, saved->zoom.max, saved->zoom.position, Sliders::kZoomStep};
+    ApplySliders(tree);
     if (m_pTreeView)
-        m_pTreeView->SetGenerations(m_nSavedGenerationPos, false);
-    long maxGenerations = 0;
-    if (m_pSession && m_strSavedMaxGenerationText.ToLong(&maxGenerations))
-        m_pSession->m_nMaxGenerations = static_cast<int>(maxGenerations);
+        m_pTreeView->SetGenerations(tree.generations.position, false);
+    if (m_pSession) {
+        // The presentation's generations were the document's while it was shown.
+        m_pSession->m_nGenerations = Sliders::PositionToGenerations(tree.generations.position);
+        long maxGenerations = 0;
+        if (wxString(tree.maxGenerationText).ToLong(&maxGenerations))
+            m_pSession->m_nMaxGenerations = static_cast<int>(maxGenerations);
+    }
     RestoreZoomSlider();
 }
 
 void CMainFrame::RestoreZoomSlider() {
     CStatusSlider* zoom = m_pStatusBar->GetZoomSlider();
-    zoom->SetState(
-        Sliders::SliderState{Sliders::kZoomMin, m_nSavedZoomMax, m_nSavedZoomPos, Sliders::kZoomStep});
     zoom->SetSliderToolTip(wxString(LoadLocalizedString(Cmd::ZoomSlider)));
-    m_pStatusBar->SetPaneText(Cmd::StatusZoomPane, m_strSavedZoomText,
+    m_pStatusBar->SetPaneText(Cmd::StatusZoomPane, m_pStatusBar->GetPaneText(Cmd::StatusZoomPane),
                               wxString(LoadLocalizedString(TextId::StatusZoomLevel)));
 }
 
@@ -1305,4 +1564,352 @@ void CMainFrame::OnDropFiles(wxDropFilesEvent& event) {
     auto* load = new wxCommandEvent(WM_LOAD_GEDCOM_FILE, GetId());
     load->SetString(wxString(path));
     QueueEvent(load);
+}
+
+// --- Small commands --------------------------------------------------------------------------------
+
+namespace {
+
+// The screen that shows the window (the first when none does).
+wxDisplay DisplayOf(const wxWindow* window) {
+    const int index = wxDisplay::GetFromWindow(window);
+    return wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index));
+}
+
+// A file of the program folder that may be handed to the desktop: present, and not a program.
+bool IsOpenableDocument(const std::wstring& path) {
+    std::error_code ec;
+    const std::filesystem::path file = ToFileSystemPath(path);
+    if (!std::filesystem::is_regular_file(file, ec))
+        return false;
+    const auto permissions = std::filesystem::status(file, ec).permissions();
+    using std::filesystem::perms;
+    return (permissions & (perms::owner_exec | perms::group_exec | perms::others_exec)) == perms::none;
+}
+
+// Starts the reader with its arguments, each one argument of its own; no shell sees them.
+void StartReader(const std::wstring& reader, const std::vector<std::wstring>& arguments) {
+    std::vector<wxString> texts{wxString(reader)};
+    for (const std::wstring& argument : arguments)
+        texts.emplace_back(argument);
+    std::vector<const wchar_t*> argv;
+    for (const wxString& text : texts)
+        argv.push_back(text.wc_str());
+    argv.push_back(nullptr);
+    wxExecute(argv.data(), wxEXEC_ASYNC);
+}
+
+} // namespace
+
+void CMainFrame::LocateHelpFiles() {
+    const std::wstring folder = ExecutableFolder().wstring();
+    const std::wstring reader = LoadLocalizedString(TextId::HelpReaderFile);
+    const std::wstring help = LoadLocalizedString(TextId::HelpFile);
+    m_strPdfReaderPath.clear();
+    m_strHelpFilePath.clear();
+    if (!reader.empty() && IsFilePresent(JoinPath(reader, folder)))
+        m_strPdfReaderPath = JoinPath(reader, folder);
+    if (!help.empty() && IsOpenableDocument(JoinPath(help, folder)))
+        m_strHelpFilePath = JoinPath(help, folder);
+}
+
+void CMainFrame::OnHelp() {
+    if (m_strHelpFilePath.empty())
+        return;
+    wxBusyCursor busy;
+    // The reader beside the program, else the desktop's reader of PDF files.
+    if (!m_strPdfReaderPath.empty())
+        StartReader(m_strPdfReaderPath, {m_strHelpFilePath});
+    else
+        ShellOpenAsync(m_strHelpFilePath);
+}
+
+std::wstring CMainFrame::GetActiveHelpTopic() const {
+    if (m_pPreview)
+        return m_pPreview->GetHelpTopic();
+    if (m_pTreeView)
+        return LoadLocalizedString(TextId::TreeHelpTopic);
+    return std::wstring();
+}
+
+void CMainFrame::OnContextHelp() {
+    const HelpRequest request = ParseHelpTopic(GetActiveHelpTopic());
+    const std::wstring folder = ExecutableFolder().wstring();
+    switch (request.kind) {
+    case HelpRequest::Kind::PlainHelp:
+        OnHelp();
+        return;
+    case HelpRequest::Kind::PdfTopic: {
+        const std::wstring file = JoinPath(request.file, folder);
+        if (!IsOpenableDocument(file))
+            return;
+        wxBusyCursor busy;
+        if (!m_strPdfReaderPath.empty())
+            StartReader(m_strPdfReaderPath, {file, request.destination});
+        else
+            ShellOpenAsync(file); // the desktop's reader knows no destination
+        return;
+    }
+    case HelpRequest::Kind::Document: {
+        // A document of the program folder is opened, never run.
+        const std::wstring file = JoinPath(request.file, folder);
+        if (IsOpenableDocument(file))
+            ShellOpenAsync(file);
+        return;
+    }
+    }
+}
+
+void CMainFrame::OnWebsite() {
+    const std::wstring address = LoadLocalizedString(TextId::SupportAddress);
+    if (IsWebAddress(address)) {
+        wxLaunchDefaultBrowser(wxString(address));
+        return;
+    }
+    if (IsUrlPath(address))
+        return; // other schemes are not handed to the desktop
+    const std::wstring file = JoinPath(address, ExecutableFolder().wstring());
+    if (!address.empty() && IsOpenableDocument(file))
+        ShellOpenAsync(file);
+}
+
+void CMainFrame::OnReadOnlyMode() {
+    if (!m_pSession)
+        return;
+    m_pSession->ToggleReadOnly();
+    // The button's caption follows (the command's caption rule); the ribbon lays out anew.
+    RefreshCommandStates();
+    m_pRibbon->Realize();
+}
+
+void CMainFrame::ApplyLookColours(int look) {
+    wxRibbonArtProvider* art = m_pRibbon->GetArtProvider();
+    if (!art || KeepsShownColours(look))
+        return;
+    if (!m_builtInLook) {
+        std::array<wxColour, 3> colours;
+        art->GetColourScheme(&colours[0], &colours[1], &colours[2]);
+        m_builtInLook = colours;
+    }
+    const std::optional<LookColours> colours = GetLookColours(look);
+    const auto colour = [](const LookRgb& rgb) { return wxColour(rgb.red, rgb.green, rgb.blue); };
+    if (colours)
+        art->SetColourScheme(colour(colours->primary), colour(colours->secondary), colour(colours->tertiary));
+    else
+        art->SetColourScheme((*m_builtInLook)[0], (*m_builtInLook)[1], (*m_builtInLook)[2]);
+}
+
+void CMainFrame::OnApplicationLook(int look) {
+    const int current = m_pRibbon->GetApplicationLook();
+    if (current != 0 && current == look)
+        return;
+    wxBusyCursor busy;
+    look = EffectiveLook(look);
+    m_pRibbon->SetApplicationLook(look);
+    ApplyLookColours(look);
+    m_pRibbon->Realize();
+    Layout();
+    Refresh();
+    m_bContextStale = true;
+}
+
+void CMainFrame::OnCalendar() {
+    CFamilySession* session = m_pSession;
+    // The dates need a family: without one the template's serves while the dialog is open.
+    const bool borrowed = session && !session->GetFamily();
+    if (borrowed && !session->OpenTemplateFamily()) {
+        session::ShowFileNotFound(session::TemplatePath());
+        return;
+    }
+    {
+        CCalendarDialogDlg dialog(this);
+        dialog.ShowModal();
+    }
+    if (borrowed)
+        session->CloseFamily();
+}
+
+void CMainFrame::OnPersonList() {
+    wxAuiPaneInfo& pane = m_aui.GetPane(m_pPanes);
+    if (pane.IsShown()) {
+        // The tab in front is remembered for when the panes come back.
+        if (wxWindow* page = m_pPanes->GetCurrentPage())
+            m_nLastPaneId = page->GetId() == kPersonPaneId ? kPersonPaneId : kIndividualPaneId;
+        pane.Hide();
+        m_aui.Update();
+    } else {
+        const int front = m_nLastPaneId;
+        pane.Show();
+        ShowPane(front);
+        m_aui.Update();
+    }
+    m_bContextStale = true;
+    Layout();
+}
+
+void CMainFrame::OnOpenLastFamily(const wxString& folder) {
+    if (!m_pSession || !m_pSession->OpenFamilyFolder(folder.ToStdWstring()))
+        return;
+    Refresh();
+    Update();
+}
+
+void CMainFrame::OnLoadGedcomFile(const wxString& path) {
+    Raise();
+    if (m_pSession)
+        m_pSession->ImportGEDCOMPath(path.ToStdWstring());
+}
+
+bool CMainFrame::OnTreeWheel(const wxMouseEvent& event) {
+    if (!event.ControlDown() || m_bPreviewMode || !m_pTreeView)
+        return false;
+    const Sliders::SliderState zoom = m_pStatusBar->GetZoomSlider()->GetState();
+    const int percent = event.GetWheelRotation() < 0 ? zoom.position - zoom.step : zoom.position + zoom.step;
+    if (percent >= zoom.min && percent <= zoom.max)
+        SetZoom(percent);
+    return true;
+}
+
+void CMainFrame::OnCharHook(wxKeyEvent& event) {
+    if (event.GetKeyCode() == WXK_F1 && !event.ControlDown() && !event.ShiftDown()) {
+        OnContextHelp();
+        return;
+    }
+    event.Skip();
+}
+
+// --- Workspace -------------------------------------------------------------------------------------
+
+void CMainFrame::AddToRecentFamilies(const std::wstring& folder) {
+    m_recent.Add(folder);
+    m_bContextStale = true;
+}
+
+bool CMainFrame::OpenRecentFile(int command) {
+    if (m_bPreviewMode || !m_pSession)
+        return false;
+    const std::wstring folder = m_recent.EntryOfCommand(command, Cmd::RecentFamilyFirst);
+    if (folder.empty())
+        return false;
+    // A folder that went since it was listed leaves the list.
+    if (!IsFilePresent(folder)) {
+        m_recent.Remove(folder);
+        m_bContextStale = true;
+    }
+    return m_pSession->OpenFamilyFolder(folder);
+}
+
+void CMainFrame::FillRecentMenu(wxMenu& menu) {
+    const std::vector<std::wstring>& entries = m_recent.Entries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        wxString path(entries[i]);
+        path.Replace("&", "&&");
+        const int id = Cmd::RecentFamilyFirst + static_cast<int>(i);
+        menu.Append(Cmd::MenuIdOf(id), wxString::Format("&%d %s", static_cast<int>(i + 1) % 10, path))
+            ->Enable(!m_bPreviewMode);
+    }
+}
+
+void CMainFrame::SaveWorkspace() {
+    XMLNode* state = GetWorkspaceStateNode();
+    if (!state)
+        return;
+    Workspace::DockingLayout layout;
+    layout.perspective = m_aui.SavePerspective().ToStdString(wxConvUTF8);
+    // The person panes are always the two tabs of their container.
+    const wxAuiPaneInfo& pane = m_aui.GetPane(m_pPanes);
+    layout.panesTabbed = true;
+    PanePlacement& container = layout.container;
+    container.id = kPaneContainerId;
+    container.isVisible = pane.IsShown() ? 1 : 0;
+    const wxRect floating(pane.floating_pos, pane.floating_size);
+    container.rectRecentFloat =
+        RECT{floating.x, floating.y, floating.GetRight() + 1, floating.GetBottom() + 1};
+    const wxRect docked = m_pPanes->GetRect();
+    container.rectRecentDocked = RECT{docked.x, docked.y, docked.GetRight() + 1, docked.GetBottom() + 1};
+    container.recentFrameAlignment = pane.dock_direction;
+    container.recentRowIndex = pane.dock_row;
+    container.isFloating = pane.IsFloating() ? 1 : 0;
+    container.mruWidth = docked.width;
+    // A pane is seen when its tab is in front.
+    const wxWindow* front = m_pPanes->GetCurrentPage();
+    layout.personPane = container;
+    layout.personPane.isVisible = front && front->GetId() == kIndividualPaneId ? 0 : 1;
+    layout.personPane.pinState = 0;
+    layout.individualPane = container;
+    layout.individualPane.isVisible = layout.personPane.isVisible ? 0 : 1;
+    layout.individualPane.pinState = 0;
+    XMLNode* docking = Workspace::SaveDockingLayout(state, layout);
+    m_pStatusBar->SaveStatusBarState(docking);
+    Workspace::SaveAccelerators(state, m_accelerators);
+    m_recent.Save(state, [](const std::wstring& path) { return IsFilePresent(path); });
+}
+
+void CMainFrame::LoadWorkspace() {
+    if (m_bWorkspaceLoaded || !SettingsDocumentOf(m_pSession))
+        return;
+    m_bWorkspaceLoaded = true;
+    const XMLNode* state = GetWorkspaceStateNode();
+    if (!state)
+        return; // the first start: the layout the frame built, no recent families
+    Workspace::DockingLayout layout;
+    layout.container.id = kPaneContainerId;
+    if (Workspace::LoadDockingLayout(state, layout) && layout.versionMajor != -1 &&
+        layout.versionMinor != -1) {
+        const XMLNode* docking = Workspace::FindDockingNode(state);
+        m_pStatusBar->LoadStatusBarState(docking);
+        if (!layout.perspective.empty())
+            m_aui.LoadPerspective(wxString::FromUTF8(layout.perspective.c_str()), false);
+        if (layout.panesTabbed) {
+            wxAuiPaneInfo& pane = m_aui.GetPane(m_pPanes);
+            pane.Show(layout.container.isVisible != 0);
+            const int front = layout.individualPane.isVisible == 1 && layout.personPane.isVisible == 0
+                                  ? kIndividualPaneId
+                                  : kPersonPaneId;
+            m_nLastPaneId = front;
+            if (wxWindow* page = GetPaneWindow(front); page && m_pPanes->GetPageIndex(page) != wxNOT_FOUND)
+                m_pPanes->SetSelection(static_cast<size_t>(m_pPanes->GetPageIndex(page)));
+        }
+        // The captions are the program's texts, not those the layout was saved with.
+        OnPaneChanged();
+        m_aui.Update();
+        Layout();
+    }
+    std::vector<Workspace::Accelerator> keys;
+    if (Workspace::LoadAccelerators(state, keys, [](int command) { return FindCommand(command) != nullptr; }))
+        SetAcceleratorEntries(keys);
+    m_recent.Load(state, [](const std::wstring& path) { return IsFilePresent(path); });
+    m_bContextStale = true;
+}
+
+void CMainFrame::StoreWindowPlacement() {
+    XMLNode* state = GetWorkspaceStateNode();
+    if (!state)
+        return;
+    const wxRect area = DisplayOf(this).GetClientArea();
+    const wxRect normal = IsMaximized() || IsIconized() ? m_normalRect : GetRect();
+    Workspace::WindowPlacement placement;
+    placement.normal = RECT{normal.x + area.x, normal.y + area.y, normal.GetRight() + 1 + area.x,
+                            normal.GetBottom() + 1 + area.y};
+    placement.showCmd = IsMaximized() ? Workspace::kShowMaximized : Workspace::kShowNormal;
+    Workspace::SaveWindowPlacement(state, placement);
+}
+
+bool CMainFrame::ReloadWindowPlacement() {
+    Workspace::WindowPlacement placement;
+    if (!Workspace::LoadWindowPlacement(GetWorkspaceStateNode(), placement))
+        return false;
+    const wxRect area = DisplayOf(this).GetClientArea();
+    const wxRect normal(wxPoint(placement.normal.left - area.x, placement.normal.top - area.y),
+                        wxPoint(placement.normal.right - 1 - area.x, placement.normal.bottom - 1 - area.y));
+    // A rectangle of no size, or one that no screen shows any more, leaves the window where it is.
+    if (normal.width > 0 && normal.height > 0 &&
+        (wxDisplay::GetFromPoint(normal.GetTopLeft()) != wxNOT_FOUND ||
+         wxDisplay::GetFromPoint(normal.GetBottomRight()) != wxNOT_FOUND)) {
+        SetSize(normal);
+        m_normalRect = normal;
+    }
+    if (placement.showCmd == Workspace::kShowMaximized)
+        Maximize(true);
+    return true;
 }

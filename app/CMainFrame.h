@@ -10,23 +10,29 @@
 // through the document's change hints.
 
 #include <array>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <wx/aui/framemanager.h>
+#include <wx/colour.h>
 #include <wx/docview.h>
 #include <wx/weakref.h>
 
 #include "app/commands/CommandTable.h"
 #include "app/commands/IFrameViews.h"
+#include "app/commands/Presentations.h"
 #include "app/commands/RelativeLists.h"
 #include "app/commands/RibbonLayout.h"
 #include "app/commands/Sliders.h"
 #include "app/session/IFamilyObserver.h"
 #include "app/session/PersonContextMenu.h"
+#include "app/settings/WorkspaceState.h"
 #include "reports/IPreviewHost.h"
+#include "reports/ReportPrinting.h"
 
 class CDocumentTreeView;
 class CFamilySession;
@@ -34,12 +40,16 @@ class CTriboraTreeView;
 class IFamilyObject;
 class CReportViewBase;
 class CReportViewWindow;
+class CSessionReportDocument;
+class IReportDocument;
 class CRibbonBar;
 class CTriboraPreview;
 class CRibbonStatusBar;
 class XMLNode;
 class wxAuiNotebook;
 class wxMenu;
+class wxMouseEvent;
+class wxKeyEvent;
 class wxToolBar;
 
 class CMainFrame : public wxDocParentFrame,
@@ -121,6 +131,76 @@ public:
     void PreviewCommandsChanged() override;
     bool CanPrint() const override;
     bool IsDirectPrint() const override { return m_bQuickPrint; }
+    // --- Presentations ----------------------------------------------------------------------------
+    // What the frame calls to show and to print the presentations of one kind of view: open makes
+    // the view of the report type, runs its options dialog and opens its preview through the host
+    // (null when the options were cancelled); print prints the view of the report type without
+    // its options dialog, with the options chosen last. A kind without launcher keeps its
+    // commands disabled.
+    struct PresentationLauncher {
+        std::function<CReportViewWindow*(wxWindow* parent, IPreviewHost* host, IReportDocument* document,
+                                         int reportType)>
+            open;
+        std::function<bool(wxWindow* parent, IReportDocument* document, int reportType,
+                           const ReportPrintRequest& request)>
+            print;
+    };
+    void SetPresentationLauncher(int kind, PresentationLauncher launcher);
+    bool HasPresentationLauncher(int kind) const { return m_launchers.count(kind) != 0; }
+    // A presentation command: the sliders are saved, the view is made and shows its options; once
+    // they are confirmed the sliders take the presentation's values and its preview opens. False
+    // when nothing was shown.
+    bool ShowPresentation(const PresentationCommand& presentation);
+    // The print commands (57607, 32881, 57608): in the preview the preview prints; outside it the
+    // last presentation is made again without its options dialog and printed. Nothing before any
+    // presentation.
+    void OnFilePrint(int command);
+    // The kind and report type of the presentation shown; -1 outside a preview.
+    int GetPreviewKind() const { return m_nPreviewKind; }
+    int GetPreviewReportType() const { return m_nReportType; }
+    // What the report and chart views read of the document.
+    IReportDocument* GetReportDocument();
+
+    // --- Small commands -------------------------------------------------------------------------
+    // The help file and its reader beside the program; empty when missing.
+    const std::wstring& GetHelpFilePath() const { return m_strHelpFilePath; }
+    const std::wstring& GetHelpReaderPath() const { return m_strPdfReaderPath; }
+    void LocateHelpFiles();
+    // Help (32847) and F1 with the active view's topic.
+    void OnHelp();
+    void OnContextHelp();
+    // The help topic of the view shown in the centre: the preview's, else the tree's.
+    std::wstring GetActiveHelpTopic() const;
+    // The support address (text 9): a web address goes to the browser, a file of the program
+    // folder to its default application.
+    void OnWebsite();
+    void OnReadOnlyMode();
+    // The looks 205 to 219: the ribbon's colours (the same look again does nothing).
+    void OnApplicationLook(int look);
+    // The calendar, also without a family (a family of the template serves it for the while).
+    void OnCalendar();
+    // Command 150: hides both person panes, or shows them again with the same tab in front.
+    void OnPersonList();
+    // The frame's messages: open the family of a folder, import a GEDCOM file.
+    void OnOpenLastFamily(const wxString& folder);
+    void OnLoadGedcomFile(const wxString& path);
+    // Ctrl and the wheel over the tree: the zoom moves one step (true: the wheel was used).
+    bool OnTreeWheel(const wxMouseEvent& event);
+
+    // --- Workspace --------------------------------------------------------------------------------
+    // The recent families (at most ten, newest first) and their command (57616 onwards).
+    const Workspace::RecentFamilies& GetRecentFamilies() const { return m_recent; }
+    void AddToRecentFamilies(const std::wstring& folder);
+    bool OpenRecentFile(int command);
+    // The workspace into "State" (made when missing) and back: the pane layout, the status bar,
+    // the keys, the recent families. Loaded once, when settings are first there.
+    void SaveWorkspace();
+    void LoadWorkspace();
+    // The window's placement: the normal rectangle and whether it is maximised; restored once
+    // before the window is first shown.
+    void StoreWindowPlacement();
+    bool ReloadWindowPlacement();
+
     // The window title: "<family name> - Velmora 8", or the application's title alone.
     void UpdateFrameTitle();
     // wx's document views set the frame's label to the document's name; the title is the frame's.
@@ -221,6 +301,18 @@ private:
     void ShowPane(int paneId);
     void OnDropFiles(wxDropFilesEvent& event);
     IFramePersonPane* Pane(int paneId) const;
+    void OnCharHook(wxKeyEvent& event);
+    void ApplyLookColours(int look);
+    void SetAcceleratorEntries(const std::vector<Workspace::Accelerator>& entries);
+    // The sliders as they stand, and put back as a snapshot says.
+    SliderSnapshot ReadSliders() const;
+    void ApplySliders(const SliderSnapshot& sliders);
+    // The generations a presentation shows (the table's rule); reportType is the view's.
+    int PresentationGenerations(const PresentationCommand& presentation, int reportType);
+    // The presentation that started its preview: the sliders take its values.
+    void EnterPresentation(CReportViewWindow& view);
+    // The recent families' menu items.
+    void FillRecentMenu(wxMenu& menu);
     // The options dialog at a page; true when it closed with OK.
     bool RunOptionsDialog(int page);
     void OnOptions();
@@ -251,17 +343,32 @@ private:
     CReportViewWindow* m_pReportWindow = nullptr;
     CTriboraPreview* m_pPreview = nullptr;
     wxWeakRef<wxWindow> m_pCentreBeforePreview;
-    // Set while the sliders hold a presentation's values over the tree's saved ones.
-    bool m_bSlidersSaved = false;
 
     // The sliders as they were before a presentation.
-    int m_nSavedGenerationPos = 0;
-    int m_nSavedGenerationMax = 0;
-    wxString m_strSavedGenerationText;
-    wxString m_strSavedMaxGenerationText;
-    int m_nSavedZoomPos = Sliders::kZoomDefault;
-    int m_nSavedZoomMax = Sliders::kZoomMax;
-    wxString m_strSavedZoomText;
+    CPreviewSliders m_savedSliders;
+    // The presentation whose options are shown; null once its preview opened or it ended.
+    const PresentationCommand* m_pPendingPresentation = nullptr;
+    int m_nPreviewKind = -1;
+    int m_nReportType = -1;
+    // The last presentation shown (kept after its preview for the print commands) and the
+    // generations slider's position when its preview ended.
+    int m_nLastKind = -1;
+    int m_nLastReportType = -1;
+    int m_nPreviewGenerationPos = 0;
+    std::map<int, PresentationLauncher> m_launchers;
+    std::unique_ptr<CSessionReportDocument> m_pReportDocument;
+
+    std::wstring m_strPdfReaderPath;
+    std::wstring m_strHelpFilePath;
+
+    Workspace::RecentFamilies m_recent;
+    bool m_bWorkspaceLoaded = false;
+    // The keys of the command table, as the workspace keeps them.
+    std::vector<Workspace::Accelerator> m_accelerators;
+    // The window's last rectangle while it was neither maximised nor minimised.
+    wxRect m_normalRect;
+    // The ribbon's built-in colours (the program's own look), taken before the first other look.
+    std::optional<std::array<wxColour, 3>> m_builtInLook;
 
     CRelativeLists m_relatives;
     bool m_bRibbonSettingsRead = false;

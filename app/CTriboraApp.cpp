@@ -10,7 +10,6 @@
 
 #include "app/CMainFrame.h"
 #include "app/CTriboraDoc.h"
-#include "views/tree/CTriboraTreeView.h"
 #include "app/CommandIds.h"
 #include "app/session/CUpdateCheck.h"
 #include "app/session/CommandLine.h"
@@ -28,6 +27,7 @@
 #include "platform/system/SystemHelpers.h"
 #include "platform/ui/CWxUserInterface.h"
 #include "reports/CPrinterDefaults.h"
+#include "views/tree/CTriboraTreeView.h"
 
 wxBEGIN_EVENT_TABLE(CTriboraApp, wxApp) EVT_MENU(ID_APP_ABOUT, CTriboraApp::OnAppAbout)
     EVT_MENU(ID_FILE_NEW, CTriboraApp::OnFileNew) EVT_MENU(ID_FILE_PRINT_SETUP, CTriboraApp::OnFilePrintSetup)
@@ -66,7 +66,6 @@ bool CTriboraApp::OnInit() {
     auto* frame = new CMainFrame(m_pDocManager);
     m_pMainFrame = frame;
     SetTopWindow(frame);
-    BindStartMessages(frame);
     CTriboraDoc::SetSettingsFolder(m_startOptions.settingsFolder);
     CTriboraDoc::SetStartGedcomFile(m_strGedcomFile.ToStdWstring());
     if (!m_pDocManager->CreateNewDocument()) {
@@ -74,7 +73,8 @@ bool CTriboraApp::OnInit() {
         m_pMainFrame = nullptr;
         return false;
     }
-    // The window placement of the last run is restored here (recent families and placement).
+    // The window comes back where it was when the program last ended.
+    frame->ReloadWindowPlacement();
     frame->Show();
     ShowStartAssistants();
     frame->Raise();
@@ -119,18 +119,6 @@ void CTriboraApp::ShowStartAssistants() {
         return;
     // Nothing to do when Settings/StartAssist is off: the document's start took its course.
     document->DoStartAction(ShowStartAssistant(m_pMainFrame, document->GetSession().m_Options));
-}
-
-void CTriboraApp::BindStartMessages(wxFrame* frame) {
-    // The main window hands these to the document once the start-up is over.
-    frame->Bind(EVT_OPEN_LAST_FAMILY, [](wxCommandEvent& event) {
-        if (CTriboraDoc* document = GetTriboraDoc())
-            document->OnOpenDocument(event.GetString());
-    });
-    frame->Bind(EVT_LOAD_GEDCOM_FILE, [](wxCommandEvent& event) {
-        if (CTriboraDoc* document = GetTriboraDoc())
-            document->ImportGEDCOMPath(event.GetString());
-    });
 }
 
 void CTriboraApp::OnFileNew(wxCommandEvent&) {

@@ -61,8 +61,6 @@ private:
     void ParseGedcomCommandLine();
     // The splash window's place in the start-up: it is skipped when VELMORA_NO_SPLASH is set.
     void ShowSplashWindow();
-    // The messages the document sends the main window at start-up.
-    void BindStartMessages(wxFrame* frame);
 
     StartOptions m_startOptions;
     std::unique_ptr<CBackgroundUpdateCheck> m_pUpdateCheck;

@@ -18,9 +18,6 @@
 #include "platform/ui/FolderPicker.h"
 #include "reports/core/CSessionReportDocument.h"
 
-wxDEFINE_EVENT(EVT_OPEN_LAST_FAMILY, wxCommandEvent);
-wxDEFINE_EVENT(EVT_LOAD_GEDCOM_FILE, wxCommandEvent);
-
 wxIMPLEMENT_DYNAMIC_CLASS(CTriboraDoc, wxDocument);
 
 wxBEGIN_EVENT_TABLE(CTriboraDoc, wxDocument) EVT_MENU(ID_FILE_NEW, CTriboraDoc::OnNewFamily)
@@ -101,14 +98,14 @@ bool CTriboraDoc::OnNewDocument() {
     switch (m_pSession->PrepareNewDocument(g_startGedcomFile)) {
     case CFamilySession::EStartAction::ImportGedcomFile:
         if (frame) {
-            auto* event = new wxCommandEvent(EVT_LOAD_GEDCOM_FILE);
+            auto* event = new wxCommandEvent(WM_LOAD_GEDCOM_FILE);
             event->SetString(g_startGedcomFile);
             wxQueueEvent(frame, event);
         }
         break;
     case CFamilySession::EStartAction::OpenLastFamily:
         if (frame) {
-            auto* event = new wxCommandEvent(EVT_OPEN_LAST_FAMILY);
+            auto* event = new wxCommandEvent(WM_OPEN_LAST_FAMILY);
             event->SetString(m_pSession->m_Options.m_strLastFamily);
             wxQueueEvent(frame, event);
         }
@@ -289,8 +286,9 @@ bool CTriboraDoc::EditFamilyName(std::wstring& name) {
 }
 
 void CTriboraDoc::AddToRecentFiles(const std::wstring& folder) {
-    if (wxDocManager* manager = GetDocumentManager())
-        manager->AddFileToHistory(folder);
+    // The main window keeps the recent families with its workspace.
+    if (auto* frame = dynamic_cast<CMainFrame*>(GetMainWindow()))
+        frame->AddToRecentFamilies(folder);
 }
 
 // --- The document of the report and chart views ------------------------------------------------

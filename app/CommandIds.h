@@ -1,6 +1,5 @@
 #pragma once
-// The identifiers of the commands the family document and the application carry out, and of
-// the messages the document sends to the main window.
+// The identifiers of the commands the family document and the application carry out.
 
 #include <wx/event.h>
 
@@ -17,7 +16,6 @@ enum : int {
     ID_FAMILY_DATE_CHECK = 32902 // date check
 };
 
-// Sent by the document to the main window once start-up is over: open the last family (the
-// event's string is its folder), import the command line's GEDCOM file (the file's path).
-wxDECLARE_EVENT(EVT_OPEN_LAST_FAMILY, wxCommandEvent);
-wxDECLARE_EVENT(EVT_LOAD_GEDCOM_FILE, wxCommandEvent);
+// The document sends the main window its messages (open the last family, import the command
+// line's GEDCOM file) as the frame's own events.
+#include "app/FrameEvents.h"

@@ -45,8 +45,10 @@ struct Row : CommandInfo {
 constexpr int kCtrl = CommandAccelerator::Ctrl;
 
 // The handlers: the family life cycle is the document's; the panes, the sliders, the zoom, the
-// status bar, exit, options, about, print setup, the print preview's commands and the go-to
-// items of the relatives' lists are the frame's. Every other command waits for the part of the
+// status bar, exit, options, about, print setup, printing, the presentations, the print
+// preview's commands, the looks, help, the calendar, the recent families and the go-to items of
+// the relatives' lists are the frame's (a presentation whose kind has no view yet stays disabled
+// there). Every other command waits for the part of the
 // program that carries it out (built = kNotYet).
 const CommandInfo kCommands[] = {
     // The family life cycle.
@@ -60,9 +62,9 @@ const CommandInfo kCommands[] = {
     Row(Cmd::Archive, P::Archive, R::Never, kNotYet),
     Row(Cmd::PrintMenu, P::Print, R::Always, kBuilt).Text(Cmd::FilePrint),
     Row(Cmd::FilePrintSetup, P::PrintSetup, R::Always, kBuilt),
-    Row(Cmd::PrintChoose, P::Print, R::FamilyNoPreview, kNotYet),
-    Row(Cmd::FilePrintDirect, P::PrintQuick, R::FamilyNoPreview, kNotYet),
-    Row(Cmd::FilePrint, P::Print, R::FamilyNoPreview, kNotYet).Key(kCtrl, 'P'),
+    Row(Cmd::PrintChoose, P::Print, R::FamilyNoPreview, kBuilt),
+    Row(Cmd::FilePrintDirect, P::PrintQuick, R::FamilyNoPreview, kBuilt),
+    Row(Cmd::FilePrint, P::Print, R::FamilyNoPreview, kBuilt).Key(kCtrl, 'P'),
     Row(Cmd::FilePrintPreview, P::Print, R::FamilyNoPreview, kNotYet).Text(0),
     Row(Cmd::SendMail, P::Mail, R::Never, kNotYet),
     Row(Cmd::SendGedcom, P::Export, R::Never, kNotYet),
@@ -70,15 +72,15 @@ const CommandInfo kCommands[] = {
     Row(Cmd::Options, P::Options, R::FamilyNoPreview, kBuilt),
     Row(Cmd::AppExit, P::Exit, R::Always, kBuilt).Key(kCtrl, 'Q'),
     Row(Cmd::AppAbout, P::About, R::Always, kBuilt),
-    Row(Cmd::RecentFamilies, P::Recent, R::NoPreview, kNotYet).Text(TextId::RibbonRecentDocuments),
+    Row(Cmd::RecentFamilies, P::Recent, R::NoPreview, kBuilt).Text(TextId::RibbonRecentDocuments),
     Row(Cmd::DateCheck, P::DateCheck, R::FamilyNoPreview, kBuilt),
     // Looks.
     Row(Cmd::StyleMenu, P::Style, R::Always, kBuilt),
-    Row(Cmd::LookBlue, P::None, R::Always, kNotYet).Checked(ECheckRule::ApplicationLook),
-    Row(Cmd::LookBlack, P::None, R::Always, kNotYet).Checked(ECheckRule::ApplicationLook),
-    Row(Cmd::LookSilver, P::None, R::Always, kNotYet).Checked(ECheckRule::ApplicationLook),
-    Row(Cmd::LookAqua, P::None, R::Always, kNotYet).Checked(ECheckRule::ApplicationLook),
-    Row(Cmd::LookVelmora, P::None, R::Always, kNotYet).Checked(ECheckRule::ApplicationLook),
+    Row(Cmd::LookBlue, P::None, R::Always, kBuilt).Checked(ECheckRule::ApplicationLook),
+    Row(Cmd::LookBlack, P::None, R::Always, kBuilt).Checked(ECheckRule::ApplicationLook),
+    Row(Cmd::LookSilver, P::None, R::Always, kBuilt).Checked(ECheckRule::ApplicationLook),
+    Row(Cmd::LookAqua, P::None, R::Always, kBuilt).Checked(ECheckRule::ApplicationLook),
+    Row(Cmd::LookVelmora, P::None, R::Always, kBuilt).Checked(ECheckRule::ApplicationLook),
     // Person.
     Row(Cmd::PersonNew, P::PersonNew, R::FamilyNamed, kBuilt),
     Row(Cmd::PersonNewInFamily, P::PersonNew, R::FamilyNamed, kNotYet),
@@ -127,7 +129,7 @@ const CommandInfo kCommands[] = {
     // View.
     Row(Cmd::ShowPersonView, P::PersonList, R::Always, kBuilt),
     Row(Cmd::ShowIndividualView, P::IndividualList, R::Always, kBuilt),
-    Row(Cmd::PersonList, P::None, R::FamilyNoPreview, kNotYet).Checked(ECheckRule::PanesVisible),
+    Row(Cmd::PersonList, P::None, R::FamilyNoPreview, kBuilt).Checked(ECheckRule::PanesVisible),
     Row(Cmd::ViewStatusBar, P::None, R::FamilyNoPreview, kBuilt).Checked(ECheckRule::StatusBarVisible),
     Row(Cmd::Background, P::Background, R::Never, kNotYet),
     Row(Cmd::ZoomIn, P::ZoomIn, R::ZoomIn, kBuilt),
@@ -138,22 +140,22 @@ const CommandInfo kCommands[] = {
     Row(Cmd::TreeCompact, P::None, R::TreeCompact, kNotYet),
     Row(Cmd::TreeExpand, P::None, R::TreeExpand, kNotYet),
     // Presentation.
-    Row(Cmd::ChartAncestors, P::ChartAncestors, R::FamilyNoPreview, kNotYet),
-    Row(Cmd::ChartDescendants, P::ChartDescendants, R::FamilyNoPreview, kNotYet),
-    Row(Cmd::ChartBoth, P::ChartBoth, R::FamilyNoPreview, kNotYet),
-    Row(Cmd::ChartFamily, P::ChartFamily, R::FamilyNoPreview, kNotYet),
-    Row(Cmd::ChartPedigree, P::ChartPedigree, R::FamilyNoPreview, kNotYet),
+    Row(Cmd::ChartAncestors, P::ChartAncestors, R::FamilyNoPreview, kBuilt),
+    Row(Cmd::ChartDescendants, P::ChartDescendants, R::FamilyNoPreview, kBuilt),
+    Row(Cmd::ChartBoth, P::ChartBoth, R::FamilyNoPreview, kBuilt),
+    Row(Cmd::ChartFamily, P::ChartFamily, R::FamilyNoPreview, kBuilt),
+    Row(Cmd::ChartPedigree, P::ChartPedigree, R::FamilyNoPreview, kBuilt),
     Row(Cmd::IllustratedMenu, P::Illustrated, R::FamilyNoPreview, kBuilt),
-    Row(Cmd::IllustratedA4, P::Illustrated, R::IllustratedA4, kNotYet),
-    Row(Cmd::IllustratedLarge, P::Illustrated, R::IllustratedLarge, kNotYet),
+    Row(Cmd::IllustratedA4, P::Illustrated, R::IllustratedA4, kBuilt),
+    Row(Cmd::IllustratedLarge, P::Illustrated, R::IllustratedLarge, kBuilt),
     Row(Cmd::ChartRelationships, P::Relationships, R::Never, kNotYet),
     Row(Cmd::ChartTimeline, P::Timeline, R::Never, kNotYet),
     Row(Cmd::ReportListsMenu, P::ReportList, R::FamilyNoPreview, kBuilt),
-    Row(Cmd::ReportAncestors, P::ChartAncestors, R::FamilyNoPreview, kNotYet),
-    Row(Cmd::ReportDescendants, P::ChartDescendants, R::FamilyNoPreview, kNotYet),
-    Row(Cmd::ReportCousins, P::Siblings, R::FamilyNoPreview, kNotYet),
-    Row(Cmd::ReportAllPersons, P::ReportList, R::FamilyNoPreview, kNotYet),
-    Row(Cmd::ReportHierarchical, P::ReportHierarchy, R::FamilyNoPreview, kNotYet),
+    Row(Cmd::ReportAncestors, P::ChartAncestors, R::FamilyNoPreview, kBuilt),
+    Row(Cmd::ReportDescendants, P::ChartDescendants, R::FamilyNoPreview, kBuilt),
+    Row(Cmd::ReportCousins, P::Siblings, R::FamilyNoPreview, kBuilt),
+    Row(Cmd::ReportAllPersons, P::ReportList, R::FamilyNoPreview, kBuilt),
+    Row(Cmd::ReportHierarchical, P::ReportHierarchy, R::FamilyNoPreview, kBuilt),
     Row(Cmd::ReportFamilySheet, P::ReportSheet, R::Never, kNotYet),
     Row(Cmd::ReportBiography, P::Biography, R::Never, kNotYet),
     Row(Cmd::ReportStatistics, P::Statistics, R::Never, kNotYet),
@@ -162,11 +164,11 @@ const CommandInfo kCommands[] = {
     // Tools and help.
     Row(Cmd::ExtendedSearch, P::Search, R::FamilyNoPreview, kNotYet),
     Row(Cmd::Album, P::Album, R::Never, kNotYet),
-    Row(Cmd::Calendar, P::Calendar, R::Always, kNotYet),
+    Row(Cmd::Calendar, P::Calendar, R::Always, kBuilt),
     Row(Cmd::FamilyComment, P::Comment, R::Never, kNotYet),
-    Row(Cmd::ReadOnlyMode, P::Lock, R::FamilyNoPreview, kNotYet).Caption(ECaptionRule::ReadOnly),
-    Row(Cmd::Help, P::Help, R::Help, kNotYet),
-    Row(Cmd::Website, P::Website, R::FamilyNoPreview, kNotYet),
+    Row(Cmd::ReadOnlyMode, P::Lock, R::FamilyNoPreview, kBuilt).Caption(ECaptionRule::ReadOnly),
+    Row(Cmd::Help, P::Help, R::Help, kBuilt),
+    Row(Cmd::Website, P::Website, R::FamilyNoPreview, kBuilt),
     // The print preview.
     Row(Cmd::PreviewPrint, P::Print, R::InPreview, kBuilt),
     Row(Cmd::PreviewPdf, P::Pdf, R::InPreview, kNotYet),

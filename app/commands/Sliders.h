@@ -27,6 +27,7 @@ struct SliderState {
     int max = 0;
     int position = 0;
     int step = 1;
+    friend bool operator==(const SliderState&, const SliderState&) = default;
 };
 
 // The zoom slider of the tree: 10 to 200 percent, step 5, at 100.

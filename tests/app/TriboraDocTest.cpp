@@ -13,7 +13,6 @@
 #include "app/CFamilyNew.h"
 #include "app/CMainFrame.h"
 #include "app/CTriboraDoc.h"
-#include "views/tree/CTriboraTreeView.h"
 #include "app/CommandIds.h"
 #include "app/session/CFamilyNewData.h"
 #include "model/family/CFamily.h"
@@ -21,6 +20,7 @@
 #include "tests/platform/ui/UiTestSupport.h"
 #include "tests/support/RecordingUserInterface.h"
 #include "tests/support/ScratchFolder.h"
+#include "views/tree/CTriboraTreeView.h"
 
 #include <filesystem>
 #include <optional>
@@ -69,9 +69,9 @@ protected:
                           CLASSINFO(CTriboraTreeView));
         frame = new CMainFrame(manager);
         wxTheApp->SetTopWindow(frame);
-        frame->Bind(EVT_OPEN_LAST_FAMILY,
+        frame->Bind(WM_OPEN_LAST_FAMILY,
                     [this](wxCommandEvent& event) { sent.push_back(L"open " + event.GetString()); });
-        frame->Bind(EVT_LOAD_GEDCOM_FILE,
+        frame->Bind(WM_LOAD_GEDCOM_FILE,
                     [this](wxCommandEvent& event) { sent.push_back(L"load " + event.GetString()); });
         document = dynamic_cast<CTriboraDoc*>(manager->CreateNewDocument());
         ASSERT_NE(document, nullptr);
@@ -172,7 +172,7 @@ TEST_F(TriboraDocTest, TheMainWindowsCommandsDriveTheFamilyAndItsCaption) {
     // Recent families through the document's own windows.
     lentWindows.reset();
     document->AddToRecentFiles(Wide(berg));
-    EXPECT_EQ(manager->GetHistoryFilesCount(), 1u);
+    EXPECT_EQ(frame->GetRecentFamilies().Entries(), std::vector<std::wstring>{Wide(berg)});
     RecordWindows();
 
     // Open through the picker; the date check.

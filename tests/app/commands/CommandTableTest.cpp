@@ -66,10 +66,14 @@ TEST(CommandTable, StatesWithoutFamilyWithFamilyReadOnlyAndFocusInTheIndividualL
         {Cmd::FatherMenu, false, true, true, false},
         {Cmd::SiblingsMenu, false, true, true, false},
         {Cmd::PersonNew, false, true, true, true},
+        // The presentations follow rule A (the frame also waits for their kind's view).
+        {Cmd::ChartAncestors, false, true, true, true},
+        {Cmd::ReportAncestors, false, true, true, true},
+        {Cmd::Website, false, true, true, true},
+        // Help needs its files.
+        {Cmd::Help, false, false, false, false},
         // Commands that no part of the program carries out yet stay disabled.
         {Cmd::PersonDelete, false, false, false, false},
-        {Cmd::ChartAncestors, false, false, false, false},
-        {Cmd::Help, false, false, false, false},
         // Commands that no part of the program will ever carry out.
         {Cmd::Archive, false, false, false, false},
         {Cmd::SendMail, false, false, false, false},
@@ -274,7 +278,8 @@ TEST(CommandTable, ADropDownOpensOnlyWhenOneOfItsItemsCanBeChosen) {
     EXPECT_FALSE(EvaluateElement(*personNew, WithFamily()).enabled.value_or(true));
     // The print menu offers the print setup, which is always there.
     EXPECT_TRUE(EvaluateElement(*print, NoFamily()).enabled.value_or(false));
-    EXPECT_FALSE(EvaluateElement(GetStyleMenu(), WithFamily()).enabled.value_or(true));
+    // The looks are always there.
+    EXPECT_TRUE(EvaluateElement(GetStyleMenu(), WithFamily()).enabled.value_or(false));
 }
 
 } // namespace

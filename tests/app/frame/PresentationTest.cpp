@@ -1,0 +1,295 @@
+// The main window's presentations with a small report view in place of the program's reports:
+// the preview takes the centre with the presentation's sliders and gives back the tree's, a
+// cancelled options dialog leaves everything as it was, closing the window during a preview
+// only ends it, the print commands print the last presentation again; then the frame's small
+// commands and messages: dropped GEDCOM files, the looks, the person panes' command, read-only
+// mode, the calendar without a family and the recent families.
+
+#include <gtest/gtest.h>
+
+#include <wx/aui/auibook.h>
+#include <wx/menu.h>
+#include <wx/modalhook.h>
+#include <wx/ribbon/art.h>
+
+#include "app/CMainFrame.h"
+#include "app/CRibbonBar.h"
+#include "app/CRibbonStatusBar.h"
+#include "app/FrameEvents.h"
+#include "app/commands/CommandIds.h"
+#include "reports/CReportViewWindow.h"
+#include "reports/CTriboraPreview.h"
+#include "reports/core/PreviewCommands.h"
+#include "tests/app/frame/FrameTestSupport.h"
+#include "tests/reports/support/CFixtureReportView.h"
+
+namespace {
+
+// A launcher of small fixture reports that writes down what the frame asks of it.
+struct FixtureLauncher {
+    CFixtureDocument document;
+    bool cancelOptions = false;
+    std::vector<int> opened;
+    std::vector<std::pair<int, ReportPrintRequest::Kind>> printed;
+
+    CMainFrame::PresentationLauncher Make() {
+        return {
+            [this](wxWindow* parent, IPreviewHost* host, IReportDocument*, int type) -> CReportViewWindow* {
+                opened.push_back(type);
+                if (cancelOptions)
+                    return nullptr;
+                auto view =
+                    std::make_unique<CFixtureReportView>(&document, CFixtureReportView::SampleLines(80));
+                view->SetReportType(type, false);
+                auto* window = new CReportViewWindow(parent, 122, std::move(view), host);
+                window->Hide();
+                window->OnCommand(ID_FILE_PRINT_PREVIEW);
+                return window;
+            },
+            [this](wxWindow*, IReportDocument*, int type, const ReportPrintRequest& request) {
+                printed.emplace_back(type, request.kind);
+                return true;
+            }};
+    }
+};
+
+class PresentationTest : public FrameTest {
+protected:
+    CMainFrame* FrameWithFamily() {
+        CMainFrame* frame = MakeFrame();
+        EXPECT_TRUE(Session().OpenFamilyFolder(MakeFamily(L"Berg")));
+        frame->ConnectSession(&Session());
+        frame->SetPresentationLauncher(PRESENTATION_TEXT_REPORT, launcher.Make());
+        return frame;
+    }
+    static SliderSnapshot Sliders(CMainFrame* frame) {
+        CRibbonStatusBar* status = frame->GetRibbonStatusBar();
+        SliderSnapshot sliders;
+        sliders.generations = status->GetGenerationsSlider()->GetState();
+        sliders.generationText = status->GetPaneText(Cmd::StatusGenerationPane).ToStdWstring();
+        sliders.maxGenerationText = status->GetPaneText(Cmd::StatusMaxGenerationPane).ToStdWstring();
+        sliders.zoom = status->GetZoomSlider()->GetState();
+        sliders.zoomText = status->GetPaneText(Cmd::StatusZoomPane).ToStdWstring();
+        return sliders;
+    }
+    static void EndPreview(CMainFrame* frame) {
+        SendCommand(frame, Cmd::PreviewClose);
+        wxTheApp->ProcessIdle(); // the preview goes once its own command is done
+    }
+
+    FixtureLauncher launcher;
+};
+
+TEST_F(PresentationTest, AReportsPreviewComesAndGoesWithItsSliders) {
+    CMainFrame* frame = FrameWithFamily();
+    frame->SetZoom(150);
+    const SliderSnapshot tree = Sliders(frame);
+    wxWindow* centre = frame->GetCentreWindow();
+    frame->RefreshCommandStates();
+    EXPECT_TRUE(frame->GetCommandState(Cmd::ReportDescendants).enabled.value_or(false));
+
+    SendCommand(frame, Cmd::ReportDescendants);
+    ASSERT_TRUE(frame->IsPreviewMode());
+    EXPECT_EQ(launcher.opened, std::vector<int>{1});
+    EXPECT_EQ(frame->GetCentreWindow(), frame->GetPreview());
+    EXPECT_EQ(frame->GetPreviewKind(), PRESENTATION_TEXT_REPORT);
+    EXPECT_EQ(frame->GetPreviewReportType(), 1);
+    // Bob and Ann have one generation of children below them: the slider fits it.
+    const SliderSnapshot shown = Sliders(frame);
+    EXPECT_EQ(shown.maxGenerationText, std::to_wstring(Session().m_nMaxGenerations));
+    EXPECT_LE(shown.generations.position, shown.generations.max);
+    EXPECT_EQ(shown.zoom, tree.zoom); // a report's zoom is the tree's
+    frame->RefreshCommandStates();
+    EXPECT_FALSE(frame->GetCommandState(Cmd::ReportAncestors).enabled.value_or(true)); // one at a time
+    EXPECT_TRUE(frame->GetCommandState(Cmd::GenerationsSlider).enabled.value_or(false));
+
+    EndPreview(frame);
+    EXPECT_FALSE(frame->IsPreviewMode());
+    EXPECT_EQ(frame->GetCentreWindow(), centre);
+    EXPECT_EQ(frame->GetPreviewKind(), -1);
+    EXPECT_EQ(frame->GetPreviewReportType(), -1);
+    EXPECT_EQ(Sliders(frame), tree);
+    EXPECT_EQ(Session().m_nZoom, 150);
+
+    // Printing outside the preview makes the last presentation again, with or without dialog.
+    SendCommand(frame, Cmd::FilePrintDirect);
+    SendCommand(frame, Cmd::PrintChoose);
+    ASSERT_EQ(launcher.printed.size(), 2u);
+    EXPECT_EQ(launcher.printed[0], std::make_pair(1, ReportPrintRequest::Kind::Direct));
+    EXPECT_EQ(launcher.printed[1], std::make_pair(1, ReportPrintRequest::Kind::Interactive));
+    EXPECT_EQ(launcher.opened.size(), 1u); // no options dialog for it
+}
+
+TEST_F(PresentationTest, CancelledOptionsChangeNothing) {
+    CMainFrame* frame = FrameWithFamily();
+    const SliderSnapshot tree = Sliders(frame);
+    wxWindow* centre = frame->GetCentreWindow();
+    const int generations = Session().m_nGenerations;
+    launcher.cancelOptions = true;
+    SendCommand(frame, Cmd::ReportHierarchical);
+    EXPECT_EQ(launcher.opened, std::vector<int>{2});
+    EXPECT_FALSE(frame->IsPreviewMode());
+    EXPECT_EQ(frame->GetCentreWindow(), centre);
+    EXPECT_EQ(Sliders(frame), tree);
+    EXPECT_EQ(Session().m_nGenerations, generations);
+    EXPECT_EQ(frame->GetPreviewKind(), -1);
+    // Nothing was shown, so nothing is printed.
+    SendCommand(frame, Cmd::FilePrintDirect);
+    EXPECT_TRUE(launcher.printed.empty());
+}
+
+TEST_F(PresentationTest, ChartsWaitForTheirLauncherAndTheFamilyChartShowsThreeGenerations) {
+    CMainFrame* frame = FrameWithFamily();
+    frame->RefreshCommandStates();
+    for (int id : {Cmd::ChartAncestors, Cmd::ChartFamily, Cmd::ChartPedigree})
+        EXPECT_FALSE(ButtonEnabled(frame, id)) << id;
+    SendCommand(frame, Cmd::ChartFamily); // disabled: nothing happens
+    EXPECT_FALSE(frame->IsPreviewMode());
+
+    // A chart launcher is one line; the family chart then shows three generations.
+    FixtureLauncher charts;
+    frame->SetPresentationLauncher(PRESENTATION_CHART, charts.Make());
+    const SliderSnapshot tree = Sliders(frame);
+    frame->RefreshCommandStates();
+    EXPECT_TRUE(ButtonEnabled(frame, Cmd::ChartFamily));
+    EXPECT_FALSE(ButtonEnabled(frame, Cmd::ChartPedigree)); // another kind
+    SendCommand(frame, Cmd::ChartFamily);
+    ASSERT_TRUE(frame->IsPreviewMode());
+    EXPECT_EQ(charts.opened, std::vector<int>{12});
+    CRibbonStatusBar* status = frame->GetRibbonStatusBar();
+    EXPECT_EQ(status->GetGenerationsSlider()->GetPosition(), 1);
+    EXPECT_EQ(status->GetPaneText(Cmd::StatusGenerationPane), "3");
+    EXPECT_EQ(status->GetPaneText(Cmd::StatusMaxGenerationPane), "3");
+    EXPECT_EQ(Session().m_nGenerations, 3);
+    EXPECT_EQ(status->GetZoomSlider()->GetState().max, 100); // the chart's scale
+    frame->RefreshCommandStates();
+    EXPECT_FALSE(frame->GetCommandState(Cmd::GenerationsSlider).enabled.value_or(true));
+
+    // The window's close button ends the preview only.
+    EXPECT_FALSE(frame->Close());
+    wxTheApp->ProcessIdle();
+    EXPECT_FALSE(frame->IsPreviewMode());
+    EXPECT_FALSE(frame->IsBeingDeleted());
+    EXPECT_EQ(Sliders(frame), tree);
+}
+
+TEST_F(PresentationTest, DroppedGedcomFileIsImportedTwoFilesAreNot) {
+    CMainFrame* frame = MakeFrame();
+    frame->ConnectSession(&Session());
+    const std::wstring gedcom =
+        WriteFile("Smith line.GED", "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Ann /Smith/\n0 TRLR\n");
+    auto drop = [&](std::vector<wxString> files) {
+        auto* names = new wxString[files.size()];
+        std::copy(files.begin(), files.end(), names);
+        wxDropFilesEvent event(wxEVT_DROP_FILES, static_cast<int>(files.size()), names);
+        frame->ProcessWindowEvent(event);
+        wxTheApp->ProcessPendingEvents();
+    };
+    drop({wxString(gedcom), wxString(gedcom)});
+    EXPECT_EQ(Session().GetFamily(), nullptr);
+    drop({wxString(gedcom)});
+    ASSERT_NE(Session().GetFamily(), nullptr);
+    EXPECT_TRUE(Session().IsTemporaryFamily());
+    EXPECT_EQ(Session().m_strFamilyName, L"Smith line");
+    EXPECT_EQ(frame->GetTitle(), "Smith line - Velmora 8");
+}
+
+TEST_F(PresentationTest, LooksPanesReadOnlyAndHelpTopics) {
+    CMainFrame* frame = FrameWithFamily();
+    wxRibbonArtProvider* art = frame->GetRibbon()->GetArtProvider();
+    wxColour builtIn, secondary, tertiary;
+    art->GetColourScheme(&builtIn, &secondary, &tertiary);
+    SendCommand(frame, Cmd::LookBlack);
+    EXPECT_EQ(frame->GetRibbon()->GetApplicationLook(), Cmd::LookBlack);
+    wxColour black;
+    art->GetColourScheme(&black, nullptr, nullptr);
+    EXPECT_NE(black, builtIn);
+    frame->RefreshCommandStates();
+    EXPECT_TRUE(frame->GetCommandState(Cmd::LookBlack).checked.value_or(false));
+    SendCommand(frame, Cmd::LookVelmora);
+    wxColour own;
+    art->GetColourScheme(&own, nullptr, nullptr);
+    EXPECT_EQ(own, builtIn);
+
+    // Command 150 twice: both panes go and come back with the same tab in front.
+    frame->ShowIndividualView();
+    SendCommand(frame, Cmd::PersonList);
+    EXPECT_FALSE(frame->GetAuiManager().GetPane(frame->GetPaneNotebook()).IsShown());
+    frame->ShowPersonView(); // would bring the panes back; hide again for the test
+    SendCommand(frame, Cmd::PersonList);
+    frame->ShowIndividualView();
+    SendCommand(frame, Cmd::PersonList);
+    SendCommand(frame, Cmd::PersonList);
+    EXPECT_TRUE(frame->GetAuiManager().GetPane(frame->GetPaneNotebook()).IsShown());
+    EXPECT_EQ(frame->GetPaneNotebook()->GetCurrentPage()->GetId(), CMainFrame::kIndividualPaneId);
+
+    // Read-only mode relabels its button.
+    frame->RefreshCommandStates();
+    EXPECT_EQ(ButtonLabel(frame, Cmd::ReadOnlyMode), "Lock access (read-only)");
+    SendCommand(frame, Cmd::ReadOnlyMode);
+    EXPECT_TRUE(Session().IsReadOnly());
+    frame->RefreshCommandStates();
+    EXPECT_EQ(ButtonLabel(frame, Cmd::ReadOnlyMode), "Unlock access (read-only)");
+
+    // F1's topic: the tree's without a preview (none here: no tree view), the report's in one.
+    EXPECT_EQ(frame->GetActiveHelpTopic(), L"");
+    SendCommand(frame, Cmd::ReportAncestors);
+    ASSERT_TRUE(frame->IsPreviewMode());
+    EXPECT_FALSE(frame->GetActiveHelpTopic().empty());
+    EndPreview(frame);
+}
+
+// Answers every modal dialog with Cancel, noting whether a family was open meanwhile.
+class CancelDialogs : public wxModalDialogHook {
+public:
+    explicit CancelDialogs(CFamilySession& session) : m_session(session) { Register(); }
+    ~CancelDialogs() override { Unregister(); }
+    std::vector<bool> familyOpen;
+
+protected:
+    int Enter(wxDialog*) override {
+        familyOpen.push_back(m_session.GetFamily() != nullptr);
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    CFamilySession& m_session;
+};
+
+TEST_F(PresentationTest, TheCalendarWithoutAFamilyBorrowsTheTemplate) {
+    CMainFrame* frame = MakeFrame();
+    frame->ConnectSession(&Session());
+    CancelDialogs dialogs(Session());
+    SendCommand(frame, Cmd::Calendar);
+    EXPECT_EQ(dialogs.familyOpen, std::vector<bool>{true});
+    EXPECT_EQ(Session().GetFamily(), nullptr);
+    // With a family the family serves and stays.
+    ASSERT_TRUE(Session().OpenFamilyFolder(MakeFamily(L"Berg")));
+    SendCommand(frame, Cmd::Calendar);
+    EXPECT_EQ(dialogs.familyOpen, (std::vector<bool>{true, true}));
+    EXPECT_NE(Session().GetFamily(), nullptr);
+}
+
+TEST_F(PresentationTest, RecentFamiliesOpenAndAreOfferedInTheirMenu) {
+    const std::wstring adler = MakeFamily(L"Adler & Co");
+    CMainFrame* frame = FrameWithFamily();
+    const std::wstring berg = Session().m_strFamilyFolder;
+    frame->AddToRecentFamilies(berg);
+    frame->AddToRecentFamilies(adler);
+    std::unique_ptr<wxMenu> menu(frame->GetRibbon()->CreateDropdownMenu(Cmd::RecentFamilies));
+    ASSERT_EQ(menu->GetMenuItemCount(), 2u);
+    EXPECT_EQ(menu->FindItemByPosition(0)->GetItemLabelText(), "1 " + wxString(adler));
+    EXPECT_EQ(menu->FindItemByPosition(1)->GetId(), Cmd::MenuIdOf(Cmd::RecentFamilyFirst + 1));
+
+    // In a preview the recent families wait.
+    SendCommand(frame, Cmd::ReportAncestors);
+    ASSERT_TRUE(frame->IsPreviewMode());
+    EXPECT_FALSE(frame->OpenRecentFile(Cmd::RecentFamilyFirst));
+    EndPreview(frame);
+    EXPECT_FALSE(frame->OpenRecentFile(Cmd::RecentFamilyFirst + 5)); // no such entry
+    SendCommand(frame, Cmd::RecentFamilyFirst);
+    EXPECT_EQ(Session().m_strFamilyName, L"Adler & Co");
+}
+
+} // namespace
