@@ -46,6 +46,7 @@
 #include "platform/ui/Pictures.h"
 #include "platform/xml/XMLDocument.h"
 #include "reports/CPrinterDefaults.h"
+#include "reports/CReportServices.h"
 #include "reports/CReportViewWindow.h"
 #include "reports/CTriboraPreview.h"
 #include "reports/ReportLauncher.h"
@@ -126,20 +127,22 @@ wxString AcceleratorText(const CommandAccelerator& accelerator) {
 }
 
 // The person context menu reaches the relatives' lists of the newest main window alive, and the
-// document's tree view shows its window in it; the loans last from the first main window to the
-// end of the last one.
+// document's tree view shows its window in it; the reports have their option dialogs and
+// pictures. The loans last from the first main window to the end of the last one.
 class CMainFrameMenuRelatives : public IPersonMenuRelatives, public ITreeViewHost {
 public:
     void Add(CMainFrame* frame) {
         if (m_frames.empty()) {
             m_registration.emplace(this);
             m_treeHost.emplace(this);
+            m_reportServices.emplace();
         }
         m_frames.push_back(frame);
     }
     void Remove(CMainFrame* frame) {
         std::erase(m_frames, frame);
         if (m_frames.empty()) {
+            m_reportServices.reset();
             m_treeHost.reset();
             m_registration.reset();
         }
@@ -164,6 +167,7 @@ private:
     std::vector<CMainFrame*> m_frames;
     std::optional<TScopedRegistration<IPersonMenuRelatives>> m_registration;
     std::optional<TScopedRegistration<ITreeViewHost>> m_treeHost;
+    std::optional<CReportServices> m_reportServices;
 };
 
 CMainFrameMenuRelatives& MenuRelatives() {
@@ -513,6 +517,15 @@ void CMainFrame::ConnectSession(CFamilySession* session) {
         StoreRibbonSettings();
         m_pSession->RemoveObserver(this);
     }
+    // A presentation of the family that goes ends with it.
+    if (m_pPreview)
+        ClosePreview();
+    if (m_pReportWindow) {
+        m_pReportWindow->Destroy();
+        m_pReportWindow = nullptr;
+    }
+    m_pReportDocument.reset();
+    m_nLastKind = -1;
     m_pSession = session;
     m_bContextStale = true;
     if (m_pSession) {
@@ -816,6 +829,9 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
         event.Veto();
         return;
     }
+    // A close that cannot be refused ends the preview first, so the workspace is the tree's.
+    if (m_bPreviewMode)
+        ClosePreview();
     if (XMLDocument* document = SettingsDocumentOf(m_pSession)) {
         // The workspace is written into "State" under the root.
         if (XMLNode* root = document->GetRoot(); root && !root->FindChild(L"State"))
@@ -1031,6 +1047,15 @@ void CMainFrame::SetPreviewMode(bool preview) {
     m_bContextStale = true;
     m_pRibbon->ShowPreviewPage(preview);
     m_pStatusBar->ShowPageButtons(preview);
+    // The person panes give the preview their room while it is shown.
+    wxAuiPaneInfo& panes = m_aui.GetPane(m_pPanes);
+    if (preview) {
+        m_bPanesBeforePreview = panes.IsShown();
+        panes.Hide();
+    } else {
+        panes.Show(m_bPanesBeforePreview);
+    }
+    m_aui.Update();
 }
 
 // --- Reports and their print preview -------------------------------------------------------------
@@ -1065,7 +1090,7 @@ void CMainFrame::SetPresentationLauncher(int kind, PresentationLauncher launcher
 IReportDocument* CMainFrame::GetReportDocument() {
     if (!m_pSession)
         return nullptr;
-    if (!m_pReportDocument || &m_pReportDocument->Session() != m_pSession)
+    if (!m_pReportDocument)
         m_pReportDocument = std::make_unique<CSessionReportDocument>(*m_pSession);
     return m_pReportDocument.get();
 }
@@ -1163,9 +1188,10 @@ void CMainFrame::OnFilePrint(int command) {
 bool CMainFrame::OpenPreview(CReportViewWindow& view) {
     if (m_pPreview)
         return false;
-    // A launcher made the window: the frame keeps it until the preview ends.
+    // A launcher made the window: the frame keeps it, hidden, until the preview ends.
     if (!m_pReportWindow)
         m_pReportWindow = &view;
+    view.Hide();
     if (m_pPendingPresentation)
         EnterPresentation(view);
     m_pPreview = new CTriboraPreview(m_pContent, view, this);
@@ -1200,6 +1226,11 @@ void CMainFrame::ClosePreview() {
         m_nPreviewGenerationPos = m_pStatusBar->GetGenerationsSlider()->GetPosition();
         m_nPreviewKind = -1;
         m_nReportType = -1;
+        // The zoom's label names the slider again, also when it had been hidden.
+        for (const CRibbonStatusBar::Element& element : m_pStatusBar->GetElements())
+            if (element.layout->kind == EStatusElementKind::Label &&
+                element.layout->label == TextId::StatusZoom)
+                m_pStatusBar->ShowElement(element.window, true);
         RestoreSliders();
         UpdateTreeView();
     }
@@ -1556,8 +1587,13 @@ void CMainFrame::OnDropFiles(wxDropFilesEvent& event) {
         c = static_cast<wchar_t>(std::towupper(c));
     if (upper.find(L".GED") == std::wstring::npos)
         return;
-    if (!std::filesystem::path(path).is_absolute())
-        path = JoinPath(path, ExecutableFolder().wstring());
+    if (!std::filesystem::path(path).is_absolute()) {
+        // A relative name is looked for in the working folder first, then in the program folder.
+        std::error_code ec;
+        const std::filesystem::path working = std::filesystem::current_path(ec) / std::filesystem::path(path);
+        path = !ec && IsFilePresent(working.wstring()) ? working.wstring()
+                                                       : JoinPath(path, ExecutableFolder().wstring());
+    }
     // The path keeps its letter case: the file system tells them apart.
     if (!IsFilePresent(path))
         return;

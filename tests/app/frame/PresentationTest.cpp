@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/aui/auibook.h>
+#include <wx/aui/framemanager.h>
 #include <wx/menu.h>
 #include <wx/modalhook.h>
 #include <wx/ribbon/art.h>
@@ -83,6 +84,10 @@ protected:
 TEST_F(PresentationTest, AReportsPreviewComesAndGoesWithItsSliders) {
     CMainFrame* frame = FrameWithFamily();
     frame->SetZoom(150);
+    CRibbonStatusBar* status = frame->GetRibbonStatusBar();
+    wxWindow* zoomLabel = status->GetElements()[3].window;
+    ASSERT_EQ(status->GetElementLabel(status->GetElements()[3]), "Zoom");
+    status->ShowElement(zoomLabel, false);
     const SliderSnapshot tree = Sliders(frame);
     wxWindow* centre = frame->GetCentreWindow();
     frame->RefreshCommandStates();
@@ -99,6 +104,8 @@ TEST_F(PresentationTest, AReportsPreviewComesAndGoesWithItsSliders) {
     EXPECT_EQ(shown.maxGenerationText, std::to_wstring(Session().m_nMaxGenerations));
     EXPECT_LE(shown.generations.position, shown.generations.max);
     EXPECT_EQ(shown.zoom, tree.zoom); // a report's zoom is the tree's
+    EXPECT_FALSE(frame->GetAuiManager().GetPane(frame->GetPaneNotebook()).IsShown());
+    EXPECT_FALSE(frame->GetReportWindow()->IsShown());
     frame->RefreshCommandStates();
     EXPECT_FALSE(frame->GetCommandState(Cmd::ReportAncestors).enabled.value_or(true)); // one at a time
     EXPECT_TRUE(frame->GetCommandState(Cmd::GenerationsSlider).enabled.value_or(false));
@@ -110,6 +117,8 @@ TEST_F(PresentationTest, AReportsPreviewComesAndGoesWithItsSliders) {
     EXPECT_EQ(frame->GetPreviewReportType(), -1);
     EXPECT_EQ(Sliders(frame), tree);
     EXPECT_EQ(Session().m_nZoom, 150);
+    EXPECT_TRUE(status->IsElementShown(zoomLabel)); // the zoom's label is back
+    EXPECT_TRUE(frame->GetAuiManager().GetPane(frame->GetPaneNotebook()).IsShown());
 
     // Printing outside the preview makes the last presentation again, with or without dialog.
     SendCommand(frame, Cmd::FilePrintDirect);
@@ -256,6 +265,49 @@ protected:
 private:
     CFamilySession& m_session;
 };
+
+// Answers every modal dialog with the given result without showing it.
+class AnswerDialogs : public wxModalDialogHook {
+public:
+    explicit AnswerDialogs(int answer) : m_answer(answer) { Register(); }
+    ~AnswerDialogs() override { Unregister(); }
+    int shown = 0;
+
+protected:
+    int Enter(wxDialog*) override {
+        ++shown;
+        return m_answer;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    int m_answer;
+};
+
+TEST_F(PresentationTest, TheProgramsReportsShowTheirOptionsThenTheirPreview) {
+    CMainFrame* frame = MakeFrame();
+    ASSERT_TRUE(Session().OpenFamilyFolder(MakeFamily(L"Berg")));
+    frame->ConnectSession(&Session());
+    {
+        AnswerDialogs cancel(wxID_CANCEL);
+        SendCommand(frame, Cmd::ReportAllPersons);
+        EXPECT_EQ(cancel.shown, 1);
+    }
+    EXPECT_FALSE(frame->IsPreviewMode());
+    {
+        AnswerDialogs confirm(wxID_OK);
+        SendCommand(frame, Cmd::ReportAllPersons);
+        EXPECT_EQ(confirm.shown, 1);
+    }
+    ASSERT_TRUE(frame->IsPreviewMode());
+    EXPECT_EQ(frame->GetPreviewReportType(), 3);
+    EXPECT_GT(frame->GetPreview()->Controller().GetMaxPage(), 0u);
+    // The list of all persons has no generations to choose.
+    frame->RefreshCommandStates();
+    EXPECT_FALSE(frame->GetCommandState(Cmd::GenerationsSlider).enabled.value_or(true));
+    EndPreview(frame);
+    EXPECT_FALSE(frame->IsPreviewMode());
+}
 
 TEST_F(PresentationTest, TheCalendarWithoutAFamilyBorrowsTheTemplate) {
     CMainFrame* frame = MakeFrame();

@@ -7,8 +7,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <wx/modalhook.h>
+
 #include "app/CMainFrame.h"
 #include "app/CRibbonBar.h"
+#include "app/commands/CommandIds.h"
 #include "app/session/CFamilySession.h"
 #include "tests/app/frame/FrameTestSupport.h"
 #include "tests/platform/ui/ScreenshotSupport.h"
@@ -42,6 +45,35 @@ TEST_F(DISABLED_Screenshots, MainWindowWithRoyal92) {
     frame->GetRibbon()->SetActivePage(static_cast<size_t>(1));
     frame->RefreshCommandStates();
     EXPECT_TRUE(SaveWindowPicture(frame, "main-window-royal92"));
+}
+
+// Confirms every options dialog as it is, without showing it.
+class ConfirmDialogs : public wxModalDialogHook {
+public:
+    ConfirmDialogs() { Register(); }
+    ~ConfirmDialogs() override { Unregister(); }
+
+protected:
+    int Enter(wxDialog*) override { return wxID_OK; }
+    void Exit(wxDialog*) override {}
+};
+
+// The preview of the ancestors report of royal92.ged's main person, in the black look.
+TEST_F(DISABLED_Screenshots, ReportPreviewInTheBlackLook) {
+    const std::filesystem::path royal92 = CorpusFolder() / "gedcom" / "royal92.ged";
+    ASSERT_TRUE(std::filesystem::exists(royal92)) << royal92;
+    CMainFrame* frame = MakeFrame(wxSize(1200, 760));
+    frame->ConnectSession(&Session());
+    ASSERT_NE(Session().ImportGEDCOMPath(royal92.wstring()), nullptr);
+    frame->Move(40, 40);
+    SendCommand(frame, Cmd::LookBlack);
+    {
+        ConfirmDialogs confirm;
+        SendCommand(frame, Cmd::ReportAncestors);
+    }
+    ASSERT_TRUE(frame->IsPreviewMode());
+    frame->RefreshCommandStates();
+    EXPECT_TRUE(SaveWindowPicture(frame, "main-window-report-preview"));
 }
 
 } // namespace
