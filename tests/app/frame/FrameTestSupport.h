@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -106,6 +107,15 @@ protected:
         wxCommandEvent command(wxEVT_MENU, id);
         command.SetEventObject(frame);
         frame->ProcessWindowEvent(command);
+    }
+    // Drops the files on the window as the desktop does, and lets what it posts arrive.
+    static void DropFiles(CMainFrame* frame, const std::vector<wxString>& files) {
+        // The event owns its array of names.
+        auto* names = new wxString[files.size()];
+        std::copy(files.begin(), files.end(), names);
+        wxDropFilesEvent event(wxEVT_DROP_FILES, static_cast<int>(files.size()), names);
+        frame->ProcessWindowEvent(event);
+        wxTheApp->ProcessPendingEvents();
     }
     // Lets the toolkit deliver what is pending (focus changes), without waiting for time.
     static void YieldToToolkit() {

@@ -562,14 +562,7 @@ TEST_F(MainFrameTest, OneDroppedGedcomFileIsImportedNothingElse) {
     frame->Bind(WM_LOAD_GEDCOM_FILE, [&](wxCommandEvent& event) { loaded.push_back(event.GetString()); });
     const std::wstring gedcom = WriteFile("Smith.GED", "0 HEAD\n0 TRLR\n");
     const std::wstring other = WriteFile("notes.txt", "text");
-    auto drop = [&](std::vector<wxString> files) {
-        // The event owns its array of names.
-        auto* names = new wxString[files.size()];
-        std::copy(files.begin(), files.end(), names);
-        wxDropFilesEvent event(wxEVT_DROP_FILES, static_cast<int>(files.size()), names);
-        frame->ProcessWindowEvent(event);
-        wxTheApp->ProcessPendingEvents();
-    };
+    auto drop = [&](std::vector<wxString> files) { DropFiles(frame, files); };
     drop({wxString(gedcom)});
     drop({wxString(gedcom), wxString(gedcom)});
     drop({wxString(other)});

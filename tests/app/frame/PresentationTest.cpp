@@ -187,13 +187,7 @@ TEST_F(PresentationTest, DroppedGedcomFileIsImportedTwoFilesAreNot) {
     frame->ConnectSession(&Session());
     const std::wstring gedcom =
         WriteFile("Smith line.GED", "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Ann /Smith/\n0 TRLR\n");
-    auto drop = [&](std::vector<wxString> files) {
-        auto* names = new wxString[files.size()];
-        std::copy(files.begin(), files.end(), names);
-        wxDropFilesEvent event(wxEVT_DROP_FILES, static_cast<int>(files.size()), names);
-        frame->ProcessWindowEvent(event);
-        wxTheApp->ProcessPendingEvents();
-    };
+    auto drop = [&](std::vector<wxString> files) { DropFiles(frame, files); };
     drop({wxString(gedcom), wxString(gedcom)});
     EXPECT_EQ(Session().GetFamily(), nullptr);
     drop({wxString(gedcom)});

@@ -18,7 +18,11 @@
 
 namespace {
 
-class DISABLED_Screenshots : public FrameTest {};
+class DISABLED_Screenshots : public FrameTest {
+public:
+    using FrameTest::MakeFrame;
+    using FrameTest::Session;
+};
 
 TEST_F(DISABLED_Screenshots, MainWindowWithoutFamily) {
     CMainFrame* frame = MakeFrame(wxSize(1200, 760));
@@ -34,13 +38,21 @@ std::filesystem::path CorpusFolder() {
     return folder ? std::filesystem::path(folder) : std::filesystem::path(VELMORA_CORPUS_DIR);
 }
 
-TEST_F(DISABLED_Screenshots, MainWindowWithRoyal92) {
+// A main window with the family of royal92.ged imported; null (and a failure) without the file.
+CMainFrame* FrameWithRoyal92(DISABLED_Screenshots& test) {
     const std::filesystem::path royal92 = CorpusFolder() / "gedcom" / "royal92.ged";
-    ASSERT_TRUE(std::filesystem::exists(royal92)) << royal92;
-    CMainFrame* frame = MakeFrame(wxSize(1200, 760));
-    frame->ConnectSession(&Session());
-    ASSERT_NE(Session().ImportGEDCOMPath(royal92.wstring()), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(royal92)) << royal92;
+    CMainFrame* frame = test.MakeFrame(wxSize(1200, 760));
+    frame->ConnectSession(&test.Session());
+    if (!std::filesystem::exists(royal92) || !test.Session().ImportGEDCOMPath(royal92.wstring()))
+        return nullptr;
     frame->Move(40, 40);
+    return frame;
+}
+
+TEST_F(DISABLED_Screenshots, MainWindowWithRoyal92) {
+    CMainFrame* frame = FrameWithRoyal92(*this);
+    ASSERT_NE(frame, nullptr);
     // The person commands' page, with the relatives of the main person.
     frame->GetRibbon()->SetActivePage(static_cast<size_t>(1));
     frame->RefreshCommandStates();
@@ -60,12 +72,8 @@ protected:
 
 // The preview of the ancestors report of royal92.ged's main person, in the black look.
 TEST_F(DISABLED_Screenshots, ReportPreviewInTheBlackLook) {
-    const std::filesystem::path royal92 = CorpusFolder() / "gedcom" / "royal92.ged";
-    ASSERT_TRUE(std::filesystem::exists(royal92)) << royal92;
-    CMainFrame* frame = MakeFrame(wxSize(1200, 760));
-    frame->ConnectSession(&Session());
-    ASSERT_NE(Session().ImportGEDCOMPath(royal92.wstring()), nullptr);
-    frame->Move(40, 40);
+    CMainFrame* frame = FrameWithRoyal92(*this);
+    ASSERT_NE(frame, nullptr);
     SendCommand(frame, Cmd::LookBlack);
     {
         ConfirmDialogs confirm;

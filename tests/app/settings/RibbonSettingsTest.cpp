@@ -6,30 +6,12 @@
 #include "app/settings/RibbonSettings.h"
 #include "platform/xml/XMLDocument.h"
 #include "platform/xml/XMLNode.h"
-#include "tests/support/ScratchFolder.h"
+#include "tests/app/settings/SettingsTestSupport.h"
 
 namespace {
 
-// A settings document read from a file with the body as its text.
-std::unique_ptr<XMLDocument> Document(const std::string& body) {
-    ScratchFolder folder;
-    const auto path =
-        folder.WriteFile("Velmora_Settings.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + body);
-    auto document = std::make_unique<XMLDocument>(path.wstring());
-    EXPECT_NE(document->GetRoot(), nullptr);
-    return document;
-}
-
-// Saves the document into a file and reads it back, as the program's next start does.
-std::unique_ptr<XMLDocument> ThroughFile(XMLDocument& document) {
-    ScratchFolder folder;
-    const std::wstring path = (folder / "Velmora_Settings.xml").wstring();
-    EXPECT_TRUE(document.Save(path));
-    return std::make_unique<XMLDocument>(path);
-}
-
 TEST(RibbonSettings, RoundTripKeepsEveryValue) {
-    auto document = Document("<Document><Settings/></Document>");
+    auto document = SettingsDocument("<Document><Settings/></Document>");
     RibbonSettingsState state;
     state.applicationLook = 217;
     state.quickAccessOnTop = 0;
@@ -58,7 +40,8 @@ TEST(RibbonSettings, RoundTripKeepsEveryValue) {
 }
 
 TEST(RibbonSettings, WhatIsWrittenAndInWhichOrder) {
-    auto document = Document("<Document><RIBBONSETTINGS Old=\"1\"><Stale/></RIBBONSETTINGS></Document>");
+    auto document =
+        SettingsDocument("<Document><RIBBONSETTINGS Old=\"1\"><Stale/></RIBBONSETTINGS></Document>");
     RibbonSettingsState state;
     state.quickAccessCommands = {57603, 0};
     state.pane.isFloating = -1; // not set
@@ -92,15 +75,16 @@ TEST(RibbonSettings, WhatIsWrittenAndInWhichOrder) {
 
 TEST(RibbonSettings, ReadingDefaults) {
     // A first run: no element, nothing changes.
-    auto none = Document("<Document/>");
+    auto none = SettingsDocument("<Document/>");
     RibbonSettingsState state;
     state.applicationLook = 5;
     EXPECT_FALSE(LoadRibbonSettings(none.get(), state));
     EXPECT_EQ(state.applicationLook, 5);
     EXPECT_FALSE(LoadRibbonSettings(nullptr, state));
 
-    auto empty = Document("<Document><RibbonSettings><RectRecentDocked left=\"3\" right=\"0\" bottom=\"0\"/>"
-                          "</RibbonSettings></Document>");
+    auto empty =
+        SettingsDocument("<Document><RibbonSettings><RectRecentDocked left=\"3\" right=\"0\" bottom=\"0\"/>"
+                         "</RibbonSettings></Document>");
     ASSERT_TRUE(LoadRibbonSettings(empty.get(), state));
     EXPECT_EQ(state.applicationLook, 0);
     EXPECT_EQ(state.quickAccessOnTop, 1);
@@ -114,7 +98,7 @@ TEST(RibbonSettings, ReadingDefaults) {
 }
 
 TEST(StatusBarSettings, HiddenElementsAndThePaneRoundTrip) {
-    auto document = Document("<Document><State/></Document>");
+    auto document = SettingsDocument("<Document><State/></Document>");
     XMLNode* node = document->GetRoot()->FindChild(L"State");
     StatusBarState state;
     state.hiddenElements = {32907, 0, 32911};
@@ -147,13 +131,13 @@ TEST(StatusBarSettings, HiddenElementsAndThePaneRoundTrip) {
 TEST(StatusBarSettings, MissingOrDamagedValues) {
     StatusBarState state;
     state.hiddenElements = {32908};
-    auto none = Document("<Document><State/></Document>");
+    auto none = SettingsDocument("<Document><State/></Document>");
     EXPECT_TRUE(LoadStatusBarState(none->GetRoot()->FindChild(L"State"), state, 59393));
     EXPECT_EQ(state.hiddenElements, (std::vector<int>{32908}));
     EXPECT_FALSE(state.hasPane);
     // A count larger than the bytes that follow keeps the list as it was.
-    auto damaged =
-        Document("<Document><State><StatusBar StatusBarPanes=\"FF0000008B800000\"/></State></Document>");
+    auto damaged = SettingsDocument(
+        "<Document><State><StatusBar StatusBarPanes=\"FF0000008B800000\"/></State></Document>");
     EXPECT_TRUE(LoadStatusBarState(damaged->GetRoot()->FindChild(L"State"), state, 59393));
     EXPECT_EQ(state.hiddenElements, (std::vector<int>{32908}));
     EXPECT_FALSE(SaveStatusBarState(nullptr, state, 59393));

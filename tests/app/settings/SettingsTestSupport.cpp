@@ -21,6 +21,21 @@ std::string XmlFile(const std::string& body) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + body;
 }
 
+std::unique_ptr<XMLDocument> SettingsDocument(const std::string& body) {
+    ScratchFolder folder;
+    const auto path = folder.WriteFile("Velmora_Settings.xml", XmlFile(body));
+    auto document = std::make_unique<XMLDocument>(path.wstring());
+    EXPECT_NE(document->GetRoot(), nullptr);
+    return document;
+}
+
+std::unique_ptr<XMLDocument> ThroughFile(XMLDocument& document) {
+    ScratchFolder folder;
+    const std::wstring path = (folder / "Velmora_Settings.xml").wstring();
+    EXPECT_TRUE(document.Save(path));
+    return std::make_unique<XMLDocument>(path);
+}
+
 void LimitFileSize(unsigned long limit) {
     ::getrlimit(RLIMIT_FSIZE, &g_previousLimit);
     g_previousHandler = std::signal(SIGXFSZ, SIG_IGN);

@@ -17,6 +17,11 @@ std::wstring W(const std::filesystem::path& path);
 // Prefixes the XML declaration that every readable file starts with.
 std::string XmlFile(const std::string& body);
 
+// A settings document read from a file with the body as its text (the XML declaration added).
+std::unique_ptr<XMLDocument> SettingsDocument(const std::string& body);
+// Saves the document into a file and reads it back, as the program's next start does.
+std::unique_ptr<XMLDocument> ThroughFile(XMLDocument& document);
+
 // Makes the localised texts that the settings read come from the localisation file in
 // program/Loc, as the shipped file has them; RemoveTestTexts drops them again.
 void InstallTestTexts(const std::filesystem::path& program);

@@ -9,34 +9,18 @@
 #include "app/settings/WorkspaceState.h"
 #include "platform/xml/XMLDocument.h"
 #include "platform/xml/XMLNode.h"
-#include "tests/support/ScratchFolder.h"
+#include "tests/app/settings/SettingsTestSupport.h"
 
 using namespace Workspace;
 
 namespace {
-
-std::unique_ptr<XMLDocument> Document(const std::string& body) {
-    ScratchFolder folder;
-    const auto path =
-        folder.WriteFile("Velmora_Settings.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + body);
-    auto document = std::make_unique<XMLDocument>(path.wstring());
-    EXPECT_NE(document->GetRoot(), nullptr);
-    return document;
-}
-
-std::unique_ptr<XMLDocument> ThroughFile(XMLDocument& document) {
-    ScratchFolder folder;
-    const std::wstring path = (folder / "Velmora_Settings.xml").wstring();
-    EXPECT_TRUE(document.Save(path));
-    return std::make_unique<XMLDocument>(path);
-}
 
 XMLNode* State(XMLDocument& document) {
     return document.GetRoot()->FindChild(L"State");
 }
 
 TEST(WorkspaceState, DockingLayoutRoundTripWithTabbedPanes) {
-    auto document = Document("<Document><State/></Document>");
+    auto document = SettingsDocument("<Document><State/></Document>");
     DockingLayout layout;
     layout.perspective = "layout2|name=persons;caption=Família;state=2044|dock_size(4,0,0)=280|";
     layout.panesTabbed = true;
@@ -83,7 +67,7 @@ TEST(WorkspaceState, DockingLayoutRoundTripWithTabbedPanes) {
 }
 
 TEST(WorkspaceState, PanesNotTabbedAreNeitherWrittenNorRead) {
-    auto document = Document("<Document><State/></Document>");
+    auto document = SettingsDocument("<Document><State/></Document>");
     DockingLayout layout;
     layout.container.id = 134;
     XMLNode* docking = SaveDockingLayout(State(*document), layout);
@@ -100,12 +84,13 @@ TEST(WorkspaceState, MissingElementsAndAnEmptyVersion) {
     DockingLayout layout;
     layout.perspective = "kept";
     // No docking manager: nothing is read and the layout stays as the frame built it.
-    auto empty = Document("<Document><State/></Document>");
+    auto empty = SettingsDocument("<Document><State/></Document>");
     EXPECT_FALSE(LoadDockingLayout(State(*empty), layout));
     EXPECT_EQ(layout.perspective, "kept");
     EXPECT_FALSE(LoadDockingLayout(nullptr, layout));
     // A version without attributes is 0.0, which still lets the layout load.
-    auto document = Document("<Document><State><LibraryVersion/><dockingmanager_128/></State></Document>");
+    auto document =
+        SettingsDocument("<Document><State><LibraryVersion/><dockingmanager_128/></State></Document>");
     ASSERT_TRUE(LoadDockingLayout(State(*document), layout));
     EXPECT_EQ(layout.versionMajor, 0);
     EXPECT_EQ(layout.versionMinor, 0);
@@ -113,7 +98,7 @@ TEST(WorkspaceState, MissingElementsAndAnEmptyVersion) {
 }
 
 TEST(WorkspaceState, AcceleratorsAsSixByteEntries) {
-    auto document = Document("<Document><State/></Document>");
+    auto document = SettingsDocument("<Document><State/></Document>");
     const std::vector<Accelerator> keys{{1, 'S', 57603}, {3, 'N', 32855}, {0, 0x70, 32847}};
     SaveAccelerators(State(*document), keys);
     const XMLNode* keyboard = State(*document)->FindChild(L"Keyboard_0");
@@ -129,7 +114,7 @@ TEST(WorkspaceState, AcceleratorsAsSixByteEntries) {
     EXPECT_EQ(read[0].command, 57603);
 
     // An empty table is not written; without the element the program keeps its own keys.
-    auto none = Document("<Document><State/></Document>");
+    auto none = SettingsDocument("<Document><State/></Document>");
     SaveAccelerators(State(*none), {});
     EXPECT_EQ(State(*none)->FindChild(L"Keyboard_0"), nullptr);
     std::vector<Accelerator> own{{1, 'Q', 57665}};
@@ -141,9 +126,9 @@ TEST(WorkspaceState, RecentFamiliesKeepTenExistingFolders) {
     std::string files;
     for (int i = 1; i <= 12; ++i)
         files += "<File Path=\"/families/f" + std::to_string(i) + "\"/>";
-    auto document = Document("<Document><State><RecentFileList><file Path=\"/families/lower\"/>"
-                             "<Other Path=\"/families/other\"/><File Path=\"\"/>" +
-                             files + "</RecentFileList></State></Document>");
+    auto document = SettingsDocument("<Document><State><RecentFileList><file Path=\"/families/lower\"/>"
+                                     "<Other Path=\"/families/other\"/><File Path=\"\"/>" +
+                                     files + "</RecentFileList></State></Document>");
     const std::set<std::wstring> gone{L"/families/f2"};
     const auto exists = [&](const std::wstring& path) { return !gone.count(path); };
     RecentFamilies recent;
@@ -177,7 +162,7 @@ TEST(WorkspaceState, RecentFamiliesKeepTenExistingFolders) {
 }
 
 TEST(WorkspaceState, WindowPlacementRoundTripAndMissingRectangle) {
-    auto document = Document("<Document><State/></Document>");
+    auto document = SettingsDocument("<Document><State/></Document>");
     WindowPlacement placement;
     placement.normal = RECT{100, 50, 1100, 810};
     placement.showCmd = kShowMaximized;
@@ -196,7 +181,7 @@ TEST(WorkspaceState, WindowPlacementRoundTripAndMissingRectangle) {
          {"<Document><State/></Document>",
           "<Document><State><WindowPlacement ShowCmd=\"3\"/></State></Document>",
           "<Document><State><WindowPlacement MainWindowRect=\"6400\"/></State></Document>"}) {
-        auto broken = Document(body);
+        auto broken = SettingsDocument(body);
         WindowPlacement untouched;
         EXPECT_FALSE(LoadWindowPlacement(State(*broken), untouched)) << body;
         EXPECT_EQ(untouched.showCmd, kShowNormal);
