@@ -11,7 +11,6 @@
 #include <wx/display.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
-#include <wx/msgdlg.h>
 #include <wx/ribbon/art.h>
 #include <wx/ribbon/page.h>
 #include <wx/settings.h>

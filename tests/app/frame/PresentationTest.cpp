@@ -18,6 +18,7 @@
 #include "app/CRibbonStatusBar.h"
 #include "app/FrameEvents.h"
 #include "app/commands/CommandIds.h"
+#include "app/commands/IFrameViews.h"
 #include "reports/CReportViewWindow.h"
 #include "reports/CTriboraPreview.h"
 #include "reports/core/PreviewCommands.h"
@@ -240,6 +241,44 @@ TEST_F(PresentationTest, LooksPanesReadOnlyAndHelpTopics) {
     ASSERT_TRUE(frame->IsPreviewMode());
     EXPECT_FALSE(frame->GetActiveHelpTopic().empty());
     EndPreview(frame);
+}
+
+// A tree view that only keeps its zoom.
+class ZoomTree : public IFrameTreeView {
+public:
+    void UpdateView() override {}
+    void ResetView() override {}
+    int SetGenerations(int position, bool) override { return 2 * position + 1; }
+    void SetZoom(int percent) override { zoom = percent; }
+    bool ContainsPerson(const CPerson*) override { return false; }
+    void SetStartPerson(CPerson*) override {}
+    void SelectPerson(CPerson*, bool) override {}
+    CPerson* GetSelectedPerson() override { return nullptr; }
+    void RedrawObject(IFamilyObject*) override {}
+    void RebasePhotoPaths(const std::wstring&, const std::wstring&) override {}
+    int zoom = 100;
+};
+
+TEST_F(PresentationTest, CtrlAndTheWheelZoomTheTreeOneStep) {
+    CMainFrame* frame = FrameWithFamily();
+    ZoomTree tree;
+    frame->SetTreeView(&tree);
+    wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+    wheel.m_wheelRotation = 120;
+    EXPECT_FALSE(frame->OnTreeWheel(wheel)); // without Ctrl the tree scrolls itself
+    wheel.SetControlDown(true);
+    EXPECT_TRUE(frame->OnTreeWheel(wheel));
+    EXPECT_EQ(tree.zoom, 105);
+    wheel.m_wheelRotation = -120;
+    EXPECT_TRUE(frame->OnTreeWheel(wheel));
+    EXPECT_EQ(tree.zoom, 100);
+    // At the top of the range nothing changes, and the wheel is still taken.
+    frame->SetZoom(200);
+    wheel.m_wheelRotation = 120;
+    EXPECT_TRUE(frame->OnTreeWheel(wheel));
+    EXPECT_EQ(tree.zoom, 200);
+    EXPECT_EQ(Session().m_nZoom, 200);
+    frame->SetTreeView(nullptr);
 }
 
 // Answers every modal dialog with Cancel, noting whether a family was open meanwhile.
