@@ -20,6 +20,7 @@
 #include "tests/dialogs/media/MediaFixtures.h"
 #include "tests/platform/ui/ScreenshotSupport.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/ScriptedPersonPicker.h"
 
 // Run by docs/screenshots/make-screenshots.sh; skipped in the ordinary test run.
 namespace {
@@ -154,8 +155,8 @@ TEST(DISABLED_Screenshots, WitnessesDialog) {
         witness->SetObject(OBJECT_EVENT, 2000);
         list.push_back(witness);
     }
+    CScriptedPersonPicker picker;
     CDialogWitnesses dialog(nullptr);
-    dialog.SetPicker([]() { return WitnessPick{}; });
     dialog.SetData(L"Victoria Hanover", L"Baptism", OBJECT_EVENT, 2000, &list, &family, nullptr, L"", false);
     dialog.OnRowClicked(0);
     dialog.Move(40, 40);
