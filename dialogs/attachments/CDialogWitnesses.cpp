@@ -79,12 +79,17 @@ void CDialogWitnesses::Build() {
         OnAction(m_pAction->GetSelection() - (placeholder ? 1 : 0));
     });
 
-    m_pList = new wxListCtrl(this, IDC_LIST, wxDefaultPosition, FromDIP(wxSize(460, 130)),
+    m_pList = new wxListCtrl(this, IDC_LIST, wxDefaultPosition, FromDIP(wxSize(520, 130)),
                              wxLC_REPORT | wxLC_SINGLE_SEL);
-    const int unit = (FromDIP(460) - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this)) / 8;
     m_pList->AssignImageList(CreateGenderImageList(), wxIMAGE_LIST_SMALL);
-    m_pList->AppendColumn(AttachmentText(1645), wxLIST_FORMAT_CENTRE, unit);
-    m_pList->AppendColumn(AttachmentText(1102), wxLIST_FORMAT_LEFT, 3 * unit);
+    // Eighths of the width: 1 for the number, 3 for the name, 2 each for date and place; the
+    // number column is widened to show its heading, the name column gives the room.
+    const int width = FromDIP(520) - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
+    const int unit = width / 8;
+    const wxString codeHeading = AttachmentText(1645);
+    const int codeWidth = std::max(unit, m_pList->GetTextExtent(codeHeading).x + FromDIP(20));
+    m_pList->AppendColumn(codeHeading, wxLIST_FORMAT_CENTRE, codeWidth);
+    m_pList->AppendColumn(AttachmentText(1102), wxLIST_FORMAT_LEFT, 3 * unit - (codeWidth - unit));
     m_pList->AppendColumn(AttachmentText(1122), wxLIST_FORMAT_LEFT, 2 * unit);
     m_pList->AppendColumn(AttachmentText(1123), wxLIST_FORMAT_LEFT, 2 * unit);
     m_pList->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent& event) {
