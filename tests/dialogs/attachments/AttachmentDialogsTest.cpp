@@ -293,6 +293,18 @@ TEST_F(AttachmentDialogsTest, WitnessesListShowsGendersMovesByKeysAndRemovesFrom
     EXPECT_TRUE(dialog.OnListKey(WXK_LEFT));
     EXPECT_EQ(dialog.GetData().m_nCurrent, 1);
     EXPECT_FALSE(dialog.OnListKey('A'));
+    // A key pressed in the list's inner window (the rows, the tallest child, below the heading)
+    // reaches the dialog's handler.
+    wxWindow* inner = rows;
+    for (wxWindow* child : rows->GetChildren())
+        if (inner == rows || child->GetSize().y > inner->GetSize().y)
+            inner = child;
+    wxKeyEvent home(wxEVT_KEY_DOWN);
+    home.m_keyCode = WXK_HOME;
+    home.SetEventObject(inner);
+    inner->GetEventHandler()->ProcessEvent(home);
+    EXPECT_EQ(dialog.GetData().m_nCurrent, 0);
+    EXPECT_TRUE(dialog.OnListKey(WXK_DOWN));
 
     std::unique_ptr<wxMenu> menu(dialog.CreateContextMenu());
     ASSERT_EQ(menu->GetMenuItemCount(), 3u);
