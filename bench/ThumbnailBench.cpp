@@ -5,6 +5,7 @@
 // Prints the time for the 100 thumbnails and the pictures per second; the single-thread times of
 // one thumbnail and of reading one whole picture show what the workers share.
 
+#include "platform/core/Registry.h"
 #include "platform/image/CThumbnailCache.h"
 #include "platform/image/PictureLoader.h"
 #include "platform/ui/PixelImages.h"
@@ -55,7 +56,6 @@ public:
         if (!::mkdtemp(pattern.data()))
             std::abort();
         m_folder = pattern;
-        InstallToolkitPictureDecoder();
         for (const char* extension : {".jpg", ".png"}) {
             const bool jpeg = std::string(extension) == ".jpg";
             std::vector<std::wstring>& paths = jpeg ? m_jpeg : m_png;
@@ -80,6 +80,9 @@ public:
     const std::vector<std::wstring>& Paths(bool jpeg) const { return jpeg ? m_jpeg : m_png; }
 
 private:
+    // The toolkit reads what the own readers leave alone, as in the program; asking for it also
+    // registers the image handlers that write the photos.
+    TScopedRegistration<IPictureFileDecoder> m_decoder{&ToolkitPictureDecoder()};
     fs::path m_folder;
     std::vector<std::wstring> m_jpeg, m_png;
 };

@@ -79,7 +79,7 @@ void CDialogNotes::OnCharHook(wxKeyEvent& event) {
 }
 
 void CDialogNotes::OnOK(wxCommandEvent&) {
-    m_data.Store(GetCurrentFamily(), m_pText->GetValue().ToStdWstring(),
+    m_data.Store(GetCurrentFamily(), m_pText->GetPlainText().ToStdWstring(),
                  m_pSubmitter->GetValue().ToStdWstring());
     m_pText->DiscardEdits();
     EndModal(wxID_OK);

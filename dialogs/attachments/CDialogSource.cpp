@@ -220,7 +220,7 @@ void CDialogSource::ReadFields() {
     m_data.m_strNotedBy = m_pNotedBy->GetValue().ToStdWstring();
     m_data.m_strPublisher = m_pPublisher->GetValue().ToStdWstring();
     m_data.m_strAgency = m_pAgency->GetValue().ToStdWstring();
-    m_data.m_strText = m_pText->GetValue().ToStdWstring();
+    m_data.m_strText = m_pText->GetPlainText().ToStdWstring();
 }
 
 void CDialogSource::Edited(CSourceDialogData::EField field) {

@@ -5,11 +5,16 @@
 #include "model/dates/ICalendarDialog.h"
 #include "platform/loc/Localization.h"
 #include "platform/ui/Pictures.h"
+#include "views/common/ViewPictures.h"
+
+#include <algorithm>
+#include <memory>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/listctrl.h>
+#include <wx/menu.h>
 #include <wx/radiobut.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -70,15 +75,21 @@ void CDialogWitnesses::Build() {
     FillActions();
     m_pAction->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
         // The placeholder comes first while it is shown.
-        const bool placeholder = m_pAction->GetCount() == (m_picker ? 3u : 2u);
+        const bool placeholder = m_pAction->GetCount() == (CWitnessesDialogData::CanLink() ? 3u : 2u);
         OnAction(m_pAction->GetSelection() - (placeholder ? 1 : 0));
     });
 
-    m_pList = new wxListCtrl(this, IDC_LIST, wxDefaultPosition, FromDIP(wxSize(460, 130)),
+    m_pList = new wxListCtrl(this, IDC_LIST, wxDefaultPosition, FromDIP(wxSize(520, 130)),
                              wxLC_REPORT | wxLC_SINGLE_SEL);
-    const int unit = (FromDIP(460) - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this)) / 8;
-    m_pList->AppendColumn(AttachmentText(1645), wxLIST_FORMAT_CENTRE, unit);
-    m_pList->AppendColumn(AttachmentText(1102), wxLIST_FORMAT_LEFT, 3 * unit);
+    m_pList->AssignImageList(CreateGenderImageList(), wxIMAGE_LIST_SMALL);
+    // Eighths of the width: 1 for the number, 3 for the name, 2 each for date and place; the
+    // number column is widened to show its heading, the name column gives the room.
+    const int width = FromDIP(520) - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
+    const int unit = width / 8;
+    const wxString codeHeading = AttachmentText(1645);
+    const int codeWidth = std::max(unit, m_pList->GetTextExtent(codeHeading).x + FromDIP(20));
+    m_pList->AppendColumn(codeHeading, wxLIST_FORMAT_CENTRE, codeWidth);
+    m_pList->AppendColumn(AttachmentText(1102), wxLIST_FORMAT_LEFT, 3 * unit - (codeWidth - unit));
     m_pList->AppendColumn(AttachmentText(1122), wxLIST_FORMAT_LEFT, 2 * unit);
     m_pList->AppendColumn(AttachmentText(1123), wxLIST_FORMAT_LEFT, 2 * unit);
     m_pList->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent& event) {
@@ -86,10 +97,16 @@ void CDialogWitnesses::Build() {
             OnRowClicked(static_cast<int>(event.GetIndex()));
     });
     m_pList->Bind(wxEVT_LIST_COL_CLICK, [this](wxListEvent& event) { OnColumnClicked(event.GetColumn()); });
-    m_pList->Bind(wxEVT_LIST_KEY_DOWN, [this](wxListEvent& event) {
-        if (event.GetKeyCode() == WXK_DELETE || event.GetKeyCode() == WXK_BACK)
-            OnDelete();
+    // The dialog moves the current row itself, so that a pending edit is settled before the row
+    // changes and Left and Right move like Up and Down.
+    m_pList->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
+        if (event.HasAnyModifiers() || !OnListKey(event.GetKeyCode()))
+            event.Skip();
     });
+    m_pList->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK,
+                  [this](wxListEvent& event) { ShowContextMenu(event.GetIndex()); });
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnRemoveLink(); }, ID_REMOVE_LINK);
 
     m_pAdd = AttachmentButton(this, IDC_ADD, 1410, 197, 1561);
     m_pUpdate = AttachmentButton(this, IDC_UPDATE, 1411, 233, 1562);
@@ -207,7 +224,7 @@ void CDialogWitnesses::FillActions() {
     m_pAction->Clear();
     m_pAction->Append(AttachmentText(1425));
     m_pAction->Append(AttachmentText(1041));
-    if (m_picker)
+    if (CWitnessesDialogData::CanLink())
         m_pAction->Append(AttachmentText(1042));
     m_pAction->SetSelection(0);
     m_bFilling = false;
@@ -217,7 +234,8 @@ void CDialogWitnesses::FillList() {
     m_bFilling = true;
     m_pList->DeleteAllItems();
     for (int row = 0; row < m_data.GetRowCount(); ++row) {
-        m_pList->InsertItem(row, m_data.GetRowText(row, CWitnessesDialogData::COLUMN_CODE));
+        m_pList->InsertItem(row, m_data.GetRowText(row, CWitnessesDialogData::COLUMN_CODE),
+                            m_data.GetRowImage(row));
         for (int column = 1; column < 4; ++column)
             m_pList->SetItem(row, column, m_data.GetRowText(row, column));
     }
@@ -272,8 +290,8 @@ void CDialogWitnesses::OnAction(int action) {
         SelectRow(-1);
         ShowFields();
         m_pFirstNames->SetFocus();
-    } else if (action == 1 && m_picker) {
-        if (m_data.ActionLink(m_picker)) {
+    } else if (action == 1) {
+        if (m_data.ActionLink()) {
             FillList();
             ShowFields();
         }
@@ -316,6 +334,88 @@ void CDialogWitnesses::OnRowClicked(int row) {
         return;
     }
     SelectRow(m_data.m_nCurrent);
+    ShowFields();
+}
+
+bool CDialogWitnesses::OnListKey(int keyCode) {
+    using Key = CWitnessesDialogData::EListKey;
+    Key key = Key::KEY_OTHER;
+    switch (keyCode) {
+    case WXK_DELETE:
+    case WXK_BACK:
+        OnRemoveLink();
+        return true;
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+        OnRowClicked(static_cast<int>(m_pList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)));
+        return true;
+    case WXK_PAGEUP:
+    case WXK_NUMPAD_PAGEUP:
+        key = Key::KEY_PAGE_UP;
+        break;
+    case WXK_PAGEDOWN:
+    case WXK_NUMPAD_PAGEDOWN:
+        key = Key::KEY_PAGE_DOWN;
+        break;
+    case WXK_HOME:
+    case WXK_NUMPAD_HOME:
+        key = Key::KEY_HOME;
+        break;
+    case WXK_END:
+    case WXK_NUMPAD_END:
+        key = Key::KEY_END;
+        break;
+    case WXK_LEFT:
+    case WXK_UP:
+    case WXK_NUMPAD_LEFT:
+    case WXK_NUMPAD_UP:
+        key = Key::KEY_PREVIOUS;
+        break;
+    case WXK_RIGHT:
+    case WXK_DOWN:
+    case WXK_NUMPAD_RIGHT:
+    case WXK_NUMPAD_DOWN:
+        key = Key::KEY_NEXT;
+        break;
+    default:
+        return false;
+    }
+    if (!m_data.OnListKey(key, std::max(m_pList->GetCountPerPage(), 1))) {
+        SelectRow(m_data.m_nCurrent);
+        FocusBadField();
+        return true;
+    }
+    SelectRow(m_data.m_nCurrent);
+    ShowFields();
+    return true;
+}
+
+wxMenu* CDialogWitnesses::CreateContextMenu() const {
+    auto* menu = new wxMenu();
+    auto* at = new wxMenu();
+    at->Append(ID_WITNESS_AT, m_data.ContextEventLine());
+    menu->AppendSubMenu(at, AttachmentText(1078));
+    menu->AppendSeparator();
+    menu->Append(ID_REMOVE_LINK, AttachmentText(1079));
+    return menu;
+}
+
+void CDialogWitnesses::ShowContextMenu(long row) {
+    if (row < 0)
+        return;
+    // The menu opens under the clicked row; the current row stays what it was.
+    wxRect rect;
+    m_pList->GetItemRect(row, rect);
+    const wxPoint at =
+        ScreenToClient(m_pList->ClientToScreen(wxPoint(rect.GetLeft() + 2, rect.GetBottom() + 1)));
+    std::unique_ptr<wxMenu> menu(CreateContextMenu());
+    PopupMenu(menu.get(), at);
+}
+
+void CDialogWitnesses::OnRemoveLink() {
+    if (!m_data.RemoveCurrent())
+        return;
+    FillList();
     ShowFields();
 }
 

@@ -10,6 +10,7 @@ class wxButton;
 class wxCheckBox;
 class wxChoice;
 class wxListCtrl;
+class wxMenu;
 class wxRadioButton;
 class wxTextCtrl;
 
@@ -30,13 +31,13 @@ public:
         IDC_LIST = 1276,
         IDC_DATE = 1497,
         IDC_CALENDAR = 1498,
+        // The context menu's entries (the toolkit takes menu ids below 32767 only).
+        ID_WITNESS_AT = wxID_HIGHEST + 1,
+        ID_REMOVE_LINK,
     };
 
     explicit CDialogWitnesses(wxWindow* parent);
 
-    // The person picker behind "link to a person"; without one the action is not offered. Set
-    // before SetData.
-    void SetPicker(WitnessPicker picker) { m_picker = std::move(picker); }
     // Before ShowModal (see CWitnessesDialogData::SetData); builds the window's contents.
     void SetData(const std::wstring& name, const std::wstring& object, int objectType, int objectID,
                  IFamilyGroup::ObjectArray* witnesses, CFamily* family, CPerson* person,
@@ -56,6 +57,12 @@ public:
     void OnRowClicked(int row);
     void OnColumnClicked(int column);
     void OnCalendar();
+    // A key pressed in the list (a toolkit key code); true when the dialog took it.
+    bool OnListKey(int keyCode);
+    // The context menu of the current row: "witness at" with the event line, and "remove this
+    // link" (ID_REMOVE_LINK). The caller owns it.
+    wxMenu* CreateContextMenu() const;
+    void OnRemoveLink();
     void OnOK(wxCommandEvent& event);
 
 private:
@@ -66,9 +73,9 @@ private:
     void UpdateButtons();
     void SelectRow(int row);
     void FocusBadField();
+    void ShowContextMenu(long row);
 
     CWitnessesDialogData m_data;
-    WitnessPicker m_picker;
     bool m_bFilling = false;
     int m_nSortColumn = -1;
     bool m_bSortReverse = false;

@@ -1,17 +1,15 @@
 #include "platform/image/PictureLoader.h"
 
-#include <atomic>
 #include <cstdint>
 #include <unistd.h>
 
+#include "platform/core/Registry.h"
 #include "platform/image/ImageFiles.h"
 #include "platform/image/JpegReader.h"
 #include "platform/image/PixelScaling.h"
 #include "platform/image/PngReader.h"
 
 namespace {
-
-std::atomic<PictureFileDecoder> g_decoder{nullptr};
 
 // The file starts like a PNG or a JPEG file and the program's own reader of it reads it.
 bool ReadOwnFormats(const std::wstring& path, CPixelBuffer& pixels, PixelSize place) {
@@ -40,15 +38,11 @@ bool ReadOwnFormats(const std::wstring& path, CPixelBuffer& pixels, PixelSize pl
 
 } // namespace
 
-PictureFileDecoder SetPictureFileDecoder(PictureFileDecoder decoder) {
-    return g_decoder.exchange(decoder);
-}
-
 bool LoadPictureFile(const std::wstring& path, CPixelBuffer& pixels, PixelSize place) {
     pixels.Clear();
     if (ReadOwnFormats(path, pixels, place))
         return true;
-    PictureFileDecoder decoder = g_decoder.load();
+    IPictureFileDecoder* decoder = TRegistry<IPictureFileDecoder>::Get();
     if (!decoder)
         return false;
     // The general decoder reads any path; only regular files are handed to it.
@@ -56,7 +50,7 @@ bool LoadPictureFile(const std::wstring& path, CPixelBuffer& pixels, PixelSize p
         ::close(fd);
     else
         return false;
-    if (decoder(path, pixels) && !pixels.IsEmpty())
+    if (decoder->DecodePictureFile(path, pixels) && !pixels.IsEmpty())
         return true;
     pixels.Clear();
     return false;

@@ -1,20 +1,23 @@
 #pragma once
 // The one way the program reads picture files into pixels: PNG files through the program's own
 // reader, JPEG files through libjpeg, every other format (GIF, TIFF, BMP, and the PNG and JPEG
-// files those readers leave alone) through the general decoder that the user interface installs
-// at start. Usable from any thread.
+// files those readers leave alone) through the general decoder that the user interface lends
+// (TScopedRegistration<IPictureFileDecoder>, platform/core/Registry.h) while it runs. Usable
+// from any thread.
 
 #include <string>
 
 #include "platform/image/CPixelBuffer.h"
 #include "platform/image/PixelScaling.h"
 
-// The general decoder: true when it read the file into pixels.
-using PictureFileDecoder = bool (*)(const std::wstring& path, CPixelBuffer& pixels);
-
-// Installs the general decoder (null: PNG files only); returns the previous one. Install it
-// before any thread loads pictures.
-PictureFileDecoder SetPictureFileDecoder(PictureFileDecoder decoder);
+// The general decoder. Without one lent, only the files the program's own readers read load.
+class IPictureFileDecoder {
+public:
+    virtual ~IPictureFileDecoder() = default;
+    // True when it read the file into pixels. Called from any thread while it is lent: the owner
+    // stops the threads that load pictures before it withdraws it.
+    virtual bool DecodePictureFile(const std::wstring& path, CPixelBuffer& pixels) = 0;
+};
 
 // Reads the regular file at path; false, with pixels empty, when no decoder reads it. With a
 // place (both sides positive) the picture may come reduced, as long as it stays at least as

@@ -2,6 +2,8 @@
 
 #include "platform/ui/TextConversions.h"
 
+#include <wx/settings.h>
+
 CRichEditViewDescription::CRichEditViewDescription(wxWindow* parent, wxWindowID id, const wxString& value,
                                                    const wxPoint& pos, const wxSize& size) {
     Create(parent, id, value, pos, size);
@@ -9,7 +11,8 @@ CRichEditViewDescription::CRichEditViewDescription(wxWindow* parent, wxWindowID 
 
 bool CRichEditViewDescription::Create(wxWindow* parent, wxWindowID id, const wxString& value,
                                       const wxPoint& pos, const wxSize& size) {
-    if (!wxRichTextCtrl::Create(parent, id, value, pos, size, wxRE_MULTILINE | wxBORDER_NONE | wxWANTS_CHARS))
+    if (!wxRichTextCtrl::Create(parent, id, wxString(), pos, size,
+                                wxRE_MULTILINE | wxBORDER_NONE | wxWANTS_CHARS))
         return false;
     // A right click does nothing: no context menu.
     SetContextMenu(nullptr);
@@ -18,7 +21,26 @@ bool CRichEditViewDescription::Create(wxWindow* parent, wxWindowID id, const wxS
     Bind(wxEVT_CONTEXT_MENU, [](wxContextMenuEvent&) {});
     // Half an inch of margin when printed.
     SetMargins(wxPoint(FromDIP(4), FromDIP(2)));
+    SetCharacterFormat(parent && parent->GetFont().IsOk() ? parent->GetFont() : *wxNORMAL_FONT);
+    if (!value.empty())
+        SetPlainText(value);
     return true;
+}
+
+void CRichEditViewDescription::SetCharacterFormat(const wxFont& font) {
+    wxFont regular = font;
+    regular.SetWeight(wxFONTWEIGHT_NORMAL);
+    regular.SetStyle(wxFONTSTYLE_NORMAL);
+    regular.SetUnderlined(false);
+    regular.SetStrikethrough(false);
+    wxRichTextAttr format;
+    format.SetFont(regular);
+    format.SetTextColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
+    SetFont(regular);
+    SetBasicStyle(format);
+    SetDefaultStyle(format);
+    if (GetLastPosition() > 0)
+        SetStyle(0, GetLastPosition(), format);
 }
 
 void CRichEditViewDescription::SetPlainText(const wxString& text) {
@@ -30,7 +52,13 @@ void CRichEditViewDescription::SetPlainText(const wxString& text) {
     DiscardEdits();
 }
 
-std::string CRichEditViewDescription::GetRtf() const {
+wxString CRichEditViewDescription::GetPlainText() const {
     wxString text = GetValue();
+    text.Replace(wxString(wxRichTextLineBreakChar), wxS("\n"));
+    return text;
+}
+
+std::string CRichEditViewDescription::GetRtf() const {
+    wxString text = GetPlainText();
     return PlainTextToRtf(text.ToStdWstring());
 }

@@ -78,6 +78,8 @@ public:
 CWxUserInterface g_wxUserInterface;
 // The wx user interface is lent from StartUserInterface to EndUserInterface.
 std::optional<TScopedRegistration<IUserInterface>> g_lent;
+// The toolkit's picture decoder, lent for as long as the user interface.
+std::optional<TScopedRegistration<IPictureFileDecoder>> g_decoderLent;
 
 } // namespace
 
@@ -123,7 +125,8 @@ void StartUserInterface() {
     StoreDisplayScaleFactor();
     CreateGlobalFonts();
     // Before any window makes thumbnails on worker threads.
-    InstallToolkitPictureDecoder();
+    if (!g_decoderLent)
+        g_decoderLent.emplace(&ToolkitPictureDecoder());
     if (!g_lent)
         g_lent.emplace(&g_wxUserInterface);
 }
@@ -132,7 +135,7 @@ void EndUserInterface() {
     CloseWaitDialog();
     // The workers may be reading a picture through the toolkit, which is about to end.
     CThumbnailCache::Shared().Stop();
-    SetPictureFileDecoder(nullptr);
+    g_decoderLent.reset();
     g_lent.reset();
     DeleteGlobalFonts();
 }

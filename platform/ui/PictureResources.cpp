@@ -196,6 +196,8 @@ const BuiltIn kBuiltIns[] = {
     {IDR_MAINFRAME, 32, PaintProgramIcon},
     {IDB_MESSAGE_PICTURE, 48, PaintMessagePicture},
     {IDB_CALENDAR_PICTURE, 48, PaintCalendarPicture},
+    {IDB_SOURCE_PICTURE, 48, PaintMessagePicture},
+    {IDB_MEDIA_HEADING, 48, PaintLandscape},
     {IDB_PERSON_PLACEHOLDER, 48, PaintPerson1},
     {IDB_PERSON_PLACEHOLDER_2, 48, PaintPerson2},
     {IDB_NO_PICTURE, 48, PaintPerson1},

@@ -12,6 +12,8 @@ enum : int {
     IDB_PERSON_PLACEHOLDER = 239,
     IDB_MESSAGE_PICTURE = 235,  // heading picture of the text dialogs
     IDB_CALENDAR_PICTURE = 246, // heading picture of the calendar dialog
+    IDB_SOURCE_PICTURE = 234,   // heading picture of the source dialog
+    IDB_MEDIA_HEADING = 237,    // heading picture of the media dialog over media of any kind
     IDB_PERSON_PLACEHOLDER_2 = 280,
     IDB_NO_PICTURE = 231,     // the picture viewer without a picture
     IDB_BROKEN_PICTURE = 131, // a picture file that cannot be shown

@@ -1,9 +1,11 @@
 #include "platform/ui/PixelImages.h"
 
 #include <cstring>
+#include <optional>
 
 #include <wx/log.h>
 
+#include "platform/core/Registry.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/image/PictureLoader.h"
 #include "platform/ui/CWxDrawingSurface.h"
@@ -40,22 +42,31 @@ bool PixelsFromImage(const wxImage& image, CPixelBuffer& pixels) {
     return true;
 }
 
-bool DecodePictureFileWithToolkit(const std::wstring& path, CPixelBuffer& pixels) {
-    wxLogNull quiet; // an unreadable file is reported by the result only
-    wxImage image;
-    if (!image.LoadFile(wxString::FromUTF8(ToFileSystemPath(path).string()), wxBITMAP_TYPE_ANY))
-        return false;
-    return PixelsFromImage(image, pixels);
-}
+namespace {
 
-void InstallToolkitPictureDecoder() {
+class CToolkitPictureDecoder final : public IPictureFileDecoder {
+public:
+    bool DecodePictureFile(const std::wstring& path, CPixelBuffer& pixels) override {
+        wxLogNull quiet; // an unreadable file is reported by the result only
+        wxImage image;
+        if (!image.LoadFile(wxString::FromUTF8(ToFileSystemPath(path).string()), wxBITMAP_TYPE_ANY))
+            return false;
+        return PixelsFromImage(image, pixels);
+    }
+};
+
+} // namespace
+
+IPictureFileDecoder& ToolkitPictureDecoder() {
+    static CToolkitPictureDecoder decoder;
     EnsureImageHandlers();
-    SetPictureFileDecoder(DecodePictureFileWithToolkit);
+    return decoder;
 }
 
 wxImage LoadPictureImage(const wxString& path) {
-    static const bool installed = (InstallToolkitPictureDecoder(), true);
-    (void)installed;
+    std::optional<TScopedRegistration<IPictureFileDecoder>> lent;
+    if (!TRegistry<IPictureFileDecoder>::Get())
+        lent.emplace(&ToolkitPictureDecoder());
     CPixelBuffer pixels;
     if (path.empty() || !LoadPictureFile(path.ToStdWstring(), pixels))
         return wxImage();

@@ -1,6 +1,7 @@
 #include "dialogs/core/attachments/AttachmentDialogRun.h"
 
 #include "model/attachments/MediaKinds.h"
+#include "model/attachments/TAttachmentEdit.h"
 #include "model/family/CFamily.h"
 
 namespace {
@@ -24,6 +25,30 @@ void Collect(CFamily& family, EAttachmentKind kind, int objectType, int objectID
         CollectionOf(family, kind).CollectForObject(objectID, out, objectType);
 }
 
+// The edit puts the records back and deletes what the dialog made unless the dialog ends with
+// OK, also when the dialog throws.
+template <class TRecord>
+AttachmentDialogOutcome RunEdit(CFamily& family, EAttachmentKind kind, AttachmentDialogRequest request,
+                                const AttachmentDialogRunner& runner) {
+    AttachmentDialogOutcome outcome;
+    AttachmentArray list;
+    Collect(family, kind, request.objectType, request.objectID, list);
+    TAttachmentEdit<TRecord> edit(&CollectionOf(family, kind), list);
+    request.list = &list;
+    bool changed = false;
+    outcome.ok = runner && runner(request, changed);
+    if (outcome.ok) {
+        edit.Commit();
+        outcome.changed = changed;
+    } else {
+        edit.Cancel();
+    }
+    for (IFamilyObject* record : list)
+        if (record && record->IsLive())
+            ++outcome.liveCount;
+    return outcome;
+}
+
 } // namespace
 
 int CountAttachments(CFamily& family, EAttachmentKind kind, int objectType, int objectID) {
@@ -35,59 +60,15 @@ int CountAttachments(CFamily& family, EAttachmentKind kind, int objectType, int 
 AttachmentDialogOutcome RunAttachmentDialog(CFamily& family, EAttachmentKind kind,
                                             AttachmentDialogRequest request,
                                             const AttachmentDialogRunner& runner) {
-    AttachmentDialogOutcome outcome;
-    AttachmentArray list;
-    Collect(family, kind, request.objectType, request.objectID, list);
-    AttachmentArray backup;
     switch (kind) {
     case EAttachmentKind::Notes:
-        CopyNoteArray(list, backup);
-        break;
+        return RunEdit<CNote>(family, kind, std::move(request), runner);
     case EAttachmentKind::Media:
-        CopyMediaArray(list, backup);
-        break;
+        return RunEdit<CMedia>(family, kind, std::move(request), runner);
     case EAttachmentKind::Sources:
-        CopySourceArray(list, backup);
         break;
     }
-    request.list = &list;
-    bool changed = false;
-    outcome.ok = runner && runner(request, changed);
-    IFamilyGroup& collection = CollectionOf(family, kind);
-    if (outcome.ok) {
-        for (IFamilyObject* record : list)
-            if (record && !collection.GetByID(record->m_nID, false))
-                collection.Add(record);
-        for (IFamilyObject* record : list)
-            if (record && record->IsLive())
-                ++outcome.liveCount;
-        outcome.changed = changed;
-    } else {
-        switch (kind) {
-        case EAttachmentKind::Notes:
-            ApplyNoteCopies(list, backup);
-            break;
-        case EAttachmentKind::Media:
-            ApplyMediaCopies(list, backup, 1);
-            break;
-        case EAttachmentKind::Sources:
-            ApplySourceCopies(list, backup);
-            break;
-        }
-        outcome.liveCount = static_cast<int>(backup.size());
-    }
-    switch (kind) {
-    case EAttachmentKind::Notes:
-        FreeNoteCopies(backup);
-        break;
-    case EAttachmentKind::Media:
-        FreeMediaCopies(backup);
-        break;
-    case EAttachmentKind::Sources:
-        FreeSourceCopies(backup);
-        break;
-    }
-    return outcome;
+    return RunEdit<CSource>(family, kind, std::move(request), runner);
 }
 
 void DropAttachmentsOfOwner(CFamily& family, int objectType, int objectID) {

@@ -1,5 +1,6 @@
 #include "dialogs/core/attachments/CWitnessesDialogData.h"
 
+#include "app/session/IPersonPicker.h"
 #include "dialogs/core/attachments/CWitnessDialogData.h"
 #include "model/attachments/CSubmitter.h"
 #include "model/attachments/CWitness.h"
@@ -10,6 +11,7 @@
 #include "model/family/CFamily.h"
 #include "model/persons/CPerson.h"
 #include "model/persons/CPersonNames.h"
+#include "platform/core/Registry.h"
 #include "platform/core/UserInterface.h"
 #include "platform/loc/Localization.h"
 #include "platform/loc/MessageBoxes.h"
@@ -36,6 +38,12 @@ std::wstring Lower(std::wstring text) {
     for (wchar_t& c : text)
         c = static_cast<wchar_t>(std::towlower(c));
     return text;
+}
+
+// The person's first event of the type with that tag; none when the family has no such type.
+CEventF* PersonEventByTag(CFamily& family, const wchar_t* tag, int personID) {
+    const int type = FindEventTypeByTag(tag, OBJECT_PERSON);
+    return type != 0 ? family.GetPersonEvent(type, personID) : nullptr;
 }
 
 } // namespace
@@ -133,6 +141,11 @@ std::wstring CWitnessesDialogData::GetRowText(int row, int column) const {
     default:
         return std::wstring();
     }
+}
+
+int CWitnessesDialogData::GetRowImage(int row) const {
+    const CWitness* witness = GetRowWitness(row);
+    return witness ? GenderToComboIndex(witness->m_nGender) : 2;
 }
 
 bool CWitnessesDialogData::IsEditable(const CWitness& witness) const {
@@ -313,6 +326,79 @@ bool CWitnessesDialogData::ClickRow(int row) {
     return true;
 }
 
+bool CWitnessesDialogData::OnListKey(EListKey key, int rowsPerPage) {
+    if (m_bSaveWitness == 0 && !AskStorePendingEdit())
+        return false;
+    if (GetRowCount() == 0)
+        return true;
+    int row = m_nCurrent;
+    switch (key) {
+    case KEY_PAGE_UP:
+        row -= std::max(rowsPerPage, 1);
+        break;
+    case KEY_PAGE_DOWN:
+        row += std::max(rowsPerPage, 1);
+        break;
+    case KEY_HOME:
+        row = 0;
+        break;
+    case KEY_END:
+        row = GetRowCount() - 1;
+        break;
+    case KEY_PREVIOUS:
+        --row;
+        break;
+    case KEY_NEXT:
+        ++row;
+        break;
+    case KEY_OTHER:
+        break;
+    }
+    row = std::clamp(row, 0, GetRowCount() - 1);
+    ShowWitness(row);
+    return true;
+}
+
+bool CWitnessesDialogData::RemoveCurrent() {
+    if (m_nCurrent < 0 || !DeleteWitness(m_nCurrent))
+        return false;
+    m_bChanged = 1;
+    return true;
+}
+
+std::wstring CWitnessesDialogData::ContextEventLine() const {
+    std::wstring given, surname, alias, birth, death;
+    if (m_pPerson) {
+        if (CPersonNames* names = m_pPerson->GetActualName()) {
+            given = names->GetGivenNames();
+            surname = names->GetSurname();
+            alias = names->GetAlias();
+        }
+        if (m_pFamily) {
+            auto dateOf = [&](const wchar_t* tag) {
+                CEventF* event = PersonEventByTag(*m_pFamily, tag, m_pPerson->m_nID);
+                if (!event)
+                    return std::wstring();
+                if (!event->GetDateText().empty())
+                    return event->GetDateText();
+                CDate* first = m_pFamily->GetDateByID(event->date1_id);
+                return first ? FormatDatePair(first, m_pFamily->GetDateByID(event->date2_id))
+                             : std::wstring();
+            };
+            birth = dateOf(L"BIRT");
+            death = dateOf(L"DEAT");
+        }
+    }
+    std::wstring line = given + L' ' + surname + L" [" + alias + L"]";
+    if (!birth.empty() && !death.empty())
+        line += L" (" + birth + L" - " + death + L")";
+    else if (!birth.empty())
+        line += L" (" + birth + L")";
+    else if (!death.empty())
+        line += L" (??? - " + death + L")";
+    return line + L" : " + m_strObject;
+}
+
 void CWitnessesDialogData::ActionNew() {
     m_strFirstNames.clear();
     m_strLastNames.clear();
@@ -338,8 +424,7 @@ void CWitnessesDialogData::AddWitnessFromPerson(CPerson* person) {
         witness->SetAlias(TextOrNone(names->GetAlias()));
     }
     if (m_pFamily) {
-        if (CEventF* birth =
-                m_pFamily->GetPersonEvent(FindEventTypeByTag(L"BIRT", OBJECT_PERSON), person->m_nID)) {
+        if (CEventF* birth = PersonEventByTag(*m_pFamily, L"BIRT", person->m_nID)) {
             witness->m_nDate1ID = birth->date1_id;
             witness->m_nDate2ID = birth->date2_id;
             if (CDate* first = m_pFamily->GetDateByID(birth->date1_id))
@@ -359,11 +444,19 @@ void CWitnessesDialogData::AddWitnessFromPerson(CPerson* person) {
     AppendRow(m_arrWitnesses.back().get());
 }
 
-bool CWitnessesDialogData::ActionLink(const WitnessPicker& picker) {
-    const WitnessPick pick = picker ? picker() : WitnessPick();
-    if (pick.person) {
+bool CWitnessesDialogData::CanLink() {
+    return TRegistry<IPersonPicker>::Get() != nullptr;
+}
+
+bool CWitnessesDialogData::ActionLink() {
+    // Any gender, nobody left out, persons and witness records alike.
+    PersonPickRequest request;
+    request.excludeIds = std::vector<int>();
+    request.rows = PersonPickRequest::ERows::Both;
+    const PersonPickResult pick = PickPerson(request);
+    if (pick.outcome == PersonPickResult::EOutcome::Person && pick.person) {
         AddWitnessFromPerson(pick.person);
-    } else if (pick.witness) {
+    } else if (pick.outcome == PersonPickResult::EOutcome::Witness && pick.witness) {
         // Always a copy with an identifier of its own: the picked record stays where it is, and
         // two attachments never share one identifier.
         auto witness = std::make_unique<CWitness>();

@@ -3,9 +3,8 @@
 // list with the entry form below it. The dialog works on copies of the caller's records; on OK
 // the changed copies are written back into the caller's list. A witness enters the list typed
 // into the form, made from a person of the family, or copied from a witness record, both picked
-// through the person picker.
+// through the person picker that the window layer lends (IPersonPicker).
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,18 +16,12 @@ class CFamily;
 class CPerson;
 class CWitness;
 
-// What the person picker gave: a person of the family, a witness record, or nothing.
-struct WitnessPick {
-    CPerson* person = nullptr;
-    CWitness* witness = nullptr;
-};
-// Runs the person picker over persons and witness records; nothing when cancelled.
-using WitnessPicker = std::function<WitnessPick()>;
-
 class CWitnessesDialogData {
 public:
     enum EField { FIELD_NONE = -1, FIELD_GIVEN_NAMES, FIELD_DATE };
     enum EColumn { COLUMN_CODE, COLUMN_NAME, COLUMN_DATE, COLUMN_PLACE };
+    // The keys that move through the list, without the toolkit's key codes.
+    enum EListKey { KEY_PAGE_UP, KEY_PAGE_DOWN, KEY_HOME, KEY_END, KEY_PREVIOUS, KEY_NEXT, KEY_OTHER };
 
     CWitnessesDialogData();
     ~CWitnessesDialogData();
@@ -44,6 +37,8 @@ public:
     CWitness* GetRowWitness(int row) const;
     // The texts of a row: kind code (or the person's Sosa number), name line, date, place.
     std::wstring GetRowText(int row, int column) const;
+    // The row's picture in the gender images: 0 male, 1 female, 2 unknown.
+    int GetRowImage(int row) const;
     // Given names, surname and ", [alias]".
     static std::wstring NameLine(const CWitness& witness);
     // A witness linked to a person shows its data read-only.
@@ -62,10 +57,23 @@ public:
     bool DeleteSelected();
     bool AskStorePendingEdit();
     bool ClickRow(int row);
+    // A navigation key in the list: a pending edit is settled first (false: the list ignores the
+    // key and stays on the current row); then the current row moves by the key, kept inside the
+    // list, and is shown. rowsPerPage is what Page Up and Page Down move.
+    bool OnListKey(EListKey key, int rowsPerPage);
+    // Delete or Backspace in the list and "remove this link" of the context menu: the current
+    // row's witness after the question; the list counts as changed only when it was removed.
+    bool RemoveCurrent();
+    // The event line of the context menu: the person's names, birth and death dates, and the
+    // event's label.
+    std::wstring ContextEventLine() const;
     // "Person neu anlegen": the form is emptied for a new witness.
     void ActionNew();
-    // "Mit einer Person verknüpfen": a person or a witness record from the picker.
-    bool ActionLink(const WitnessPicker& picker);
+    // "Mit einer Person verknüpfen": a person or a witness record from the registered person
+    // picker. False when nothing was picked (or no picker is lent).
+    bool ActionLink();
+    // Whether a person picker is lent, so that the link action can be offered.
+    static bool CanLink();
     // Sorts the rows by a column; the current row follows its witness.
     void Sort(int column, bool reverse);
     // OK: a pending edit is settled first (false keeps the dialog open); then the changed

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include <wx/button.h>
 #include <wx/combobox.h>
+#include <wx/imaglist.h>
 #include <wx/listctrl.h>
+#include <wx/menu.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
@@ -26,6 +29,7 @@
 #include "tests/dialogs/media/MediaFixtures.h"
 #include "tests/support/RecordingUserInterface.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/ScriptedPersonPicker.h"
 #include <wx/radiobut.h>
 
 namespace {
@@ -228,7 +232,8 @@ TEST_F(AttachmentDialogsTest, WitnessesDialogAddsATypedWitnessAndLinksAPickedPer
     CPerson* person = family.CreatePerson(L"Gustav", L"Berg", GENDER_MALE);
     IFamilyGroup::ObjectArray list;
     CDialogWitnesses dialog(nullptr);
-    dialog.SetPicker([&]() { return WitnessPick{person, nullptr}; });
+    CScriptedPersonPicker picker;
+    picker.AnswerPerson(person);
     dialog.SetData(L"Victoria Hanover", L"Baptism", OBJECT_EVENT, 2000, &list, &family, nullptr, L"", false);
     EXPECT_EQ(dialog.GetActions()->GetCount(), 3u);
     EXPECT_FALSE(dialog.GetField(CDialogWitnesses::IDC_GIVEN_NAMES)->IsEnabled());
@@ -251,6 +256,71 @@ TEST_F(AttachmentDialogsTest, WitnessesDialogAddsATypedWitnessAndLinksAPickedPer
     EXPECT_EQ(result, wxID_OK);
     EXPECT_TRUE(dialog.Changed());
     ASSERT_EQ(list.size(), 2u);
+    for (IFamilyObject* record : list)
+        delete record;
+}
+
+TEST_F(AttachmentDialogsTest, WitnessesListShowsGendersMovesByKeysAndRemovesFromItsMenu) {
+    IFamilyGroup::ObjectArray list;
+    for (const int gender : {static_cast<int>(GENDER_FEMALE), static_cast<int>(GENDER_MALE), 3}) {
+        auto* witness = new CWitness(1);
+        witness->SetGivenNames(gender == GENDER_FEMALE ? L"Anna" : gender == GENDER_MALE ? L"Carl" : L"Kim");
+        witness->m_nGender = gender;
+        witness->SetKindCode(WITNESS_ATTACHED);
+        witness->SetObject(OBJECT_EVENT, 2000);
+        list.push_back(witness);
+    }
+    CPerson* victoria = family.CreatePerson(L"Victoria", L"Hanover", GENDER_FEMALE);
+    CDialogWitnesses dialog(nullptr);
+    dialog.SetData(L"Victoria Hanover", L"Baptism", OBJECT_EVENT, 2000, &list, &family, victoria, L"", true);
+    wxListCtrl* rows = dialog.GetList();
+    ASSERT_NE(rows->GetImageList(wxIMAGE_LIST_SMALL), nullptr);
+    EXPECT_EQ(rows->GetImageList(wxIMAGE_LIST_SMALL)->GetImageCount(), 3);
+    wxListItem item;
+    item.SetId(0);
+    item.SetMask(wxLIST_MASK_IMAGE);
+    ASSERT_TRUE(rows->GetItem(item));
+    EXPECT_EQ(item.GetImage(), 1);
+    // Without a picker lent, the link action is not offered.
+    EXPECT_EQ(dialog.GetActions()->GetCount(), 2u);
+
+    EXPECT_TRUE(dialog.OnListKey(WXK_DOWN));
+    EXPECT_EQ(dialog.GetData().m_nCurrent, 0);
+    EXPECT_TRUE(dialog.OnListKey(WXK_END));
+    EXPECT_EQ(dialog.GetData().m_nCurrent, 2);
+    EXPECT_EQ(rows->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), 2);
+    EXPECT_EQ(dialog.GetField(CDialogWitnesses::IDC_GIVEN_NAMES)->GetValue(), "Kim");
+    EXPECT_TRUE(dialog.OnListKey(WXK_LEFT));
+    EXPECT_EQ(dialog.GetData().m_nCurrent, 1);
+    EXPECT_FALSE(dialog.OnListKey('A'));
+    // A key pressed in the list's inner window (the rows, the tallest child, below the heading)
+    // reaches the dialog's handler.
+    wxWindow* inner = rows;
+    for (wxWindow* child : rows->GetChildren())
+        if (inner == rows || child->GetSize().y > inner->GetSize().y)
+            inner = child;
+    wxKeyEvent home(wxEVT_KEY_DOWN);
+    home.m_keyCode = WXK_HOME;
+    home.SetEventObject(inner);
+    inner->GetEventHandler()->ProcessEvent(home);
+    EXPECT_EQ(dialog.GetData().m_nCurrent, 0);
+    EXPECT_TRUE(dialog.OnListKey(WXK_DOWN));
+
+    std::unique_ptr<wxMenu> menu(dialog.CreateContextMenu());
+    ASSERT_EQ(menu->GetMenuItemCount(), 3u);
+    wxMenuItem* at = menu->FindItemByPosition(0);
+    ASSERT_TRUE(at->IsSubMenu());
+    EXPECT_EQ(at->GetItemLabelText(), LoadLocalizedString(1078));
+    EXPECT_EQ(at->GetSubMenu()->FindItemByPosition(0)->GetItemLabelText(), "Victoria Hanover [] : Baptism");
+    EXPECT_TRUE(menu->FindItemByPosition(1)->IsSeparator());
+    EXPECT_EQ(menu->FindItemByPosition(2)->GetId(), CDialogWitnesses::ID_REMOVE_LINK);
+
+    ui.Answer(IDYES);
+    wxCommandEvent remove(wxEVT_MENU, CDialogWitnesses::ID_REMOVE_LINK);
+    dialog.GetEventHandler()->ProcessEvent(remove);
+    EXPECT_EQ(rows->GetItemCount(), 2);
+    EXPECT_EQ(rows->GetItemText(1, 1), "Kim");
+    EXPECT_TRUE(dialog.Changed());
     for (IFamilyObject* record : list)
         delete record;
 }

@@ -2,11 +2,11 @@
 
 #include <wx/image.h>
 
-#include "platform/ui/PixelImages.h"
+#include "platform/ui/PictureResources.h"
 #include "tests/support/MediaTools.h"
 
 bool WritePicture(const std::filesystem::path& path, int width, int height, const wxColour& colour) {
-    InstallToolkitPictureDecoder(); // registers the image handlers
+    EnsureImageHandlers();
     wxImage image(width, height);
     unsigned char* data = image.GetData();
     const double cx = width * 0.35, cy = height * 0.35, r = std::min(width, height) * 0.18;

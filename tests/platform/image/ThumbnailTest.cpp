@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/core/Registry.h"
 #include "platform/image/CThumbnailCache.h"
 #include "platform/image/PictureLoader.h"
 #include "platform/image/PixelScaling.h"
@@ -68,20 +69,22 @@ TEST(PictureSizes, ReducingAveragesAndTransparentPixelsLendNoColour) {
 // A general decoder that stands for the user interface's: reads files named *.fake as a 2 x 2
 // green picture.
 std::atomic<int> g_fakeCalls{0};
-bool FakeDecoder(const std::wstring& path, CPixelBuffer& pixels) {
-    ++g_fakeCalls;
-    if (!path.ends_with(L".fake"))
-        return false;
-    pixels = Solid(2, 2, {0, 255, 0, 255});
-    return true;
-}
+class CFakeDecoder : public IPictureFileDecoder {
+public:
+    bool DecodePictureFile(const std::wstring& path, CPixelBuffer& pixels) override {
+        ++g_fakeCalls;
+        if (!path.ends_with(L".fake"))
+            return false;
+        pixels = Solid(2, 2, {0, 255, 0, 255});
+        return true;
+    }
+};
 
 class PictureFiles : public ::testing::Test {
 protected:
-    void SetUp() override { m_previous = SetPictureFileDecoder(FakeDecoder); }
-    void TearDown() override { SetPictureFileDecoder(m_previous); }
     ScratchFolder m_folder;
-    PictureFileDecoder m_previous = nullptr;
+    CFakeDecoder m_decoder;
+    TScopedRegistration<IPictureFileDecoder> m_lent{&m_decoder};
 };
 
 TEST_F(PictureFiles, PngThroughTheOwnReaderOtherFilesThroughTheGeneralDecoder) {
@@ -109,6 +112,15 @@ TEST_F(PictureFiles, PngThroughTheOwnReaderOtherFilesThroughTheGeneralDecoder) {
     EXPECT_FALSE(LoadPictureFile(pipe.wstring(), pixels));
     EXPECT_FALSE(LoadPictureFile((m_folder / "missing.fake").wstring(), pixels));
     EXPECT_EQ(g_fakeCalls, 0);
+
+    // With no decoder lent, only the own readers read; the one lent before comes back after.
+    {
+        TScopedRegistration<IPictureFileDecoder> none(nullptr);
+        EXPECT_FALSE(LoadPictureFile((m_folder / "c.fake").wstring(), pixels));
+        EXPECT_TRUE(LoadPictureFile(png.wstring(), pixels));
+    }
+    EXPECT_EQ(g_fakeCalls, 0);
+    EXPECT_TRUE(LoadPictureFile((m_folder / "c.fake").wstring(), pixels));
 }
 
 TEST_F(PictureFiles, ThumbnailsAreMadeOnceOnWorkersAndRemadeWhenTheFileChanges) {

@@ -142,4 +142,33 @@ TEST(DescriptionView, RightClickIsSwallowed) {
     EXPECT_TRUE(view->GetEventHandler()->ProcessEvent(click));
 }
 
+TEST(DescriptionView, PlainTextInAndOutInOneRegularFormat) {
+    wxFrame frame(nullptr, wxID_ANY, "view");
+    wxFont bold = frame.GetFont();
+    bold.SetWeight(wxFONTWEIGHT_BOLD);
+    bold.SetStyle(wxFONTSTYLE_ITALIC);
+    frame.SetFont(bold);
+    auto* view = new CRichEditViewDescription(&frame, wxID_ANY);
+    const wxString text = wxString::FromUTF8("First line\tTab \u00fc\u20ac\n\nThird {braces} \\");
+    view->SetPlainText(text);
+    EXPECT_EQ(view->GetPlainText(), text);
+    EXPECT_FALSE(view->IsModified());
+    // The parent's face and size, but regular.
+    for (long at : {0L, 5L, view->GetLastPosition() - 1}) {
+        wxRichTextAttr format;
+        ASSERT_TRUE(view->GetStyle(at, format));
+        EXPECT_EQ(format.GetFontWeight(), wxFONTWEIGHT_NORMAL) << at;
+        EXPECT_EQ(format.GetFontStyle(), wxFONTSTYLE_NORMAL) << at;
+        EXPECT_FALSE(format.GetFontUnderlined()) << at;
+        EXPECT_EQ(format.GetFontFaceName(), bold.GetFaceName()) << at;
+        EXPECT_EQ(format.GetFontSize(), bold.GetPointSize()) << at;
+    }
+    // A break inside a paragraph (Shift+Enter) is stored as a line break too.
+    view->SetInsertionPointEnd();
+    view->LineBreak();
+    view->WriteText("end");
+    EXPECT_EQ(view->GetPlainText(), text + "\nend");
+    EXPECT_TRUE(view->IsModified());
+}
+
 } // namespace

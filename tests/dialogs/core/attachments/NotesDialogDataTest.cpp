@@ -2,6 +2,8 @@
 #include "dialogs/core/attachments/CNotesDialogData.h"
 #include "tests/dialogs/core/attachments/AttachmentFixture.h"
 
+#include <stdexcept>
+
 namespace {
 
 using NotesDialogTest = AttachmentFixture;
@@ -137,6 +139,25 @@ TEST_F(NotesDialogTest, ANoteWrittenForAnOwnerJoinsTheFamilyOnOk) {
     EXPECT_EQ(family.m_Notes.GetCount(), 0); // the note made by a cancelled dialog is gone
     EXPECT_EQ(write(true).liveCount, 1);
     EXPECT_EQ(CountAttachments(family, EAttachmentKind::Notes, OBJECT_MEDIA, 1900), 1);
+}
+
+TEST_F(NotesDialogTest, ADialogThatThrowsLeavesTheFamilyAsItWas) {
+    Note(L"kept", OBJECT_SOURCE, 1800);
+    const std::wstring before = Dump();
+    AttachmentDialogRequest request;
+    request.objectType = OBJECT_SOURCE;
+    request.objectID = 1800;
+    EXPECT_THROW(RunAttachmentDialog(family, EAttachmentKind::Notes, request,
+                                     [&](const AttachmentDialogRequest& r, bool&) -> bool {
+                                         CNotesDialogData data;
+                                         data.SetData(r.caption, r.name, r.object, r.objectType, r.objectID,
+                                                      r.list);
+                                         data.Store(&family, L"half written", L"");
+                                         throw std::runtime_error("dialog failed");
+                                     }),
+                 std::runtime_error);
+    EXPECT_EQ(Dump(), before);
+    EXPECT_EQ(family.m_Notes.GetCount(), 1);
 }
 
 } // namespace

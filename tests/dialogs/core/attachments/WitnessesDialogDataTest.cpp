@@ -1,7 +1,14 @@
 #include "dialogs/core/attachments/CWitnessesDialogData.h"
 #include "model/attachments/CWitness.h"
+#include "model/events/CEventF.h"
+#include "model/events/CEvents.h"
+#include "model/events/EventTypes.h"
+#include "model/family/CFamily.h"
 #include "model/persons/CPerson.h"
+#include "model/persons/CPersonNames.h"
+#include "platform/text/TextFields.h"
 #include "tests/dialogs/core/attachments/AttachmentFixture.h"
+#include "tests/support/ScriptedPersonPicker.h"
 
 namespace {
 
@@ -96,7 +103,9 @@ TEST_F(WitnessesDialogTest, APickedStandAloneWitnessBecomesACopyWithANewIdentifi
     alone.SetKindCode(WITNESS_ALONE);
     alone.m_nState = STATE_UNCHANGED;
     Open();
-    ASSERT_TRUE(data.ActionLink([&]() { return WitnessPick{nullptr, &alone}; }));
+    CScriptedPersonPicker picker;
+    picker.AnswerWitness(&alone);
+    ASSERT_TRUE(data.ActionLink());
     ASSERT_TRUE(data.OnOK());
     ASSERT_EQ(list.size(), 1u);
     auto* copy = static_cast<CWitness*>(list[0]);
@@ -111,9 +120,28 @@ TEST_F(WitnessesDialogTest, APickedStandAloneWitnessBecomesACopyWithANewIdentifi
 TEST_F(WitnessesDialogTest, APickedPersonIsLinkedAndReadOnly) {
     CPerson* person = family.CreatePerson(L"Gustav", L"Berg", GENDER_MALE);
     Open();
-    EXPECT_FALSE(data.ActionLink([]() { return WitnessPick{}; })); // cancelled: nothing
+    EXPECT_FALSE(CWitnessesDialogData::CanLink());
+    EXPECT_FALSE(data.ActionLink()); // no picker lent: nothing
+    CScriptedPersonPicker picker;
+    EXPECT_TRUE(CWitnessesDialogData::CanLink());
+    EXPECT_FALSE(data.ActionLink()); // cancelled: nothing
+    PersonPickResult typed;          // names typed without a row: nothing either
+    typed.outcome = PersonPickResult::EOutcome::NewPerson;
+    typed.givenNames = L"Nobody";
+    picker.Answer(typed);
+    EXPECT_FALSE(data.ActionLink());
     EXPECT_EQ(data.GetRowCount(), 0);
-    ASSERT_TRUE(data.ActionLink([&]() { return WitnessPick{person, nullptr}; }));
+    EXPECT_EQ(data.m_bChanged, 0);
+    // Persons and witness records of any gender, nobody left out.
+    ASSERT_EQ(picker.Requests().size(), 2u);
+    EXPECT_EQ(picker.Requests()[0].rows, PersonPickRequest::ERows::Both);
+    EXPECT_EQ(picker.Requests()[0].genderFilter, PICK_ANY_GENDER);
+    ASSERT_TRUE(picker.Requests()[0].excludeIds.has_value());
+    EXPECT_TRUE(picker.Requests()[0].excludeIds->empty());
+    EXPECT_FALSE(picker.Requests()[0].allowNewPerson);
+    picker.AnswerPerson(person);
+    ASSERT_TRUE(data.ActionLink());
+    EXPECT_EQ(data.GetRowImage(0), 0);
     EXPECT_EQ(data.GetRowText(0, CWitnessesDialogData::COLUMN_NAME), L"Gustav Berg");
     EXPECT_FALSE(data.IsCurrentEditable());
     ASSERT_TRUE(data.OnOK());
@@ -157,6 +185,100 @@ TEST_F(WitnessesDialogTest, APendingEditIsAskedForAndAFailedCheckKeepsIt) {
     data.Sort(CWitnessesDialogData::COLUMN_NAME, true);
     EXPECT_EQ(data.GetRowText(0, CWitnessesDialogData::COLUMN_NAME), L"Kai");
     EXPECT_EQ(data.m_nCurrent, 0);
+}
+
+TEST_F(WitnessesDialogTest, RowImagesFollowTheGender) {
+    CWitness* male = Witness(L"Carl", nullptr, nullptr);
+    male->m_nGender = GENDER_MALE;
+    CWitness* female = Witness(L"Anna", nullptr, nullptr);
+    female->m_nGender = GENDER_FEMALE;
+    CWitness* unknown = Witness(L"Kim", nullptr, nullptr);
+    unknown->m_nGender = 3;
+    list = {male, female, unknown};
+    Open();
+    EXPECT_EQ(data.GetRowImage(0), 0);
+    EXPECT_EQ(data.GetRowImage(1), 1);
+    EXPECT_EQ(data.GetRowImage(2), 2);
+}
+
+TEST_F(WitnessesDialogTest, ListKeysMoveTheCurrentRowInsideTheList) {
+    for (const wchar_t* given : {L"A", L"B", L"C", L"D", L"E"})
+        list.push_back(Witness(given, nullptr, nullptr));
+    Open();
+    using Key = CWitnessesDialogData::EListKey;
+    const struct {
+        int from;
+        Key key;
+        int to;
+    } cases[] = {{-1, Key::KEY_NEXT, 0},    {0, Key::KEY_NEXT, 1},     {4, Key::KEY_NEXT, 4},
+                 {0, Key::KEY_PREVIOUS, 0}, {3, Key::KEY_PREVIOUS, 2}, {1, Key::KEY_PAGE_DOWN, 4},
+                 {4, Key::KEY_PAGE_UP, 1},  {2, Key::KEY_PAGE_UP, 0},  {1, Key::KEY_END, 4},
+                 {3, Key::KEY_HOME, 0},     {2, Key::KEY_OTHER, 2},    {-1, Key::KEY_OTHER, 0}};
+    for (const auto& c : cases) {
+        data.m_nCurrent = c.from;
+        ASSERT_TRUE(data.OnListKey(c.key, 3));
+        EXPECT_EQ(data.m_nCurrent, c.to) << "from " << c.from << " key " << c.key;
+        EXPECT_EQ(data.m_strFirstNames, data.GetRowWitness(c.to)->GetGivenNames());
+    }
+}
+
+TEST_F(WitnessesDialogTest, ListKeyAsksForAPendingEditFirst) {
+    list = {Witness(L"Anna", nullptr, nullptr), Witness(L"Berta", nullptr, nullptr)};
+    Open();
+    ASSERT_TRUE(data.ClickRow(0));
+    data.m_strFirstNames = L"";
+    data.OnFieldEdited(L"Anna", L"");
+    // Yes, but the emptied names cannot be stored: the row stays.
+    ui.Answer(IDYES);
+    EXPECT_FALSE(data.OnListKey(CWitnessesDialogData::KEY_NEXT, 1));
+    EXPECT_EQ(data.m_nCurrent, 0);
+    EXPECT_EQ(data.m_nFocusField, CWitnessesDialogData::FIELD_GIVEN_NAMES);
+    // No drops the edit and moves on.
+    ui.Answer(IDNO);
+    ASSERT_TRUE(data.OnListKey(CWitnessesDialogData::KEY_NEXT, 1));
+    EXPECT_EQ(data.m_nCurrent, 1);
+    EXPECT_EQ(data.GetRowWitness(0)->GetGivenNames(), L"Anna");
+}
+
+TEST_F(WitnessesDialogTest, RemovingByKeyOrMenuMarksAChangeOnlyWhenRemoved) {
+    list = {Witness(L"Anna", nullptr, nullptr), Witness(L"Berta", nullptr, nullptr)};
+    Open();
+    EXPECT_FALSE(data.RemoveCurrent()); // no current row
+    ASSERT_TRUE(data.ClickRow(1));
+    ui.Answer(IDNO);
+    EXPECT_FALSE(data.RemoveCurrent());
+    EXPECT_EQ(data.m_bChanged, 0);
+    EXPECT_EQ(data.GetRowCount(), 2);
+    ui.Answer(IDYES);
+    EXPECT_TRUE(data.RemoveCurrent());
+    EXPECT_EQ(data.m_bChanged, 1);
+    EXPECT_EQ(data.GetRowCount(), 1);
+    EXPECT_EQ(data.m_nCurrent, 0);
+}
+
+TEST_F(WitnessesDialogTest, ContextMenuEventLineByTheDatesThePersonHas) {
+    CPerson* person = family.CreatePerson(L"Carl", L"Berg", GENDER_MALE);
+    person->GetActualName()->SetAlias(L"Calle");
+    CEvents::AddEventType(-1, L"Birth", L"BIRT", OBJECT_PERSON);
+    CEvents::AddEventType(-1, L"Death", L"DEAT", OBJECT_PERSON);
+    auto eventOf = [&](const wchar_t* tag) {
+        auto* event = new CEventF(1);
+        event->referenced_object_id = person->m_nID;
+        event->referenced_object_type_id = OBJECT_PERSON;
+        event->event_type_id = FindEventTypeByTag(tag, OBJECT_PERSON);
+        family.m_Events.Add(event);
+        return event;
+    };
+    data.SetData(L"Carl Berg", L"Baptism", OBJECT_EVENT, 2000, &list, &family, person, L"", false);
+    EXPECT_EQ(data.ContextEventLine(), L"Carl Berg [Calle] : Baptism");
+    CEventF* death = eventOf(L"DEAT");
+    SetStringField(L"1900", &death->m_pszDateText);
+    EXPECT_EQ(data.ContextEventLine(), L"Carl Berg [Calle] (??? - 1900) : Baptism");
+    CEventF* birth = eventOf(L"BIRT");
+    SetStringField(L"1820", &birth->m_pszDateText);
+    EXPECT_EQ(data.ContextEventLine(), L"Carl Berg [Calle] (1820 - 1900) : Baptism");
+    SetStringField(L"", &death->m_pszDateText);
+    EXPECT_EQ(data.ContextEventLine(), L"Carl Berg [Calle] (1820) : Baptism");
 }
 
 } // namespace
