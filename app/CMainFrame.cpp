@@ -424,6 +424,7 @@ void CMainFrame::ConnectSession(CFamilySession* session) {
     }
     m_pSession = session;
     m_bContextStale = true;
+    PlacePersonPanes(session);
     if (m_pSession) {
         m_pSession->AddObserver(this);
         ReadRibbonSettings();
