@@ -30,14 +30,13 @@ void CDialogList::SetItems(const std::vector<std::wstring>& texts, int columns, 
     const int gap = FromDIP(8);
 
     auto* top = new wxBoxSizer(wxHORIZONTAL);
-    if (picture != 0) {
-        const wxBitmap bitmap = LoadBitmapResource(picture, nullptr, nullptr);
-        m_picture = new wxPanel(this, IDC_PICTURE, wxDefaultPosition,
-                                bitmap.IsOk() ? bitmap.GetSize() : FromDIP(wxSize(48, 48)));
+    // Without a picture (or one that cannot be read) the message starts at the left edge.
+    const wxBitmap bitmap = picture != 0 ? LoadBitmapResource(picture, nullptr, nullptr) : wxBitmap();
+    if (bitmap.IsOk()) {
+        m_picture = new wxPanel(this, IDC_PICTURE, wxDefaultPosition, bitmap.GetSize());
         m_picture->Bind(wxEVT_PAINT, [this, bitmap](wxPaintEvent&) {
             wxPaintDC dc(m_picture);
-            if (bitmap.IsOk())
-                DrawBitmapFit(dc, wxRect(m_picture->GetClientSize()), bitmap, true, true, true);
+            DrawBitmapFit(dc, wxRect(m_picture->GetClientSize()), bitmap, true, true, true);
         });
         top->Add(m_picture, 0, wxRIGHT | wxALIGN_TOP, gap);
     }
