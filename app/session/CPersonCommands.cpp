@@ -301,40 +301,31 @@ void CPersonCommands::LinkParents(CPerson* person, CPerson* father, CPerson* mot
     }
 }
 
-void CPersonCommands::OnPersonFatherNew() {
+void CPersonCommands::NewParent(bool father) {
     CPerson* subject = m_session.m_pSelectedPerson;
     CFamily* family = Family();
     if (!subject || !family)
         return;
-    CPerson* father = NewRelative(subject, false);
-    if (!father)
+    CPerson* parent = NewRelative(subject, false);
+    if (!parent)
         return;
-    father->m_nPartnerSide = PARTNER_SIDE_FROM;
-    father->m_nGeneration = subject->m_nGeneration + 1;
-    std::vector<unsigned> excluded{static_cast<unsigned>(father->m_nID)};
+    parent->m_nPartnerSide = father ? PARTNER_SIDE_FROM : PARTNER_SIDE_TO;
+    parent->m_nGeneration = subject->m_nGeneration + 1;
+    // The other parent: any person but the new one and the subject's children, or a new one.
+    std::vector<unsigned> excluded{static_cast<unsigned>(parent->m_nID)};
     family->GetChildren(subject, excluded, 0);
-    CPerson* mother = PickRelative(subject, 1, false, excluded);
-    LinkParents(subject, father, mother);
+    CPerson* other = PickRelative(subject, father ? 1 : 0, false, excluded);
+    LinkParents(subject, father ? parent : other, father ? other : parent);
     m_session.CreateSOSA_Generations(true, true);
-    Changed(father, EFamilyChange::PersonAdded);
+    Changed(parent, EFamilyChange::PersonAdded);
+}
+
+void CPersonCommands::OnPersonFatherNew() {
+    NewParent(true);
 }
 
 void CPersonCommands::OnPersonMotherNew() {
-    CPerson* subject = m_session.m_pSelectedPerson;
-    CFamily* family = Family();
-    if (!subject || !family)
-        return;
-    CPerson* mother = NewRelative(subject, false);
-    if (!mother)
-        return;
-    mother->m_nPartnerSide = PARTNER_SIDE_TO;
-    mother->m_nGeneration = subject->m_nGeneration + 1;
-    std::vector<unsigned> excluded{static_cast<unsigned>(mother->m_nID)};
-    family->GetChildren(subject, excluded, 0);
-    CPerson* father = PickRelative(subject, 0, false, excluded);
-    LinkParents(subject, father, mother);
-    m_session.CreateSOSA_Generations(true, true);
-    Changed(mother, EFamilyChange::PersonAdded);
+    NewParent(false);
 }
 
 PairDialogResult CPersonCommands::ChooseParentsCouple(CPerson* subject, CPerson* child) {
@@ -458,55 +449,40 @@ CPerson* CPersonCommands::PickRelative(CPerson* person, int kind, bool selectOnl
     }
 }
 
-bool CPersonCommands::LinkFatherToPerson(CPerson* person) {
+bool CPersonCommands::LinkParent(CPerson* person, bool father) {
     CFamily* family = Family();
     if (!person || !family)
         return false;
     std::vector<unsigned> excluded;
-    CPerson* father = nullptr;
     {
         session::CWaitCursor cursor;
         family->GetLineRelatives(person, excluded);
     }
-    father = PickRelative(person, 0, true, excluded);
-    if (!father || father->m_nID == 0)
+    // The parent of the command is chosen from the family; the other may be made.
+    CPerson* first = PickRelative(person, father ? 0 : 1, true, excluded);
+    if (!first || first->m_nID == 0)
         return false;
-    excluded = {static_cast<unsigned>(father->m_nID)};
-    CPerson* mother = PickRelative(person, 1, false, excluded);
-    if (mother && family->HasOtherParents(person, father, mother)) {
+    excluded = {static_cast<unsigned>(first->m_nID)};
+    CPerson* second = PickRelative(person, father ? 1 : 0, false, excluded);
+    CPerson* fatherPerson = father ? first : second;
+    CPerson* motherPerson = father ? second : first;
+    if (second && family->HasOtherParents(person, fatherPerson, motherPerson)) {
         ShowMessageBox(MB_OK | MB_ICONEXCLAMATION,
                        FormatWithTexts(LoadLocalizedFormat(kTextNotOwnChild),
-                                       {Name(person), Name(father), Name(mother)}));
+                                       {Name(person), Name(fatherPerson), Name(motherPerson)}));
         return false;
     }
-    LinkParents(person, father, mother);
+    LinkParents(person, fatherPerson, motherPerson);
     m_session.CreateSOSA_Generations(true, true);
     return true;
 }
 
+bool CPersonCommands::LinkFatherToPerson(CPerson* person) {
+    return LinkParent(person, true);
+}
+
 bool CPersonCommands::LinkMotherToPerson(CPerson* person) {
-    CFamily* family = Family();
-    if (!person || !family)
-        return false;
-    std::vector<unsigned> excluded;
-    {
-        session::CWaitCursor cursor;
-        family->GetLineRelatives(person, excluded);
-    }
-    CPerson* mother = PickRelative(person, 1, true, excluded);
-    if (!mother || mother->m_nID == 0)
-        return false;
-    excluded = {static_cast<unsigned>(mother->m_nID)};
-    CPerson* father = PickRelative(person, 0, false, excluded);
-    if (father && family->HasOtherParents(person, father, mother)) {
-        ShowMessageBox(MB_OK | MB_ICONEXCLAMATION,
-                       FormatWithTexts(LoadLocalizedFormat(kTextNotOwnChild),
-                                       {Name(person), Name(father), Name(mother)}));
-        return false;
-    }
-    LinkParents(person, father, mother);
-    m_session.CreateSOSA_Generations(true, true);
-    return true;
+    return LinkParent(person, false);
 }
 
 namespace {
@@ -621,28 +597,25 @@ CPerson* CPersonCommands::LinkPartnerToPerson(CPerson* person) {
     return partner;
 }
 
+void CPersonCommands::Linked() {
+    Changed(m_session.m_pSelectedPerson, EFamilyChange::PersonChanged);
+    if (auto* windows = TRegistry<IPersonCommandWindows>::Get())
+        windows->ShowPersonView();
+}
+
 void CPersonCommands::OnPersonFatherLink() {
-    if (LinkFatherToPerson(m_session.m_pSelectedPerson)) {
-        Changed(m_session.m_pSelectedPerson, EFamilyChange::PersonChanged);
-        if (auto* windows = TRegistry<IPersonCommandWindows>::Get())
-            windows->ShowPersonView();
-    }
+    if (LinkFatherToPerson(m_session.m_pSelectedPerson))
+        Linked();
 }
 
 void CPersonCommands::OnPersonMotherLink() {
-    if (LinkMotherToPerson(m_session.m_pSelectedPerson)) {
-        Changed(m_session.m_pSelectedPerson, EFamilyChange::PersonChanged);
-        if (auto* windows = TRegistry<IPersonCommandWindows>::Get())
-            windows->ShowPersonView();
-    }
+    if (LinkMotherToPerson(m_session.m_pSelectedPerson))
+        Linked();
 }
 
 void CPersonCommands::OnPersonChildLink() {
-    if (LinkChildToPerson(m_session.m_pSelectedPerson)) {
-        Changed(m_session.m_pSelectedPerson, EFamilyChange::PersonChanged);
-        if (auto* windows = TRegistry<IPersonCommandWindows>::Get())
-            windows->ShowPersonView();
-    }
+    if (LinkChildToPerson(m_session.m_pSelectedPerson))
+        Linked();
 }
 
 void CPersonCommands::OnPersonPartnerLink() {

@@ -105,6 +105,13 @@ private:
     CPerson* NewRelative(CPerson* subject, bool withSurname);
     // The couple chosen for the child in the pair dialog.
     PairDialogResult ChooseParentsCouple(CPerson* subject, CPerson* child);
+    // A new father (or mother) of the selected person with a chosen or unknown other parent.
+    void NewParent(bool father);
+    // Links a chosen father (or mother) and a chosen or new other parent to the person, unless
+    // the person has other parents (text 1680).
+    bool LinkParent(CPerson* person, bool father);
+    // After a parent or child was linked: the change, and the person list in front.
+    void Linked();
     // Makes father and mother (either may be null, not both) the parents of the person: their
     // couple gets the person as child, or the one parent gets it with an unknown partner.
     void LinkParents(CPerson* person, CPerson* father, CPerson* mother);

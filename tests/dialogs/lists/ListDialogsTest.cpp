@@ -16,23 +16,9 @@
 #include "model/family/CFamily.h"
 #include "model/family/COpenFamily.h"
 #include "tests/support/ShippedTexts.h"
+#include "tests/support/wx/RunDialog.h"
 
 namespace {
-
-// Runs the dialog modally; action runs once it is open. A dialog still open after ten seconds
-// ends with -1.
-int RunDialog(wxDialog& dialog, std::function<void()> action) {
-    wxTimer guard;
-    guard.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (dialog.IsModal())
-            dialog.EndModal(-1);
-    });
-    guard.StartOnce(10000);
-    dialog.CallAfter([action]() { action(); });
-    const int result = dialog.ShowModal();
-    guard.Stop();
-    return result;
-}
 
 wxString Cell(wxListCtrl* list, long row, int column) {
     return list->GetItemText(row, column);
