@@ -527,6 +527,7 @@ void CMainFrame::ConnectSession(CFamilySession* session) {
     m_nLastKind = -1;
     m_pSession = session;
     m_bContextStale = true;
+    PlacePersonPanes(session);
     if (m_pSession) {
         m_pSession->AddObserver(this);
         ReadRibbonSettings();

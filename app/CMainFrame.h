@@ -323,6 +323,10 @@ private:
     CFamilySession* m_pSession = nullptr;
     IFrameTreeView* m_pTreeView = nullptr;
     std::array<IFramePersonPane*, 2> m_personPanes{};
+    // The two person panes in their tabs, made over the session (none without one).
+    void PlacePersonPanes(CFamilySession* session);
+    std::unique_ptr<IFramePersonPane> m_pPersonViewPane;
+    std::unique_ptr<IFramePersonPane> m_pIndividualViewPane;
 
     wxAuiManager m_aui;
     CRibbonBar* m_pRibbon = nullptr;

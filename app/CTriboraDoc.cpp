@@ -7,6 +7,8 @@
 #include "app/CDialogNewFamilyName.h"
 #include "app/CFamilyNew.h"
 #include "app/CMainFrame.h"
+#include "app/CTriboraDocPersons.h"
+#include "app/session/IPersonPicker.h"
 #include "app/CommandIds.h"
 #include "app/session/PersonTexts.h"
 #include "gedcom/ui/GedcomExportDialog.h"
@@ -50,6 +52,7 @@ void CTriboraDoc::SetStartGedcomFile(const std::wstring& path) {
 CTriboraDoc::CTriboraDoc() : m_pSession(std::make_unique<CFamilySession>(g_settingsFolder)) {
     g_pDocument = this;
     m_pSession->AddObserver(this);
+    BindPersonCommands();
     // The GEDCOM pickers start in the user's documents folder.
     GetMyDocumentsFolder(m_pSession->m_strGedcomFolder);
     m_pSession->m_strExportFolder = m_pSession->m_strGedcomFolder;
@@ -64,6 +67,8 @@ CTriboraDoc::~CTriboraDoc() {
         frame && frame->GetSession() == m_pSession.get())
         frame->ConnectSession(nullptr);
     m_pSession->RemoveObserver(this);
+    m_pPersonWindows.reset();
+    m_pPersonCommands.reset();
     m_pSession.reset();
     while (m_nWaitCursors > 0) {
         wxEndBusyCursor();

@@ -7,15 +7,22 @@
 
 #include <wx/docview.h>
 
+#include "app/commands/IFrameViews.h"
 #include "app/session/CFamilySession.h"
+#include "app/session/CPersonCommands.h"
 #include "app/session/IDocumentWindows.h"
 #include "app/session/IFamilyObserver.h"
+#include "app/session/IPersonCommandWindows.h"
 #include "platform/core/Registry.h"
 #include "reports/core/IReportDocument.h"
 
 #include <memory>
 
-class CTriboraDoc : public wxDocument, public IDocumentWindows, public IFamilyObserver {
+class CTriboraDoc : public wxDocument,
+                    public IDocumentWindows,
+                    public IFamilyObserver,
+                    public IRelativeRemoval,
+                    public IPersonCommandWindows {
     wxDECLARE_DYNAMIC_CLASS(CTriboraDoc);
 
 public:
@@ -32,6 +39,8 @@ public:
     static void SetStartGedcomFile(const std::wstring& path);
 
     CFamilySession& GetSession() { return *m_pSession; }
+    // The person commands (editing, relatives, media, witnesses), lent for the document's life.
+    CPersonCommands& GetPersonCommands() { return *m_pPersonCommands; }
     const CFamilySession& GetSession() const { return *m_pSession; }
     // What the report and chart views read of the document; handed to every view made.
     IReportDocument* GetReportDocument() { return &m_reportDocument; }
@@ -88,6 +97,15 @@ public:
 
     void OnFamilyChange(const CFamilyChange& change) override;
 
+    // --- The person commands' windows ------------------------------------------------------------
+    bool RemoveRelative(int personId, int kind) override;
+    bool RunMediaDialog(const MediaDialogRequest& request, bool& changed) override;
+    void ShowPicture(const std::wstring& path, const std::wstring& notes) override;
+    void ShowPersonSummary(CPerson* person) override;
+    void ShowPersonView() override;
+    void ShowIndividual(CWitness* witness) override;
+    void UpdateTreeView() override;
+
 private:
     // The document as the report and chart views see it: settings, family, title, folder and
     // name. (Its title functions would hide the framework's, so it is a part of its own.)
@@ -112,8 +130,15 @@ private:
     // The window the start-up messages go to and dialogs belong to.
     wxWindow* GetMainWindow() const;
 
+    // The person commands and their windows' handlers.
+    void BindPersonCommands();
+    class CPersonWindows;
+
     std::unique_ptr<CFamilySession> m_pSession;
     TScopedRegistration<IDocumentWindows> m_lendWindows{this};
+    std::unique_ptr<CPersonCommands> m_pPersonCommands;
+    // The dialogs the person commands open, lent while the document lives.
+    std::unique_ptr<CPersonWindows> m_pPersonWindows;
     int m_nWaitCursors = 0;
     CReportDocument m_reportDocument{*this};
 

@@ -44,12 +44,12 @@ struct Row : CommandInfo {
 
 constexpr int kCtrl = CommandAccelerator::Ctrl;
 
-// The handlers: the family life cycle is the document's; the panes, the sliders, the zoom, the
-// status bar, exit, options, about, print setup, printing, the presentations, the print
-// preview's commands, the looks, help, the calendar, the recent families and the go-to items of
-// the relatives' lists are the frame's (a presentation whose kind has no view yet stays disabled
-// there). Every other command waits for the part of the
-// program that carries it out (built = kNotYet).
+// The handlers: the family life cycle and the person commands are the document's; the panes, the
+// sliders, the zoom, the status bar, exit, options, about, print setup, printing, the
+// presentations, the print preview's commands, the looks, help, the calendar, the recent families
+// and the go-to items of the relatives' lists are the frame's (a presentation whose kind has no
+// view yet stays disabled there). Every other command waits for the part of the program that
+// carries it out (built = kNotYet).
 const CommandInfo kCommands[] = {
     // The family life cycle.
     Row(Cmd::FileNew, P::FamilyNew, R::NoPreview, kBuilt).Key(kCtrl, 'N'),
@@ -83,32 +83,32 @@ const CommandInfo kCommands[] = {
     Row(Cmd::LookVelmora, P::None, R::Always, kBuilt).Checked(ECheckRule::ApplicationLook),
     // Person.
     Row(Cmd::PersonNew, P::PersonNew, R::FamilyNamed, kBuilt),
-    Row(Cmd::PersonNewInFamily, P::PersonNew, R::FamilyNamed, kNotYet),
+    Row(Cmd::PersonNewInFamily, P::PersonNew, R::FamilyNamed, kBuilt),
     Row(Cmd::PersonNewIndividual, P::PersonNew, R::FamilyNamed, kNotYet),
-    Row(Cmd::PersonDelete, P::PersonDelete, R::Family, kNotYet),
-    Row(Cmd::TreeForSelected, P::StartPerson, R::TreeForSelected, kNotYet),
-    Row(Cmd::SetMainPerson, P::MainPerson, R::FamilyNoPreview, kNotYet),
-    Row(Cmd::PersonEdit, P::PersonData, R::Family, kNotYet),
-    Row(Cmd::PersonData, P::PersonData, R::Family, kNotYet),
-    Row(Cmd::PersonBirth, P::Birth, R::PersonCommand, kNotYet),
-    Row(Cmd::PersonMarriage, P::Marriage, R::PersonCommand, kNotYet),
-    Row(Cmd::PersonEvents, P::Events, R::PersonCommand, kNotYet),
-    Row(Cmd::PersonDeath, P::Death, R::PersonCommand, kNotYet),
-    Row(Cmd::PersonAddresses, P::Addresses, R::PersonCommand, kNotYet),
+    Row(Cmd::PersonDelete, P::PersonDelete, R::Family, kBuilt),
+    Row(Cmd::TreeForSelected, P::StartPerson, R::TreeForSelected, kBuilt),
+    Row(Cmd::SetMainPerson, P::MainPerson, R::FamilyNoPreview, kBuilt),
+    Row(Cmd::PersonEdit, P::PersonData, R::Family, kBuilt),
+    Row(Cmd::PersonData, P::PersonData, R::Family, kBuilt),
+    Row(Cmd::PersonBirth, P::Birth, R::PersonCommand, kBuilt),
+    Row(Cmd::PersonMarriage, P::Marriage, R::PersonCommand, kBuilt),
+    Row(Cmd::PersonEvents, P::Events, R::PersonCommand, kBuilt),
+    Row(Cmd::PersonDeath, P::Death, R::PersonCommand, kBuilt),
+    Row(Cmd::PersonAddresses, P::Addresses, R::PersonCommand, kBuilt),
     // Relatives: the five menus, their new and link items, and the items with a list below.
     Row(Cmd::FatherMenu, P::Father, R::PersonCommand, kBuilt),
     Row(Cmd::MotherMenu, P::Mother, R::PersonCommand, kBuilt),
     Row(Cmd::ChildrenMenu, P::Children, R::PersonCommand, kBuilt),
     Row(Cmd::PartnersMenu, P::Partners, R::PersonCommand, kBuilt),
     Row(Cmd::SiblingsMenu, P::Siblings, R::PersonCommand, kBuilt),
-    Row(Cmd::FatherNew, P::New, R::PersonCommand, kNotYet),
-    Row(Cmd::FatherLink, P::Link, R::PersonCommand, kNotYet),
-    Row(Cmd::MotherNew, P::New, R::PersonCommand, kNotYet),
-    Row(Cmd::MotherLink, P::Link, R::PersonCommand, kNotYet),
-    Row(Cmd::ChildNew, P::New, R::PersonCommand, kNotYet),
-    Row(Cmd::ChildLink, P::Link, R::PersonCommand, kNotYet),
-    Row(Cmd::PartnerNew, P::New, R::PersonCommand, kNotYet),
-    Row(Cmd::PartnerLink, P::Link, R::PersonCommand, kNotYet),
+    Row(Cmd::FatherNew, P::New, R::PersonCommand, kBuilt),
+    Row(Cmd::FatherLink, P::Link, R::PersonCommand, kBuilt),
+    Row(Cmd::MotherNew, P::New, R::PersonCommand, kBuilt),
+    Row(Cmd::MotherLink, P::Link, R::PersonCommand, kBuilt),
+    Row(Cmd::ChildNew, P::New, R::PersonCommand, kBuilt),
+    Row(Cmd::ChildLink, P::Link, R::PersonCommand, kBuilt),
+    Row(Cmd::PartnerNew, P::New, R::PersonCommand, kBuilt),
+    Row(Cmd::PartnerLink, P::Link, R::PersonCommand, kBuilt),
     Row(Cmd::FatherGoTo, P::GoTo, R::RelativeListButton, kBuilt).Caption(ECaptionRule::RelativeCount),
     Row(Cmd::FatherRemove, P::Unlink, R::RelativeListButton, kBuilt).Caption(ECaptionRule::RelativeCount),
     Row(Cmd::MotherGoTo, P::GoTo, R::RelativeListButton, kBuilt).Caption(ECaptionRule::RelativeCount),
@@ -120,10 +120,10 @@ const CommandInfo kCommands[] = {
     Row(Cmd::SiblingGoTo, P::GoTo, R::RelativeListButton, kBuilt).Caption(ECaptionRule::RelativeCount),
     Row(Cmd::SiblingRemove, P::Unlink, R::RelativeListButton, kBuilt).Caption(ECaptionRule::RelativeCount),
     // Media.
-    Row(Cmd::PersonPicture, P::Picture, R::PersonCommand, kNotYet),
-    Row(Cmd::PersonDocument, P::Document, R::PersonCommand, kNotYet),
-    Row(Cmd::PersonAudio, P::Audio, R::FamilyNoPreview, kNotYet),
-    Row(Cmd::PersonVideo, P::Video, R::FamilyNoPreview, kNotYet),
+    Row(Cmd::PersonPicture, P::Picture, R::PersonCommand, kBuilt),
+    Row(Cmd::PersonDocument, P::Document, R::PersonCommand, kBuilt),
+    Row(Cmd::PersonAudio, P::Audio, R::FamilyNoPreview, kBuilt),
+    Row(Cmd::PersonVideo, P::Video, R::FamilyNoPreview, kBuilt),
     Row(Cmd::Scan, P::Scan, R::Never, kNotYet),
     Row(Cmd::CoatOfArms, P::CoatOfArms, R::Never, kNotYet),
     // View.
@@ -204,8 +204,7 @@ const CommandInfo kCommands[] = {
 // The items of the relatives' lists (34000 to 35000) share two rows: going to a relative is the
 // frame's, removing the relation the document's.
 const CommandInfo kRelativeGoToRow = Row(Cmd::RelativeListFirst, P::None, R::PersonCommand, kBuilt).Text(0);
-const CommandInfo kRelativeRemoveRow =
-    Row(Cmd::RelativeListFirst, P::None, R::PersonCommand, kNotYet).Text(0);
+const CommandInfo kRelativeRemoveRow = Row(Cmd::RelativeListFirst, P::None, R::PersonCommand, kBuilt).Text(0);
 
 bool HasKnownFamily(const CommandContext& context) {
     return context.document && context.family && context.knownPerson;

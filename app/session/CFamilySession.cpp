@@ -677,6 +677,38 @@ void CFamilySession::AddPerson(CPerson* person) {
     Notify(EFamilyChange::PersonAdded, person);
 }
 
+void CFamilySession::DeletePerson(CPerson* person) {
+    if (!person || !m_pFamily)
+        return;
+    m_pFamily->MarkPersonDeleted(person);
+    m_bModified = true;
+    if (m_pTreePerson == person)
+        m_pTreePerson = nullptr;
+    if (m_pSelectedPerson == person)
+        m_pSelectedPerson = nullptr;
+    if (m_pMainPerson == person) {
+        m_pMainPerson = nullptr;
+        m_nMainPersonId = 0;
+    }
+    if (!m_pMainPerson) {
+        if (CPerson* first = m_pFamily->GetFirstKnownPerson()) {
+            m_pFamily->m_Individuals.SetActualPerson(first, 1);
+            m_pMainPerson = first;
+            m_nMainPersonId = first->m_nID;
+            m_pSelectedPerson = first;
+        }
+    }
+    if (!m_pTreePerson) {
+        m_pTreePerson = m_pMainPerson;
+        if (m_pMainPerson)
+            m_pSelectedPerson = m_pMainPerson;
+    }
+    if (!m_pSelectedPerson)
+        m_pSelectedPerson = m_pTreePerson;
+    CreateSOSA_Generations(true, true);
+    Notify(EFamilyChange::PersonRemoved, person);
+}
+
 int CFamilySession::UpdateLinkedObjectsForPerson(CPerson* person) {
     if (m_pFamily && m_pFamily->UpdateLinkedObjectsForPerson(person)) {
         CreateSOSA_Generations(false, false);

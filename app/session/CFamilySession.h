@@ -170,6 +170,11 @@ public:
     void SetSelectedPerson(CPerson* person);
     // Adds a person made elsewhere (a witness's person, a child dialog's) to the family.
     void AddPerson(CPerson* person) override;
+    // Marks the person deleted (it leaves the family's database at the next save) and moves the
+    // person roles it held: a main person that went is replaced by the first known person, an
+    // emptied tree person by the main person, an emptied selected person by the tree person.
+    // The family is renumbered and the observers hear PersonRemoved.
+    void DeletePerson(CPerson* person);
     // Merges the person's working collections into the family after the person editor applied;
     // always 1. The numbering follows with CreateSOSA_Generations when the editor has closed.
     int UpdateLinkedObjectsForPerson(CPerson* person);
@@ -184,6 +189,8 @@ public:
     void ApplyFamilyGenerations();
 
     // --- Observers ------------------------------------------------------------------------------
+    // Tells every observer of a change that a document operation made.
+    void Notify(EFamilyChange kind, CPerson* person = nullptr);
     // Adds an observer (not owned) that stays until it is removed.
     void AddObserver(IFamilyObserver* observer);
     void RemoveObserver(IFamilyObserver* observer);
@@ -258,7 +265,6 @@ public:
     std::vector<SearchCriteriaSet> m_searchCriteria;
 
 private:
-    void Notify(EFamilyChange kind, CPerson* person = nullptr);
     // Releases the family; its family-info file is written first when writeInfo is set.
     void ReleaseOpenFamily(bool writeInfo);
     // The new family's first person, who becomes its main person, entered in the person

@@ -3,6 +3,7 @@
 
 #include "app/session/CFamilyNewData.h"
 #include "app/session/CFamilySession.h"
+#include "app/session/CPersonCommands.h"
 #include "app/session/IDocumentWindows.h"
 #include "app/session/SessionHelpers.h"
 #include "model/base/TextFormat.h"
@@ -121,8 +122,8 @@ bool CFamilySession::FileNewFamily() {
 }
 
 void CFamilySession::EnterFirstPerson() {
-    // The person editor enters the new family's first person here, who becomes its main
-    // person; the editor and the person commands are built on the session apart from this.
+    // The new family's first person, entered in the person editor, becomes its main person.
+    CPersonCommands(*this).CreateNewPerson(PERSON_EDITOR_ALL_PAGES, std::wstring(), true, true, true);
 }
 
 void CFamilySession::RenameFamily() {

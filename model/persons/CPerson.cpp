@@ -84,6 +84,9 @@ void CPerson::FreeStrings() {
 }
 
 void CPerson::SetSosaTextField(const std::wstring& text) {
+    // A renumbering sets every person's text; most keep theirs, which then is not made again.
+    if (text == (m_pszSosaText ? m_pszSosaText : L""))
+        return;
     SetStringField(text, &m_pszSosaText);
 }
 

@@ -70,10 +70,13 @@ TEST(CommandTable, StatesWithoutFamilyWithFamilyReadOnlyAndFocusInTheIndividualL
         {Cmd::ChartAncestors, false, true, true, true},
         {Cmd::ReportAncestors, false, true, true, true},
         {Cmd::Website, false, true, true, true},
+        {Cmd::PersonDelete, false, true, true, true},
+        {Cmd::FatherNew, false, true, true, false},
+        {Cmd::PersonBirth, false, true, true, false},
         // Help needs its files.
         {Cmd::Help, false, false, false, false},
         // Commands that no part of the program carries out yet stay disabled.
-        {Cmd::PersonDelete, false, false, false, false},
+        {Cmd::PersonNewIndividual, false, false, false, false},
         // Commands that no part of the program will ever carry out.
         {Cmd::Archive, false, false, false, false},
         {Cmd::SendMail, false, false, false, false},
@@ -182,7 +185,7 @@ public:
     bool IsUnknownPerson(int) override { return false; }
 };
 
-TEST(CommandTable, GoToItemsCarryTheirCountAndRemoveItemsWaitForTheirHandler) {
+TEST(CommandTable, GoToAndRemoveItemsCarryTheirCount) {
     FixedRelatives source;
     CRelativeLists lists;
     lists.Rebuild(source);
@@ -194,13 +197,14 @@ TEST(CommandTable, GoToItemsCarryTheirCountAndRemoveItemsWaitForTheirHandler) {
     const CommandState children = EvaluateCommand(Cmd::ChildGoTo, context);
     EXPECT_FALSE(children.enabled.value_or(true));
     EXPECT_EQ(children.caption.value_or(L""), L"Gehe zu");
-    // Removing a relation is not carried out yet: the remove lists stay closed.
-    EXPECT_FALSE(EvaluateCommand(Cmd::PartnerRemove, context).enabled.value_or(true));
-    // The items themselves: going to a relative is, removing one is not yet.
+    // The remove lists open as the go-to lists do.
+    EXPECT_TRUE(EvaluateCommand(Cmd::PartnerRemove, context).enabled.value_or(false));
+    EXPECT_FALSE(EvaluateCommand(Cmd::ChildRemove, context).enabled.value_or(true));
+    // The items themselves.
     EXPECT_TRUE(
         EvaluateCommand(lists.GoToList(ERelation::Partners)[0].commandId, context).enabled.value_or(false));
-    EXPECT_FALSE(
-        EvaluateCommand(lists.RemoveList(ERelation::Partners)[0].commandId, context).enabled.value_or(true));
+    EXPECT_TRUE(
+        EvaluateCommand(lists.RemoveList(ERelation::Partners)[0].commandId, context).enabled.value_or(false));
     // With the focus in the individual persons' list, or without a family, the items are
     // disabled and keep their plain caption.
     context.individualListFocused = true;
@@ -273,9 +277,10 @@ TEST(CommandTable, ADropDownOpensOnlyWhenOneOfItsItemsCanBeChosen) {
             }
     ASSERT_NE(personNew, nullptr);
     ASSERT_NE(print, nullptr);
-    // New person's items (family person, individual person) wait for their handlers.
+    // New person's menu opens: its family person is carried out.
     EXPECT_TRUE(Enabled(Cmd::PersonNew, WithFamily()));
-    EXPECT_FALSE(EvaluateElement(*personNew, WithFamily()).enabled.value_or(true));
+    EXPECT_TRUE(EvaluateElement(*personNew, WithFamily()).enabled.value_or(false));
+    EXPECT_FALSE(EvaluateElement(*personNew, NoFamily()).enabled.value_or(true));
     // The print menu offers the print setup, which is always there.
     EXPECT_TRUE(EvaluateElement(*print, NoFamily()).enabled.value_or(false));
     // The looks are always there.

@@ -242,11 +242,12 @@ TEST_F(MainFrameTest, CommandStatesWithoutDocumentWithoutFamilyWithFamilyReadOnl
         {Cmd::GedcomExport, false, true, true, true},
         {Cmd::ZoomIn, false, true, true, true},
         {Cmd::ShowIndividualView, true, true, true, true},
-        // The main person has children but no father: a menu opens only when it has an item to choose.
-        {Cmd::FatherMenu, false, false, false, false},
+        // The main person has children but no father: the father menu still offers a new or a
+        // linked father.
+        {Cmd::FatherMenu, false, true, true, false},
         {Cmd::ChildrenMenu, false, true, true, false},
-        {Cmd::PersonNew, false, false, false, false},
-        {Cmd::PersonData, false, false, false, false},
+        {Cmd::PersonNew, false, true, true, true},
+        {Cmd::PersonData, false, true, true, true},
         {Cmd::ChartAncestors, false, false, false, false},
         {Cmd::Archive, false, false, false, false},
     };
@@ -321,9 +322,9 @@ TEST_F(MainFrameTest, RelativesMenusListTheSelectedPersonsRelatives) {
     EXPECT_EQ(goTo->GetSubMenu()->FindItemByPosition(1)->GetItemLabelText(), "Dora Berg");
     // New and link wait for the person commands; so does removing a relation.
     EXPECT_EQ(children->FindItemByPosition(1)->GetItemLabelText(), "New");
-    EXPECT_FALSE(children->FindItemByPosition(1)->IsEnabled());
+    EXPECT_TRUE(children->FindItemByPosition(1)->IsEnabled());
     EXPECT_EQ(children->FindItemByPosition(3)->GetItemLabelText(), "Remove link (2)");
-    EXPECT_FALSE(children->FindItemByPosition(3)->IsEnabled());
+    EXPECT_TRUE(children->FindItemByPosition(3)->IsEnabled());
     std::unique_ptr<wxMenu> father(frame->GetRibbon()->CreateDropdownMenu(Cmd::FatherMenu));
     EXPECT_EQ(father->FindItemByPosition(0)->GetItemLabelText(), "Go to");
     EXPECT_FALSE(father->FindItemByPosition(0)->IsEnabled());
@@ -350,7 +351,7 @@ TEST_F(MainFrameTest, RelativesMenusListTheSelectedPersonsRelatives) {
     EXPECT_EQ(fatherPopup->items[3].text, L"Remove link (1)");
     EXPECT_EQ(fatherPopup->items[0].items.at(0).text, L"Bob Berg");
     EXPECT_TRUE(fatherPopup->items[0].items.at(0).enabled);
-    EXPECT_FALSE(fatherPopup->items[3].items.at(0).enabled);          // removing waits for its command
+    EXPECT_TRUE(fatherPopup->items[3].items.at(0).enabled);
     EXPECT_EQ(context.ItemAt(7)->items[0].id, PersonMenu::ChildGoTo); // Carl has no children
     EXPECT_EQ(context.ItemAt(9)->items[0].text, L"Go to (1)");
     EXPECT_EQ(context.ItemAt(9)->items[1].text, L"Remove link (1)");

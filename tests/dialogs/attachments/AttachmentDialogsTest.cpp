@@ -30,24 +30,10 @@
 #include "tests/support/RecordingUserInterface.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/ScriptedPersonPicker.h"
+#include "tests/support/wx/RunDialog.h"
 #include <wx/radiobut.h>
 
 namespace {
-
-// Runs the dialog modally; action runs once it is open. A dialog still open after ten seconds
-// ends with -1.
-int RunDialog(wxDialog& dialog, std::function<void()> action) {
-    wxTimer guard;
-    guard.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (dialog.IsModal())
-            dialog.EndModal(-1);
-    });
-    guard.StartOnce(10000);
-    dialog.CallAfter([action]() { action(); });
-    const int result = dialog.ShowModal();
-    guard.Stop();
-    return result;
-}
 
 void Press(wxDialog& dialog, int id) {
     wxCommandEvent click(wxEVT_BUTTON, id);

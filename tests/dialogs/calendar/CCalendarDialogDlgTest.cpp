@@ -14,23 +14,9 @@
 #include "model/dates/ICalendarDialog.h"
 #include "tests/model/dates/DateTestWords.h"
 #include "tests/support/RecordingUserInterface.h"
+#include "tests/support/wx/RunDialog.h"
 
 namespace {
-
-// Runs the dialog modally; action runs once it is open. A dialog still open after ten seconds
-// ends with -1.
-int RunDialog(CCalendarDialogDlg& dialog, std::function<void()> action) {
-    wxTimer guard;
-    guard.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (dialog.IsModal())
-            dialog.EndModal(-1);
-    });
-    guard.StartOnce(10000);
-    dialog.CallAfter([action]() { action(); });
-    int result = dialog.ShowModal();
-    guard.Stop();
-    return result;
-}
 
 void PressOk(wxDialog& dialog) {
     wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
