@@ -1,7 +1,10 @@
 #include "dialogs/core/attachments/AttachmentDialogRun.h"
 
+#include "model/attachments/CMultimedia.h"
 #include "model/attachments/MediaKinds.h"
 #include "model/family/CFamily.h"
+
+#include <utility>
 
 namespace {
 
@@ -17,27 +20,37 @@ IFamilyGroup& CollectionOf(CFamily& family, EAttachmentKind kind) {
     return family.m_Sources;
 }
 
-void Collect(CFamily& family, EAttachmentKind kind, int objectType, int objectID, AttachmentArray& out) {
+void Collect(IFamilyGroup& collection, EAttachmentKind kind, int objectType, int objectID, AttachmentArray& out) {
     if (kind == EAttachmentKind::Media)
-        family.m_Multimedia.GetMediaOfObject(objectID, out, objectType, MEDIA_KIND_ANY);
+        static_cast<CMultimedia&>(collection).GetMediaOfObject(objectID, out, objectType, MEDIA_KIND_ANY);
     else
-        CollectionOf(family, kind).CollectForObject(objectID, out, objectType);
+        collection.CollectForObject(objectID, out, objectType);
 }
 
 } // namespace
 
 int CountAttachments(CFamily& family, EAttachmentKind kind, int objectType, int objectID) {
+    return CountAttachmentsIn(CollectionOf(family, kind), kind, objectType, objectID);
+}
+
+int CountAttachmentsIn(IFamilyGroup& collection, EAttachmentKind kind, int objectType, int objectID) {
     AttachmentArray list;
-    Collect(family, kind, objectType, objectID, list);
+    Collect(collection, kind, objectType, objectID, list);
     return static_cast<int>(list.size());
 }
 
 AttachmentDialogOutcome RunAttachmentDialog(CFamily& family, EAttachmentKind kind,
                                             AttachmentDialogRequest request,
                                             const AttachmentDialogRunner& runner) {
+    return RunAttachmentDialogIn(CollectionOf(family, kind), kind, std::move(request), runner);
+}
+
+AttachmentDialogOutcome RunAttachmentDialogIn(IFamilyGroup& collection, EAttachmentKind kind,
+                                              AttachmentDialogRequest request,
+                                              const AttachmentDialogRunner& runner) {
     AttachmentDialogOutcome outcome;
     AttachmentArray list;
-    Collect(family, kind, request.objectType, request.objectID, list);
+    Collect(collection, kind, request.objectType, request.objectID, list);
     AttachmentArray backup;
     switch (kind) {
     case EAttachmentKind::Notes:
@@ -53,7 +66,6 @@ AttachmentDialogOutcome RunAttachmentDialog(CFamily& family, EAttachmentKind kin
     request.list = &list;
     bool changed = false;
     outcome.ok = runner && runner(request, changed);
-    IFamilyGroup& collection = CollectionOf(family, kind);
     if (outcome.ok) {
         for (IFamilyObject* record : list)
             if (record && !collection.GetByID(record->m_nID, false))
