@@ -248,10 +248,9 @@ void CPersonSheetData::RestoreSnapshot() {
         record->CopyFrom(kept->get());
         record->m_nState = (*kept)->m_nState;
     }
-    for (IFamilyObject* record : made) {
+    // Names the sheet made leave the person (the collection deletes them).
+    for (IFamilyObject* record : made)
         m_person.m_Names.Remove(record);
-        delete record;
-    }
     if (m_person.m_nGender != m_snapshot.gender) {
         if (CFamily* family = GetFamily())
             family->SetPersonGender(&m_person, m_snapshot.gender);
