@@ -43,7 +43,7 @@ void SetDateTime(CDate& date, const std::wstring& time) {
                          : static_cast<int>(std::wcstol(time.c_str() + colon + 1, nullptr, 10));
 }
 
-bool IsTimeChanged(const std::wstring& kept, const std::wstring& field) {
+bool DiffersIgnoringCase(const std::wstring& kept, const std::wstring& field) {
     return !SameNoCase(kept, field);
 }
 

@@ -65,7 +65,7 @@ private:
 
 // Gives a date record the time text "hh:mm" with its hour and minute.
 void SetDateTime(CDate& date, const std::wstring& time);
-// A time field's text against the kept one, case aside: whether the field marks a change.
-bool IsTimeChanged(const std::wstring& kept, const std::wstring& field);
+// Two texts differ when compared without regard to case (a field against its kept text).
+bool DiffersIgnoringCase(const std::wstring& kept, const std::wstring& field);
 // The text trimmed of blanks at both ends.
 std::wstring TrimmedText(const std::wstring& text);
