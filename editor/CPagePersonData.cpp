@@ -207,9 +207,7 @@ void CPagePersonData::BuildNameFields(wxWindow* parent, wxSizer* sizer) {
     m_pValidity = new wxTextCtrl(parent, CNamesPageData::CTRL_VALIDITY_DATE, wxString(), wxDefaultPosition,
                                  wxDefaultSize, wxTE_READONLY);
     validity->Add(m_pValidity, 1, wxRIGHT, gap);
-    auto* calendar = new wxButton(parent, 1168, wxString(), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
-    calendar->SetBitmap(LoadBitmapResource(196, nullptr, nullptr));
-    calendar->SetToolTip(PersonText(1066));
+    auto* calendar = AttachmentButton(parent, 1168, 0, 196, 1066);
     calendar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnValidityCalendar(); });
     m_pValidity->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& event) {
         event.Skip();

@@ -73,8 +73,8 @@ CPersonData::CPersonData(wxWindow* parent, CFamilySession& session, CPerson& per
             event.Skip();
         }
     });
-    book->Bind(wxEVT_BOOKCTRL_PAGE_CHANGING, &CPersonData::OnPageChanging, this);
-    book->Bind(wxEVT_BOOKCTRL_PAGE_CHANGED, &CPersonData::OnPageChanged, this);
+    book->Bind(wxEVT_LISTBOOK_PAGE_CHANGING, &CPersonData::OnPageChanging, this);
+    book->Bind(wxEVT_LISTBOOK_PAGE_CHANGED, &CPersonData::OnPageChanged, this);
     const int start = m_data.GetStartPage();
     if (!m_pages.empty()) {
         book->ChangeSelection(static_cast<size_t>(start));

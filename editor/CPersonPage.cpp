@@ -22,6 +22,7 @@
 
 #include <wx/button.h>
 #include <wx/dcclient.h>
+#include <wx/gbsizer.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -33,7 +34,6 @@ namespace {
 constexpr int kPictureNone = 231;    // no picture of the person
 constexpr int kPictureMissing = 131; // the file cannot be shown
 constexpr int kPictureCalendar = 196;
-constexpr int kPicturePlace = 132;
 constexpr int kTextCalendarTip = 1066;
 constexpr int kTextPlaceTip = 1062;
 constexpr int kTextTimeTip = 1673;
@@ -121,26 +121,23 @@ CPersonPage::EventControls CPersonPage::AddEventBlock(wxWindow* parent, wxSizer*
     EventControls controls;
     auto* box = new wxStaticBoxSizer(wxVERTICAL, parent, title);
     wxWindow* inner = box->GetStaticBox();
-    auto* grid = new wxFlexGridSizer(4, FromDIP(wxSize(6, 4)));
-    grid->AddGrowableCol(1, 1);
-    grid->Add(new wxStaticText(inner, wxID_ANY, PersonText(kTextDate)), 0, wxALIGN_CENTER_VERTICAL);
+    auto* grid = new wxGridBagSizer(FromDIP(4), FromDIP(6));
+    grid->Add(new wxStaticText(inner, wxID_ANY, PersonText(kTextDate)), wxGBPosition(0, 0), wxDefaultSpan,
+              wxALIGN_CENTER_VERTICAL);
     controls.date =
-        new wxTextCtrl(inner, dateID, wxString(), wxDefaultPosition, FromDIP(wxSize(150, -1)), wxTE_READONLY);
+        new wxTextCtrl(inner, dateID, wxString(), wxDefaultPosition, FromDIP(wxSize(140, -1)), wxTE_READONLY);
     controls.date->SetToolTip(wxString(GetDateInputHint()));
-    grid->Add(controls.date, 1, wxEXPAND);
-    controls.calendar =
-        new wxButton(inner, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
-    controls.calendar->SetBitmap(LoadBitmapResource(kPictureCalendar, nullptr, nullptr));
-    controls.calendar->SetToolTip(PersonText(kTextCalendarTip));
-    grid->Add(controls.calendar, 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(controls.date, wxGBPosition(0, 1), wxDefaultSpan, wxEXPAND);
+    controls.calendar = AttachmentButton(inner, wxID_ANY, 0, kPictureCalendar, kTextCalendarTip);
+    grid->Add(controls.calendar, wxGBPosition(0, 2), wxDefaultSpan, wxALIGN_CENTER_VERTICAL);
     controls.time = MakeTimeField(inner, timeID);
-    grid->Add(controls.time, 0, wxALIGN_CENTER_VERTICAL);
-    grid->Add(new wxStaticText(inner, wxID_ANY, PersonText(kTextPlace)), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(controls.time, wxGBPosition(0, 3), wxDefaultSpan, wxALIGN_CENTER_VERTICAL);
+    grid->Add(new wxStaticText(inner, wxID_ANY, PersonText(kTextPlace)), wxGBPosition(1, 0), wxDefaultSpan,
+              wxALIGN_CENTER_VERTICAL);
     controls.place = new wxTextCtrl(inner, wxID_ANY);
     controls.place->SetToolTip(PersonText(kTextPlaceTip));
-    grid->Add(controls.place, 1, wxEXPAND);
-    grid->AddSpacer(0);
-    grid->AddSpacer(0);
+    grid->Add(controls.place, wxGBPosition(1, 1), wxGBSpan(1, 3), wxEXPAND);
+    grid->AddGrowableCol(1, 1);
     box->Add(grid, 0, wxEXPAND | wxALL, FromDIP(4));
     controls.extra = new wxBoxSizer(wxHORIZONTAL);
     box->Add(controls.extra, 0, wxEXPAND | wxLEFT | wxRIGHT, FromDIP(4));
@@ -158,7 +155,6 @@ CPersonPage::EventControls CPersonPage::AddEventBlock(wxWindow* parent, wxSizer*
     sizer->Add(box, 0, wxEXPAND | wxBOTTOM, FromDIP(6));
     if (boxOut)
         *boxOut = box;
-    (void)kPicturePlace;
     return controls;
 }
 

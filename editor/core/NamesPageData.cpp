@@ -157,6 +157,11 @@ std::vector<std::pair<int, std::wstring>> CNamesPageData::GetNameTypes() const {
             for (CType* type : *list)
                 if (type && type->IsLive())
                     types.emplace_back(type->m_nID, TypeText(type->m_nID));
+    // A family without its list of name types (not attached to the reference database) still
+    // offers the types every family knows.
+    if (types.empty())
+        for (int type = NAME_TYPE_BIRTH; type <= NAME_TYPE_OTHER; ++type)
+            types.emplace_back(type, TypeText(type));
     return types;
 }
 

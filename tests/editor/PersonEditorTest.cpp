@@ -128,12 +128,17 @@ TEST_F(PersonEditorWindowTest, OpensOnTheRequestedPageWithItsCaptions) {
     EXPECT_EQ(book->GetSelection(), 1);
     EXPECT_EQ(book->GetPageText(0), "General");
     EXPECT_EQ(book->GetPageText(1), "Birth, baptism, identity");
+    EXPECT_EQ(static_cast<CPageBirth*>(sheet.GetPage(1))->GetBirth().date->GetValue(), "24.05.1819");
     EXPECT_EQ(static_cast<wxButton*>(sheet.FindWindow(wxID_CANCEL))->GetLabel(), "Cancel");
     auto* birth = static_cast<CPageBirth*>(sheet.GetPage(1));
     EXPECT_FALSE(birth->GetBirth().date->GetValue().empty()) << "the birth page shows the birth";
     EXPECT_FALSE(ApplyEnabled(sheet)) << "nothing to apply yet";
     // The names page is made only when it is shown.
     EXPECT_FALSE(sheet.GetData().GetPage(0).IsCreated());
+    // Choosing it in the list makes and shows it.
+    book->SetSelection(0);
+    EXPECT_TRUE(sheet.GetData().GetPage(0).IsCreated());
+    EXPECT_EQ(static_cast<CPagePersonData*>(sheet.GetPage(0))->GetSurname()->GetValue(), "Hanover");
     sheet.PressCancel();
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_FALSE(Session().IsModified());
@@ -158,6 +163,24 @@ TEST_F(PersonEditorWindowTest, ApplyIsEnabledByAnEditAndWritesIntoTheFamily) {
     ASSERT_NE(merged, nullptr);
     EXPECT_EQ(merged->GetGivenNames(), L"Alexandrina Victoria");
     victoria->GetActualName()->SetGivenNames(L"Victoria");
+}
+
+TEST_F(PersonEditorWindowTest, APageWhoseFieldsRefuseStaysInFront) {
+    CPerson* victoria = Victoria();
+    ASSERT_NE(victoria, nullptr);
+    CPersonData sheet(nullptr, Session(), *victoria, PersonEditorRequest());
+    auto* names = static_cast<CPagePersonData*>(sheet.GetPage(0));
+    names->GetBirth().time->SetMaskedValue("25:70");
+    wxCommandEvent typed(wxEVT_TEXT, names->GetBirth().time->GetId());
+    typed.SetEventObject(names->GetBirth().time);
+    names->GetBirth().time->ProcessWindowEvent(typed);
+    sheet.GetBookCtrl()->SetSelection(1);
+    EXPECT_EQ(sheet.GetBookCtrl()->GetSelection(), 0);
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back().text, L"Time is not correct");
+    ui.Answer(IDNO);
+    sheet.PressCancel();
+    EXPECT_FALSE(Session().IsModified());
 }
 
 TEST_F(PersonEditorWindowTest, CancelAsksAndNoLeavesThePersonAsItWas) {
