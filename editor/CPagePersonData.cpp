@@ -206,6 +206,7 @@ void CPagePersonData::BuildNameFields(wxWindow* parent, wxSizer* sizer) {
     auto* validity = new wxBoxSizer(wxHORIZONTAL);
     m_pValidity = new wxTextCtrl(parent, CNamesPageData::CTRL_VALIDITY_DATE, wxString(), wxDefaultPosition,
                                  wxDefaultSize, wxTE_READONLY);
+    AddDateField(m_pValidity);
     validity->Add(m_pValidity, 1, wxRIGHT, gap);
     auto* calendar = AttachmentButton(parent, 1168, 0, 196, 1066);
     calendar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnValidityCalendar(); });

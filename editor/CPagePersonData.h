@@ -38,6 +38,8 @@ public:
 
 protected:
     void ShowValues() override;
+    // The picture stands for the person's media.
+    void OnPictureDoubleClick() override { RunPersonAttachments(2); }
 
 private:
     void BuildNameFields(wxWindow* parent, wxSizer* sizer);

@@ -37,6 +37,16 @@ CPersonData::CPersonData(wxWindow* parent, CFamilySession& session, CPerson& per
            wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     SetDialogIcon(this);
     CreateButtons(wxOK | wxCANCEL | wxAPPLY);
+    // Enter in a field of a page stays in the page: it never closes the sheet.
+    SetDefaultItem(nullptr);
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        const int key = event.GetKeyCode();
+        wxWindow* focus = FindFocus();
+        if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && focus && !wxDynamicCast(focus, wxButton) &&
+            GetBookCtrl()->IsDescendant(focus))
+            return;
+        event.Skip();
+    });
     wxBookCtrlBase* book = GetBookCtrl();
     for (int i = 0; i < m_data.GetPageCount(); ++i) {
         CPersonPageData& data = m_data.GetPage(i);

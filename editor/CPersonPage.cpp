@@ -68,6 +68,7 @@ CPersonPage::CPersonPage(wxWindow* parent, CPersonSheetData& sheet)
     m_pPicture = new wxPanel(this, 1271, wxDefaultPosition, FromDIP(wxSize(48, 56)));
     m_pPicture->SetBackgroundStyle(wxBG_STYLE_PAINT);
     m_pPicture->Bind(wxEVT_PAINT, &CPersonPage::OnPaintHeader, this);
+    m_pPicture->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { OnPictureDoubleClick(); });
     header->Add(m_pPicture, 0, wxALL, FromDIP(4));
     auto* lines = new wxBoxSizer(wxVERTICAL);
     auto* name = new CStaticMY(this, 1158, wxString(sheet.GetPersonName()));
@@ -103,7 +104,15 @@ void CPersonPage::Activate() {
     Refresh();
 }
 
+void CPersonPage::AddDateField(wxWindow* field) {
+    m_dateFields.push_back(field);
+}
+
 void CPersonPage::Refresh() {
+    // The hint names today's date, which may have changed since the sheet opened.
+    const wxString hint(GetDateInputHint());
+    for (wxWindow* field : m_dateFields)
+        field->SetToolTip(hint);
     m_bLoading = true;
     ShowValues();
     m_bLoading = false;
@@ -126,7 +135,7 @@ CPersonPage::EventControls CPersonPage::AddEventBlock(wxWindow* parent, wxSizer*
               wxALIGN_CENTER_VERTICAL);
     controls.date =
         new wxTextCtrl(inner, dateID, wxString(), wxDefaultPosition, FromDIP(wxSize(140, -1)), wxTE_READONLY);
-    controls.date->SetToolTip(wxString(GetDateInputHint()));
+    AddDateField(controls.date);
     grid->Add(controls.date, wxGBPosition(0, 1), wxDefaultSpan, wxEXPAND);
     controls.calendar = AttachmentButton(inner, wxID_ANY, 0, kPictureCalendar, kTextCalendarTip);
     grid->Add(controls.calendar, wxGBPosition(0, 2), wxDefaultSpan, wxALIGN_CENTER_VERTICAL);

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <wx/panel.h>
 
@@ -65,6 +66,10 @@ protected:
     bool RunWitnesses(int eventID, const std::wstring& label, const std::wstring& date, bool hideGodparent);
 
     void SetLoading(bool loading) { m_bLoading = loading; }
+    // A date field whose tool tip (the input hint with today's date) is renewed when shown.
+    void AddDateField(wxWindow* field);
+    // A double click on the person's picture.
+    virtual void OnPictureDoubleClick() {}
 
 private:
     void OnPaintHeader(wxPaintEvent& event);
@@ -73,6 +78,7 @@ private:
     wxPanel* m_pPicture = nullptr;
     wxSizer* m_pBody = nullptr;
     bool m_bLoading = false;
+    std::vector<wxWindow*> m_dateFields;
 };
 
 // A time field of the person pages ("hh:mm", digits only).
