@@ -29,14 +29,7 @@ void Measure(int size, int rounds) {
     CBenchFolder folder;
     CFamilySession session(FromUtf8(folder.Path().string()));
     CFamily& family = *session.CreateFamily();
-    CEvents::AddEventType(EVENT_TYPE_BIRTH, L"Birth", L"BIRT", OBJECT_PERSON);
-    CEvents::AddEventType(EVENT_TYPE_DEATH, L"Death", L"DEAT", OBJECT_PERSON);
-    CEvents::AddEventType(EVENT_TYPE_MARRIAGE, L"Marriage", L"MARR", OBJECT_RELATIONSHIP);
-    SyntheticFamilyOptions options;
-    options.persons = size;
-    options.records = true;
-    BuildSyntheticFamily(family, options);
-    family.InitializeFamily(0, nullptr);
+    BuildLoadedSyntheticFamily(family, size);
     // A person in the middle of the family, with parents where the family gives them.
     auto& persons = *session.GetPersons();
     CPerson* person = static_cast<CPerson*>(persons[persons.size() / 2]);

@@ -27,12 +27,7 @@ constexpr int kTextFatherAge = 1076;
 constexpr int kTextMotherAge = 1077;
 
 bool SameNoCase(const std::wstring& a, const std::wstring& b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::towlower(a[i]) != std::towlower(b[i]))
-            return false;
-    return true;
+    return !DiffersIgnoringCase(a, b);
 }
 
 } // namespace
