@@ -5,8 +5,8 @@
 // can be read off.
 
 #include "bench/support/SyntheticGedcom.h"
-#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/CharacterSets.h"
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/model/IndividualRecord.h"
 #include "gedcom/model/LineageLinkageGedcom.h"
 #include "gedcom/validator/GedcomValidator.h"
