@@ -6,6 +6,8 @@
 #include "editor/core/EventGroupData.h"
 #include "editor/core/PersonPageData.h"
 
+class CEventF;
+
 #include <string>
 #include <vector>
 
@@ -16,6 +18,21 @@ public:
         CTRL_BIRTH_TIME = 1636,
         CTRL_BAPTISM_DATE = 1074,
         CTRL_BAPTISM_TIME = 1635,
+        CTRL_IDENTITY_TYPE = 1171,
+        CTRL_IDENTITY_VALUE = 1125,
+        CTRL_IDENTITY_DATE = 1294,
+        CTRL_IDENTITY_TIME = 1787,
+    };
+    // The identity kinds: citizenship, nationality, religion.
+    enum { IDENTITY_CITIZENSHIP, IDENTITY_NATIONALITY, IDENTITY_RELIGION, IDENTITY_KINDS };
+
+    // The identity entry in the fields.
+    struct IdentityEntry {
+        int kind = IDENTITY_CITIZENSHIP;
+        std::wstring value;
+        std::wstring date;
+        std::wstring time = L"00:00";
+        bool actual = false;
     };
 
     explicit CBirthPageData(CPersonSheetData& sheet);
@@ -50,6 +67,30 @@ public:
     // An attachment dialog of a group changed something.
     void OnAttachmentsChanged() { MarkChanged(); }
 
+    // --- Identity entries ----------------------------------------------------------------------
+    int GetIdentityRowCount() const { return static_cast<int>(m_identity.size()); }
+    // The texts of a row: number, kind, value, date.
+    std::wstring IdentityRowText(int row, int column) const;
+    std::wstring IdentityKindText(int kind) const;
+    // The values offered for a kind (religion: the values of its attribute type).
+    std::vector<std::wstring> GetIdentityChoices(int kind) const;
+    int GetIdentityRow() const { return m_nIdentityRow; }
+    IdentityEntry m_entry;
+    bool IsIdentityPending() const { return !m_bIdentityStored; }
+    // A field of the entry changed.
+    void OnIdentityEdited();
+    // Another row is chosen; a pending entry is asked for first. False when it was refused.
+    bool SelectIdentityRow(int row);
+    bool AddIdentity();
+    bool UpdateIdentity();
+    bool DeleteIdentity();
+    int CheckIdentityDate(const std::wstring& date, bool report);
+    int CheckIdentityEntry(bool report);
+    // The identity event of a row, for its attachment buttons (null for none).
+    CEventF* GetIdentityEvent(int row) const;
+    bool TakeIdentityDate(const std::wstring& phrase);
+    bool OnKillActive() override;
+
     int CheckBirthGroup(const std::wstring& date, bool report);
     int CheckBaptismGroup(bool report);
     int CheckDateOfBaptism(const std::wstring& date, bool report);
@@ -60,10 +101,21 @@ protected:
 private:
     std::wstring ParentAgeText(int side, int textID) const;
     void SaveKind();
+    void FillIdentity();
+    void LoadIdentityRow(int row);
+    bool CommitIdentityEntry();
+    int IdentityTypeID(int kind) const;
+    int IdentityKindOf(const CEventF& event) const;
+    std::wstring IdentityValue(const CEventF& event) const;
+    void WriteIdentity(CEventF& event, bool created);
 
     CEventGroupData m_birth{L"BIRT"};
     CEventGroupData m_baptism{L"CHR"};
     std::vector<std::pair<int, std::wstring>> m_kinds;
     int m_nKindValue = 0;
     std::wstring m_strKind;
+    std::vector<CEventF*> m_identity;
+    int m_nIdentityRow = -1;
+    bool m_bIdentityStored = true;
+    int m_nCitizenshipType = 0;
 };

@@ -119,3 +119,85 @@ TEST_F(BirthPageTest, ParentsAgesAreUnknownWithoutParentsOrDate) {
 }
 
 } // namespace
+
+namespace {
+
+class IdentityTest : public PersonEditorFixture {
+protected:
+    CBirthPageData& Page(CPerson* person) {
+        Open(person, L"1");
+        return PersonEditorFixture::Page<CBirthPageData>(PERSON_PAGE_BIRTH);
+    }
+    static void Enter(CBirthPageData& page, int kind, const wchar_t* value, const wchar_t* date) {
+        page.m_entry.kind = kind;
+        page.m_entry.value = value;
+        page.m_entry.date = date;
+        page.OnIdentityEdited();
+    }
+};
+
+TEST_F(IdentityTest, EntriesAreAddedUpdatedAndDeleted) {
+    CBirthPageData& page = Page(carl);
+    ASSERT_TRUE(page.TakeBirthDate(L"1900"));
+    EXPECT_EQ(page.GetIdentityRowCount(), 0);
+    Enter(page, CBirthPageData::IDENTITY_RELIGION, L"", L"1910");
+    EXPECT_FALSE(page.AddIdentity());
+    EXPECT_EQ(page.GetBadControl(), CBirthPageData::CTRL_IDENTITY_VALUE);
+    EXPECT_EQ(Texts().back(), L"Fill in the religion.");
+    Enter(page, CBirthPageData::IDENTITY_RELIGION, L"Lutheran", L"1890");
+    EXPECT_FALSE(page.AddIdentity());
+    EXPECT_EQ(Texts().back(), L"The birth date (1900) is after the date (1890).");
+    Enter(page, CBirthPageData::IDENTITY_RELIGION, L"Lutheran", L"1910");
+    ASSERT_TRUE(page.AddIdentity());
+    Enter(page, CBirthPageData::IDENTITY_NATIONALITY, L"German", L"");
+    page.SelectIdentityRow(-1);
+    EXPECT_EQ(page.GetIdentityRowCount(), 1) << "No drops the pending entry";
+    Enter(page, CBirthPageData::IDENTITY_NATIONALITY, L"German", L"");
+    ASSERT_TRUE(page.AddIdentity());
+    ASSERT_EQ(page.GetIdentityRowCount(), 2);
+    EXPECT_EQ(page.IdentityRowText(1, 1), L"Nationality");
+    EXPECT_EQ(page.IdentityRowText(1, 2), L"German");
+    // Update of the selected row: a changed kind becomes the event's kind.
+    ASSERT_TRUE(page.SelectIdentityRow(0));
+    EXPECT_EQ(page.m_entry.value, L"Lutheran");
+    Enter(page, CBirthPageData::IDENTITY_CITIZENSHIP, L"Danish", L"1911");
+    ASSERT_TRUE(page.UpdateIdentity());
+    EXPECT_EQ(page.IdentityRowText(0, 1), page.IdentityKindText(CBirthPageData::IDENTITY_CITIZENSHIP));
+    EXPECT_EQ(page.IdentityRowText(0, 2), L"Danish");
+    EXPECT_EQ(page.IdentityRowText(0, 3), L"1911");
+    EXPECT_NE(family->FindCountry(L"Danish"), nullptr);
+    ASSERT_TRUE(sheet->Apply());
+    Close();
+
+    CBirthPageData& again = Page(carl);
+    ASSERT_EQ(again.GetIdentityRowCount(), 2);
+    ASSERT_TRUE(again.SelectIdentityRow(1));
+    ui.Answer(IDYES);
+    ASSERT_TRUE(again.DeleteIdentity());
+    EXPECT_EQ(ui.messages.back().text, L"Do you really want to delete the identity entry number 2?");
+    EXPECT_EQ(again.GetIdentityRowCount(), 1);
+    EXPECT_EQ(again.GetIdentityRow(), 0) << "the new last row";
+}
+
+// A pending entry is stored by the page's save; one that refuses keeps the page instead of being
+// reported stored, and an entry from the selected row updates it rather than adding another.
+TEST_F(IdentityTest, APendingEntryIsStoredOrKeepsThePage) {
+    CBirthPageData& page = Page(carl);
+    Enter(page, CBirthPageData::IDENTITY_NATIONALITY, L"German", L"");
+    ASSERT_TRUE(sheet->Apply());
+    EXPECT_EQ(page.GetIdentityRowCount(), 1);
+    ASSERT_TRUE(page.SelectIdentityRow(0));
+    Enter(page, CBirthPageData::IDENTITY_NATIONALITY, L"Prussian", L"");
+    ASSERT_TRUE(sheet->Apply());
+    EXPECT_EQ(page.GetIdentityRowCount(), 1);
+    EXPECT_EQ(page.IdentityRowText(0, 2), L"Prussian");
+    Enter(page, CBirthPageData::IDENTITY_NATIONALITY, L"", L"1950");
+    EXPECT_FALSE(sheet->Apply());
+    EXPECT_TRUE(page.IsIdentityPending());
+    // Leaving the page asks; No drops the entry and the page may be left.
+    ui.Answer(IDNO);
+    EXPECT_TRUE(page.OnKillActive());
+    EXPECT_FALSE(page.IsIdentityPending());
+}
+
+} // namespace
