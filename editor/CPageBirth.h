@@ -5,7 +5,10 @@
 #include "editor/CPersonPage.h"
 #include "editor/core/BirthPageData.h"
 
+class wxCheckBox;
+class wxChoice;
 class wxComboBox;
+class wxListCtrl;
 class wxStaticText;
 
 class CPageBirth : public CPersonPage {
@@ -18,8 +21,15 @@ public:
     const EventControls& GetBaptism() const { return m_baptism; }
     wxComboBox* GetKind() const { return m_pKind; }
 
+    wxListCtrl* GetIdentityList() const { return m_pIdentityList; }
+
     void OnBirthCalendar();
     void OnBaptismCalendar();
+    void OnIdentityCalendar();
+    void OnIdentityAdd();
+    void OnIdentityUpdate();
+    void OnIdentityDelete();
+    void OnIdentityRow(int row);
 
 protected:
     void ShowValues() override;
@@ -27,6 +37,11 @@ protected:
 private:
     void BindGroup(const EventControls& controls, CEventGroupData& group, bool birth);
     void RunGroupAttachments(CEventGroupData& group, int which, bool birth);
+    void BuildIdentity();
+    void ReadIdentity();
+    void OnIdentityChanged();
+    void ShowIdentity();
+    void RunIdentityAttachments(int which);
 
     CBirthPageData& m_data;
     EventControls m_birth;
@@ -34,4 +49,13 @@ private:
     wxComboBox* m_pKind = nullptr;
     wxStaticText* m_pFatherAge = nullptr;
     wxStaticText* m_pMotherAge = nullptr;
+    wxListCtrl* m_pIdentityList = nullptr;
+    wxChoice* m_pIdentityKind = nullptr;
+    wxComboBox* m_pIdentityValue = nullptr;
+    wxTextCtrl* m_pIdentityDate = nullptr;
+    CMaskedEdit* m_pIdentityTime = nullptr;
+    wxCheckBox* m_pIdentityActual = nullptr;
+    wxButton* m_pIdentityButtons[3] = {nullptr, nullptr, nullptr}; // add, update, delete
+    wxButton* m_pIdentityAttachments[4] = {nullptr, nullptr, nullptr, nullptr};
+    int m_nShownKind = -1;
 };

@@ -31,6 +31,8 @@ public:
     bool EnsureEvent(CPerson& person);
     // Makes the event now, with the date when it is valid (the place is set on save).
     void MakeEvent(CPerson& person);
+    // The group stands for an event it did not find itself (an identity entry's).
+    void Adopt(CEventF* event) { m_pEvent = event; }
     // The group lets go of its event (it was marked deleted); the texts stay.
     void Forget() { m_pEvent = nullptr; }
     // The time shown, read from the event's first date ("00:00" without one).

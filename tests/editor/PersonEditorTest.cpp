@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
+#include <wx/combobox.h>
 #include <wx/listbook.h>
 #include <wx/listctrl.h>
 #include <wx/radiobut.h>
@@ -211,6 +212,13 @@ TEST_F(PersonEditorWindowTest, TheCalendarButtonFillsTheDate) {
     EXPECT_EQ(calendar.shown, 1);
     EXPECT_EQ(birth->GetBirth().date->GetValue(), "12.03.1900");
     EXPECT_TRUE(birth->GetBirth().buttons[1]->IsEnabled());
+    // An identity entry typed into the fields and added.
+    auto* value = static_cast<wxComboBox*>(birth->FindWindow(CBirthPageData::CTRL_IDENTITY_VALUE));
+    ASSERT_NE(value, nullptr);
+    value->SetValue("German");
+    birth->OnIdentityAdd();
+    EXPECT_EQ(birth->GetIdentityList()->GetItemCount(), 1);
+    EXPECT_EQ(birth->GetIdentityList()->GetItemText(0, 2), "German");
     birth->GetBirth().time->SetMaskedValue("10:30");
     wxCommandEvent typed(wxEVT_TEXT, birth->GetBirth().time->GetId());
     typed.SetEventObject(birth->GetBirth().time);
