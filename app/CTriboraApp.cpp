@@ -18,6 +18,7 @@
 #include "app/startup/CSplashWindow.h"
 #include "app/startup/StartupSwitches.h"
 #include "dialogs/calendar/CCalendarDialogDlg.h"
+#include "editor/CPersonData.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/Utf8.h"
 #include "platform/files/FilesHost.h"
@@ -57,6 +58,8 @@ bool CTriboraApp::OnInit() {
     ParseGedcomCommandLine();
     // Date fields open the calendar dialog through the model's seam.
     RegisterCalendarDialog();
+    // The document's person commands open the person editor through its seam.
+    RegisterPersonEditor();
 
     // The single-document template: the family document, the main window, the tree view.
     m_pDocManager = new wxDocManager;

@@ -64,15 +64,7 @@ void Measure(int size, int rounds) {
     CBenchFolder folder;
     CFamilySession session(FromUtf8(folder.Path().string()));
     CFamily& family = *session.CreateFamily();
-    CEvents::AddEventType(EVENT_TYPE_BIRTH, L"Birth", L"BIRT", OBJECT_PERSON);
-    CEvents::AddEventType(EVENT_TYPE_DEATH, L"Death", L"DEAT", OBJECT_PERSON);
-    CEvents::AddEventType(EVENT_TYPE_MARRIAGE, L"Marriage", L"MARR", OBJECT_RELATIONSHIP);
-    SyntheticFamilyOptions options;
-    options.persons = size;
-    options.records = true;
-    const SyntheticFamilyCounts counts = BuildSyntheticFamily(family, options);
-    // As after a load: the events' date and place texts, the person array.
-    family.InitializeFamily(0, nullptr);
+    const SyntheticFamilyCounts counts = BuildLoadedSyntheticFamily(family, size);
 
     // Every column shown, the birth date among them.
     for (CColumnInfo& column : session.GetOptions().m_arrColumns)

@@ -5,6 +5,7 @@
 #include "model/dates/CDate.h"
 #include "model/events/CEventF.h"
 #include "model/events/CEventType.h"
+#include "model/events/CEvents.h"
 #include "model/family/CFamily.h"
 #include "model/family/COpenFamily.h"
 #include "platform/core/Utf8.h"
@@ -271,4 +272,17 @@ CBenchFolder::CBenchFolder() {
 CBenchFolder::~CBenchFolder() {
     std::error_code error;
     std::filesystem::remove_all(m_path, error);
+}
+
+SyntheticFamilyCounts BuildLoadedSyntheticFamily(CFamily& family, int persons) {
+    CEvents::AddEventType(EVENT_TYPE_BIRTH, L"Birth", L"BIRT", OBJECT_PERSON);
+    CEvents::AddEventType(EVENT_TYPE_DEATH, L"Death", L"DEAT", OBJECT_PERSON);
+    CEvents::AddEventType(EVENT_TYPE_MARRIAGE, L"Marriage", L"MARR", OBJECT_RELATIONSHIP);
+    SyntheticFamilyOptions options;
+    options.persons = persons;
+    options.records = true;
+    const SyntheticFamilyCounts counts = BuildSyntheticFamily(family, options);
+    // As after a load: the events' date and place texts, the person array.
+    family.InitializeFamily(0, nullptr);
+    return counts;
 }

@@ -26,6 +26,10 @@ struct SyntheticFamilyCounts {
 // relationship identifier arrays built as a load would build them.
 SyntheticFamilyCounts BuildSyntheticFamily(CFamily& family, const SyntheticFamilyOptions& options);
 
+// The family as a load of such a family leaves it: the event types of births, deaths and
+// marriages, the records with dates, places, notes and sources, and the linking of a load.
+SyntheticFamilyCounts BuildLoadedSyntheticFamily(CFamily& family, int persons);
+
 // Creates a new family database file at path (which must not exist) and writes a generated
 // family into it with the family's own save. False when the file cannot be made or written.
 bool WriteSyntheticFamily(const std::filesystem::path& path, const SyntheticFamilyOptions& options,

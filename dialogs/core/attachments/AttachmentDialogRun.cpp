@@ -1,8 +1,11 @@
 #include "dialogs/core/attachments/AttachmentDialogRun.h"
 
+#include "model/attachments/CMultimedia.h"
 #include "model/attachments/MediaKinds.h"
 #include "model/attachments/TAttachmentEdit.h"
 #include "model/family/CFamily.h"
+
+#include <utility>
 
 namespace {
 
@@ -18,22 +21,23 @@ IFamilyGroup& CollectionOf(CFamily& family, EAttachmentKind kind) {
     return family.m_Sources;
 }
 
-void Collect(CFamily& family, EAttachmentKind kind, int objectType, int objectID, AttachmentArray& out) {
+void Collect(IFamilyGroup& collection, EAttachmentKind kind, int objectType, int objectID,
+             AttachmentArray& out) {
     if (kind == EAttachmentKind::Media)
-        family.m_Multimedia.GetMediaOfObject(objectID, out, objectType, MEDIA_KIND_ANY);
+        static_cast<CMultimedia&>(collection).GetMediaOfObject(objectID, out, objectType, MEDIA_KIND_ANY);
     else
-        CollectionOf(family, kind).CollectForObject(objectID, out, objectType);
+        collection.CollectForObject(objectID, out, objectType);
 }
 
 // The edit puts the records back and deletes what the dialog made unless the dialog ends with
 // OK, also when the dialog throws.
 template <class TRecord>
-AttachmentDialogOutcome RunEdit(CFamily& family, EAttachmentKind kind, AttachmentDialogRequest request,
-                                const AttachmentDialogRunner& runner) {
+AttachmentDialogOutcome RunEdit(IFamilyGroup& collection, EAttachmentKind kind,
+                                AttachmentDialogRequest request, const AttachmentDialogRunner& runner) {
     AttachmentDialogOutcome outcome;
     AttachmentArray list;
-    Collect(family, kind, request.objectType, request.objectID, list);
-    TAttachmentEdit<TRecord> edit(&CollectionOf(family, kind), list);
+    Collect(collection, kind, request.objectType, request.objectID, list);
+    TAttachmentEdit<TRecord> edit(&collection, list);
     request.list = &list;
     bool changed = false;
     outcome.ok = runner && runner(request, changed);
@@ -52,23 +56,33 @@ AttachmentDialogOutcome RunEdit(CFamily& family, EAttachmentKind kind, Attachmen
 } // namespace
 
 int CountAttachments(CFamily& family, EAttachmentKind kind, int objectType, int objectID) {
+    return CountAttachmentsIn(CollectionOf(family, kind), kind, objectType, objectID);
+}
+
+int CountAttachmentsIn(IFamilyGroup& collection, EAttachmentKind kind, int objectType, int objectID) {
     AttachmentArray list;
-    Collect(family, kind, objectType, objectID, list);
+    Collect(collection, kind, objectType, objectID, list);
     return static_cast<int>(list.size());
 }
 
 AttachmentDialogOutcome RunAttachmentDialog(CFamily& family, EAttachmentKind kind,
                                             AttachmentDialogRequest request,
                                             const AttachmentDialogRunner& runner) {
+    return RunAttachmentDialogIn(CollectionOf(family, kind), kind, std::move(request), runner);
+}
+
+AttachmentDialogOutcome RunAttachmentDialogIn(IFamilyGroup& collection, EAttachmentKind kind,
+                                              AttachmentDialogRequest request,
+                                              const AttachmentDialogRunner& runner) {
     switch (kind) {
     case EAttachmentKind::Notes:
-        return RunEdit<CNote>(family, kind, std::move(request), runner);
+        return RunEdit<CNote>(collection, kind, std::move(request), runner);
     case EAttachmentKind::Media:
-        return RunEdit<CMedia>(family, kind, std::move(request), runner);
+        return RunEdit<CMedia>(collection, kind, std::move(request), runner);
     case EAttachmentKind::Sources:
         break;
     }
-    return RunEdit<CSource>(family, kind, std::move(request), runner);
+    return RunEdit<CSource>(collection, kind, std::move(request), runner);
 }
 
 void DropAttachmentsOfOwner(CFamily& family, int objectType, int objectID) {

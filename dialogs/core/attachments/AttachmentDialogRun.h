@@ -40,6 +40,12 @@ int CountAttachments(CFamily& family, EAttachmentKind kind, int objectType, int 
 AttachmentDialogOutcome RunAttachmentDialog(CFamily& family, EAttachmentKind kind,
                                             AttachmentDialogRequest request,
                                             const AttachmentDialogRunner& runner);
+// The same on another collection of that kind (a person's working notes, sources or media,
+// a CMultimedia for media).
+int CountAttachmentsIn(IFamilyGroup& collection, EAttachmentKind kind, int objectType, int objectID);
+AttachmentDialogOutcome RunAttachmentDialogIn(IFamilyGroup& collection, EAttachmentKind kind,
+                                              AttachmentDialogRequest request,
+                                              const AttachmentDialogRunner& runner);
 
 // The notes, sources and media of an owner that is dropped before it was ever saved, and those
 // of its media in turn, are deleted with it, so that none is left without its owner.

@@ -1,0 +1,186 @@
+#include "editor/CPersonData.h"
+
+#include "editor/CPageBirth.h"
+#include "editor/CPagePersonData.h"
+#include "editor/core/PersonPageData.h"
+#include "platform/core/Registry.h"
+#include "platform/loc/Localization.h"
+#include "platform/ui/DialogHelpers.h"
+
+#include <wx/bookctrl.h>
+#include <wx/button.h>
+#include <wx/listbook.h>
+#include <wx/listctrl.h>
+
+namespace {
+
+// The captions of the pages by their codes.
+constexpr int kPageCaptions[8] = {910, 912, 911, 1471, 913, 909, 914, 916};
+constexpr int kTextOK = 900;
+constexpr int kTextCancel = 901;
+constexpr int kTextApply = 16;
+
+// The last sheet's place, for a sheet that opens beside it.
+wxRect s_lastRect;
+
+} // namespace
+
+CPersonData::CPersonData(wxWindow* parent, CFamilySession& session, CPerson& person,
+                         const PersonEditorRequest& request)
+    : m_data(session, person, request) {
+    m_data.SetHost(this);
+    m_data.Open();
+    SetSheetStyle(wxPROPSHEET_LISTBOOK);
+    SetSheetInnerBorder(0);
+    SetSheetOuterBorder(FromDIP(8));
+    Create(parent, wxID_ANY, wxString(request.caption), wxDefaultPosition, wxDefaultSize,
+           wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    SetDialogIcon(this);
+    CreateButtons(wxOK | wxCANCEL | wxAPPLY);
+    // Enter in a field of a page stays in the page: it never closes the sheet.
+    SetDefaultItem(nullptr);
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        const int key = event.GetKeyCode();
+        wxWindow* focus = FindFocus();
+        if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && focus && !wxDynamicCast(focus, wxButton) &&
+            GetBookCtrl()->IsDescendant(focus))
+            return;
+        event.Skip();
+    });
+    wxBookCtrlBase* book = GetBookCtrl();
+    for (int i = 0; i < m_data.GetPageCount(); ++i) {
+        CPersonPageData& data = m_data.GetPage(i);
+        CPersonPage* page = nullptr;
+        if (data.GetCode() == PERSON_PAGE_NAMES)
+            page = new CPagePersonData(book, m_data, static_cast<CNamesPageData&>(data));
+        else
+            page = new CPageBirth(book, m_data, static_cast<CBirthPageData&>(data));
+        m_pages.push_back(page);
+        book->AddPage(page, wxString(LoadLocalizedString(kPageCaptions[data.GetCode()])), false);
+    }
+    if (auto* listbook = dynamic_cast<wxListbook*>(book))
+        listbook->GetListView()->SetMinSize(wxSize(FromDIP(200), -1));
+    if (auto* ok = static_cast<wxButton*>(FindWindow(wxID_OK)))
+        ok->SetLabel(wxString(LoadLocalizedString(kTextOK)));
+    if (auto* cancel = static_cast<wxButton*>(FindWindow(wxID_CANCEL)))
+        cancel->SetLabel(wxString(LoadLocalizedString(kTextCancel)));
+    if (auto* apply = static_cast<wxButton*>(FindWindow(wxID_APPLY)))
+        apply->SetLabel(wxString(LoadLocalizedString(kTextApply)));
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { PressOK(); }, wxID_OK);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { PressCancel(); }, wxID_CANCEL);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { PressApply(); }, wxID_APPLY);
+    Bind(
+        wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(m_data.IsAnyPageModified()); },
+        wxID_APPLY);
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
+        if (event.CanVeto()) {
+            event.Veto();
+            PressCancel();
+        } else {
+            event.Skip();
+        }
+    });
+    book->Bind(wxEVT_LISTBOOK_PAGE_CHANGING, &CPersonData::OnPageChanging, this);
+    book->Bind(wxEVT_LISTBOOK_PAGE_CHANGED, &CPersonData::OnPageChanged, this);
+    const int start = m_data.GetStartPage();
+    if (!m_pages.empty()) {
+        book->ChangeSelection(static_cast<size_t>(start));
+        m_pages[static_cast<std::size_t>(start)]->Activate();
+    }
+    LayoutDialog();
+    if (!request.resetPosition && !s_lastRect.IsEmpty())
+        SetSize(s_lastRect.GetLeft() + 20, s_lastRect.GetTop() + 20, s_lastRect.GetWidth(),
+                s_lastRect.GetHeight());
+    s_lastRect = GetRect();
+}
+
+CPersonData::~CPersonData() = default;
+
+int CPersonData::GetActivePage() const {
+    return GetBookCtrl()->GetSelection();
+}
+
+void CPersonData::ActivatePage(int index) {
+    if (index == GetActivePage())
+        return;
+    GetBookCtrl()->SetSelection(static_cast<size_t>(index));
+}
+
+void CPersonData::FocusControl(int index, int control) {
+    if (index >= 0 && index < GetPageCount())
+        m_pages[static_cast<std::size_t>(index)]->FocusControl(control);
+}
+
+void CPersonData::OnPageChanging(wxBookCtrlEvent& event) {
+    const int old = event.GetOldSelection();
+    if (old < 0 || old >= GetPageCount())
+        return;
+    CPersonPageData& data = m_data.GetPage(old);
+    // A page whose fields refuse stays in front.
+    if (data.IsCreated() && !data.OnKillActive()) {
+        event.Veto();
+        m_pages[static_cast<std::size_t>(old)]->FocusControl(data.GetBadControl());
+    }
+}
+
+void CPersonData::OnPageChanged(wxBookCtrlEvent& event) {
+    const int page = event.GetSelection();
+    if (page >= 0 && page < GetPageCount())
+        m_pages[static_cast<std::size_t>(page)]->Activate();
+}
+
+void CPersonData::RefreshPages() {
+    for (std::size_t i = 0; i < m_pages.size(); ++i)
+        if (m_data.GetPage(static_cast<int>(i)).IsCreated())
+            m_pages[i]->Refresh();
+}
+
+void CPersonData::PressOK() {
+    if (!m_data.OK())
+        return;
+    s_lastRect = GetRect();
+    m_data.Close();
+    End(wxID_OK);
+}
+
+void CPersonData::PressCancel() {
+    if (!m_data.Cancel())
+        return;
+    s_lastRect = GetRect();
+    m_data.Close();
+    End(wxID_CANCEL);
+}
+
+void CPersonData::End(int code) {
+    if (IsModal()) {
+        EndModal(code);
+    } else {
+        SetReturnCode(code);
+        Hide();
+    }
+}
+
+void CPersonData::PressApply() {
+    m_data.Apply();
+    RefreshPages();
+}
+
+namespace {
+
+class CPersonEditor : public IPersonEditor {
+public:
+    bool EditPerson(CFamilySession& session, CPerson& person, const PersonEditorRequest& request) override {
+        CPersonData sheet(GetAppMainWnd(), session, person, request);
+        return sheet.ShowModal() == wxID_OK;
+    }
+};
+
+} // namespace
+
+void RegisterPersonEditor() {
+    static CPersonEditor editor;
+    static const TScopedRegistration<IPersonEditor> lent(&editor);
+}

@@ -1,0 +1,87 @@
+#pragma once
+// What the pages of the person editor share as windows: the header (the person's picture, the
+// name in bold and the caption line), the protocol the sheet calls (made on first show, shown,
+// left, values shown after an Apply), the block of one event (date from the calendar, time,
+// place, attachment buttons) and the attachment dialogs run on the person's working records.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <wx/panel.h>
+
+class CMaskedEdit;
+class CPersonPageData;
+class CPersonSheetData;
+class CEventGroupData;
+class wxButton;
+class wxSizer;
+class wxStaticBoxSizer;
+class wxTextCtrl;
+enum class EAttachmentKind;
+
+class CPersonPage : public wxPanel {
+public:
+    CPersonPage(wxWindow* parent, CPersonSheetData& sheet);
+
+    virtual CPersonPageData& Data() = 0;
+    // The page is shown the first time: the controller loads and the fields show it.
+    void EnsureCreated();
+    // The page comes to the front again: what other pages changed is taken over.
+    void Activate();
+    // The fields show the controller's values (events from doing so are ignored).
+    void Refresh();
+    // Gives the control of that number the focus.
+    void FocusControl(int control);
+
+protected:
+    // Builds the page's controls under the header.
+    virtual void ShowValues() = 0;
+    // The header and the sizer that takes the page's controls.
+    wxSizer* Body() const { return m_pBody; }
+    CPersonSheetData& Sheet() const { return m_sheet; }
+    bool IsLoading() const { return m_bLoading; }
+
+    // The block of one event: a date field filled from the calendar, its time and its place,
+    // with the four attachment buttons when withButtons.
+    struct EventControls {
+        wxTextCtrl* date = nullptr;
+        wxButton* calendar = nullptr;
+        CMaskedEdit* time = nullptr;
+        wxTextCtrl* place = nullptr;
+        wxButton* buttons[4] = {nullptr, nullptr, nullptr, nullptr}; // witnesses, notes, sources, media
+        wxSizer* extra = nullptr; // a row for what the page adds (kind of birth)
+    };
+    // dateID and timeID: the control numbers the controller names when they refuse.
+    EventControls AddEventBlock(wxWindow* parent, wxSizer* sizer, const wxString& title, int dateID,
+                                int timeID, bool withButtons, wxStaticBoxSizer** box = nullptr);
+    // Shows the group's texts and the counts on its buttons (disabled without an event).
+    void ShowEventGroup(const EventControls& controls, CEventGroupData& group);
+    // The calendar on the group's date; the new phrase goes to take (which may refuse it).
+    void PickDate(CEventGroupData& group, const std::function<bool(const std::wstring&)>& take);
+    // Runs the attachment dialog of the kind for one owner on the person's working records;
+    // true when it reported a change.
+    bool RunAttachments(EAttachmentKind kind, int objectType, int objectID, int titleID,
+                        const std::wstring& label, void* event = nullptr);
+    bool RunWitnesses(int eventID, const std::wstring& label, const std::wstring& date, bool hideGodparent);
+
+    void SetLoading(bool loading) { m_bLoading = loading; }
+    // A date field whose tool tip (the input hint with today's date) is renewed when shown.
+    void AddDateField(wxWindow* field);
+    // A double click on the person's picture.
+    virtual void OnPictureDoubleClick() {}
+
+private:
+    void OnPaintHeader(wxPaintEvent& event);
+
+    CPersonSheetData& m_sheet;
+    wxPanel* m_pPicture = nullptr;
+    wxSizer* m_pBody = nullptr;
+    bool m_bLoading = false;
+    std::vector<wxWindow*> m_dateFields;
+};
+
+// A time field of the person pages ("hh:mm", digits only).
+CMaskedEdit* MakeTimeField(wxWindow* parent, int id);
+// A localised text.
+wxString PersonText(int id);

@@ -1,0 +1,191 @@
+#include "editor/core/EventGroupData.h"
+
+#include "dialogs/core/attachments/AttachmentDialogRun.h"
+#include "editor/core/PersonSheetData.h"
+#include "model/attachments/CWitnesses.h"
+#include "model/dates/CDate.h"
+#include "model/dates/DateChecks.h"
+#include "model/events/CEventF.h"
+#include "model/events/CEvents.h"
+#include "model/events/EventTypes.h"
+#include "model/family/CFamily.h"
+#include "model/persons/CPerson.h"
+#include "platform/core/UserInterface.h"
+#include "platform/loc/MessageBoxes.h"
+#include "platform/text/TextFields.h"
+
+#include <cwchar>
+#include <cwctype>
+
+namespace {
+
+constexpr wchar_t kNoTime[] = L"00:00";
+constexpr int kTextTimeNotCorrect = 1584;
+constexpr int kTextTimeWithoutDate = 22801;
+
+bool SameNoCase(const std::wstring& a, const std::wstring& b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::towlower(a[i]) != std::towlower(b[i]))
+            return false;
+    return true;
+}
+
+} // namespace
+
+void SetDateTime(CDate& date, const std::wstring& time) {
+    SetStringField(time, &date.m_pszTimeText);
+    const std::size_t colon = time.find(L':');
+    date.m_nHour = colon == std::wstring::npos ? 0 : static_cast<int>(std::wcstol(time.c_str(), nullptr, 10));
+    date.m_nMinute = colon == std::wstring::npos
+                         ? 0
+                         : static_cast<int>(std::wcstol(time.c_str() + colon + 1, nullptr, 10));
+}
+
+bool DiffersIgnoringCase(const std::wstring& kept, const std::wstring& field) {
+    return !SameNoCase(kept, field);
+}
+
+std::wstring TrimmedText(const std::wstring& text) {
+    const std::size_t first = text.find_first_not_of(L" \t\r\n");
+    if (first == std::wstring::npos)
+        return std::wstring();
+    const std::size_t last = text.find_last_not_of(L" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+CEventGroupData::CEventGroupData(const std::wstring& tag)
+    : m_nTypeID(FindEventTypeByTag(tag, OBJECT_PERSON)) {}
+
+void CEventGroupData::Load(CPerson& person, CFamily* family) {
+    m_pEvent = person.GetEvent(m_nTypeID);
+    m_strDate = m_pEvent ? m_pEvent->GetDateText() : std::wstring();
+    m_strPlace = m_pEvent ? m_pEvent->GetPlaceText() : std::wstring();
+    ReadTime(family);
+}
+
+bool CEventGroupData::TakeOver(CPerson& person, CFamily* family) {
+    bool changed = false;
+    if (CEventF* event = person.GetEvent(m_nTypeID)) {
+        m_pEvent = event;
+        if (!SameNoCase(event->GetDateText(), m_strDate)) {
+            m_strDate = event->GetDateText();
+            changed = true;
+        }
+        if (!SameNoCase(event->GetPlaceText(), m_strPlace)) {
+            m_strPlace = event->GetPlaceText();
+            changed = true;
+        }
+        ReadTime(family);
+    }
+    return changed;
+}
+
+bool CEventGroupData::EnsureEvent(CPerson& person) {
+    if (m_pEvent)
+        return true;
+    const std::wstring date = TrimmedText(m_strDate);
+    const bool validDate = !date.empty() && IsValidDatePhrase(date.c_str());
+    if (!validDate && TrimmedText(m_strPlace).empty())
+        return false;
+    MakeEvent(person);
+    return m_pEvent != nullptr;
+}
+
+void CEventGroupData::MakeEvent(CPerson& person) {
+    if (m_pEvent)
+        return;
+    const std::wstring date = TrimmedText(m_strDate);
+    const bool validDate = !date.empty() && IsValidDatePhrase(date.c_str());
+    // The place is left to the save: an address made now would hold what was typed so far.
+    m_pEvent = person.SetEvent(m_nTypeID, validDate ? date : std::wstring(), std::wstring());
+}
+
+void CEventGroupData::ReadTime(CFamily* family) {
+    m_strTime = kNoTime;
+    if (m_pEvent && m_pEvent->date1_id && family)
+        if (CDate* date = family->GetDateByID(m_pEvent->date1_id))
+            if (!date->GetTimeText().empty())
+                m_strTime = date->GetTimeText();
+}
+
+bool CEventGroupData::WriteTime(CFamily* family, CPersonSheetData* sheet) {
+    if (!m_pEvent || !m_pEvent->date1_id || !family)
+        return false;
+    CDate* date = family->GetDateByID(m_pEvent->date1_id);
+    if (!date || date->CompareTimeText(m_strTime) == 0)
+        return false;
+    if (sheet)
+        sheet->RememberDate(date);
+    date->SetState(STATE_CHANGED);
+    SetDateTime(*date, m_strTime);
+    return true;
+}
+
+bool CEventGroupData::Save(CPerson& person, CFamily* family, CPersonSheetData* sheet) {
+    m_strDate = TrimmedText(m_strDate);
+    m_strPlace = TrimmedText(m_strPlace);
+    if (m_pEvent) {
+        if (!CEvents::UpdateEvent(m_pEvent, m_strDate, m_strPlace, OBJECT_PERSON, person.m_nID))
+            return false;
+    } else if (!m_strDate.empty() || !m_strPlace.empty()) {
+        m_pEvent = person.SetEvent(m_nTypeID, m_strDate, m_strPlace);
+        if (!m_pEvent)
+            return false;
+    }
+    if (m_pEvent)
+        WriteTime(family, sheet);
+    return true;
+}
+
+int CEventGroupData::CheckDate(bool report, int dateTextID) const {
+    const std::wstring date = TrimmedText(m_strDate);
+    if (!date.empty() && !IsValidDatePhrase(date.c_str())) {
+        if (report)
+            ShowMessageBoxById(MB_ICONEXCLAMATION, dateTextID);
+        return FIELD_DATE;
+    }
+    return FIELD_NONE;
+}
+
+int CEventGroupData::CheckTime(bool report) const {
+    if (!IsValidTimeText(m_strTime)) {
+        if (report)
+            ShowMessageBoxById(MB_ICONEXCLAMATION, kTextTimeNotCorrect);
+        return FIELD_TIME;
+    }
+    // A time stands on the event's first date: without a date it would be dropped unseen.
+    if (m_strTime != kNoTime && TrimmedText(m_strDate).empty()) {
+        if (report)
+            ShowMessageBoxById(MB_ICONEXCLAMATION, kTextTimeWithoutDate);
+        return FIELD_TIME;
+    }
+    return FIELD_NONE;
+}
+
+int CEventGroupData::CountNotes(CPerson& person) const {
+    return m_pEvent && person.m_pNotes
+               ? CountAttachmentsIn(*person.m_pNotes, EAttachmentKind::Notes, OBJECT_EVENT, m_pEvent->m_nID)
+               : 0;
+}
+
+int CEventGroupData::CountSources(CPerson& person) const {
+    return m_pEvent && person.m_pSources ? CountAttachmentsIn(*person.m_pSources, EAttachmentKind::Sources,
+                                                              OBJECT_EVENT, m_pEvent->m_nID)
+                                         : 0;
+}
+
+int CEventGroupData::CountMedia(CPerson& person) const {
+    return m_pEvent && person.m_pMedia
+               ? CountAttachmentsIn(*person.m_pMedia, EAttachmentKind::Media, OBJECT_EVENT, m_pEvent->m_nID)
+               : 0;
+}
+
+int CEventGroupData::CountWitnesses(CPerson& person) const {
+    if (!m_pEvent || !person.m_pWitnesses)
+        return 0;
+    IFamilyGroup::ObjectArray list;
+    GetWitnessesOfObject(OBJECT_EVENT, m_pEvent->m_nID, *person.m_pWitnesses->GetArray(), list);
+    return static_cast<int>(list.size());
+}

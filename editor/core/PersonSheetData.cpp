@@ -1,0 +1,266 @@
+#include "editor/core/PersonSheetData.h"
+
+#include "app/session/CFamilySession.h"
+#include "editor/core/BirthPageData.h"
+#include "editor/core/NamesPageData.h"
+#include "editor/core/PersonPageData.h"
+#include "model/attachments/CMedia.h"
+#include "model/attachments/MediaKinds.h"
+#include "model/dates/CDate.h"
+#include "model/family/CFamily.h"
+#include "model/persons/CPerson.h"
+#include "platform/core/UserInterface.h"
+#include "platform/loc/MessageBoxes.h"
+
+#include <algorithm>
+#include <cwctype>
+
+namespace {
+
+constexpr int kPageCount = 8;
+constexpr int kTextSaveQuestion = 1522; // "Person information was changed.\nSave changes?"
+
+int LeadingNumber(const std::wstring& text) {
+    int value = 0;
+    for (wchar_t c : text) {
+        if (c < L'0' || c > L'9')
+            break;
+        value = value * 10 + (c - L'0');
+        if (value > 1000000)
+            break;
+    }
+    return value;
+}
+
+std::unique_ptr<CPersonPageData> MakePage(int code, CPersonSheetData& sheet) {
+    switch (code) {
+    case PERSON_PAGE_NAMES:
+        return std::make_unique<CNamesPageData>(sheet);
+    case PERSON_PAGE_BIRTH:
+        return std::make_unique<CBirthPageData>(sheet);
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+std::vector<int> CPersonSheetData::ParsePageList(const std::wstring& list) {
+    std::vector<int> codes;
+    std::wstring rest = list;
+    for (std::size_t at = rest.find(L';'); at != std::wstring::npos; at = rest.find(L';')) {
+        const int code = LeadingNumber(rest.substr(0, at));
+        if (code < kPageCount)
+            codes.push_back(code);
+        rest.erase(0, at + 1);
+    }
+    if (!rest.empty())
+        codes.push_back(LeadingNumber(rest));
+    return codes;
+}
+
+bool CPersonSheetData::IsPageAvailable(int code) {
+    return code == PERSON_PAGE_NAMES || code == PERSON_PAGE_BIRTH;
+}
+
+std::vector<int> CPersonSheetData::PagesOf(const PersonEditorRequest& request) {
+    const std::vector<int> asked = request.pageList.empty() ? std::vector<int>{PERSON_EDITOR_ALL_PAGES}
+                                                            : ParsePageList(request.pageList);
+    std::vector<int> pages;
+    auto add = [&pages](int code) {
+        if (IsPageAvailable(code) && std::find(pages.begin(), pages.end(), code) == pages.end())
+            pages.push_back(code);
+    };
+    for (int code : asked) {
+        if (code == PERSON_EDITOR_ALL_PAGES)
+            for (int all = 0; all < kPageCount; ++all)
+                add(all);
+        else if (code >= 0 && code < kPageCount)
+            add(code);
+    }
+    return pages;
+}
+
+CPersonSheetData::CPersonSheetData(CFamilySession& session, CPerson& person,
+                                   const PersonEditorRequest& request)
+    : m_session(session), m_person(person), m_strCaption(request.caption), m_bNewPerson(request.newPerson) {
+    for (int code : PagesOf(request))
+        if (auto page = MakePage(code, *this))
+            m_pages.push_back(std::move(page));
+    // The start page counts only for a sheet of all pages, as the callers ask for it.
+    if (request.pageList.empty() && request.startPage != PERSON_EDITOR_ALL_PAGES)
+        m_nStartPage = std::max(0, IndexOfCode(request.startPage));
+}
+
+CPersonSheetData::~CPersonSheetData() {
+    Close();
+}
+
+CFamily* CPersonSheetData::GetFamily() const {
+    return m_session.GetFamily();
+}
+
+int CPersonSheetData::GetPageCode(int index) const {
+    return m_pages[static_cast<std::size_t>(index)]->GetCode();
+}
+
+int CPersonSheetData::IndexOfCode(int code) const {
+    for (std::size_t i = 0; i < m_pages.size(); ++i)
+        if (m_pages[i]->GetCode() == code)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void CPersonSheetData::Open() {
+    if (m_edit)
+        return;
+    m_edit.emplace(m_session, m_person);
+    if (CFamily* family = GetFamily())
+        if (CMedia* picture = family->m_Multimedia.GetPersonActualMedia(m_person.m_nID, MEDIA_KIND_PICTURE))
+            m_strPicturePath = picture->GetLink();
+    if (CPersonNames* name = m_person.GetActualName())
+        m_strPersonName = name->GetGivenNames() + L" " + name->GetSurname();
+    m_strPersonCaption = m_person.GetCaption();
+    TakeSnapshot();
+}
+
+void CPersonSheetData::Close() {
+    if (!m_edit)
+        return;
+    RestoreSnapshot();
+    m_edit.reset();
+    m_snapshot = Snapshot();
+}
+
+bool CPersonSheetData::Apply() {
+    const bool remembered = m_bChangedData;
+    m_bChangedData = false;
+    for (std::size_t i = 0; i < m_pages.size(); ++i) {
+        CPersonPageData& page = *m_pages[i];
+        if (!page.IsCreated())
+            continue;
+        const bool applied = page.OnApply();
+        m_bSwitchingPage = false;
+        if (applied)
+            continue;
+        const int index = static_cast<int>(i);
+        if (m_pHost) {
+            if (m_pHost->GetActivePage() != index) {
+                // The page in front is left without its own leave work.
+                m_bSwitchingPage = true;
+                m_pHost->ActivatePage(index);
+                m_bSwitchingPage = false;
+            }
+            m_pHost->FocusControl(index, page.GetBadControl());
+        }
+        m_bChangedData = remembered;
+        return false;
+    }
+    if (remembered || m_bChangedData) {
+        if (m_edit)
+            m_edit->Apply();
+        m_session.SetModifiedFlag(true);
+        m_bChangedData = true;
+        ++m_nApplies;
+        TakeSnapshot();
+    }
+    return true;
+}
+
+bool CPersonSheetData::OK() {
+    if (!Apply())
+        return false;
+    if (m_bChangedData)
+        m_session.SetModifiedFlag(true);
+    return true;
+}
+
+bool CPersonSheetData::Cancel() {
+    const bool remembered = m_bChangedData;
+    m_bChangedData = false;
+    bool asked = false;
+    for (std::size_t i = 0; i < m_pages.size(); ++i) {
+        CPersonPageData& page = *m_pages[i];
+        if (!page.IsCreated())
+            continue;
+        page.OnCancel();
+        if (asked || !m_bChangedData)
+            continue;
+        asked = true;
+        const int answer = ShowMessageBoxById(MB_YESNO | MB_ICONQUESTION, kTextSaveQuestion);
+        if (answer == IDYES) {
+            m_bChangedData = remembered;
+            if (!Apply()) {
+                if (m_pHost)
+                    m_pHost->FocusControl(static_cast<int>(i), page.GetBadControl());
+                return false;
+            }
+        } else if (answer != IDNO) {
+            m_bChangedData = remembered;
+            return false;
+        }
+    }
+    m_bChangedData = false;
+    return true;
+}
+
+bool CPersonSheetData::IsAnyPageModified() const {
+    return std::any_of(m_pages.begin(), m_pages.end(),
+                       [](const auto& page) { return page->IsCreated() && page->IsModified(); });
+}
+
+void CPersonSheetData::RememberDate(CDate* date) {
+    if (!date || !m_edit)
+        return;
+    for (const auto& kept : m_snapshot.dates)
+        if (kept.first == date)
+            return;
+    auto copy = std::make_unique<CDate>();
+    copy->CopyFrom(date);
+    copy->m_nState = date->m_nState;
+    m_snapshot.dates.emplace_back(date, std::move(copy));
+}
+
+void CPersonSheetData::TakeSnapshot() {
+    m_snapshot = Snapshot();
+    m_snapshot.gender = m_person.m_nGender;
+    m_snapshot.living = m_person.m_bLiving;
+    m_snapshot.state = m_person.m_nState;
+    for (IFamilyObject* record : *m_person.m_Names.GetArray()) {
+        auto copy = std::make_unique<CPersonNames>();
+        copy->CopyFrom(record);
+        copy->m_nState = record->m_nState;
+        m_snapshot.names.push_back(std::move(copy));
+    }
+}
+
+void CPersonSheetData::RestoreSnapshot() {
+    // The person's own names, gender and living flag are edited in place, and time texts go
+    // into the family's date records: what no Apply merged is put back.
+    std::vector<IFamilyObject*> made;
+    for (IFamilyObject* record : *m_person.m_Names.GetArray()) {
+        auto kept = std::find_if(m_snapshot.names.begin(), m_snapshot.names.end(),
+                                 [record](const auto& copy) { return copy->m_nID == record->m_nID; });
+        if (kept == m_snapshot.names.end()) {
+            made.push_back(record);
+            continue;
+        }
+        record->CopyFrom(kept->get());
+        record->m_nState = (*kept)->m_nState;
+    }
+    // Names the sheet made leave the person (the collection deletes them).
+    for (IFamilyObject* record : made)
+        m_person.m_Names.Remove(record);
+    if (m_person.m_nGender != m_snapshot.gender) {
+        if (CFamily* family = GetFamily())
+            family->SetPersonGender(&m_person, m_snapshot.gender);
+        else
+            m_person.m_nGender = m_snapshot.gender;
+    }
+    m_person.m_bLiving = m_snapshot.living;
+    m_person.m_nState = m_snapshot.state;
+    for (auto& [date, copy] : m_snapshot.dates) {
+        date->CopyFrom(copy.get());
+        date->m_nState = copy->m_nState;
+    }
+}

@@ -1,0 +1,120 @@
+#pragma once
+// The person editor's sheet without its window: the pages asked for, the edit of the person
+// (its working collections live from Open to Close), Apply over the pages in order stopping at
+// the first that refuses, OK, and Cancel with its question.
+
+#include "app/session/CPersonEdit.h"
+#include "app/session/IPersonEditor.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class CDate;
+class CFamily;
+class CFamilySession;
+class CPerson;
+class CPersonNames;
+class CPersonPageData;
+
+// What the sheet's window does for the controller.
+class IPersonSheetHost {
+public:
+    virtual ~IPersonSheetHost() = default;
+    // The index of the page in front.
+    virtual int GetActivePage() const = 0;
+    // Brings the page to the front (its window is made when it has none yet).
+    virtual void ActivatePage(int index) = 0;
+    // Gives the page's control the focus.
+    virtual void FocusControl(int index, int control) = 0;
+};
+
+class CPersonSheetData {
+public:
+    CPersonSheetData(CFamilySession& session, CPerson& person, const PersonEditorRequest& request);
+    ~CPersonSheetData();
+    CPersonSheetData(const CPersonSheetData&) = delete;
+    CPersonSheetData& operator=(const CPersonSheetData&) = delete;
+
+    // The codes of a page list: pieces separated by ";", each its leading number (none: 0);
+    // codes from 8 on are dropped except the last piece, so that "99" asks for all pages.
+    static std::vector<int> ParsePageList(const std::wstring& list);
+    // The pages the sheet shows, in order: each code 0 to 7 that has a page, all pages for 99.
+    static std::vector<int> PagesOf(const PersonEditorRequest& request);
+    // Whether the page of that code exists in this program.
+    static bool IsPageAvailable(int code);
+
+    void SetHost(IPersonSheetHost* host) { m_pHost = host; }
+    // Begins the edit: the person gets its working collections and the texts of the header.
+    void Open();
+    // Ends the edit; the working collections are dropped. Cancelled changes that went into the
+    // family's own records are put back (Cancel never leaves a write the user did not confirm).
+    void Close();
+
+    int GetPageCount() const { return static_cast<int>(m_pages.size()); }
+    CPersonPageData& GetPage(int index) const { return *m_pages[index]; }
+    int GetPageCode(int index) const;
+    int IndexOfCode(int code) const;
+    // The page to show first.
+    int GetStartPage() const { return m_nStartPage; }
+
+    // Applies every page that has a window, in order. The first that refuses stops it (the pages
+    // after it are not applied) and is brought to the front with the focus on its control.
+    // When something changed the person's collections are merged into the family and the
+    // document is marked modified.
+    bool Apply();
+    // OK: Apply, then the sheet may close.
+    bool OK();
+    // Cancel: a page holding changes asks whether to save them. True when the sheet may close.
+    bool Cancel();
+    // The Apply button is enabled while a page holds modified fields.
+    bool IsAnyPageModified() const;
+
+    CFamilySession& GetSession() const { return m_session; }
+    CPerson& GetPerson() const { return m_person; }
+    CFamily* GetFamily() const;
+    bool IsNewPerson() const { return m_bNewPerson; }
+    bool IsChangedData() const { return m_bChangedData; }
+    void SetChangedData(bool changed) { m_bChangedData = changed; }
+    bool IsSwitchingPage() const { return m_bSwitchingPage; }
+    const std::wstring& GetCaption() const { return m_strCaption; }
+    const std::wstring& GetPersonName() const { return m_strPersonName; }
+    const std::wstring& GetPicturePath() const { return m_strPicturePath; }
+    void SetPicturePath(const std::wstring& path) { m_strPicturePath = path; }
+    const std::wstring& GetPersonCaption() const { return m_strPersonCaption; }
+    // How many merges into the family happened (for the tests and the caller's refresh).
+    int GetApplyCount() const { return m_nApplies; }
+
+    // A family date record that a page is about to change in place (a time text): its values
+    // are kept so that a Cancel puts them back unless an Apply merged the change.
+    void RememberDate(CDate* date);
+
+private:
+    void TakeSnapshot();
+    void RestoreSnapshot();
+
+    CFamilySession& m_session;
+    CPerson& m_person;
+    IPersonSheetHost* m_pHost = nullptr;
+    std::vector<std::unique_ptr<CPersonPageData>> m_pages;
+    std::optional<CPersonEdit> m_edit;
+    std::wstring m_strCaption;
+    std::wstring m_strPersonName;
+    std::wstring m_strPicturePath;
+    std::wstring m_strPersonCaption;
+    int m_nStartPage = 0;
+    bool m_bNewPerson = false;
+    bool m_bChangedData = false;
+    bool m_bSwitchingPage = false;
+    int m_nApplies = 0;
+
+    // What the person held when the edit began or was last applied.
+    struct Snapshot {
+        int gender = 0;
+        int living = 1;
+        int state = 0;
+        std::vector<std::unique_ptr<CPersonNames>> names;
+        std::vector<std::pair<CDate*, std::unique_ptr<CDate>>> dates;
+    } m_snapshot;
+};

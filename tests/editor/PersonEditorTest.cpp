@@ -1,0 +1,250 @@
+// The person editor's window on a person of royal92.ged: the pages asked for, the page in front,
+// Apply, OK and Cancel as the buttons do them, and a date taken from the calendar.
+
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/listbook.h>
+#include <wx/listctrl.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "app/session/CFamilySession.h"
+#include "editor/CPageBirth.h"
+#include "editor/CPagePersonData.h"
+#include "editor/CPersonData.h"
+#include "model/dates/CDate.h"
+#include "model/dates/ICalendarDialog.h"
+#include "model/events/CEventF.h"
+#include "model/events/CEventType.h"
+#include "model/family/CFamily.h"
+#include "model/persons/CPerson.h"
+#include "model/persons/CPersonNames.h"
+#include "platform/ui/CMaskedEdit.h"
+#include "tests/platform/ui/ScreenshotSupport.h"
+#include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/RecordingUserInterface.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/ShippedTexts.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path RoyalFile() {
+    const char* folder = std::getenv("VELMORA_CORPUS_DIR");
+    return (folder ? fs::path(folder) : fs::path(VELMORA_CORPUS_DIR)) / "gedcom" / "royal92.ged";
+}
+
+// A calendar that answers with a fixed date.
+class FixedCalendar : public ICalendarDialogFactory {
+public:
+    std::wstring date = L"12.03.1900";
+    int shown = 0;
+    std::unique_ptr<ICalendarDialog> CreateCalendarDialog() override {
+        struct Dialog : ICalendarDialog {
+            FixedCalendar* owner;
+            explicit Dialog(FixedCalendar* calendar) : owner(calendar) {}
+            void SetFormatMode(int) override {}
+            void LoadDates(CDate*, CDate*) override {}
+            bool ShowModal() override {
+                ++owner->shown;
+                return true;
+            }
+            void StoreDates(CDate* first, CDate* second) override {
+                first->ParseDateText(owner->date);
+                if (second)
+                    second->ClearValue();
+            }
+        };
+        return std::make_unique<Dialog>(this);
+    }
+};
+
+// One import of the sample for the whole program.
+class PersonEditorWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!fs::exists(RoyalFile()))
+            return;
+        s_folder = new ScratchFolder;
+        s_session = new CFamilySession((*s_folder / "settings").wstring());
+        EXPECT_TRUE(s_session->OpenSystemDatabase());
+        EXPECT_NE(s_session->ImportGEDCOMPath(RoyalFile().wstring()), nullptr);
+    }
+    static void TearDownTestSuite() {
+        delete s_session;
+        s_session = nullptr;
+        delete s_folder;
+        s_folder = nullptr;
+    }
+    void SetUp() override {
+        if (!s_session)
+            GTEST_SKIP() << "no GEDCOM corpus at " << RoyalFile();
+        s_session->SetModifiedFlag(false);
+    }
+    // A person of the sample with a given name and a birth date.
+    CPerson* Victoria() {
+        for (IFamilyObject* record : *s_session->GetPersons()) {
+            auto* person = static_cast<CPerson*>(record);
+            CPersonNames* name = person->GetActualName();
+            if (name && name->GetGivenNames().find(L"Victoria") == 0 && name->GetSurname() == L"Hanover")
+                return person;
+        }
+        return nullptr;
+    }
+    CFamilySession& Session() { return *s_session; }
+
+    ShippedTexts texts;
+    RecordingUserInterface ui;
+    FixedCalendar calendar;
+    TScopedRegistration<ICalendarDialogFactory> lentCalendar{&calendar};
+
+    static ScratchFolder* s_folder;
+    static CFamilySession* s_session;
+};
+
+ScratchFolder* PersonEditorWindowTest::s_folder = nullptr;
+CFamilySession* PersonEditorWindowTest::s_session = nullptr;
+
+bool ApplyEnabled(CPersonData& sheet) {
+    wxWindow* apply = sheet.FindWindow(wxID_APPLY);
+    sheet.UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    return apply && apply->IsEnabled();
+}
+
+TEST_F(PersonEditorWindowTest, OpensOnTheRequestedPageWithItsCaptions) {
+    CPerson* victoria = Victoria();
+    ASSERT_NE(victoria, nullptr);
+    PersonEditorRequest request;
+    request.caption = L"Personal data";
+    request.startPage = PERSON_PAGE_BIRTH;
+    CPersonData sheet(nullptr, Session(), *victoria, request);
+    auto* book = static_cast<wxListbook*>(sheet.GetBookCtrl());
+    ASSERT_EQ(book->GetPageCount(), 2u);
+    EXPECT_EQ(book->GetSelection(), 1);
+    EXPECT_EQ(book->GetPageText(0), "General");
+    EXPECT_EQ(book->GetPageText(1), "Birth, baptism, identity");
+    EXPECT_EQ(static_cast<CPageBirth*>(sheet.GetPage(1))->GetBirth().date->GetValue(), "24.05.1819");
+    EXPECT_EQ(static_cast<wxButton*>(sheet.FindWindow(wxID_CANCEL))->GetLabel(), "Cancel");
+    auto* birth = static_cast<CPageBirth*>(sheet.GetPage(1));
+    EXPECT_FALSE(birth->GetBirth().date->GetValue().empty()) << "the birth page shows the birth";
+    EXPECT_FALSE(ApplyEnabled(sheet)) << "nothing to apply yet";
+    // The names page is made only when it is shown.
+    EXPECT_FALSE(sheet.GetData().GetPage(0).IsCreated());
+    // Choosing it in the list makes and shows it.
+    book->SetSelection(0);
+    EXPECT_TRUE(sheet.GetData().GetPage(0).IsCreated());
+    EXPECT_EQ(static_cast<CPagePersonData*>(sheet.GetPage(0))->GetSurname()->GetValue(), "Hanover");
+    sheet.PressCancel();
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_FALSE(Session().IsModified());
+}
+
+TEST_F(PersonEditorWindowTest, ApplyIsEnabledByAnEditAndWritesIntoTheFamily) {
+    CPerson* victoria = Victoria();
+    ASSERT_NE(victoria, nullptr);
+    CPersonData sheet(nullptr, Session(), *victoria, PersonEditorRequest());
+    auto* names = static_cast<CPagePersonData*>(sheet.GetPage(0));
+    EXPECT_EQ(names->GetSurname()->GetValue(), "Hanover");
+    EXPECT_GE(names->GetList()->GetItemCount(), 1);
+    names->GetGivenNames()->SetValue("Alexandrina Victoria");
+    EXPECT_TRUE(ApplyEnabled(sheet));
+    sheet.PressApply();
+    EXPECT_FALSE(ApplyEnabled(sheet));
+    EXPECT_TRUE(Session().IsModified());
+    EXPECT_EQ(victoria->GetActualName()->GetGivenNames(), L"Alexandrina Victoria");
+    // OK ends the sheet; the family keeps the name.
+    EXPECT_EQ(ShowModalAndDo(sheet, [&] { sheet.PressOK(); }), wxID_OK);
+    CPersonNames* merged = Session().GetFamily()->m_Names.GetByID(victoria->GetActualName()->m_nID, true);
+    ASSERT_NE(merged, nullptr);
+    EXPECT_EQ(merged->GetGivenNames(), L"Alexandrina Victoria");
+    victoria->GetActualName()->SetGivenNames(L"Victoria");
+}
+
+TEST_F(PersonEditorWindowTest, APageWhoseFieldsRefuseStaysInFront) {
+    CPerson* victoria = Victoria();
+    ASSERT_NE(victoria, nullptr);
+    CPersonData sheet(nullptr, Session(), *victoria, PersonEditorRequest());
+    auto* names = static_cast<CPagePersonData*>(sheet.GetPage(0));
+    names->GetBirth().time->SetMaskedValue("25:70");
+    wxCommandEvent typed(wxEVT_TEXT, names->GetBirth().time->GetId());
+    typed.SetEventObject(names->GetBirth().time);
+    names->GetBirth().time->ProcessWindowEvent(typed);
+    sheet.GetBookCtrl()->SetSelection(1);
+    EXPECT_EQ(sheet.GetBookCtrl()->GetSelection(), 0);
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back().text, L"Time is not correct");
+    ui.Answer(IDNO);
+    sheet.PressCancel();
+    EXPECT_FALSE(Session().IsModified());
+}
+
+TEST_F(PersonEditorWindowTest, CancelAsksAndNoLeavesThePersonAsItWas) {
+    CPerson* victoria = Victoria();
+    ASSERT_NE(victoria, nullptr);
+    const int gender = victoria->m_nGender;
+    CPersonData sheet(nullptr, Session(), *victoria, PersonEditorRequest());
+    auto* names = static_cast<CPagePersonData*>(sheet.GetPage(0));
+    names->GetGender(2)->SetValue(true);
+    wxCommandEvent click(wxEVT_RADIOBUTTON, names->GetGender(2)->GetId());
+    click.SetEventObject(names->GetGender(2));
+    names->GetGender(2)->ProcessWindowEvent(click);
+    ui.Answer(IDNO);
+    EXPECT_EQ(ShowModalAndDo(sheet, [&] { sheet.PressCancel(); }), wxID_CANCEL);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(victoria->m_nGender, gender);
+    EXPECT_FALSE(Session().IsModified());
+}
+
+TEST_F(PersonEditorWindowTest, TheCalendarButtonFillsTheDate) {
+    CPerson* dora = Session().GetFamily()->CreatePerson(L"Dora", L"Stein", GENDER_FEMALE);
+    PersonEditorRequest request;
+    request.pageList = L"1";
+    CPersonData sheet(nullptr, Session(), *dora, request);
+    auto* birth = static_cast<CPageBirth*>(sheet.GetPage(0));
+    EXPECT_FALSE(birth->GetBirth().buttons[1]->IsEnabled()) << "no event, no attachments";
+    birth->OnBirthCalendar();
+    EXPECT_EQ(calendar.shown, 1);
+    EXPECT_EQ(birth->GetBirth().date->GetValue(), "12.03.1900");
+    EXPECT_TRUE(birth->GetBirth().buttons[1]->IsEnabled());
+    // An identity entry typed into the fields and added.
+    auto* value = static_cast<wxComboBox*>(birth->FindWindow(CBirthPageData::CTRL_IDENTITY_VALUE));
+    ASSERT_NE(value, nullptr);
+    value->SetValue("German");
+    birth->OnIdentityAdd();
+    EXPECT_EQ(birth->GetIdentityList()->GetItemCount(), 1);
+    EXPECT_EQ(birth->GetIdentityList()->GetItemText(0, 2), "German");
+    birth->GetBirth().time->SetMaskedValue("10:30");
+    wxCommandEvent typed(wxEVT_TEXT, birth->GetBirth().time->GetId());
+    typed.SetEventObject(birth->GetBirth().time);
+    birth->GetBirth().time->ProcessWindowEvent(typed);
+    EXPECT_EQ(ShowModalAndDo(sheet, [&] { sheet.PressOK(); }), wxID_OK);
+    CEventF* event = Session().GetFamily()->GetPersonEvent(EVENT_TYPE_BIRTH, dora->m_nID);
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->GetDateText(), L"12.03.1900");
+    EXPECT_EQ(Session().GetFamily()->GetDateByID(event->date1_id)->GetTimeText(), L"10:30");
+}
+
+// Pictures for the documentation; run by docs/screenshots/make-screenshots.sh.
+class DISABLED_Screenshots : public PersonEditorWindowTest {};
+
+TEST_F(DISABLED_Screenshots, PersonEditorPages) {
+    CPerson* victoria = Victoria();
+    ASSERT_NE(victoria, nullptr);
+    PersonEditorRequest request;
+    request.caption = L"Personal data for Victoria Hanover";
+    CPersonData sheet(nullptr, Session(), *victoria, request);
+    sheet.Move(40, 40);
+    sheet.Show();
+    EXPECT_TRUE(SaveWindowPicture(&sheet, "person-editor-names"));
+    sheet.GetBookCtrl()->SetSelection(1);
+    EXPECT_TRUE(SaveWindowPicture(&sheet, "person-editor-birth"));
+    sheet.Hide();
+}
+
+} // namespace
