@@ -201,8 +201,9 @@ TEST_F(ChartTest, GeneratedFamiliesLayOutSoundlyUnderEveryOption) {
                         EXPECT_EQ(problem, "")
                             << "type " << type << " dense " << dense << " vertical " << vertical << " mirror "
                             << mirror << " one page " << compression;
-                        if (compression)
+                        if (compression) {
                             EXPECT_EQ(view->m_nPages, 1);
+                        }
                     }
 }
 
