@@ -142,8 +142,8 @@ void CDiagramTriboraView::SetBoxLifeText(CPerson* person, CPersonObjectDiagram* 
         return t;
     };
     std::wstring out;
-    const CEventF* birth = f.GetPersonEvent(2, person->m_nID);
-    const CEventF* death = f.GetPersonEvent(13, person->m_nID);
+    const CEventF* birth = PersonEvent(2, person->m_nID);
+    const CEventF* death = PersonEvent(13, person->m_nID);
     const std::wstring bd = dateOf(birth), dd = dateOf(death);
     if (!bd.empty() || !dd.empty()) {
         auto line = [](const std::wstring& date, const CEventF* e) {
@@ -157,7 +157,7 @@ void CDiagramTriboraView::SetBoxLifeText(CPerson* person, CPersonObjectDiagram* 
             out += Tag(1, L"\u2020" + EscapeMarkup(d)) + L"\n";
     }
     if (const CPersonObjectDiagram* partner = PartnerOf(box); partner && partner->m_pPerson) {
-        const CEventF* e = f.GetPartnershipEvent(29, person->m_nID, partner->m_pPerson->m_nID);
+        const CEventF* e = PartnershipEvent(29, person->m_nID, partner->m_pPerson->m_nID);
         if (e && (!e->GetDateText().empty() || !e->GetPlaceText().empty())) {
             std::wstring phrase = e->GetDateText();
             if (!phrase.empty() && HasTime(f.GetDateByID(e->date1_id)))

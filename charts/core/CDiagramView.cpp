@@ -7,6 +7,7 @@
 #include "charts/core/CDiagramOptionsController.h"
 #include "charts/core/ChartOptions.h"
 #include "charts/core/IChartServices.h"
+#include "model/checks/CFamilyLookup.h"
 #include "model/dates/DateTexts.h"
 #include "model/family/CFamily.h"
 #include "model/persons/CPerson.h"
@@ -23,6 +24,8 @@ constexpr int kBirthEvent = 2;
 constexpr int kDeathEvent = 13;
 constexpr int kMarriageEvent = 29;
 constexpr gfx::Colour kHeaderRule{192, 192, 192};
+// Event look-ups of a chart before the family's events are indexed.
+constexpr int kScansBeforeIndex = 64;
 
 gfx::Colour Ref(int colorRef) {
     return gfx::Colour::FromColorRef(static_cast<std::uint32_t>(colorRef) & 0xFFFFFFu);
@@ -114,6 +117,8 @@ void CDiagramView::GetStyleColors(int style, int* text, int* back) const {
 }
 
 void CDiagramView::RemoveAllBoxes() {
+    m_pLookup.reset();
+    m_nEventQueries = 0;
     m_arrBoxes.clear();
     m_arrConnectors.clear();
     m_firstBoxOf.clear();
@@ -246,6 +251,94 @@ void CDiagramView::CreateFonts(CReportDevice&) {
 
 // --- Box texts ------------------------------------------------------------------------------------
 
+const CFamilyLookup* CDiagramView::Lookup(bool force) {
+    if (!m_pLookup && m_pFamily && (force || ++m_nEventQueries > kScansBeforeIndex)) {
+        CFamily& f = *m_pFamily;
+        m_pLookup = std::make_unique<CFamilyLookup>(
+            FamilyRecords{&f, &f.m_Events, &f.m_Dates, &f.m_Addresses, &f.m_Witnesses});
+    }
+    return m_pLookup.get();
+}
+
+int CDiagramView::DescendantDepth(CPerson* person, std::unordered_map<const CPerson*, int>& memo) {
+    if (const auto it = memo.find(person); it != memo.end())
+        return it->second;
+    memo[person] = 0; // cyclic data ends the line here
+    int depth = 0;
+    for (unsigned id : PartnersByDate(person)) {
+        CPerson* partner = m_pFamily->GetPersonByID(static_cast<int>(id));
+        std::vector<CPerson*> children = partner ? ChildrenOfCouple(person, partner) : std::vector<CPerson*>{};
+        const std::vector<CPerson*> single = SingleParentChildren(person, children);
+        children.insert(children.end(), single.begin(), single.end());
+        for (CPerson* child : children)
+            depth = std::max(depth, 1 + DescendantDepth(child, memo));
+    }
+    if (PartnersByDate(person).empty())
+        for (CPerson* child : SingleParentChildren(person, {}))
+            depth = std::max(depth, 1 + DescendantDepth(child, memo));
+    return memo[person] = depth;
+}
+
+int CDiagramView::AvailableGenerations(int type) {
+    if (!m_pFamily || !m_pRootPerson)
+        return 0;
+    CFamily& family = *m_pFamily;
+    // The ancestors are few; the descendants may be the whole family, so their count goes through
+    // the index of the family's events (the family's own count sorts every partner list by
+    // scanning all events).
+    if (type == CHART_ANCESTORS)
+        return family.CalculateNumberGenerations(m_pRootPerson, 1, 1, 1, 0, nullptr);
+    Lookup(true);
+    family.m_mapVisited.clear();
+    const int ancestors = type == CHART_DESCENDANTS ? 0 : family.GetAncestorDepth(m_pRootPerson, nullptr);
+    family.m_mapVisited.clear();
+    std::unordered_map<const CPerson*, int> memo;
+    int descendants = DescendantDepth(m_pRootPerson, memo);
+    if (type == CHART_DESCENDANTS)
+        if (CPerson* partner = family.GetPersonByID(family.m_Relationships.GetActualPartner(m_pRootPerson->m_nID)))
+            descendants = std::max(descendants, DescendantDepth(partner, memo));
+    return 2 * std::max(ancestors, descendants) + 1;
+}
+
+const CEventF* CDiagramView::PersonEvent(int eventType, int personID) {
+    if (!m_pFamily)
+        return nullptr;
+    return Lookup() ? m_pLookup->FindPersonEvent(eventType, personID) : m_pFamily->GetPersonEvent(eventType, personID);
+}
+
+std::vector<unsigned> CDiagramView::PartnersByDate(CPerson* person) {
+    std::vector<unsigned> out;
+    if (!m_pFamily || !person)
+        return out;
+    if (Lookup())
+        return m_pLookup->PartnersByDate(person, false);
+    m_pFamily->GetPartnersByDate(person, out, 0);
+    return out;
+}
+
+std::vector<CPerson*> CDiagramView::ChildrenOfCouple(CPerson* person, CPerson* partner) {
+    std::vector<CPerson*> out;
+    if (!m_pFamily || !person || !partner)
+        return out;
+    if (Lookup()) {
+        out = m_pLookup->ChildrenOfCouple(person, partner);
+        std::erase_if(out, [](const CPerson* c) { return !c || c->m_bUnknownPerson; });
+        return out;
+    }
+    m_pFamily->GetChildrenOfCouple(person, partner, out);
+    return out;
+}
+
+const CEventF* CDiagramView::PartnershipEvent(int eventType, int personID, int otherID) {
+    if (!m_pFamily)
+        return nullptr;
+    if (!Lookup())
+        return m_pFamily->GetPartnershipEvent(eventType, personID, otherID);
+    const CRelationship* partnership =
+        m_pLookup->PartnershipOf(m_pFamily->GetPersonByID(personID), m_pFamily->GetPersonByID(otherID));
+    return partnership ? m_pLookup->FindEvent(eventType, 2, partnership->m_nID) : nullptr;
+}
+
 void CDiagramView::SetBoxPicture(CPerson* person, CPersonObjectDiagram* box) {
     box->m_strPhoto.clear();
     if (m_bPictures != 1 || !m_pFamily) {
@@ -352,8 +445,8 @@ void CDiagramView::SetBoxLifeText(CPerson* person, CPersonObjectDiagram* box) {
         return EscapeMarkup(t);
     };
     auto placeText = [](const CEventF* e) { return e ? EscapeMarkup(e->GetPlaceText()) : std::wstring(); };
-    const CEventF* birth = m_pFamily->GetPersonEvent(kBirthEvent, person->m_nID);
-    const CEventF* death = m_pFamily->GetPersonEvent(kDeathEvent, person->m_nID);
+    const CEventF* birth = PersonEvent(kBirthEvent, person->m_nID);
+    const CEventF* death = PersonEvent(kDeathEvent, person->m_nID);
     const std::wstring t = dateText(birth), o = placeText(birth), m = dateText(death), l = placeText(death);
     if (m_nDisplay == 1) {
         std::wstring out;
@@ -370,7 +463,7 @@ void CDiagramView::SetBoxLifeText(CPerson* person, CPersonObjectDiagram* box) {
         const std::wstring married = EscapeMarkup(LoadLocalizedString(1651));
         for (CRelationship* partnership : partnerships) {
             const int other = partnership->GetOtherPerson(person->m_nID);
-            const CEventF* e = m_pFamily->GetPartnershipEvent(kMarriageEvent, person->m_nID, other);
+            const CEventF* e = PartnershipEvent(kMarriageEvent, person->m_nID, other);
             const std::wstring g = dateText(e), place = placeText(e);
             if (g.empty() && place.empty())
                 continue;

@@ -18,6 +18,8 @@
 #include "reports/core/CReportViewBase.h"
 
 class CDiagramOptions;
+class CEventF;
+class CFamilyLookup;
 
 class CDiagramView : public CReportViewBase {
 public:
@@ -132,6 +134,23 @@ protected:
     int Ga() const { return m_bVertical ? m_nGapX : m_nGapY; }
     int Wg() const { return m_bVertical ? m_nBoxHeight : m_nBoxWidth; }
     int Gg() const { return m_bVertical ? m_nGapY : m_nGapX; }
+    // The person's first live event of the type, and the couple's: scanned in the family for the
+    // first boxes, through an index of the family's events once a chart has many boxes, so that a
+    // small chart stays independent of the family's size and a large one linear.
+    const CEventF* PersonEvent(int eventType, int personID);
+    const CEventF* PartnershipEvent(int eventType, int personID, int otherID);
+    // The person's partners ordered by the dates of the marriages, and a couple's children, with
+    // the same index.
+    std::vector<unsigned> PartnersByDate(CPerson* person);
+    std::vector<CPerson*> ChildrenOfCouple(CPerson* person, CPerson* partner);
+    // The index of the family's events once enough look-ups were made (at once with force); null
+    // before.
+    const CFamilyLookup* Lookup(bool force = false);
+    // The generations the family offers around the start person for the chart type: 2 x the
+    // longest line of ancestors or descendants + 1.
+    int AvailableGenerations(int type);
+    // The longest line of descendants below the person, through every partner.
+    int DescendantDepth(CPerson* person, std::unordered_map<const CPerson*, int>& memo);
     // The children of the person that no partnership of theirs reaches (recorded to one parent).
     std::vector<CPerson*> SingleParentChildren(CPerson* person, const std::vector<CPerson*>& reached);
     // The children fans of the box and of its partners, in the order they were made.
@@ -142,6 +161,8 @@ protected:
     gfx::Rect PlacedExtent() const;
 
     bool m_bWalkingAncestors = false;
+    int m_nEventQueries = 0;
+    std::unique_ptr<CFamilyLookup> m_pLookup;
     std::unordered_map<const CPerson*, CPersonObjectDiagram*> m_firstBoxOf;
     std::unordered_map<const CPersonConnections*, CPersonConnectionsDiagram*> m_childConnectorOf;
     std::map<std::pair<int, int>, int> m_laneCounts;

@@ -112,17 +112,7 @@ void CDiagramView::BuildBoxes() {
     if (!m_pRootPerson || !m_pFamily)
         return;
     CFamily& family = *m_pFamily;
-    switch (m_nReportType) {
-    case CHART_ANCESTORS:
-        m_nGenerationsAvailable = family.CalculateNumberGenerations(m_pRootPerson, 1, 1, 1, 0, nullptr);
-        break;
-    case CHART_DESCENDANTS:
-        m_nGenerationsAvailable = family.CalculateNumberGenerations(m_pRootPerson, 0, 0, 0, 1, nullptr);
-        break;
-    default:
-        m_nGenerationsAvailable = family.CalculateNumberGenerations(m_pRootPerson, 1, 0, 0, 0, nullptr);
-        break;
-    }
+    m_nGenerationsAvailable = AvailableGenerations(m_nReportType);
     int n;
     if (m_nReportType == CHART_ANCESTORS && m_bThreeGenerations)
         n = 7;
@@ -165,15 +155,13 @@ void CDiagramView::BuildBoxes() {
         root = CreateBox(m_pRootPerson, m_pRootPerson->m_nGender, 0, true);
     }
 
-    CFamily::IDArray partners;
-    family.GetPartnersByDate(m_pRootPerson, partners, 0);
+    const std::vector<unsigned> partners = PartnersByDate(m_pRootPerson);
     std::vector<CPerson*> reached;
     for (unsigned id : partners) {
         CPerson* p = family.GetPersonByID(static_cast<int>(id));
         CPersonObjectDiagram* pb = AddPartnerBox(root, p, 0);
         if (d > 0) {
-            CFamily::PersonArray children;
-            family.GetChildrenOfCouple(m_pRootPerson, p, children);
+            const std::vector<CPerson*> children = ChildrenOfCouple(m_pRootPerson, p);
             reached.insert(reached.end(), children.begin(), children.end());
             CPersonObjectDiagram* owner = (m_bNoPartners == 0 && !pb->m_bUnknown) ? pb : root;
             WalkDescendants(owner, children, 0);
@@ -306,8 +294,7 @@ void CDiagramView::WalkDescendants(CPersonObjectDiagram* owner, const std::vecto
     for (CPerson* c : children) {
         CPersonObjectDiagram* cb = CreateBox(c, c->m_nGender, -(depth + 1), true);
         f->m_arrTargets.push_back(cb);
-        CFamily::IDArray partners;
-        m_pFamily->GetPartnersByDate(c, partners, 0);
+        const std::vector<unsigned> partners = PartnersByDate(c);
         std::vector<CPerson*> reached;
         cb->m_arrChildren.clear();
         for (unsigned id : partners) {
@@ -321,8 +308,7 @@ void CDiagramView::WalkDescendants(CPersonObjectDiagram* owner, const std::vecto
             else
                 pb->m_arrPartners.push_back(cb);
             if (depth < d - 1) {
-                CFamily::PersonArray grandchildren;
-                m_pFamily->GetChildrenOfCouple(c, p, grandchildren);
+                const std::vector<CPerson*> grandchildren = ChildrenOfCouple(c, p);
                 reached.insert(reached.end(), grandchildren.begin(), grandchildren.end());
                 cb->m_arrChildren.assign(grandchildren.begin(), grandchildren.end());
                 CPersonObjectDiagram* next = (m_bNoPartners == 0 && !pb->m_bUnknown) ? pb : cb;
