@@ -63,8 +63,8 @@ public:
         std::unordered_map<const CPerson*, int> depth;
         for (IFamilyObject* object : *family.m_pPersonArray) {
             auto* person = static_cast<CPerson*>(object);
-            if (!person->m_bUnknownPerson && Descendants(family, person, descendants) >
-                                                 (m_pWidest ? descendants[m_pWidest] : -1))
+            if (!person->m_bUnknownPerson &&
+                Descendants(family, person, descendants) > (m_pWidest ? descendants[m_pWidest] : -1))
                 m_pWidest = person;
             if (!person->m_bUnknownPerson &&
                 AncestorDepth(family, person, depth) > (m_pDeepest ? depth[m_pDeepest] : -1))
@@ -89,7 +89,8 @@ public:
     int m_nAncestorDepth = 0;
 
 private:
-    static long long Descendants(CFamily& family, CPerson* person, std::unordered_map<const CPerson*, long long>& memo) {
+    static long long Descendants(CFamily& family, CPerson* person,
+                                 std::unordered_map<const CPerson*, long long>& memo) {
         if (const auto it = memo.find(person); it != memo.end())
             return it->second;
         memo[person] = 0; // a cycle counts nothing
@@ -101,7 +102,8 @@ private:
                 n += 1 + Descendants(family, child, memo);
         return memo[person] = n;
     }
-    static int AncestorDepth(CFamily& family, CPerson* person, std::unordered_map<const CPerson*, int>& memo) {
+    static int AncestorDepth(CFamily& family, CPerson* person,
+                             std::unordered_map<const CPerson*, int>& memo) {
         if (const auto it = memo.find(person); it != memo.end())
             return it->second;
         memo[person] = 0;

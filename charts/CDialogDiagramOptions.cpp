@@ -24,6 +24,12 @@ wxString L(int id) {
     return wxString(LoadLocalizedString(id));
 }
 
+// A row of a two-column grid: its label and its control.
+void AddRow(wxFlexGridSizer* grid, wxWindow* label, wxWindow* control) {
+    grid->Add(label, 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(control, 1, wxEXPAND);
+}
+
 wxChoice* NewList(wxWindow* parent, int id, std::initializer_list<int> entries) {
     auto* list = new wxChoice(parent, id);
     for (int entry : entries)
@@ -53,10 +59,7 @@ CDialogDiagramOptions::CDialogDiagramOptions(wxWindow* parent, CDiagramOptionsCo
 
     auto* grid = new wxFlexGridSizer(2, gap / 2, gap);
     grid->AddGrowableCol(1, 1);
-    auto row = [&](wxStaticText* label, wxWindow* control) {
-        grid->Add(label, 0, wxALIGN_CENTER_VERTICAL);
-        grid->Add(control, 1, wxEXPAND);
-    };
+    auto row = [&](wxWindow* label, wxWindow* control) { AddRow(grid, label, control); };
     m_pTitle = new wxTextCtrl(this, IDC_TITLE, wxString(), wxDefaultPosition, FromDIP(wxSize(360, -1)));
     row(new wxStaticText(this, wxID_ANY, L(IDS_TITLE)), m_pTitle);
     m_pDisplay = NewList(this, IDC_DISPLAY, {TextId::ChartDisplayShort});
@@ -72,10 +75,7 @@ CDialogDiagramOptions::CDialogDiagramOptions(wxWindow* parent, CDiagramOptionsCo
 
     auto* grid2 = new wxFlexGridSizer(2, gap / 2, gap);
     grid2->AddGrowableCol(1, 1);
-    auto row2 = [&](wxStaticText* label, wxWindow* control) {
-        grid2->Add(label, 0, wxALIGN_CENTER_VERTICAL);
-        grid2->Add(control, 1, wxEXPAND);
-    };
+    auto row2 = [&](wxWindow* label, wxWindow* control) { AddRow(grid2, label, control); };
     m_pPictures = NewList(this, IDC_PICTURES, {TextId::ChartNoPictures, TextId::ChartShowPictures});
     row2(new wxStaticText(this, wxID_ANY, L(TextId::ChartPictures)), m_pPictures);
     m_pArrangement = NewList(this, IDC_ARRANGEMENT, {TextId::ChartHorizontal, TextId::ChartVertical});

@@ -370,53 +370,5 @@ void CDiagramTriboraView::RecalcLayout(CReportDevice& dc, CPrintInfo* info, int,
     }
     m_nGraphicWidth = totalW;
     m_nGraphicHeight = totalH;
-    m_dScale = 1.0;
-    auto scaleBoxes = [&](double f, int dx, int dy) {
-        int mr = 0, mb = 0;
-        for (auto& box : m_arrBoxes) {
-            if (!box->m_pPerson)
-                continue;
-            gfx::Rect& r = box->m_rcBox;
-            r = gfx::Rect{static_cast<int>((r.left - m_nBoxesLeft) * f),
-                          static_cast<int>((r.top - m_nBoxesTop) * f),
-                          static_cast<int>((r.right - m_nBoxesLeft) * f),
-                          static_cast<int>((r.bottom - m_nBoxesTop) * f)};
-            mr = std::max(mr, r.right);
-            mb = std::max(mb, r.bottom);
-            r = r.Offset(dx, dy);
-        }
-        return gfx::Size{mr, mb};
-    };
-    if (!compression && m_nZoom < 100) {
-        const gfx::Size m = scaleBoxes(scale, m_nBoxesLeft, m_nBoxesTop);
-        totalW = std::max(totalW, m.cx + TenthMmToPixels(dpiX, m_nMarginX));
-        totalH = std::max(totalH, m.cy + TenthMmToPixels(dpiY, m_nMarginY));
-    }
-    if (totalH > bodyH || totalW > bodyW || m_nZoom < 100) {
-        if (compression) {
-            m_dScale = std::min(static_cast<double>(bodyW) / totalW, static_cast<double>(bodyH) / totalH);
-            // Fitted and centred in the body.
-            const int fx = m_rcBody.left + (bodyW - static_cast<int>(m_dScale * totalW)) / 2 + m_nMarginX;
-            const int fy = m_rcBody.top + (bodyH - static_cast<int>(m_dScale * totalH)) / 2 + m_nMarginY;
-            scaleBoxes(m_dScale, fx, fy);
-        } else {
-            m_nPagesAcross = totalW > bodyW ? (totalW + bodyW - 1) / bodyW : 1;
-            m_nPagesDown = totalH > bodyH ? (totalH + bodyH - 1) / bodyH : 1;
-            m_nPages = m_nPagesAcross * m_nPagesDown;
-            if (info)
-                info->SetMaxPage(static_cast<unsigned>(m_nPages));
-            for (auto& box : m_arrBoxes) {
-                if (!box->m_pPerson)
-                    continue;
-                const gfx::Rect& r = box->m_rcBox;
-                auto sheet = [&](int x, int y) {
-                    const int col = std::clamp((x - m_rcBody.left) / bodyW, 0, m_nPagesAcross - 1);
-                    const int row = std::clamp((y - m_rcBody.top) / bodyH, 0, m_nPagesDown - 1);
-                    return row * m_nPagesAcross + col + 1;
-                };
-                box->m_nFirstPage = sheet(r.left, r.top);
-                box->m_nLastPage = sheet(r.right - 1, r.bottom - 1);
-            }
-        }
-    }
+    FinishLayout(dc, info, totalW, totalH, scale);
 }

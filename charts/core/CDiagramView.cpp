@@ -267,7 +267,8 @@ int CDiagramView::DescendantDepth(CPerson* person, std::unordered_map<const CPer
     int depth = 0;
     for (unsigned id : PartnersByDate(person)) {
         CPerson* partner = m_pFamily->GetPersonByID(static_cast<int>(id));
-        std::vector<CPerson*> children = partner ? ChildrenOfCouple(person, partner) : std::vector<CPerson*>{};
+        std::vector<CPerson*> children =
+            partner ? ChildrenOfCouple(person, partner) : std::vector<CPerson*>{};
         const std::vector<CPerson*> single = SingleParentChildren(person, children);
         children.insert(children.end(), single.begin(), single.end());
         for (CPerson* child : children)
@@ -295,7 +296,8 @@ int CDiagramView::AvailableGenerations(int type) {
     std::unordered_map<const CPerson*, int> memo;
     int descendants = DescendantDepth(m_pRootPerson, memo);
     if (type == CHART_DESCENDANTS)
-        if (CPerson* partner = family.GetPersonByID(family.m_Relationships.GetActualPartner(m_pRootPerson->m_nID)))
+        if (CPerson* partner =
+                family.GetPersonByID(family.m_Relationships.GetActualPartner(m_pRootPerson->m_nID)))
             descendants = std::max(descendants, DescendantDepth(partner, memo));
     return 2 * std::max(ancestors, descendants) + 1;
 }
@@ -303,7 +305,8 @@ int CDiagramView::AvailableGenerations(int type) {
 const CEventF* CDiagramView::PersonEvent(int eventType, int personID) {
     if (!m_pFamily)
         return nullptr;
-    return Lookup() ? m_pLookup->FindPersonEvent(eventType, personID) : m_pFamily->GetPersonEvent(eventType, personID);
+    return Lookup() ? m_pLookup->FindPersonEvent(eventType, personID)
+                    : m_pFamily->GetPersonEvent(eventType, personID);
 }
 
 std::vector<unsigned> CDiagramView::PartnersByDate(CPerson* person) {
