@@ -1,0 +1,173 @@
+// The charts over generated families of 10,000 and 100,000 persons: the family walk and the
+// layout (boxes measured, placed and spread over sheets of A4 at 300 dpi) of the descendants chart
+// with all generations of the person with the largest descent, and of the ancestors chart of 12
+// generations of the person with the deepest ancestry. The boxes of each chart are counted beside
+// the time, so that the growth with the chart (not with the family) can be read off. Texts are
+// measured by the fixed measurer: the figures are the charts' own work.
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <unordered_map>
+
+#include <benchmark/benchmark.h>
+
+#include "app/session/CFamilySession.h"
+#include "bench/support/BenchDateWords.h"
+#include "bench/support/SyntheticFamily.h"
+#include "charts/core/CDiagramView.h"
+#include "charts/core/ChartOptions.h"
+#include "model/events/CEvents.h"
+#include "model/events/EventTypes.h"
+#include "model/family/CFamily.h"
+#include "model/persons/CPerson.h"
+#include "platform/graphics/ITextMeasurer.h"
+#include "reports/core/CSessionReportDocument.h"
+
+namespace {
+
+DeviceCaps A4At300() {
+    DeviceCaps caps;
+    caps.physicalWidth = caps.horzRes = 2480;
+    caps.physicalHeight = caps.vertRes = 3508;
+    caps.printer = true;
+    return caps;
+}
+
+// One generated family at a time, with the start persons of the two charts.
+class BenchFamily {
+public:
+    static BenchFamily& Get(int persons) {
+        static std::unique_ptr<BenchFamily> current;
+        if (!current || current->m_nPersons != persons) {
+            current.reset();
+            current = std::make_unique<BenchFamily>(persons);
+        }
+        return *current;
+    }
+
+    explicit BenchFamily(int persons) : m_nPersons(persons) {
+        m_session = std::make_unique<CFamilySession>(m_folder.Path().wstring());
+        m_session->m_strFamilyName = L"Bench";
+        CFamily& family = *m_session->CreateFamily();
+        m_words.LendTo(family.m_Dates);
+        CEvents::AddEventType(EVENT_TYPE_BIRTH, L"Birth", L"BIRT", OBJECT_PERSON);
+        CEvents::AddEventType(EVENT_TYPE_DEATH, L"Death", L"DEAT", OBJECT_PERSON);
+        CEvents::AddEventType(EVENT_TYPE_MARRIAGE, L"Marriage", L"MARR", OBJECT_RELATIONSHIP);
+        SyntheticFamilyOptions options;
+        options.persons = persons;
+        options.records = true;
+        BuildSyntheticFamily(family, options);
+        // The person with the most descendants and the one with the deepest ancestry.
+        std::unordered_map<const CPerson*, long long> descendants;
+        std::unordered_map<const CPerson*, int> depth;
+        for (IFamilyObject* object : *family.m_pPersonArray) {
+            auto* person = static_cast<CPerson*>(object);
+            if (!person->m_bUnknownPerson &&
+                Descendants(family, person, descendants) > (m_pWidest ? descendants[m_pWidest] : -1))
+                m_pWidest = person;
+            if (!person->m_bUnknownPerson &&
+                AncestorDepth(family, person, depth) > (m_pDeepest ? depth[m_pDeepest] : -1))
+                m_pDeepest = person;
+        }
+        m_nAncestorDepth = m_pDeepest ? depth[m_pDeepest] : 0;
+        m_session->m_pMainPerson = m_pWidest;
+        m_session->m_pTreePerson = m_pWidest;
+        m_session->m_pSelectedPerson = m_pWidest;
+        m_session->m_nGenerations = 25; // 12 generations each way
+        m_document = std::make_unique<CSessionReportDocument>(*m_session);
+    }
+    ~BenchFamily() {
+        m_document.reset();
+        m_session.reset();
+    }
+
+    CFamilySession& Session() { return *m_session; }
+    CSessionReportDocument& Document() { return *m_document; }
+    CPerson* m_pWidest = nullptr;
+    CPerson* m_pDeepest = nullptr;
+    int m_nAncestorDepth = 0;
+
+private:
+    static long long Descendants(CFamily& family, CPerson* person,
+                                 std::unordered_map<const CPerson*, long long>& memo) {
+        if (const auto it = memo.find(person); it != memo.end())
+            return it->second;
+        memo[person] = 0; // a cycle counts nothing
+        CFamily::IDArray children;
+        family.GetChildren(person, children, -1);
+        long long n = 0;
+        for (unsigned id : children)
+            if (CPerson* child = family.GetPersonByID(static_cast<int>(id)))
+                n += 1 + Descendants(family, child, memo);
+        return memo[person] = n;
+    }
+    static int AncestorDepth(CFamily& family, CPerson* person,
+                             std::unordered_map<const CPerson*, int>& memo) {
+        if (const auto it = memo.find(person); it != memo.end())
+            return it->second;
+        memo[person] = 0;
+        int d = 0;
+        for (int side : {0, 1})
+            if (CPerson* parent = family.GetParent(person, side))
+                d = std::max(d, 1 + AncestorDepth(family, parent, memo));
+        return memo[person] = d;
+    }
+
+    int m_nPersons;
+    CBenchFolder m_folder;
+    CBenchDateWords m_words;
+    std::unique_ptr<CFamilySession> m_session;
+    std::unique_ptr<CSessionReportDocument> m_document;
+};
+
+void RunChart(benchmark::State& state, int type) {
+    BenchFamily& family = BenchFamily::Get(static_cast<int>(state.range(0)));
+    CPerson* start = type == CDiagramView::CHART_DESCENDANTS ? family.m_pWidest : family.m_pDeepest;
+    family.Session().m_pSelectedPerson = start;
+    GetChartOptionFields() = ChartOptionFields{};
+    GetChartOptionFields().m_nArrangement = 1;
+    GetChartOptionFields().m_bAllGenerations = type == CDiagramView::CHART_DESCENDANTS ? 1 : 0;
+    GetChartOptionFields().m_nDenseBoxes = static_cast<int>(state.range(1));
+    const gfx::CFixedTextMeasurer measurer;
+    std::size_t boxes = 0;
+    int pages = 0, generations = 0;
+    for (auto _ : state) {
+        CDiagramView view(&family.Document());
+        view.SetReportType(type, false);
+        CReportDevice device(A4At300(), measurer);
+        CPrintInfo info;
+        view.OnBeginPrinting(device, &info);
+        boxes = view.m_arrBoxes.size();
+        pages = view.m_nPages;
+        generations = view.m_nGenerationsEachWay;
+        benchmark::DoNotOptimize(view.m_nBoxWidth);
+    }
+    state.counters["boxes"] = static_cast<double>(boxes);
+    state.counters["sheets"] = pages;
+    state.counters["generations"] = generations;
+}
+
+void BM_DescendantsChart(benchmark::State& state) {
+    RunChart(state, CDiagramView::CHART_DESCENDANTS);
+}
+void BM_AncestorsChart(benchmark::State& state) {
+    RunChart(state, CDiagramView::CHART_ANCESTORS);
+}
+
+} // namespace
+
+BENCHMARK(BM_DescendantsChart)
+    ->Args({10000, 0})
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->ArgNames({"persons", "aligned"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AncestorsChart)
+    ->Args({10000, 0})
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->ArgNames({"persons", "aligned"})
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,9 @@
+#include "charts/CChartServices.h"
+
+#include "charts/CDialogDiagramOptions.h"
+#include "platform/ui/DialogHelpers.h"
+
+bool CChartServices::RunDiagramOptions(CDiagramOptionsController& controller) {
+    CDialogDiagramOptions dialog(m_pParent ? m_pParent : GetAppMainWnd(), controller);
+    return dialog.ShowModal() == wxID_OK;
+}

@@ -1,0 +1,6 @@
+#include "charts/core/ChartOptions.h"
+
+ChartOptionFields& GetChartOptionFields() {
+    static ChartOptionFields fields;
+    return fields;
+}
