@@ -32,6 +32,7 @@
 #include "app/session/SessionHelpers.h"
 #include "app/settings/RibbonSettings.h"
 #include "app/startup/CAboutFile.h"
+#include "charts/ChartLauncher.h"
 #include "dialogs/calendar/CCalendarDialogDlg.h"
 #include "dialogs/options/COptionsDlg.h"
 #include "model/family/CFamily.h"
@@ -202,6 +203,38 @@ bool PrintTextReport(wxWindow* parent, IReportDocument* document, int reportType
     return PrintReportWithoutPreview(parent, document, TextReportKind(reportType), request);
 }
 
+// The chart of the presentation's chart type (0 ancestors, 1 descendants, 5 both, 12 the family).
+EChartKind ChartKindOf(int chartType) {
+    switch (chartType) {
+    case 1:
+        return EChartKind::Descendants;
+    case 5:
+        return EChartKind::AncestorsDescendants;
+    case 12:
+        return EChartKind::Family;
+    default:
+        return EChartKind::Ancestors;
+    }
+}
+
+CReportViewWindow* OpenChartOfType(wxWindow* parent, IPreviewHost* host, IReportDocument* document,
+                                   int chartType) {
+    return OpenChart(parent, host, document, ChartKindOf(chartType));
+}
+
+bool PrintChartOfType(wxWindow* parent, IReportDocument* document, int chartType,
+                      const ReportPrintRequest& request) {
+    return PrintChartWithoutPreview(parent, document, ChartKindOf(chartType), request);
+}
+
+CReportViewWindow* OpenPedigreeTable(wxWindow* parent, IPreviewHost* host, IReportDocument* document, int) {
+    return OpenChart(parent, host, document, EChartKind::PedigreeTable);
+}
+
+bool PrintPedigreeTable(wxWindow* parent, IReportDocument* document, int, const ReportPrintRequest& request) {
+    return PrintChartWithoutPreview(parent, document, EChartKind::PedigreeTable, request);
+}
+
 XMLDocument* SettingsDocumentOf(CFamilySession* session) {
     return session ? session->GetOptions().GetSettingsDocument() : nullptr;
 }
@@ -261,8 +294,10 @@ CMainFrame::CMainFrame(wxDocManager* manager)
     DragAcceptFiles(true);
     Bind(wxEVT_DROP_FILES, &CMainFrame::OnDropFiles, this);
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
-    // The text reports; the charts add their kinds here once they have a launcher.
+    // The text reports, the charts and the pedigree table; the illustrated graphics have no view yet.
     SetPresentationLauncher(PRESENTATION_TEXT_REPORT, {&OpenTextReport, &PrintTextReport});
+    SetPresentationLauncher(PRESENTATION_CHART, {&OpenChartOfType, &PrintChartOfType});
+    SetPresentationLauncher(PRESENTATION_PEDIGREE, {&OpenPedigreeTable, &PrintPedigreeTable});
     LocateHelpFiles();
     ConnectSession(GetCurrentDocument());
     UpdateFrameTitle();
