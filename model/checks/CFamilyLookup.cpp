@@ -10,6 +10,7 @@
 
 CFamilyLookup::CFamilyLookup(const FamilyRecords& records) : m_records(records) {
     if (CEvents* events = m_records.events) {
+        m_events.reserve(events->GetArray()->size());
         for (IFamilyObject* object : *events->GetArray()) {
             auto* event = static_cast<CEventF*>(object);
             if (event->IsLive())
@@ -18,6 +19,7 @@ CFamilyLookup::CFamilyLookup(const FamilyRecords& records) : m_records(records) 
         }
     }
     if (CFamily* family = m_records.family) {
+        m_firstNames.reserve(family->m_Names.GetArray()->size());
         for (IFamilyObject* object : *family->m_Names.GetArray()) {
             const auto* name = static_cast<const CPersonNames*>(object);
             m_firstNames.emplace(name->m_nIndividualID, name); // the first of a person stays
@@ -173,13 +175,26 @@ std::unordered_set<int> CFamilyLookup::Descendants(const CPerson* person) const 
     std::unordered_set<int> found;
     if (!person)
         return found;
+    if (!m_records.family)
+        return found;
+    // The children as KnownChildren finds them, without a set of its own for every person: the
+    // set of those found keeps each once.
+    CRelationships& relationships = m_records.family->m_Relationships;
     std::vector<const CPerson*> pending{person};
     while (!pending.empty()) {
         const CPerson* current = pending.back();
         pending.pop_back();
-        for (unsigned id : KnownChildren(current))
-            if (found.insert(static_cast<int>(id)).second)
-                pending.push_back(Person(static_cast<int>(id)));
+        for (unsigned id : current->m_arrChildLinks) {
+            const CRelationship* link = relationships.GetByID(static_cast<int>(id), true);
+            if (!link || !link->IsChildLink())
+                continue;
+            const CRelationship* partnership = relationships.GetByID(link->m_nRelationshipTo, true);
+            if (!partnership || !partnership->HasPartner(current->m_nID))
+                continue;
+            const CPerson* child = Person(link->m_nIndividualFrom);
+            if (IsKnown(child) && found.insert(child->m_nID).second)
+                pending.push_back(child);
+        }
     }
     return found;
 }
