@@ -16,6 +16,7 @@
 #include "app/session/CFamilySession.h"
 #include "app/settings/CReportOptions.h"
 #include "bench/support/BenchDateWords.h"
+#include "bench/support/OneFamilyAtATime.h"
 #include "bench/support/SyntheticFamily.h"
 #include "model/events/CEvents.h"
 #include "model/events/EventTypes.h"
@@ -37,20 +38,10 @@ DeviceCaps A4At300() {
 }
 
 // A family session over a generated family, its date words and event types registered. One
-// family at a time (the process holds one family), kept while the benchmarks of its size run.
-class BenchFamily {
+// family at a time.
+class BenchFamily : public TOneFamilyAtATime<BenchFamily> {
 public:
-    static BenchFamily& Get(int persons) {
-        std::unique_ptr<BenchFamily>& current = Current();
-        if (!current || current->m_nPersons != persons) {
-            current.reset();
-            current = std::make_unique<BenchFamily>(persons);
-        }
-        return *current;
-    }
-    static void Release() { Current().reset(); }
-
-    explicit BenchFamily(int persons) : m_nPersons(persons) {
+    explicit BenchFamily(int persons) {
         m_session = std::make_unique<CFamilySession>(m_folder.Path().wstring());
         m_session->m_strFamilyName = L"Bench";
         m_session->GetOptions().m_ReportOptions.m_nFotos = 2; // no portraits: no picture files
@@ -81,12 +72,6 @@ public:
     CSessionReportDocument& Document() { return *m_document; }
 
 private:
-    static std::unique_ptr<BenchFamily>& Current() {
-        static std::unique_ptr<BenchFamily> family;
-        return family;
-    }
-
-    int m_nPersons = 0;
     // The folder and the date words first, so that both outlive the family.
     CBenchFolder m_folder;
     CBenchDateWords m_words;
@@ -117,8 +102,8 @@ void BM_AllPersonsEntries(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
-// The entries and all pages, as printing and the exports need them.
-void BM_AllPersonsReport(benchmark::State& state) {
+// Lays out the report as printing (all pages) or the preview (its first pages) does.
+void LayOut(benchmark::State& state, bool preview, const char* counter) {
     BenchFamily& family = BenchFamily::Get(static_cast<int>(state.range(0)));
     const gfx::CFixedTextMeasurer measurer;
     int pages = 0;
@@ -126,34 +111,25 @@ void BM_AllPersonsReport(benchmark::State& state) {
         std::unique_ptr<CReportView> view = AllPersonsView(family);
         CReportDevice device(A4At300(), measurer);
         CPrintInfo info;
+        info.m_bPreview = preview;
         view->OnBeginPrinting(device, &info);
         pages = view->m_nPages;
         state.PauseTiming();
         view.reset();
         state.ResumeTiming();
     }
-    state.counters["pages"] = pages;
+    state.counters[counter] = pages;
     state.SetComplexityN(state.range(0));
+}
+
+// The entries and all pages, as printing and the exports need them.
+void BM_AllPersonsReport(benchmark::State& state) {
+    LayOut(state, false, "pages");
 }
 
 // What the preview waits for before it shows its first pages; the rest is laid out later.
 void BM_PreviewFirstPages(benchmark::State& state) {
-    BenchFamily& family = BenchFamily::Get(static_cast<int>(state.range(0)));
-    const gfx::CFixedTextMeasurer measurer;
-    int pages = 0;
-    for (auto _ : state) {
-        std::unique_ptr<CReportView> view = AllPersonsView(family);
-        CReportDevice device(A4At300(), measurer);
-        CPrintInfo info;
-        info.m_bPreview = true;
-        view->OnBeginPrinting(device, &info);
-        pages = view->m_nPages;
-        state.PauseTiming();
-        view.reset();
-        state.ResumeTiming();
-    }
-    state.counters["pages shown"] = pages;
-    state.SetComplexityN(state.range(0));
+    LayOut(state, true, "pages shown");
 }
 
 // The statistics report: the family's figures and their pages.
