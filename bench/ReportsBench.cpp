@@ -1,23 +1,22 @@
 // The text report "all persons" and the family statistics report over a generated family of
 // 10,000 and 100,000 persons (names, partnerships, children, births, deaths and marriages with
-// places, notes): the entries composed, the whole report paginated for an A4 printer at 300 dpi,
-// and what the preview waits for before it shows its first pages. Text is measured by the fixed
-// measurer, so the figures are the reports' own work without the toolkit's text shaping. Prints
-// the best of three rounds per size and how the times grow from 10,000 to 100,000 persons, as
-// time on the clock and as processor time of the thread (steadier on a loaded machine).
+// places, notes): every entry composed, the whole report paginated for an A4 printer at 300 dpi
+// (as printing needs it), what the preview waits for before it shows its first pages, and the
+// statistics report (figures and pages). Text is measured by the fixed measurer, so the figures
+// are the reports' own work without the toolkit's text shaping. Each case runs three times; the
+// mean, median, spread and the smallest and largest time are printed, and the growth from
+// 10,000 to 100,000 persons as the complexity fit.
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <ctime>
-#include <map>
 #include <memory>
-#include <string>
-#include <utility>
+#include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "app/session/CFamilySession.h"
 #include "app/settings/CReportOptions.h"
 #include "bench/support/BenchDateWords.h"
+#include "bench/support/OneFamilyAtATime.h"
 #include "bench/support/SyntheticFamily.h"
 #include "model/events/CEvents.h"
 #include "model/events/EventTypes.h"
@@ -30,29 +29,6 @@
 
 namespace {
 
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-// A time on the clock and the thread's processor time, from the start of a piece of work.
-struct Stopwatch {
-    std::chrono::steady_clock::time_point wall = std::chrono::steady_clock::now();
-    double cpu = ThreadSeconds();
-};
-
-struct Time {
-    double wall = 1e9;
-    double cpu = 1e9;
-    // The best of the rounds so far and the round of the stopwatch.
-    void Keep(const Stopwatch& since) {
-        wall = std::min(wall,
-                        std::chrono::duration<double>(std::chrono::steady_clock::now() - since.wall).count());
-        cpu = std::min(cpu, ThreadSeconds() - since.cpu);
-    }
-};
-
 DeviceCaps A4At300() {
     DeviceCaps caps;
     caps.physicalWidth = caps.horzRes = 2480;
@@ -61,19 +37,11 @@ DeviceCaps A4At300() {
     return caps;
 }
 
-struct Times {
-    Time entries;    // the entries of every person composed
-    Time whole;      // entries and all pages, as printing needs them
-    Time firstPages; // entries and the first pages, as the preview shows them
-    Time statistics; // the statistics report: figures and pages
-    int pages = 0;
-    int statisticsPages = 0;
-};
-
-// A family session over a generated family, its date words and event types registered.
-class BenchFamily {
+// A family session over a generated family, its date words and event types registered. One
+// family at a time.
+class BenchFamily : public TOneFamilyAtATime<BenchFamily> {
 public:
-    BenchFamily(int persons) {
+    explicit BenchFamily(int persons) {
         m_session = std::make_unique<CFamilySession>(m_folder.Path().wstring());
         m_session->m_strFamilyName = L"Bench";
         m_session->GetOptions().m_ReportOptions.m_nFotos = 2; // no portraits: no picture files
@@ -98,6 +66,8 @@ public:
         m_document.reset();
         m_session.reset();
     }
+    BenchFamily(const BenchFamily&) = delete;
+    BenchFamily& operator=(const BenchFamily&) = delete;
 
     CSessionReportDocument& Document() { return *m_document; }
 
@@ -109,76 +79,110 @@ private:
     std::unique_ptr<CSessionReportDocument> m_document;
 };
 
-Times Measure(int size) {
-    BenchFamily family(size);
-    const gfx::CFixedTextMeasurer measurer;
-    Times best;
-    for (int round = 0; round < 3; ++round) {
-        {
-            CReportView view(&family.Document());
-            view.SetReportType(CReportView::TYPE_ALL_PERSONS, false);
-            view.m_nDisplay = 2; // the full entries
-            const Stopwatch start;
-            view.BuildReport(CReportView::TYPE_ALL_PERSONS);
-            best.entries.Keep(start);
-        }
-        {
-            CReportView view(&family.Document());
-            view.SetReportType(CReportView::TYPE_ALL_PERSONS, false);
-            view.m_nDisplay = 2;
-            CReportDevice device(A4At300(), measurer);
-            CPrintInfo info;
-            const Stopwatch start;
-            view.OnBeginPrinting(device, &info);
-            best.whole.Keep(start);
-            best.pages = view.m_nPages;
-        }
-        {
-            CReportView view(&family.Document());
-            view.SetReportType(CReportView::TYPE_ALL_PERSONS, false);
-            view.m_nDisplay = 2;
-            CReportDevice device(A4At300(), measurer);
-            CPrintInfo info;
-            info.m_bPreview = true;
-            const Stopwatch start;
-            view.OnBeginPrinting(device, &info);
-            best.firstPages.Keep(start);
-        }
-        {
-            std::unique_ptr<CReportViewBase> view =
-                CreateReportView(EReportKind::Statistics, &family.Document());
-            view->SetReportType(ReportTypeOf(EReportKind::Statistics), false);
-            CReportDevice device(A4At300(), measurer);
-            CPrintInfo info;
-            const Stopwatch start;
-            view->OnBeginPrinting(device, &info);
-            best.statistics.Keep(start);
-            best.statisticsPages = view->m_nPages;
-        }
+std::unique_ptr<CReportView> AllPersonsView(BenchFamily& family) {
+    auto view = std::make_unique<CReportView>(&family.Document());
+    view->SetReportType(CReportView::TYPE_ALL_PERSONS, false);
+    view->m_nDisplay = 2; // the full entries
+    return view;
+}
+
+// Every entry of the report composed, without pages.
+void BM_AllPersonsEntries(benchmark::State& state) {
+    BenchFamily& family = BenchFamily::Get(static_cast<int>(state.range(0)));
+    std::size_t paragraphs = 0;
+    for (auto _ : state) {
+        std::unique_ptr<CReportView> view = AllPersonsView(family);
+        view->BuildReport(CReportView::TYPE_ALL_PERSONS);
+        paragraphs = view->Paragraphs().size();
+        state.PauseTiming(); // freeing the paragraphs is not the build's work
+        view.reset();
+        state.ResumeTiming();
     }
-    return best;
+    state.counters["paragraphs"] = static_cast<double>(paragraphs);
+    state.SetComplexityN(state.range(0));
+}
+
+// Lays out the report as printing (all pages) or the preview (its first pages) does.
+void LayOut(benchmark::State& state, bool preview, const char* counter) {
+    BenchFamily& family = BenchFamily::Get(static_cast<int>(state.range(0)));
+    const gfx::CFixedTextMeasurer measurer;
+    int pages = 0;
+    for (auto _ : state) {
+        std::unique_ptr<CReportView> view = AllPersonsView(family);
+        CReportDevice device(A4At300(), measurer);
+        CPrintInfo info;
+        info.m_bPreview = preview;
+        view->OnBeginPrinting(device, &info);
+        pages = view->m_nPages;
+        state.PauseTiming();
+        view.reset();
+        state.ResumeTiming();
+    }
+    state.counters[counter] = pages;
+    state.SetComplexityN(state.range(0));
+}
+
+// The entries and all pages, as printing and the exports need them.
+void BM_AllPersonsReport(benchmark::State& state) {
+    LayOut(state, false, "pages");
+}
+
+// What the preview waits for before it shows its first pages; the rest is laid out later.
+void BM_PreviewFirstPages(benchmark::State& state) {
+    LayOut(state, true, "pages shown");
+}
+
+// The statistics report: the family's figures and their pages.
+void BM_StatisticsReport(benchmark::State& state) {
+    BenchFamily& family = BenchFamily::Get(static_cast<int>(state.range(0)));
+    const gfx::CFixedTextMeasurer measurer;
+    int pages = 0;
+    for (auto _ : state) {
+        std::unique_ptr<CReportViewBase> view = CreateReportView(EReportKind::Statistics, &family.Document());
+        view->SetReportType(ReportTypeOf(EReportKind::Statistics), false);
+        CReportDevice device(A4At300(), measurer);
+        CPrintInfo info;
+        view->OnBeginPrinting(device, &info);
+        pages = view->m_nPages;
+    }
+    state.counters["pages"] = pages;
+    state.SetComplexityN(state.range(0));
+}
+
+double Smallest(const std::vector<double>& times) {
+    return times.empty() ? 0.0 : *std::min_element(times.begin(), times.end());
+}
+
+double Largest(const std::vector<double>& times) {
+    return times.empty() ? 0.0 : *std::max_element(times.begin(), times.end());
+}
+
+// Three single runs per size, so that the spread on a shared machine shows.
+void Sizes(benchmark::internal::Benchmark* bench) {
+    bench->Arg(10000)
+        ->Arg(100000)
+        ->ArgName("persons")
+        ->Iterations(1)
+        ->Repetitions(3)
+        ->ComputeStatistics("min", Smallest)
+        ->ComputeStatistics("max", Largest)
+        ->Complexity(benchmark::oN)
+        ->Unit(benchmark::kMillisecond);
 }
 
 } // namespace
 
-int main() {
-    std::map<int, Times> results;
-    for (int size : {10000, 100000}) {
-        results[size] = Measure(size);
-        const Times& t = results[size];
-        std::printf("%7d persons, all persons report with %d pages; statistics report with %d pages\n", size,
-                    t.pages, t.statisticsPages);
-        for (const auto& [name, time] :
-             {std::pair{"entries", t.entries}, std::pair{"entries and all pages", t.whole},
-              std::pair{"preview's first pages", t.firstPages}, std::pair{"statistics report", t.statistics}})
-            std::printf("    %-24s %7.3f s on the clock, %7.3f s processor\n", name, time.wall, time.cpu);
-    }
-    const Times& small = results[10000];
-    const Times& large = results[100000];
-    std::printf(
-        "growth 10,000 -> 100,000 (processor time): entries x%.1f, whole report x%.1f, first pages x%.1f, "
-        "statistics x%.1f\n",
-        large.entries.cpu / small.entries.cpu, large.whole.cpu / small.whole.cpu,
-        large.firstPages.cpu / small.firstPages.cpu, large.statistics.cpu / small.statistics.cpu);
+// Benchmarks run in the order given and sizes ascending within each, so every benchmark
+// generates its two families once.
+BENCHMARK(BM_AllPersonsEntries)->Apply(Sizes);
+BENCHMARK(BM_AllPersonsReport)->Apply(Sizes);
+BENCHMARK(BM_PreviewFirstPages)->Apply(Sizes);
+BENCHMARK(BM_StatisticsReport)->Apply(Sizes);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    BenchFamily::Release();
     return 0;
 }

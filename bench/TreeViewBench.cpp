@@ -6,6 +6,7 @@
 // The texts are measured and drawn by the toolkit, which needs a display: run under xvfb-run.
 
 #include "app/session/CFamilySession.h"
+#include "bench/support/OneFamilyAtATime.h"
 #include "bench/support/SyntheticFamily.h"
 #include "model/family/CFamily.h"
 #include "platform/ui/CWxDrawingSurface.h"
@@ -29,21 +30,10 @@ constexpr int kWindowHeight = 1000;
 // One generated family at a time (the process holds one family), with the person around whom
 // the tree is drawn: of a sample of persons, the one with the most boxes at 11 generations, so
 // that the tree shows deep ancestors and descendants.
-class BenchFamily {
+class BenchFamily : public TOneFamilyAtATime<BenchFamily> {
 public:
-    static BenchFamily& Get(int persons) {
-        std::unique_ptr<BenchFamily>& current = Current();
-        if (!current || current->m_nPersons != persons) {
-            current.reset();
-            current = std::make_unique<BenchFamily>(persons);
-        }
-        return *current;
-    }
-    // Before the toolkit ends.
-    static void Release() { Current().reset(); }
-
     explicit BenchFamily(int persons)
-        : m_nPersons(persons), m_session(m_folder.Path().wstring()), m_family(*m_session.CreateFamily()) {
+        : m_session(m_folder.Path().wstring()), m_family(*m_session.CreateFamily()) {
         SyntheticFamilyOptions options;
         options.persons = persons;
         options.records = true;
@@ -80,12 +70,6 @@ public:
     CPerson* Start() const { return m_pStart; }
 
 private:
-    static std::unique_ptr<BenchFamily>& Current() {
-        static std::unique_ptr<BenchFamily> current;
-        return current;
-    }
-
-    int m_nPersons;
     CBenchFolder m_folder;
     CFamilySession m_session;
     CFamily& m_family;

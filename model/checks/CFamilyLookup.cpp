@@ -10,6 +10,7 @@
 
 CFamilyLookup::CFamilyLookup(const FamilyRecords& records) : m_records(records) {
     if (CEvents* events = m_records.events) {
+        m_events.reserve(events->GetArray()->size());
         for (IFamilyObject* object : *events->GetArray()) {
             auto* event = static_cast<CEventF*>(object);
             if (event->IsLive())
@@ -18,6 +19,7 @@ CFamilyLookup::CFamilyLookup(const FamilyRecords& records) : m_records(records) 
         }
     }
     if (CFamily* family = m_records.family) {
+        m_firstNames.reserve(family->m_Names.GetArray()->size());
         for (IFamilyObject* object : *family->m_Names.GetArray()) {
             const auto* name = static_cast<const CPersonNames*>(object);
             m_firstNames.emplace(name->m_nIndividualID, name); // the first of a person stays
@@ -149,11 +151,7 @@ std::vector<CPerson*> CFamilyLookup::ChildrenOfCouple(const CPerson* person, con
     return children;
 }
 
-CFamilyLookup::IDArray CFamilyLookup::KnownChildren(const CPerson* person) const {
-    IDArray children;
-    if (!person || !m_records.family)
-        return children;
-    std::unordered_set<unsigned> seen;
+template <typename Visit> void CFamilyLookup::ForEachKnownChild(const CPerson* person, Visit&& visit) const {
     CRelationships& relationships = m_records.family->m_Relationships;
     for (unsigned id : person->m_arrChildLinks) {
         const CRelationship* link = relationships.GetByID(static_cast<int>(id), true);
@@ -163,23 +161,36 @@ CFamilyLookup::IDArray CFamilyLookup::KnownChildren(const CPerson* person) const
         if (!partnership || !partnership->HasPartner(person->m_nID))
             continue;
         const CPerson* child = Person(link->m_nIndividualFrom);
-        if (IsKnown(child) && seen.insert(static_cast<unsigned>(child->m_nID)).second)
-            children.push_back(static_cast<unsigned>(child->m_nID));
+        if (IsKnown(child))
+            visit(child);
     }
+}
+
+CFamilyLookup::IDArray CFamilyLookup::KnownChildren(const CPerson* person) const {
+    IDArray children;
+    if (!person || !m_records.family)
+        return children;
+    std::unordered_set<unsigned> seen;
+    ForEachKnownChild(person, [&](const CPerson* child) {
+        if (seen.insert(static_cast<unsigned>(child->m_nID)).second)
+            children.push_back(static_cast<unsigned>(child->m_nID));
+    });
     return children;
 }
 
 std::unordered_set<int> CFamilyLookup::Descendants(const CPerson* person) const {
     std::unordered_set<int> found;
-    if (!person)
+    if (!person || !m_records.family)
         return found;
+    // The set of those found keeps each child once, without a set of its own for every person.
     std::vector<const CPerson*> pending{person};
     while (!pending.empty()) {
         const CPerson* current = pending.back();
         pending.pop_back();
-        for (unsigned id : KnownChildren(current))
-            if (found.insert(static_cast<int>(id)).second)
-                pending.push_back(Person(static_cast<int>(id)));
+        ForEachKnownChild(current, [&](const CPerson* child) {
+            if (found.insert(child->m_nID).second)
+                pending.push_back(child);
+        });
     }
     return found;
 }

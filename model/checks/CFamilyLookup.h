@@ -65,6 +65,9 @@ public:
     std::unordered_set<int> Descendants(const CPerson* person) const;
 
 private:
+    // Calls visit with each known child of the person through its live partnerships, in link
+    // order (a child linked twice comes twice).
+    template <typename Visit> void ForEachKnownChild(const CPerson* person, Visit&& visit) const;
     static std::uint64_t OwnerKey(int objectType, int objectID) {
         return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(objectType)) << 32) |
                static_cast<std::uint32_t>(objectID);

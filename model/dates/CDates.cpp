@@ -236,6 +236,9 @@ bool CDates::AddDatesFromPhrase(const std::wstring& phrase, int& first, int& sec
 
 std::wstring CDates::GetEarliestDateText() {
     std::wstring earliest = TodayDateText();
+    // The earliest so far is read once each time it changes, not once for every date.
+    CDate earliestFirst, earliestSecond;
+    bool readable = DatePhraseToDates(earliest, &earliestFirst, &earliestSecond);
     for (std::size_t i = 0; i < m_arrItems.size(); ++i) {
         const CDate& date = *Item(i);
         // Deleted dates and dates without text are no dates of the family.
@@ -243,9 +246,17 @@ std::wstring CDates::GetEarliestDateText() {
             continue;
         // Only a date that is surely earlier wins; one that cannot be ordered against the
         // earliest so far (a month or day on one side only) would otherwise win by its place.
-        const int order = CompareDatePhraseToDates(earliest, &date, nullptr);
-        if (order == DATE_CMP_LATER)
+        if (!readable)
+            continue;
+        int order = CompareDates(&earliestFirst, &date);
+        if (order == DATE_CMP_EQUAL)
+            order = CompareDateTimes(earliestFirst, date);
+        if (order == DATE_CMP_LATER) {
             earliest = date.GetDateText();
+            earliestFirst.Clear();
+            earliestSecond.Clear();
+            readable = DatePhraseToDates(earliest, &earliestFirst, &earliestSecond);
+        }
     }
     return earliest;
 }

@@ -49,8 +49,15 @@ std::wstring CFamilyStatistics::GetPersonDisplayName(CPerson* person) {
 void CFamilyStatistics::FillFamilyInformation(FamilyInformation& info, CPerson* reference) {
     const FamilyRecords& records = m_lookup.Records();
     if (records.family) {
-        // The reference person's descendants once, instead of a walk for every person.
-        const std::unordered_set<int> descendants = m_lookup.Descendants(reference);
+        // The reference person's descendants once, instead of a walk for every person, and only
+        // when a relative outside the Sosa numbering asks for them.
+        std::optional<std::unordered_set<int>> descendants;
+        const auto isDescendant = [&](const CPerson* person) {
+            if (!descendants)
+                descendants = m_lookup.Descendants(reference);
+            return descendants->count(person->m_nID) != 0;
+        };
+        m_strToday = TodayDateText();
         for (IFamilyObject* object : *records.family->m_Individuals.GetArray()) {
             auto* person = static_cast<CPerson*>(object);
             if (!CFamilyLookup::IsKnown(person))
@@ -68,13 +75,14 @@ void CFamilyStatistics::FillFamilyInformation(FamilyInformation& info, CPerson* 
                 ++info.m_nNumbered;
             if (person->m_nSosaNumber > 1)
                 ++info.m_nAncestors;
-            if (person->m_nSosaNumber >= 0 || (person->m_nSosaNumber == SOSA_RELATIVE &&
-                                               person != reference && descendants.count(person->m_nID)))
+            if (person->m_nSosaNumber >= 0 ||
+                (person->m_nSosaNumber == SOSA_RELATIVE && person != reference && isDescendant(person)))
                 info.m_mapGenerations[person->m_nGeneration].CountGender(person->m_nGender);
             const CEventF* birth = m_lookup.FindPersonEvent(EVENT_TYPE_BIRTH, person->m_nID);
             FillMarriageInformations(info, person, birth);
             FillAgesInformations(info, person, birth);
         }
+        m_strToday.clear();
     }
     if (info.m_nCouplesWithChildren > 0)
         info.m_nAverageChildren = info.m_nTotalChildren / info.m_nCouplesWithChildren;
@@ -160,7 +168,7 @@ void CFamilyStatistics::FillAgesInformations(FamilyInformation& info, CPerson* p
     const std::wstring b = birth ? birth->GetDateText() : std::wstring();
     const std::wstring d =
         person->m_bLiving == 0 ? m_lookup.PersonPhrase(EVENT_TYPE_DEATH, person->m_nID) : std::wstring();
-    const std::wstring end = d.empty() ? TodayDateText() : d;
+    const std::wstring end = !d.empty() ? d : !m_strToday.empty() ? m_strToday : TodayDateText();
     const int limit = GetDateCheckOptions().GetMaxLivingAge(person->m_nGender);
     // An age that cannot be computed (unparsable or not comparable dates) stays out.
     const std::optional<int> age = b.empty() ? std::optional<int>(limit) : YearsBetweenPhrases(b, end);

@@ -6,6 +6,7 @@
 #include "model/checks/CFamilyLookup.h"
 #include "model/statistics/FamilyInformation.h"
 
+#include <string>
 #include <unordered_set>
 
 class CEventF;
@@ -29,4 +30,6 @@ public:
 
 private:
     CFamilyLookup m_lookup;
+    // Today's date text for the pass running (empty outside a pass).
+    std::wstring m_strToday;
 };

@@ -200,7 +200,7 @@ bool CReportView::CreatePersonReport(CReportDevice& dc, CPrintInfo* info, int ty
     RefreshDocumentPointers();
     m_nPages = 1;
     CreateFonts(dc);
-    BuildReport(type);
+    PrepareReport(type);
     RecalcLayout(dc, info, 1, 1);
     return true;
 }
@@ -244,6 +244,7 @@ int CReportView::BuildRtfParts(std::wstring* fontTable, std::wstring* colorTable
         BuildRtfFooter(footer);
     if (!objects)
         return 11909;
+    ComposeAllParagraphs();
 
     std::wstring body;
     int s = 5; // the style stays in effect from one paragraph to the next

@@ -5,6 +5,7 @@
 // from the settings and the report options dialogs, chooses, orders and groups the persons,
 // composes each person's entry, paginates the paragraphs, draws a page and writes the RTF parts.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -67,12 +68,20 @@ public:
     bool ContinueLayout(CReportDevice& dc, CPrintInfo* info, int paragraphs) override;
 
     // --- Person selection -----------------------------------------------------------------------
-    // Builds the paragraphs of the report type; always true.
+    // Builds the paragraphs of the report type, every entry composed; always true.
     bool BuildReport(int type);
+    // Chooses and orders the persons of the report type but leaves their entries to be composed
+    // as the pagination reaches them, so that the first pages of a long report show before the
+    // later entries are built. The paragraphs and pages come out as those of BuildReport.
+    void PrepareReport(int type);
     // The persons that pass, ordered, grouped under headings, one entry each.
     void BuildPersonList(const std::vector<CPerson*>& persons);
     // The person's entry, then the descendants of each of its partnerships below it, indented.
     void BuildHierarchy(CPerson* person, int level, int depth);
+    // The entries composed since the report was prepared.
+    std::size_t ComposedEntries() const { return m_nComposedEntries; }
+    // Whether entries remain to be composed.
+    bool HasPendingEntries() const { return static_cast<bool>(m_composeNext); }
     // Whether the person is shown: the report person always; else its distance in generations
     // (level -1: from the Sosa generations, else |level| - 1), the unknown-person rule and the
     // filter.
@@ -106,6 +115,10 @@ public:
     int m_nDisplay = 0;
 
 private:
+    // Composes pending entries until a paragraph of that index exists or none remain; whether
+    // it exists.
+    bool HasParagraph(std::size_t index);
+    void ComposeAllParagraphs();
     // Paginates from where the layout stopped, at most paragraphs paragraphs (all for -1).
     void Paginate(CReportDevice& dc, int paragraphs);
     // The style font of the entries' texts and its alignment.
@@ -113,6 +126,10 @@ private:
 
     std::vector<std::unique_ptr<CReportParagraph>> m_arrParagraphs;
     std::unique_ptr<CPersonEntryTexts> m_pEntries;
+    // Composes the next entry of a prepared report (with the headings before it) into the
+    // paragraphs; false, and cleared, once none remain.
+    std::function<bool()> m_composeNext;
+    std::size_t m_nComposedEntries = 0;
     std::unordered_set<const CPerson*> m_chosenPersons;
     // The state of a pagination that runs in steps.
     struct LayoutState {

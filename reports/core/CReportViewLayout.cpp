@@ -94,10 +94,10 @@ void CReportView::Paginate(CReportDevice& dc, int paragraphs) {
     int y = m_layout.y;
     int page = m_layout.page;
     std::size_t i = m_layout.next;
-    const std::size_t end = paragraphs < 0
-                                ? m_arrParagraphs.size()
-                                : std::min(m_arrParagraphs.size(), i + static_cast<std::size_t>(paragraphs));
-    for (; i < end; ++i) {
+    // The entries are composed as the pages reach them.
+    const std::size_t end =
+        paragraphs < 0 ? static_cast<std::size_t>(-1) : i + static_cast<std::size_t>(paragraphs);
+    for (; i < end && HasParagraph(i); ++i) {
         CReportParagraph& paragraph = *m_arrParagraphs[i];
         switch (paragraph.kind) {
         case CReportParagraph::SPACER:
@@ -172,7 +172,7 @@ void CReportView::Paginate(CReportDevice& dc, int paragraphs) {
     m_layout.next = i;
     m_layout.y = y;
     m_layout.page = page;
-    m_layout.done = i >= m_arrParagraphs.size();
+    m_layout.done = !HasParagraph(i);
 }
 
 void CReportView::OnDraw(CReportDevice& dc) {
@@ -312,5 +312,7 @@ void CReportView::AddGivenNameHeading(const std::wstring& name, int value, int f
 
 void CReportView::RemoveAllParagraphs() {
     m_arrParagraphs.clear();
+    m_composeNext = nullptr;
+    m_nComposedEntries = 0;
     m_layout = LayoutState{};
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <unordered_map>
 
 #include "app/settings/CReportOptions.h"
@@ -38,10 +39,16 @@ std::wstring NameKey(CPerson* person, int grouping) {
 } // namespace
 
 bool CReportView::BuildReport(int type) {
+    PrepareReport(type);
+    ComposeAllParagraphs();
+    return true;
+}
+
+void CReportView::PrepareReport(int type) {
     RemoveAllParagraphs();
     m_pEntries.reset();
     if (!m_pFamily || !m_pDoc)
-        return true;
+        return;
     m_pRootPerson = type == TYPE_ALL_PERSONS ? m_pDoc->GetMainPerson() : m_pDoc->GetSelectedPerson();
     m_chosenPersons.clear();
     m_chosenPersons.insert(m_arrFilterPersons.begin(), m_arrFilterPersons.end());
@@ -57,11 +64,12 @@ bool CReportView::BuildReport(int type) {
     if (type == TYPE_BIOGRAPHY) {
         m_nGenerationsEachWay = 1;
         if (!m_pRootPerson)
-            return true;
+            return;
         const std::wstring entry =
             m_pEntries->FormatPersonEntry(m_pRootPerson, true, 1, 0, nullptr, true, m_nDisplay);
+        ++m_nComposedEntries;
         AddPersonParagraph(entry, TextAlignment(), m_pRootPerson->m_nGeneration, 0, m_pRootPerson, true);
-        return true;
+        return;
     }
     m_nGenerationsEachWay = m_pDoc->GetGenerations() / 2;
     std::vector<CPerson*> persons;
@@ -93,7 +101,17 @@ bool CReportView::BuildReport(int type) {
     default:
         break;
     }
-    return true;
+}
+
+bool CReportView::HasParagraph(std::size_t index) {
+    while (index >= m_arrParagraphs.size() && m_composeNext)
+        if (!m_composeNext())
+            m_composeNext = nullptr;
+    return index < m_arrParagraphs.size();
+}
+
+void CReportView::ComposeAllParagraphs() {
+    HasParagraph(static_cast<std::size_t>(-1));
 }
 
 void CReportView::BuildPersonList(const std::vector<CPerson*>& persons) {
@@ -165,62 +183,92 @@ void CReportView::BuildPersonList(const std::vector<CPerson*>& persons) {
         }
     }
 
-    // 3. Output.
-    int lastGeneration = kNoGeneration;
-    bool haveKey = false;
-    std::wstring lastKey;
+    // 3. Output, one entry at a time as the pages need it.
+    struct Output {
+        std::vector<CPerson*> order;
+        std::size_t next = 0;
+        int lastGeneration = kNoGeneration;
+        bool haveKey = false;
+        std::wstring lastKey;
+    };
+    auto output = std::make_shared<Output>();
+    output->order = std::move(order);
     const int level = g == GROUP_NONE ? 0 : (g == GROUP_SURNAME_GENERATION ? 2 : 1);
     const int align = TextAlignment();
-    for (CPerson* person : order) {
-        if (g == GROUP_GENERATION && person->m_nGeneration != lastGeneration) {
+    m_composeNext = [this, output, g, level, align]() {
+        if (output->next >= output->order.size())
+            return false;
+        CPerson* person = output->order[output->next++];
+        if (g == GROUP_GENERATION && person->m_nGeneration != output->lastGeneration) {
             AddGenerationHeading(person->m_nGeneration, 0, true, kGenerationHeadingFont, true);
-            lastGeneration = person->m_nGeneration;
+            output->lastGeneration = person->m_nGeneration;
         }
         if (g == GROUP_SURNAME || g == GROUP_SURNAME_GENERATION || g == GROUP_GIVEN_NAMES) {
             const int keyGrouping = g == GROUP_GIVEN_NAMES ? GROUP_GIVEN_NAMES : GROUP_SURNAME;
-            const std::wstring key = NameKey(person, keyGrouping);
-            if (!haveKey || key != lastKey) {
+            std::wstring key = NameKey(person, keyGrouping);
+            if (!output->haveKey || key != output->lastKey) {
                 const CPersonNames* name = person->GetActualName();
                 if (g == GROUP_GIVEN_NAMES)
                     AddGivenNameHeading(name ? name->GetGivenNames() : std::wstring(), 0, kGroupHeadingFont);
                 else
                     AddSurnameHeading(name ? name->GetSurname() : std::wstring(), 0, kGroupHeadingFont);
-                lastKey = key;
-                haveKey = true;
-                lastGeneration = kNoGeneration;
+                output->lastKey = std::move(key);
+                output->haveKey = true;
+                output->lastGeneration = kNoGeneration;
             }
         }
-        if (g == GROUP_SURNAME_GENERATION && person->m_nGeneration != lastGeneration) {
+        if (g == GROUP_SURNAME_GENERATION && person->m_nGeneration != output->lastGeneration) {
             AddGenerationHeading(person->m_nGeneration, 1, false, kGenerationHeadingFont, true);
-            lastGeneration = person->m_nGeneration;
+            output->lastGeneration = person->m_nGeneration;
         }
         const std::wstring entry =
             m_pEntries->FormatPersonEntry(person, true, level, 0, nullptr, true, m_nDisplay);
+        ++m_nComposedEntries;
         AddPersonParagraph(entry, align, person->m_nGeneration, level, person, true);
-    }
+        return true;
+    };
 }
 
 void CReportView::BuildHierarchy(CPerson* person, int level, int depth) {
     if (!person || !m_pEntries)
         return;
-    std::wstring entry = m_pEntries->FormatPersonEntry(person, true, level, depth, nullptr, true, m_nDisplay);
-    if (!entry.empty()) {
-        entry_markup::EndEmptyLine(entry);
-        AddPersonParagraph(entry, TextAlignment(), depth, level, person, false);
-    } else {
-        level -= 1; // an entry left out: its descendants move one level less far in
-    }
-    if (depth >= m_nGenerationsEachWay + 1)
-        return;
-    const CFamilyLookup& lookup = m_pEntries->Lookup();
-    for (unsigned partnerID : lookup.PartnersByDate(person, false)) {
-        CPerson* partner = lookup.Person(static_cast<int>(partnerID));
-        if (!partner)
-            continue;
-        for (CPerson* child : lookup.ChildrenOfCouple(person, partner))
-            if (!child->m_bUnknownPerson) // placeholders are never listed
-                BuildHierarchy(child, level + 2, depth + 1);
-    }
+    // A walk in the order of a recursion (the person, then the descendants of each partnership
+    // below it), one entry at a time as the pages need it.
+    struct Step {
+        CPerson* person;
+        int level;
+        int depth;
+    };
+    auto pending = std::make_shared<std::vector<Step>>(1, Step{person, level, depth});
+    m_composeNext = [this, pending]() {
+        if (pending->empty())
+            return false;
+        auto [current, at, depthNow] = pending->back();
+        pending->pop_back();
+        std::wstring entry =
+            m_pEntries->FormatPersonEntry(current, true, at, depthNow, nullptr, true, m_nDisplay);
+        ++m_nComposedEntries;
+        if (!entry.empty()) {
+            entry_markup::EndEmptyLine(entry);
+            AddPersonParagraph(entry, TextAlignment(), depthNow, at, current, false);
+        } else {
+            at -= 1; // an entry left out: its descendants move one level less far in
+        }
+        if (depthNow >= m_nGenerationsEachWay + 1)
+            return true;
+        const CFamilyLookup& lookup = m_pEntries->Lookup();
+        std::vector<Step> children;
+        for (unsigned partnerID : lookup.PartnersByDate(current, false)) {
+            CPerson* partner = lookup.Person(static_cast<int>(partnerID));
+            if (!partner)
+                continue;
+            for (CPerson* child : lookup.ChildrenOfCouple(current, partner))
+                if (!child->m_bUnknownPerson) // placeholders are never listed
+                    children.push_back(Step{child, at + 2, depthNow + 1});
+        }
+        pending->insert(pending->end(), children.rbegin(), children.rend());
+        return true;
+    };
 }
 
 bool CReportView::IsPersonIncluded(CPerson* person, int level) const {

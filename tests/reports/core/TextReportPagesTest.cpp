@@ -225,10 +225,23 @@ TEST_F(TextReportPages, APaginationInStepsEndsWhereOneInOneGoEnds) {
     EXPECT_FALSE(stepped.IsLayoutComplete());
     EXPECT_GE(stepped.m_nPages, 3) << "the first pages are there before the rest";
     EXPECT_LT(stepped.m_nPages, whole->m_nPages);
+    // The entries of the later pages are not composed yet: the pagination composes them as it
+    // reaches them.
+    ASSERT_GT(whole->ComposedEntries(), 300U);
+    EXPECT_FALSE(whole->HasPendingEntries());
+    EXPECT_TRUE(stepped.HasPendingEntries());
+    EXPECT_LT(stepped.ComposedEntries(), whole->ComposedEntries() / 4);
+    EXPECT_LT(stepped.Paragraphs().size(), whole->Paragraphs().size() / 4);
     int steps = 0;
-    while (stepped.ContinueLayout(device, &preview, 10))
+    std::size_t composed = stepped.ComposedEntries();
+    while (stepped.ContinueLayout(device, &preview, 10)) {
         ++steps;
+        EXPECT_GE(stepped.ComposedEntries(), composed);
+        composed = stepped.ComposedEntries();
+    }
     EXPECT_GT(steps, 3);
+    EXPECT_EQ(stepped.ComposedEntries(), whole->ComposedEntries());
+    EXPECT_EQ(DescribeParagraphs(stepped.Paragraphs()), DescribeParagraphs(whole->Paragraphs()));
     EXPECT_EQ(stepped.m_nPages, whole->m_nPages);
     EXPECT_EQ(preview.GetMaxPage(), static_cast<unsigned>(whole->m_nPages));
     for (int page : {1, 4, whole->m_nPages})
