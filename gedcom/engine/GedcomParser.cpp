@@ -1,6 +1,7 @@
 #include "gedcom/engine/GedcomParser.h"
 
 #include "gedcom/format/TagLines.h"
+#include "gedcom/format/ValueConversions.h"
 #include "gedcom/model/GEDCOMFactory.h"
 #include "gedcom/model/LineageLinkageGedcom.h"
 #include "platform/core/UserInterface.h"
@@ -113,7 +114,13 @@ void GedcomParser::AttachFactory() {
 }
 
 std::wstring GedcomParser::MakeXRef(const std::wstring& word, int number) {
-    return L"@" + word + std::to_wstring(number) + L"@";
+    std::wstring xref;
+    xref.reserve(word.size() + 13);
+    xref += L'@';
+    xref += word;
+    AppendIntText(xref, number);
+    xref += L'@';
+    return xref;
 }
 
 void GedcomParser::SetProgressTexts(const std::wstring& prefix, const std::wstring& format) {
