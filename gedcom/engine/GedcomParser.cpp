@@ -4,6 +4,7 @@
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/model/GEDCOMFactory.h"
 #include "gedcom/model/LineageLinkageGedcom.h"
+#include "platform/core/BackgroundRelease.h"
 #include "platform/core/UserInterface.h"
 #include "platform/loc/Localization.h"
 
@@ -34,6 +35,9 @@ GedcomParser::~GedcomParser() {
         CloseWaitDialog();
         m_pProgress = nullptr;
     }
+    // The document of a large file is millions of objects: freeing them takes longer than
+    // saving the family, so it happens beside what the user does next.
+    ReleaseInBackground(std::move(m_pDocument));
 }
 
 void GedcomParser::SetProgressWindow(IWaitWindow* window) {
