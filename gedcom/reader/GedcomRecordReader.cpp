@@ -19,7 +19,6 @@
 #include "platform/core/Utf8.h"
 
 #include <climits>
-#include <utility>
 
 namespace GEDCOMParser {
 
@@ -124,7 +123,7 @@ void GedcomRecordReader::ReadRecords(GEDCOMRecordList& records) {
 void GedcomRecordReader::ReadRecord(const GEDCOMLineNode& record) {
     using RecordHandler = void (GedcomRecordReader::*)(const GEDCOMLineNode&);
     // Individuals come first: most records of a file are persons.
-    static constexpr std::pair<std::string_view, RecordHandler> kHandlers[] = {
+    static constexpr TagHandler<RecordHandler> kHandlers[] = {
         {"INDI", &GedcomRecordReader::ReadIndividualRecord},
         {"FAM", &GedcomRecordReader::ReadFamilyRecord},
         {"NOTE", &GedcomRecordReader::ReadNoteRecord},
@@ -137,12 +136,9 @@ void GedcomRecordReader::ReadRecord(const GEDCOMLineNode& record) {
         {"TRLR", &GedcomRecordReader::StoredWithoutChildren},
         {"REPO", &GedcomRecordReader::ReportUnfilled},
     };
-    const std::string_view tag = TagOf(record);
-    for (const auto& [handled, handler] : kHandlers) {
-        if (tag == handled) {
-            (this->*handler)(record);
-            return;
-        }
+    if (const RecordHandler* handler = FindTagHandler(kHandlers, TagOf(record))) {
+        (this->*(*handler))(record);
+        return;
     }
     ReportUnrecognized(record);
 }

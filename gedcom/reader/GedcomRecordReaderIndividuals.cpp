@@ -21,8 +21,6 @@
 #include "gedcom/model/UserReference.h"
 #include "gedcom/reader/ReaderLines.h"
 
-#include <utility>
-
 namespace GEDCOMParser {
 
 void GedcomRecordReader::ReadIndividualRecord(const GEDCOMLineNode& record) {
@@ -143,7 +141,7 @@ void GedcomRecordReader::ReadPersonalName(const GEDCOMLineNode& node, Individual
     Stored(node);
     using NameSetter = void (PersonalName::*)(const std::wstring&);
     // The lines whose value is one field of the name.
-    static const std::pair<std::string_view, NameSetter> kFields[] = {
+    static const TagHandler<NameSetter> kFields[] = {
         {"GIVN", &PersonalName::SetGivenNames},
         {"SURN", &PersonalName::SetSurname},
         {"NPFX", &PersonalName::SetPrefix},
@@ -164,15 +162,8 @@ void GedcomRecordReader::ReadPersonalName(const GEDCOMLineNode& node, Individual
     for (const auto& child : node.Children()) {
         const GEDCOMLineNode& line = *child;
         const std::string_view tag = TagOf(line);
-        bool read = false;
-        for (const auto& [field, set] : kFields) {
-            if (tag == field) {
-                ((*name).*set)(ValueOf(line));
-                read = true;
-                break;
-            }
-        }
-        if (read) {
+        if (const NameSetter* set = FindTagHandler(kFields, tag)) {
+            ((*name).*(*set))(ValueOf(line));
             StoredWithoutChildren(line);
         } else if (tag == "NOTE") {
             ReadNoteStructure(line, *name->AddNoteStructure(m_pFactory->CreateNoteStructure()));
