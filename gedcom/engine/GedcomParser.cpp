@@ -18,6 +18,12 @@ constexpr int kTextCountFormat = 943;
 constexpr int kTextObjectNumber = 952;
 constexpr int kTextVersion = 6;
 
+// The records that make most of a document: persons, families, notes and sources.
+std::size_t MainRecordCount(const LineageLinkageGedcom& document) {
+    return document.GetIndividualRecords()->size() + document.GetFamilyRecords()->size() +
+           document.GetNoteRecords()->size() + document.GetSourceRecords()->size();
+}
+
 } // namespace
 
 GedcomParser::GedcomParser() {
@@ -36,8 +42,11 @@ GedcomParser::~GedcomParser() {
         m_pProgress = nullptr;
     }
     // The document of a large file is millions of objects: freeing them takes longer than
-    // saving the family, so it happens beside what the user does next.
-    ReleaseInBackground(std::move(m_pDocument));
+    // saving the family, so it happens beside what the user does next. A small one is freed at
+    // once: handing it over would cost more than freeing it.
+    constexpr std::size_t kRecordsFreedBeside = 2000;
+    if (m_pDocument && MainRecordCount(*m_pDocument) >= kRecordsFreedBeside)
+        ReleaseInBackground(std::move(m_pDocument));
 }
 
 void GedcomParser::SetProgressWindow(IWaitWindow* window) {
