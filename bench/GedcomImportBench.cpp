@@ -96,12 +96,13 @@ bool ImportAndSave(const std::filesystem::path& file, const std::filesystem::pat
         ok = family->Save(nullptr) == 1;
         save = Seconds(start);
         persons = family->m_Individuals.GetCount();
+        // The copy comes before the close: closing an imported family deletes its folder.
         const std::filesystem::path saved = ToFileSystemPath(family->m_strDatabasePath);
-        session.CloseFamily();
         std::error_code error;
         std::filesystem::create_directories(familyPath.parent_path(), error);
         ok = ok && std::filesystem::copy_file(saved, familyPath,
                                               std::filesystem::copy_options::overwrite_existing, error);
+        session.CloseFamily();
     }
     return ok && family;
 }

@@ -2,14 +2,14 @@
 // code and a GEDCOM import do for every place they meet. The look-ups go through the index that
 // the addresses keep current, so the time grows with the number of place texts, not with their
 // product with the number of addresses.
-// Usage: PlaceLookupBench [addresses texts ...]   (default: 2000 10000  20000 100000)
-// For each size it prints the best of three runs.
+// The arguments are the number of addresses and of place texts; the counters give the texts
+// found and added.
 
 #include "model/places/CAddresses.h"
 
+#include <benchmark/benchmark.h>
+
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -40,6 +40,7 @@ struct Result {
     double seconds = 0;
     int found = 0;
     int added = 0;
+    bool failed = false;
 };
 
 // One run on a family of addressCount addresses: the time to find or add textCount place texts.
@@ -65,10 +66,8 @@ Result Run(int addressCount, int textCount) {
     Result result;
     const auto start = std::chrono::steady_clock::now();
     for (const std::wstring& text : texts)
-        if (!places.FindOrAddAddress(text, -1, 0)) {
-            std::fprintf(stderr, "no address for a place text\n");
-            std::exit(1);
-        }
+        if (!places.FindOrAddAddress(text, -1, 0))
+            result.failed = true;
     result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     result.added = places.GetCount() - before;
     result.found = textCount - result.added;
@@ -76,28 +75,29 @@ Result Run(int addressCount, int textCount) {
     return result;
 }
 
+void BM_PlaceLookup(benchmark::State& state) {
+    const int addresses = static_cast<int>(state.range(0));
+    const int texts = static_cast<int>(state.range(1));
+    Result last;
+    for (auto _ : state) {
+        last = Run(addresses, texts);
+        if (last.failed) {
+            state.SkipWithError("no address for a place text");
+            return;
+        }
+        state.SetIterationTime(last.seconds);
+    }
+    state.counters["found"] = last.found;
+    state.counters["added"] = last.added;
+    state.counters["per_text_us"] = last.seconds * 1e6 / texts;
+}
+
+BENCHMARK(BM_PlaceLookup)
+    ->Args({2000, 10000})
+    ->Args({20000, 100000})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace
 
-int main(int argc, char** argv) {
-    std::vector<std::pair<int, int>> sizes;
-    for (int i = 1; i + 1 < argc; i += 2)
-        sizes.emplace_back(std::atoi(argv[i]), std::atoi(argv[i + 1]));
-    if (sizes.empty())
-        sizes = {{2000, 10000}, {20000, 100000}};
-    std::printf("%10s %10s %10s %10s %12s %14s\n", "addresses", "texts", "found", "added", "time [ms]",
-                "per text [us]");
-    for (const auto& [addresses, texts] : sizes) {
-        if (addresses < 2 || texts < 1)
-            continue;
-        // The best of three runs: the first run of a size also pays for the memory it takes.
-        Result r = Run(addresses, texts);
-        for (int again = 0; again < 2; ++again) {
-            const Result next = Run(addresses, texts);
-            if (next.seconds < r.seconds)
-                r = next;
-        }
-        std::printf("%10d %10d %10d %10d %12.1f %14.2f\n", addresses, texts, r.found, r.added,
-                    r.seconds * 1e3, r.seconds * 1e6 / texts);
-    }
-    return 0;
-}
+BENCHMARK_MAIN();

@@ -1,8 +1,10 @@
 #include "gedcom/engine/GedcomParser.h"
 
 #include "gedcom/format/TagLines.h"
+#include "gedcom/format/ValueConversions.h"
 #include "gedcom/model/GEDCOMFactory.h"
 #include "gedcom/model/LineageLinkageGedcom.h"
+#include "platform/core/BackgroundRelease.h"
 #include "platform/core/UserInterface.h"
 #include "platform/loc/Localization.h"
 
@@ -15,6 +17,12 @@ constexpr int kTextLinesNumber = 942;
 constexpr int kTextCountFormat = 943;
 constexpr int kTextObjectNumber = 952;
 constexpr int kTextVersion = 6;
+
+// The records that make most of a document: persons, families, notes and sources.
+std::size_t MainRecordCount(const LineageLinkageGedcom& document) {
+    return document.GetIndividualRecords()->size() + document.GetFamilyRecords()->size() +
+           document.GetNoteRecords()->size() + document.GetSourceRecords()->size();
+}
 
 } // namespace
 
@@ -33,6 +41,12 @@ GedcomParser::~GedcomParser() {
         CloseWaitDialog();
         m_pProgress = nullptr;
     }
+    // The document of a large file is millions of objects: freeing them takes longer than
+    // saving the family, so it happens beside what the user does next. A small one is freed at
+    // once: handing it over would cost more than freeing it.
+    constexpr std::size_t kRecordsFreedBeside = 2000;
+    if (m_pDocument && MainRecordCount(*m_pDocument) >= kRecordsFreedBeside)
+        ReleaseInBackground(std::move(m_pDocument));
 }
 
 void GedcomParser::SetProgressWindow(IWaitWindow* window) {
@@ -113,7 +127,13 @@ void GedcomParser::AttachFactory() {
 }
 
 std::wstring GedcomParser::MakeXRef(const std::wstring& word, int number) {
-    return L"@" + word + std::to_wstring(number) + L"@";
+    std::wstring xref;
+    xref.reserve(word.size() + 13);
+    xref += L'@';
+    xref += word;
+    AppendIntText(xref, number);
+    xref += L'@';
+    return xref;
 }
 
 void GedcomParser::SetProgressTexts(const std::wstring& prefix, const std::wstring& format) {

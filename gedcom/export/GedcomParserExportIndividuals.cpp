@@ -79,7 +79,7 @@ void GedcomParser::ExportIndividuals(int& counter, int total) {
         record->SetFamilyObjectRef(person->m_nID);
         std::shared_ptr<UserReference> reference =
             record->AddUserReference(m_pFactory->CreateUserReference());
-        reference->SetReference(std::to_wstring(person->m_nSosaNumber));
+        reference->SetReference(IntToString(person->m_nSosaNumber));
         if (person->m_nSosaNumber == 1)
             reference->SetType(mainPersonType);
         AddExportAttachments(*this, *record, person->m_nID, OBJECT_PERSON);

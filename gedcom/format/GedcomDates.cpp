@@ -786,7 +786,8 @@ CChangeDate ParseGEDCOMDate(std::wstring_view text) {
     if (year < 100 || year > 9999 || month < 1 || month > 12 || day < 1 ||
         day > GregorianMonthLength(month, year))
         return CChangeDate(0, CChangeDate::invalid);
-    char isoDate[16];
+    // Room for three numbers of any size, so that the compiler sees no text cut short.
+    char isoDate[40];
     std::snprintf(isoDate, sizeof isoDate, "%04d-%02d-%02d", year, month, day);
     if (!DateTimeTextToDayCount(isoDate, dayCount))
         return CChangeDate(0, CChangeDate::invalid);

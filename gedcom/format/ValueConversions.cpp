@@ -4,6 +4,7 @@
 #include "platform/files/MediaHelpers.h"
 #include "platform/files/PathHelpers.h"
 
+#include <charconv>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,8 +45,16 @@ std::wstring UpperCaseText(std::wstring_view text) {
     return out;
 }
 
-std::wstring IntToString(int value) {
-    return std::to_wstring(value);
+void AppendIntText(std::wstring& out, long long value) {
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.insert(out.end(), static_cast<const char*>(digits), end);
+}
+
+std::wstring IntToString(long long value) {
+    std::wstring text;
+    AppendIntText(text, value);
+    return text;
 }
 
 int StringToInt(std::wstring_view text, bool* overflow) {

@@ -24,7 +24,11 @@ std::wstring_view TrimTextView(std::wstring_view text);
 std::wstring UpperCaseText(std::wstring_view text);
 
 // Decimal, as "%d".
-std::wstring IntToString(int value);
+// The decimal text of a number; without the locale machinery of std::to_wstring, which costs
+// more than the rest of a written line.
+std::wstring IntToString(long long value);
+// The same text added to the end of out.
+void AppendIntText(std::wstring& out, long long value);
 // The leading decimal number: optional white space and sign, then digits; 0 when there is
 // none. A number beyond the int range gives the nearest end of the range and sets *overflow
 // (when given) so that the caller can report it.

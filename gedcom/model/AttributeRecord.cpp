@@ -11,7 +11,7 @@ AttributeRecord::AttributeRecord(const std::wstring& xref) {
 void AttributeRecord::Accept(GEDCOMVisitor*) {}
 
 std::wstring AttributeRecord::GetXRef() const {
-    return std::to_wstring(m_nNumber);
+    return IntToString(m_nNumber);
 }
 
 void AttributeRecord::SetNumber(const std::wstring& text) {

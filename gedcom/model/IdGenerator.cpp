@@ -10,7 +10,7 @@ std::wstring IdGenerator::GenerateXRef() {
     // The counter only grows, so all calls together test each number once.
     for (;;) {
         ++m_nCounter;
-        std::wstring candidate = L"@" + std::to_wstring(m_nCounter) + L"@";
+        std::wstring candidate = L"@" + IntToString(m_nCounter) + L"@";
         if (!m_usedFolded.contains(candidate))
             return candidate;
     }

@@ -19,6 +19,7 @@
 #include "gedcom/model/PersonalName.h"
 #include "gedcom/reader/FileEncoding.h"
 #include "gedcom/reader/GedcomRecordReader.h"
+#include "platform/core/BackgroundRelease.h"
 #include "platform/core/UserInterface.h"
 
 #include <algorithm>
@@ -69,6 +70,8 @@ bool IsKnownCodePage(int codePage) {
 } // namespace
 
 bool GedcomParser::ImportGEDCOM(GEDCOMRecordList& records) {
+    // The document of an earlier run is gone before this one's is built, so two never add up.
+    WaitForBackgroundReleases();
     m_nLinesRead = 0;
     m_nLinesStored = 0;
     m_nLinesNotUsed = 0;

@@ -121,31 +121,26 @@ void GedcomRecordReader::ReadRecords(GEDCOMRecordList& records) {
 }
 
 void GedcomRecordReader::ReadRecord(const GEDCOMLineNode& record) {
-    const std::string_view tag = TagOf(record);
-    if (tag == "HEAD")
-        ReadHeader(record);
-    else if (tag == "SUBN")
-        ReadSubmission(record);
-    else if (tag == "FAM")
-        ReadFamilyRecord(record);
-    else if (tag == "NOTE")
-        ReadNoteRecord(record);
-    else if (tag == "SOUR")
-        ReadSourceRecord(record);
-    else if (tag == "SUBM")
-        ReadSubmitterRecord(record);
-    else if (tag == "OBJE")
-        ReadMultimediaRecord(record);
-    else if (tag == "_ATTR")
-        ReadAttributeRecord(record);
-    else if (tag == "TRLR")
-        StoredWithoutChildren(record);
-    else if (tag == "REPO")
-        ReportUnfilled(record);
-    else if (tag == "INDI")
-        ReadIndividualRecord(record);
-    else
-        ReportUnrecognized(record);
+    using RecordHandler = void (GedcomRecordReader::*)(const GEDCOMLineNode&);
+    // Individuals come first: most records of a file are persons.
+    static constexpr TagHandler<RecordHandler> kHandlers[] = {
+        {"INDI", &GedcomRecordReader::ReadIndividualRecord},
+        {"FAM", &GedcomRecordReader::ReadFamilyRecord},
+        {"NOTE", &GedcomRecordReader::ReadNoteRecord},
+        {"SOUR", &GedcomRecordReader::ReadSourceRecord},
+        {"OBJE", &GedcomRecordReader::ReadMultimediaRecord},
+        {"HEAD", &GedcomRecordReader::ReadHeader},
+        {"SUBN", &GedcomRecordReader::ReadSubmission},
+        {"SUBM", &GedcomRecordReader::ReadSubmitterRecord},
+        {"_ATTR", &GedcomRecordReader::ReadAttributeRecord},
+        {"TRLR", &GedcomRecordReader::StoredWithoutChildren},
+        {"REPO", &GedcomRecordReader::ReportUnfilled},
+    };
+    if (const RecordHandler* handler = FindTagHandler(kHandlers, TagOf(record))) {
+        (this->*(*handler))(record);
+        return;
+    }
+    ReportUnrecognized(record);
 }
 
 bool GedcomRecordReader::IsDuplicate(bool filed, const GEDCOMLineNode& record) {

@@ -349,7 +349,7 @@ void GedcomRecordReader::ReadTypeIdAttribute(const GEDCOMLineNode& node, Event& 
     }
     // A value that is not a number counts as 0; the sum is taken wide so that no value overflows.
     const long long number = static_cast<long long>(LeadingIntText(node.Line().ValueUtf8(), nullptr)) - 1;
-    const std::wstring text = std::to_wstring(number);
+    const std::wstring text = IntToString(number);
     auto attribute = std::make_unique<CustomAttribute>();
     attribute->SetTypeID(rule.typeId);
     attribute->SetValueID(text);

@@ -139,46 +139,31 @@ void GedcomRecordReader::ReadPersonalName(const GEDCOMLineNode& node, Individual
     const auto name = individual.AddPersonalName(m_pFactory->CreatePersonalName());
     name->SetNameValue(ValueOf(node));
     Stored(node);
+    using NameSetter = void (PersonalName::*)(const std::wstring&);
+    // The lines whose value is one field of the name.
+    static const TagHandler<NameSetter> kFields[] = {
+        {"GIVN", &PersonalName::SetGivenNames},
+        {"SURN", &PersonalName::SetSurname},
+        {"NPFX", &PersonalName::SetPrefix},
+        {"NICK", &PersonalName::SetNickname},
+        {"SPFX", &PersonalName::SetSurnamePrefix},
+        {"NSFX", &PersonalName::SetSuffix},
+        {"TYPE", &PersonalName::SetType},
+        {"_FATHER", &PersonalName::SetFathersName},
+        {"_OTHER", &PersonalName::SetOtherName},
+        {"_ACTUAL", &PersonalName::SetActual},
+        {"_ALIAS", &PersonalName::SetAlias},
+        {"_VALIDFROM", &PersonalName::SetValidFrom},
+        {"_VALIDTO", &PersonalName::SetValidTo},
+        {"_CHANDATE", &PersonalName::SetChangeDate},
+        {"_ID", &PersonalName::SetID},
+        {"_OBJE", &PersonalName::AddObjectReference},
+    };
     for (const auto& child : node.Children()) {
         const GEDCOMLineNode& line = *child;
         const std::string_view tag = TagOf(line);
-        const std::wstring value = ValueOf(line);
-        bool read = true;
-        if (tag == "NPFX")
-            name->SetPrefix(value);
-        else if (tag == "GIVN")
-            name->SetGivenNames(value);
-        else if (tag == "NICK")
-            name->SetNickname(value);
-        else if (tag == "SPFX")
-            name->SetSurnamePrefix(value);
-        else if (tag == "SURN")
-            name->SetSurname(value);
-        else if (tag == "NSFX")
-            name->SetSuffix(value);
-        else if (tag == "TYPE")
-            name->SetType(value);
-        else if (tag == "_FATHER")
-            name->SetFathersName(value);
-        else if (tag == "_OTHER")
-            name->SetOtherName(value);
-        else if (tag == "_ACTUAL")
-            name->SetActual(value);
-        else if (tag == "_ALIAS")
-            name->SetAlias(value);
-        else if (tag == "_VALIDFROM")
-            name->SetValidFrom(value);
-        else if (tag == "_VALIDTO")
-            name->SetValidTo(value);
-        else if (tag == "_CHANDATE")
-            name->SetChangeDate(value);
-        else if (tag == "_ID")
-            name->SetID(value);
-        else if (tag == "_OBJE")
-            name->AddObjectReference(value);
-        else
-            read = false;
-        if (read) {
+        if (const NameSetter* set = FindTagHandler(kFields, tag)) {
+            ((*name).*(*set))(ValueOf(line));
             StoredWithoutChildren(line);
         } else if (tag == "NOTE") {
             ReadNoteStructure(line, *name->AddNoteStructure(m_pFactory->CreateNoteStructure()));

@@ -3,9 +3,11 @@
 
 #include "gedcom/format/GEDCOMLineNode.h"
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace GEDCOMParser {
 
@@ -35,5 +37,16 @@ bool HasChild(const GEDCOMLineNode& node, std::string_view tag);
 long long CountLineNodes(const GEDCOMLineNode& node);
 // ASCII letters of the text in capitals.
 std::string AsciiUpper(std::string_view text);
+
+// A tag table: what the reader does with each tag it knows.
+template <class Handler> using TagHandler = std::pair<std::string_view, Handler>;
+// The handler of the tag in the table; null when the table does not name the tag.
+template <class Handler, std::size_t N>
+const Handler* FindTagHandler(const TagHandler<Handler> (&table)[N], std::string_view tag) {
+    for (const auto& [known, handler] : table)
+        if (tag == known)
+            return &handler;
+    return nullptr;
+}
 
 } // namespace GEDCOMParser

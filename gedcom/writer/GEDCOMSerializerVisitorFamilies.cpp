@@ -3,6 +3,7 @@
 #include "gedcom/writer/GEDCOMSerializerVisitor.h"
 
 #include "gedcom/engine/GedcomParser.h"
+#include "gedcom/format/ValueConversions.h"
 #include "gedcom/model/ChangeDate.h"
 #include "gedcom/model/Event.h"
 #include "gedcom/model/FamilyEvent.h"
@@ -23,7 +24,7 @@ void GEDCOMSerializerVisitor::VisitFamilyRecord(FamilyRecord* element) {
     w.WriteXRef(n + 1, L" HUSB", element->GetHusband(), false);
     w.WriteXRef(n + 1, L" WIFE", element->GetWife(), false);
     if (element->GetUnionType() != 0)
-        w.WriteLine(n + 1, L" UTYP", std::to_wstring(element->GetUnionType()), false);
+        w.WriteLine(n + 1, L" UTYP", IntToString(element->GetUnionType()), false);
     if (const auto children = element->GetChildren()) {
         for (const SChild& child : *children) {
             // An entry's own lines belong under its CHIL line.

@@ -72,11 +72,11 @@ void GEDCOMSerializerVisitor::VisitEvent(Event* element) {
     w.WriteLine(n, L" _CHANDATE", element->GetChangeDateText(), false);
     w.WriteLine(n, L" _ID", element->GetID(), false);
     if (element->GetBTYP() != 0)
-        w.WriteLine(n, L" BTYP", std::to_wstring(element->GetBTYP()), false);
+        w.WriteLine(n, L" BTYP", IntToString(element->GetBTYP()), false);
     if (element->GetFTYP() != 0)
-        w.WriteLine(n, L" FTYP", std::to_wstring(element->GetFTYP()), false);
+        w.WriteLine(n, L" FTYP", IntToString(element->GetFTYP()), false);
     if (element->GetUTYP() != 0)
-        w.WriteLine(n, L" UTYP", std::to_wstring(element->GetUTYP()), false);
+        w.WriteLine(n, L" UTYP", IntToString(element->GetUTYP()), false);
     VisitCustomAttribute(std::as_const(*element).GetValueAttribute(), n);
     AcceptEach(0, element->GetAssociations());
     AcceptEach(0, element->GetSourceCitations());

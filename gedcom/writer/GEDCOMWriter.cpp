@@ -124,7 +124,11 @@ std::size_t ValueWidth(const std::wstring& prefix) {
 }
 
 std::wstring LinePrefix(long long level, const std::wstring& tag) {
-    return std::to_wstring(level) + OneLine(tag);
+    std::wstring prefix;
+    prefix.reserve(tag.size() + 3);
+    AppendIntText(prefix, level);
+    prefix += OneLine(tag);
+    return prefix;
 }
 
 } // namespace

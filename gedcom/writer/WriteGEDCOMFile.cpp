@@ -30,6 +30,8 @@ bool WriteGEDCOMFile(LineageLinkageGedcom& document, const std::wstring& path, i
         // A half-written file is worth nothing: the temporary file goes with the CAtomicFile.
         return false;
     }
+    // The last bytes are still in the buffer; a file that cannot take them is never committed.
+    out.flush();
     return out.good() && file.Commit();
 }
 

@@ -11,6 +11,7 @@
 #include "gedcom/validator/GedcomValidator.h"
 #include "gedcom/writer/GEDCOMSerializerVisitor.h"
 #include "gedcom/writer/GEDCOMWriter.h"
+#include "platform/core/BackgroundRelease.h"
 #include "platform/core/UserInterface.h"
 #include "platform/core/Utf8.h"
 
@@ -73,11 +74,8 @@ void Import(GedcomParser& parser, const std::wstring& path, int codePage) {
         __builtin_trap();
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0)
-        return 0;
+// Reads the input, writes what was read and reads that again.
+void ReadWriteRead(const std::uint8_t* data, std::size_t size) {
     static const int kCodePages[] = {CP_UTF8, CP_WINDOWS_1252, CP_ANSEL, CP_US_ASCII, CP_IBMPC, -1};
     // FNV-1a over the input.
     std::uint32_t hash = 2166136261u;
@@ -108,5 +106,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static MemoryFile written("written.ged");
     GedcomParser again;
     Import(again, written.Write(text.str()), CP_UTF8);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0)
+        return 0;
+    ReadWriteRead(data, size);
+    // The documents are freed before the input ends, so that no memory seems to stay behind.
+    WaitForBackgroundReleases();
     return 0;
 }

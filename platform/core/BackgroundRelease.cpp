@@ -1,0 +1,86 @@
+#include "platform/core/BackgroundRelease.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+class BackgroundReleaser {
+public:
+    ~BackgroundReleaser() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_bStopping = true;
+        }
+        m_wake.notify_all();
+        if (m_worker.joinable())
+            m_worker.join();
+    }
+
+    void Release(std::shared_ptr<const void> object) {
+        {
+            const std::lock_guard lock(m_mutex);
+            if (!m_bStopping) {
+                m_pending.push_back(std::move(object));
+                if (!m_worker.joinable())
+                    m_worker = std::thread([this] { Run(); });
+            }
+        }
+        m_wake.notify_all();
+        // Released here when the process is ending.
+        object.reset();
+    }
+
+    void Wait() {
+        std::unique_lock lock(m_mutex);
+        m_idle.wait(lock, [this] { return m_pending.empty() && !m_bBusy; });
+    }
+
+private:
+    void Run() {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_bStopping || !m_pending.empty(); });
+            if (m_pending.empty()) {
+                if (m_bStopping)
+                    return;
+                continue;
+            }
+            std::shared_ptr<const void> object = std::move(m_pending.front());
+            m_pending.pop_front();
+            m_bBusy = true;
+            lock.unlock();
+            object.reset();
+            lock.lock();
+            m_bBusy = false;
+            if (m_pending.empty())
+                m_idle.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::deque<std::shared_ptr<const void>> m_pending;
+    bool m_bBusy = false;
+    bool m_bStopping = false;
+    std::thread m_worker;
+};
+
+BackgroundReleaser& Releaser() {
+    static BackgroundReleaser releaser;
+    return releaser;
+}
+
+} // namespace
+
+void ReleaseInBackground(std::shared_ptr<const void> object) {
+    if (object)
+        Releaser().Release(std::move(object));
+}
+
+void WaitForBackgroundReleases() {
+    Releaser().Wait();
+}
