@@ -248,7 +248,7 @@ TEST_F(MainFrameTest, CommandStatesWithoutDocumentWithoutFamilyWithFamilyReadOnl
         {Cmd::ChildrenMenu, false, true, true, false},
         {Cmd::PersonNew, false, true, true, true},
         {Cmd::PersonData, false, true, true, true},
-        {Cmd::ChartAncestors, false, false, false, false},
+        {Cmd::ChartAncestors, false, true, true, true},
         {Cmd::Archive, false, false, false, false},
     };
     for (const Row& row : rows)

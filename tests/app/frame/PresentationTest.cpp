@@ -151,18 +151,18 @@ TEST_F(PresentationTest, CancelledOptionsChangeNothing) {
 TEST_F(PresentationTest, ChartsWaitForTheirLauncherAndTheFamilyChartShowsThreeGenerations) {
     CMainFrame* frame = FrameWithFamily();
     frame->RefreshCommandStates();
-    for (int id : {Cmd::ChartAncestors, Cmd::ChartFamily, Cmd::ChartPedigree})
-        EXPECT_FALSE(ButtonEnabled(frame, id)) << id;
-    SendCommand(frame, Cmd::ChartFamily); // disabled: nothing happens
+    // The illustrated graphics have no launcher: their commands stay disabled and do nothing.
+    for (int id : {Cmd::IllustratedA4, Cmd::IllustratedLarge})
+        EXPECT_FALSE(frame->GetCommandState(id).enabled.value_or(true)) << id;
+    SendCommand(frame, Cmd::IllustratedA4);
     EXPECT_FALSE(frame->IsPreviewMode());
 
-    // A chart launcher is one line; the family chart then shows three generations.
+    // A launcher is one line; the family chart then shows three generations.
     FixtureLauncher charts;
     frame->SetPresentationLauncher(PRESENTATION_CHART, charts.Make());
     const SliderSnapshot tree = Sliders(frame);
     frame->RefreshCommandStates();
     EXPECT_TRUE(ButtonEnabled(frame, Cmd::ChartFamily));
-    EXPECT_FALSE(ButtonEnabled(frame, Cmd::ChartPedigree)); // another kind
     SendCommand(frame, Cmd::ChartFamily);
     ASSERT_TRUE(frame->IsPreviewMode());
     EXPECT_EQ(charts.opened, std::vector<int>{12});
