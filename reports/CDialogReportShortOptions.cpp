@@ -33,15 +33,10 @@ CDialogReportShortOptions::CDialogReportShortOptions(wxWindow* parent,
         SetFont(*font);
     const int gap = FromDIP(7);
     auto* top = new wxBoxSizer(wxVERTICAL);
-    auto* head = new wxBoxSizer(wxHORIZONTAL);
-    m_pPicture = NewReportPicture(this, IDC_PICTURE);
-    head->Add(m_pPicture, 0, wxALL, gap);
-    m_pHeading = new CStaticMY(true, wxNullColour, *wxBLACK);
-    m_pHeading->Create(this, IDC_HEADING, wxString(), wxDefaultPosition, wxDefaultSize, wxST_ELLIPSIZE_END);
-    m_pHeading->SetParams(true, wxNullColour, *wxBLACK, true, false, m_controller.FamilyHeading(), 1.0);
-    head->Add(m_pHeading, 1, wxALIGN_CENTER_VERTICAL | wxALL, gap);
-    top->Add(head, 0, wxEXPAND);
-    top->AddSpacer(gap);
+    const ReportDialogHead head =
+        AddReportDialogHead(this, top, IDC_PICTURE, IDC_HEADING, m_controller.FamilyHeading(), gap);
+    m_pPicture = head.picture;
+    m_pHeading = head.heading;
 
     auto* grid = new wxFlexGridSizer(2, gap / 2, gap);
     grid->AddGrowableCol(1, 1);

@@ -4,8 +4,10 @@
 
 #include <wx/dcbuffer.h>
 #include <wx/graphics.h>
+#include <wx/sizer.h>
 #include <wx/window.h>
 
+#include "platform/ui/CStaticMY.h"
 #include "platform/ui/PaintedPictures.h"
 #include "platform/ui/PictureResources.h"
 #include "platform/ui/Pictures.h"
@@ -107,4 +109,19 @@ wxWindow* NewReportPicture(wxWindow* parent, int id) {
             DrawBitmapFit(dc, wxRect(picture->GetClientSize()), sheet, true, true, true);
     });
     return picture;
+}
+
+ReportDialogHead AddReportDialogHead(wxWindow* dialog, wxSizer* top, int pictureId, int headingId,
+                                     const std::wstring& heading, int gap) {
+    ReportDialogHead head;
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    head.picture = NewReportPicture(dialog, pictureId);
+    row->Add(head.picture, 0, wxALL, gap);
+    head.heading = new CStaticMY(true, wxNullColour, *wxBLACK);
+    head.heading->Create(dialog, headingId, wxString(), wxDefaultPosition, wxDefaultSize, wxST_ELLIPSIZE_END);
+    head.heading->SetParams(true, wxNullColour, *wxBLACK, true, false, heading, 1.0);
+    row->Add(head.heading, 1, wxALIGN_CENTER_VERTICAL | wxALL, gap);
+    top->Add(row, 0, wxEXPAND);
+    top->AddSpacer(gap);
+    return head;
 }

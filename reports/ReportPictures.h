@@ -3,9 +3,13 @@
 // the calendar on the date button, and the grey person that stands in for a missing portrait.
 // A PNG file "Pictures/<id>.png" in the program folder takes the place of a drawing.
 
+#include <string>
+
 #include <wx/bitmap.h>
 #include <wx/image.h>
 
+class CStaticMY;
+class wxSizer;
 class wxWindow;
 
 enum : int {
@@ -24,3 +28,12 @@ wxImage LoadReportPicture(int id, int width, int height);
 // The picture area at the top left of the report option dialogs: the sheet of paper, fitted and
 // centred on white, 74 x 100 logical pixels.
 wxWindow* NewReportPicture(wxWindow* parent, int id);
+
+// The head of the report and chart option dialogs: the sheet of paper and, beside it, the bold
+// heading text, added to the dialog's top sizer with a gap below.
+struct ReportDialogHead {
+    wxWindow* picture = nullptr;
+    CStaticMY* heading = nullptr;
+};
+ReportDialogHead AddReportDialogHead(wxWindow* dialog, wxSizer* top, int pictureId, int headingId,
+                                     const std::wstring& heading, int gap);
