@@ -99,20 +99,23 @@ void CPageBirth::RunGroupAttachments(CEventGroupData& group, int which, bool bir
     CEventF* event = group.GetEvent();
     if (!event)
         return;
-    const std::wstring label(PersonText(birth ? kTextBirth : kTextBaptism).ToStdWstring());
+    RunEventAttachments(*event, which, PersonText(birth ? kTextBirth : kTextBaptism).ToStdWstring(), birth);
+}
+
+void CPageBirth::RunEventAttachments(CEventF& event, int which, const std::wstring& label, bool birth) {
     bool changed = false;
     switch (which) {
     case 0:
-        changed = RunWitnesses(event->m_nID, label, event->GetDateText(), birth);
+        changed = RunWitnesses(event.m_nID, label, event.GetDateText(), birth);
         break;
     case 1:
-        changed = RunAttachments(EAttachmentKind::Notes, OBJECT_EVENT, event->m_nID, 1406, label);
+        changed = RunAttachments(EAttachmentKind::Notes, OBJECT_EVENT, event.m_nID, 1406, label);
         break;
     case 2:
-        changed = RunAttachments(EAttachmentKind::Sources, OBJECT_EVENT, event->m_nID, 1408, label, event);
+        changed = RunAttachments(EAttachmentKind::Sources, OBJECT_EVENT, event.m_nID, 1408, label, &event);
         break;
     default:
-        changed = RunAttachments(EAttachmentKind::Media, OBJECT_EVENT, event->m_nID, 1407, label);
+        changed = RunAttachments(EAttachmentKind::Media, OBJECT_EVENT, event.m_nID, 1407, label);
         break;
     }
     if (changed)
@@ -346,23 +349,5 @@ void CPageBirth::RunIdentityAttachments(int which) {
     CEventF* event = m_data.GetIdentityEvent(m_data.GetIdentityRow());
     if (!event)
         return;
-    const std::wstring label = LoadLocalizedString(1093);
-    bool changed = false;
-    switch (which) {
-    case 0:
-        changed = RunWitnesses(event->m_nID, label, event->GetDateText(), true);
-        break;
-    case 1:
-        changed = RunAttachments(EAttachmentKind::Notes, OBJECT_EVENT, event->m_nID, 1406, label);
-        break;
-    case 2:
-        changed = RunAttachments(EAttachmentKind::Sources, OBJECT_EVENT, event->m_nID, 1408, label, event);
-        break;
-    default:
-        changed = RunAttachments(EAttachmentKind::Media, OBJECT_EVENT, event->m_nID, 1407, label);
-        break;
-    }
-    if (changed)
-        m_data.OnAttachmentsChanged();
-    Refresh();
+    RunEventAttachments(*event, which, LoadLocalizedString(1093), true);
 }

@@ -42,6 +42,8 @@ private:
     void OnIdentityChanged();
     void ShowIdentity();
     void RunIdentityAttachments(int which);
+    // The witnesses (0), notes (1), sources (2) or media (3) of the event, headed by the label.
+    void RunEventAttachments(CEventF& event, int which, const std::wstring& label, bool birth);
 
     CBirthPageData& m_data;
     EventControls m_birth;
