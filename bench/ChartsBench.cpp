@@ -14,6 +14,7 @@
 
 #include "app/session/CFamilySession.h"
 #include "bench/support/BenchDateWords.h"
+#include "bench/support/OneFamilyAtATime.h"
 #include "bench/support/SyntheticFamily.h"
 #include "charts/core/CDiagramView.h"
 #include "charts/core/ChartOptions.h"
@@ -35,18 +36,9 @@ DeviceCaps A4At300() {
 }
 
 // One generated family at a time, with the start persons of the two charts.
-class BenchFamily {
+class BenchFamily : public TOneFamilyAtATime<BenchFamily> {
 public:
-    static BenchFamily& Get(int persons) {
-        static std::unique_ptr<BenchFamily> current;
-        if (!current || current->m_nPersons != persons) {
-            current.reset();
-            current = std::make_unique<BenchFamily>(persons);
-        }
-        return *current;
-    }
-
-    explicit BenchFamily(int persons) : m_nPersons(persons) {
+    explicit BenchFamily(int persons) {
         m_session = std::make_unique<CFamilySession>(m_folder.Path().wstring());
         m_session->m_strFamilyName = L"Bench";
         CFamily& family = *m_session->CreateFamily();
@@ -114,7 +106,6 @@ private:
         return memo[person] = d;
     }
 
-    int m_nPersons;
     CBenchFolder m_folder;
     CBenchDateWords m_words;
     std::unique_ptr<CFamilySession> m_session;
@@ -170,4 +161,11 @@ BENCHMARK(BM_AncestorsChart)
     ->ArgNames({"persons", "aligned"})
     ->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    // The family goes before the process's text pools do.
+    BenchFamily::Release();
+    return 0;
+}
