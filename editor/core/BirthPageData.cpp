@@ -3,6 +3,7 @@
 #include "app/session/IPersonEditor.h"
 #include "app/session/SessionHelpers.h"
 #include "editor/core/PersonSheetData.h"
+#include "editor/core/ValueChoice.h"
 #include "model/attributes/CAttribute.h"
 #include "model/attributes/CAttributeValue.h"
 #include "model/attributes/CAttributes.h"
@@ -63,19 +64,12 @@ void CBirthPageData::Load() {
     m_birth.Load(person, Family());
     m_baptism.Load(person, Family());
     FillIdentity();
-    m_kinds.clear();
-    m_kinds.emplace_back(0, std::wstring());
+    auto* attributes = static_cast<CAttributes*>(person.m_pAttributes);
+    m_kinds = ListValueChoices(attributes, kAttributeKindOfBirth);
     m_nKindValue = 0;
     m_strKind.clear();
-    auto* attributes = static_cast<CAttributes*>(person.m_pAttributes);
     if (!attributes)
         return;
-    // The list carries the value identifiers, so that gaps among them do not shift the kinds.
-    CAttributes::ValueList values;
-    attributes->GetValuesForType(kAttributeKindOfBirth, values);
-    for (CAttributeValue* value : values)
-        if (value)
-            m_kinds.emplace_back(value->m_nID, attributes->GetValueText(kAttributeKindOfBirth, value->m_nID));
     if (CAttribute* kind = attributes->FindAttribute(kAttributeKindOfBirth, OBJECT_PERSON, person.m_nID)) {
         m_nKindValue = kind->m_nValueID;
         m_strKind = attributes->GetAttributeText(kind);
@@ -96,43 +90,14 @@ void CBirthPageData::ChooseKind(int valueID) {
 
 void CBirthPageData::TypeKind(const std::wstring& text) {
     m_strKind = text;
-    m_nKindValue = 0;
-    for (const auto& [id, kind] : m_kinds)
-        if (id != 0 && SameNoCase(kind, text))
-            m_nKindValue = id;
+    m_nKindValue = MatchValueChoice(m_kinds, text);
     MarkChanged();
 }
 
 void CBirthPageData::SaveKind() {
     CPerson& person = Person();
-    auto* attributes = static_cast<CAttributes*>(person.m_pAttributes);
-    if (!attributes)
-        return;
-    const std::wstring text = TrimmedText(m_strKind);
-    CAttribute* kind = attributes->FindAttribute(kAttributeKindOfBirth, OBJECT_PERSON, person.m_nID);
-    if (kind) {
-        const std::wstring stored = attributes->GetAttributeText(kind);
-        if (!stored.empty() && SameNoCase(stored, text) && kind->m_nValueID == m_nKindValue)
-            return;
-        if (text.empty() && m_nKindValue == 0) {
-            kind->SetState(STATE_DELETED);
-            return;
-        }
-        kind->m_nValueID = m_nKindValue;
-        kind->SetUserText(m_nKindValue ? std::wstring_view() : std::wstring_view(text));
-        kind->SetState(STATE_CHANGED);
-    } else if (m_nKindValue) {
-        CAttributes::AddAttributeWithValue(attributes, kAttributeKindOfBirth, m_nKindValue, OBJECT_PERSON,
-                                           person.m_nID, 0);
-    } else if (!text.empty()) {
-        CAttribute* added = CAttributes::AddAttribute(attributes, kAttributeKindOfBirth, text, OBJECT_PERSON,
-                                                      person.m_nID, 0);
-        // A typed kind is the user's text, also when it reads like a listed one.
-        if (added && added->m_nValueID) {
-            added->m_nValueID = 0;
-            added->SetUserText(text);
-        }
-    }
+    StoreValueChoice(static_cast<CAttributes*>(person.m_pAttributes), kAttributeKindOfBirth, OBJECT_PERSON,
+                     person.m_nID, m_nKindValue, m_strKind);
 }
 
 std::wstring CBirthPageData::ParentAgeText(int side, int textID) const {

@@ -5,6 +5,7 @@
 
 #include "editor/core/EventGroupData.h"
 #include "editor/core/PersonPageData.h"
+#include "editor/core/ValueChoice.h"
 
 class CEventF;
 
@@ -46,7 +47,7 @@ public:
     CEventGroupData& Baptism() { return m_baptism; }
 
     // The kinds of birth offered: value identifier and text (the empty entry first, id 0).
-    const std::vector<std::pair<int, std::wstring>>& GetKinds() const { return m_kinds; }
+    const ValueChoices& GetKinds() const { return m_kinds; }
     // The kind shown: a listed kind (its value identifier, 0 none) or a typed text.
     int GetKindValue() const { return m_nKindValue; }
     const std::wstring& GetKindText() const { return m_strKind; }
@@ -111,7 +112,7 @@ private:
 
     CEventGroupData m_birth{L"BIRT"};
     CEventGroupData m_baptism{L"CHR"};
-    std::vector<std::pair<int, std::wstring>> m_kinds;
+    ValueChoices m_kinds;
     int m_nKindValue = 0;
     std::wstring m_strKind;
     std::vector<CEventF*> m_identity;

@@ -2,6 +2,10 @@
 
 #include "app/session/CFamilySession.h"
 #include "editor/core/BirthPageData.h"
+#include "editor/core/ContactsPageData.h"
+#include "editor/core/DeathPageData.h"
+#include "editor/core/EducationPageData.h"
+#include "editor/core/EventsPageData.h"
 #include "editor/core/NamesPageData.h"
 #include "editor/core/PersonPageData.h"
 #include "model/attachments/CMedia.h"
@@ -38,6 +42,14 @@ std::unique_ptr<CPersonPageData> MakePage(int code, CPersonSheetData& sheet) {
         return std::make_unique<CNamesPageData>(sheet);
     case PERSON_PAGE_BIRTH:
         return std::make_unique<CBirthPageData>(sheet);
+    case PERSON_PAGE_OCCUPATION:
+        return std::make_unique<CEducationPageData>(sheet);
+    case PERSON_PAGE_EVENTS:
+        return std::make_unique<CEventsPageData>(sheet);
+    case PERSON_PAGE_CONTACTS:
+        return std::make_unique<CContactsPageData>(sheet);
+    case PERSON_PAGE_DEATH:
+        return std::make_unique<CDeathPageData>(sheet);
     default:
         return nullptr;
     }
@@ -60,7 +72,8 @@ std::vector<int> CPersonSheetData::ParsePageList(const std::wstring& list) {
 }
 
 bool CPersonSheetData::IsPageAvailable(int code) {
-    return code == PERSON_PAGE_NAMES || code == PERSON_PAGE_BIRTH;
+    return code == PERSON_PAGE_NAMES || code == PERSON_PAGE_BIRTH || code == PERSON_PAGE_OCCUPATION ||
+           code == PERSON_PAGE_EVENTS || code == PERSON_PAGE_CONTACTS || code == PERSON_PAGE_DEATH;
 }
 
 std::vector<int> CPersonSheetData::PagesOf(const PersonEditorRequest& request) {

@@ -1,0 +1,255 @@
+#include "editor/core/ContactsPageData.h"
+
+#include "app/session/IPersonEditor.h"
+#include "editor/core/EventGroupData.h"
+#include "editor/core/PersonSheetData.h"
+#include "model/dates/DateChecks.h"
+#include "model/events/CEventF.h"
+#include "model/events/CEventType.h"
+#include "model/events/CEvents.h"
+#include "model/events/EventTypes.h"
+#include "model/family/CFamily.h"
+#include "model/persons/CPerson.h"
+#include "model/places/PlaceTexts.h"
+#include "platform/core/UserInterface.h"
+#include "platform/loc/MessageBoxes.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kTextDateNotCorrect = 1586;
+constexpr int kTextBeforeBirth = 1590;
+constexpr int kTextFillCityOrCountry = 1591;
+constexpr int kTextSaveAddress = 1526;
+constexpr int kTextDeleteAddress = 1429;
+constexpr wchar_t kContactTypeName[] = L"Contact";
+
+// The record fields that the page writes directly (city, state and country come from the
+// place text).
+using Getter = std::wstring (CAddress::*)() const;
+using Setter = void (CAddress::*)(const std::wstring&);
+struct DirectField {
+    int field;
+    Getter get;
+    Setter set;
+};
+constexpr DirectField kDirectFields[] = {
+    {CContactsPageData::FIELD_ADDRESS, &CAddress::GetAddressText, &CAddress::SetAddressText},
+    {CContactsPageData::FIELD_POSTAL_CODE, &CAddress::GetPostalCode, &CAddress::SetPostalCode},
+    {CContactsPageData::FIELD_EMAIL, &CAddress::GetEmail, &CAddress::SetEmail},
+    {CContactsPageData::FIELD_PHONE, &CAddress::GetPhone, &CAddress::SetPhone},
+    {CContactsPageData::FIELD_DISTRICT, &CAddress::GetDistrict, &CAddress::SetDistrict},
+    {CContactsPageData::FIELD_FAX, &CAddress::GetFax, &CAddress::SetFax},
+    {CContactsPageData::FIELD_WEB, &CAddress::GetWww, &CAddress::SetWww},
+};
+
+} // namespace
+
+// --- The list ----------------------------------------------------------------------------------
+
+CContactsPageData::CContacts::CContacts(CContactsPageData& page)
+    : CEventListData(page.Sheet(), kTextSaveAddress, kTextDeleteAddress) {}
+
+void CContactsPageData::CContacts::Collect(std::vector<CEventF*>& out) {
+    if (auto* events = static_cast<CEvents*>(Person().m_pEvents))
+        events->CollectByTypeAndObject(EVENT_TYPE_CONTACT, OBJECT_PERSON, Person().m_nID, out);
+}
+
+CAddress* CContactsPageData::CContacts::AddressOf(const CEventF& event) const {
+    CFamily* family = Family();
+    return family && event.address_id ? family->m_Addresses.GetByID(event.address_id, true) : nullptr;
+}
+
+std::wstring CContactsPageData::CContacts::CellText(int row, int column) const {
+    CEventF* event = GetRowEvent(row);
+    if (!event)
+        return std::wstring();
+    if (column == COL_NUMBER)
+        return std::to_wstring(GetRowNumber(row));
+    CAddress* address = AddressOf(*event);
+    if (!address)
+        return std::wstring();
+    CAddresses& addresses = Family()->m_Addresses;
+    switch (column) {
+    case COL_ADDRESS:
+        return address->GetAddressText();
+    case COL_CITY:
+        return addresses.GetCityName(address->GetCityID());
+    case COL_STATE:
+        return address->GetStateName();
+    case COL_POSTAL_CODE:
+        return address->GetPostalCode();
+    default:
+        return addresses.GetCountryName(address->GetCountryID());
+    }
+}
+
+bool CContactsPageData::CContacts::IsEntryEmpty() const {
+    return std::all_of(std::begin(m_fields), std::end(m_fields),
+                       [](const std::wstring& text) { return TrimmedText(text).empty(); });
+}
+
+void CContactsPageData::CContacts::LoadEntry(CEventF* event) {
+    LoadCommon(event);
+    for (std::wstring& text : m_fields)
+        text.clear();
+    CAddress* address = event ? AddressOf(*event) : nullptr;
+    if (!address)
+        return;
+    CAddresses& addresses = Family()->m_Addresses;
+    m_fields[FIELD_CITY] = addresses.GetCityName(address->GetCityID());
+    m_fields[FIELD_STATE] = address->GetStateName();
+    m_fields[FIELD_COUNTRY] = addresses.GetCountryName(address->GetCountryID());
+    for (const DirectField& direct : kDirectFields)
+        m_fields[direct.field] = (address->*direct.get)();
+}
+
+int CContactsPageData::CContacts::CheckDate(const std::wstring& text, bool report) const {
+    const std::wstring date = TrimmedText(text);
+    if (date.empty())
+        return 0;
+    if (!IsValidDatePhrase(date.c_str())) {
+        if (report)
+            ShowMessageBoxById(MB_ICONEXCLAMATION, kTextDateNotCorrect);
+        return CTRL_DATE;
+    }
+    CEventF* birth = Person().GetEvent(FindEventTypeByTag(L"BIRT", OBJECT_PERSON));
+    const std::wstring birthDate = birth ? TrimmedText(birth->GetDateText()) : std::wstring();
+    if (!birthDate.empty() && CompareDatePhrases(date, birthDate) == DATE_CMP_EARLIER) {
+        if (report)
+            Message(MB_ICONEXCLAMATION, kTextBeforeBirth, birthDate, date);
+        return CTRL_DATE;
+    }
+    return 0;
+}
+
+int CContactsPageData::CContacts::CheckEntry(bool report) {
+    for (std::wstring& text : m_fields)
+        text = TrimmedText(text);
+    m_strDate = TrimmedText(m_strDate);
+    if (const int bad = CheckDate(m_strDate, report))
+        return bad;
+    if (!m_fields[FIELD_POSTAL_CODE].empty() && m_fields[FIELD_CITY].empty() &&
+        m_fields[FIELD_COUNTRY].empty()) {
+        if (report)
+            ShowMessageBoxById(MB_ICONEXCLAMATION, kTextFillCityOrCountry);
+        return CTRL_CITY;
+    }
+    return CheckTime(report, CTRL_TIME);
+}
+
+std::wstring CContactsPageData::CContacts::PlaceText() const {
+    // The district is kept in the address record only.
+    return JoinPlace(m_fields[FIELD_CITY], std::wstring_view(), m_fields[FIELD_STATE],
+                     m_fields[FIELD_COUNTRY]);
+}
+
+CEventF* CContactsPageData::CContacts::CreateEvent() {
+    return Person().AddEvent(EVENT_TYPE_CONTACT, m_strDate, PlaceText());
+}
+
+void CContactsPageData::CContacts::WriteEntry(CEventF& event, bool created) {
+    CFamily* family = Family();
+    if (!family)
+        return;
+    CAddresses& addresses = family->m_Addresses;
+    const CAddress* before = AddressOf(event);
+    const int beforeID = before ? before->m_nID : 0;
+    m_strPlace = PlaceText();
+    WriteCommon(event, created);
+    // A contact without city, state and country still keeps its street, phone, e-mail and the
+    // rest: it gets an address record of its own all the same.
+    CAddress* address = AddressOf(event);
+    if (!address) {
+        address = addresses.FindOrAddAddress(m_strPlace, -1, 1);
+        if (!address)
+            return;
+        if (const CAddress* old = beforeID ? addresses.GetByID(beforeID, true) : nullptr)
+            address->CopyContactFields(old);
+        event.address_id = address->m_nID;
+        if (event.m_nState != STATE_NEW)
+            event.SetState(STATE_CHANGED);
+    }
+    bool changed = false;
+    for (const DirectField& direct : kDirectFields)
+        if (DiffersIgnoringCase((address->*direct.get)(), m_fields[direct.field])) {
+            (address->*direct.set)(m_fields[direct.field]);
+            changed = true;
+        }
+    if (changed && address->m_nState != STATE_NEW)
+        address->SetState(STATE_CHANGED);
+}
+
+// --- The page ----------------------------------------------------------------------------------
+
+CContactsPageData::CContactsPageData(CPersonSheetData& sheet) : CPersonPageData(sheet), m_contacts(*this) {
+    m_contacts.SetCallbacks([this] { MarkChanged(); }, [this](int control) { SetBadControl(control); });
+}
+
+int CContactsPageData::GetCode() const {
+    return PERSON_PAGE_CONTACTS;
+}
+
+void CContactsPageData::Load() {
+    m_contacts.Fill();
+}
+
+std::vector<std::wstring> CContactsPageData::GetCityNames() const {
+    std::vector<std::wstring> names{std::wstring()};
+    if (CFamily* family = Family())
+        for (CCity* city : family->m_Addresses.GetCities())
+            if (city && city->IsLive() && !city->GetNameText().empty() &&
+                std::find(names.begin(), names.end(), city->GetNameText()) == names.end())
+                names.push_back(city->GetNameText());
+    return names;
+}
+
+std::vector<std::wstring> CContactsPageData::GetCountryNames() const {
+    std::vector<std::wstring> names{std::wstring()};
+    if (CFamily* family = Family())
+        for (CCountry* country : family->m_Addresses.GetCountries())
+            if (country && country->IsLive() && !country->GetNameText().empty())
+                names.push_back(country->GetNameText());
+    return names;
+}
+
+bool CContactsPageData::TakeDate(const std::wstring& phrase) {
+    if (!DiffersIgnoringCase(phrase, m_contacts.m_strDate))
+        return false;
+    if (!phrase.empty())
+        if (const int bad = m_contacts.CheckDate(phrase, true)) {
+            SetBadControl(bad);
+            return false;
+        }
+    m_contacts.m_strDate = phrase;
+    m_contacts.OnEdited();
+    return true;
+}
+
+int CContactsPageData::Validate(bool report) {
+    return m_contacts.CheckPending(report);
+}
+
+bool CContactsPageData::Save() {
+    if (!GetEventTypeByID(EVENT_TYPE_CONTACT))
+        CEvents::AddEventType(EVENT_TYPE_CONTACT, kContactTypeName, std::wstring(), OBJECT_PERSON);
+    if (m_contacts.IsPending() && !m_contacts.Commit())
+        return false;
+    m_bChanged = false;
+    SetModified(false);
+    Sheet().SetChangedData(true);
+    return true;
+}
+
+void CContactsPageData::OnSetActive() {
+    m_contacts.Fill();
+}
+
+bool CContactsPageData::OnKillActive() {
+    if (Sheet().IsSwitchingPage())
+        return true;
+    if (!m_contacts.AskSavePending())
+        return false;
+    return CPersonPageData::OnKillActive();
+}

@@ -1,0 +1,227 @@
+#include "editor/core/EducationPageData.h"
+
+#include "app/session/IPersonEditor.h"
+#include "editor/core/EventGroupData.h"
+#include "editor/core/PersonSheetData.h"
+#include "model/dates/DateChecks.h"
+#include "model/events/CEventF.h"
+#include "model/events/CEvents.h"
+#include "model/events/EventTypes.h"
+#include "model/persons/CPerson.h"
+#include "platform/core/UserInterface.h"
+#include "platform/loc/MessageBoxes.h"
+#include "platform/text/TextHelpers.h"
+
+namespace {
+
+constexpr int kAttributeDescription = 18;
+constexpr int kTextDateNotCorrect = 1582;
+constexpr int kTextLeavePending = 1489;
+constexpr wchar_t kNoTime[] = L"00:00";
+
+// What differs between the two groups.
+struct GroupTexts {
+    const wchar_t* tag;
+    int fallbackType;
+    int fillDescription;
+    int birthNotBefore;
+    int deathNotAfter;
+    int askSave;
+    int deleteQuestion;
+    int descriptionControl;
+    int dateControl;
+    int timeControl;
+};
+
+constexpr GroupTexts kGroups[2] = {
+    {L"EDUC", 51, 1622, 1623, 1642, 1532, 1427, CEducationPageData::CTRL_EDUCATION_DESCRIPTION,
+     CEducationPageData::CTRL_EDUCATION_DATE, CEducationPageData::CTRL_EDUCATION_TIME},
+    {L"OCCU", 52, 1624, 1625, 1643, 1533, 1428, CEducationPageData::CTRL_OCCUPATION_DESCRIPTION,
+     CEducationPageData::CTRL_OCCUPATION_DATE, CEducationPageData::CTRL_OCCUPATION_TIME},
+};
+
+} // namespace
+
+std::wstring FirstLineOf(const std::wstring& text) {
+    return text.substr(0, text.find_first_of(L"\r\n"));
+}
+
+// --- One group ---------------------------------------------------------------------------------
+
+CEducationPageData::CGroup::CGroup(CEducationPageData& page, int group)
+    : CEventListData(page.Sheet(), kGroups[group].askSave, kGroups[group].deleteQuestion), m_page(page),
+      m_nGroup(group) {
+    m_nTypeID = FindEventTypeByTag(kGroups[group].tag, OBJECT_PERSON);
+    if (!m_nTypeID)
+        m_nTypeID = kGroups[group].fallbackType;
+}
+
+void CEducationPageData::CGroup::Collect(std::vector<CEventF*>& out) {
+    if (auto* events = static_cast<CEvents*>(Person().m_pEvents))
+        events->CollectByTypeAndObject(m_nTypeID, OBJECT_PERSON, Person().m_nID, out);
+}
+
+std::wstring CEducationPageData::CGroup::CellText(int row, int column) const {
+    CEventF* event = GetRowEvent(row);
+    if (!event)
+        return std::wstring();
+    switch (column) {
+    case COL_NUMBER:
+        return std::to_wstring(GetRowNumber(row));
+    case COL_DESCRIPTION:
+        return FirstLineOf(TrimmedText(AttributeText(*event, kAttributeDescription)));
+    case COL_PLACE:
+        return TrimmedText(EventPlace(*event));
+    default:
+        return TrimmedText(EventDate(*event));
+    }
+}
+
+bool CEducationPageData::CGroup::IsEntryEmpty() const {
+    return TrimmedText(m_strDescription).empty() && TrimmedText(m_strDate).empty() &&
+           TrimmedText(m_strPlace).empty() && m_strTime == kNoTime;
+}
+
+void CEducationPageData::CGroup::LoadEntry(CEventF* event) {
+    LoadCommon(event);
+    m_strDescription = event ? AttributeText(*event, kAttributeDescription) : std::wstring();
+}
+
+void CEducationPageData::CGroup::OnDescriptionEdited() {
+    StripLeadingNewlines(m_strDescription);
+    OnEdited();
+}
+
+int CEducationPageData::CGroup::CheckDate(const std::wstring& text, bool report) const {
+    const GroupTexts& texts = kGroups[m_nGroup];
+    const std::wstring date = TrimmedText(text);
+    if (date.empty())
+        return 0;
+    if (!IsValidDatePhrase(date.c_str())) {
+        if (report)
+            ShowMessageBoxById(MB_ICONEXCLAMATION, kTextDateNotCorrect);
+        return texts.dateControl;
+    }
+    // The entry lies after the birth and before the death; on the day itself it does not.
+    const std::wstring birth = m_page.EventDate(L"BIRT");
+    if (!birth.empty()) {
+        const int order = CompareDatePhrases(date, birth);
+        if (order != DATE_CMP_LATER && order != DATE_CMP_PARTIAL) {
+            if (report)
+                Message(MB_ICONEXCLAMATION, texts.birthNotBefore, birth, date);
+            return texts.dateControl;
+        }
+    }
+    const std::wstring death = m_page.EventDate(L"DEAT");
+    if (!death.empty()) {
+        const int order = CompareDatePhrases(date, death);
+        if (order != DATE_CMP_EARLIER && order != DATE_CMP_PARTIAL) {
+            if (report)
+                Message(MB_ICONEXCLAMATION, texts.deathNotAfter, death, date);
+            return texts.dateControl;
+        }
+    }
+    return 0;
+}
+
+int CEducationPageData::CGroup::CheckEntry(bool report) {
+    const GroupTexts& texts = kGroups[m_nGroup];
+    m_strDescription = TrimmedText(m_strDescription);
+    m_strDate = TrimmedText(m_strDate);
+    m_strPlace = TrimmedText(m_strPlace);
+    if (m_strDescription.empty()) {
+        if (report)
+            ShowMessageBoxById(MB_ICONEXCLAMATION, texts.fillDescription);
+        return texts.descriptionControl;
+    }
+    if (const int bad = CheckDate(m_strDate, report))
+        return bad;
+    return CheckTime(report, texts.timeControl);
+}
+
+CEventF* CEducationPageData::CGroup::CreateEvent() {
+    return Person().AddEvent(m_nTypeID, m_strDate, m_strPlace);
+}
+
+void CEducationPageData::CGroup::WriteEntry(CEventF& event, bool created) {
+    WriteCommon(event, created);
+    WriteAttribute(event, kAttributeDescription, m_strDescription);
+}
+
+// --- The page ----------------------------------------------------------------------------------
+
+CEducationPageData::CEducationPageData(CPersonSheetData& sheet)
+    : CPersonPageData(sheet), m_education(*this, EDUCATION), m_occupation(*this, OCCUPATION) {
+    for (CGroup* group : {&m_education, &m_occupation})
+        group->SetCallbacks([this] { MarkChanged(); }, [this](int control) { SetBadControl(control); });
+}
+
+int CEducationPageData::GetCode() const {
+    return PERSON_PAGE_OCCUPATION;
+}
+
+void CEducationPageData::Load() {
+    m_education.Fill();
+    m_occupation.Fill();
+}
+
+std::wstring CEducationPageData::EventDate(const wchar_t* tag) const {
+    CEventF* event = Person().GetEvent(FindEventTypeByTag(tag, OBJECT_PERSON));
+    return event ? TrimmedText(event->GetDateText()) : std::wstring();
+}
+
+bool CEducationPageData::TakeDate(int group, const std::wstring& phrase) {
+    CGroup& entry = Group(group);
+    if (!DiffersIgnoringCase(phrase, entry.m_strDate))
+        return false;
+    if (!phrase.empty())
+        if (const int bad = entry.CheckDate(phrase, true)) {
+            SetBadControl(bad);
+            return false;
+        }
+    entry.m_strDate = phrase;
+    entry.OnEdited();
+    return true;
+}
+
+int CEducationPageData::Validate(bool report) {
+    if (const int bad = m_education.CheckPending(report))
+        return bad;
+    return m_occupation.CheckPending(report);
+}
+
+bool CEducationPageData::Save() {
+    // A pending entry that refuses keeps the page rather than being dropped as stored.
+    for (CGroup* group : {&m_education, &m_occupation})
+        if (group->IsPending() && !group->Commit())
+            return false;
+    m_bChanged = false;
+    SetModified(false);
+    Sheet().SetChangedData(true);
+    return true;
+}
+
+void CEducationPageData::OnSetActive() {
+    m_education.Fill();
+    m_occupation.Fill();
+}
+
+bool CEducationPageData::OnKillActive() {
+    if (Sheet().IsSwitchingPage())
+        return true;
+    const bool education = m_education.IsPending() && !m_education.IsEntryEmpty();
+    const bool occupation = m_occupation.IsPending() && !m_occupation.IsEntryEmpty();
+    if (education || occupation) {
+        if (ShowMessageBoxById(MB_YESNO | MB_ICONQUESTION, kTextLeavePending) == IDYES) {
+            if (education && !m_education.Commit())
+                return false;
+            if (occupation && !m_occupation.Commit())
+                return false;
+        } else {
+            // No drops both entries: they show their rows again.
+            m_education.Fill();
+            m_occupation.Fill();
+        }
+    }
+    return CPersonPageData::OnKillActive();
+}
