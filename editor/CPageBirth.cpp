@@ -103,22 +103,7 @@ void CPageBirth::RunGroupAttachments(CEventGroupData& group, int which, bool bir
 }
 
 void CPageBirth::RunEventAttachments(CEventF& event, int which, const std::wstring& label, bool birth) {
-    bool changed = false;
-    switch (which) {
-    case 0:
-        changed = RunWitnesses(event.m_nID, label, event.GetDateText(), birth);
-        break;
-    case 1:
-        changed = RunAttachments(EAttachmentKind::Notes, OBJECT_EVENT, event.m_nID, 1406, label);
-        break;
-    case 2:
-        changed = RunAttachments(EAttachmentKind::Sources, OBJECT_EVENT, event.m_nID, 1408, label, &event);
-        break;
-    default:
-        changed = RunAttachments(EAttachmentKind::Media, OBJECT_EVENT, event.m_nID, 1407, label);
-        break;
-    }
-    if (changed)
+    if (CPersonPage::RunEventAttachments(event, which, label, birth))
         m_data.OnAttachmentsChanged();
     Refresh();
 }

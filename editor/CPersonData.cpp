@@ -1,6 +1,10 @@
 #include "editor/CPersonData.h"
 
 #include "editor/CPageBirth.h"
+#include "editor/CPageContacts.h"
+#include "editor/CPageDeath.h"
+#include "editor/CPageEducation.h"
+#include "editor/CPageEvents.h"
 #include "editor/CPagePersonData.h"
 #include "editor/core/PersonPageData.h"
 #include "platform/core/Registry.h"
@@ -51,10 +55,26 @@ CPersonData::CPersonData(wxWindow* parent, CFamilySession& session, CPerson& per
     for (int i = 0; i < m_data.GetPageCount(); ++i) {
         CPersonPageData& data = m_data.GetPage(i);
         CPersonPage* page = nullptr;
-        if (data.GetCode() == PERSON_PAGE_NAMES)
+        switch (data.GetCode()) {
+        case PERSON_PAGE_NAMES:
             page = new CPagePersonData(book, m_data, static_cast<CNamesPageData&>(data));
-        else
+            break;
+        case PERSON_PAGE_BIRTH:
             page = new CPageBirth(book, m_data, static_cast<CBirthPageData&>(data));
+            break;
+        case PERSON_PAGE_OCCUPATION:
+            page = new CPageEducation(book, m_data, static_cast<CEducationPageData&>(data));
+            break;
+        case PERSON_PAGE_EVENTS:
+            page = new CPageEvents(book, m_data, static_cast<CEventsPageData&>(data));
+            break;
+        case PERSON_PAGE_CONTACTS:
+            page = new CPageContacts(book, m_data, static_cast<CContactsPageData&>(data));
+            break;
+        default:
+            page = new CPageDeath(book, m_data, static_cast<CDeathPageData&>(data));
+            break;
+        }
         m_pages.push_back(page);
         book->AddPage(page, wxString(LoadLocalizedString(kPageCaptions[data.GetCode()])), false);
     }

@@ -256,3 +256,17 @@ bool CPersonPage::RunWitnesses(int eventID, const std::wstring& label, const std
             person.m_pWitnesses->Add(record);
     return dialog.Changed();
 }
+
+bool CPersonPage::RunEventAttachments(CEventF& event, int which, const std::wstring& label,
+                                      bool hideGodparent) {
+    switch (which) {
+    case 0:
+        return RunWitnesses(event.m_nID, label, event.GetDateText(), hideGodparent);
+    case 1:
+        return RunAttachments(EAttachmentKind::Notes, OBJECT_EVENT, event.m_nID, 1406, label);
+    case 2:
+        return RunAttachments(EAttachmentKind::Sources, OBJECT_EVENT, event.m_nID, 1408, label, &event);
+    default:
+        return RunAttachments(EAttachmentKind::Media, OBJECT_EVENT, event.m_nID, 1407, label);
+    }
+}

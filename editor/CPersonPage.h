@@ -13,6 +13,7 @@
 class CMaskedEdit;
 class CPersonPageData;
 class CPersonSheetData;
+class CEventF;
 class CEventGroupData;
 class wxButton;
 class wxSizer;
@@ -64,6 +65,9 @@ protected:
     bool RunAttachments(EAttachmentKind kind, int objectType, int objectID, int titleID,
                         const std::wstring& label, void* event = nullptr);
     bool RunWitnesses(int eventID, const std::wstring& label, const std::wstring& date, bool hideGodparent);
+    // The witnesses (0), notes (1), sources (2) or media (3) of an event, headed by the label;
+    // true when the dialog reported a change.
+    bool RunEventAttachments(CEventF& event, int which, const std::wstring& label, bool hideGodparent);
 
     void SetLoading(bool loading) { m_bLoading = loading; }
     // A date field whose tool tip (the input hint with today's date) is renewed when shown.

@@ -197,6 +197,11 @@ int CEventListData::CompareRows(int a, int b, int column) const {
     if (column == 0)
         return first.number - second.number;
     if (column == DateColumn()) {
+        // Events without a date come after the dated ones.
+        const bool firstEmpty = first.event->GetDateText().empty();
+        const bool secondEmpty = second.event->GetDateText().empty();
+        if (firstEmpty || secondEmpty)
+            return firstEmpty == secondEmpty ? 0 : firstEmpty ? 1 : -1;
         switch (CompareDatePhrases(first.event->GetDateText(), second.event->GetDateText())) {
         case DATE_CMP_LATER:
             return 1;

@@ -8,6 +8,7 @@
 #include <wx/listbook.h>
 #include <wx/listctrl.h>
 #include <wx/radiobut.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <filesystem>
@@ -15,6 +16,10 @@
 
 #include "app/session/CFamilySession.h"
 #include "editor/CPageBirth.h"
+#include "editor/CPageContacts.h"
+#include "editor/CPageDeath.h"
+#include "editor/CPageEducation.h"
+#include "editor/CPageEvents.h"
 #include "editor/CPagePersonData.h"
 #include "editor/CPersonData.h"
 #include "model/dates/CDate.h"
@@ -125,7 +130,7 @@ TEST_F(PersonEditorWindowTest, OpensOnTheRequestedPageWithItsCaptions) {
     request.startPage = PERSON_PAGE_BIRTH;
     CPersonData sheet(nullptr, Session(), *victoria, request);
     auto* book = static_cast<wxListbook*>(sheet.GetBookCtrl());
-    ASSERT_EQ(book->GetPageCount(), 2u);
+    ASSERT_EQ(book->GetPageCount(), 6u);
     EXPECT_EQ(book->GetSelection(), 1);
     EXPECT_EQ(book->GetPageText(0), "General");
     EXPECT_EQ(book->GetPageText(1), "Birth, baptism, identity");
@@ -231,6 +236,99 @@ TEST_F(PersonEditorWindowTest, TheCalendarButtonFillsTheDate) {
 }
 
 // Pictures for the documentation; run by docs/screenshots/make-screenshots.sh.
+// Selects a page of the sheet by its code.
+template <class TPage> TPage* ShowPage(CPersonData& sheet, int code) {
+    const int index = sheet.GetData().IndexOfCode(code);
+    sheet.GetBookCtrl()->SetSelection(static_cast<size_t>(index));
+    return static_cast<TPage*>(sheet.GetPage(index));
+}
+
+void Type(wxWindow* control, const wxString& text) {
+    if (auto* combo = dynamic_cast<wxComboBox*>(control))
+        combo->SetValue(text);
+    else
+        static_cast<wxTextCtrl*>(control)->SetValue(text);
+}
+
+void Click(wxWindow* parent, const wxString& label) {
+    for (wxWindow* child : parent->GetChildren()) {
+        if (auto* button = dynamic_cast<wxButton*>(child);
+            button && button->GetLabel() == label && button->IsEnabled()) {
+            wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+            click.SetEventObject(button);
+            button->ProcessWindowEvent(click);
+            return;
+        }
+        Click(child, label);
+    }
+}
+
+// The events page lists the person's events by date; a header click sorts, a second one turns
+// the order round.
+TEST_F(PersonEditorWindowTest, TheEventsPageListsAndSortsThePersonsEvents) {
+    CPerson* victoria = Victoria();
+    ASSERT_NE(victoria, nullptr);
+    CPersonData sheet(nullptr, Session(), *victoria, PersonEditorRequest());
+    auto* page = ShowPage<CPageEvents>(sheet, PERSON_PAGE_EVENTS);
+    wxListCtrl* list = page->GetList();
+    ASSERT_GE(list->GetItemCount(), 2);
+    EXPECT_EQ(list->GetItemText(0, CEventsPageData::COL_DATE).ToStdWstring(), L"24.05.1819");
+    wxListEvent header(wxEVT_LIST_COL_CLICK, list->GetId());
+    header.SetEventObject(list);
+    header.m_col = CEventsPageData::COL_DATE;
+    list->ProcessWindowEvent(header);
+    EXPECT_NE(list->GetItemText(0, CEventsPageData::COL_DATE).ToStdWstring(), L"24.05.1819")
+        << "descending now";
+    list->ProcessWindowEvent(header);
+    EXPECT_EQ(list->GetItemText(0, CEventsPageData::COL_DATE).ToStdWstring(), L"24.05.1819");
+    sheet.PressCancel();
+    EXPECT_FALSE(Session().IsModified());
+}
+
+// Typing a contact and pressing Add lists it; Apply writes it into the family.
+TEST_F(PersonEditorWindowTest, AContactTypedOnTheContactsPageIsAdded) {
+    CPerson* victoria = Victoria();
+    ASSERT_NE(victoria, nullptr);
+    CPersonData sheet(nullptr, Session(), *victoria, PersonEditorRequest());
+    auto* page = ShowPage<CPageContacts>(sheet, PERSON_PAGE_CONTACTS);
+    const int rows = page->GetList()->GetItemCount();
+    Type(page->GetField(CContactsPageData::FIELD_PHONE), "020 7930 4832");
+    Type(page->GetField(CContactsPageData::FIELD_CITY), "London");
+    EXPECT_TRUE(ApplyEnabled(sheet));
+    Click(page, PersonText(1410));
+    ASSERT_EQ(page->GetList()->GetItemCount(), rows + 1);
+    EXPECT_EQ(page->GetList()->GetItemText(rows, CContactsPageData::COL_CITY), "London");
+    sheet.PressApply();
+    EXPECT_TRUE(Session().IsModified());
+    EXPECT_EQ(static_cast<wxTextCtrl*>(page->GetField(CContactsPageData::FIELD_PHONE))->GetValue(),
+              "020 7930 4832");
+    ui.Answer(IDYES);
+    Click(page, PersonText(1412));
+    EXPECT_EQ(page->GetList()->GetItemCount(), rows);
+    sheet.PressApply();
+    sheet.PressCancel();
+}
+
+// The death page shows the death and the age; a will typed without its kind is refused.
+TEST_F(PersonEditorWindowTest, TheDeathPageShowsTheDeathAndChecksAWill) {
+    CPerson* victoria = Victoria();
+    ASSERT_NE(victoria, nullptr);
+    CPersonData sheet(nullptr, Session(), *victoria, PersonEditorRequest());
+    auto* page = ShowPage<CPageDeath>(sheet, PERSON_PAGE_DEATH);
+    EXPECT_EQ(page->GetDeath().date->GetValue(), "22.01.1901");
+    EXPECT_EQ(page->GetAge()->GetLabel(), "81");
+    auto* education = ShowPage<CPageEducation>(sheet, PERSON_PAGE_OCCUPATION);
+    EXPECT_EQ(sheet.GetBookCtrl()->GetSelection(), sheet.GetData().IndexOfCode(PERSON_PAGE_OCCUPATION));
+    Type(education->GetDescription(CEducationPageData::OCCUPATION), "Queen");
+    ui.Answer(IDNO);
+    ShowPage<CPageDeath>(sheet, PERSON_PAGE_DEATH);
+    EXPECT_EQ(sheet.GetBookCtrl()->GetSelection(), sheet.GetData().IndexOfCode(PERSON_PAGE_DEATH))
+        << "No dropped the pending entry";
+    ui.Answer(IDNO);
+    sheet.PressCancel();
+    EXPECT_FALSE(Session().IsModified());
+}
+
 class DISABLED_Screenshots : public PersonEditorWindowTest {};
 
 TEST_F(DISABLED_Screenshots, PersonEditorPages) {
@@ -244,6 +342,14 @@ TEST_F(DISABLED_Screenshots, PersonEditorPages) {
     EXPECT_TRUE(SaveWindowPicture(&sheet, "person-editor-names"));
     sheet.GetBookCtrl()->SetSelection(1);
     EXPECT_TRUE(SaveWindowPicture(&sheet, "person-editor-birth"));
+    const std::pair<int, const char*> lists[] = {{PERSON_PAGE_OCCUPATION, "person-editor-education"},
+                                                 {PERSON_PAGE_EVENTS, "person-editor-events"},
+                                                 {PERSON_PAGE_CONTACTS, "person-editor-contacts"},
+                                                 {PERSON_PAGE_DEATH, "person-editor-death"}};
+    for (const auto& [code, name] : lists) {
+        sheet.GetBookCtrl()->SetSelection(static_cast<size_t>(sheet.GetData().IndexOfCode(code)));
+        EXPECT_TRUE(SaveWindowPicture(&sheet, name));
+    }
     sheet.Hide();
 }
 
