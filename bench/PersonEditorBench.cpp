@@ -1,12 +1,16 @@
 // Opening the person editor for a person of a generated family of 10,000 and 100,000 persons
 // with births, deaths, marriages, notes and sources: the sheet's controllers take the person's
-// working records, load both pages (names, gender, birth and death; birth, baptism, the kind of
-// birth and the parents' ages) and end the edit again. Prints the best and the worst of the
-// rounds per size.
+// working records, load every page (names, gender, birth and death; birth, baptism, the kind of
+// birth and the parents' ages; education and occupation; the events; the contacts with the
+// family's cities and countries their lists offer; death, burial and wills) and end the edit
+// again. Prints the best and the worst of the rounds per size.
 
 #include "app/session/CFamilySession.h"
 #include "bench/support/SyntheticFamily.h"
 #include "editor/core/BirthPageData.h"
+#include "editor/core/ContactsPageData.h"
+#include "editor/core/DeathPageData.h"
+#include "editor/core/EventsPageData.h"
 #include "editor/core/NamesPageData.h"
 #include "editor/core/PersonSheetData.h"
 #include "model/events/CEvents.h"
@@ -51,6 +55,14 @@ void Measure(int size, int rounds) {
             shown += birth.GetFatherAgeText().size() + birth.GetMotherAgeText().size();
             auto& names = static_cast<CNamesPageData&>(sheet.GetPage(sheet.IndexOfCode(PERSON_PAGE_NAMES)));
             shown += static_cast<std::size_t>(names.GetRowCount());
+            auto& events =
+                static_cast<CEventsPageData&>(sheet.GetPage(sheet.IndexOfCode(PERSON_PAGE_EVENTS)));
+            shown += static_cast<std::size_t>(events.Events().GetRowCount()) + events.GetTypes().size();
+            auto& contacts =
+                static_cast<CContactsPageData&>(sheet.GetPage(sheet.IndexOfCode(PERSON_PAGE_CONTACTS)));
+            shown += contacts.GetCityNames().size() + contacts.GetCountryNames().size();
+            auto& death = static_cast<CDeathPageData&>(sheet.GetPage(sheet.IndexOfCode(PERSON_PAGE_DEATH)));
+            shown += death.GetAgeText().size();
         }
         const double ms = Milliseconds(start);
         best = std::min(best, ms);

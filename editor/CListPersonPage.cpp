@@ -9,11 +9,13 @@
 #include "model/dates/ICalendarDialog.h"
 #include "model/events/CEventF.h"
 #include "platform/loc/Localization.h"
+#include "platform/ui/CMaskedEdit.h"
 
 #include <wx/button.h>
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 namespace {
 
@@ -142,13 +144,30 @@ void CListPersonPage::OnEntryEdited(ListControls& controls) {
     ShowButtons(controls);
 }
 
-void CListPersonPage::PickListDate(const std::wstring& date,
-                                   const std::function<bool(const std::wstring&)>& take) {
-    const std::wstring phrase = EditDateWithCalendar(date, CALENDAR_FORMATS_ALL);
-    // A refused date leaves the field as it was, with the focus on what refused.
-    if (DiffersIgnoringCase(phrase, date) && !take(phrase))
-        FocusControl(Data().GetBadControl());
-    Refresh();
+void CListPersonPage::BindListDate(ListControls& controls, wxButton* calendar, wxTextCtrl* date) {
+    ListControls* bound = &controls;
+    auto pick = [this, bound] {
+        bound->read();
+        CEventListData& data = *bound->data;
+        const std::wstring phrase = EditDateWithCalendar(data.m_strDate, CALENDAR_FORMATS_ALL);
+        // A refused date leaves the field as it was, with the focus on what refused.
+        if (DiffersIgnoringCase(phrase, data.m_strDate) && !data.TakeDate(phrase))
+            FocusControl(Data().GetBadControl());
+        Refresh();
+    };
+    calendar->Bind(wxEVT_BUTTON, [pick](wxCommandEvent&) { pick(); });
+    date->Bind(wxEVT_LEFT_UP, [this, pick](wxMouseEvent& event) {
+        event.Skip();
+        CallAfter(pick);
+    });
+}
+
+void CListPersonPage::BindListTime(ListControls& controls, CMaskedEdit* time) {
+    ListControls* bound = &controls;
+    time->Bind(wxEVT_TEXT, [this, bound, time](wxCommandEvent&) {
+        if (!IsLoading() && DiffersIgnoringCase(bound->data->m_strTime, time->GetValue().ToStdWstring()))
+            OnEntryEdited(*bound);
+    });
 }
 
 void CListPersonPage::OnRow(ListControls& controls, int row) {

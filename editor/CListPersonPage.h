@@ -48,8 +48,10 @@ protected:
     void ShowButtons(ListControls& controls);
     // A field of the entry changed.
     void OnEntryEdited(ListControls& controls);
-    // The calendar on a date; take may refuse the new phrase.
-    void PickListDate(const std::wstring& date, const std::function<bool(const std::wstring&)>& take);
+    // The entry's date field opens the calendar on a click, as its calendar button does; the
+    // entry's time field marks the entry edited when its time changed.
+    void BindListDate(ListControls& controls, wxButton* calendar, wxTextCtrl* date);
+    void BindListTime(ListControls& controls, CMaskedEdit* time);
     // The controller's attachment change is reported through changed.
     void SetAttachmentsChanged(std::function<void()> changed) { m_attachmentsChanged = std::move(changed); }
 

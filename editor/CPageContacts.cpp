@@ -66,9 +66,6 @@ CPageContacts::CPageContacts(wxWindow* parent, CPersonSheetData& sheet, CContact
             auto* combo = new wxComboBox(inner, field.controlID, wxString(), wxDefaultPosition,
                                          FromDIP(wxSize(160, -1)), 0, nullptr, wxCB_DROPDOWN | wxCB_SORT);
             LimitTextLength(combo, 255);
-            for (const std::wstring& name :
-                 field.field == P::FIELD_CITY ? m_data.GetCityNames() : m_data.GetCountryNames())
-                combo->Append(wxString(name));
             combo->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { OnEntryEdited(Lists(0)); });
             control = combo;
         } else {
@@ -100,21 +97,8 @@ CPageContacts::CPageContacts(wxWindow* parent, CPersonSheetData& sheet, CContact
     Body()->Add(box, 1, wxEXPAND);
 
     m_pActual->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnEntryEdited(Lists(0)); });
-    m_pTime->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
-        if (!IsLoading() &&
-            DiffersIgnoringCase(m_data.Contacts().m_strTime, m_pTime->GetValue().ToStdWstring()))
-            OnEntryEdited(Lists(0));
-    });
-    auto pick = [this] {
-        Read();
-        PickListDate(m_data.Contacts().m_strDate,
-                     [this](const std::wstring& phrase) { return m_data.TakeDate(phrase); });
-    };
-    calendar->Bind(wxEVT_BUTTON, [pick](wxCommandEvent&) { pick(); });
-    m_pDate->Bind(wxEVT_LEFT_UP, [this, pick](wxMouseEvent& event) {
-        event.Skip();
-        CallAfter(pick);
-    });
+    BindListTime(Lists(0), m_pTime);
+    BindListDate(Lists(0), calendar, m_pDate);
     SetAttachmentsChanged([this] { m_data.OnAttachmentsChanged(); });
 }
 
@@ -127,6 +111,18 @@ void CPageContacts::Read() {
 }
 
 void CPageContacts::ShowValues() {
+    // The family's cities and countries are listed once the page is first shown, not with every
+    // sheet.
+    for (int field : {P::FIELD_CITY, P::FIELD_COUNTRY}) {
+        auto* combo = static_cast<wxComboBox*>(m_fields[field]);
+        if (!combo->IsListEmpty())
+            continue;
+        wxArrayString names;
+        for (const std::wstring& name :
+             field == P::FIELD_CITY ? m_data.GetCityNames() : m_data.GetCountryNames())
+            names.Add(wxString(name));
+        combo->Set(names);
+    }
     const auto& entry = m_data.Contacts();
     for (int i = 0; i < P::FIELDS; ++i) {
         if (auto* combo = dynamic_cast<wxComboBox*>(m_fields[i]))

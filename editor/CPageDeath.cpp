@@ -153,21 +153,8 @@ void CPageDeath::BuildTestaments() {
     m_pKind->Bind(wxEVT_TEXT, edited);
     m_pKind->Bind(wxEVT_COMBOBOX, edited);
     m_pActual->Bind(wxEVT_CHECKBOX, edited);
-    m_pTime->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
-        if (!IsLoading() &&
-            DiffersIgnoringCase(m_data.Testaments().m_strTime, m_pTime->GetValue().ToStdWstring()))
-            OnEntryEdited(Lists(0));
-    });
-    auto pick = [this] {
-        ReadTestament();
-        PickListDate(m_data.Testaments().m_strDate,
-                     [this](const std::wstring& phrase) { return m_data.TakeTestamentDate(phrase); });
-    };
-    calendar->Bind(wxEVT_BUTTON, [pick](wxCommandEvent&) { pick(); });
-    m_pDate->Bind(wxEVT_LEFT_UP, [this, pick](wxMouseEvent& event) {
-        event.Skip();
-        CallAfter(pick);
-    });
+    BindListTime(Lists(0), m_pTime);
+    BindListDate(Lists(0), calendar, m_pDate);
 }
 
 void CPageDeath::ReadTestament() {

@@ -91,21 +91,8 @@ void CPageEducation::BuildGroup(int group) {
             ShowButtons(Lists(group));
     });
     fields.description->Bind(wxEVT_LEFT_DCLICK, [this, group](wxMouseEvent&) { EditDescription(group); });
-    fields.time->Bind(wxEVT_TEXT, [this, group](wxCommandEvent&) {
-        if (!IsLoading() && DiffersIgnoringCase(m_data.Group(group).m_strTime,
-                                                m_fields[group].time->GetValue().ToStdWstring()))
-            OnEntryEdited(Lists(group));
-    });
-    auto pick = [this, group] {
-        Read(group);
-        PickListDate(m_data.Group(group).m_strDate,
-                     [this, group](const std::wstring& phrase) { return m_data.TakeDate(group, phrase); });
-    };
-    calendar->Bind(wxEVT_BUTTON, [pick](wxCommandEvent&) { pick(); });
-    fields.date->Bind(wxEVT_LEFT_UP, [this, pick](wxMouseEvent& event) {
-        event.Skip();
-        CallAfter(pick);
-    });
+    BindListTime(Lists(group), fields.time);
+    BindListDate(Lists(group), calendar, fields.date);
 }
 
 void CPageEducation::Read(int group) {

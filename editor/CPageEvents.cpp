@@ -81,11 +81,7 @@ CPageEvents::CPageEvents(wxWindow* parent, CPersonSheetData& sheet, CEventsPageD
     auto edited = [this](wxCommandEvent&) { OnEntryEdited(Lists(0)); };
     m_pPlace->Bind(wxEVT_TEXT, edited);
     m_pActual->Bind(wxEVT_CHECKBOX, edited);
-    m_pTime->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
-        if (!IsLoading() &&
-            DiffersIgnoringCase(m_data.Events().m_strTime, m_pTime->GetValue().ToStdWstring()))
-            OnEntryEdited(Lists(0));
-    });
+    BindListTime(Lists(0), m_pTime);
     // The types' list carries their identifiers.
     m_pType->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) {
         const int index = m_pType->GetSelection();
@@ -119,16 +115,7 @@ CPageEvents::CPageEvents(wxWindow* parent, CPersonSheetData& sheet, CEventsPageD
     };
     m_pValue->Bind(wxEVT_TEXT, value);
     m_pValue->Bind(wxEVT_COMBOBOX, value);
-    auto pick = [this] {
-        Read();
-        PickListDate(m_data.Events().m_strDate,
-                     [this](const std::wstring& phrase) { return m_data.TakeDate(phrase); });
-    };
-    calendar->Bind(wxEVT_BUTTON, [pick](wxCommandEvent&) { pick(); });
-    m_pDate->Bind(wxEVT_LEFT_UP, [this, pick](wxMouseEvent& event) {
-        event.Skip();
-        CallAfter(pick);
-    });
+    BindListDate(Lists(0), calendar, m_pDate);
     SetAttachmentsChanged([this] { m_data.OnAttachmentsChanged(); });
 }
 

@@ -15,6 +15,7 @@
 #include "platform/loc/MessageBoxes.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace {
 
@@ -107,20 +108,10 @@ void CContactsPageData::CContacts::LoadEntry(CEventF* event) {
 
 int CContactsPageData::CContacts::CheckDate(const std::wstring& text, bool report) const {
     const std::wstring date = TrimmedText(text);
-    if (date.empty())
-        return 0;
-    if (!IsValidDatePhrase(date.c_str())) {
-        if (report)
-            ShowMessageBoxById(MB_ICONEXCLAMATION, kTextDateNotCorrect);
+    if (!date.empty() && (IsRefusedPhrase(date, kTextDateNotCorrect, report) ||
+                          IsRefusedOrder(date, PersonEventDate(FindEventTypeByTag(L"BIRT", OBJECT_PERSON)),
+                                         {DATE_CMP_EARLIER}, kTextBeforeBirth, report)))
         return CTRL_DATE;
-    }
-    CEventF* birth = Person().GetEvent(FindEventTypeByTag(L"BIRT", OBJECT_PERSON));
-    const std::wstring birthDate = birth ? TrimmedText(birth->GetDateText()) : std::wstring();
-    if (!birthDate.empty() && CompareDatePhrases(date, birthDate) == DATE_CMP_EARLIER) {
-        if (report)
-            Message(MB_ICONEXCLAMATION, kTextBeforeBirth, birthDate, date);
-        return CTRL_DATE;
-    }
     return 0;
 }
 
@@ -183,24 +174,22 @@ void CContactsPageData::CContacts::WriteEntry(CEventF& event, bool created) {
 
 // --- The page ----------------------------------------------------------------------------------
 
-CContactsPageData::CContactsPageData(CPersonSheetData& sheet) : CPersonPageData(sheet), m_contacts(*this) {
-    m_contacts.SetCallbacks([this] { MarkChanged(); }, [this](int control) { SetBadControl(control); });
+CContactsPageData::CContactsPageData(CPersonSheetData& sheet) : CListPageData(sheet), m_contacts(*this) {
+    AddList(m_contacts);
 }
 
 int CContactsPageData::GetCode() const {
     return PERSON_PAGE_CONTACTS;
 }
 
-void CContactsPageData::Load() {
-    m_contacts.Fill();
-}
-
 std::vector<std::wstring> CContactsPageData::GetCityNames() const {
     std::vector<std::wstring> names{std::wstring()};
+    // Each name once, in list order: a set keeps this linear in the family's cities.
+    std::unordered_set<std::wstring> seen;
     if (CFamily* family = Family())
         for (CCity* city : family->m_Addresses.GetCities())
             if (city && city->IsLive() && !city->GetNameText().empty() &&
-                std::find(names.begin(), names.end(), city->GetNameText()) == names.end())
+                seen.insert(city->GetNameText()).second)
                 names.push_back(city->GetNameText());
     return names;
 }
@@ -214,42 +203,8 @@ std::vector<std::wstring> CContactsPageData::GetCountryNames() const {
     return names;
 }
 
-bool CContactsPageData::TakeDate(const std::wstring& phrase) {
-    if (!DiffersIgnoringCase(phrase, m_contacts.m_strDate))
-        return false;
-    if (!phrase.empty())
-        if (const int bad = m_contacts.CheckDate(phrase, true)) {
-            SetBadControl(bad);
-            return false;
-        }
-    m_contacts.m_strDate = phrase;
-    m_contacts.OnEdited();
-    return true;
-}
-
-int CContactsPageData::Validate(bool report) {
-    return m_contacts.CheckPending(report);
-}
-
 bool CContactsPageData::Save() {
     if (!GetEventTypeByID(EVENT_TYPE_CONTACT))
         CEvents::AddEventType(EVENT_TYPE_CONTACT, kContactTypeName, std::wstring(), OBJECT_PERSON);
-    if (m_contacts.IsPending() && !m_contacts.Commit())
-        return false;
-    m_bChanged = false;
-    SetModified(false);
-    Sheet().SetChangedData(true);
-    return true;
-}
-
-void CContactsPageData::OnSetActive() {
-    m_contacts.Fill();
-}
-
-bool CContactsPageData::OnKillActive() {
-    if (Sheet().IsSwitchingPage())
-        return true;
-    if (!m_contacts.AskSavePending())
-        return false;
-    return CPersonPageData::OnKillActive();
+    return CListPageData::Save();
 }

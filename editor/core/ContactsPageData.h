@@ -4,14 +4,14 @@
 // address) as a list with one entry below it.
 
 #include "editor/core/EventListData.h"
-#include "editor/core/PersonPageData.h"
+#include "editor/core/ListPageData.h"
 
 #include <string>
 #include <vector>
 
 class CAddress;
 
-class CContactsPageData : public CPersonPageData {
+class CContactsPageData : public CListPageData {
 public:
     enum Control : int {
         CTRL_CITY = 1345,
@@ -40,7 +40,7 @@ public:
         std::wstring CellText(int row, int column) const override;
         bool IsEntryEmpty() const override;
         int CheckEntry(bool report) override;
-        int CheckDate(const std::wstring& phrase, bool report) const;
+        int CheckDate(const std::wstring& phrase, bool report) const override;
 
         std::wstring m_fields[FIELDS];
 
@@ -58,20 +58,13 @@ public:
     explicit CContactsPageData(CPersonSheetData& sheet);
 
     int GetCode() const override;
-    void OnSetActive() override;
-    bool OnKillActive() override;
-    int Validate(bool report) override;
     bool Save() override;
 
     CContacts& Contacts() { return m_contacts; }
     // The names offered in the city and the country lists (the empty entry first).
     std::vector<std::wstring> GetCityNames() const;
     std::vector<std::wstring> GetCountryNames() const;
-    bool TakeDate(const std::wstring& phrase);
     void OnAttachmentsChanged() { MarkChanged(); }
-
-protected:
-    void Load() override;
 
 private:
     CContacts m_contacts;

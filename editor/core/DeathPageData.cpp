@@ -81,25 +81,12 @@ void CDeathPageData::CTestaments::LoadEntry(CEventF* event) {
 
 int CDeathPageData::CTestaments::CheckDate(const std::wstring& text, bool report) const {
     const std::wstring date = TrimmedText(text);
-    if (date.empty())
-        return 0;
-    if (!IsValidDatePhrase(date.c_str())) {
-        if (report)
-            ShowMessageBoxById(MB_ICONEXCLAMATION, kTextTestamentDateWrong);
+    if (!date.empty() &&
+        (IsRefusedPhrase(date, kTextTestamentDateWrong, report) ||
+         IsRefusedOrder(date, m_page.BirthDate(), {DATE_CMP_EARLIER}, kTextBirthAfterTestament, report) ||
+         IsRefusedOrder(date, TrimmedText(m_page.m_death.m_strDate), {DATE_CMP_LATER},
+                        kTextDeathBeforeTestament, report)))
         return CTRL_TESTAMENT_DATE;
-    }
-    const std::wstring birth = m_page.BirthDate();
-    if (!birth.empty() && CompareDatePhrases(date, birth) == DATE_CMP_EARLIER) {
-        if (report)
-            Message(MB_ICONEXCLAMATION, kTextBirthAfterTestament, birth, date);
-        return CTRL_TESTAMENT_DATE;
-    }
-    const std::wstring death = TrimmedText(m_page.m_death.m_strDate);
-    if (!death.empty() && CompareDatePhrases(date, death) == DATE_CMP_LATER) {
-        if (report)
-            Message(MB_ICONEXCLAMATION, kTextDeathBeforeTestament, death, date);
-        return CTRL_TESTAMENT_DATE;
-    }
     return 0;
 }
 
@@ -136,11 +123,11 @@ void CDeathPageData::CTestaments::WriteEntry(CEventF& event, bool created) {
 
 // --- The page ----------------------------------------------------------------------------------
 
-CDeathPageData::CDeathPageData(CPersonSheetData& sheet) : CPersonPageData(sheet), m_testaments(*this) {
+CDeathPageData::CDeathPageData(CPersonSheetData& sheet) : CListPageData(sheet), m_testaments(*this) {
     m_nBirthType = FindEventTypeByTag(L"BIRT", OBJECT_PERSON);
     m_nWillType = FindEventTypeByTag(L"WILL", OBJECT_PERSON);
     m_nProbateType = FindEventTypeByTag(L"PROB", OBJECT_PERSON);
-    m_testaments.SetCallbacks([this] { MarkChanged(); }, [this](int control) { SetBadControl(control); });
+    AddList(m_testaments);
 }
 
 int CDeathPageData::GetCode() const {
@@ -162,7 +149,7 @@ void CDeathPageData::Load() {
             m_nCauseValue = cause->m_nValueID;
             m_strCause = attributes->GetAttributeText(cause);
         }
-    m_testaments.Fill();
+    CListPageData::Load();
 }
 
 std::wstring CDeathPageData::BirthDate() const {
@@ -209,43 +196,21 @@ bool CDeathPageData::HasDeathData() const {
 
 int CDeathPageData::CheckDeathDate(const std::wstring& text, bool report) const {
     const std::wstring date = TrimmedText(text);
-    if (date.empty())
-        return 0;
-    if (!IsValidDatePhrase(date.c_str())) {
-        if (report)
-            ShowMessageBoxById(MB_ICONEXCLAMATION, kTextDeathDateWrong);
+    if (!date.empty() &&
+        (IsRefusedPhrase(date, kTextDeathDateWrong, report) ||
+         IsRefusedOrder(date, BirthDate(), {DATE_CMP_EARLIER}, kTextBirthAfterDeath, report)))
         return CTRL_DEATH_DATE;
-    }
-    const std::wstring birth = BirthDate();
-    if (!birth.empty() && CompareDatePhrases(date, birth) == DATE_CMP_EARLIER) {
-        if (report)
-            Message(MB_ICONEXCLAMATION, kTextBirthAfterDeath, birth, date);
-        return CTRL_DEATH_DATE;
-    }
     return 0;
 }
 
 int CDeathPageData::CheckBurialDate(const std::wstring& text, bool report) const {
     const std::wstring date = TrimmedText(text);
-    if (date.empty())
-        return 0;
-    if (!IsValidDatePhrase(date.c_str())) {
-        if (report)
-            ShowMessageBoxById(MB_ICONEXCLAMATION, kTextBurialDateWrong);
+    if (!date.empty() &&
+        (IsRefusedPhrase(date, kTextBurialDateWrong, report) ||
+         IsRefusedOrder(date, BirthDate(), {DATE_CMP_EARLIER}, kTextBirthAfterBurial, report) ||
+         IsRefusedOrder(date, TrimmedText(m_death.m_strDate), {DATE_CMP_EARLIER}, kTextDeathAfterBurial,
+                        report)))
         return CTRL_BURIAL_DATE;
-    }
-    const std::wstring birth = BirthDate();
-    if (!birth.empty() && CompareDatePhrases(date, birth) == DATE_CMP_EARLIER) {
-        if (report)
-            Message(MB_ICONEXCLAMATION, kTextBirthAfterBurial, birth, date);
-        return CTRL_BURIAL_DATE;
-    }
-    const std::wstring death = TrimmedText(m_death.m_strDate);
-    if (!death.empty() && CompareDatePhrases(date, death) == DATE_CMP_EARLIER) {
-        if (report)
-            Message(MB_ICONEXCLAMATION, kTextDeathAfterBurial, death, date);
-        return CTRL_BURIAL_DATE;
-    }
     return 0;
 }
 
@@ -281,7 +246,7 @@ int CDeathPageData::Validate(bool report) {
         return bad;
     if (const int bad = CheckBurialGroup(report))
         return bad;
-    return m_testaments.CheckPending(report);
+    return CListPageData::Validate(report);
 }
 
 // --- Editing -----------------------------------------------------------------------------------
@@ -308,19 +273,6 @@ bool CDeathPageData::TakeBurialDate(const std::wstring& phrase) {
     m_burial.m_strDate = phrase;
     MarkChanged();
     m_burial.EnsureEvent(Person());
-    return true;
-}
-
-bool CDeathPageData::TakeTestamentDate(const std::wstring& phrase) {
-    if (!DiffersIgnoringCase(phrase, m_testaments.m_strDate))
-        return false;
-    if (!phrase.empty())
-        if (const int bad = m_testaments.CheckDate(phrase, true)) {
-            SetBadControl(bad);
-            return false;
-        }
-    m_testaments.m_strDate = phrase;
-    m_testaments.OnEdited();
     return true;
 }
 
@@ -362,12 +314,7 @@ bool CDeathPageData::Save() {
     if (!m_burial.m_strDate.empty() || !m_burial.m_strPlace.empty())
         if (!m_burial.Save(person, family, &Sheet()))
             return false;
-    if (m_testaments.IsPending() && !m_testaments.Commit())
-        return false;
-    m_bChanged = false;
-    SetModified(false);
-    Sheet().SetChangedData(true);
-    return true;
+    return CListPageData::Save();
 }
 
 void CDeathPageData::OnSetActive() {
@@ -376,13 +323,5 @@ void CDeathPageData::OnSetActive() {
     changed = m_burial.TakeOver(person, Family()) || changed;
     if (changed)
         SetChangedData(true);
-    m_testaments.Fill();
-}
-
-bool CDeathPageData::OnKillActive() {
-    if (Sheet().IsSwitchingPage())
-        return true;
-    if (!m_testaments.AskSavePending())
-        return false;
-    return CPersonPageData::OnKillActive();
+    CListPageData::OnSetActive();
 }

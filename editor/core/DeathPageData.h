@@ -5,14 +5,14 @@
 
 #include "editor/core/EventGroupData.h"
 #include "editor/core/EventListData.h"
-#include "editor/core/PersonPageData.h"
+#include "editor/core/ListPageData.h"
 #include "editor/core/ValueChoice.h"
 
 #include <string>
 #include <utility>
 #include <vector>
 
-class CDeathPageData : public CPersonPageData {
+class CDeathPageData : public CListPageData {
 public:
     enum Control : int {
         CTRL_DEATH_DATE = 1431,
@@ -33,8 +33,7 @@ public:
         std::wstring CellText(int row, int column) const override;
         bool IsEntryEmpty() const override;
         int CheckEntry(bool report) override;
-        // Also the check of a date taken from the calendar.
-        int CheckDate(const std::wstring& phrase, bool report) const;
+        int CheckDate(const std::wstring& phrase, bool report) const override;
 
         std::wstring m_strKind;
         std::wstring m_strNotary;
@@ -54,7 +53,6 @@ public:
 
     int GetCode() const override;
     void OnSetActive() override;
-    bool OnKillActive() override;
     int Validate(bool report) override;
     bool Save() override;
 
@@ -78,7 +76,6 @@ public:
     // A date from the calendar; false when it was refused (the field keeps its date).
     bool TakeDeathDate(const std::wstring& phrase);
     bool TakeBurialDate(const std::wstring& phrase);
-    bool TakeTestamentDate(const std::wstring& phrase);
     // A place or time field of a group changed.
     void OnDeathEdited();
     void OnBurialEdited();

@@ -95,32 +95,16 @@ void CEducationPageData::CGroup::OnDescriptionEdited() {
 int CEducationPageData::CGroup::CheckDate(const std::wstring& text, bool report) const {
     const GroupTexts& texts = kGroups[m_nGroup];
     const std::wstring date = TrimmedText(text);
-    if (date.empty())
-        return 0;
-    if (!IsValidDatePhrase(date.c_str())) {
-        if (report)
-            ShowMessageBoxById(MB_ICONEXCLAMATION, kTextDateNotCorrect);
-        return texts.dateControl;
-    }
     // The entry lies after the birth and before the death; on the day itself it does not.
-    const std::wstring birth = m_page.EventDate(L"BIRT");
-    if (!birth.empty()) {
-        const int order = CompareDatePhrases(date, birth);
-        if (order != DATE_CMP_LATER && order != DATE_CMP_PARTIAL) {
-            if (report)
-                Message(MB_ICONEXCLAMATION, texts.birthNotBefore, birth, date);
-            return texts.dateControl;
-        }
-    }
-    const std::wstring death = m_page.EventDate(L"DEAT");
-    if (!death.empty()) {
-        const int order = CompareDatePhrases(date, death);
-        if (order != DATE_CMP_EARLIER && order != DATE_CMP_PARTIAL) {
-            if (report)
-                Message(MB_ICONEXCLAMATION, texts.deathNotAfter, death, date);
-            return texts.dateControl;
-        }
-    }
+    if (!date.empty() &&
+        (IsRefusedPhrase(date, kTextDateNotCorrect, report) ||
+         IsRefusedOrder(date, PersonEventDate(m_page.m_nBirthType),
+                        {DATE_CMP_EQUAL, DATE_CMP_EARLIER, DATE_CMP_DIFFERENT, DATE_CMP_INVALID},
+                        texts.birthNotBefore, report) ||
+         IsRefusedOrder(date, PersonEventDate(m_page.m_nDeathType),
+                        {DATE_CMP_EQUAL, DATE_CMP_LATER, DATE_CMP_DIFFERENT, DATE_CMP_INVALID},
+                        texts.deathNotAfter, report)))
+        return texts.dateControl;
     return 0;
 }
 
@@ -151,64 +135,18 @@ void CEducationPageData::CGroup::WriteEntry(CEventF& event, bool created) {
 // --- The page ----------------------------------------------------------------------------------
 
 CEducationPageData::CEducationPageData(CPersonSheetData& sheet)
-    : CPersonPageData(sheet), m_education(*this, EDUCATION), m_occupation(*this, OCCUPATION) {
-    for (CGroup* group : {&m_education, &m_occupation})
-        group->SetCallbacks([this] { MarkChanged(); }, [this](int control) { SetBadControl(control); });
+    : CListPageData(sheet), m_education(*this, EDUCATION), m_occupation(*this, OCCUPATION) {
+    m_nBirthType = FindEventTypeByTag(L"BIRT", OBJECT_PERSON);
+    m_nDeathType = FindEventTypeByTag(L"DEAT", OBJECT_PERSON);
+    AddList(m_education);
+    AddList(m_occupation);
 }
 
 int CEducationPageData::GetCode() const {
     return PERSON_PAGE_OCCUPATION;
 }
 
-void CEducationPageData::Load() {
-    m_education.Fill();
-    m_occupation.Fill();
-}
-
-std::wstring CEducationPageData::EventDate(const wchar_t* tag) const {
-    CEventF* event = Person().GetEvent(FindEventTypeByTag(tag, OBJECT_PERSON));
-    return event ? TrimmedText(event->GetDateText()) : std::wstring();
-}
-
-bool CEducationPageData::TakeDate(int group, const std::wstring& phrase) {
-    CGroup& entry = Group(group);
-    if (!DiffersIgnoringCase(phrase, entry.m_strDate))
-        return false;
-    if (!phrase.empty())
-        if (const int bad = entry.CheckDate(phrase, true)) {
-            SetBadControl(bad);
-            return false;
-        }
-    entry.m_strDate = phrase;
-    entry.OnEdited();
-    return true;
-}
-
-int CEducationPageData::Validate(bool report) {
-    if (const int bad = m_education.CheckPending(report))
-        return bad;
-    return m_occupation.CheckPending(report);
-}
-
-bool CEducationPageData::Save() {
-    // A pending entry that refuses keeps the page rather than being dropped as stored.
-    for (CGroup* group : {&m_education, &m_occupation})
-        if (group->IsPending() && !group->Commit())
-            return false;
-    m_bChanged = false;
-    SetModified(false);
-    Sheet().SetChangedData(true);
-    return true;
-}
-
-void CEducationPageData::OnSetActive() {
-    m_education.Fill();
-    m_occupation.Fill();
-}
-
-bool CEducationPageData::OnKillActive() {
-    if (Sheet().IsSwitchingPage())
-        return true;
+bool CEducationPageData::AskPendingEntries() {
     const bool education = m_education.IsPending() && !m_education.IsEntryEmpty();
     const bool occupation = m_occupation.IsPending() && !m_occupation.IsEntryEmpty();
     if (education || occupation) {
@@ -223,5 +161,5 @@ bool CEducationPageData::OnKillActive() {
             m_occupation.Fill();
         }
     }
-    return CPersonPageData::OnKillActive();
+    return true;
 }

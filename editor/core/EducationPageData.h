@@ -4,12 +4,12 @@
 // current flag.
 
 #include "editor/core/EventListData.h"
-#include "editor/core/PersonPageData.h"
+#include "editor/core/ListPageData.h"
 
 #include <string>
 #include <vector>
 
-class CEducationPageData : public CPersonPageData {
+class CEducationPageData : public CListPageData {
 public:
     enum { EDUCATION, OCCUPATION, GROUPS };
     enum Control : int {
@@ -30,7 +30,7 @@ public:
         std::wstring CellText(int row, int column) const override;
         bool IsEntryEmpty() const override;
         int CheckEntry(bool report) override;
-        int CheckDate(const std::wstring& phrase, bool report) const;
+        int CheckDate(const std::wstring& phrase, bool report) const override;
         // The description field changed: leading line breaks are dropped.
         void OnDescriptionEdited();
         int GetTypeID() const { return m_nTypeID; }
@@ -53,26 +53,21 @@ public:
     explicit CEducationPageData(CPersonSheetData& sheet);
 
     int GetCode() const override;
-    void OnSetActive() override;
-    bool OnKillActive() override;
-    int Validate(bool report) override;
-    bool Save() override;
 
     CGroup& Group(int group) { return group == EDUCATION ? m_education : m_occupation; }
     CGroup& Education() { return m_education; }
     CGroup& Occupation() { return m_occupation; }
-    // A date from a group's calendar; false when it was refused.
-    bool TakeDate(int group, const std::wstring& phrase);
     void OnAttachmentsChanged() { MarkChanged(); }
 
 protected:
-    void Load() override;
+    // One question for both groups' pending entries.
+    bool AskPendingEntries() override;
 
 private:
-    std::wstring EventDate(const wchar_t* tag) const;
-
     CGroup m_education;
     CGroup m_occupation;
+    int m_nBirthType = 0;
+    int m_nDeathType = 0;
 };
 
 // The text up to its first line feed (a list cell of a text of several lines).

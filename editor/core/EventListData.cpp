@@ -1,5 +1,6 @@
 #include "editor/core/EventListData.h"
 
+#include "app/session/SessionHelpers.h"
 #include "editor/core/EventGroupData.h"
 #include "editor/core/PersonSheetData.h"
 #include "model/attributes/CAttribute.h"
@@ -115,12 +116,7 @@ bool CEventListData::Add() {
     WriteEntry(*event, true);
     m_rows.push_back({event, GetRowCount() + 1});
     m_nSelected = GetRowCount() - 1;
-    if (m_nSortColumn >= 0)
-        Sort(m_nSortColumn, m_bSortAscending);
-    m_bStored = true;
-    if (m_changed)
-        m_changed();
-    return true;
+    return Stored();
 }
 
 bool CEventListData::Update() {
@@ -135,6 +131,11 @@ bool CEventListData::Update() {
         return false;
     }
     WriteEntry(*event, false);
+    return Stored();
+}
+
+bool CEventListData::Stored() {
+    // The rows keep their order; the selection follows the stored event.
     if (m_nSortColumn >= 0)
         Sort(m_nSortColumn, m_bSortAscending);
     m_bStored = true;
@@ -239,6 +240,45 @@ void CEventListData::Sort(int column, bool ascending) {
     for (int i = 0; i < GetRowCount(); ++i)
         if (selected && m_rows[static_cast<std::size_t>(i)].event == selected)
             m_nSelected = i;
+}
+
+bool CEventListData::TakeDate(const std::wstring& phrase) {
+    if (!DiffersIgnoringCase(phrase, m_strDate))
+        return false;
+    if (!phrase.empty())
+        if (const int bad = CheckDate(phrase, true)) {
+            Refuse(bad);
+            return false;
+        }
+    m_strDate = phrase;
+    OnEdited();
+    return true;
+}
+
+bool IsRefusedPhrase(const std::wstring& date, int invalidText, bool report) {
+    if (IsValidDatePhrase(date.c_str()))
+        return false;
+    if (report)
+        ShowMessageBoxById(MB_ICONEXCLAMATION, invalidText);
+    return true;
+}
+
+bool IsRefusedOrder(const std::wstring& date, const std::wstring& reference,
+                    std::initializer_list<int> refused, int textID, bool report) {
+    if (reference.empty())
+        return false;
+    const int order = CompareDatePhrases(date, reference);
+    if (std::find(refused.begin(), refused.end(), order) == refused.end())
+        return false;
+    if (report)
+        ShowMessageBox(MB_ICONEXCLAMATION,
+                       session::FormatWithTexts(LoadLocalizedFormat(textID), {reference, date}));
+    return true;
+}
+
+std::wstring CEventListData::PersonEventDate(int eventType) const {
+    CEventF* event = Person().GetEvent(eventType);
+    return event ? TrimmedText(event->GetDateText()) : std::wstring();
 }
 
 // --- Shared pieces of an entry -----------------------------------------------------------------

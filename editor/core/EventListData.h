@@ -7,6 +7,7 @@
 // the person's events never makes a row act on another event.
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,12 @@ public:
     // The checks of an entry: the control that refused, 0 when it passes. The entry's texts are
     // trimmed.
     virtual int CheckEntry(bool report) = 0;
+    // The check of the entry's date (also of one taken from the calendar): the date field when
+    // it refuses, else 0.
+    virtual int CheckDate(const std::wstring& phrase, bool report) const = 0;
+    // A date from the calendar; false when it was the same or was refused (the field keeps its
+    // date).
+    bool TakeDate(const std::wstring& phrase);
 
 protected:
     // The person's live events the list shows, in their order.
@@ -102,6 +109,8 @@ protected:
     void WriteCommon(CEventF& event, bool created);
     // The time, checked: valid, and standing on a date. timeControl refuses.
     int CheckTime(bool report, int timeControl) const;
+    // The date of the person's first event of a type ("" without one).
+    std::wstring PersonEventDate(int eventType) const;
     // The text of an attribute of the event ("" without one); a changed text is stored (an
     // empty one never makes an attribute).
     std::wstring AttributeText(const CEventF& event, int type) const;
@@ -116,6 +125,8 @@ private:
         int number;
     };
     void ShowRow(int row);
+    // The entry was added or updated.
+    bool Stored();
 
     CPersonSheetData& m_sheet;
     int m_nAskText;
@@ -129,3 +140,11 @@ private:
     int m_nSortColumn = -1;
     bool m_bSortAscending = true;
 };
+
+// A phrase that is no valid date is refused with the message invalidText.
+bool IsRefusedPhrase(const std::wstring& date, int invalidText, bool report);
+// A date whose order against a reference date (CompareDatePhrases) is one of the refused orders
+// is refused with the message textID, formatted with the reference and the date. An empty
+// reference refuses nothing.
+bool IsRefusedOrder(const std::wstring& date, const std::wstring& reference,
+                    std::initializer_list<int> refused, int textID, bool report);

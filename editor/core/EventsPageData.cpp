@@ -82,21 +82,12 @@ int CEventsPageData::CEventList::CheckDate(const std::wstring& text, bool report
     const std::wstring date = TrimmedText(text);
     if (date.empty())
         return 0;
-    if (!IsValidDatePhrase(date.c_str())) {
-        if (report)
-            ShowMessageBoxById(MB_ICONEXCLAMATION, kTextDateNotCorrect);
+    if (IsRefusedPhrase(date, kTextDateNotCorrect, report))
         return CTRL_DATE;
-    }
     // The birth itself is not compared with the birth date it replaces.
-    if (m_nTypeID == m_page.m_nBirthType)
-        return 0;
-    CEventF* birth = Person().GetEvent(m_page.m_nBirthType);
-    const std::wstring birthDate = birth ? TrimmedText(birth->GetDateText()) : std::wstring();
-    if (!birthDate.empty() && CompareDatePhrases(date, birthDate) == DATE_CMP_EARLIER) {
-        if (report)
-            Message(MB_ICONEXCLAMATION, kTextBeforeBirth, birthDate, date);
+    if (m_nTypeID != m_page.m_nBirthType && IsRefusedOrder(date, PersonEventDate(m_page.m_nBirthType),
+                                                           {DATE_CMP_EARLIER}, kTextBeforeBirth, report))
         return CTRL_DATE;
-    }
     return 0;
 }
 
@@ -161,10 +152,10 @@ void CEventsPageData::CEventList::WriteEntry(CEventF& event, bool created) {
 
 // --- The page ----------------------------------------------------------------------------------
 
-CEventsPageData::CEventsPageData(CPersonSheetData& sheet) : CPersonPageData(sheet), m_events(*this) {
+CEventsPageData::CEventsPageData(CPersonSheetData& sheet) : CListPageData(sheet), m_events(*this) {
     m_nBirthType = FindEventTypeByTag(L"BIRT", OBJECT_PERSON);
     m_nNaturalisationType = FindEventTypeByTag(L"NATU", OBJECT_PERSON);
-    m_events.SetCallbacks([this] { MarkChanged(); }, [this](int control) { SetBadControl(control); });
+    AddList(m_events);
 }
 
 int CEventsPageData::GetCode() const {
@@ -190,7 +181,7 @@ void CEventsPageData::Load() {
     FillTypes();
     // The rows come by date.
     m_events.Sort(COL_DATE, true);
-    m_events.Fill();
+    CListPageData::Load();
 }
 
 int CEventsPageData::FindOfferedType(const std::wstring& name) const {
@@ -252,19 +243,6 @@ void CEventsPageData::SetDescription(const std::wstring& text) {
     m_events.OnEdited();
 }
 
-bool CEventsPageData::TakeDate(const std::wstring& phrase) {
-    if (!DiffersIgnoringCase(phrase, m_events.m_strDate))
-        return false;
-    if (!phrase.empty())
-        if (const int bad = m_events.CheckDate(phrase, true)) {
-            SetBadControl(bad);
-            return false;
-        }
-    m_events.m_strDate = phrase;
-    m_events.OnEdited();
-    return true;
-}
-
 bool CEventsPageData::IsSingleTypeTaken(int typeID, const CEventF* except) const {
     const CEventType* type = GetEventTypeByID(typeID);
     if (!type || !type->single_type)
@@ -278,29 +256,4 @@ bool CEventsPageData::IsSingleTypeTaken(int typeID, const CEventF* except) const
         if (event != except)
             return true;
     return false;
-}
-
-int CEventsPageData::Validate(bool report) {
-    return m_events.CheckPending(report);
-}
-
-bool CEventsPageData::Save() {
-    if (m_events.IsPending() && !m_events.Commit())
-        return false;
-    m_bChanged = false;
-    SetModified(false);
-    Sheet().SetChangedData(true);
-    return true;
-}
-
-void CEventsPageData::OnSetActive() {
-    m_events.Fill();
-}
-
-bool CEventsPageData::OnKillActive() {
-    if (Sheet().IsSwitchingPage())
-        return true;
-    if (!m_events.AskSavePending())
-        return false;
-    return CPersonPageData::OnKillActive();
 }

@@ -5,7 +5,7 @@
 // event type.
 
 #include "editor/core/EventListData.h"
-#include "editor/core/PersonPageData.h"
+#include "editor/core/ListPageData.h"
 
 #include <string>
 #include <utility>
@@ -13,7 +13,7 @@
 
 class CEventType;
 
-class CEventsPageData : public CPersonPageData {
+class CEventsPageData : public CListPageData {
 public:
     enum Control : int {
         CTRL_TYPE = 1172,
@@ -30,7 +30,7 @@ public:
         std::wstring CellText(int row, int column) const override;
         bool IsEntryEmpty() const override;
         int CheckEntry(bool report) override;
-        int CheckDate(const std::wstring& phrase, bool report) const;
+        int CheckDate(const std::wstring& phrase, bool report) const override;
 
         // The entry's type: the offered type chosen (its identifier), or a typed name (0 when it
         // names no offered type).
@@ -54,10 +54,6 @@ public:
     explicit CEventsPageData(CPersonSheetData& sheet);
 
     int GetCode() const override;
-    void OnSetActive() override;
-    bool OnKillActive() override;
-    int Validate(bool report) override;
-    bool Save() override;
 
     CEventList& Events() { return m_events; }
 
@@ -71,7 +67,6 @@ public:
     std::vector<std::wstring> GetValueChoices() const;
     // A description typed, or a value chosen.
     void SetDescription(const std::wstring& text);
-    bool TakeDate(const std::wstring& phrase);
     void OnAttachmentsChanged() { MarkChanged(); }
 
 protected:
