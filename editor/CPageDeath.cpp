@@ -11,6 +11,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/cursor.h>
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -64,6 +65,9 @@ CPageDeath::CPageDeath(wxWindow* parent, CPersonSheetData& sheet, CDeathPageData
     });
     BuildTestaments();
     SetAttachmentsChanged([this] { m_data.OnAttachmentsChanged(); });
+    // The person's picture shows the hand while the mouse is over it.
+    if (wxWindow* picture = FindWindow(1271))
+        picture->SetCursor(wxCursor(wxCURSOR_HAND));
 }
 
 void CPageDeath::BindGroup(const EventControls& controls, CEventGroupData& group, bool death) {

@@ -317,6 +317,7 @@ TEST_F(PersonEditorWindowTest, TheDeathPageShowsTheDeathAndChecksAWill) {
     auto* page = ShowPage<CPageDeath>(sheet, PERSON_PAGE_DEATH);
     EXPECT_EQ(page->GetDeath().date->GetValue(), "22.01.1901");
     EXPECT_EQ(page->GetAge()->GetLabel(), "81");
+    EXPECT_TRUE(page->FindWindow(1271)->GetCursor().IsOk()) << "the hand over the picture";
     auto* education = ShowPage<CPageEducation>(sheet, PERSON_PAGE_OCCUPATION);
     EXPECT_EQ(sheet.GetBookCtrl()->GetSelection(), sheet.GetData().IndexOfCode(PERSON_PAGE_OCCUPATION));
     Type(education->GetDescription(CEducationPageData::OCCUPATION), "Queen");

@@ -2,6 +2,7 @@
 // at death, the cause of death and the list of wills.
 
 #include "editor/core/DeathPageData.h"
+#include "editor/core/NamesPageData.h"
 #include "model/attributes/CAttribute.h"
 #include "model/attributes/CAttributes.h"
 #include "model/dates/CDate.h"
@@ -164,6 +165,20 @@ TEST_F(DeathPageTest, WillsAreAddedUpdatedAndDeleted) {
     ASSERT_TRUE(sheet->OK());
     Close();
     EXPECT_EQ(Event(L"WILL", dora), nullptr);
+}
+
+// The names page is applied first; a death entered on this page survives its save.
+TEST_F(DeathPageTest, ADeathEnteredHereSurvivesTheNamesPage) {
+    Open(dora);
+    auto& names = Page<CNamesPageData>(PERSON_PAGE_NAMES);
+    auto& death = Page<CDeathPageData>(PERSON_PAGE_DEATH);
+    names.SetGenderIndex(2);
+    ASSERT_TRUE(death.TakeDeathDate(L"1950"));
+    ASSERT_TRUE(sheet->OK());
+    Close();
+    EXPECT_EQ(dora->m_bLiving, 0);
+    ASSERT_NE(Event(L"DEAT", dora), nullptr);
+    EXPECT_EQ(Event(L"DEAT", dora)->GetDateText(), L"1950");
 }
 
 // Leaving the page with a pending will asks; Yes with an entry that refuses keeps the page.
