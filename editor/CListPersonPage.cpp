@@ -13,6 +13,7 @@
 
 #include <wx/button.h>
 #include <wx/listctrl.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -47,6 +48,21 @@ CListPersonPage::ListControls& CListPersonPage::AddList(wxWindow* parent, wxSize
     for (std::size_t i = 0; i < columns.size(); ++i)
         controls.list->AppendColumn(PersonText(columns[i].first),
                                     i ? wxLIST_FORMAT_LEFT : wxLIST_FORMAT_CENTRE, unit * columns[i].second);
+    // The columns keep their shares of the list's width (in tenths) as the list grows.
+    std::vector<int> shares;
+    for (const auto& column : columns)
+        shares.push_back(column.second);
+    wxListCtrl* listCtrl = controls.list;
+    controls.list->Bind(wxEVT_SIZE, [listCtrl, shares](wxSizeEvent& event) {
+        event.Skip();
+        const int unit =
+            (listCtrl->GetClientSize().GetWidth() - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, listCtrl)) /
+            10;
+        if (unit <= 0)
+            return;
+        for (std::size_t i = 0; i < shares.size(); ++i)
+            listCtrl->SetColumnWidth(static_cast<long>(i), unit * shares[i]);
+    });
     row->Add(controls.list, 1, wxEXPAND | wxRIGHT, gap);
     auto* buttons = new wxBoxSizer(wxVERTICAL);
     const int texts[3] = {1410, 1411, 1412};
