@@ -1,6 +1,8 @@
 #include "editor/CPersonData.h"
 
 #include "editor/CPageBirth.h"
+#include "editor/CPageCoupleEvents.h"
+#include "editor/CPagePartners.h"
 #include "editor/CPagePersonData.h"
 #include "editor/core/PersonPageData.h"
 #include "platform/core/Registry.h"
@@ -53,6 +55,10 @@ CPersonData::CPersonData(wxWindow* parent, CFamilySession& session, CPerson& per
         CPersonPage* page = nullptr;
         if (data.GetCode() == PERSON_PAGE_NAMES)
             page = new CPagePersonData(book, m_data, static_cast<CNamesPageData&>(data));
+        else if (data.GetCode() == PERSON_PAGE_PARTNERS)
+            page = new CPagePartners(book, m_data, static_cast<CPartnersPageData&>(data));
+        else if (data.GetCode() == PERSON_PAGE_COUPLE_EVENTS)
+            page = new CPageCoupleEvents(book, m_data, static_cast<CCoupleEventsPageData&>(data));
         else
             page = new CPageBirth(book, m_data, static_cast<CBirthPageData&>(data));
         m_pages.push_back(page);

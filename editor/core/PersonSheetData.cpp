@@ -2,7 +2,9 @@
 
 #include "app/session/CFamilySession.h"
 #include "editor/core/BirthPageData.h"
+#include "editor/core/CoupleEventsPageData.h"
 #include "editor/core/NamesPageData.h"
+#include "editor/core/PartnersPageData.h"
 #include "editor/core/PersonPageData.h"
 #include "model/attachments/CMedia.h"
 #include "model/attachments/MediaKinds.h"
@@ -38,6 +40,10 @@ std::unique_ptr<CPersonPageData> MakePage(int code, CPersonSheetData& sheet) {
         return std::make_unique<CNamesPageData>(sheet);
     case PERSON_PAGE_BIRTH:
         return std::make_unique<CBirthPageData>(sheet);
+    case PERSON_PAGE_PARTNERS:
+        return std::make_unique<CPartnersPageData>(sheet);
+    case PERSON_PAGE_COUPLE_EVENTS:
+        return std::make_unique<CCoupleEventsPageData>(sheet);
     default:
         return nullptr;
     }
@@ -60,6 +66,8 @@ std::vector<int> CPersonSheetData::ParsePageList(const std::wstring& list) {
 }
 
 bool CPersonSheetData::IsPageAvailable(int code) {
+    if (code == PERSON_PAGE_PARTNERS || code == PERSON_PAGE_COUPLE_EVENTS)
+        return true;
     return code == PERSON_PAGE_NAMES || code == PERSON_PAGE_BIRTH;
 }
 
@@ -127,6 +135,8 @@ void CPersonSheetData::Open() {
 void CPersonSheetData::Close() {
     if (!m_edit)
         return;
+    for (auto& page : m_pages)
+        page->OnClose();
     RestoreSnapshot();
     m_edit.reset();
     m_snapshot = Snapshot();
@@ -159,6 +169,8 @@ bool CPersonSheetData::Apply() {
     if (remembered || m_bChangedData) {
         if (m_edit)
             m_edit->Apply();
+        for (auto& page : m_pages)
+            page->OnApplied();
         m_session.SetModifiedFlag(true);
         m_bChangedData = true;
         ++m_nApplies;

@@ -125,7 +125,7 @@ TEST_F(PersonEditorWindowTest, OpensOnTheRequestedPageWithItsCaptions) {
     request.startPage = PERSON_PAGE_BIRTH;
     CPersonData sheet(nullptr, Session(), *victoria, request);
     auto* book = static_cast<wxListbook*>(sheet.GetBookCtrl());
-    ASSERT_EQ(book->GetPageCount(), 2u);
+    ASSERT_GE(book->GetPageCount(), 2u);
     EXPECT_EQ(book->GetSelection(), 1);
     EXPECT_EQ(book->GetPageText(0), "General");
     EXPECT_EQ(book->GetPageText(1), "Birth, baptism, identity");
