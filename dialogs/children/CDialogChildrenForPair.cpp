@@ -7,6 +7,8 @@
 #include "platform/ui/DialogHelpers.h"
 #include "views/common/ViewPictures.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/listctrl.h>
@@ -53,14 +55,27 @@ CDialogChildrenForPair::CDialogChildrenForPair(wxWindow* parent, CFamilySession&
     auto* group = new wxStaticBoxSizer(wxVERTICAL, this, AttachmentText(kTextChildren));
     wxWindow* box = group->GetStaticBox();
     auto* listRow = new wxBoxSizer(wxHORIZONTAL);
-    m_pList = new wxListCtrl(box, IDC_LIST, wxDefaultPosition, FromDIP(wxSize(560, 150)),
+    m_pList = new wxListCtrl(box, IDC_LIST, wxDefaultPosition, FromDIP(wxSize(640, 150)),
                              wxLC_REPORT | wxLC_SINGLE_SEL);
     m_pList->AssignImageList(CreateGenderImageList(), wxIMAGE_LIST_SMALL);
-    const int unit = (FromDIP(560) - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this)) / 14;
+    // Fourteenths of the width; a column is widened to show its heading, the given names give
+    // the room.
+    const int width = FromDIP(640) - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
+    const int unit = width / 14;
+    int widths[CChildrenDialogData::COLUMNS];
+    int headings[CChildrenDialogData::COLUMNS];
+    int used = 0;
+    for (int column = 0; column < CChildrenDialogData::COLUMNS; ++column) {
+        const int heading =
+            m_pList->GetTextExtent(AttachmentText(kColumnTexts[column])).x + FromDIP(column ? 16 : 36);
+        headings[column] = heading;
+        widths[column] = std::max(unit * kColumnUnits[column], heading);
+        used += widths[column];
+    }
+    widths[CChildrenDialogData::COL_GIVEN_NAMES] = std::max(headings[1], widths[1] - (used - width));
     for (int column = 0; column < CChildrenDialogData::COLUMNS; ++column)
         m_pList->AppendColumn(AttachmentText(kColumnTexts[column]),
-                              column ? wxLIST_FORMAT_LEFT : wxLIST_FORMAT_CENTRE,
-                              unit * kColumnUnits[column]);
+                              column ? wxLIST_FORMAT_LEFT : wxLIST_FORMAT_CENTRE, widths[column]);
     m_pList->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent& event) {
         if (!m_bFilling)
             OnRow(static_cast<int>(event.GetIndex()));
