@@ -131,7 +131,7 @@ bool CCoupleEventsPageData::OnKillActive() {
 }
 
 std::wstring CCoupleEventsPageData::CoupleText(int row, int column) const {
-    return ::CoupleText(Person(), Family(), GetCouple(row), column);
+    return ::CoupleText(Person(), GetCouple(row), column);
 }
 
 CRelationship* CCoupleEventsPageData::GetCurrentPartnership() const {

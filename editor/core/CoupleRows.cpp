@@ -28,14 +28,15 @@ std::vector<CoupleRow> CollectCouples(CPerson& person, CFamily* family, int& act
         CPerson* partner = family->GetPersonByID(partnership->GetOtherPerson(person.m_nID));
         if (!partner)
             continue;
-        rows.push_back({partnership, partner, false, static_cast<int>(rows.size()) + 1});
+        rows.push_back({partnership, partner, false, static_cast<int>(rows.size()) + 1,
+                        PartnerBirthText(family, partner)});
         if (partnership->m_bActual)
             actualRow = static_cast<int>(rows.size()) - 1;
     }
     return rows;
 }
 
-std::wstring CoupleText(CPerson& person, CFamily* family, const CoupleRow& row, int column) {
+std::wstring CoupleText(CPerson& person, const CoupleRow& row, int column) {
     switch (column) {
     case COUPLE_NUMBER:
         return std::to_wstring(row.number);
@@ -46,12 +47,8 @@ std::wstring CoupleText(CPerson& person, CFamily* family, const CoupleRow& row, 
                : column == COUPLE_GIVEN_NAMES ? name->GetGivenNames()
                                               : name->GetSurname();
     }
-    case COUPLE_BIRTH: {
-        CEventF* birth =
-            family ? family->GetPersonEvent(FindEventTypeByTag(L"BIRT", OBJECT_PERSON), row.partner->m_nID)
-                   : nullptr;
-        return birth ? birth->GetDateText() : std::wstring();
-    }
+    case COUPLE_BIRTH:
+        return row.birth;
     default: {
         auto* attributes = static_cast<CAttributes*>(person.m_pAttributes);
         if (!attributes || !row.partnership->m_nAttribute)
@@ -60,6 +57,13 @@ std::wstring CoupleText(CPerson& person, CFamily* family, const CoupleRow& row, 
         return kind ? attributes->GetAttributeText(kind) : std::wstring();
     }
     }
+}
+
+std::wstring PartnerBirthText(CFamily* family, const CPerson* partner) {
+    CEventF* birth = family && partner
+                         ? family->GetPersonEvent(FindEventTypeByTag(L"BIRT", OBJECT_PERSON), partner->m_nID)
+                         : nullptr;
+    return birth ? birth->GetDateText() : std::wstring();
 }
 
 std::wstring PartnerNameText(const CPerson* partner) {
@@ -98,7 +102,7 @@ int SortCoupleRows(std::vector<CoupleRow>& rows, CPerson& person, CFamily* famil
             ranks[row.partnership] = order[row.partner];
     } else if (column != COUPLE_NUMBER) {
         for (const CoupleRow& row : rows) {
-            std::wstring key = CoupleText(person, family, row, column);
+            std::wstring key = CoupleText(person, row, column);
             MakeLowerAll(key);
             keys[row.partnership] = key;
         }

@@ -16,6 +16,9 @@ struct CoupleRow {
     bool created = false;
     // The running number given when the row was listed.
     int number = 0;
+    // The partner's birth date, found once when the row is made: the family's events have no
+    // index by owner, so each look-up is a pass over them.
+    std::wstring birth;
 };
 
 enum CoupleColumn {
@@ -30,8 +33,10 @@ enum CoupleColumn {
 // The live partnerships of the person in its working relationships whose partner the family
 // knows, numbered from 1; actualRow receives the row of the last current partnership (-1 none).
 std::vector<CoupleRow> CollectCouples(CPerson& person, CFamily* family, int& actualRow);
+// The date text of the partner's birth event (empty without one).
+std::wstring PartnerBirthText(CFamily* family, const CPerson* partner);
 // The text of a column: number, the partner's given names, surname, birth date, kind of union.
-std::wstring CoupleText(CPerson& person, CFamily* family, const CoupleRow& row, int column);
+std::wstring CoupleText(CPerson& person, const CoupleRow& row, int column);
 // "given names surname" of the partner, its caption and the link of its current picture.
 std::wstring PartnerNameText(const CPerson* partner);
 std::wstring PartnerPictureLink(CFamily* family, const CPerson* partner);

@@ -100,7 +100,7 @@ bool CPartnersPageData::OnKillActive() {
 }
 
 std::wstring CPartnersPageData::RowText(int row, int column) const {
-    return CoupleText(Person(), Family(), GetRow(row), column);
+    return CoupleText(Person(), GetRow(row), column);
 }
 
 CRelationship* CPartnersPageData::GetCurrentPartnership() const {
@@ -341,7 +341,8 @@ bool CPartnersPageData::Add() {
         if (GetRow(i).partnership == partnership)
             row = i;
     if (row < 0) {
-        m_rows.push_back({partnership, partner, created, GetRowCount() + 1});
+        m_rows.push_back(
+            {partnership, partner, created, GetRowCount() + 1, PartnerBirthText(family, partner)});
         row = GetRowCount() - 1;
     }
     LoadRow(row);
@@ -431,6 +432,7 @@ bool CPartnersPageData::Update() {
             AddUniqueUInt(static_cast<unsigned>(link->m_nID), partner->m_arrChildLinks);
         }
         row.partner = partner;
+        row.birth = PartnerBirthText(family, partner);
     }
     SaveUnionKind(partnership);
     LoadRow(m_nRow);

@@ -116,14 +116,19 @@ void CChildrenDialogData::Load() {
     }
     const FamilyRecords records{family, &family->m_Events, &family->m_Dates, &family->m_Addresses,
                                 &family->m_Witnesses};
-    CPersonSelection(records).SortPersons(children, SORT_BY_BIRTH, 0);
+    // One index of the family's events serves the order and the birth dates of all rows.
+    const CPersonSelection selection(records);
+    selection.SortPersons(children, SORT_BY_BIRTH, 0);
+    const int birthType = FindEventTypeByTag(L"BIRT", OBJECT_PERSON);
     for (CPerson* child : children) {
-        m_rows.push_back(MakeRow(child, false, linkOf[child]));
+        m_rows.push_back(MakeRow(child, false, linkOf[child], false));
+        CEventF* birth = selection.Lookup().FindPersonEvent(birthType, child->m_nID);
+        m_rows.back().birth = birth ? birth->GetDateText() : std::wstring();
         m_rows.back().number = m_nNextNumber++;
     }
 }
 
-void CChildrenDialogData::RefreshRowTexts(Row& row) const {
+void CChildrenDialogData::RefreshRowTexts(Row& row, bool withBirth) const {
     row.givenNames.clear();
     row.surname.clear();
     if (CPersonNames* name = row.person->GetActualName()) {
@@ -134,6 +139,8 @@ void CChildrenDialogData::RefreshRowTexts(Row& row) const {
     if (CAttributes* attributes = Attributes(); attributes && row.link && row.link->m_nAttribute)
         if (CAttribute* kind = attributes->GetByID(row.link->m_nAttribute, true))
             row.relation = attributes->GetAttributeText(kind);
+    if (!withBirth)
+        return;
     row.birth.clear();
     if (CFamily* family = Family())
         if (CEventF* birth =
@@ -141,13 +148,13 @@ void CChildrenDialogData::RefreshRowTexts(Row& row) const {
             row.birth = birth->GetDateText();
 }
 
-CChildrenDialogData::Row CChildrenDialogData::MakeRow(CPerson* child, bool created,
-                                                      CRelationship* link) const {
+CChildrenDialogData::Row CChildrenDialogData::MakeRow(CPerson* child, bool created, CRelationship* link,
+                                                      bool withBirth) const {
     Row row;
     row.person = child;
     row.created = created;
     row.link = link;
-    RefreshRowTexts(row);
+    RefreshRowTexts(row, withBirth);
     return row;
 }
 
@@ -467,10 +474,8 @@ bool CChildrenDialogData::Update() {
     row.link->m_nIndividualFrom = person->m_nID;
     row.link->SetState(STATE_CHANGED);
     StoreRelationKind(row.link);
-    const std::wstring birth = row.birth;
-    RefreshRowTexts(row);
-    if (row.person != m_pPicked)
-        row.birth = birth;
+    // The birth date is looked up again only for another child.
+    RefreshRowTexts(row, row.person == m_pPicked && m_pPicked);
     m_bSaved = true;
     m_pPicked = nullptr;
     ShowRow(m_nCurrent);

@@ -108,8 +108,9 @@ private:
     CAttributes* Attributes() const;
     CRelationship* Partnership() const;
     void ShowRow(int row);
-    Row MakeRow(CPerson* child, bool created, CRelationship* link) const;
-    void RefreshRowTexts(Row& row) const;
+    // withBirth: the birth date is looked up (a pass over the family's events).
+    Row MakeRow(CPerson* child, bool created, CRelationship* link, bool withBirth = true) const;
+    void RefreshRowTexts(Row& row, bool withBirth) const;
     void StoreRelationKind(CRelationship* link);
     void AskSavePending();
     std::wstring TrimmedRelation() const;
