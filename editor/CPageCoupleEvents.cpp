@@ -8,6 +8,7 @@
 #include "model/dates/ICalendarDialog.h"
 #include "model/events/CEventF.h"
 #include "platform/loc/Localization.h"
+#include "platform/ui/CDialogMultilineText.h"
 #include "platform/ui/CMaskedEdit.h"
 #include "platform/ui/DialogHelpers.h"
 
@@ -100,8 +101,14 @@ CPageCoupleEvents::CPageCoupleEvents(wxWindow* parent, CPersonSheetData& sheet, 
     grid->Add(m_pPlace, 1, wxEXPAND);
 
     label(1413, 1086);
-    m_pDescription = new wxTextCtrl(box, CCoupleEventsPageData::CTRL_DESCRIPTION);
-    grid->Add(m_pDescription, 1, wxEXPAND);
+    auto* descriptionRow = new wxBoxSizer(wxHORIZONTAL);
+    m_pDescription = new wxComboBox(box, CCoupleEventsPageData::CTRL_DESCRIPTION, wxString(),
+                                    wxDefaultPosition, wxDefaultSize, 0, nullptr, wxCB_DROPDOWN | wxCB_SORT);
+    m_pDescription->SetToolTip(PersonText(1672));
+    descriptionRow->Add(m_pDescription, 1, wxRIGHT, gap);
+    m_pMultiline = AttachmentButton(box, 1270, 0, 278, 1688);
+    descriptionRow->Add(m_pMultiline);
+    grid->Add(descriptionRow, 1, wxEXPAND);
     label(1415, 23005);
     m_pContract = new wxComboBox(box, IDC_CONTRACT, wxString(), wxDefaultPosition, wxDefaultSize, 0, nullptr,
                                  wxCB_DROPDOWN);
@@ -215,8 +222,15 @@ CPageCoupleEvents::CPageCoupleEvents(wxWindow* parent, CPersonSheetData& sheet, 
                 Refresh();
             }
         });
-    for (wxTextCtrl* edit : {m_pPlace, m_pDescription, m_pNotary})
+    for (wxTextCtrl* edit : {m_pPlace, m_pNotary})
         edit->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { Edited(); });
+    auto description = [this](wxCommandEvent&) {
+        if (!IsLoading() && m_data.TakeDescription(m_pDescription->GetValue().ToStdWstring()))
+            Refresh();
+    };
+    m_pDescription->Bind(wxEVT_TEXT, description);
+    m_pDescription->Bind(wxEVT_COMBOBOX, description);
+    m_pDescription->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { OnDescriptionDialog(); });
     m_pTime->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
         if (!IsLoading() && DiffersIgnoringCase(m_data.m_entry.m_strTime, m_pTime->GetValue().ToStdWstring()))
             Edited();
@@ -240,7 +254,6 @@ void CPageCoupleEvents::Edited() {
         return;
     m_data.m_entry.m_strPlace = m_pPlace->GetValue().ToStdWstring();
     m_data.m_entry.m_strTime = m_pTime->GetValue().ToStdWstring();
-    m_data.m_strDescription = m_pDescription->GetValue().ToStdWstring();
     m_data.m_strNotary = m_pNotary->GetValue().ToStdWstring();
     m_data.m_bCivil = m_pCivil->IsChecked();
     m_data.m_bChurch = m_pChurch->IsChecked();
@@ -279,10 +292,22 @@ void CPageCoupleEvents::ShowValues() {
     if (m_pTime->GetValue().ToStdWstring() != m_data.m_entry.m_strTime)
         m_pTime->SetMaskedValue(wxString(m_data.m_entry.m_strTime));
     for (auto [edit, text] :
-         {std::pair{m_pPlace, &m_data.m_entry.m_strPlace},
-          std::pair{m_pDescription, &m_data.m_strDescription}, std::pair{m_pNotary, &m_data.m_strNotary}})
+         {std::pair{m_pPlace, &m_data.m_entry.m_strPlace}, std::pair{m_pNotary, &m_data.m_strNotary}})
         if (edit->GetValue().ToStdWstring() != *text)
             edit->ChangeValue(wxString(*text));
+    if (m_nShownDescriptionType != m_data.m_nType) {
+        // The values offered follow the event type.
+        m_nShownDescriptionType = m_data.m_nType;
+        m_pDescription->Clear();
+        for (const std::wstring& choice : m_data.GetDescriptionChoices())
+            m_pDescription->Append(wxString(choice));
+    }
+    // The field shows the first line; the button tells that there are more.
+    const std::wstring firstLine =
+        m_data.m_strDescription.substr(0, m_data.m_strDescription.find_first_of(L"\r\n"));
+    if (m_pDescription->GetValue().ToStdWstring() != firstLine)
+        m_pDescription->ChangeValue(wxString(firstLine));
+    m_pMultiline->Show(m_data.IsDescriptionMultiline());
     for (int list = 0; list < CCoupleEventsPageData::SPOUSE_LISTS; ++list) {
         const auto& choices = m_data.GetSpouseChoices(list);
         int index = 0;
@@ -325,6 +350,20 @@ void CPageCoupleEvents::ShowValues() {
         m_pAttachments[i]->Enable(event != nullptr);
     }
     Layout();
+}
+
+void CPageCoupleEvents::OnDescriptionDialog() {
+    if (!m_data.HasCouple())
+        return;
+    CDialogMultilineText dialog(this);
+    dialog.SetTexts(PersonText(1086), PersonText(1470) + " : " + wxString(m_data.m_strType),
+                    wxString(Sheet().GetPersonName()), wxString(m_data.m_strDescription));
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    wxString text;
+    dialog.GetText(text);
+    if (m_data.TakeDescription(text.ToStdWstring()))
+        Refresh();
 }
 
 void CPageCoupleEvents::OnAdd() {

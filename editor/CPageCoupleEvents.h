@@ -36,7 +36,7 @@ public:
     wxListCtrl* GetEventList() const { return m_pEvents; }
     wxComboBox* GetType() const { return m_pType; }
     wxTextCtrl* GetPlace() const { return m_pPlace; }
-    wxTextCtrl* GetDescription() const { return m_pDescription; }
+    wxComboBox* GetDescription() const { return m_pDescription; }
     wxChoice* GetSpouseList(int list) const { return m_pSpouse[list]; }
     wxCheckBox* GetCeremony(bool church) const { return church ? m_pChurch : m_pCivil; }
     wxButton* GetButton(int id) const;
@@ -50,6 +50,8 @@ public:
     void OnCalendar();
     // Witnesses (0), notes (1), sources (2), media (3) of the selected event.
     void OnAttachments(int which);
+    // The description in the text dialog (a double click in the field).
+    void OnDescriptionDialog();
 
 protected:
     void ShowValues() override;
@@ -68,7 +70,10 @@ private:
     wxTextCtrl* m_pDate = nullptr;
     CMaskedEdit* m_pTime = nullptr;
     wxTextCtrl* m_pPlace = nullptr;
-    wxTextCtrl* m_pDescription = nullptr;
+    // The description: a free text, or one of the values the event type offers.
+    wxComboBox* m_pDescription = nullptr;
+    wxButton* m_pMultiline = nullptr;
+    int m_nShownDescriptionType = -1;
     wxStaticText* m_pHusbandAge = nullptr;
     wxStaticText* m_pWifeAge = nullptr;
     wxChoice* m_pSpouse[CCoupleEventsPageData::SPOUSE_LISTS] = {nullptr, nullptr, nullptr, nullptr};

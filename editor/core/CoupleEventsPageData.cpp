@@ -384,6 +384,32 @@ bool CCoupleEventsPageData::TakeDate(const std::wstring& phrase) {
     return true;
 }
 
+std::vector<std::wstring> CCoupleEventsPageData::GetDescriptionChoices() const {
+    std::vector<std::wstring> choices;
+    CAttributes* attributes = Attributes();
+    const int type = m_nType ? GetEventTypeAttributeTypeID(m_nType) : 0;
+    if (!attributes || !type)
+        return choices;
+    CAttributes::ValueList values;
+    attributes->GetValuesForType(type, values);
+    for (CAttributeValue* value : values)
+        if (value)
+            choices.push_back(attributes->GetValueText(type, value->m_nID));
+    return choices;
+}
+
+bool CCoupleEventsPageData::TakeDescription(const std::wstring& text) {
+    std::wstring description = text;
+    description.erase(0, description.find_first_not_of(L"\r\n") == std::wstring::npos
+                             ? description.size()
+                             : description.find_first_not_of(L"\r\n"));
+    if (!DiffersIgnoringCase(description, m_strDescription))
+        return false;
+    m_strDescription = description;
+    OnEntryEdited();
+    return true;
+}
+
 bool CCoupleEventsPageData::PersonIsHusband() const {
     CRelationship* partnership = GetCurrentPartnership();
     if (partnership)

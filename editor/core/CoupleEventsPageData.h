@@ -104,6 +104,15 @@ public:
     void TypeContract(const std::wstring& text);
     void ChooseSpouse(int list, int valueID);
     bool TakeDate(const std::wstring& phrase);
+    // The values the event type's attribute type offers for the description (none: a free text).
+    std::vector<std::wstring> GetDescriptionChoices() const;
+    // A description typed, chosen or written in the text dialog: leading line breaks are dropped.
+    // False when nothing changed.
+    bool TakeDescription(const std::wstring& text);
+    // The description has more lines than the field shows.
+    bool IsDescriptionMultiline() const {
+        return m_strDescription.find_first_of(L"\r\n") != std::wstring::npos;
+    }
     bool IsPending() const { return !m_bStored; }
 
     bool Add();

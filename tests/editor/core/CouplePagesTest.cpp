@@ -322,6 +322,24 @@ TEST_F(CouplePagesTest, ASecondMarriageToAnotherPartnerIsAllowed) {
     EXPECT_EQ(page.EventText(0, CCoupleEventsPageData::ECOL_PLACE), L"Bonn");
 }
 
+TEST_F(CouplePagesTest, TheDescriptionFollowsTheEventType) {
+    Open(bob, L"5");
+    CCoupleEventsPageData& page = CoupleEvents();
+    ASSERT_TRUE(page.SelectCouple(0));
+    page.ChooseType(CCoupleEventsPageData::kMarriageType);
+    EXPECT_TRUE(page.GetDescriptionChoices().empty()) << "a marriage's description is a free text";
+    // A marriage contract offers the kinds of contract.
+    page.ChooseType(32);
+    const auto choices = page.GetDescriptionChoices();
+    EXPECT_NE(std::find(choices.begin(), choices.end(), L"Separation of property"), choices.end());
+    ASSERT_TRUE(page.TakeDescription(L"\r\n\nSeparation of property\nsigned in Kiel"));
+    EXPECT_EQ(page.m_strDescription, L"Separation of property\nsigned in Kiel");
+    EXPECT_TRUE(page.IsDescriptionMultiline());
+    ASSERT_TRUE(page.Add());
+    EXPECT_EQ(page.EventText(0, CCoupleEventsPageData::ECOL_DESCRIPTION), L"Separation of property");
+    EXPECT_FALSE(page.IsMarriage());
+}
+
 // --- Children of a couple ----------------------------------------------------------------------------
 
 class ChildrenDialogTest : public CouplePagesTest {
