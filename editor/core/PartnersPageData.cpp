@@ -6,6 +6,7 @@
 #include "app/session/PersonTexts.h"
 #include "app/session/SessionHelpers.h"
 #include "dialogs/core/attachments/AttachmentDialogRun.h"
+#include "dialogs/core/children/NewPerson.h"
 #include "editor/core/EventGroupData.h"
 #include "editor/core/PersonSheetData.h"
 #include "model/attributes/CAttribute.h"
@@ -296,16 +297,7 @@ bool CPartnersPageData::Add() {
         const int gender = person.m_nGender == GENDER_MALE     ? GENDER_FEMALE
                            : person.m_nGender == GENDER_FEMALE ? GENDER_MALE
                                                                : GENDER_UNKNOWN;
-        auto* made = new CPerson(1);
-        auto* name = new CPersonNames(1);
-        name->SetSurname(m_strSurname);
-        name->SetGivenNames(m_strGivenNames);
-        name->m_nIndividualID = made->m_nID;
-        name->m_nNameTypeID = NAME_TYPE_BIRTH;
-        name->m_nState = STATE_NEW;
-        made->m_Names.Add(name);
-        made->m_nGender = gender;
-        made->m_nState = STATE_NEW;
+        CPerson* made = MakeNamedPerson(m_strGivenNames, m_strSurname, gender);
         Sheet().GetSession().AddPerson(made);
         m_journal.AddedToFamily(made);
         partner = made;
@@ -387,17 +379,8 @@ bool CPartnersPageData::Update() {
                 oldPartner->SetState(STATE_CHANGED);
             } else {
                 // A person of the family keeps its names: the couple gets a new partner.
-                auto* made = new CPerson(1);
-                auto* made_name = new CPersonNames(1);
-                made_name->SetSurname(m_strSurname);
-                made_name->SetGivenNames(m_strGivenNames);
-                made_name->m_nIndividualID = made->m_nID;
-                made_name->m_nNameTypeID = NAME_TYPE_BIRTH;
-                made_name->m_nState = STATE_NEW;
-                made->m_Names.Add(made_name);
-                made->m_nGender = oldPartner->m_nGender;
+                CPerson* made = MakeNamedPerson(m_strGivenNames, m_strSurname, oldPartner->m_nGender);
                 made->m_nPartnerSide = oldPartner->m_nPartnerSide;
-                made->m_nState = STATE_NEW;
                 Sheet().GetSession().AddPerson(made);
                 m_journal.AddedToFamily(made);
                 partner = made;

@@ -1,5 +1,7 @@
 #include "dialogs/core/children/CChildrenDialogData.h"
 
+#include "dialogs/core/children/NewPerson.h"
+
 #include "app/session/CFamilySession.h"
 #include "app/session/CPersonCommands.h"
 #include "app/session/PersonTexts.h"
@@ -388,17 +390,9 @@ bool CChildrenDialogData::Add() {
                            session::FormatWithTexts(LoadLocalizedFormat(kTextAddPerson),
                                                     {m_strGivenNames + L" " + m_strSurname})) != IDYES)
             return false;
-        auto person = std::make_unique<CPerson>(1);
-        auto* name = new CPersonNames(1);
-        name->SetSurname(m_strSurname);
-        name->SetGivenNames(m_strGivenNames);
-        name->m_nIndividualID = person->m_nID;
-        name->m_nNameTypeID = NAME_TYPE_BIRTH;
-        name->m_nState = STATE_NEW;
-        person->m_Names.Add(name);
+        std::unique_ptr<CPerson> person(
+            MakeNamedPerson(m_strGivenNames, m_strSurname, GenderFromComboIndex(m_nGender)));
         person->m_nGeneration = m_person.m_nGeneration - 1;
-        person->m_nGender = GenderFromComboIndex(m_nGender);
-        person->m_nState = STATE_NEW;
         child = person.get();
         m_madePersons.push_back(std::move(person));
         created = true;
