@@ -293,7 +293,7 @@ TEST_F(CouplePagesTest, AMarriageStoresOnlyTheChosenDetails) {
     page.ChooseType(CCoupleEventsPageData::kMarriageType);
     page.TakeDate(L"1901");
     EXPECT_FALSE(page.Add());
-    EXPECT_EQ(Texts().back(), L"The event 'Marriage' is given already.\nSelect another event type.");
+    EXPECT_EQ(Texts().back(), L"The person already has the event 'Marriage'.\nChoose another event type.");
     page.ChooseType(30);
     ASSERT_TRUE(page.Add());
     EXPECT_EQ(attribute(page.GetEvent(1), 23), nullptr);
