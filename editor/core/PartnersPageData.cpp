@@ -584,5 +584,5 @@ void CPartnersPageData::OnApplied() {
 
 void CPartnersPageData::OnClose() {
     // What no Apply took into the family is put back.
-    m_journal.Restore(Family());
+    m_journal.Restore(Sheet().GetSession());
 }

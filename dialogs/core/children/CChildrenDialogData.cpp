@@ -585,7 +585,7 @@ void CChildrenDialogData::OK() {
 }
 
 void CChildrenDialogData::Cancel() {
-    m_journal.Restore(Family());
+    m_journal.Restore(m_session);
     m_madePersons.clear();
     m_rows.clear();
     m_bChanged = false;

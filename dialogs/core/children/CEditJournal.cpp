@@ -1,7 +1,7 @@
 #include "dialogs/core/children/CEditJournal.h"
 
+#include "app/session/CFamilySession.h"
 #include "model/attributes/CAttribute.h"
-#include "model/family/CFamily.h"
 #include "model/persons/CPerson.h"
 #include "model/persons/CPersonNames.h"
 #include "model/persons/CRelationship.h"
@@ -53,7 +53,7 @@ void CEditJournal::AddedToFamily(CPerson* person) {
         m_added.push_back(person);
 }
 
-void CEditJournal::Restore(CFamily* family) {
+void CEditJournal::Restore(CFamilySession& session) {
     for (auto kept = m_records.rbegin(); kept != m_records.rend(); ++kept) {
         kept->record->CopyFrom(kept->copy.get());
         kept->record->m_nState = kept->state;
@@ -68,15 +68,8 @@ void CEditJournal::Restore(CFamily* family) {
     }
     for (auto made = m_made.rbegin(); made != m_made.rend(); ++made)
         made->first->Remove(made->second);
-    if (family)
-        for (auto added = m_added.rbegin(); added != m_added.rend(); ++added) {
-            CPerson* person = *added;
-            // The family holds a copy of each of the person's names.
-            for (IFamilyObject* name : *person->m_Names.GetArray())
-                if (IFamilyObject* copy = family->m_Names.GetByID(name->m_nID, false))
-                    family->m_Names.Remove(copy);
-            family->m_Individuals.Remove(person);
-        }
+    for (auto added = m_added.rbegin(); added != m_added.rend(); ++added)
+        session.DeletePerson(*added);
     Forget();
 }
 

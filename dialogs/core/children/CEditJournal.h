@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-class CFamily;
+class CFamilySession;
 class CPerson;
 class IFamilyGroup;
 class IFamilyObject;
@@ -26,11 +26,12 @@ public:
     // A record made in the collection: the cancel takes it out again.
     void Made(IFamilyGroup* collection, IFamilyObject* record);
     bool IsMade(const IFamilyObject* record) const;
-    // A person put into the family: the cancel takes it and its names out again.
+    // A person put into the family: the cancel deletes it again (through the session, so that
+    // the windows that listed it let it go).
     void AddedToFamily(CPerson* person);
 
     // Puts everything back in reverse order and forgets it.
-    void Restore(CFamily* family);
+    void Restore(CFamilySession& session);
     // The changes stay (they were applied).
     void Forget();
     // The later journal's entries join this one (values this one kept already win).

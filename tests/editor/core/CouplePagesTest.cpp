@@ -59,6 +59,9 @@ protected:
         if (!group)
             return;
         for (IFamilyObject* record : *group->GetArray()) {
+            // A name record made and deleted again is never stored.
+            if (dynamic_cast<CPersonNames*>(record) && record->IsDeleted())
+                continue;
             out << record->m_nID << ':' << record->m_nState;
             if (auto* link = dynamic_cast<CRelationship*>(record))
                 out << " t" << link->m_nRelationshipType << ' ' << link->m_nIndividualFrom << '-'
@@ -71,12 +74,16 @@ protected:
             out << '\n';
         }
     }
-    // Everything the pages and the dialog may touch: the persons with their names and lists, the
-    // family's relationships and attributes, and the edited person's working ones.
+    // Everything the pages and the dialog may touch that a save would store: the live persons with
+    // their names and lists, the family's relationships and attributes, and the edited person's
+    // working ones.
     std::string Dump(CPerson* edited = nullptr) {
         std::ostringstream out;
         for (IFamilyObject* record : *family->m_pPersonArray) {
             auto* person = static_cast<CPerson*>(record);
+            // A person made and deleted again is never stored.
+            if (person->IsDeleted())
+                continue;
             out << person->m_nID << ' ' << person->m_nState << ' ' << person->m_nGender << ' '
                 << person->m_nPartnerSide << " p" << Ids(person->m_arrParentsPartnerships) << " s"
                 << Ids(person->m_arrPartnerships) << " c" << Ids(person->m_arrChildLinks);
