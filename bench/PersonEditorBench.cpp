@@ -1,22 +1,27 @@
 // Opening the person editor for a person of a generated family of 10,000 and 100,000 persons
 // with births, deaths, marriages, notes and sources: the sheet's controllers take the person's
 // working records, load every page (names, gender, birth and death; birth, baptism, the kind of
-// birth and the parents' ages; education and occupation; the events; the contacts with the
-// family's cities and countries their lists offer; death, burial and wills) and end the edit
-// again. Prints the best and the worst of the rounds per size.
+// birth and the parents' ages; education and occupation; the events; the couples with their
+// partners' birth dates and the chosen couple's events; the children of the first couple; the
+// contacts with the family's cities and countries their lists offer; death, burial and wills) and
+// end the edit again. Prints the best and the worst of the rounds per size.
 
 #include "app/session/CFamilySession.h"
 #include "bench/support/SyntheticFamily.h"
+#include "dialogs/core/children/CChildrenDialogData.h"
 #include "editor/core/BirthPageData.h"
 #include "editor/core/ContactsPageData.h"
+#include "editor/core/CoupleEventsPageData.h"
 #include "editor/core/DeathPageData.h"
 #include "editor/core/EventsPageData.h"
 #include "editor/core/NamesPageData.h"
+#include "editor/core/PartnersPageData.h"
 #include "editor/core/PersonSheetData.h"
 #include "model/events/CEvents.h"
 #include "model/events/EventTypes.h"
 #include "model/family/CFamily.h"
 #include "model/persons/CPerson.h"
+#include "model/persons/CRelationship.h"
 #include "platform/core/Utf8.h"
 
 #include <algorithm>
@@ -63,6 +68,25 @@ void Measure(int size, int rounds) {
             shown += contacts.GetCityNames().size() + contacts.GetCountryNames().size();
             auto& death = static_cast<CDeathPageData&>(sheet.GetPage(sheet.IndexOfCode(PERSON_PAGE_DEATH)));
             shown += death.GetAgeText().size();
+            // The couple pages show every column of their rows; the children of the first
+            // couple are listed as their dialog lists them.
+            auto& partners =
+                static_cast<CPartnersPageData&>(sheet.GetPage(sheet.IndexOfCode(PERSON_PAGE_PARTNERS)));
+            for (int row = 0; row < partners.GetRowCount(); ++row)
+                for (int column = 0; column < COUPLE_COLUMNS; ++column)
+                    shown += partners.RowText(row, column).size();
+            auto& couples = static_cast<CCoupleEventsPageData&>(
+                sheet.GetPage(sheet.IndexOfCode(PERSON_PAGE_COUPLE_EVENTS)));
+            for (int row = 0; row < couples.GetEventCount(); ++row)
+                shown += couples.EventText(row, CCoupleEventsPageData::ECOL_TYPE).size();
+            shown += couples.GetHusbandAge().size();
+            if (partners.GetRowCount() > 0) {
+                CChildrenDialogData children(session, *person, partners.GetRow(0).partnership->m_nID);
+                children.Load();
+                for (int row = 0; row < children.GetRowCount(); ++row)
+                    shown += children.RowText(row, CChildrenDialogData::COL_BIRTH).size();
+                children.Cancel();
+            }
         }
         const double ms = Milliseconds(start);
         best = std::min(best, ms);

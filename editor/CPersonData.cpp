@@ -2,9 +2,11 @@
 
 #include "editor/CPageBirth.h"
 #include "editor/CPageContacts.h"
+#include "editor/CPageCoupleEvents.h"
 #include "editor/CPageDeath.h"
 #include "editor/CPageEducation.h"
 #include "editor/CPageEvents.h"
+#include "editor/CPagePartners.h"
 #include "editor/CPagePersonData.h"
 #include "editor/core/PersonPageData.h"
 #include "platform/core/Registry.h"
@@ -58,6 +60,12 @@ CPersonData::CPersonData(wxWindow* parent, CFamilySession& session, CPerson& per
         switch (data.GetCode()) {
         case PERSON_PAGE_NAMES:
             page = new CPagePersonData(book, m_data, static_cast<CNamesPageData&>(data));
+            break;
+        case PERSON_PAGE_PARTNERS:
+            page = new CPagePartners(book, m_data, static_cast<CPartnersPageData&>(data));
+            break;
+        case PERSON_PAGE_COUPLE_EVENTS:
+            page = new CPageCoupleEvents(book, m_data, static_cast<CCoupleEventsPageData&>(data));
             break;
         case PERSON_PAGE_BIRTH:
             page = new CPageBirth(book, m_data, static_cast<CBirthPageData&>(data));

@@ -40,6 +40,10 @@ public:
     virtual bool OnApply();
     // The sheet is cancelled: a page with changes tells the sheet.
     virtual void OnCancel();
+    // The sheet merged the person's working collections into the family.
+    virtual void OnApplied() {}
+    // The edit ends (before the working collections go): what no Apply merged can be put back.
+    virtual void OnClose() {}
 
     // The page holds changes that are not yet applied.
     bool IsChanged() const { return m_bChanged; }

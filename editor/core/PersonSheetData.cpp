@@ -3,10 +3,12 @@
 #include "app/session/CFamilySession.h"
 #include "editor/core/BirthPageData.h"
 #include "editor/core/ContactsPageData.h"
+#include "editor/core/CoupleEventsPageData.h"
 #include "editor/core/DeathPageData.h"
 #include "editor/core/EducationPageData.h"
 #include "editor/core/EventsPageData.h"
 #include "editor/core/NamesPageData.h"
+#include "editor/core/PartnersPageData.h"
 #include "editor/core/PersonPageData.h"
 #include "model/attachments/CMedia.h"
 #include "model/attachments/MediaKinds.h"
@@ -50,6 +52,10 @@ std::unique_ptr<CPersonPageData> MakePage(int code, CPersonSheetData& sheet) {
         return std::make_unique<CContactsPageData>(sheet);
     case PERSON_PAGE_DEATH:
         return std::make_unique<CDeathPageData>(sheet);
+    case PERSON_PAGE_PARTNERS:
+        return std::make_unique<CPartnersPageData>(sheet);
+    case PERSON_PAGE_COUPLE_EVENTS:
+        return std::make_unique<CCoupleEventsPageData>(sheet);
     default:
         return nullptr;
     }
@@ -72,8 +78,7 @@ std::vector<int> CPersonSheetData::ParsePageList(const std::wstring& list) {
 }
 
 bool CPersonSheetData::IsPageAvailable(int code) {
-    return code == PERSON_PAGE_NAMES || code == PERSON_PAGE_BIRTH || code == PERSON_PAGE_OCCUPATION ||
-           code == PERSON_PAGE_EVENTS || code == PERSON_PAGE_CONTACTS || code == PERSON_PAGE_DEATH;
+    return code >= PERSON_PAGE_NAMES && code <= PERSON_PAGE_DEATH;
 }
 
 std::vector<int> CPersonSheetData::PagesOf(const PersonEditorRequest& request) {
@@ -140,6 +145,8 @@ void CPersonSheetData::Open() {
 void CPersonSheetData::Close() {
     if (!m_edit)
         return;
+    for (auto& page : m_pages)
+        page->OnClose();
     RestoreSnapshot();
     m_edit.reset();
     m_snapshot = Snapshot();
@@ -172,6 +179,8 @@ bool CPersonSheetData::Apply() {
     if (remembered || m_bChangedData) {
         if (m_edit)
             m_edit->Apply();
+        for (auto& page : m_pages)
+            page->OnApplied();
         m_session.SetModifiedFlag(true);
         m_bChangedData = true;
         ++m_nApplies;

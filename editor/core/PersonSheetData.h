@@ -89,6 +89,9 @@ public:
     // A family date record that a page is about to change in place (a time text): its values
     // are kept so that a Cancel puts them back unless an Apply merged the change.
     void RememberDate(CDate* date);
+    // The couple (partnership identifier) chosen last on the partners or couple events page.
+    int GetSelectedCouple() const { return m_nSelectedCouple; }
+    void SetSelectedCouple(int partnershipID) { m_nSelectedCouple = partnershipID; }
 
 private:
     void TakeSnapshot();
@@ -108,6 +111,7 @@ private:
     bool m_bChangedData = false;
     bool m_bSwitchingPage = false;
     int m_nApplies = 0;
+    int m_nSelectedCouple = 0;
 
     // What the person held when the edit began or was last applied.
     struct Snapshot {

@@ -30,6 +30,8 @@ public:
     using PersonArray = std::vector<CPerson*>;
 
     explicit CPersonSelection(const FamilyRecords& records);
+    // The index of the family's events and names made at construction.
+    const CFamilyLookup& Lookup() const { return m_lookup; }
 
     // Orders the persons that are known and have a name; the others keep their places.
     // Nothing for criterion 0 or fewer than two entries.

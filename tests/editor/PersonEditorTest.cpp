@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/listbook.h>
 #include <wx/listctrl.h>
@@ -15,11 +17,15 @@
 #include <optional>
 
 #include "app/session/CFamilySession.h"
+#include "dialogs/children/CDialogChildrenForPair.h"
+#include "dialogs/children/CPartnerHeader.h"
 #include "editor/CPageBirth.h"
 #include "editor/CPageContacts.h"
+#include "editor/CPageCoupleEvents.h"
 #include "editor/CPageDeath.h"
 #include "editor/CPageEducation.h"
 #include "editor/CPageEvents.h"
+#include "editor/CPagePartners.h"
 #include "editor/CPagePersonData.h"
 #include "editor/CPersonData.h"
 #include "model/dates/CDate.h"
@@ -130,7 +136,7 @@ TEST_F(PersonEditorWindowTest, OpensOnTheRequestedPageWithItsCaptions) {
     request.startPage = PERSON_PAGE_BIRTH;
     CPersonData sheet(nullptr, Session(), *victoria, request);
     auto* book = static_cast<wxListbook*>(sheet.GetBookCtrl());
-    ASSERT_EQ(book->GetPageCount(), 6u);
+    ASSERT_EQ(book->GetPageCount(), 8u);
     EXPECT_EQ(book->GetSelection(), 1);
     EXPECT_EQ(book->GetPageText(0), "General");
     EXPECT_EQ(book->GetPageText(1), "Birth, baptism, identity");
@@ -351,6 +357,109 @@ TEST_F(DISABLED_Screenshots, PersonEditorPages) {
         sheet.GetBookCtrl()->SetSelection(static_cast<size_t>(sheet.GetData().IndexOfCode(code)));
         EXPECT_TRUE(SaveWindowPicture(&sheet, name));
     }
+    sheet.Hide();
+}
+
+// --- The couple pages and the children dialog on Victoria and Albert ------------------------------
+
+class CouplePagesWindowTest : public PersonEditorWindowTest {
+protected:
+    PersonEditorRequest Couples() {
+        PersonEditorRequest request;
+        request.caption = L"Personal data for Victoria Hanover";
+        request.pageList = L"4;5";
+        return request;
+    }
+};
+
+TEST_F(CouplePagesWindowTest, TheCoupleChosenOnThePartnersPageIsShownWithItsEvents) {
+    CPerson* victoria = Victoria();
+    ASSERT_NE(victoria, nullptr);
+    CPersonData sheet(nullptr, Session(), *victoria, Couples());
+    auto* partners = static_cast<CPagePartners*>(sheet.GetPage(0));
+    ASSERT_GE(partners->GetList()->GetItemCount(), 1);
+    partners->OnRow(0);
+    EXPECT_TRUE(partners->GetPartnerHeader()->GetName().StartsWith("Albert"))
+        << partners->GetPartnerHeader()->GetName();
+    EXPECT_EQ(partners->GetButton(CPagePartners::IDC_CHILDREN)->GetLabel(), "Children (9)");
+    EXPECT_FALSE(partners->GetButton(CPagePartners::IDC_UPDATE)->IsEnabled()) << "nothing typed yet";
+    // A header click sorts; the selection stays with Albert.
+    partners->OnColumn(COUPLE_SURNAME);
+    EXPECT_EQ(partners->Partners().GetCurrentPartner(),
+              partners->Partners().GetRow(partners->Partners().GetSelectedRow()).partner);
+    sheet.GetBookCtrl()->SetSelection(1);
+    auto* events = static_cast<CPageCoupleEvents*>(sheet.GetPage(1));
+    EXPECT_EQ(events->Events().GetCurrentPartner(), partners->Partners().GetCurrentPartner());
+    ASSERT_GE(events->GetEventList()->GetItemCount(), 1);
+    long marriage = -1;
+    for (long row = 0; row < events->GetEventList()->GetItemCount(); ++row)
+        if (events->GetEventList()->GetItemText(row, 1) == "Marriage")
+            marriage = row;
+    ASSERT_NE(marriage, -1);
+    events->OnEvent(static_cast<int>(marriage));
+    EXPECT_EQ(events->GetPlace()->GetValue(), "Chapel Royal,St. James Palace,England");
+    EXPECT_TRUE(events->GetCeremony(false)->IsShown()) << "a marriage shows its ceremony";
+    // No spouse choice is made for the user.
+    for (int list = 0; list < CCoupleEventsPageData::SPOUSE_LISTS; ++list)
+        EXPECT_EQ(events->GetSpouseList(list)->GetStringSelection(), "");
+    sheet.PressCancel();
+    EXPECT_FALSE(Session().IsModified());
+}
+
+TEST_F(CouplePagesWindowTest, TheChildrenDialogListsAndSortsTheCouplesChildren) {
+    CPerson* victoria = Victoria();
+    ASSERT_NE(victoria, nullptr);
+    CPersonData sheet(nullptr, Session(), *victoria, Couples());
+    auto* partners = static_cast<CPagePartners*>(sheet.GetPage(0));
+    partners->OnRow(0);
+    ChildrenDialogRequest request;
+    request.partnershipID = partners->Partners().GetCurrentPartnership()->m_nID;
+    request.personName = L"Victoria Hanover";
+    request.partnerName = partners->Partners().GetPartnerName();
+    CDialogChildrenForPair dialog(nullptr, Session(), *victoria, request);
+    ASSERT_EQ(dialog.GetList()->GetItemCount(), 9);
+    EXPECT_EQ(dialog.GetList()->GetItemText(0, 1), "Victoria Adelaide Mary") << "the eldest first";
+    dialog.OnColumn(CChildrenDialogData::COL_GIVEN_NAMES);
+    EXPECT_EQ(dialog.GetList()->GetItemText(0, 1), "Alfred Ernest Albert");
+    EXPECT_FALSE(dialog.GetButton(CDialogChildrenForPair::IDC_UPDATE)->IsEnabled());
+    dialog.GetGivenNames()->SetValue("Alfred Ernst Albert");
+    EXPECT_TRUE(dialog.GetButton(CDialogChildrenForPair::IDC_UPDATE)->IsEnabled() ||
+                dialog.Data().GetCurrentRow() < 0);
+    EXPECT_EQ(ShowModalAndDo(dialog, [&] { dialog.OnCancel(); }), wxID_CANCEL);
+    sheet.PressCancel();
+    EXPECT_FALSE(Session().IsModified());
+}
+
+TEST_F(DISABLED_Screenshots, CouplePages) {
+    CPerson* victoria = Victoria();
+    ASSERT_NE(victoria, nullptr);
+    PersonEditorRequest request;
+    request.caption = L"Personal data for Victoria Hanover";
+    request.pageList = L"4;5";
+    CPersonData sheet(nullptr, Session(), *victoria, request);
+    auto* partners = static_cast<CPagePartners*>(sheet.GetPage(0));
+    partners->OnRow(0);
+    sheet.Move(40, 40);
+    sheet.Show();
+    EXPECT_TRUE(SaveWindowPicture(&sheet, "person-editor-partners"));
+    sheet.GetBookCtrl()->SetSelection(1);
+    auto* events = static_cast<CPageCoupleEvents*>(sheet.GetPage(1));
+    for (int row = 0; row < events->GetEventList()->GetItemCount(); ++row)
+        if (events->GetEventList()->GetItemText(row, 1) == "Marriage")
+            events->OnEvent(row);
+    EXPECT_TRUE(SaveWindowPicture(&sheet, "person-editor-couple-events"));
+    ChildrenDialogRequest children;
+    children.partnershipID = partners->Partners().GetCurrentPartnership()->m_nID;
+    children.personName = L"Victoria Hanover";
+    children.personCaption = victoria->GetCaption();
+    children.partnerName = partners->Partners().GetPartnerName();
+    children.partnerCaption = partners->Partners().GetPartnerCaption();
+    CDialogChildrenForPair dialog(&sheet, Session(), *victoria, children);
+    dialog.OnRow(0);
+    dialog.Move(60, 60);
+    dialog.Show();
+    EXPECT_TRUE(SaveWindowPicture(&dialog, "children-of-a-couple"));
+    dialog.OnCancel();
     sheet.Hide();
 }
 

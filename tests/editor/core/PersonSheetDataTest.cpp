@@ -17,8 +17,8 @@ TEST(PersonSheetPages, ParsesPageListsAndShowsThePagesThatExist) {
         Codes shown;
     };
     const Case cases[] = {
-        {L"0", {0}, {0}},      {L"0;1;4", {0, 1, 4}, {0, 1}}, {L"99", {99}, {0, 1, 2, 3, 6, 7}},
-        {L"0;9", {0, 9}, {0}}, {L"1;0", {1, 0}, {1, 0}},      {L"x;1", {0, 1}, {0, 1}},
+        {L"0", {0}, {0}},      {L"0;1;4", {0, 1, 4}, {0, 1, 4}}, {L"99", {99}, {0, 1, 2, 3, 4, 5, 6, 7}},
+        {L"0;9", {0, 9}, {0}}, {L"1;0", {1, 0}, {1, 0}},         {L"x;1", {0, 1}, {0, 1}},
         {L"12;1", {1}, {1}},
     };
     for (const Case& c : cases) {
@@ -29,7 +29,7 @@ TEST(PersonSheetPages, ParsesPageListsAndShowsThePagesThatExist) {
     }
     EXPECT_TRUE(CPersonSheetData::ParsePageList(L"").empty());
     // No list: every page, the names page first.
-    EXPECT_EQ(CPersonSheetData::PagesOf(PersonEditorRequest()), (Codes{0, 1, 2, 3, 6, 7}));
+    EXPECT_EQ(CPersonSheetData::PagesOf(PersonEditorRequest()), (Codes{0, 1, 2, 3, 4, 5, 6, 7}));
 }
 
 using PersonSheetTest = PersonEditorFixture;
@@ -40,13 +40,13 @@ TEST_F(PersonSheetTest, OpensAtTheStartPageAskedFor) {
     CPersonSheetData birthFirst(*session, *carl, request);
     EXPECT_EQ(birthFirst.GetStartPage(), 1);
     // A page this program does not have yet opens the sheet at its first page.
-    request.startPage = PERSON_PAGE_PARTNERS;
+    request.startPage = PERSON_PAGE_CONTACTS;
     CPersonSheetData partners(*session, *carl, request);
     EXPECT_EQ(partners.GetStartPage(), 0);
     request.startPage = PERSON_EDITOR_ALL_PAGES;
     CPersonSheetData all(*session, *carl, request);
     EXPECT_EQ(all.GetStartPage(), 0);
-    EXPECT_EQ(all.GetPageCount(), 6);
+    EXPECT_EQ(all.GetPageCount(), 8);
 }
 
 TEST_F(PersonSheetTest, ApplyStopsAtTheFirstPageThatRefusesAndShowsIt) {

@@ -1,0 +1,100 @@
+#include "dialogs/core/children/CEditJournal.h"
+
+#include "app/session/CFamilySession.h"
+#include "model/attributes/CAttribute.h"
+#include "model/persons/CPerson.h"
+#include "model/persons/CPersonNames.h"
+#include "model/persons/CRelationship.h"
+
+#include <algorithm>
+
+void CEditJournal::Keep(IFamilyObject* record) {
+    if (!record || IsMade(record))
+        return;
+    for (const KeptRecord& kept : m_records)
+        if (kept.record == record)
+            return;
+    std::unique_ptr<IFamilyObject> copy;
+    if (dynamic_cast<CRelationship*>(record))
+        copy = std::make_unique<CRelationship>(0);
+    else if (dynamic_cast<CAttribute*>(record))
+        copy = std::make_unique<CAttribute>(0);
+    else if (dynamic_cast<CPersonNames*>(record))
+        copy = std::make_unique<CPersonNames>(0);
+    else
+        return;
+    copy->CopyFrom(record);
+    m_records.push_back({record, std::move(copy), record->m_nState});
+}
+
+void CEditJournal::KeepPerson(CPerson* person) {
+    if (!person)
+        return;
+    for (const KeptPerson& kept : m_persons)
+        if (kept.person == person)
+            return;
+    m_persons.push_back({person, person->m_nGender, person->m_nState, person->m_nPartnerSide,
+                         person->m_arrParentsPartnerships, person->m_arrPartnerships,
+                         person->m_arrChildLinks});
+}
+
+void CEditJournal::Made(IFamilyGroup* collection, IFamilyObject* record) {
+    if (collection && record)
+        m_made.emplace_back(collection, record);
+}
+
+bool CEditJournal::IsMade(const IFamilyObject* record) const {
+    return std::any_of(m_made.begin(), m_made.end(),
+                       [record](const auto& made) { return made.second == record; });
+}
+
+void CEditJournal::AddedToFamily(CPerson* person) {
+    if (person)
+        m_added.push_back(person);
+}
+
+void CEditJournal::Restore(CFamilySession& session) {
+    for (auto kept = m_records.rbegin(); kept != m_records.rend(); ++kept) {
+        kept->record->CopyFrom(kept->copy.get());
+        kept->record->m_nState = kept->state;
+    }
+    for (auto kept = m_persons.rbegin(); kept != m_persons.rend(); ++kept) {
+        kept->person->m_nGender = kept->gender;
+        kept->person->m_nState = kept->state;
+        kept->person->m_nPartnerSide = kept->side;
+        kept->person->m_arrParentsPartnerships = kept->parents;
+        kept->person->m_arrPartnerships = kept->partnerships;
+        kept->person->m_arrChildLinks = kept->childLinks;
+    }
+    for (auto made = m_made.rbegin(); made != m_made.rend(); ++made)
+        made->first->Remove(made->second);
+    for (auto added = m_added.rbegin(); added != m_added.rend(); ++added)
+        session.DeletePerson(*added);
+    Forget();
+}
+
+void CEditJournal::Forget() {
+    m_records.clear();
+    m_persons.clear();
+    m_made.clear();
+    m_added.clear();
+}
+
+void CEditJournal::TakeOver(CEditJournal& later) {
+    for (KeptRecord& kept : later.m_records)
+        if (!IsMade(kept.record) &&
+            std::none_of(m_records.begin(), m_records.end(),
+                         [&kept](const KeptRecord& own) { return own.record == kept.record; }))
+            m_records.push_back(std::move(kept));
+    for (KeptPerson& kept : later.m_persons)
+        if (std::none_of(m_persons.begin(), m_persons.end(),
+                         [&kept](const KeptPerson& own) { return own.person == kept.person; }))
+            m_persons.push_back(std::move(kept));
+    m_made.insert(m_made.end(), later.m_made.begin(), later.m_made.end());
+    m_added.insert(m_added.end(), later.m_added.begin(), later.m_added.end());
+    later.Forget();
+}
+
+bool CEditJournal::IsEmpty() const {
+    return m_records.empty() && m_persons.empty() && m_made.empty() && m_added.empty();
+}

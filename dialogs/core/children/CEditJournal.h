@@ -1,0 +1,58 @@
+#pragma once
+// What an edit of partners and children changed, so that a cancel can put it back: the first
+// values of each record it touched (relationships, attributes, name records), the gender, state
+// and relationship identifier lists of each person it touched, the records it made in a
+// collection and the persons it added to the family. A later edit's journal can be taken over
+// (the dialog's into its page's) so that one cancel undoes both.
+
+#include <memory>
+#include <vector>
+
+class CFamilySession;
+class CPerson;
+class IFamilyGroup;
+class IFamilyObject;
+
+class CEditJournal {
+public:
+    CEditJournal() = default;
+    ~CEditJournal() = default;
+    CEditJournal(const CEditJournal&) = delete;
+    CEditJournal& operator=(const CEditJournal&) = delete;
+
+    // Keeps the record's values before its first change (relationships, attributes, names).
+    void Keep(IFamilyObject* record);
+    void KeepPerson(CPerson* person);
+    // A record made in the collection: the cancel takes it out again.
+    void Made(IFamilyGroup* collection, IFamilyObject* record);
+    bool IsMade(const IFamilyObject* record) const;
+    // A person put into the family: the cancel deletes it again (through the session, so that
+    // the windows that listed it let it go).
+    void AddedToFamily(CPerson* person);
+
+    // Puts everything back in reverse order and forgets it.
+    void Restore(CFamilySession& session);
+    // The changes stay (they were applied).
+    void Forget();
+    // The later journal's entries join this one (values this one kept already win).
+    void TakeOver(CEditJournal& later);
+    bool IsEmpty() const;
+
+private:
+    struct KeptRecord {
+        IFamilyObject* record;
+        std::unique_ptr<IFamilyObject> copy;
+        int state;
+    };
+    struct KeptPerson {
+        CPerson* person;
+        int gender;
+        int state;
+        int side;
+        std::vector<unsigned> parents, partnerships, childLinks;
+    };
+    std::vector<KeptRecord> m_records;
+    std::vector<KeptPerson> m_persons;
+    std::vector<std::pair<IFamilyGroup*, IFamilyObject*>> m_made;
+    std::vector<CPerson*> m_added;
+};

@@ -1,0 +1,484 @@
+// The partners page, the couple events page and the children dialog on a family with two
+// marriages and a step-child: Bob married Ann (son Carl) and then Eva (daughter Gina); Eva's son
+// Finn is from her earlier marriage with Gus; Otto is Bob's father.
+
+#include "app/session/CFamilySession.h"
+#include "dialogs/core/children/CChildrenDialogData.h"
+#include "editor/core/CoupleEventsPageData.h"
+#include "editor/core/PartnersPageData.h"
+#include "model/attributes/CAttribute.h"
+#include "model/attributes/CAttributes.h"
+#include "model/events/CEvents.h"
+#include "model/persons/CRelationships.h"
+#include "tests/editor/core/PersonEditorFixture.h"
+#include "tests/support/ScriptedPersonPicker.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace {
+
+class CouplePagesTest : public PersonEditorFixture {
+protected:
+    void SetUp() override {
+        PersonEditorFixture::SetUp();
+        eva = family->CreatePerson(L"Eva", L"Roth", GENDER_FEMALE);
+        gus = family->CreatePerson(L"Gus", L"Roth", GENDER_MALE);
+        finn = family->CreatePerson(L"Finn", L"Roth", GENDER_MALE);
+        gina = family->CreatePerson(L"Gina", L"Berg", GENDER_FEMALE);
+        otto = family->CreatePerson(L"Otto", L"Berg", GENDER_MALE);
+        oma = family->CreatePerson(L"Oma", L"Berg", GENDER_FEMALE);
+        family->AddChildToPartnership(family->AddPartnerToPerson(gus, eva, 0), finn, 0);
+        family->AddChildToPartnership(family->AddPartnerToPerson(bob, eva, 0), gina, 0);
+        family->AddChildToPartnership(family->AddPartnerToPerson(otto, oma, 0), bob, 0);
+        Born(eva, L"1880");
+        Born(gina, L"1905");
+        session->SetModifiedFlag(false);
+    }
+
+    CPartnersPageData& Partners(CPerson* person) {
+        Open(person, L"4;5");
+        return Page<CPartnersPageData>(PERSON_PAGE_PARTNERS);
+    }
+    CCoupleEventsPageData& CoupleEvents() { return Page<CCoupleEventsPageData>(PERSON_PAGE_COUPLE_EVENTS); }
+
+    int RowOf(CPartnersPageData& page, CPerson* partner) {
+        for (int row = 0; row < page.GetRowCount(); ++row)
+            if (page.GetRow(row).partner == partner)
+                return row;
+        return -1;
+    }
+    static std::string Ids(std::vector<unsigned> ids) {
+        std::sort(ids.begin(), ids.end());
+        std::ostringstream out;
+        for (unsigned id : ids)
+            out << id << ',';
+        return out.str();
+    }
+    static void DumpRecords(std::ostringstream& out, IFamilyGroup* group) {
+        if (!group)
+            return;
+        for (IFamilyObject* record : *group->GetArray()) {
+            // A name record made and deleted again is never stored.
+            if (dynamic_cast<CPersonNames*>(record) && record->IsDeleted())
+                continue;
+            out << record->m_nID << ':' << record->m_nState;
+            if (auto* link = dynamic_cast<CRelationship*>(record))
+                out << " t" << link->m_nRelationshipType << ' ' << link->m_nIndividualFrom << '-'
+                    << link->m_nIndividualTo << " r" << link->m_nRelationshipTo << " a" << link->m_nAttribute
+                    << " c" << link->m_bActual;
+            if (auto* attribute = dynamic_cast<CAttribute*>(record)) {
+                const wchar_t* user = attribute->GetUserText();
+                out << " v" << attribute->m_nValueID << ' ' << (user ? std::wstring(user).size() : 0);
+            }
+            out << '\n';
+        }
+    }
+    // Everything the pages and the dialog may touch that a save would store: the live persons with
+    // their names and lists, the family's relationships and attributes, and the edited person's
+    // working ones.
+    std::string Dump(CPerson* edited = nullptr) {
+        std::ostringstream out;
+        for (IFamilyObject* record : *family->m_pPersonArray) {
+            auto* person = static_cast<CPerson*>(record);
+            // A person made and deleted again is never stored.
+            if (person->IsDeleted())
+                continue;
+            out << person->m_nID << ' ' << person->m_nState << ' ' << person->m_nGender << ' '
+                << person->m_nPartnerSide << " p" << Ids(person->m_arrParentsPartnerships) << " s"
+                << Ids(person->m_arrPartnerships) << " c" << Ids(person->m_arrChildLinks);
+            for (IFamilyObject* name : *person->m_Names.GetArray()) {
+                const std::wstring given = static_cast<CPersonNames*>(name)->GetGivenNames();
+                out << " n" << name->m_nState << std::string(given.begin(), given.end());
+            }
+            out << '\n';
+        }
+        DumpRecords(out, &family->m_Relationships);
+        DumpRecords(out, &family->m_Attributes);
+        DumpRecords(out, &family->m_Names);
+        if (edited) {
+            DumpRecords(out, edited->m_pRelationships);
+            DumpRecords(out, edited->m_pAttributes);
+        }
+        return out.str();
+    }
+
+    CScriptedPersonPicker picker;
+    CPerson* eva = nullptr;
+    CPerson* gus = nullptr;
+    CPerson* finn = nullptr;
+    CPerson* gina = nullptr;
+    CPerson* otto = nullptr;
+    CPerson* oma = nullptr;
+};
+
+// --- Partners page -----------------------------------------------------------------------------------
+
+TEST_F(CouplePagesTest, ATypedPartnerIsANewPersonOfTheOtherGenderOnTheOtherSide) {
+    CPartnersPageData& page = Partners(bob);
+    ASSERT_EQ(page.GetRowCount(), 2);
+    EXPECT_FALSE(page.CanAdd());
+    page.SelectRow(-1);
+    page.OnNamesEdited(L"Iris", L"");
+    EXPECT_TRUE(page.CanAdd());
+    ui.Answer(IDYES);
+    ASSERT_TRUE(page.Add());
+    EXPECT_EQ(Texts().back(), L"Do you want to add the person 'Iris ' to the family?");
+    ASSERT_EQ(page.GetRowCount(), 3);
+    EXPECT_EQ(page.GetSelectedRow(), 2);
+    EXPECT_EQ(page.RowText(2, COUPLE_NUMBER), L"3");
+    CPerson* iris = page.GetRow(2).partner;
+    EXPECT_EQ(iris->m_nGender, GENDER_FEMALE);
+    EXPECT_EQ(family->GetPersonByID(iris->m_nID), iris) << "the new partner is a person of the family";
+    CRelationship* couple = page.GetRow(2).partnership;
+    EXPECT_EQ(couple->m_nIndividualFrom, bob->m_nID);
+    EXPECT_EQ(couple->m_nIndividualTo, iris->m_nID);
+    EXPECT_NE(std::find(bob->m_arrPartnerships.begin(), bob->m_arrPartnerships.end(), couple->m_nID),
+              bob->m_arrPartnerships.end());
+    EXPECT_EQ(couple->m_nAttribute, 0) << "no kind of union chosen, no attribute";
+    // A listed kind of union is stored by its value.
+    page.ChooseUnionKind(2);
+    ASSERT_TRUE(page.Update());
+    auto* attributes = static_cast<CAttributes*>(bob->m_pAttributes);
+    CAttribute* kind = attributes->GetByID(couple->m_nAttribute, true);
+    ASSERT_NE(kind, nullptr);
+    EXPECT_EQ(kind->m_nValueID, 2);
+    EXPECT_EQ(page.RowText(2, COUPLE_UNION_KIND), L"Civil marriage");
+    ASSERT_TRUE(sheet->OK());
+    Close();
+    EXPECT_NE(family->m_Relationships.FindPartnership(bob->m_nID, iris->m_nID), nullptr);
+}
+
+TEST_F(CouplePagesTest, KindOfUnionWithoutANameIsRefused) {
+    CPartnersPageData& page = Partners(dora);
+    EXPECT_EQ(page.GetRowCount(), 0);
+    EXPECT_FALSE(page.CanUpdate());
+    EXPECT_FALSE(page.CanDelete());
+    page.TypeUnionKind(L"Handfasting");
+    EXPECT_FALSE(sheet->Apply());
+    EXPECT_EQ(page.GetBadControl(), CPartnersPageData::CTRL_GIVEN_NAMES);
+    EXPECT_EQ(Texts().back(), L"Fill in the given names or the surname.");
+}
+
+TEST_F(CouplePagesTest, AfterASortUpdateAndDeleteActOnTheRowsOwnCouple) {
+    CPartnersPageData& page = Partners(bob);
+    // Given names descending: Eva before Ann.
+    page.SortBy(COUPLE_GIVEN_NAMES);
+    page.SortBy(COUPLE_GIVEN_NAMES);
+    EXPECT_FALSE(page.IsSortAscending());
+    ASSERT_EQ(page.RowText(0, COUPLE_GIVEN_NAMES), L"Eva");
+    EXPECT_EQ(page.RowText(0, COUPLE_NUMBER), L"2") << "rows keep their numbers";
+    ASSERT_TRUE(page.SelectRow(0));
+    CRelationship* evaCouple = page.GetCurrentPartnership();
+    ASSERT_TRUE(evaCouple->Joins(bob->m_nID, eva->m_nID));
+    CRelationships::RelationshipArray links;
+    static_cast<CRelationships*>(bob->m_pRelationships)->GetChildLinks(evaCouple->m_nID, links);
+    ASSERT_EQ(links.size(), 1u);
+    const unsigned link = static_cast<unsigned>(links[0]->m_nID);
+    // Dora replaces Eva in that couple: the couple's and its child's link identifiers move.
+    picker.AnswerPerson(dora);
+    ASSERT_TRUE(page.PickPartner());
+    EXPECT_EQ(page.m_strGivenNames, L"Dora");
+    ASSERT_TRUE(page.Update());
+    EXPECT_EQ(page.GetRow(0).partner, dora);
+    EXPECT_TRUE(evaCouple->Joins(bob->m_nID, dora->m_nID));
+    auto has = [](const std::vector<unsigned>& ids, unsigned id) {
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    };
+    EXPECT_FALSE(has(eva->m_arrPartnerships, static_cast<unsigned>(evaCouple->m_nID)));
+    EXPECT_TRUE(has(dora->m_arrPartnerships, static_cast<unsigned>(evaCouple->m_nID)));
+    EXPECT_FALSE(has(eva->m_arrChildLinks, link));
+    EXPECT_TRUE(has(dora->m_arrChildLinks, link));
+    // Sorted by surname ascending: Berg (Ann) first; Delete removes Ann's couple, not the row
+    // that was first before the sort.
+    page.SortBy(COUPLE_SURNAME);
+    ASSERT_EQ(page.RowText(0, COUPLE_GIVEN_NAMES), L"Ann");
+    ASSERT_TRUE(page.SelectRow(0));
+    CRelationship* annCouple = page.GetCurrentPartnership();
+    ui.Answer(IDYES);
+    ASSERT_TRUE(page.Delete());
+    EXPECT_EQ(Texts().back(), L"Do you really want to delete the partner number 1?");
+    EXPECT_TRUE(annCouple->IsDeleted());
+    EXPECT_TRUE(evaCouple->IsLive());
+    ASSERT_EQ(page.GetRowCount(), 1);
+    EXPECT_EQ(page.GetRow(0).partner, dora);
+    EXPECT_EQ(page.RowText(0, COUPLE_NUMBER), L"1");
+    CRelationships::RelationshipArray annLinks;
+    static_cast<CRelationships*>(bob->m_pRelationships)->GetChildLinks(annCouple->m_nID, annLinks);
+    EXPECT_TRUE(annLinks.empty()) << "the couple's child links go with it";
+}
+
+TEST_F(CouplePagesTest, ThePickRefusesKinAndAPickWithoutAPersonIsCancelled) {
+    CPartnersPageData& page = Partners(bob);
+    picker.AnswerPerson(otto);
+    EXPECT_FALSE(page.PickPartner());
+    EXPECT_EQ(page.GetPickedPartner(), nullptr);
+    ASSERT_FALSE(Texts().empty());
+    EXPECT_EQ(Texts().back(), L"Bob Berg is a descendant of Otto Berg\n\nSelect another person.");
+    const std::size_t shown = ui.messages.size();
+    PersonPickResult empty;
+    empty.outcome = PersonPickResult::EOutcome::Person;
+    picker.Answer(empty);
+    EXPECT_FALSE(page.PickPartner());
+    EXPECT_EQ(ui.messages.size(), shown);
+    EXPECT_FALSE(page.IsPending());
+    // The listed partners and the person are not offered.
+    const auto& excluded = *picker.Requests().back().excludeIds;
+    for (CPerson* left : {bob, ann, eva})
+        EXPECT_NE(std::find(excluded.begin(), excluded.end(), left->m_nID), excluded.end());
+}
+
+TEST_F(CouplePagesTest, CancelPutsTheFamilyBackAsItWas) {
+    const std::string before = Dump();
+    {
+        CPartnersPageData& page = Partners(bob);
+        page.SelectRow(-1);
+        page.OnNamesEdited(L"Iris", L"Vogt");
+        ui.Answer(IDYES);
+        ASSERT_TRUE(page.Add());
+        ASSERT_TRUE(page.SelectRow(RowOf(page, ann)));
+        page.OnNamesEdited(L"Anna", L"Berg");
+        ui.Answer(IDYES);
+        ASSERT_TRUE(page.Update()) << "a person of the family keeps its names: the couple gets a new partner";
+        EXPECT_EQ(ann->GetActualName()->GetGivenNames(), L"Ann");
+        ASSERT_TRUE(page.SelectRow(RowOf(page, eva)));
+        ui.Answer(IDYES);
+        ASSERT_TRUE(page.Delete());
+        ui.Answer(IDNO);
+        ASSERT_TRUE(sheet->Cancel());
+        Close();
+    }
+    EXPECT_EQ(Dump(), before);
+}
+
+TEST_F(CouplePagesTest, TheCoupleChosenOnOnePageIsChosenOnTheOther) {
+    CPartnersPageData& page = Partners(bob);
+    page.SortBy(COUPLE_GIVEN_NAMES);
+    page.SortBy(COUPLE_GIVEN_NAMES);
+    ASSERT_TRUE(page.SelectRow(RowOf(page, eva)));
+    ASSERT_TRUE(page.OnKillActive());
+    CCoupleEventsPageData& events = CoupleEvents();
+    events.OnSetActive();
+    ASSERT_GE(events.GetSelectedCouple(), 0);
+    EXPECT_EQ(events.GetCurrentPartner(), eva);
+    ASSERT_TRUE(events.SelectCouple(events.GetCurrentPartner() == eva ? 1 - events.GetSelectedCouple() : 0));
+    EXPECT_EQ(events.GetCurrentPartner(), ann);
+    ASSERT_TRUE(events.OnKillActive());
+    page.OnSetActive();
+    EXPECT_EQ(page.GetCurrentPartner(), ann);
+}
+
+// --- Couple events page ------------------------------------------------------------------------------
+
+TEST_F(CouplePagesTest, AMarriageStoresOnlyTheChosenDetails) {
+    Open(ann, L"5");
+    CCoupleEventsPageData& page = CoupleEvents();
+    ASSERT_EQ(page.GetCoupleCount(), 1);
+    ASSERT_TRUE(page.SelectCouple(0));
+    EXPECT_EQ(page.GetCurrentPartner(), bob);
+    page.ChooseType(CCoupleEventsPageData::kMarriageType);
+    EXPECT_TRUE(page.IsMarriage());
+    ASSERT_TRUE(page.TakeDate(L"1900"));
+    EXPECT_EQ(page.GetHusbandAge(), L"30") << "Bob stands on the husband's side";
+    EXPECT_EQ(page.GetWifeAge(), L"25");
+    page.m_bChurch = false;
+    page.ChooseSpouse(CCoupleEventsPageData::HUSBAND_A, 2);
+    ASSERT_TRUE(page.Add());
+    CEventF* marriage = page.GetEvent(0);
+    auto* attributes = static_cast<CAttributes*>(ann->m_pAttributes);
+    auto attribute = [&](CEventF* event, int type) {
+        return attributes->FindAttribute(type, OBJECT_EVENT, event->m_nID);
+    };
+    ASSERT_NE(attribute(marriage, 26), nullptr);
+    EXPECT_EQ(attribute(marriage, 26)->m_nValueID, 2);
+    for (int type : {24, 25, 27, 22, 28})
+        EXPECT_EQ(attribute(marriage, type), nullptr) << "nothing chosen for attribute " << type;
+    ASSERT_NE(attribute(marriage, 23), nullptr);
+    EXPECT_EQ(attribute(marriage, 23)->m_nValueID, 1) << "civil only";
+    // A second marriage of the same couple is refused; an engagement has no ceremony.
+    page.SelectEvent(-1);
+    page.ChooseType(CCoupleEventsPageData::kMarriageType);
+    page.TakeDate(L"1901");
+    EXPECT_FALSE(page.Add());
+    EXPECT_EQ(Texts().back(), L"The person already has the event 'Marriage'.\nChoose another event type.");
+    page.ChooseType(30);
+    ASSERT_TRUE(page.Add());
+    EXPECT_EQ(attribute(page.GetEvent(1), 23), nullptr);
+    ASSERT_TRUE(sheet->OK());
+}
+
+TEST_F(CouplePagesTest, ASecondMarriageToAnotherPartnerIsAllowed) {
+    Open(bob, L"5");
+    CCoupleEventsPageData& page = CoupleEvents();
+    ASSERT_EQ(page.GetCoupleCount(), 2);
+    for (int couple = 0; couple < 2; ++couple) {
+        ASSERT_TRUE(page.SelectCouple(couple));
+        page.ChooseType(CCoupleEventsPageData::kMarriageType);
+        page.m_entry.m_strPlace = L"Kiel";
+        page.OnEntryEdited();
+        ASSERT_TRUE(page.Add()) << couple;
+        EXPECT_EQ(page.GetEventCount(), 1);
+    }
+    // Leaving a couple with a pending entry asks first.
+    page.m_entry.m_strPlace = L"Bonn";
+    page.OnEntryEdited();
+    ui.Answer(IDYES);
+    ASSERT_TRUE(page.SelectCouple(0));
+    EXPECT_EQ(Texts().back(), L"The event was changed.\nSave the changes?");
+    ASSERT_TRUE(page.SelectCouple(1));
+    EXPECT_EQ(page.EventText(0, CCoupleEventsPageData::ECOL_PLACE), L"Bonn");
+}
+
+TEST_F(CouplePagesTest, TheDescriptionFollowsTheEventType) {
+    Open(bob, L"5");
+    CCoupleEventsPageData& page = CoupleEvents();
+    ASSERT_TRUE(page.SelectCouple(0));
+    page.ChooseType(CCoupleEventsPageData::kMarriageType);
+    EXPECT_TRUE(page.GetDescriptionChoices().empty()) << "a marriage's description is a free text";
+    // A marriage contract offers the kinds of contract.
+    page.ChooseType(32);
+    const auto choices = page.GetDescriptionChoices();
+    EXPECT_NE(std::find(choices.begin(), choices.end(), L"Separation of property"), choices.end());
+    ASSERT_TRUE(page.TakeDescription(L"\r\n\nSeparation of property\nsigned in Kiel"));
+    EXPECT_EQ(page.m_strDescription, L"Separation of property\nsigned in Kiel");
+    EXPECT_TRUE(page.IsDescriptionMultiline());
+    ASSERT_TRUE(page.Add());
+    EXPECT_EQ(page.EventText(0, CCoupleEventsPageData::ECOL_DESCRIPTION), L"Separation of property");
+    EXPECT_FALSE(page.IsMarriage());
+}
+
+// --- Children of a couple ----------------------------------------------------------------------------
+
+class ChildrenDialogTest : public CouplePagesTest {
+protected:
+    CChildrenDialogData& Dialog(CPerson* person, CPerson* partner) {
+        Open(person, L"4");
+        CRelationship* couple =
+            static_cast<CRelationships*>(person->m_pRelationships)->GetPartnershipOfPersons(person, partner);
+        dialog = std::make_unique<CChildrenDialogData>(*session, *person, couple->m_nID);
+        dialog->Load();
+        return *dialog;
+    }
+    void TearDown() override {
+        dialog.reset();
+        CouplePagesTest::TearDown();
+    }
+    std::unique_ptr<CChildrenDialogData> dialog;
+};
+
+TEST_F(ChildrenDialogTest, ChildrenAreAddedPickedRenamedAndRemoved) {
+    CChildrenDialogData& children = Dialog(bob, eva);
+    ASSERT_EQ(children.GetRowCount(), 1);
+    EXPECT_EQ(children.RowText(0, CChildrenDialogData::COL_GIVEN_NAMES), L"Gina");
+    EXPECT_EQ(children.RowText(0, CChildrenDialogData::COL_BIRTH), L"1905");
+    // A typed child: a new person one generation below, in the family only after OK.
+    children.SelectRow(-1);
+    children.OnNamesEdited(L"Hans", L"Berg");
+    children.OnGenderEdited(0);
+    ui.Answer(IDYES);
+    ASSERT_TRUE(children.Add());
+    CPerson* hans = children.GetRow(1).person;
+    EXPECT_EQ(hans->m_nGeneration, bob->m_nGeneration - 1);
+    EXPECT_EQ(hans->m_nGender, GENDER_MALE);
+    EXPECT_EQ(family->GetPersonByID(hans->m_nID), nullptr);
+    EXPECT_EQ(children.RowText(1, CChildrenDialogData::COL_RELATION), L"Legitimate");
+    // Eva's son Finn becomes the couple's child (a step-child adopted): his parents are not the
+    // edited person's couple, and he is no ancestor of either partner.
+    picker.AnswerPerson(finn);
+    ASSERT_TRUE(children.PickPerson());
+    children.ChooseRelation(5);
+    ASSERT_TRUE(children.Add());
+    EXPECT_EQ(children.RowText(2, CChildrenDialogData::COL_RELATION), L"Step child");
+    // Update with a picked person replaces the row's child and moves the link's identifiers.
+    children.SelectRow(0);
+    CRelationship* link = children.GetRow(0).link;
+    const unsigned couple = static_cast<unsigned>(link->m_nRelationshipTo);
+    picker.AnswerPerson(dora);
+    ASSERT_TRUE(children.PickPerson());
+    ASSERT_TRUE(children.Update());
+    EXPECT_EQ(link->m_nIndividualFrom, dora->m_nID);
+    auto has = [](const std::vector<unsigned>& ids, unsigned id) {
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    };
+    EXPECT_TRUE(has(dora->m_arrParentsPartnerships, couple));
+    EXPECT_FALSE(has(gina->m_arrParentsPartnerships, couple));
+    // Sorted by given names descending, the rows keep their numbers; Delete takes the row's child.
+    children.SortBy(CChildrenDialogData::COL_GIVEN_NAMES);
+    children.SortBy(CChildrenDialogData::COL_GIVEN_NAMES);
+    ASSERT_EQ(children.RowText(0, CChildrenDialogData::COL_GIVEN_NAMES), L"Hans");
+    EXPECT_EQ(children.RowText(0, CChildrenDialogData::COL_NUMBER), L"2");
+    children.SelectRow(0);
+    ui.Answer(IDYES);
+    ASSERT_TRUE(children.Delete());
+    EXPECT_EQ(Texts().back(), L"Do you really want to delete the person Hans Berg?");
+    ASSERT_EQ(children.GetRowCount(), 2);
+    children.OK();
+    EXPECT_EQ(children.GetChildCount(), 2);
+    EXPECT_TRUE(children.IsChanged());
+    EXPECT_EQ(family->GetPersonByID(finn->m_nID), finn);
+}
+
+TEST_F(ChildrenDialogTest, AnAncestorOfEitherPartnerIsAlwaysRefused) {
+    CChildrenDialogData& children = Dialog(eva, bob);
+    // Otto, Bob's father, has parents nowhere: refused all the same.
+    for (CPerson* ancestor : {otto, oma}) {
+        picker.AnswerPerson(ancestor);
+        EXPECT_FALSE(children.PickPerson());
+        EXPECT_EQ(children.GetPickedPerson(), nullptr);
+        EXPECT_EQ(Texts().back(), L"Bob Berg is a descendant of " +
+                                      ancestor->GetActualName()->GetGivenNames() +
+                                      L" Berg\n\nSelect another person.");
+    }
+    PersonPickResult empty;
+    empty.outcome = PersonPickResult::EOutcome::Person;
+    picker.Answer(empty);
+    EXPECT_FALSE(children.PickPerson());
+    EXPECT_FALSE(children.IsPending());
+}
+
+TEST_F(ChildrenDialogTest, CancelLeavesTheFamilyAndTheWorkingRecordsAsTheyWere) {
+    CChildrenDialogData& children = Dialog(bob, ann);
+    const std::string before = Dump(bob);
+    children.SelectRow(-1);
+    children.OnNamesEdited(L"Ida", L"Berg");
+    ui.Answer(IDYES);
+    ASSERT_TRUE(children.Add());
+    picker.AnswerPerson(finn);
+    ASSERT_TRUE(children.PickPerson());
+    ASSERT_TRUE(children.Add());
+    children.SelectRow(0);
+    ASSERT_EQ(children.GetRow(0).person, carl);
+    children.OnNamesEdited(L"Karl", L"Berg");
+    children.OnGenderEdited(2);
+    children.ChooseRelation(3);
+    ASSERT_TRUE(children.Update());
+    EXPECT_EQ(carl->GetActualName()->GetGivenNames(), L"Karl");
+    ui.Answer(IDYES);
+    ASSERT_TRUE(children.Delete());
+    EXPECT_NE(Dump(bob), before);
+    children.Cancel();
+    EXPECT_EQ(Dump(bob), before);
+    EXPECT_EQ(carl->GetActualName()->GetGivenNames(), L"Carl");
+}
+
+TEST_F(ChildrenDialogTest, WhatTheDialogDidIsUndoneWithTheSheet) {
+    const std::string before = Dump();
+    {
+        CChildrenDialogData& children = Dialog(bob, ann);
+        children.SelectRow(-1);
+        children.OnNamesEdited(L"Ida", L"Berg");
+        ui.Answer(IDYES);
+        ASSERT_TRUE(children.Add());
+        children.OK();
+        ASSERT_NE(family->GetPersonByID(children.GetRow(1).person->m_nID), nullptr);
+        Page<CPartnersPageData>(PERSON_PAGE_PARTNERS)
+            .OnChildrenChanged(children.Journal(), children.IsChanged());
+        ui.Answer(IDNO);
+        ASSERT_TRUE(sheet->Cancel());
+        dialog.reset();
+        Close();
+    }
+    EXPECT_EQ(Dump(), before);
+}
+
+} // namespace
