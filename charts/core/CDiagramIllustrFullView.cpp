@@ -73,9 +73,9 @@ CDiagramIllustrFullView::CDiagramIllustrFullView(IReportDocument* document) : CD
     InitMetrics();
 }
 
-CDiagramIllustrFullView::~CDiagramIllustrFullView() {
-    StoreOptions();
-}
+// The options are stored when the dialog is confirmed: a window may be destroyed after the
+// document it showed, so the destructor touches no settings.
+CDiagramIllustrFullView::~CDiagramIllustrFullView() = default;
 
 CDatabaseSystemFamily* CDiagramIllustrFullView::Reference() const {
     return m_pDoc ? m_pDoc->GetReferenceDatabase() : nullptr;

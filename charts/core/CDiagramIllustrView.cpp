@@ -50,9 +50,9 @@ CDiagramIllustrView::CDiagramIllustrView(IReportDocument* document) : CReportVie
     m_pRootPerson = nullptr;
 }
 
-CDiagramIllustrView::~CDiagramIllustrView() {
-    StoreOptions();
-}
+// The options are stored when the dialog is confirmed: a window may be destroyed after the
+// document it showed, so the destructor touches no settings.
+CDiagramIllustrView::~CDiagramIllustrView() = default;
 
 CDatabaseSystemFamily* CDiagramIllustrView::Reference() const {
     return m_pDoc ? m_pDoc->GetReferenceDatabase() : nullptr;

@@ -207,28 +207,62 @@ gfx::Size CPersonObjectDiagramIllustr::DoLayout(CReportDevice& dc, const gfx::Re
         *rects[i] = gfx::Rect{0, 0, layout.bounds.Width(), layout.height};
         return layout.bounds.Width();
     };
-    for (;;) {
+    auto neededHeight = [&]() {
+        const int textsHeight = m_rcFirst.Height() + m_rcSecond.Height() + m_rcThird.Height();
+        return wide ? std::max(ph, textsHeight) : textsHeight + (pw > 0 ? ph + 2 * gap : 0);
+    };
+    for (int i = 0; i < 3; ++i)
+        *rects[i] = gfx::Rect{};
+    if (fixed) {
+        for (int i = 0; i < 3; ++i)
+            if (!texts[i]->empty())
+                measure(i, *sizes[i]);
+    } else {
+        // The largest size from lo to hi for which fits holds, else lo. Wider and taller texts come
+        // with larger sizes, so the sizes are searched by halves instead of one point at a time.
+        auto largest = [](int lo, int hi, auto&& fits) {
+            int best = lo;
+            while (lo <= hi) {
+                const int mid = lo + (hi - lo) / 2;
+                if (fits(mid)) {
+                    best = mid;
+                    lo = mid + 1;
+                } else {
+                    hi = mid - 1;
+                }
+            }
+            return best;
+        };
+        // Width: each text at the largest size up to the size of the text before it that fits the
+        // width, never below the floor.
         for (int i = 0; i < 3; ++i) {
-            *rects[i] = gfx::Rect{};
             if (texts[i]->empty())
                 continue;
-            for (;;) {
-                const int width = measure(i, fixed ? *sizes[i] : size);
-                if (fixed)
-                    break;
-                if (width <= textWidth || size <= rules.widthFloor) {
-                    *sizes[i] = size;
-                    m_nFontSize = std::min(m_nFontSize, size);
-                    break;
-                }
-                --size;
-            }
+            if (size > rules.widthFloor && measure(i, size) > textWidth)
+                size =
+                    largest(rules.widthFloor, size - 1, [&](int at) { return measure(i, at) <= textWidth; });
+            *sizes[i] = size;
+            m_nFontSize = std::min(m_nFontSize, size);
+            measure(i, size);
         }
-        const int textsHeight = m_rcFirst.Height() + m_rcSecond.Height() + m_rcThird.Height();
-        const int needed = wide ? std::max(ph, textsHeight) : textsHeight + (pw > 0 ? ph + 2 * gap : 0);
-        if (fixed || needed <= H || size <= rules.heightFloor)
-            break;
-        --size;
+        // Height: when all does not fit, every text at the largest smaller size at which it does,
+        // never below the floor.
+        if (neededHeight() > H && size > rules.heightFloor) {
+            auto allAt = [&](int at) {
+                for (int i = 0; i < 3; ++i)
+                    if (!texts[i]->empty())
+                        measure(i, at);
+            };
+            size = largest(rules.heightFloor, size - 1, [&](int at) {
+                allAt(at);
+                return neededHeight() <= H;
+            });
+            allAt(size);
+            for (int i = 0; i < 3; ++i)
+                if (!texts[i]->empty())
+                    *sizes[i] = size;
+            m_nFontSize = std::min(m_nFontSize, size);
+        }
     }
     if (rules.sameSizes && !fixed)
         m_nFirstSize = m_nSecondSize = m_nThirdSize = m_nFontSize = size;

@@ -41,6 +41,15 @@ void AddRow(wxFlexGridSizer* grid, wxWindow* label, wxWindow* control) {
     grid->Add(control, 1, wxEXPAND);
 }
 
+// The labels of several grids made as wide as the widest, so that their controls line up.
+void AlignLabels(std::initializer_list<wxWindow*> labels) {
+    int width = 0;
+    for (wxWindow* label : labels)
+        width = std::max(width, label->GetBestSize().x);
+    for (wxWindow* label : labels)
+        label->SetMinSize(wxSize(width, -1));
+}
+
 // The common frame of both dialogs: white, the report sheet and heading at the top, a rule below.
 void StartDialog(wxDialog* dialog) {
     dialog->SetBackgroundColour(kWhite);
@@ -184,11 +193,13 @@ CDialogDiagramIllustrFullOptions::CDialogDiagramIllustrFullOptions(
     auto* grid = new wxFlexGridSizer(2, gap / 2, gap);
     grid->AddGrowableCol(1, 1);
     m_pTitle = new wxTextCtrl(this, IDC_TITLE, wxString(), wxDefaultPosition, FromDIP(wxSize(360, -1)));
-    AddRow(grid, new wxStaticText(this, wxID_ANY, L(IDS_TITLE)), m_pTitle);
+    auto* titleLabel = new wxStaticText(this, wxID_ANY, L(IDS_TITLE));
+    AddRow(grid, titleLabel, m_pTitle);
     m_pType = new wxChoice(this, IDC_TYPE);
     for (const auto& [text, type] : m_controller.ChartTypes())
         m_pType->Append(L(text));
-    AddRow(grid, new wxStaticText(this, wxID_ANY, L(TextId::IllustratedChartType)), m_pType);
+    auto* typeLabel = new wxStaticText(this, wxID_ANY, L(TextId::IllustratedChartType));
+    AddRow(grid, typeLabel, m_pType);
     top->Add(grid, 0, wxEXPAND | wxLEFT | wxRIGHT, 2 * gap);
     m_pAll = new wxCheckBox(this, IDC_ALL_GENERATIONS, L(TextId::ChartAllGenerations));
     top->Add(m_pAll, 0, wxALL, 2 * gap);
@@ -196,7 +207,8 @@ CDialogDiagramIllustrFullOptions::CDialogDiagramIllustrFullOptions(
     auto* grid2 = new wxFlexGridSizer(2, gap / 2, gap);
     grid2->AddGrowableCol(1, 1);
     m_pArrangement = NewList(this, IDC_ARRANGEMENT, {TextId::ChartHorizontal, TextId::ChartVertical});
-    AddRow(grid2, new wxStaticText(this, wxID_ANY, L(TextId::ChartArrangement)), m_pArrangement);
+    auto* arrangementLabel = new wxStaticText(this, wxID_ANY, L(TextId::ChartArrangement));
+    AddRow(grid2, arrangementLabel, m_pArrangement);
     m_pDirectionLabel = new wxStaticText(this, wxID_ANY, wxString());
     m_pDirection = NewList(this, IDC_DIRECTION, {TextId::ChartParentLeft, TextId::ChartParentRight});
     AddRow(grid2, m_pDirectionLabel, m_pDirection);
@@ -208,9 +220,12 @@ CDialogDiagramIllustrFullOptions::CDialogDiagramIllustrFullOptions(
     m_pBackground = new wxChoice(this, IDC_BACKGROUND, wxDefaultPosition, FromDIP(wxSize(200, -1)));
     for (const auto& tile : m_controller.TileSets())
         m_pBackground->Append(wxString(tile.title));
-    AddRow(grid3, new wxStaticText(this, wxID_ANY, L(TextId::IllustratedBackground)), m_pBackground);
+    auto* backgroundLabel = new wxStaticText(this, wxID_ANY, L(TextId::IllustratedBackground));
+    AddRow(grid3, backgroundLabel, m_pBackground);
     m_pPhotos = NewList(this, IDC_PHOTOS, {TextId::ChartNoPictures, TextId::ChartShowPictures});
-    AddRow(grid3, new wxStaticText(this, wxID_ANY, L(7017)), m_pPhotos);
+    auto* photosLabel = new wxStaticText(this, wxID_ANY, L(7017));
+    AddRow(grid3, photosLabel, m_pPhotos);
+    AlignLabels({titleLabel, typeLabel, arrangementLabel, m_pDirectionLabel, backgroundLabel, photosLabel});
     auto* left = new wxBoxSizer(wxVERTICAL);
     left->Add(grid3, 0, wxEXPAND);
     m_pPlaceholder = new wxCheckBox(this, IDC_PLACEHOLDER, L(7071));
