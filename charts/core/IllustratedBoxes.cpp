@@ -353,6 +353,22 @@ void CPersonObjectDiagramIllustr::FitTexts(CReportDevice& dc, const std::wstring
     LayoutTexts(dc, m_rcBox, face, scale, true);
 }
 
+void CPersonObjectDiagramIllustr::DrawTexts(gfx::IDrawingSurface& surface, const std::wstring& face,
+                                            gfx::Point offset, bool boldFirst, bool ellipsis) const {
+    const std::wstring* texts[3] = {&m_strFirst, &m_strSecond, &m_strThird};
+    const gfx::Rect* rects[3] = {&m_rcFirst, &m_rcSecond, &m_rcThird};
+    const int sizes[3] = {m_nFirstSize, m_nSecondSize, m_nThirdSize};
+    const unsigned cut = ellipsis ? gfx::DT_WORD_ELLIPSIS : 0u;
+    const unsigned flags[3] = {gfx::DT_CENTER | gfx::DT_SINGLELINE | cut, gfx::DT_CENTER | cut,
+                               gfx::DT_CENTER | cut};
+    for (int i = 0; i < 3; ++i) {
+        if (texts[i]->empty())
+            continue;
+        surface.SetFont(TextFont(face, sizes[i], i == 1 || (i == 0 && boldFirst)));
+        surface.DrawTextInRect(*texts[i], rects[i]->Offset(offset.x, offset.y), flags[i]);
+    }
+}
+
 bool CPersonObjectDiagramIllustr::DrawContent(CReportDevice& dc, const std::wstring& face) {
     gfx::IDrawingSurface* surface = dc.Surface();
     if (!surface || m_rcBox.IsEmpty())
@@ -360,18 +376,7 @@ bool CPersonObjectDiagramIllustr::DrawContent(CReportDevice& dc, const std::wstr
     surface->Save();
     surface->SetTextBackground(std::nullopt);
     surface->SetTextColour(TextColour(m_pDiagramOptions));
-    const std::wstring* texts[3] = {&m_strFirst, &m_strSecond, &m_strThird};
-    const gfx::Rect* rects[3] = {&m_rcFirst, &m_rcSecond, &m_rcThird};
-    const int sizes[3] = {m_nFirstSize, m_nSecondSize, m_nThirdSize};
-    const unsigned flags[3] = {gfx::DT_CENTER | gfx::DT_SINGLELINE | gfx::DT_WORD_ELLIPSIS,
-                               gfx::DT_CENTER | gfx::DT_WORD_ELLIPSIS,
-                               gfx::DT_CENTER | gfx::DT_WORD_ELLIPSIS};
-    for (int i = 0; i < 3; ++i) {
-        if (texts[i]->empty())
-            continue;
-        surface->SetFont(TextFont(face, sizes[i], i == 1));
-        surface->DrawTextInRect(*texts[i], *rects[i], flags[i]);
-    }
+    DrawTexts(*surface, face, gfx::Point{}, false, true);
     bool ok = true;
     if (m_bShowPicture)
         ok = DrawPhotoOrPlaceholder(*surface, m_strPhoto, m_rcPicture);
@@ -439,18 +444,7 @@ bool CPersonImageObjectDiagram::DrawInCell(CReportDevice& dc, const std::wstring
     if (m_nFontSize > 1) {
         if (!m_bKeepTextColor)
             surface->SetTextColour(TextColour(m_pDiagramOptions));
-        const std::wstring* texts[3] = {&m_strFirst, &m_strSecond, &m_strThird};
-        const gfx::Rect* rects[3] = {&m_rcFirst, &m_rcSecond, &m_rcThird};
-        const int sizes[3] = {m_nFirstSize, m_nSecondSize, m_nThirdSize};
-        const unsigned ellipsis = m_bEllipsis ? gfx::DT_WORD_ELLIPSIS : 0u;
-        const unsigned flags[3] = {gfx::DT_CENTER | gfx::DT_SINGLELINE | ellipsis, gfx::DT_CENTER | ellipsis,
-                                   gfx::DT_CENTER | ellipsis};
-        for (int i = 0; i < 3; ++i) {
-            if (texts[i]->empty())
-                continue;
-            surface->SetFont(TextFont(face, sizes[i], i == 1 || (i == 0 && m_bBoldFirst)));
-            surface->DrawTextInRect(*texts[i], rects[i]->Offset(x, y), flags[i]);
-        }
+        DrawTexts(*surface, face, gfx::Point{x, y}, m_bBoldFirst != 0, m_bEllipsis != 0);
     }
     bool ok = true;
     if (m_bShowPicture)

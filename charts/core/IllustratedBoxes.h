@@ -93,6 +93,9 @@ protected:
     };
     gfx::Size DoLayout(CReportDevice& dc, const gfx::Rect& rect, const std::wstring& face, bool fixed,
                        const FitRules& rules);
+    // The present texts in their rectangles moved by offset, centred.
+    void DrawTexts(gfx::IDrawingSurface& surface, const std::wstring& face, gfx::Point offset, bool boldFirst,
+                   bool ellipsis) const;
 
 private:
     struct Saved {

@@ -35,6 +35,7 @@
 #include "reports/core/AppPrintSettings.h"
 #include "reports/core/PreviewCommands.h"
 #include "resources/texts/TextIds.h"
+#include "tests/charts/ui/ChartUiSupport.h"
 #include "tests/platform/ui/ScreenshotSupport.h"
 #include "tests/reports/support/CAdlerFamily.h"
 #include "tests/reports/support/RunCommand.h"
@@ -60,40 +61,6 @@ public:
     int runs = 0;
     TScopedRegistration<IChartServices> lend{this};
 };
-
-class GraphicFrame : public wxFrame, public IPreviewHost {
-public:
-    GraphicFrame()
-        : wxFrame(nullptr, wxID_ANY, "Velmora - Familie Adler", wxPoint(40, 40), wxSize(1000, 760)) {
-        SetSizer(new wxBoxSizer(wxVERTICAL));
-    }
-    bool OpenPreview(CReportViewWindow& window) override {
-        preview = new CTriboraPreview(this, window, this);
-        window.Hide();
-        GetSizer()->Add(preview, 1, wxEXPAND);
-        Layout();
-        return true;
-    }
-    void ClosePreview() override {
-        if (preview) {
-            GetSizer()->Detach(preview);
-            preview->Destroy();
-            preview = nullptr;
-        }
-    }
-    bool RunOptionsSheet(int) override { return true; }
-    void PreviewCommandsChanged() override {}
-    bool CanPrint() const override { return true; }
-    bool IsDirectPrint() const override { return false; }
-
-    CTriboraPreview* preview = nullptr;
-};
-
-int PdfPages(const std::string& file) {
-    const std::string info = RunCommandOutput("pdfinfo '" + file + "' 2>&1");
-    const std::size_t at = info.find("Pages:");
-    return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
-}
 
 DeviceCaps PreviewCaps150() {
     DeviceCaps caps;
@@ -145,7 +112,7 @@ const EIllustratedKind kKinds[] = {EIllustratedKind::A4, EIllustratedKind::Large
 
 TEST_F(IllustratedUi, BothGraphicsOpenIntoThePreviewAfterTheirOptions) {
     for (EIllustratedKind kind : kKinds) {
-        auto* frame = new GraphicFrame;
+        auto* frame = new ChartFrame;
         frame->Show();
         CReportViewWindow* window = OpenIllustrated(frame, frame, &adler.Document(), kind);
         ASSERT_NE(window, nullptr);
@@ -157,7 +124,7 @@ TEST_F(IllustratedUi, BothGraphicsOpenIntoThePreviewAfterTheirOptions) {
     }
     EXPECT_EQ(services.runs, 2);
     services.accept = false;
-    auto* frame = new GraphicFrame;
+    auto* frame = new ChartFrame;
     EXPECT_EQ(OpenIllustrated(frame, frame, &adler.Document(), EIllustratedKind::Large), nullptr);
     EXPECT_EQ(frame->preview, nullptr);
     frame->Destroy();
@@ -280,7 +247,7 @@ TEST(DISABLED_Screenshots, IllustratedGraphics) {
         {EIllustratedKind::Large, "illustrated-large"},
     };
     for (const auto& [kind, name] : graphics) {
-        auto* frame = new GraphicFrame;
+        auto* frame = new ChartFrame;
         frame->Show();
         ASSERT_NE(OpenIllustrated(frame, frame, &adler.Document(), kind), nullptr);
         EXPECT_TRUE(SaveWindowPicture(frame, name));
