@@ -33,6 +33,7 @@
 #include "app/settings/RibbonSettings.h"
 #include "app/startup/CAboutFile.h"
 #include "charts/ChartLauncher.h"
+#include "charts/illustrated/IllustratedLauncher.h"
 #include "dialogs/calendar/CCalendarDialogDlg.h"
 #include "dialogs/options/COptionsDlg.h"
 #include "model/family/CFamily.h"
@@ -235,6 +236,24 @@ bool PrintPedigreeTable(wxWindow* parent, IReportDocument* document, int, const 
     return PrintChartWithoutPreview(parent, document, EChartKind::PedigreeTable, request);
 }
 
+CReportViewWindow* OpenIllustratedA4(wxWindow* parent, IPreviewHost* host, IReportDocument* document, int) {
+    return OpenIllustrated(parent, host, document, EIllustratedKind::A4);
+}
+
+bool PrintIllustratedA4(wxWindow* parent, IReportDocument* document, int, const ReportPrintRequest& request) {
+    return PrintIllustratedWithoutPreview(parent, document, EIllustratedKind::A4, request);
+}
+
+CReportViewWindow* OpenIllustratedLarge(wxWindow* parent, IPreviewHost* host, IReportDocument* document,
+                                        int) {
+    return OpenIllustrated(parent, host, document, EIllustratedKind::Large);
+}
+
+bool PrintIllustratedLarge(wxWindow* parent, IReportDocument* document, int,
+                           const ReportPrintRequest& request) {
+    return PrintIllustratedWithoutPreview(parent, document, EIllustratedKind::Large, request);
+}
+
 XMLDocument* SettingsDocumentOf(CFamilySession* session) {
     return session ? session->GetOptions().GetSettingsDocument() : nullptr;
 }
@@ -298,6 +317,8 @@ CMainFrame::CMainFrame(wxDocManager* manager)
     SetPresentationLauncher(PRESENTATION_TEXT_REPORT, {&OpenTextReport, &PrintTextReport});
     SetPresentationLauncher(PRESENTATION_CHART, {&OpenChartOfType, &PrintChartOfType});
     SetPresentationLauncher(PRESENTATION_PEDIGREE, {&OpenPedigreeTable, &PrintPedigreeTable});
+    SetPresentationLauncher(PRESENTATION_ILLUSTRATED_A4, {&OpenIllustratedA4, &PrintIllustratedA4});
+    SetPresentationLauncher(PRESENTATION_ILLUSTRATED_LARGE, {&OpenIllustratedLarge, &PrintIllustratedLarge});
     LocateHelpFiles();
     ConnectSession(GetCurrentDocument());
     UpdateFrameTitle();

@@ -8,8 +8,8 @@
 #include "app/CFamilyNew.h"
 #include "app/CMainFrame.h"
 #include "app/CTriboraDocPersons.h"
-#include "app/session/IPersonPicker.h"
 #include "app/CommandIds.h"
+#include "app/session/IPersonPicker.h"
 #include "app/session/PersonTexts.h"
 #include "gedcom/ui/GedcomExportDialog.h"
 #include "gedcom/ui/GedcomImportDialog.h"
@@ -335,6 +335,10 @@ CPerson* CTriboraDoc::CReportDocument::GetSelectedPerson() {
 
 int CTriboraDoc::CReportDocument::GetGenerations() const {
     return m_document.GetSession().m_nGenerations;
+}
+
+CDatabaseSystemFamily* CTriboraDoc::CReportDocument::GetReferenceDatabase() {
+    return m_document.GetSession().GetSystemDatabase();
 }
 
 std::wstring CTriboraDoc::CReportDocument::GetPersonDisplayName(const CPerson* person, bool withNameParts,

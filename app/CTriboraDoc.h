@@ -122,6 +122,7 @@ private:
         CPerson* GetSelectedPerson() override;
         int GetGenerations() const override;
         std::wstring GetPersonDisplayName(const CPerson* person, bool withNameParts, bool twoLines) override;
+        CDatabaseSystemFamily* GetReferenceDatabase() override;
 
     private:
         CTriboraDoc& m_document;

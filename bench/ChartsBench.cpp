@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -16,8 +17,11 @@
 #include "bench/support/BenchDateWords.h"
 #include "bench/support/OneFamilyAtATime.h"
 #include "bench/support/SyntheticFamily.h"
+#include "charts/core/CDiagramIllustrFullView.h"
+#include "charts/core/CDiagramIllustrView.h"
 #include "charts/core/CDiagramView.h"
 #include "charts/core/ChartOptions.h"
+#include "charts/core/IllustratedOptions.h"
 #include "model/events/CEvents.h"
 #include "model/events/EventTypes.h"
 #include "model/family/CFamily.h"
@@ -146,8 +150,89 @@ void BM_AncestorsChart(benchmark::State& state) {
     RunChart(state, CDiagramView::CHART_ANCESTORS);
 }
 
+// The large illustrated graphic of the deepest ancestry of the family, and of a full pedigree of 12
+// generations added to it, with the shipped tile set: walk, placement, the fit onto an A4 page at 300 dpi and the one-size font fit of
+// every box; and the A4 graphic of the same person on the shipped background picture.
+void BM_IllustratedLargeAncestors(benchmark::State& state) {
+    BenchFamily& family = BenchFamily::Get(static_cast<int>(state.range(0)));
+    if (!family.Session().GetSystemDatabase() && !family.Session().OpenSystemDatabase()) {
+        state.SkipWithError("no reference database");
+        return;
+    }
+    // A person with a full pedigree of 11 generations above (4,095 boxes), added to the family once.
+    static CPerson* full = nullptr;
+    if (!full) {
+        CFamily& f = *family.Session().GetFamily();
+        full = f.CreatePerson(L"Root", L"Pedigree", GENDER_MALE);
+        std::vector<CPerson*> row{full};
+        for (int g = 1; g < 12; ++g) {
+            std::vector<CPerson*> next;
+            for (CPerson* child : row) {
+                CPerson* father = f.CreatePerson(L"F", L"Pedigree", GENDER_MALE);
+                CPerson* mother = f.CreatePerson(L"M", L"Pedigree", GENDER_FEMALE);
+                f.AddChildToPartnership(f.AddPartnerToPerson(father, mother, 0), child, 0);
+                next.push_back(father);
+                next.push_back(mother);
+            }
+            row = std::move(next);
+        }
+    }
+    family.Session().m_pSelectedPerson = state.range(1) ? full : family.m_pDeepest;
+    GetChartOptionFields() = ChartOptionFields{};
+    GetChartOptionFields().m_nArrangement = 1;
+    GetChartOptionFields().m_bAllGenerations = 1;
+    GetIllustratedOptionFields() = IllustratedOptionFields{};
+    GetIllustratedOptionFields().m_nChartType = CDiagramView::CHART_ANCESTORS;
+    const gfx::CFixedTextMeasurer measurer;
+    std::size_t boxes = 0;
+    int generations = 0, font = 0;
+    for (auto _ : state) {
+        CDiagramIllustrFullView view(&family.Document());
+        view.SetReportType(0, false);
+        CReportDevice device(A4At300(), measurer);
+        CPrintInfo info;
+        view.OnBeginPrinting(device, &info);
+        boxes = view.m_arrBoxes.size();
+        generations = view.m_nGenerationsEachWay;
+        font = view.m_nMinFontSize;
+        benchmark::DoNotOptimize(view.m_dScale);
+    }
+    state.counters["boxes"] = static_cast<double>(boxes);
+    state.counters["generations"] = generations;
+    state.counters["font"] = font;
+}
+
+void BM_IllustratedA4(benchmark::State& state) {
+    BenchFamily& family = BenchFamily::Get(static_cast<int>(state.range(0)));
+    if (!family.Session().GetSystemDatabase() && !family.Session().OpenSystemDatabase()) {
+        state.SkipWithError("no reference database");
+        return;
+    }
+    family.Session().m_pMainPerson = family.m_pDeepest;
+    GetIllustratedOptionFields() = IllustratedOptionFields{};
+    const gfx::CFixedTextMeasurer measurer;
+    std::size_t boxes = 0;
+    for (auto _ : state) {
+        CDiagramIllustrView view(&family.Document());
+        view.SetReportType(0, false);
+        CReportDevice device(A4At300(), measurer);
+        CPrintInfo info;
+        view.OnBeginPrinting(device, &info);
+        boxes = view.m_arrBoxes.size();
+        benchmark::DoNotOptimize(view.m_nMinFontSize);
+    }
+    family.Session().m_pMainPerson = family.m_pWidest;
+    state.counters["boxes"] = static_cast<double>(boxes);
+}
+
 } // namespace
 
+BENCHMARK(BM_IllustratedLargeAncestors)
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->ArgNames({"persons", "fullPedigree"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IllustratedA4)->Arg(100000)->ArgName("persons")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DescendantsChart)
     ->Args({10000, 0})
     ->Args({100000, 0})

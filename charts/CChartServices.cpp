@@ -1,9 +1,20 @@
 #include "charts/CChartServices.h"
 
 #include "charts/CDialogDiagramOptions.h"
+#include "charts/illustrated/CDialogDiagramIllustrOptions.h"
 #include "platform/ui/DialogHelpers.h"
 
 bool CChartServices::RunDiagramOptions(CDiagramOptionsController& controller) {
     CDialogDiagramOptions dialog(m_pParent ? m_pParent : GetAppMainWnd(), controller);
+    return dialog.ShowModal() == wxID_OK;
+}
+
+bool CChartServices::RunIllustratedOptions(CDiagramIllustrOptionsController& controller) {
+    CDialogDiagramIllustrOptions dialog(m_pParent ? m_pParent : GetAppMainWnd(), controller);
+    return dialog.ShowModal() == wxID_OK;
+}
+
+bool CChartServices::RunIllustratedFullOptions(CDiagramIllustrFullOptionsController& controller) {
+    CDialogDiagramIllustrFullOptions dialog(m_pParent ? m_pParent : GetAppMainWnd(), controller);
     return dialog.ShowModal() == wxID_OK;
 }

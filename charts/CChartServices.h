@@ -1,5 +1,5 @@
 #pragma once
-// The windows the charts need, lent to them while this object lives: the chart options dialog.
+// The windows the charts need, lent to them while this object lives: the chart options dialogs.
 
 #include "charts/core/IChartServices.h"
 #include "platform/core/Registry.h"
@@ -12,6 +12,8 @@ public:
     explicit CChartServices(wxWindow* parent = nullptr) : m_pParent(parent) {}
 
     bool RunDiagramOptions(CDiagramOptionsController& controller) override;
+    bool RunIllustratedOptions(CDiagramIllustrOptionsController& controller) override;
+    bool RunIllustratedFullOptions(CDiagramIllustrFullOptionsController& controller) override;
 
 private:
     wxWindow* m_pParent;

@@ -35,24 +35,29 @@ std::unique_ptr<CDiagramView> CreateChartView(EChartKind kind, IReportDocument* 
     return std::make_unique<CDiagramView>(document);
 }
 
-CReportViewWindow* OpenChart(wxWindow* parent, IPreviewHost* host, IReportDocument* document,
-                             EChartKind kind) {
-    std::unique_ptr<CDiagramView> view = CreateChartView(kind, document);
+CReportViewWindow* OpenViewWithOptions(wxWindow* parent, IPreviewHost* host,
+                                       std::unique_ptr<CReportViewBase> view, int type, int windowId) {
     {
-        // The chart's options dialog (and the pedigree table's short one) while the type is set.
-        // Those the frame or a test lends already stay in charge.
+        // The view's options dialog while the type is set. Those the frame or a test lends
+        // already stay in charge.
         std::unique_ptr<CChartServices> charts;
         if (!TRegistry<IChartServices>::Get())
             charts = std::make_unique<CChartServices>(parent);
         std::unique_ptr<CReportServices> reports;
         if (!TRegistry<IReportServices>::Get())
             reports = std::make_unique<CReportServices>(parent);
-        if (!view->SetReportType(ChartTypeOf(kind), true))
+        if (!view->SetReportType(type, true))
             return nullptr;
     }
-    auto* window = new CReportViewWindow(parent, kChartWindowId, std::move(view), host);
+    auto* window = new CReportViewWindow(parent, windowId, std::move(view), host);
     window->OnCommand(ID_FILE_PRINT_PREVIEW);
     return window;
+}
+
+CReportViewWindow* OpenChart(wxWindow* parent, IPreviewHost* host, IReportDocument* document,
+                             EChartKind kind) {
+    return OpenViewWithOptions(parent, host, CreateChartView(kind, document), ChartTypeOf(kind),
+                               kChartWindowId);
 }
 
 bool PrintChartWithoutPreview(wxWindow* parent, IReportDocument* document, EChartKind kind,

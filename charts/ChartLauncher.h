@@ -9,6 +9,7 @@
 #include "reports/ReportPrinting.h"
 
 class CDiagramView;
+class CReportViewBase;
 class CReportViewWindow;
 class IPreviewHost;
 class IReportDocument;
@@ -27,6 +28,10 @@ int ChartTypeOf(EChartKind kind);
 // A new view of the kind over the document, its type not yet set.
 std::unique_ptr<CDiagramView> CreateChartView(EChartKind kind, IReportDocument* document);
 
+// Sets the view's type with its options dialog and, when the user confirms it, makes the view's
+// window as a child of parent and opens the preview; null when cancelled.
+CReportViewWindow* OpenViewWithOptions(wxWindow* parent, IPreviewHost* host,
+                                       std::unique_ptr<CReportViewBase> view, int type, int windowId);
 // The chart's window with its preview open; null when the options dialog was cancelled. The window
 // belongs to parent (the frame destroys it when the preview closes); its view lives as long as it.
 CReportViewWindow* OpenChart(wxWindow* parent, IPreviewHost* host, IReportDocument* document,

@@ -27,6 +27,7 @@
 #include "reports/core/ReportFormat.h"
 #include "reports/core/ReportTexts.h"
 #include "reports/core/RtfWriter.h"
+#include "resources/texts/TextIds.h"
 
 namespace {
 
@@ -155,11 +156,17 @@ bool SavePagesAsPictures(CReportViewBase& view, const DeviceCaps& device, const 
         rect.bottom = view.m_rcFooter.bottom;
     if (given)
         rect = *given;
+    std::wstring refusal;
+    const bool onePicture = !given && view.GetExportPicture(&rect, &refusal);
     const auto finish = [&](bool result) {
         view.RestoreLayoutState();
         view.m_nCurPage = page;
         return result;
     };
+    if (onePicture && !refusal.empty()) {
+        ShowMessageBox(MB_ICONERROR, refusal);
+        return finish(false);
+    }
     if (!IsPictureSizeAllowed(rect.Width(), rect.Height())) {
         ShowMessageBox(MB_ICONERROR,
                        FormatReportTextId(IDS_PICTURE_TOO_LARGE,
@@ -187,7 +194,14 @@ bool SavePagesAsPictures(CReportViewBase& view, const DeviceCaps& device, const 
             // Always on white: a dark desktop theme must not darken the pictures.
             dc.SetBackground(*wxWHITE_BRUSH);
             dc.Clear();
+            view.m_bDrawFailed = 0;
             view.OnDraw(output);
+            if (view.m_bDrawFailed) {
+                // A half-drawn picture is never saved as if it were whole.
+                ShowMessageBox(MB_ICONERROR, LoadLocalizedString(TextId::GraphicDrawFailed));
+                ok = false;
+                break;
+            }
             const std::wstring file = PicturePageFileName(path, p, view.m_nPages, view.m_nPagesAcross);
             if (!SaveImage(bitmap.ConvertToImage(), file)) {
                 ShowMessageBox(MB_ICONERROR, FormatReportTextId(IDS_FAILED_CREATE_FILE, {file}));

@@ -24,6 +24,7 @@
 #include "reports/core/CReportViewBase.h"
 #include "reports/core/PrintSequence.h"
 #include "reports/core/ReportTexts.h"
+#include "resources/texts/TextIds.h"
 
 namespace {
 
@@ -80,7 +81,14 @@ public:
         m_view.OnPrepareDC(device, &m_info);
         if (m_view.m_bClipToDrawRect && !m_info.m_rectDraw.IsEmpty())
             surface.SetClipRect(m_info.m_rectDraw);
+        m_view.m_bDrawFailed = 0;
         m_view.OnPrint(device, &m_info);
+        if (m_view.m_bDrawFailed) {
+            // A page that could not be drawn whole ends the job instead of printing half of it.
+            m_bDrawFailed = true;
+            m_job.Cancel();
+            return false;
+        }
         ++m_nPrinted;
         return true;
     }
@@ -88,6 +96,7 @@ public:
     bool Prepared() const { return m_bPrepared; }
     int Printed() const { return m_nPrinted; }
     bool ToFile() const { return m_bToFile; }
+    bool DrawFailed() const { return m_bDrawFailed; }
     std::size_t PageCount() const { return m_pages.size(); }
 
 private:
@@ -100,6 +109,7 @@ private:
     CPrintInfo m_info;
     std::vector<unsigned> m_pages;
     bool m_bPrepared = false;
+    bool m_bDrawFailed = false;
     int m_nPrinted = 0;
 };
 
@@ -155,6 +165,7 @@ bool PrintReport(CReportViewBase& view, wxWindow* parent, const ReportPrintReque
     std::size_t runs = 1;
     bool printed = false;
     bool failed = false;
+    bool drawFailed = false;
     for (std::size_t run = 0; run < runs; ++run) {
         if (run > 0) {
             // Manual duplex: the other side once the stack is turned over.
@@ -180,6 +191,10 @@ bool PrintReport(CReportViewBase& view, wxWindow* parent, const ReportPrintReque
             failed = true;
             break;
         }
+        if (printout.DrawFailed()) {
+            drawFailed = true;
+            break;
+        }
         if (result == CGtkPrintJob::Result::Cancelled || CPrintingDialog::IsAborted())
             break;
         printed = printed || printout.Printed() > 0;
@@ -196,6 +211,10 @@ bool PrintReport(CReportViewBase& view, wxWindow* parent, const ReportPrintReque
     SetPrinterOrientation(options, view.m_nOrientation);
     if (failed) {
         ShowMessageBoxById(MB_ICONERROR, IDS_FAILED_START_PRINT);
+        return false;
+    }
+    if (drawFailed) {
+        ShowMessageBoxById(MB_ICONERROR, TextId::GraphicDrawFailed);
         return false;
     }
     return printed;

@@ -234,6 +234,33 @@ void CDiagramView::PackDescendantRows(CPersonObjectDiagram* box, int def) {
                 PackDescendantRows(fan->Member(i), def);
 }
 
+void CDiagramView::PlaceAlongTree(CPersonObjectDiagram* root) {
+    int running = 0;
+    switch (m_nReportType) {
+    case CHART_ANCESTORS:
+        PositionAncestors(root, running, 0, m_bUpward);
+        break;
+    case CHART_DESCENDANTS:
+        PositionDescendants(root, running, 0);
+        break;
+    case CHART_BOTH:
+    case CHART_FAMILY: {
+        PositionAncestors(root, running, 0, m_bUpward);
+        const gfx::Rect saved = root->m_rcBox;
+        running = RowStart(root->m_rcBox);
+        int base = GenStart(root->m_rcBox);
+        if (!m_bVertical && !m_bUpward)
+            base += m_nBoxWidth;
+        PositionDescendants(root, running, base);
+        root->m_rcBox = saved;
+        PositionPartners(root);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
 gfx::Rect CDiagramView::PlacedExtent() const {
     gfx::Rect e{99999, 99999, 0, 0};
     for (const auto& box : m_arrBoxes) {
@@ -303,11 +330,10 @@ void CDiagramView::RecalcLayout(CReportDevice& dc, CPrintInfo* info, int redraw,
         b->m_rcBox.bottom = b->m_rcBox.top + m_nBoxHeight;
     };
     if (root) {
-        int running = 0;
         switch (m_nReportType) {
         case CHART_ANCESTORS:
             if (m_nDenseBoxes == 1) {
-                PositionAncestors(root, running, 0, m_bUpward);
+                PlaceAlongTree(root);
             } else {
                 centre(root);
                 PackAncestorRows(root, 2, RowStart(root->m_rcBox) + Wa() / 2, m_bUpward);
@@ -315,7 +341,7 @@ void CDiagramView::RecalcLayout(CReportDevice& dc, CPrintInfo* info, int redraw,
             break;
         case CHART_DESCENDANTS:
             if (m_nDenseBoxes == 1) {
-                PositionDescendants(root, running, 0);
+                PlaceAlongTree(root);
             } else {
                 root->m_rcBox = gfx::Rect{0, 0, m_nBoxWidth, m_nBoxHeight};
                 PositionPartners(root);
@@ -325,15 +351,7 @@ void CDiagramView::RecalcLayout(CReportDevice& dc, CPrintInfo* info, int redraw,
         case CHART_BOTH:
         case CHART_FAMILY:
             if (m_nDenseBoxes == 1) {
-                PositionAncestors(root, running, 0, m_bUpward);
-                const gfx::Rect saved = root->m_rcBox;
-                running = RowStart(root->m_rcBox);
-                int base = GenStart(root->m_rcBox);
-                if (!m_bVertical && !m_bUpward)
-                    base += m_nBoxWidth;
-                PositionDescendants(root, running, base);
-                root->m_rcBox = saved;
-                PositionPartners(root);
+                PlaceAlongTree(root);
             } else {
                 centre(root);
                 PackAncestorRows(root, 2, RowStart(root->m_rcBox) + Wa() / 2, m_bUpward);

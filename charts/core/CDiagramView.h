@@ -59,6 +59,8 @@ public:
     virtual void RemoveAllBoxes();
     virtual void BuildBoxes();
     virtual CPersonObjectDiagram* CreateBox(CPerson* person, int gender, int level, bool forceNew);
+    // A new, empty box of the view's kind.
+    virtual std::unique_ptr<CPersonObjectDiagram> NewBox();
     virtual void BuildTitle();
     virtual void SetBoxCaption(CPerson* person, CPersonObjectDiagram* box);
     virtual void SetBoxLifeText(CPerson* person, CPersonObjectDiagram* box);
@@ -81,6 +83,8 @@ public:
     int PositionAncestors(CPersonObjectDiagram* box, int& running, int depth, int upward);
     void PositionDescendants(CPersonObjectDiagram* box, int& running, int base);
     int PositionPartners(CPersonObjectDiagram* box);
+    // Places the boxes of the chart type aligned to the family tree, from the start person's box.
+    void PlaceAlongTree(CPersonObjectDiagram* root);
     void PackAncestorRows(CPersonObjectDiagram* box, int side, int def, int upward);
     void PackDescendantRows(CPersonObjectDiagram* box, int def);
     // The start person's box: the first box when it has a person, else the second.

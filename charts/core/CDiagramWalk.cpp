@@ -79,11 +79,15 @@ CPersonObjectDiagram* CDiagramView::RootBox() const {
     return m_arrBoxes[1].get();
 }
 
+std::unique_ptr<CPersonObjectDiagram> CDiagramView::NewBox() {
+    return std::make_unique<CPersonObjectDiagram>();
+}
+
 CPersonObjectDiagram* CDiagramView::CreateBox(CPerson* person, int gender, int level, bool forceNew) {
     if (!forceNew)
         if (CPersonObjectDiagram* found = FindBox(person))
             return found;
-    auto box = std::make_unique<CPersonObjectDiagram>();
+    std::unique_ptr<CPersonObjectDiagram> box = NewBox();
     box->m_pPerson = person;
     box->m_nGender = gender;
     // Every box of the ancestor walk counts its generation from the level: also the top row, whose

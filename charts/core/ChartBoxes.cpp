@@ -285,7 +285,7 @@ void CPersonConnectionsDiagram::DrawConnector(CReportDevice& dc, CFamily* family
     CPersonObjectDiagram* source = SourceBox();
     if (!IsParentChild() && (!source || !source->m_pPerson))
         return;
-    auto rectOf = [&](const CPersonObjectDiagram* b) { return b->m_rcBox.Offset(-dx, -dy); };
+    auto rectOf = [&](const CPersonObjectDiagram* b) { return b->ConnectorRect().Offset(-dx, -dy); };
     auto visible = [](const CPersonObjectDiagram* b) { return b && b->IsVisible() && !b->m_rcBox.IsEmpty(); };
     const CDiagramOptions defaults;
     const CDiagramOptions& o = m_pDiagramOptions ? *m_pDiagramOptions : defaults;

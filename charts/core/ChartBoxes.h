@@ -39,6 +39,8 @@ public:
     // The shadow, the rounded frame filled by gender, the texts and the picture, moved by
     // (-dx, -dy).
     void DrawBox(CReportDevice& dc, int dx, int dy, int page, double scale);
+    // Where the connectors end: the box rectangle (a framed box narrows it to its frame).
+    virtual gfx::Rect ConnectorRect() const { return m_rcBox; }
 
     // The texts: m_strName holds the caption and name block, m_strInfo the life data, m_strPhoto
     // the picture file (the base's fields).

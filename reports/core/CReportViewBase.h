@@ -78,6 +78,14 @@ public:
     virtual void SaveLayoutState();
     virtual void RestoreLayoutState();
     virtual gfx::Size GetPrintableSize(const CReportDevice& dc) const;
+    // The one picture a picture export makes of this view, instead of one per page: false for a
+    // view that exports its pages (the default). A view that cannot be exported now returns true
+    // with the reason in refusal.
+    virtual bool GetExportPicture(gfx::Rect* rect, std::wstring* refusal) {
+        (void)rect;
+        (void)refusal;
+        return false;
+    }
     // A view may paginate a long report in steps, so that the preview shows the first pages while
     // the rest is laid out: false while pages remain to be placed (m_nPages counts those placed).
     virtual bool IsLayoutComplete() const { return true; }

@@ -40,6 +40,10 @@ int CSessionReportDocument::GetGenerations() const {
 }
 
 std::wstring CSessionReportDocument::GetPersonDisplayName(const CPerson* person, bool withNameParts,
-                                                         bool twoLines) {
+                                                          bool twoLines) {
     return ::GetPersonDisplayName(person, withNameParts, twoLines);
+}
+
+CDatabaseSystemFamily* CSessionReportDocument::GetReferenceDatabase() {
+    return m_session.GetSystemDatabase();
 }

@@ -27,6 +27,7 @@ public:
     CPerson* GetSelectedPerson() override;
     int GetGenerations() const override;
     std::wstring GetPersonDisplayName(const CPerson* person, bool withNameParts, bool twoLines) override;
+    CDatabaseSystemFamily* GetReferenceDatabase() override;
 
     CFamilySession& Session() { return m_session; }
 

@@ -6,6 +6,7 @@
 
 #include <string>
 
+class CDatabaseSystemFamily;
 class CFamily;
 class CPerson;
 class CTriboraOptions;
@@ -32,4 +33,7 @@ public:
     // The person's name as the document shows it: with the name parts (prefixes and suffixes)
     // or the plain names, in one line or two.
     virtual std::wstring GetPersonDisplayName(const CPerson* person, bool withNameParts, bool twoLines) = 0;
+    // The reference database (the background pictures and tile sets of the illustrated graphics);
+    // null without one.
+    virtual CDatabaseSystemFamily* GetReferenceDatabase() { return nullptr; }
 };

@@ -148,14 +148,20 @@ TEST_F(PresentationTest, CancelledOptionsChangeNothing) {
     EXPECT_TRUE(launcher.printed.empty());
 }
 
-TEST_F(PresentationTest, ChartsWaitForTheirLauncherAndTheFamilyChartShowsThreeGenerations) {
+TEST_F(PresentationTest, ChartsOpenThroughTheirLauncherAndTheFamilyChartShowsThreeGenerations) {
     CMainFrame* frame = FrameWithFamily();
     frame->RefreshCommandStates();
-    // The illustrated graphics have no launcher: their commands stay disabled and do nothing.
+    // The illustrated graphics have their launchers: with a family and the shipped background
+    // pictures and tile sets their commands are enabled, and the frame opens them through them.
     for (int id : {Cmd::IllustratedA4, Cmd::IllustratedLarge})
-        EXPECT_FALSE(frame->GetCommandState(id).enabled.value_or(true)) << id;
+        EXPECT_TRUE(frame->GetCommandState(id).enabled.value_or(false)) << id;
+    FixtureLauncher illustrated;
+    frame->SetPresentationLauncher(PRESENTATION_ILLUSTRATED_A4, illustrated.Make());
     SendCommand(frame, Cmd::IllustratedA4);
-    EXPECT_FALSE(frame->IsPreviewMode());
+    ASSERT_TRUE(frame->IsPreviewMode());
+    EXPECT_EQ(illustrated.opened, std::vector<int>{0});
+    EXPECT_EQ(frame->GetPreviewKind(), PRESENTATION_ILLUSTRATED_A4);
+    EndPreview(frame);
 
     // A launcher is one line; the family chart then shows three generations.
     FixtureLauncher charts;

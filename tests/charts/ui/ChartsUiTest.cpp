@@ -24,6 +24,7 @@
 #include "reports/core/AppPrintSettings.h"
 #include "reports/core/IReportServices.h"
 #include "reports/core/PreviewCommands.h"
+#include "tests/charts/ui/ChartUiSupport.h"
 #include "tests/platform/ui/ScreenshotSupport.h"
 #include "tests/reports/support/CAdlerFamily.h"
 #include "tests/reports/support/RunCommand.h"
@@ -54,40 +55,6 @@ public:
     TScopedRegistration<IChartServices> lendCharts{this};
     TScopedRegistration<IReportServices> lendReports{this};
 };
-
-// The part of the main frame: shows the print preview of a chart in its client area.
-class ChartFrame : public wxFrame, public IPreviewHost {
-public:
-    ChartFrame() : wxFrame(nullptr, wxID_ANY, "Velmora - Familie Adler", wxPoint(40, 40), wxSize(1000, 760)) {
-        SetSizer(new wxBoxSizer(wxVERTICAL));
-    }
-    bool OpenPreview(CReportViewWindow& window) override {
-        preview = new CTriboraPreview(this, window, this);
-        window.Hide();
-        GetSizer()->Add(preview, 1, wxEXPAND);
-        Layout();
-        return true;
-    }
-    void ClosePreview() override {
-        if (preview) {
-            GetSizer()->Detach(preview);
-            preview->Destroy();
-            preview = nullptr;
-        }
-    }
-    bool RunOptionsSheet(int) override { return true; }
-    void PreviewCommandsChanged() override {}
-    bool CanPrint() const override { return true; }
-    bool IsDirectPrint() const override { return false; }
-
-    CTriboraPreview* preview = nullptr;
-};
-
-int PdfPages(const std::string& file) {
-    const std::string info = RunCommandOutput("pdfinfo '" + file + "' 2>&1");
-    const std::size_t at = info.find("Pages:");
-    return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
-}
 
 class ChartsUi : public ::testing::Test {
 protected:
