@@ -39,10 +39,13 @@ TEST_F(PersonSheetTest, OpensAtTheStartPageAskedFor) {
     request.startPage = PERSON_PAGE_BIRTH;
     CPersonSheetData birthFirst(*session, *carl, request);
     EXPECT_EQ(birthFirst.GetStartPage(), 1);
-    // A page this program does not have yet opens the sheet at its first page.
     request.startPage = PERSON_PAGE_CONTACTS;
-    CPersonSheetData partners(*session, *carl, request);
-    EXPECT_EQ(partners.GetStartPage(), 0);
+    CPersonSheetData contacts(*session, *carl, request);
+    EXPECT_EQ(contacts.GetStartPage(), 6);
+    // A page this program does not have opens the sheet at its first page.
+    request.startPage = 12;
+    CPersonSheetData unknown(*session, *carl, request);
+    EXPECT_EQ(unknown.GetStartPage(), 0);
     request.startPage = PERSON_EDITOR_ALL_PAGES;
     CPersonSheetData all(*session, *carl, request);
     EXPECT_EQ(all.GetStartPage(), 0);
