@@ -2,9 +2,14 @@
 // persons with events, dates, places, notes and sources is opened (loaded and linked with the
 // reference types), numbered by Sosa around its first person, and saved with every record
 // changed. The counters give the times of the three steps and the number of records saved.
+// BM_OnePersonsEvents: what a person's pane asks of a whole family for one person (its birth,
+// its partners ordered by marriage date, its actual or latest event), for persons taken in turn
+// through the family; the time per person must not grow with the family. first_us is the first
+// person right after the family was built, the owner index of the events included.
 
 #include "bench/support/BenchReference.h"
 #include "bench/support/SyntheticFamily.h"
+#include "model/events/EventTypes.h"
 #include "model/family/CFamily.h"
 #include "model/family/COpenFamily.h"
 #include "model/reference/CDatabaseSystemFamily.h"
@@ -84,7 +89,36 @@ void BM_OpenSosaSave(benchmark::State& state) {
     state.counters["save_s"] = benchmark::Counter(saveTotal, average);
 }
 
+void BM_OnePersonsEvents(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    COpenFamily open;
+    CFamily* family = open.CreateFamily();
+    BuildLoadedSyntheticFamily(*family, size);
+    const auto& persons = *family->m_Individuals.GetArray();
+    std::size_t next = 0;
+    int found = 0;
+    const auto onePerson = [&] {
+        auto* person = static_cast<CPerson*>(persons[next]);
+        // A stride prime to the count visits the persons spread over the whole family.
+        next = (next + 7919) % persons.size();
+        found += family->GetPersonEvent(EVENT_TYPE_BIRTH, person->m_nID) != nullptr;
+        CFamily::IDArray partners;
+        found += family->GetPartnersByDate(person, partners, 0);
+        found += family->m_Events.FindActualOrLatestEvent(0, person->m_nID, OBJECT_PERSON, true) != nullptr;
+    };
+    const auto start = std::chrono::steady_clock::now();
+    onePerson();
+    const double first = Seconds(start);
+    for (auto _ : state)
+        onePerson();
+    benchmark::DoNotOptimize(found);
+    state.counters["persons"] = static_cast<double>(persons.size());
+    state.counters["first_us"] = first * 1e6;
+    open.ReleaseFamily();
+}
+
 BENCHMARK(BM_OpenSosaSave)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OnePersonsEvents)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -4,6 +4,8 @@
 // sources, places and partnerships on most persons). Every round starts on a heap without free
 // pages, like the first import of a session. The counters give the times of the steps, the file's
 // size and read rate, and the peak of the process's resident memory during the step.
+// With --input=FILE the three steps run on that file alone (argument -1), so that two builds can
+// be compared on one and the same file.
 
 #include "app/session/CFamilySession.h"
 #include "bench/support/BenchExport.h"
@@ -24,11 +26,13 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -47,9 +51,17 @@ const std::filesystem::path& Folder() {
     return folder.Path();
 }
 
-// The file of the argument: 0 for royal92.ged of the corpus, else a generated file of that many
-// persons (written once). Empty when there is none.
+// The file given with --input; empty when none was given.
+std::filesystem::path& InputFile() {
+    static std::filesystem::path input;
+    return input;
+}
+
+// The file of the argument: 0 for royal92.ged of the corpus, -1 for the file given with --input,
+// else a generated file of that many persons (written once). Empty when there is none.
 std::filesystem::path FileOf(int persons) {
+    if (persons < 0)
+        return InputFile();
     if (persons == 0) {
         const auto royal = std::filesystem::path(VELMORA_CORPUS_DIR) / "gedcom" / "royal92.ged";
         return std::filesystem::exists(royal) ? royal : std::filesystem::path();
@@ -111,7 +123,7 @@ void BM_ImportAndSave(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
     const std::filesystem::path file = FileOf(size);
     if (file.empty()) {
-        state.SkipWithError("no corpus file royal92.ged");
+        state.SkipWithError(size < 0 ? "no input file" : "no corpus file royal92.ged");
         return;
     }
     double importTotal = 0, saveTotal = 0, peak = 0;
@@ -224,11 +236,47 @@ void BM_ExportSavedFamily(benchmark::State& state) {
     state.counters["peak_MiB"] = peak;
 }
 
-// Argument 0 is royal92.ged of the corpus, any other the number of persons of a generated file.
-BENCHMARK(BM_ImportAndSave)->Arg(0)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenSavedFamily)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExportSavedFamily)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
-
 } // namespace
 
-BENCHMARK_MAIN();
+// Argument 0 is royal92.ged of the corpus, -1 the file of --input, any other the number of persons
+// of a generated file.
+int main(int argc, char** argv) {
+    std::vector<char*> arguments;
+    const std::string option = "--input=";
+    for (int i = 0; i < argc; ++i) {
+        if (std::string(argv[i]).rfind(option, 0) == 0)
+            InputFile() = std::string(argv[i]).substr(option.size());
+        else
+            arguments.push_back(argv[i]);
+    }
+    if (!InputFile().empty() && !std::filesystem::exists(InputFile())) {
+        std::fprintf(stderr, "no file %s\n", InputFile().string().c_str());
+        return 1;
+    }
+    const std::vector<int64_t> sizes =
+        InputFile().empty() ? std::vector<int64_t>{0, 10000, 100000} : std::vector<int64_t>{-1};
+    const std::vector<int64_t> saved =
+        InputFile().empty() ? std::vector<int64_t>{10000, 100000} : std::vector<int64_t>{-1};
+    for (int64_t size : sizes)
+        benchmark::RegisterBenchmark("BM_ImportAndSave", BM_ImportAndSave)
+            ->Arg(size)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    for (int64_t size : saved)
+        benchmark::RegisterBenchmark("BM_OpenSavedFamily", BM_OpenSavedFamily)
+            ->Arg(size)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    for (int64_t size : saved)
+        benchmark::RegisterBenchmark("BM_ExportSavedFamily", BM_ExportSavedFamily)
+            ->Arg(size)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,6 +1,6 @@
 #include "model/attachments/CAttachment.h"
 
-#include "model/attachments/COwnerIndex.h"
+#include "model/base/TOwnerIndex.h"
 
 CAttachment::~CAttachment() {
     if (m_pOwnerIndex)

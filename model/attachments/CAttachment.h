@@ -5,7 +5,7 @@
 
 #include "model/base/IFamilyObject.h"
 
-class COwnerIndex;
+template <class TRecord> class TOwnerIndex;
 
 class CAttachment : public IFamilyObject {
 public:
@@ -22,8 +22,8 @@ public:
     }
 
 private:
-    friend class COwnerIndex;
+    friend class TOwnerIndex<CAttachment>;
     int m_nObjectID = 0;
     int m_nObjectType = 0;
-    COwnerIndex* m_pOwnerIndex = nullptr;
+    TOwnerIndex<CAttachment>* m_pOwnerIndex = nullptr;
 };

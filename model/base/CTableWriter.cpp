@@ -25,7 +25,10 @@ bool CTableWriter::Open(std::string_view table, std::string_view createSql) {
             return false;
         m_pCursor = m_pDatabase->OpenTable(table);
     }
-    return m_pCursor != nullptr;
+    if (!m_pCursor)
+        return false;
+    m_bEmptyAtOpen = m_pCursor->SetFilter("") && m_pCursor->IsEof();
+    return true;
 }
 
 bool CTableWriter::HasColumn(std::string_view name) const {
@@ -44,11 +47,15 @@ bool CTableWriter::Write(IFamilyObject& record, std::string_view filter,
     if (record.m_nState == STATE_UNCHANGED)
         return true;
     CADORecordset& cursor = *m_pCursor;
-    if (!cursor.SetFilter(filter)) {
-        m_bFailed = true;
-        return false;
+    const std::size_t filterHash = std::hash<std::string_view>{}(filter);
+    bool rowExists = false;
+    if (!m_bEmptyAtOpen || m_addedFilters.count(filterHash)) {
+        if (!cursor.SetFilter(filter)) {
+            m_bFailed = true;
+            return false;
+        }
+        rowExists = cursor.GetRecordCount() != 0;
     }
-    const bool rowExists = cursor.GetRecordCount() != 0;
     bool ok = true;
     if (record.m_nState == STATE_DELETED) {
         if (rowExists)
@@ -60,6 +67,8 @@ bool CTableWriter::Write(IFamilyObject& record, std::string_view filter,
              m_dtNow.Write(cursor, "change_date") && cursor.Update();
         if (ok)
             m_written.push_back(&record);
+        if (ok && !rowExists && m_bEmptyAtOpen)
+            m_addedFilters.insert(filterHash);
         else
             cursor.CancelUpdate();
     }

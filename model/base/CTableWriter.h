@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 class CADORecordset;
@@ -65,4 +66,10 @@ private:
     std::vector<IFamilyObject*> m_written;
     std::vector<IFamilyObject*> m_dropped;
     bool m_bFailed = false;
+    // The table held no row when the writer opened it (the first save of an imported family):
+    // its rows are then only those this writer added, and a record whose filter was not used
+    // for one of them has no row, which spares the look-up in the table. The filters are kept
+    // as hashes: a hash seen before only sends the record the long way, through the table.
+    bool m_bEmptyAtOpen = false;
+    std::unordered_set<std::size_t> m_addedFilters;
 };

@@ -1,6 +1,7 @@
 #include "model/events/CEventF.h"
 
 #include "model/base/CIdentifierCounter.h"
+#include "model/base/TOwnerIndex.h"
 #include "platform/text/TextFields.h"
 #include "platform/text/TextPool.h"
 
@@ -12,12 +13,23 @@ void ResetEventIDs() {
     g_eventIDs.Reset();
 }
 
+CEventOwnerField& CEventOwnerField::operator=(int value) {
+    if (value != m_value) {
+        m_value = value;
+        if (m_event.m_pOwnerIndex)
+            m_event.m_pOwnerIndex->Invalidate();
+    }
+    return *this;
+}
+
 CEventF::CEventF(int takeID) {
     if (takeID)
         m_nID = g_eventIDs.Draw();
 }
 
 CEventF::~CEventF() {
+    if (m_pOwnerIndex)
+        m_pOwnerIndex->Invalidate();
     FreeStrings();
 }
 

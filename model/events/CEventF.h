@@ -8,6 +8,25 @@
 
 #include <string>
 
+class CEventF;
+template <class TRecord> class TOwnerIndex;
+
+// One of the two owner fields of an event: reads as the number it holds; a write that changes
+// it tells the owner index of the collection that holds the event, so that the index never
+// hands out an event under an owner it has left, whoever writes the field.
+class CEventOwnerField {
+public:
+    explicit CEventOwnerField(CEventF& event) : m_event(event) {}
+    CEventOwnerField(const CEventOwnerField&) = delete;
+    CEventOwnerField& operator=(const CEventOwnerField& other) { return *this = other.m_value; }
+    CEventOwnerField& operator=(int value);
+    operator int() const { return m_value; }
+
+private:
+    CEventF& m_event;
+    int m_value = 0;
+};
+
 class CEventF : public IFamilyObject {
 public:
     // takeID non-zero draws the next event identifier; otherwise the identifier stays 0.
@@ -27,13 +46,17 @@ public:
     // The comment; null for none.
     const wchar_t* GetComment() const;
 
+    // The owner, as the owner index of the collection asks for it.
+    int GetObjectType() const { return referenced_object_type_id; }
+    int GetObjectID() const { return referenced_object_id; }
+
     std::wstring GetDateText() const { return m_pszDateText ? m_pszDateText : L""; }
     std::wstring GetPlaceText() const { return m_pszPlaceText ? m_pszPlaceText : L""; }
 
     int event_type_id = 0;
-    int referenced_object_id = 0;
+    CEventOwnerField referenced_object_id{*this};
     // 1 person, 2 relationship, 3 event.
-    int referenced_object_type_id = 0;
+    CEventOwnerField referenced_object_type_id{*this};
     int date1_id = 0;
     int date2_id = 0;
     int address_id = 0;
@@ -42,6 +65,11 @@ public:
     wchar_t* m_pszPlaceText = nullptr;
     // Handle in the text pool; -1 for none.
     int m_nCommentID = -1;
+
+private:
+    friend class CEventOwnerField;
+    friend class TOwnerIndex<CEventF>;
+    TOwnerIndex<CEventF>* m_pOwnerIndex = nullptr;
 };
 
 // Sets the next event identifier back to 1000 (a family was closed).

@@ -29,10 +29,6 @@ constexpr std::string_view kCreateTable =
     "[referenced_object_type_id] INTEGER, [event_type_id] INTEGER, [date] STRING(255), [date1_id] INTEGER, "
     "[date2_id] INTEGER, [address_id] INTEGER, [submitter_id] INTEGER, [change_date] DATETIME)";
 
-bool IsOfObject(const CEventF& event, int objectID, int objectType) {
-    return event.referenced_object_id == objectID && event.referenced_object_type_id == objectType;
-}
-
 // The first live event of the array for which test holds; null when none.
 template <class Test> CEventF* FirstLive(const IFamilyGroup::ObjectArray& items, Test test) {
     for (IFamilyObject* record : items) {
@@ -121,8 +117,11 @@ bool CEvents::Load(CDatabaseCommon* database, const Progress& progress) {
             auto* event = new CEventF();
             event->SetID(id);
             event->event_type_id = type;
-            cursor.GetFieldInt("referenced_object_id", event->referenced_object_id);
-            cursor.GetFieldInt("referenced_object_type_id", event->referenced_object_type_id);
+            int ownerID = 0, ownerType = 0;
+            cursor.GetFieldInt("referenced_object_id", ownerID);
+            cursor.GetFieldInt("referenced_object_type_id", ownerType);
+            event->referenced_object_id = ownerID;
+            event->referenced_object_type_id = ownerType;
             cursor.GetFieldInt("date1_id", event->date1_id);
             cursor.GetFieldInt("date2_id", event->date2_id);
             cursor.GetFieldInt("address_id", event->address_id);
@@ -165,6 +164,13 @@ bool CEvents::Save(CDatabaseCommon* database, const Progress& progress) {
     return !ownTransaction || ownTransaction->Commit();
 }
 
+void CEvents::Add(IFamilyObject* record) {
+    if (!record)
+        return;
+    IFamilyGroup::Add(record);
+    m_ownerIndex.Attach(static_cast<CEventF*>(record));
+}
+
 void CEvents::SynchronizeFrom(IFamilyGroup* other) {
     if (!other || other == this)
         return;
@@ -200,9 +206,9 @@ std::wstring CEvents::GetTypeName(int typeID) {
 }
 
 void CEvents::CollectForObject(int objectID, ObjectArray& out, int objectType) {
-    for (std::size_t i = 0; i < m_arrItems.size(); ++i)
-        if (Item(i)->IsLive() && IsOfObject(*Item(i), objectID, objectType))
-            out.push_back(Item(i));
+    for (CEventF* event : EventsOf(objectType, objectID))
+        if (event->IsLive())
+            out.push_back(event);
 }
 
 int CEvents::IndexOfID(int id) {
@@ -231,9 +237,9 @@ int CEvents::ApplyEditedArray(ObjectArray& edited) {
 
 int CEvents::MarkDeletedForObject(int objectID, int objectType) {
     int marked = 0;
-    for (std::size_t i = 0; i < m_arrItems.size(); ++i) {
-        if (Item(i)->IsLive() && IsOfObject(*Item(i), objectID, objectType)) {
-            Item(i)->SetState(STATE_DELETED);
+    for (CEventF* event : EventsOf(objectType, objectID)) {
+        if (event->IsLive()) {
+            event->SetState(STATE_DELETED);
             ++marked;
         }
     }
@@ -241,10 +247,8 @@ int CEvents::MarkDeletedForObject(int objectID, int objectType) {
 }
 
 int CEvents::DeleteForObject(int objectID, int objectType) {
-    std::vector<IFamilyObject*> doomed;
-    for (std::size_t i = 0; i < m_arrItems.size(); ++i)
-        if (IsOfObject(*Item(i), objectID, objectType))
-            doomed.push_back(Item(i));
+    const std::vector<CEventF*>& of = EventsOf(objectType, objectID);
+    std::vector<IFamilyObject*> doomed(of.begin(), of.end());
     // The identifier map follows the array, so later look-ups stay right.
     DropRecords(doomed);
     return static_cast<int>(doomed.size());
@@ -291,10 +295,8 @@ CEventF* CEvents::GetFirstActualItem() {
 CEventF* CEvents::FindActualOrLatestEvent(int eventType, int objectID, int objectType, bool anyType) {
     CEventF* best = nullptr;
     std::wstring bestPhrase;
-    for (std::size_t i = 0; i < m_arrItems.size(); ++i) {
-        CEventF* event = Item(i);
-        if (!event->IsLive() || !IsOfObject(*event, objectID, objectType) ||
-            (!anyType && event->event_type_id != eventType))
+    for (CEventF* event : EventsOf(objectType, objectID)) {
+        if (!event->IsLive() || (!anyType && event->event_type_id != eventType))
             continue;
         if (event->m_bActual)
             return event;
@@ -314,10 +316,8 @@ CEventF* CEvents::FindActualOrLatestEvent(int eventType, int objectID, int objec
 void CEvents::SetActualEvent(CEventF* event, int value, bool anyType) {
     if (!event || event->m_bActual == value)
         return;
-    for (std::size_t i = 0; i < m_arrItems.size(); ++i) {
-        CEventF* other = Item(i);
+    for (CEventF* other : EventsOf(event->referenced_object_type_id, event->referenced_object_id)) {
         if (other == event || !other->IsLive() || !other->m_bActual ||
-            !IsOfObject(*other, event->referenced_object_id, event->referenced_object_type_id) ||
             (!anyType && other->event_type_id != event->event_type_id))
             continue;
         other->m_bActual = 0;
@@ -334,10 +334,9 @@ void CEvents::CollectByType(int eventType, EventArray& out) {
 }
 
 void CEvents::CollectByTypeAndObject(int eventType, int objectType, int objectID, EventArray& out) {
-    for (std::size_t i = 0; i < m_arrItems.size(); ++i)
-        if (Item(i)->IsLive() && Item(i)->event_type_id == eventType &&
-            IsOfObject(*Item(i), objectID, objectType))
-            out.push_back(Item(i));
+    for (CEventF* event : EventsOf(objectType, objectID))
+        if (event->IsLive() && event->event_type_id == eventType)
+            out.push_back(event);
 }
 
 CEventF* CEvents::FindPersonEvent(int eventType, int personID) {
@@ -345,15 +344,15 @@ CEventF* CEvents::FindPersonEvent(int eventType, int personID) {
 }
 
 CEventF* CEvents::FindEvent(int eventType, int objectType, int objectID) {
-    if (eventType != -1)
-        return FirstLive(m_arrItems, [&](const CEventF& e) {
-            return e.event_type_id == eventType && IsOfObject(e, objectID, objectType);
-        });
     CEventF* last = nullptr;
-    for (std::size_t i = 0; i < m_arrItems.size(); ++i) {
-        CEventF* event = Item(i);
-        if (!event->IsLive() || !IsOfObject(*event, objectID, objectType))
+    for (CEventF* event : EventsOf(objectType, objectID)) {
+        if (!event->IsLive())
             continue;
+        if (eventType != -1) {
+            if (event->event_type_id == eventType)
+                return event;
+            continue;
+        }
         if (event->m_bActual)
             return event;
         last = event;
@@ -362,9 +361,8 @@ CEventF* CEvents::FindEvent(int eventType, int objectType, int objectID) {
 }
 
 void CEvents::CollectEventsOfObject(int objectType, int objectID, EventArray& out) {
-    for (std::size_t i = 0; i < m_arrItems.size(); ++i) {
-        CEventF* event = Item(i);
-        if (event->IsLive() && IsOfObject(*event, objectID, objectType) && FindPtrIndex(out, event) < 0)
+    for (CEventF* event : EventsOf(objectType, objectID)) {
+        if (event->IsLive() && FindPtrIndex(out, event) < 0)
             out.push_back(event);
     }
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The events of a family (table Events), or a person's working copies of its events while it is
 // edited; with the operations on the process-wide list of event types and the creating and
-// updating of events from date phrases and place texts.
+// updating of events from date phrases and place texts. The events of one owner are found
+// through an owner index, so that per-person work does not grow with the family.
 
 #include "model/base/TFamilyGroup.h"
+#include "model/base/TOwnerIndex.h"
 #include "model/events/CEventF.h"
 #include "model/events/CEventType.h"
 
@@ -26,6 +28,12 @@ public:
     // Writes Events (creating it when missing), then the user event types. False when anything
     // could not be written; then nothing is, and every record keeps its state.
     bool Save(CDatabaseCommon* database, const Progress& progress) override;
+    // Appends the event and files it under its owner.
+    void Add(IFamilyObject* record) override;
+    // The owner's events, deleted ones included, in collection order.
+    const std::vector<CEventF*>& EventsOf(int objectType, int objectID) {
+        return m_ownerIndex.Of(objectType, objectID);
+    }
     // Merges every event of another collection, from the last to the first.
     void SynchronizeFrom(IFamilyGroup* other) override;
     // Merges one edited event: an unchanged one is ignored; the event of its identifier here
@@ -108,4 +116,7 @@ public:
     // null when the texts cannot be taken.
     CEventF* SetPersonEvent(int eventType, int personID, const std::wstring& datePhrase,
                             const std::wstring& placeText);
+
+private:
+    TOwnerIndex<CEventF> m_ownerIndex{m_arrItems};
 };

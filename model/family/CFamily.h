@@ -228,22 +228,6 @@ public:
     std::unordered_map<int, int> m_mapVisited;
 
 private:
-    // While a walk over many persons sorts their partnerships by marriage date, the marriage
-    // events are found through an index made once for the walk instead of a pass over every
-    // event per partnership. The walks nest; the index goes when the outermost ends.
-    class CMarriageIndexScope {
-    public:
-        explicit CMarriageIndexScope(CFamily& family);
-        ~CMarriageIndexScope();
-        CMarriageIndexScope(const CMarriageIndexScope&) = delete;
-        CMarriageIndexScope& operator=(const CMarriageIndexScope&) = delete;
-
-    private:
-        CFamily& m_family;
-    };
-    int m_nMarriageIndexUsers = 0;
-    std::unordered_map<int, CEventF*> m_marriageEvents;
-
     CPerson* PersonAt(std::size_t index) const { return static_cast<CPerson*>((*m_pPersonArray)[index]); }
     // The collections in the order in which a family's tables are loaded.
     std::vector<IFamilyGroup*> LoadOrder();

@@ -100,32 +100,8 @@ void CFamily::GetKnownPartnerships(RelationshipArray& out) {
             out.erase(out.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
-CFamily::CMarriageIndexScope::CMarriageIndexScope(CFamily& family) : m_family(family) {
-    if (m_family.m_nMarriageIndexUsers++ > 0)
-        return;
-    // The first live marriage of each partnership, as FindEvent finds it.
-    m_family.m_marriageEvents.clear();
-    for (IFamilyObject* record : *m_family.m_Events.GetArray()) {
-        auto* event = static_cast<CEventF*>(record);
-        if (event->IsLive() && event->event_type_id == EVENT_TYPE_MARRIAGE &&
-            event->referenced_object_type_id == OBJECT_RELATIONSHIP)
-            m_family.m_marriageEvents.emplace(event->referenced_object_id, event);
-    }
-}
-
-CFamily::CMarriageIndexScope::~CMarriageIndexScope() {
-    if (--m_family.m_nMarriageIndexUsers == 0)
-        m_family.m_marriageEvents.clear();
-}
-
 CDate* CFamily::PartnershipDate(CRelationship* partnership) {
-    CEventF* marriage = nullptr;
-    if (m_nMarriageIndexUsers > 0) {
-        const auto found = m_marriageEvents.find(partnership->m_nID);
-        marriage = found != m_marriageEvents.end() ? found->second : nullptr;
-    } else {
-        marriage = m_Events.FindEvent(EVENT_TYPE_MARRIAGE, OBJECT_RELATIONSHIP, partnership->m_nID);
-    }
+    CEventF* marriage = m_Events.FindEvent(EVENT_TYPE_MARRIAGE, OBJECT_RELATIONSHIP, partnership->m_nID);
     return marriage ? m_Dates.GetLiveByID(marriage->date1_id) : nullptr;
 }
 

@@ -95,7 +95,6 @@ void CFamily::CreateSOSA(CPerson* person, CPerson* relative, int relation, IWait
         return;
     }
 
-    const CMarriageIndexScope marriages(*this);
     ResetSosaNumbers();
     // Each full numbering measures the generations anew: the main person may have changed.
     m_nMaxAncestorGeneration = 0;
@@ -285,7 +284,6 @@ int CFamily::CalculateNumberGenerations(CPerson* person, int noPartner, int curr
                                         int noAncestors, IWaitWindow* wait) {
     if (!person)
         return 0;
-    const CMarriageIndexScope marriages(*this);
     m_mapVisited.clear();
     int ancestors = noAncestors ? 0 : GetAncestorDepth(person, wait);
     int descendants = noDescendants ? 0 : GetDescendantDepth(person, currentPartner, wait);

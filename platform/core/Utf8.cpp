@@ -33,14 +33,16 @@ std::string ToUtf8(std::wstring_view text) {
 }
 
 std::wstring FromUtf8(std::string_view text) {
-    std::wstring out;
-    out.reserve(text.size());
+    // Never more characters than bytes: the text is written in place and cut to its length,
+    // without a capacity check per character (the load of a family converts every text).
+    std::wstring out(text.size(), L'\0');
+    std::size_t n = 0;
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const auto* end = p + text.size();
     while (p < end) {
         unsigned char b = *p;
         if (b < 0x80) {
-            out += static_cast<wchar_t>(b);
+            out[n++] = static_cast<wchar_t>(b);
             ++p;
             continue;
         }
@@ -54,7 +56,7 @@ std::wstring FromUtf8(std::string_view text) {
         } else if ((b & 0xF8) == 0xF0) {
             extra = 3, c = b & 0x07, minimum = 0x10000;
         } else {
-            out += L'\uFFFD';
+            out[n++] = L'\uFFFD';
             ++p;
             continue;
         }
@@ -63,12 +65,13 @@ std::wstring FromUtf8(std::string_view text) {
         for (; i < extra && q < end && (*q & 0xC0) == 0x80; ++i, ++q)
             c = (c << 6) | (*q & 0x3F);
         if (i < extra || c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-            out += L'\uFFFD';
+            out[n++] = L'\uFFFD';
             p = q; // skip the sequence as far as it went; q is always past p
             continue;
         }
-        out += static_cast<wchar_t>(c);
+        out[n++] = static_cast<wchar_t>(c);
         p = q;
     }
+    out.resize(n);
     return out;
 }

@@ -239,6 +239,8 @@ bool CADORecordset::ReadColumns() {
         return false;
     m_columns.clear();
     m_nColumnHint = 0;
+    m_askedColumns.clear();
+    m_nAskedHint = 0;
     int count = sqlite3_column_count(probe.get());
     for (int i = 0; i < count; ++i) {
         const char* name = sqlite3_column_name(probe.get(), i);
@@ -562,10 +564,11 @@ sqlite3_stmt* CADORecordset::WriteStatement(bool insert) {
     for (size_t i = 0; i < m_columns.size(); ++i) {
         if (!m_dirty[i])
             continue;
-        const char* separator = names.empty() ? "" : ", ";
-        names += separator + QuoteIdentifier(m_columns[i]);
-        values += separator + std::string("?");
-        sets += separator + QuoteIdentifier(m_columns[i]) + " = ?";
+        const std::string_view separator = names.empty() ? "" : ", ";
+        const std::string quoted = QuoteIdentifier(m_columns[i]);
+        names.append(separator).append(quoted);
+        values.append(separator).append("?");
+        sets.append(separator).append(quoted).append(" = ?");
     }
     std::string sql;
     if (!insert)
@@ -687,6 +690,17 @@ bool CADORecordset::Requery() {
 }
 
 int CADORecordset::FindColumn(std::string_view name) const {
+    // Readers and writers ask for the same names in the same order on every row: a name asked
+    // before is found by an exact comparison, starting after the name asked last, before any
+    // search of the table's columns without regard to case.
+    const size_t asked = m_askedColumns.size();
+    for (size_t k = 0; k < asked; ++k) {
+        const size_t i = m_nAskedHint + k < asked ? m_nAskedHint + k : m_nAskedHint + k - asked;
+        if (m_askedColumns[i].first == name) {
+            m_nAskedHint = i + 1 < asked ? i + 1 : 0;
+            return m_askedColumns[i].second;
+        }
+    }
     // A table's column names are unique; writers name the columns mostly in the table's order,
     // so the search starts after the column found last.
     const size_t count = m_columns.size();
@@ -694,6 +708,11 @@ int CADORecordset::FindColumn(std::string_view name) const {
         const size_t i = m_nColumnHint + k < count ? m_nColumnHint + k : m_nColumnHint + k - count;
         if (EqualsNoCase(m_columns[i], name)) {
             m_nColumnHint = i + 1 < count ? i + 1 : 0;
+            // The spellings asked for are few; a caller that made up ever new ones is not remembered.
+            if (asked < 4 * count + 16) {
+                m_askedColumns.emplace_back(std::string(name), static_cast<int>(i));
+                m_nAskedHint = 0;
+            }
             return static_cast<int>(i);
         }
     }

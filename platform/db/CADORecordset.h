@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class CADODatabase;
@@ -143,6 +144,10 @@ private:
     std::string m_strRowid; // the rowid's name that no column hides
     std::vector<std::string> m_columns;
     mutable size_t m_nColumnHint = 0; // where the next column search starts
+    // The names asked for so far with their columns, in the order first asked, and where the
+    // next look-up among them starts.
+    mutable std::vector<std::pair<std::string, int>> m_askedColumns;
+    mutable size_t m_nAskedHint = 0;
     // The text of the date value written last.
     double m_dLastDate = 0;
     std::string m_strLastDateText;

@@ -182,6 +182,31 @@ TEST_F(CollectionBaseTest, EmptyTableKeepsCursorForTheSave) {
     EXPECT_EQ(scratch.QueryValue("SELECT value FROM Things"), "1");
 }
 
+// A table without rows (the first save of an imported family) is written without asking it for
+// each record's row; the rows must still come out as the row-by-row look-up makes them.
+TEST_F(CollectionBaseTest, FirstSaveIntoAnEmptyTableWritesEveryRowOnce) {
+    ASSERT_TRUE(db.Open(scratch.WidePath(), false));
+    CThings things;
+    things.Add(MakeThing(1000, 1, L"first", STATE_NEW));
+    things.Add(MakeThing(1001, 2, L"gone", STATE_DELETED));
+    things.Add(MakeThing(1002, 3, L"changed", STATE_CHANGED));
+    // A second record of an identifier takes the row the first one made.
+    things.Add(MakeThing(1000, 4, L"second", STATE_NEW));
+    ASSERT_TRUE(SaveAll(things, db));
+    EXPECT_EQ(scratch.QueryValue("SELECT count(*) FROM Things"), "2");
+    EXPECT_EQ(scratch.QueryValue("SELECT value || text FROM Things WHERE thing_id=1000"), "4second");
+    EXPECT_EQ(scratch.QueryValue("SELECT text FROM Things WHERE thing_id=1002"), "changed");
+    EXPECT_EQ(things.GetCount(), 3) << "the deleted record without a row leaves";
+
+    // The next save finds the rows.
+    things.GetByID(1002, true)->m_nValue = 30;
+    things.GetByID(1002, true)->SetState(STATE_CHANGED);
+    things.Add(MakeThing(1003, 5, L"new", STATE_NEW));
+    ASSERT_TRUE(SaveAll(things, db));
+    EXPECT_EQ(scratch.QueryValue("SELECT count(*) FROM Things"), "3");
+    EXPECT_EQ(scratch.QueryValue("SELECT value FROM Things WHERE thing_id=1002"), "30");
+}
+
 TEST_F(CollectionBaseTest, RowThatCannotBeWrittenKeepsEveryStateAndReportsFailure) {
     OpenWithOldTable();
     ASSERT_TRUE(scratch.Execute("CREATE TRIGGER refuse BEFORE INSERT ON Things WHEN NEW.thing_id = 1004 "

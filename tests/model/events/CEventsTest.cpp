@@ -282,4 +282,77 @@ TEST_F(CEventsTest, MergingEditedCopies) {
     CEvents::DeleteArrayItems(target);
 }
 
+// The events of an owner come from an index; it has to follow every way an event can join,
+// leave or change its owner, and keep the collection's order within an owner.
+TEST_F(CEventsTest, OwnerIndexFollowsAddDeleteAndOwnerChanges) {
+    CEventF* a = AddEvent(20, 1000);
+    CEventF* b = AddEvent(20, 2000);
+    EXPECT_EQ(m_events.FindPersonEvent(20, 1000), a) << "the index is built at the first look-up";
+    EXPECT_EQ(m_events.FindPersonEvent(20, 2000), b);
+
+    // Added after the index was built.
+    CEventF* c = AddEvent(21, 1000);
+    EXPECT_EQ(m_events.FindPersonEvent(21, 1000), c);
+    EXPECT_EQ(m_events.EventsOf(OBJECT_PERSON, 1000), (std::vector<CEventF*>{a, c}));
+
+    // An owner written directly, as the import's linking does.
+    a->referenced_object_id = 2000;
+    EXPECT_EQ(m_events.FindPersonEvent(20, 1000), nullptr);
+    EXPECT_EQ(m_events.FindPersonEvent(20, 2000), a) << "collection order: a stands before b";
+    a->referenced_object_type_id = OBJECT_RELATIONSHIP;
+    EXPECT_EQ(m_events.FindPersonEvent(20, 2000), b);
+    EXPECT_EQ(m_events.FindEvent(20, OBJECT_RELATIONSHIP, 2000), a);
+
+    // An owner changed by an edit.
+    ASSERT_TRUE(CEvents::UpdateEvent(c, L"", L"", OBJECT_PERSON, 3000));
+    EXPECT_EQ(m_events.FindPersonEvent(21, 3000), c);
+    EXPECT_EQ(m_events.FindPersonEvent(21, 1000), nullptr);
+
+    // An edited copy that moves the event back.
+    CEventF copy;
+    copy.CopyFrom(c);
+    copy.referenced_object_id = 1000;
+    copy.m_nState = STATE_CHANGED;
+    m_events.SynchronizeObject(&copy);
+    EXPECT_EQ(m_events.FindPersonEvent(21, 1000), c);
+    EXPECT_TRUE(m_events.EventsOf(OBJECT_PERSON, 3000).empty());
+
+    // Cleared, removed, deleted with the owner.
+    c->Clear();
+    EXPECT_EQ(m_events.FindPersonEvent(21, 1000), nullptr);
+    EXPECT_EQ(m_events.RemoveByID(b->m_nID), 2);
+    EXPECT_EQ(m_events.FindPersonEvent(20, 2000), nullptr);
+    CEventF* d = AddEvent(22, 4000);
+    AddEvent(22, 4000);
+    EXPECT_EQ(m_events.DeleteForObject(4000, OBJECT_PERSON), 2);
+    EXPECT_TRUE(m_events.EventsOf(OBJECT_PERSON, 4000).empty());
+    (void)d;
+    CEventF* e = AddEvent(22, 4000);
+    EXPECT_EQ(m_events.FindPersonEvent(22, 4000), e) << "a new event of an owner whose events were removed";
+    m_events.RemoveAll();
+    EXPECT_TRUE(m_events.EventsOf(OBJECT_PERSON, 4000).empty());
+}
+
+TEST_F(CEventsTest, OwnerIndexAfterReopen) {
+    CEventF* birth = AddEvent(EVENT_TYPE_BIRTH, 1000);
+    CEventF* marriage = AddEvent(EVENT_TYPE_MARRIAGE, 1000, OBJECT_RELATIONSHIP);
+    CEventF* death = AddEvent(EVENT_TYPE_DEATH, 1000);
+    for (CEventF* event : {birth, marriage, death})
+        event->m_nState = STATE_NEW;
+    EXPECT_EQ(m_events.EventsOf(OBJECT_PERSON, 1000).size(), 2u);
+    death->referenced_object_id = 1001;
+    auto database = Open();
+    ASSERT_TRUE(m_events.Save(database.get(), {}));
+
+    CEvents loaded;
+    ASSERT_TRUE(loaded.Load(database.get(), {}));
+    ASSERT_EQ(loaded.GetCount(), 3);
+    ASSERT_EQ(loaded.EventsOf(OBJECT_PERSON, 1000).size(), 1u);
+    EXPECT_EQ(loaded.EventsOf(OBJECT_PERSON, 1000)[0]->m_nID, birth->m_nID);
+    ASSERT_NE(loaded.FindPersonEvent(EVENT_TYPE_DEATH, 1001), nullptr);
+    EXPECT_EQ(loaded.FindPersonEvent(EVENT_TYPE_DEATH, 1001)->m_nID, death->m_nID);
+    EXPECT_EQ(loaded.FindEvent(EVENT_TYPE_MARRIAGE, OBJECT_RELATIONSHIP, 1000)->m_nID, marriage->m_nID);
+    EXPECT_EQ(loaded.FindPersonEvent(EVENT_TYPE_DEATH, 1000), nullptr);
+}
+
 } // namespace
