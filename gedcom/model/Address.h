@@ -2,6 +2,7 @@
 // An ADDR structure with its address lines, city, state, postal code, country and the contact
 // lines PHON, FAX, EMAIL and WWW.
 
+#include "gedcom/model/CompactText.h"
 #include "gedcom/model/GEDCOMElement.h"
 #include "gedcom/model/RareTexts.h"
 
@@ -47,20 +48,20 @@ public:
     void AppendPhone(const std::wstring& text);
 
 private:
-    std::wstring m_strAddress; // ADDR, its lines joined by line breaks
-    std::wstring m_strLine1;   // ADR1
-    std::wstring m_strCity;
-    std::wstring m_strState;
-    std::wstring m_strCountry;
+    CompactText m_strAddress; // ADDR, its lines joined by line breaks
+    CompactText m_strLine1;   // ADR1
+    CompactText m_strCity;
+    CompactText m_strState;
+    CompactText m_strCountry;
     // The lines that few addresses have.
     struct Rare {
-        std::wstring line2; // ADR2
-        std::wstring postalCode;
-        std::wstring phone;
-        std::wstring fax;
-        std::wstring email;
-        std::wstring webPage;
-        std::wstring changeDate; // _CHANDATE
+        CompactText line2; // ADR2
+        CompactText postalCode;
+        CompactText phone;
+        CompactText fax;
+        CompactText email;
+        CompactText webPage;
+        CompactText changeDate; // _CHANDATE
     };
     RareTexts<Rare> m_rare;
 };

@@ -3,6 +3,7 @@
 // witness lines.
 
 #include "gedcom/model/AttachmentManager.h"
+#include "gedcom/model/CompactText.h"
 #include "gedcom/model/GEDCOMElement.h"
 
 namespace GEDCOMParser {
@@ -39,16 +40,16 @@ public:
     void Assign(const Association& other);
 
 private:
-    std::wstring m_strAssociate;   // the ASSO value
-    std::wstring m_strType;        // TYPE
-    std::wstring m_strRelation;    // RELA
-    std::wstring m_strChangeDate;  // _CHANDATE
-    std::wstring m_strNameId;      // _IDNAME
-    std::wstring m_strSubmitter;   // _SUBMITTERID
-    bool m_bWitness = false;       // the presence of _WGFM
-    std::wstring m_strWitnessRole; // the _WGFM value
+    CompactText m_strAssociate;   // the ASSO value
+    CompactText m_strType;        // TYPE
+    CompactText m_strRelation;    // RELA
+    CompactText m_strChangeDate;  // _CHANDATE
+    CompactText m_strNameId;      // _IDNAME
+    CompactText m_strSubmitter;   // _SUBMITTERID
+    bool m_bWitness = false;      // the presence of _WGFM
+    CompactText m_strWitnessRole; // the _WGFM value
     int m_nExtraNumber = 0;
-    std::wstring m_strOwnerText; // the individual the reader found it under
+    CompactText m_strOwnerText; // the individual the reader found it under
 };
 
 } // namespace GEDCOMParser

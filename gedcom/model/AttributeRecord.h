@@ -5,6 +5,7 @@
 #include "gedcom/model/AttachmentManager.h"
 #include "gedcom/model/AutomatedRecordIdManager.h"
 #include "gedcom/model/ChangelogManager.h"
+#include "gedcom/model/CompactText.h"
 #include "gedcom/model/GEDCOMElement.h"
 #include "gedcom/model/UserReferenceManager.h"
 
@@ -37,11 +38,11 @@ public:
     void SetLineValue(const std::wstring& text);
 
 private:
-    int m_nIdType = 0;           // _IDTYPE
-    int m_nNumber = 0;           // the record's xref
-    int m_nIdValue = 0;          // _IDVALUE
-    std::wstring m_strValue;     // _VALUE
-    std::wstring m_strLineValue; // the value of the _ATTR line
+    int m_nIdType = 0;          // _IDTYPE
+    int m_nNumber = 0;          // the record's xref
+    int m_nIdValue = 0;         // _IDVALUE
+    CompactText m_strValue;     // _VALUE
+    CompactText m_strLineValue; // the value of the _ATTR line
 };
 
 } // namespace GEDCOMParser

@@ -1,6 +1,8 @@
 #pragma once
 // Mix-in of the records that carry an automated record id (RIN).
 
+#include "gedcom/model/CompactText.h"
+
 #include <string>
 
 namespace GEDCOMParser {
@@ -14,7 +16,7 @@ protected:
     ~AutomatedRecordIdManager() = default;
 
 private:
-    std::wstring m_strRIN;
+    CompactText m_strRIN;
 };
 
 } // namespace GEDCOMParser

@@ -2,6 +2,7 @@
 // The CHAN structure of a record: the date and time of its last change.
 
 #include "gedcom/model/AttachmentManager.h"
+#include "gedcom/model/CompactText.h"
 #include "gedcom/model/DateValue.h"
 #include "gedcom/model/GEDCOMElement.h"
 
@@ -21,7 +22,7 @@ public:
 
 private:
     std::shared_ptr<DateManagement::DateValue> m_pDate;
-    std::wstring m_strTime; // TIME under DATE
+    CompactText m_strTime; // TIME under DATE
 };
 
 } // namespace GEDCOMParser

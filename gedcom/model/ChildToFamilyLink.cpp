@@ -17,8 +17,9 @@ std::wstring ChildToFamilyLink::GetPedigree() const {
 }
 
 void ChildToFamilyLink::SetPedigree(const std::wstring& text) {
-    m_strPedigree = text;
-    MakeLowerAll(m_strPedigree);
+    std::wstring pedigree = text;
+    MakeLowerAll(pedigree);
+    m_strPedigree = pedigree;
 }
 
 } // namespace GEDCOMParser

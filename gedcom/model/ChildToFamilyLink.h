@@ -1,6 +1,7 @@
 #pragma once
 // The FAMC line of an individual: the family it is a child of, with the pedigree.
 
+#include "gedcom/model/CompactText.h"
 #include "gedcom/model/FamilyLink.h"
 
 namespace GEDCOMParser {
@@ -20,10 +21,10 @@ public:
     void SetValueId(const std::wstring& text) { m_strValueId = text; }
 
 private:
-    std::wstring m_strPedigree;   // PEDI
-    std::wstring m_strChangeDate; // _CHANDATE
-    std::wstring m_strTypeId;     // _TYPEID
-    std::wstring m_strValueId;    // _VALUEID
+    CompactText m_strPedigree;   // PEDI
+    CompactText m_strChangeDate; // _CHANDATE
+    CompactText m_strTypeId;     // _TYPEID
+    CompactText m_strValueId;    // _VALUEID
 };
 
 } // namespace GEDCOMParser

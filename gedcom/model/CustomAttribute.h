@@ -2,6 +2,8 @@
 // One family-model attribute carried through a GEDCOM file as the program's _ATTR structure:
 // its identifier, attribute type, attribute value, value text and change date.
 
+#include "gedcom/model/CompactText.h"
+
 #include <string>
 
 namespace GEDCOMParser {
@@ -24,11 +26,11 @@ public:
     void SetChangeDate(const std::wstring& text) { m_strChangeDate = text; }
 
 private:
-    std::wstring m_strID;         // _ID
-    std::wstring m_strTypeID;     // _TYPEID
-    std::wstring m_strValueID;    // _VALUEID
-    std::wstring m_strValue;      // _VALUE
-    std::wstring m_strChangeDate; // _CHANDATE
+    CompactText m_strID;         // _ID
+    CompactText m_strTypeID;     // _TYPEID
+    CompactText m_strValueID;    // _VALUEID
+    CompactText m_strValue;      // _VALUE
+    CompactText m_strChangeDate; // _CHANDATE
 };
 
 } // namespace GEDCOMParser

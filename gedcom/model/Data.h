@@ -1,6 +1,7 @@
 #pragma once
 // The DATA under the header's SOUR: the name of the source data with its date and copyright.
 
+#include "gedcom/model/CompactText.h"
 #include "gedcom/model/DateValue.h"
 #include "gedcom/model/GEDCOMElement.h"
 
@@ -21,9 +22,9 @@ public:
     std::shared_ptr<DateManagement::DateValue> GetDateValue() const { return m_pDate; }
 
 private:
-    std::wstring m_strName;                             // the DATA value
+    CompactText m_strName;                              // the DATA value
     std::shared_ptr<DateManagement::DateValue> m_pDate; // DATE
-    std::wstring m_strRightsNotice;                     // COPR
+    CompactText m_strRightsNotice;                      // COPR
 };
 
 } // namespace GEDCOMParser

@@ -2,6 +2,8 @@
 // The value of a DATE line, kept as its raw GEDCOM text; shared by its holders, so a text set
 // through one holder is seen by all.
 
+#include "gedcom/model/CompactText.h"
+
 #include <memory>
 #include <string>
 
@@ -17,7 +19,7 @@ public:
     void SetText(const std::wstring& text) { m_strText = text; }
 
 private:
-    std::wstring m_strText;
+    CompactText m_strText;
 };
 
 // The text of a held value; empty when there is none.

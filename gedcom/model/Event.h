@@ -5,6 +5,7 @@
 
 #include "gedcom/model/AddressManager.h"
 #include "gedcom/model/AttachmentManager.h"
+#include "gedcom/model/CompactText.h"
 #include "gedcom/model/CustomAttribute.h"
 #include "gedcom/model/CustomAttributes.h"
 #include "gedcom/model/DateValue.h"
@@ -115,19 +116,19 @@ private:
     // The texts that few events have, made with the first of them: a large file holds hundreds
     // of thousands of events, and most carry a date, its identifiers and a place only.
     struct Details {
-        std::wstring time;
-        std::wstring age;
-        std::wstring agency;
-        std::wstring cause;
-        std::wstring actual;
-        std::wstring submitter;
-        std::wstring changeDate;
-        std::wstring idType1;
-        std::wstring idType2;
-        std::wstring rini;
-        std::wstring srch;
-        std::wstring husbandAge;
-        std::wstring wifeAge;
+        CompactText time;
+        CompactText age;
+        CompactText agency;
+        CompactText cause;
+        CompactText actual;
+        CompactText submitter;
+        CompactText changeDate;
+        CompactText idType1;
+        CompactText idType2;
+        CompactText rini;
+        CompactText srch;
+        CompactText husbandAge;
+        CompactText wifeAge;
     };
 
     // The attributes of TYPE, CAUS and an attribute's value, each made when first needed: most
@@ -138,9 +139,9 @@ private:
     int m_nFTYP = 0;
     int m_nBTYP = 0;
     int m_nUTYP = 0;
-    std::wstring m_strType;
-    std::wstring m_strId1;
-    std::wstring m_strId2;
+    CompactText m_strType;
+    CompactText m_strId1;
+    CompactText m_strId2;
     std::shared_ptr<DateManagement::DateValue> m_pDate;
     std::shared_ptr<Place> m_pPlace;
     // Associations and witness references, in one allocation made by the first of them.
@@ -154,7 +155,7 @@ private:
     std::unique_ptr<CustomAttribute> m_pCauseAttribute;
     std::unique_ptr<CustomAttribute> m_pValueAttribute;
     CustomAttributes m_customAttributes;
-    std::wstring m_strReaderText;
+    CompactText m_strReaderText;
     RareTexts<Details> m_details;
 };
 

@@ -2,6 +2,7 @@
 // Abstract base of the links of an individual to a family it belongs to (FAMC, FAMS).
 
 #include "gedcom/model/AttachmentManager.h"
+#include "gedcom/model/CompactText.h"
 #include "gedcom/model/GEDCOMElement.h"
 
 namespace GEDCOMParser {
@@ -15,7 +16,7 @@ protected:
     FamilyLink() = default;
 
 private:
-    std::wstring m_strFamily; // the FAM record's xref
+    CompactText m_strFamily; // the FAM record's xref
 };
 
 } // namespace GEDCOMParser

@@ -4,6 +4,7 @@
 #include "gedcom/model/AttachmentManager.h"
 #include "gedcom/model/AutomatedRecordIdManager.h"
 #include "gedcom/model/ChangelogManager.h"
+#include "gedcom/model/CompactText.h"
 #include "gedcom/model/CustomAttributes.h"
 #include "gedcom/model/GEDCOMElement.h"
 #include "gedcom/model/SChild.h"
@@ -73,13 +74,13 @@ private:
         ElementList<LdsSpouseSealing> sealings; // SLGS
     };
     std::shared_ptr<Lists> m_pLists;
-    std::wstring m_strXRef;
-    std::wstring m_strHusband;          // HUSB
-    std::wstring m_strWife;             // WIFE
-    std::wstring m_strNumberOfChildren; // NCHI
-    std::wstring m_strSubmitter;        // SUBM
-    std::wstring m_strActual;           // _ACTUAL
-    int m_nUnionType = 0;               // UTYP
+    CompactText m_strXRef;
+    CompactText m_strHusband;          // HUSB
+    CompactText m_strWife;             // WIFE
+    CompactText m_strNumberOfChildren; // NCHI
+    CompactText m_strSubmitter;        // SUBM
+    CompactText m_strActual;           // _ACTUAL
+    int m_nUnionType = 0;              // UTYP
     std::vector<FurtherPartner> m_furtherPartners;
     CustomAttributes m_customAttributes;
 };

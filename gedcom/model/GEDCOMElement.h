@@ -2,6 +2,8 @@
 // Base of every element of the GEDCOM object model: the program's own identifier text and the
 // family-model record an element was made from.
 
+#include "gedcom/model/CompactText.h"
+
 #include <iosfwd>
 #include <map>
 #include <memory>
@@ -61,7 +63,7 @@ public:
     void SetFamilyObjectRef(int ref) { m_nFamilyObjectRef = ref; }
 
 private:
-    std::wstring m_strID;
+    CompactText m_strID;
     int m_nFamilyObjectRef = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include "gedcom/model/AddressManager.h"
 #include "gedcom/model/AttachmentManager.h"
+#include "gedcom/model/CompactText.h"
 #include "gedcom/model/DateValue.h"
 #include "gedcom/model/GEDCOMElement.h"
 
@@ -73,24 +74,24 @@ public:
 private:
     std::shared_ptr<DateManagement::DateValue> m_pDate; // DATE
     std::shared_ptr<Data> m_pData;                      // DATA under SOUR
-    std::wstring m_strSource;                           // SOUR
-    std::wstring m_strVersion;                          // VERS under SOUR
-    std::wstring m_strProductName;                      // NAME under SOUR
-    std::wstring m_strCorporation;                      // CORP under SOUR
-    std::wstring m_strDestination;                      // DEST
-    std::wstring m_strTime;                             // TIME under DATE
-    std::wstring m_strSubmitter;                        // SUBM
-    std::wstring m_strSubmission;                       // SUBN
-    std::wstring m_strFile;                             // FILE
-    std::wstring m_strRightsNotice;                     // COPR
-    std::wstring m_strGEDCOMVersion;                    // VERS under GEDC
-    std::wstring m_strGEDCOMForm;                       // FORM under GEDC
-    std::wstring m_strCharacterSet;                     // CHAR
-    std::wstring m_strCharacterSetVersion;              // VERS under CHAR
-    std::wstring m_strLanguage;                         // LANG
-    std::wstring m_strPlaceForm;                        // FORM under PLAC
-    std::wstring m_strNote;                             // NOTE
-    std::wstring m_strReimport;                         // _REIMPORT
+    CompactText m_strSource;                            // SOUR
+    CompactText m_strVersion;                           // VERS under SOUR
+    CompactText m_strProductName;                       // NAME under SOUR
+    CompactText m_strCorporation;                       // CORP under SOUR
+    CompactText m_strDestination;                       // DEST
+    CompactText m_strTime;                              // TIME under DATE
+    CompactText m_strSubmitter;                         // SUBM
+    CompactText m_strSubmission;                        // SUBN
+    CompactText m_strFile;                              // FILE
+    CompactText m_strRightsNotice;                      // COPR
+    CompactText m_strGEDCOMVersion;                     // VERS under GEDC
+    CompactText m_strGEDCOMForm;                        // FORM under GEDC
+    CompactText m_strCharacterSet;                      // CHAR
+    CompactText m_strCharacterSetVersion;               // VERS under CHAR
+    CompactText m_strLanguage;                          // LANG
+    CompactText m_strPlaceForm;                         // FORM under PLAC
+    CompactText m_strNote;                              // NOTE
+    CompactText m_strReimport;                          // _REIMPORT
 };
 
 } // namespace GEDCOMParser

@@ -15,7 +15,7 @@ void IndividualAttribute::Accept(GEDCOMVisitor* visitor) {
 }
 
 std::wstring IndividualAttribute::GetValue() const {
-    return TrimBlanks(m_strValue);
+    return TrimBlanks(m_strValue.Get());
 }
 
 void IndividualAttribute::AppendValue(const std::wstring& text) {

@@ -1,6 +1,7 @@
 #pragma once
 // An attribute of an individual (CAST, DSCR ... FACT): its value with the event detail.
 
+#include "gedcom/model/CompactText.h"
 #include "gedcom/model/EventDetailManager.h"
 #include "gedcom/model/GEDCOMElement.h"
 
@@ -26,7 +27,7 @@ public:
 private:
     int m_nTypeCode = 0;
     // Untrimmed while it grows, so that an empty continuation line still counts.
-    std::wstring m_strValue;
+    CompactText m_strValue;
 };
 
 } // namespace GEDCOMParser

@@ -1,6 +1,7 @@
 #pragma once
 // An event of an individual (BIRT, CHR, DEAT ... EVEN) with its event detail.
 
+#include "gedcom/model/CompactText.h"
 #include "gedcom/model/EventDetailManager.h"
 #include "gedcom/model/GEDCOMElement.h"
 
@@ -24,8 +25,8 @@ public:
 
 private:
     int m_nTypeCode = 0;
-    std::wstring m_strFamily;    // FAMC under the event
-    std::wstring m_strAdoptedBy; // ADOP under that FAMC
+    CompactText m_strFamily;    // FAMC under the event
+    CompactText m_strAdoptedBy; // ADOP under that FAMC
 };
 
 } // namespace GEDCOMParser

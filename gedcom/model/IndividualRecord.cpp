@@ -24,7 +24,7 @@ void IndividualRecord::Accept(GEDCOMVisitor* visitor) {
 }
 
 std::wstring IndividualRecord::GetSex() const {
-    return UpperCaseText(m_strSex);
+    return UpperCaseText(m_strSex.Get());
 }
 
 void IndividualRecord::SetSex(const std::wstring& text) {

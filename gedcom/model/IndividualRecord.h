@@ -4,6 +4,7 @@
 #include "gedcom/model/AttachmentManager.h"
 #include "gedcom/model/AutomatedRecordIdManager.h"
 #include "gedcom/model/ChangelogManager.h"
+#include "gedcom/model/CompactText.h"
 #include "gedcom/model/GEDCOMElement.h"
 #include "gedcom/model/RareTexts.h"
 #include "gedcom/model/UserReferenceManager.h"
@@ -95,9 +96,9 @@ public:
     TextListPtr GetDescendantInterests() const { return ListOfBlock(m_pLists, &Lists::descendantInterests); }
 
 private:
-    std::wstring m_strXRef;
-    std::wstring m_strUnnamedNumber;
-    std::wstring m_strSex; // SEX
+    CompactText m_strXRef;
+    CompactText m_strUnnamedNumber;
+    CompactText m_strSex; // SEX
     // The record's lists, made in one allocation.
     struct Lists {
         ElementList<PersonalName> names;
@@ -116,13 +117,13 @@ private:
     int m_nMappingNumber = 0;
     // The lines that few records have.
     struct Rare {
-        std::wstring restriction;         // RESN
-        std::wstring recordFileNumber;    // RFN
-        std::wstring ancestralFileNumber; // AFN
-        std::wstring witness;             // _WITNESS
-        std::wstring personNumber;        // _NUMBER
-        std::wstring restrictionId;       // _RESTRICTION
-        std::wstring witnessAddress;
+        CompactText restriction;         // RESN
+        CompactText recordFileNumber;    // RFN
+        CompactText ancestralFileNumber; // AFN
+        CompactText witness;             // _WITNESS
+        CompactText personNumber;        // _NUMBER
+        CompactText restrictionId;       // _RESTRICTION
+        CompactText witnessAddress;
     };
     RareTexts<Rare> m_rare;
 };

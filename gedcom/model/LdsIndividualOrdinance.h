@@ -2,6 +2,7 @@
 // An LDS ordinance of an individual (BAPL, CONL, ENDL, SLGC).
 
 #include "gedcom/model/AttachmentManager.h"
+#include "gedcom/model/CompactText.h"
 #include "gedcom/model/DateValue.h"
 #include "gedcom/model/GEDCOMElement.h"
 
@@ -31,10 +32,10 @@ public:
 private:
     int m_nKind = 0;
     std::shared_ptr<DateManagement::DateValue> m_pDate;
-    std::wstring m_strStatus; // STAT
-    std::wstring m_strTemple; // TEMP
-    std::wstring m_strPlace;  // PLAC
-    std::wstring m_strFamily; // FAMC
+    CompactText m_strStatus; // STAT
+    CompactText m_strTemple; // TEMP
+    CompactText m_strPlace;  // PLAC
+    CompactText m_strFamily; // FAMC
 };
 
 } // namespace GEDCOMParser

@@ -2,6 +2,7 @@
 // An LDS sealing of a couple (SLGS).
 
 #include "gedcom/model/AttachmentManager.h"
+#include "gedcom/model/CompactText.h"
 #include "gedcom/model/DateValue.h"
 #include "gedcom/model/GEDCOMElement.h"
 
@@ -25,9 +26,9 @@ public:
 
 private:
     std::shared_ptr<DateManagement::DateValue> m_pDate;
-    std::wstring m_strStatus; // STAT
-    std::wstring m_strTemple; // TEMP
-    std::wstring m_strPlace;  // PLAC
+    CompactText m_strStatus; // STAT
+    CompactText m_strTemple; // TEMP
+    CompactText m_strPlace;  // PLAC
 };
 
 } // namespace GEDCOMParser

@@ -17,11 +17,11 @@ void MultimediaLink::Accept(GEDCOMVisitor* visitor) {
 }
 
 std::wstring MultimediaLink::GetFormat() const {
-    return UpperCaseText(m_strFormat);
+    return UpperCaseText(m_strFormat.Get());
 }
 
 std::wstring MultimediaLink::GetMedium() const {
-    return UpperCaseText(m_strMedium);
+    return UpperCaseText(m_strMedium.Get());
 }
 
 void MultimediaLink::SetFormat(const std::wstring& text) {

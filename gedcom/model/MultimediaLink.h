@@ -5,6 +5,7 @@
 #include "gedcom/model/AddressManager.h"
 #include "gedcom/model/Attachment.h"
 #include "gedcom/model/AttachmentManager.h"
+#include "gedcom/model/CompactText.h"
 #include "gedcom/model/DateValue.h"
 #include "gedcom/model/GEDCOMElement.h"
 
@@ -59,16 +60,16 @@ protected:
     void MoveNestedInto(std::vector<std::shared_ptr<AttachmentManager>>& pending) override;
 
 private:
-    std::wstring m_strRecord; // the OBJE value pointing to a record
-    std::wstring m_strFormat; // FORM
-    std::wstring m_strMedium; // TYPE under FORM
-    std::wstring m_strTitle;  // TITL
-    std::wstring m_strFile;   // FILE
-    std::wstring m_strIdType1;
-    std::wstring m_strIdType2;
-    std::wstring m_strId1;
-    std::wstring m_strId2;
-    std::wstring m_strTime;
+    CompactText m_strRecord; // the OBJE value pointing to a record
+    CompactText m_strFormat; // FORM
+    CompactText m_strMedium; // TYPE under FORM
+    CompactText m_strTitle;  // TITL
+    CompactText m_strFile;   // FILE
+    CompactText m_strIdType1;
+    CompactText m_strIdType2;
+    CompactText m_strId1;
+    CompactText m_strId2;
+    CompactText m_strTime;
     std::shared_ptr<DateManagement::DateValue> m_pDate;
     std::shared_ptr<Place> m_pPlace;
 };

@@ -5,6 +5,7 @@
 #include "gedcom/model/AttachmentManager.h"
 #include "gedcom/model/AutomatedRecordIdManager.h"
 #include "gedcom/model/ChangelogManager.h"
+#include "gedcom/model/CompactText.h"
 #include "gedcom/model/GEDCOMElement.h"
 #include "gedcom/model/UserReferenceManager.h"
 
@@ -25,8 +26,8 @@ public:
     void SetActual(const std::wstring& text) { m_strActual = text; }
 
 private:
-    std::wstring m_strXRef;
-    std::wstring m_strActual; // _ACTUAL
+    CompactText m_strXRef;
+    CompactText m_strActual; // _ACTUAL
 };
 
 } // namespace GEDCOMParser

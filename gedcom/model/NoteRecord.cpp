@@ -14,7 +14,7 @@ void NoteRecord::Accept(GEDCOMVisitor* visitor) {
 }
 
 std::wstring NoteRecord::GetText() const {
-    return TrimBlanks(m_strText);
+    return TrimBlanks(m_strText.Get());
 }
 
 void NoteRecord::AppendText(const std::wstring& text) {

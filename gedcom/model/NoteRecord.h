@@ -4,6 +4,7 @@
 #include "gedcom/model/AttachmentManager.h"
 #include "gedcom/model/AutomatedRecordIdManager.h"
 #include "gedcom/model/ChangelogManager.h"
+#include "gedcom/model/CompactText.h"
 #include "gedcom/model/GEDCOMElement.h"
 #include "gedcom/model/UserReferenceManager.h"
 
@@ -32,10 +33,10 @@ public:
     void AppendTextLine(const std::wstring& text);
 
 private:
-    std::wstring m_strXRef;
+    CompactText m_strXRef;
     // Untrimmed while it grows, so that empty CONT lines inside the note are kept.
-    std::wstring m_strText;
-    std::wstring m_strSubmitter; // _SUBMITTERID
+    CompactText m_strText;
+    CompactText m_strSubmitter; // _SUBMITTERID
 };
 
 } // namespace GEDCOMParser

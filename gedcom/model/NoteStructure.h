@@ -3,6 +3,7 @@
 
 #include "gedcom/model/Attachment.h"
 #include "gedcom/model/AttachmentManager.h"
+#include "gedcom/model/CompactText.h"
 #include "gedcom/model/GEDCOMElement.h"
 
 namespace GEDCOMParser {
@@ -18,8 +19,8 @@ public:
     void SetText(const std::wstring& text) { m_strText = text; }
 
 private:
-    std::wstring m_strNoteRecord;
-    std::wstring m_strText;
+    CompactText m_strNoteRecord;
+    CompactText m_strText;
 };
 
 } // namespace GEDCOMParser

@@ -16,11 +16,14 @@ void PersonalName::Accept(GEDCOMVisitor* visitor) {
 }
 
 void PersonalName::BuildNameValue() {
-    m_strNameValue = m_strGivenNames + L" /" + m_strSurname + L"/";
+    const std::wstring given = m_strGivenNames;
+    const std::wstring surname = m_strSurname;
+    std::wstring value = given + L" /" + surname + L"/";
     // The suffix stands after the surname, as GEDCOM writes a name.
     if (const std::wstring suffix = GetSuffix(); !suffix.empty())
-        m_strNameValue += L" " + suffix;
-    m_strFullName = m_strGivenNames + L" " + m_strSurname;
+        value += L" " + suffix;
+    m_strNameValue = value;
+    m_strFullName = given + L" " + surname;
 }
 
 void PersonalName::AddObjectReference(const std::wstring& text) {

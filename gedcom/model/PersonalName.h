@@ -3,6 +3,7 @@
 // lines.
 
 #include "gedcom/model/AttachmentManager.h"
+#include "gedcom/model/CompactText.h"
 #include "gedcom/model/GEDCOMElement.h"
 #include "gedcom/model/RareTexts.h"
 
@@ -55,24 +56,24 @@ public:
     void AddObjectReference(const std::wstring& text);
 
 private:
-    std::wstring m_strFullName;
-    std::wstring m_strNameValue;
-    std::wstring m_strGivenNames; // GIVN
-    std::wstring m_strSurname;    // SURN
+    CompactText m_strFullName;
+    CompactText m_strNameValue;
+    CompactText m_strGivenNames; // GIVN
+    CompactText m_strSurname;    // SURN
     // The name parts and program lines that few names have.
     struct Rare {
-        std::wstring prefix;        // NPFX
-        std::wstring nickname;      // NICK
-        std::wstring surnamePrefix; // SPFX
-        std::wstring suffix;        // NSFX
-        std::wstring type;          // TYPE
-        std::wstring fathersName;   // _FATHER
-        std::wstring otherName;     // _OTHER
-        std::wstring actual;        // _ACTUAL
-        std::wstring alias;         // _ALIAS
-        std::wstring validFrom;     // _VALIDFROM
-        std::wstring validTo;       // _VALIDTO
-        std::wstring changeDate;    // _CHANDATE
+        CompactText prefix;        // NPFX
+        CompactText nickname;      // NICK
+        CompactText surnamePrefix; // SPFX
+        CompactText suffix;        // NSFX
+        CompactText type;          // TYPE
+        CompactText fathersName;   // _FATHER
+        CompactText otherName;     // _OTHER
+        CompactText actual;        // _ACTUAL
+        CompactText alias;         // _ALIAS
+        CompactText validFrom;     // _VALIDFROM
+        CompactText validTo;       // _VALIDTO
+        CompactText changeDate;    // _CHANDATE
     };
     RareTexts<Rare> m_rare;
     std::shared_ptr<TextList> m_pObjectReferences; // _OBJE

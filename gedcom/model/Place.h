@@ -2,6 +2,7 @@
 // A PLAC structure: the place name with the FORM read under it.
 
 #include "gedcom/model/AttachmentManager.h"
+#include "gedcom/model/CompactText.h"
 #include "gedcom/model/GEDCOMElement.h"
 
 namespace GEDCOMParser {
@@ -16,8 +17,8 @@ public:
     void SetForm(const std::wstring& form) { m_strForm = form; }
 
 private:
-    std::wstring m_strName;
-    std::wstring m_strForm;
+    CompactText m_strName;
+    CompactText m_strForm;
 };
 
 } // namespace GEDCOMParser

@@ -3,6 +3,8 @@
 // the first non-empty text makes: a file of a hundred thousand persons holds millions of
 // elements, and an empty text still takes its full size in each of them.
 
+#include "gedcom/model/CompactText.h"
+
 #include <memory>
 #include <string>
 
@@ -10,10 +12,10 @@ namespace GEDCOMParser {
 
 template <class Texts> class RareTexts {
 public:
-    std::wstring Get(std::wstring Texts::*text) const {
-        return m_pTexts ? (*m_pTexts).*text : std::wstring();
+    std::wstring Get(CompactText Texts::*text) const {
+        return m_pTexts ? ((*m_pTexts).*text).Get() : std::wstring();
     }
-    void Set(std::wstring Texts::*text, const std::wstring& value) {
+    void Set(CompactText Texts::*text, const std::wstring& value) {
         if (m_pTexts || !value.empty())
             Make().*text = value;
     }

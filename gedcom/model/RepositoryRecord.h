@@ -5,6 +5,7 @@
 #include "gedcom/model/AttachmentManager.h"
 #include "gedcom/model/AutomatedRecordIdManager.h"
 #include "gedcom/model/ChangelogManager.h"
+#include "gedcom/model/CompactText.h"
 #include "gedcom/model/GEDCOMElement.h"
 #include "gedcom/model/UserReferenceManager.h"
 
@@ -26,8 +27,8 @@ public:
     void SetName(const std::wstring& text) { m_strName = text; }
 
 private:
-    std::wstring m_strXRef;
-    std::wstring m_strName; // NAME
+    CompactText m_strXRef;
+    CompactText m_strName; // NAME
 };
 
 } // namespace GEDCOMParser

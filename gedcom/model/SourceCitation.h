@@ -4,6 +4,7 @@
 
 #include "gedcom/model/Attachment.h"
 #include "gedcom/model/AttachmentManager.h"
+#include "gedcom/model/CompactText.h"
 #include "gedcom/model/DateValue.h"
 #include "gedcom/model/GEDCOMElement.h"
 
@@ -37,14 +38,14 @@ public:
 
 private:
     std::shared_ptr<DateManagement::DateValue> m_pDataDate; // DATE under DATA
-    std::wstring m_strSource;                               // the SOUR value in the pointer form
-    std::wstring m_strPage;                                 // PAGE
-    std::wstring m_strEvent;                                // EVEN
-    std::wstring m_strRole;                                 // ROLE under EVEN
-    std::wstring m_strDataText;                             // TEXT under DATA
-    std::wstring m_strQuality;                              // QUAY
-    std::wstring m_strDescription;                          // the SOUR value without a source record
-    std::wstring m_strText;                                 // TEXT without a source record
+    CompactText m_strSource;                                // the SOUR value in the pointer form
+    CompactText m_strPage;                                  // PAGE
+    CompactText m_strEvent;                                 // EVEN
+    CompactText m_strRole;                                  // ROLE under EVEN
+    CompactText m_strDataText;                              // TEXT under DATA
+    CompactText m_strQuality;                               // QUAY
+    CompactText m_strDescription;                           // the SOUR value without a source record
+    CompactText m_strText;                                  // TEXT without a source record
 };
 
 } // namespace GEDCOMParser

@@ -4,6 +4,7 @@
 
 #include "gedcom/model/AttachmentManager.h"
 #include "gedcom/model/ChangelogManager.h"
+#include "gedcom/model/CompactText.h"
 #include "gedcom/model/DateValue.h"
 #include "gedcom/model/GEDCOMElement.h"
 #include "gedcom/model/UserReferenceManager.h"
@@ -36,8 +37,8 @@ public:
             std::shared_ptr<DateManagement::DateValue> GetDateValue() const { return m_pDate; }
 
         private:
-            std::wstring m_strEventsRecorded; // the EVEN value
-            std::wstring m_strPlace;          // PLAC
+            CompactText m_strEventsRecorded; // the EVEN value
+            CompactText m_strPlace;          // PLAC
             std::shared_ptr<DateManagement::DateValue> m_pDate;
         };
 
@@ -51,7 +52,7 @@ public:
 
     private:
         ElementListPtr<Event> m_pEvents;
-        std::wstring m_strAgency; // AGNC
+        CompactText m_strAgency; // AGNC
     };
 
     explicit SourceRecord(const std::wstring& xref = std::wstring());
@@ -95,14 +96,14 @@ public:
     std::shared_ptr<SourceRepositoryCitation> GetRepositoryCitation() const { return m_pRepositoryCitation; }
 
 private:
-    std::wstring m_strXRef;
-    std::wstring m_strAuthor;                                        // AUTH
-    std::wstring m_strTitle;                                         // TITL
-    std::wstring m_strAbbreviation;                                  // ABBR
-    std::wstring m_strPublication;                                   // PUBL
-    std::wstring m_strText;                                          // TEXT
-    std::wstring m_strRecordId;                                      // RIN
-    std::wstring m_strSubmitter;                                     // _SUBMITTERID
+    CompactText m_strXRef;
+    CompactText m_strAuthor;                                         // AUTH
+    CompactText m_strTitle;                                          // TITL
+    CompactText m_strAbbreviation;                                   // ABBR
+    CompactText m_strPublication;                                    // PUBL
+    CompactText m_strText;                                           // TEXT
+    CompactText m_strRecordId;                                       // RIN
+    CompactText m_strSubmitter;                                      // _SUBMITTERID
     std::shared_ptr<Data> m_pData;                                   // DATA
     std::shared_ptr<SourceRepositoryCitation> m_pRepositoryCitation; // REPO
 };

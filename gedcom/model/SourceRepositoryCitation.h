@@ -2,6 +2,7 @@
 // The REPO structure of a source record: the repository with the call numbers of the source in it.
 
 #include "gedcom/model/AttachmentManager.h"
+#include "gedcom/model/CompactText.h"
 #include "gedcom/model/GEDCOMElement.h"
 
 namespace GEDCOMParser {
@@ -21,8 +22,8 @@ public:
         void SetMedium(const std::wstring& text) { m_strMedium = text; }
 
     private:
-        std::wstring m_strCallNumber; // CALN
-        std::wstring m_strMedium;     // MEDI
+        CompactText m_strCallNumber; // CALN
+        CompactText m_strMedium;     // MEDI
     };
 
     SourceRepositoryCitation();
@@ -34,7 +35,7 @@ public:
     ElementListPtr<SourceCallNumber> GetCallNumbers() const { return m_pCallNumbers; }
 
 private:
-    std::wstring m_strRepository; // the REPO record's xref
+    CompactText m_strRepository; // the REPO record's xref
     ElementListPtr<SourceCallNumber> m_pCallNumbers;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // The SUBN record of a GEDCOM file.
 
+#include "gedcom/model/CompactText.h"
 #include "gedcom/model/GEDCOMElement.h"
 
 namespace GEDCOMParser {
@@ -31,14 +32,14 @@ public:
     void SetRecordId(const std::wstring& text) { m_strRecordId = text; }
 
 private:
-    std::wstring m_strXRef;
-    std::wstring m_strSubmitter;             // SUBM
-    std::wstring m_strFamilyFile;            // FAMF
-    std::wstring m_strTemple;                // TEMP
-    std::wstring m_strAncestorGenerations;   // ANCE
-    std::wstring m_strDescendantGenerations; // DESC
-    std::wstring m_strOrdinanceProcessFlag;  // ORDI
-    std::wstring m_strRecordId;              // RIN
+    CompactText m_strXRef;
+    CompactText m_strSubmitter;             // SUBM
+    CompactText m_strFamilyFile;            // FAMF
+    CompactText m_strTemple;                // TEMP
+    CompactText m_strAncestorGenerations;   // ANCE
+    CompactText m_strDescendantGenerations; // DESC
+    CompactText m_strOrdinanceProcessFlag;  // ORDI
+    CompactText m_strRecordId;              // RIN
 };
 
 } // namespace GEDCOMParser

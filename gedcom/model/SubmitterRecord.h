@@ -5,6 +5,7 @@
 #include "gedcom/model/AttachmentManager.h"
 #include "gedcom/model/AutomatedRecordIdManager.h"
 #include "gedcom/model/ChangelogManager.h"
+#include "gedcom/model/CompactText.h"
 #include "gedcom/model/GEDCOMElement.h"
 
 namespace GEDCOMParser {
@@ -28,10 +29,10 @@ public:
     TextListPtr GetLanguages() const { return m_pLanguages; }
 
 private:
-    std::wstring m_strXRef;
-    std::wstring m_strName;             // NAME
-    std::wstring m_strRecordFileNumber; // RFN
-    TextListPtr m_pLanguages;           // LANG
+    CompactText m_strXRef;
+    CompactText m_strName;             // NAME
+    CompactText m_strRecordFileNumber; // RFN
+    TextListPtr m_pLanguages;          // LANG
 };
 
 } // namespace GEDCOMParser

@@ -2,15 +2,14 @@
 
 namespace GEDCOMParser {
 
-void AppendJoined(std::wstring& text, wchar_t separator, const std::wstring& piece) {
+void AppendJoined(CompactText& text, wchar_t separator, const std::wstring& piece) {
     if (!text.empty())
-        text += separator;
-    text += piece;
+        text.Append(separator);
+    text.Append(piece);
 }
 
-void AppendJoinedUntrimmedLines(std::wstring& text, wchar_t separator, const std::wstring& piece) {
-    const size_t end = text.find_last_not_of(L" \t");
-    text.erase(end == std::wstring::npos ? 0 : end + 1);
+void AppendJoinedUntrimmedLines(CompactText& text, wchar_t separator, const std::wstring& piece) {
+    text.TrimEnd(" \t");
     AppendJoined(text, separator, piece);
 }
 

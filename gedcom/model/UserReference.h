@@ -1,6 +1,7 @@
 #pragma once
 // A REFN line of a record with the TYPE under it.
 
+#include "gedcom/model/CompactText.h"
 #include "gedcom/model/GEDCOMElement.h"
 
 namespace GEDCOMParser {
@@ -17,8 +18,8 @@ public:
     void SetType(const std::wstring& text) { m_strType = text; }
 
 private:
-    std::wstring m_strReference; // REFN
-    std::wstring m_strType;      // TYPE
+    CompactText m_strReference; // REFN
+    CompactText m_strType;      // TYPE
 };
 
 } // namespace GEDCOMParser

@@ -4,6 +4,7 @@
 #include "gedcom/model/AttributeRecord.h"
 #include "gedcom/model/ChangeDate.h"
 #include "gedcom/model/ChildToFamilyLink.h"
+#include "gedcom/model/CompactText.h"
 #include "gedcom/model/Data.h"
 #include "gedcom/model/DateValue.h"
 #include "gedcom/model/Header.h"
@@ -196,4 +197,49 @@ TEST(SourceRecord, RepositoryCitationMadeWithTheRecordDataOnlyWhenSet) {
     EXPECT_EQ(source.GetData(), data);
     data->GetEvents()->push_back(std::make_shared<SourceRecord::Data::Event>());
     EXPECT_EQ(source.GetData()->GetEvents()->size(), 1u);
+}
+
+// The model keeps its texts one byte a character where it can; every text must come back as it
+// was set, whatever its characters, and joining pieces must not depend on how a text is kept.
+TEST(CompactTexts, EveryTextComesBackAsSet) {
+    const std::wstring texts[] = {
+        L"",
+        L"@I1@",
+        L"Jürgen Müller, Köln",
+        std::wstring(1, wchar_t{0xFF}) + L"first character is U+00FF",
+        L"ÿ in the middle",
+        L"Иванов",
+        L"mixed ä and Ж and \U0001F333",
+        std::wstring(1, wchar_t{0}) + L"embedded NUL",
+        std::wstring(300, L'x'),
+    };
+    for (const std::wstring& text : texts) {
+        const CompactText kept(text);
+        EXPECT_EQ(kept.Get(), text);
+        EXPECT_EQ(kept.empty(), text.empty());
+        CompactText joined;
+        for (const wchar_t c : text)
+            joined.Append(c);
+        EXPECT_EQ(joined.Get(), text);
+        EXPECT_TRUE(joined == kept);
+    }
+}
+
+TEST(CompactTexts, ContinuedTextsJoinAcrossWideCharacters) {
+    struct Case {
+        std::vector<std::pair<bool, std::wstring>> pieces;
+        std::wstring expected;
+    };
+    const Case cases[] = {
+        {{{false, L"Köln  "}, {false, L"Жуков"}, {true, L"next  "}, {false, L"end"}},
+         L"Köln Жуков\nnext end"},
+        {{{false, L"Жуков \t"}, {true, L""}, {false, L"ÿ"}}, L"Жуков\n ÿ"},
+        {{{false, L" \t "}, {false, L"Жуков"}}, L"Жуков"},
+    };
+    for (const Case& c : cases) {
+        NoteRecord note(L"@N1@");
+        for (const auto& [line, text] : c.pieces)
+            line ? note.AppendTextLine(text) : note.AppendText(text);
+        EXPECT_EQ(note.GetText(), c.expected);
+    }
 }

@@ -1,0 +1,228 @@
+#pragma once
+// A text of the object model kept in as few bytes as it needs: a file of a hundred thousand
+// persons holds millions of texts, nearly all of them short and in the first 256 code points,
+// which a wide string would keep in 32 bytes plus four bytes a character on the heap from the
+// fourth character on. Such a text is kept one byte a character, in the object itself up to 15
+// characters; any other text keeps its wide characters as they are, behind a marker byte, so
+// every text comes back exactly as it was set.
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace GEDCOMParser {
+
+class CompactText {
+public:
+    CompactText() noexcept { m_raw.fill(0); }
+    CompactText(std::wstring_view text) : CompactText() { Assign(text); }
+    CompactText(const std::wstring& text) : CompactText() { Assign(text); }
+    CompactText(const wchar_t* text) : CompactText() { Assign(text); }
+    CompactText(const CompactText& other) : CompactText() { AssignBytes(other.Bytes()); }
+    CompactText(CompactText&& other) noexcept : m_raw(other.m_raw) { other.m_raw.fill(0); }
+    ~CompactText() { Release(); }
+
+    CompactText& operator=(const CompactText& other) {
+        if (this != &other)
+            AssignBytes(other.Bytes());
+        return *this;
+    }
+    CompactText& operator=(CompactText&& other) noexcept {
+        if (this != &other) {
+            Release();
+            m_raw = other.m_raw;
+            other.m_raw.fill(0);
+        }
+        return *this;
+    }
+    CompactText& operator=(std::wstring_view text) {
+        Assign(text);
+        return *this;
+    }
+    CompactText& operator=(const std::wstring& text) {
+        Assign(text);
+        return *this;
+    }
+    CompactText& operator=(const wchar_t* text) {
+        Assign(text);
+        return *this;
+    }
+
+    bool empty() const { return Size() == 0; }
+    void clear() { AssignBytes({}); }
+
+    std::wstring Get() const {
+        const std::string_view bytes = Bytes();
+        if (!IsWide(bytes)) {
+            const auto* narrow = reinterpret_cast<const unsigned char*>(bytes.data());
+            return std::wstring(narrow, narrow + bytes.size());
+        }
+        std::wstring text((bytes.size() - 1) / sizeof(wchar_t), L'\0');
+        std::memcpy(text.data(), bytes.data() + 1, text.size() * sizeof(wchar_t));
+        return text;
+    }
+    operator std::wstring() const { return Get(); }
+
+    // Appends in place, so a text joined from many pieces costs what their length costs.
+    void Append(std::wstring_view piece) {
+        const std::string_view bytes = Bytes();
+        if (bytes.empty()) {
+            Assign(piece);
+        } else if (IsWide(bytes)) {
+            const std::size_t start = bytes.size();
+            char* data = Resize(start + piece.size() * sizeof(wchar_t));
+            std::memcpy(data + start, piece.data(), piece.size() * sizeof(wchar_t));
+        } else if (FitsNarrow(piece)) {
+            const std::size_t start = bytes.size();
+            Narrow(piece, Resize(start + piece.size()) + start);
+        } else {
+            std::wstring text = Get();
+            text += piece;
+            Assign(text);
+        }
+    }
+    void Append(wchar_t c) { Append(std::wstring_view(&c, 1)); }
+
+    // Drops the characters of set (each below U+0080) at the end.
+    void TrimEnd(std::string_view set) {
+        const std::string_view bytes = Bytes();
+        if (!IsWide(bytes)) {
+            const std::size_t end = bytes.find_last_not_of(set);
+            Resize(end == std::string_view::npos ? 0 : end + 1);
+            return;
+        }
+        std::size_t count = (bytes.size() - 1) / sizeof(wchar_t);
+        while (count > 0) {
+            wchar_t last;
+            std::memcpy(&last, bytes.data() + 1 + (count - 1) * sizeof(wchar_t), sizeof(wchar_t));
+            if (static_cast<std::uint32_t>(last) >= 0x80 || set.find(static_cast<char>(last)) == set.npos)
+                break;
+            --count;
+        }
+        Resize(count == 0 ? 0 : 1 + count * sizeof(wchar_t));
+    }
+
+    friend bool operator==(const CompactText& a, const CompactText& b) { return a.Bytes() == b.Bytes(); }
+
+private:
+    // The bytes live in the object while they fit: m_raw[kTag] is then their count. Longer ones
+    // live in a block on the heap that begins with its capacity; the object keeps the block's
+    // address, the count of bytes and kOnHeap in m_raw[kTag].
+    static constexpr std::size_t kTag = 15;
+    static constexpr std::size_t kInline = 15;
+    static constexpr unsigned char kOnHeap = 0x80;
+    static constexpr std::size_t kSizeAt = sizeof(char*);
+    static constexpr std::size_t kHeader = sizeof(std::uint32_t);
+    // Never the first byte of a narrow text: a text that begins with U+00FF is kept wide.
+    static constexpr unsigned char kWideMarker = 0xFF;
+
+    bool OnHeap() const { return m_raw[kTag] == kOnHeap; }
+    char* Block() const {
+        char* block;
+        std::memcpy(&block, m_raw.data(), sizeof block);
+        return block;
+    }
+    std::size_t Size() const {
+        if (!OnHeap())
+            return m_raw[kTag];
+        std::uint32_t size;
+        std::memcpy(&size, m_raw.data() + kSizeAt, sizeof size);
+        return size;
+    }
+    std::size_t Capacity() const {
+        std::uint32_t capacity;
+        std::memcpy(&capacity, Block(), sizeof capacity);
+        return capacity;
+    }
+    std::string_view Bytes() const {
+        if (!OnHeap())
+            return std::string_view(reinterpret_cast<const char*>(m_raw.data()), m_raw[kTag]);
+        return std::string_view(Block() + kHeader, Size());
+    }
+    static bool IsWide(std::string_view bytes) {
+        return !bytes.empty() && static_cast<unsigned char>(bytes.front()) == kWideMarker;
+    }
+
+    void Release() {
+        if (OnHeap())
+            delete[] Block();
+        m_raw.fill(0);
+    }
+    void SetSize(std::size_t size) {
+        const auto stored = static_cast<std::uint32_t>(size);
+        std::memcpy(m_raw.data() + kSizeAt, &stored, sizeof stored);
+    }
+    // Makes room for size bytes, keeping the first ones, and returns where they begin. Grows a
+    // block on the heap at least twofold, so that appending stays linear.
+    char* Resize(std::size_t size) {
+        if (size > std::numeric_limits<std::uint32_t>::max())
+            throw std::length_error("text too long");
+        if (!OnHeap() && size <= kInline) {
+            m_raw[kTag] = static_cast<unsigned char>(size);
+            return reinterpret_cast<char*>(m_raw.data());
+        }
+        if (OnHeap() && size <= Capacity()) {
+            SetSize(size);
+            return Block() + kHeader;
+        }
+        const std::string_view kept = Bytes();
+        const std::size_t capacity = std::min<std::size_t>(std::max(size, OnHeap() ? 2 * Capacity() : size),
+                                                           std::numeric_limits<std::uint32_t>::max());
+        char* block = MakeBlock(capacity);
+        std::memcpy(block + kHeader, kept.data(), std::min(kept.size(), size));
+        Release();
+        std::memcpy(m_raw.data(), &block, sizeof block);
+        SetSize(size);
+        m_raw[kTag] = kOnHeap;
+        return block + kHeader;
+    }
+    static char* MakeBlock(std::size_t capacity) {
+        char* block = new char[kHeader + capacity];
+        const auto stored = static_cast<std::uint32_t>(capacity);
+        std::memcpy(block, &stored, sizeof stored);
+        return block;
+    }
+    // Replaces the bytes; a block on the heap is kept only where the new bytes need one.
+    void AssignBytes(std::string_view bytes) {
+        if (OnHeap() && (bytes.size() <= kInline || bytes.size() > Capacity()))
+            Release();
+        char* data = Resize(bytes.size());
+        if (!bytes.empty())
+            std::memmove(data, bytes.data(), bytes.size());
+    }
+
+    static bool FitsNarrow(std::wstring_view text) {
+        std::uint32_t bits = 0;
+        for (const wchar_t c : text)
+            bits |= static_cast<std::uint32_t>(c);
+        return bits <= 0xFF;
+    }
+    static void Narrow(std::wstring_view text, char* out) {
+        for (std::size_t i = 0; i < text.size(); ++i)
+            out[i] = static_cast<char>(static_cast<unsigned char>(text[i]));
+    }
+
+    void Assign(std::wstring_view text) {
+        if (FitsNarrow(text) && (text.empty() || static_cast<std::uint32_t>(text.front()) != kWideMarker)) {
+            if (OnHeap() && (text.size() <= kInline || text.size() > Capacity()))
+                Release();
+            Narrow(text, Resize(text.size()));
+            return;
+        }
+        const std::size_t size = 1 + text.size() * sizeof(wchar_t);
+        if (OnHeap() && size > Capacity())
+            Release();
+        char* data = Resize(size);
+        data[0] = static_cast<char>(kWideMarker);
+        std::memcpy(data + 1, text.data(), text.size() * sizeof(wchar_t));
+    }
+
+    alignas(char*) std::array<unsigned char, 16> m_raw;
+};
+
+} // namespace GEDCOMParser
