@@ -483,7 +483,7 @@ TEST_F(RoadTest, AFamilyFromTheFirstStartToTheLast) {
             DialogScript::Press(sheet, birth->GetBirth().buttons[1]); // notes
             DialogScript::Press(sheet, birth->GetBirth().buttons[2]); // sources
             DialogScript::Press(sheet, birth->GetBirth().buttons[3]); // media
-            Picture("1-person-editor");
+            EXPECT_TRUE(SaveScreenArea(&sheet, sheet.GetScreenRect(), "1-person-editor"));
             sheet.PressOK();
         });
         script.Show<CCalendarDialogDlg>("calendar", [](CCalendarDialogDlg& calendar) {
