@@ -10,12 +10,35 @@
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
+#include <wx/graphics.h>
 #include <wx/image.h>
 #include <wx/log.h>
 
 #include "platform/ui/PictureResources.h"
 
+// The toolkit draws through cairo; the project installs no cairo development files (the library
+// comes with the toolkit), so the few entry points used are declared here.
+extern "C" {
+typedef struct _cairo cairo_t;
+typedef struct _cairo_font_options cairo_font_options_t;
+cairo_font_options_t* cairo_font_options_create(void);
+void cairo_font_options_destroy(cairo_font_options_t* options);
+void cairo_get_font_options(cairo_t* cr, cairo_font_options_t* options);
+void cairo_set_font_options(cairo_t* cr, const cairo_font_options_t* options);
+void cairo_font_options_set_hint_metrics(cairo_font_options_t* options, int hint);
+}
+
 namespace {
+
+// cairo_hint_metrics_t
+enum : int { HINT_METRICS_DEFAULT = 0, HINT_METRICS_OFF = 1 };
+
+cairo_t* CairoContextOf(wxDC& dc) {
+    wxGraphicsContext* gc = dc.GetGraphicsContext();
+    if (!gc || !gc->GetRenderer() || gc->GetRenderer()->GetName() != "cairo")
+        return nullptr;
+    return static_cast<cairo_t*>(gc->GetNativeContext());
+}
 
 wxColour ToWx(gfx::Colour c) {
     return wxColour(c.r, c.g, c.b);
@@ -101,6 +124,7 @@ CWxDrawingSurface::~CWxDrawingSurface() {
     m_dc.SetLogicalOrigin(m_oldLogicalOrigin.x, m_oldLogicalOrigin.y);
     m_dc.SetUserScale(m_oldScaleX, m_oldScaleY);
     m_dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    ApplyTextMetrics(1.0);
 }
 
 const gfx::ITextMeasurer& CWxDrawingSurface::GetMeasurer() const {
@@ -134,9 +158,29 @@ double CWxDrawingSurface::GetFontFactor() {
     return m_fontFactor;
 }
 
+// Text metrics hinted to whole device pixels make a text drawn small (the preview's page at a low
+// zoom) wider or narrower than its measure on the page by a few per cent, so that the runs of a
+// line, placed at their measured positions, overlap or drift apart. Unhinted metrics scale exactly;
+// at a scale of one the context keeps its own hinting for crisp screen text.
+void CWxDrawingSurface::ApplyTextMetrics(double scale) {
+    const int wanted = std::abs(scale - 1.0) < 1e-9 ? HINT_METRICS_DEFAULT : HINT_METRICS_OFF;
+    if (wanted == (m_textMetrics < 0 ? HINT_METRICS_DEFAULT : m_textMetrics))
+        return;
+    cairo_t* cr = CairoContextOf(m_dc);
+    if (!cr)
+        return;
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_get_font_options(cr, options);
+    cairo_font_options_set_hint_metrics(options, wanted);
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
+    m_textMetrics = wanted;
+}
+
 void CWxDrawingSurface::ApplyTransform() {
     const gfx::SurfaceState& s = m_state.Current();
     m_dc.SetUserScale(m_baseScaleX * s.scaleX, m_baseScaleY * s.scaleY);
+    ApplyTextMetrics(m_baseScaleX * s.scaleX);
     m_dc.SetLogicalOrigin(s.logicalOrigin.x, s.logicalOrigin.y);
     m_dc.SetDeviceOrigin(m_baseOrigin.x + static_cast<int>(std::lround(s.deviceOrigin.x * m_baseScaleX)),
                          m_baseOrigin.y + static_cast<int>(std::lround(s.deviceOrigin.y * m_baseScaleY)));

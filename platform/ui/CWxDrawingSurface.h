@@ -52,6 +52,8 @@ public:
 
 private:
     void ApplyTransform();
+    // Text drawn at a scale other than one keeps its advances exact (see the .cpp).
+    void ApplyTextMetrics(double scale);
     void ApplyClip();
     void ApplyAll();
     void DrawImage(const wxImage& image, const gfx::Rect& dest);
@@ -69,6 +71,7 @@ private:
     wxPoint m_oldLogicalOrigin;
     double m_oldScaleX = 1.0;
     double m_oldScaleY = 1.0;
+    int m_textMetrics = -1; // hinting of the context's text metrics set by us; -1: untouched
 };
 
 // The measurer shared by the toolkit's surfaces and the layouts (user-interface thread only).

@@ -97,3 +97,32 @@ TEST(WxDrawingSurface, DrawsTextAndPixels) {
     EXPECT_GT(dark, 50) << "the text is drawn";
     EXPECT_TRUE(IsColour(image, 170, 80, 0, 0, 255));
 }
+
+// A page drawn small (the preview at a low zoom) places the runs of a line at their measured
+// positions: the drawn text must end where its measure says, or neighbouring runs overlap.
+TEST(WxDrawingSurface, TextDrawnSmallKeepsItsMeasuredWidth) {
+    const std::wstring text = L"Edward Augustus Edward Augustus Edward Augustus Edward Augustus";
+    gfx::FontSpec font;
+    font.points = 16;
+    const int measured = GetWxTextMeasurer().GetTextExtent(font, 300, text).cx;
+    for (const double scale : {0.37, 0.21, 0.16, 0.13}) {
+        const int width = static_cast<int>(measured * scale) + 40;
+        wxImage image = Draw(
+            width, 40,
+            [&](CWxDrawingSurface& s) {
+                s.SetFont(font);
+                s.SetTextColour(gfx::kBlack);
+                s.DrawTextAtBaseline(text, gfx::Point{0, 60});
+            },
+            [&](CWxDrawingSurface& s) {
+                s.SetBaseTransform(gfx::Point{10, 0}, scale, scale);
+            });
+        int right = -1;
+        for (int x = 0; x < image.GetWidth(); ++x)
+            for (int y = 0; y < image.GetHeight(); ++y)
+                if (image.GetRed(x, y) < 160)
+                    right = x;
+        const double expected = 10 + measured * scale;
+        EXPECT_NEAR(right, expected, 3.0) << "scale " << scale;
+    }
+}
