@@ -34,7 +34,11 @@ endfunction()
 # One test program per test folder, its cases registered one by one with CTest.
 # Discovery runs when CTest runs, so that GUI suites list their cases under Xvfb too.
 function(velmora_add_tests name)
-    cmake_parse_arguments(ARG "RECURSE;WX;OWN_DISPLAY" "DIR" "DEPS;EXCLUDE;EXCLUDE_FILES_OF" ${ARGN})
+    cmake_parse_arguments(ARG "RECURSE;WX;OWN_DISPLAY" "DIR;TIMEOUT" "DEPS;EXCLUDE;EXCLUDE_FILES_OF" ${ARGN})
+    # A case may take this many seconds (default 300) before CTest stops it.
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 300)
+    endif()
     if(ARG_RECURSE)
         file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${ARG_DIR}/*.cpp)
     else()
@@ -70,5 +74,5 @@ function(velmora_add_tests name)
         VELMORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         VELMORA_CORPUS_DIR="${PROJECT_SOURCE_DIR}/../shared/corpus")
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-        WORKING_DIRECTORY ${VELMORA_BIN_DIR} PROPERTIES TIMEOUT 300)
+        WORKING_DIRECTORY ${VELMORA_BIN_DIR} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
 endfunction()

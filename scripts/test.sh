@@ -5,6 +5,9 @@
 # anything else.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The whole run's duration is printed at its end, also when a step fails.
+started=$SECONDS
+trap 'echo "scripts/test.sh took $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s"' EXIT
 bash scripts/install-deps.sh
 bash scripts/check-layers.sh
 BUILD=${VELMORA_TEST_BUILD:-build-test}

@@ -301,6 +301,27 @@ void CPersonCommands::LinkParents(CPerson* person, CPerson* father, CPerson* mot
     }
 }
 
+namespace {
+
+// The person's father (father set) or mother whose partner in the person's parents' couple is
+// still an unknown person; null when there is none.
+CPerson* KnownParentBesideUnknown(CFamily& family, CPerson* child, bool father) {
+    for (unsigned id : child->m_arrParentsPartnerships) {
+        CRelationship* couple = family.m_Relationships.GetByID(static_cast<int>(id), true);
+        if (!couple)
+            continue;
+        CPerson* from = family.GetPersonByID(couple->m_nIndividualFrom);
+        CPerson* to = family.GetPersonByID(couple->m_nIndividualTo);
+        CPerson* known = father ? from : to;
+        CPerson* unknown = father ? to : from;
+        if (known && unknown && !known->m_bUnknownPerson && unknown->m_bUnknownPerson)
+            return known;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void CPersonCommands::NewParent(bool father) {
     CPerson* subject = m_session.m_pSelectedPerson;
     CFamily* family = Family();
@@ -315,6 +336,14 @@ void CPersonCommands::NewParent(bool father) {
     std::vector<unsigned> excluded{static_cast<unsigned>(parent->m_nID)};
     family->GetChildren(subject, excluded, 0);
     CPerson* other = PickRelative(subject, father ? 1 : 0, false, excluded);
+    // Without a chosen one, the parent the person already has on the other side (beside an
+    // unknown partner) becomes the new parent's partner: else the person would have two pairs of
+    // parents, each with an unknown person, and the new parent would not show in the tree.
+    const bool known = other != nullptr;
+    if (!other)
+        other = KnownParentBesideUnknown(*family, subject, !father);
+    if (other && !known)
+        family->RemoveUnknownParentPartnership(subject, father ? parent : other, father ? other : parent);
     LinkParents(subject, father ? parent : other, father ? other : parent);
     m_session.CreateSOSA_Generations(true, true);
     Changed(parent, EFamilyChange::PersonAdded);

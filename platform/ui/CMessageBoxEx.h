@@ -40,6 +40,8 @@ public:
     // The button of an identifier (IDOK, IDYES, IDNO, IDCANCEL); null for any other.
     wxButton* GetButton(int id) const;
     const wxRect& GetTextRect() const { return m_rcText; }
+    // The message as it is shown.
+    const wxString& GetText() const { return m_strText; }
     bool HasIcon() const { return m_bmpIcon.IsOk(); }
 
 private:

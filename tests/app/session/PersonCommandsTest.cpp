@@ -406,6 +406,30 @@ TEST_F(PersonCommandsTest, ANewFatherWithAChosenMotherOrWithAnUnknownOne) {
     EXPECT_EQ(Parents(maria), Ids({Find(L"Udo")}));
 }
 
+TEST_F(PersonCommandsTest, ANewMotherBesideAFatherWithAnUnknownPartnerBecomesHisPartner) {
+    CPersonCommands commands(*session);
+    Select(maria);
+    editor.answers.push_back({true, L"Udo", L"Ost", GENDER_MALE});
+    picker.Cancel();
+    commands.OnPersonFatherNew();
+    editor.answers.push_back({true, L"Vera", L"Ost", GENDER_FEMALE});
+    picker.Cancel(); // no other father chosen: Udo stays hers
+    commands.OnPersonMotherNew();
+    CPerson* udo = Find(L"Udo");
+    CPerson* vera = Find(L"Vera");
+    ASSERT_NE(udo, nullptr);
+    ASSERT_NE(vera, nullptr);
+    std::vector<unsigned> parents;
+    session->GetFamily()->GetParents(maria, parents, 3, 0);
+    std::sort(parents.begin(), parents.end());
+    EXPECT_EQ(parents, Ids({udo, vera})) << "one couple, without unknown persons";
+    EXPECT_EQ(maria->m_arrParentsPartnerships.size(), 1u);
+
+    ASSERT_TRUE(SaveAndReopen());
+    EXPECT_EQ(Parents(maria), Ids({Find(L"Udo"), Find(L"Vera")}));
+    EXPECT_EQ(maria->m_arrParentsPartnerships.size(), 1u);
+}
+
 TEST_F(PersonCommandsTest, ANewChildOfAChosenCoupleInheritsTheSurname) {
     CPersonCommands commands(*session);
     Select(hans);

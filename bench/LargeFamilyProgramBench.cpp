@@ -1,0 +1,243 @@
+// The program itself on a large family: the application starts as from the desktop (settings
+// and documents in a scratch folder, no splash, no start assistant), a generated family of
+// 100,000 persons (or the count given as the first argument) is opened from the recent list, and
+// what the user waits for is timed: the family opened until the tree and the person list are
+// shown, the list scrolled a page at a time, the generations slider moved, the person editor
+// opened, one change saved; and the resident memory with the family open. Needs a display
+// (xvfb-run). Prints figures only.
+
+#include <wx/app.h>
+#include <wx/init.h>
+#include <wx/modalhook.h>
+#include <wx/slider.h>
+
+#include "app/CMainFrame.h"
+#include "app/CRibbonStatusBar.h"
+#include "app/CTriboraApp.h"
+#include "app/CTriboraDoc.h"
+#include "app/commands/CommandIds.h"
+#include "bench/support/SyntheticFamily.h"
+#include "editor/CPagePersonData.h"
+#include "editor/CPersonData.h"
+#include "model/family/CFamily.h"
+#include "model/persons/CPerson.h"
+#include "views/core/panes/CPaneModel.h"
+#include "views/core/tree/CFamilyTree.h"
+#include "views/panes/CPersonListCtrl.h"
+#include "views/panes/CPersonViewBase.h"
+#include "views/tree/CTriboraTreeView.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::time_point since) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
+}
+
+// The resident memory of the process now, in MiB.
+double ResidentMiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+    return 0;
+}
+
+// Everything the toolkit has to do now, painting included.
+void Settle(wxWindow* window) {
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessIdle();
+    window->Update();
+    wxTheApp->ProcessPendingEvents();
+}
+
+void Command(CMainFrame* frame, int id) {
+    wxCommandEvent command(wxEVT_MENU, id);
+    command.SetEventObject(frame);
+    frame->ProcessWindowEvent(command);
+}
+
+// Times a person editor from its command until it is up, then lets act end it. Any other
+// dialog (the date check's report at the save) is answered at once and written down.
+class EditorTimer : public wxModalDialogHook {
+public:
+    explicit EditorTimer(std::function<void(CPersonData&)> act) : m_act(std::move(act)) { Register(); }
+    ~EditorTimer() override { Unregister(); }
+    Clock::time_point start;
+    double shownMs = -1;
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        auto* sheet = dynamic_cast<CPersonData*>(dialog);
+        if (!sheet) {
+            std::fprintf(stderr, "(answered the dialog \"%s\")\n", dialog->GetTitle().utf8_str().data());
+            return wxID_CANCEL;
+        }
+        dialog->CallAfter([this, sheet] {
+            sheet->Update();
+            shownMs = Milliseconds(start);
+            m_act(*sheet);
+        });
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    std::function<void(CPersonData&)> m_act;
+};
+
+struct Figures {
+    double openMs = 0, scrollMs = 0, scrollMaxMs = 0, sliderMs = 0, sliderMaxMs = 0, editorMs = 0, saveMs = 0,
+           residentMiB = 0;
+    int rows = 0, boxes = 0;
+};
+
+bool Run(CMainFrame* frame, const fs::path& family, Figures& figures) {
+    EditorTimer timer([](CPersonData& sheet) {
+        auto* names = dynamic_cast<CPagePersonData*>(sheet.GetPage(0));
+        if (names)
+            names->GetGivenNames()->SetValue(names->GetGivenNames()->GetValue() + " Maria");
+        sheet.PressOK();
+    });
+    frame->SetSize(1280, 900);
+    frame->AddToRecentFamilies(family.wstring());
+    Settle(frame);
+
+    // Open: from the recent list until the tree and the list are drawn.
+    auto start = Clock::now();
+    Command(frame, Cmd::RecentFamilyFirst);
+    Settle(frame);
+    figures.openMs = Milliseconds(start);
+    std::fprintf(stderr, "(opened)\n");
+    CTriboraDoc* document = GetTriboraDoc();
+    if (!document || !document->GetSession().GetFamily()) {
+        std::fprintf(stderr, "the family did not open\n");
+        return false;
+    }
+    auto* pane = dynamic_cast<CPersonViewBase*>(frame->GetPaneWindow(CMainFrame::kPersonPaneId));
+    auto* tree = dynamic_cast<CTriboraTreeView*>(document->GetFirstView());
+    figures.rows = pane ? pane->GetModel().RowCount() : 0;
+    figures.boxes = tree ? static_cast<int>(tree->GetTree().GetObjects().size()) : 0;
+    figures.residentMiB = ResidentMiB();
+
+    // The list scrolled a page at a time, from the top to the end in twenty steps.
+    if (pane && figures.rows > 0) {
+        CPersonListCtrl* list = pane->GetList();
+        const int steps = 20;
+        double total = 0;
+        for (int step = 1; step <= steps; ++step) {
+            start = Clock::now();
+            list->EnsureVisible(static_cast<long>(figures.rows - 1) * step / steps);
+            list->Update();
+            const double ms = Milliseconds(start);
+            total += ms;
+            figures.scrollMaxMs = std::max(figures.scrollMaxMs, ms);
+        }
+        figures.scrollMs = total / steps;
+    }
+
+    // The generations slider through every position and back.
+    CStatusSlider* slider = frame->GetRibbonStatusBar()->GetGenerationsSlider();
+    const Sliders::SliderState state = slider->GetState();
+    std::vector<int> positions;
+    for (int position = state.min; position <= state.max; ++position)
+        positions.push_back(position);
+    positions.push_back(state.position);
+    double total = 0;
+    for (int position : positions) {
+        start = Clock::now();
+        slider->GetSlider()->SetValue(position);
+        Command(frame, Cmd::GenerationsSlider);
+        Settle(frame);
+        const double ms = Milliseconds(start);
+        total += ms;
+        figures.sliderMaxMs = std::max(figures.sliderMaxMs, ms);
+    }
+    figures.sliderMs = total / static_cast<double>(positions.size());
+
+    // The editor on the selected person, with one change, then saved.
+    timer.start = Clock::now();
+    Command(frame, Cmd::PersonData);
+    figures.editorMs = timer.shownMs;
+    Settle(frame);
+    if (!document->GetSession().IsModified())
+        std::fprintf(stderr, "the editor changed nothing\n");
+    start = Clock::now();
+    Command(frame, Cmd::FileSave);
+    Settle(frame);
+    figures.saveMs = Milliseconds(start);
+    if (document->GetSession().IsModified())
+        std::fprintf(stderr, "the change was not saved\n");
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int persons = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100000;
+    CBenchFolder folder;
+    const fs::path family = folder.Path() / "documents" / "Large";
+    fs::create_directories(family / "Info");
+    fs::create_directories(family / "Media");
+    fs::create_directories(folder.Path() / "settings");
+    SyntheticFamilyOptions options;
+    options.persons = persons;
+    options.records = true;
+    if (!WriteSyntheticFamily(family / "Triborie.mdb", options)) {
+        std::fprintf(stderr, "cannot write the family of %d persons\n", persons);
+        return 1;
+    }
+    {
+        std::ofstream settings(folder.Path() / "settings" / "Velmora_Settings.xml");
+        settings << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                    "<Document><Settings StartAssist=\"0\" LoadLastFamily=\"0\"/></Document>\n";
+    }
+    ::setenv("VELMORA_SETTINGS_DIR", (folder.Path() / "settings").c_str(), 1);
+    ::setenv("VELMORA_DOCUMENTS_DIR", (folder.Path() / "documents").c_str(), 1);
+    ::setenv("VELMORA_NO_SPLASH", "1", 1);
+
+    wxApp::SetInstance(new CTriboraApp);
+    int wxArgc = 1;
+    char* wxArgv[] = {argv[0], nullptr};
+    if (!wxEntryStart(wxArgc, wxArgv)) {
+        std::fprintf(stderr, "no display\n");
+        return 1;
+    }
+    auto* app = static_cast<CTriboraApp*>(wxApp::GetInstance());
+    int result = 1;
+    if (app->CallOnInit()) {
+        auto* frame = dynamic_cast<CMainFrame*>(app->GetTopWindow());
+        Figures figures;
+        if (frame && Run(frame, family, figures)) {
+            std::printf("persons %d: list rows %d, tree boxes %d\n", persons, figures.rows, figures.boxes);
+            std::printf("open to tree and list shown  %8.0f ms\n", figures.openMs);
+            std::printf("list scrolled by a page      %8.1f ms (slowest %.1f)\n", figures.scrollMs,
+                        figures.scrollMaxMs);
+            std::printf("generations slider moved     %8.1f ms (slowest %.1f)\n", figures.sliderMs,
+                        figures.sliderMaxMs);
+            std::printf("person editor opened         %8.1f ms\n", figures.editorMs);
+            std::printf("one change saved             %8.1f ms\n", figures.saveMs);
+            std::printf("resident memory, family open %8.0f MiB\n", figures.residentMiB);
+            result = 0;
+        }
+        if (frame)
+            frame->Close(true);
+        app->ProcessPendingEvents();
+        app->ProcessIdle();
+        app->OnExit();
+    }
+    wxEntryCleanup();
+    return result;
+}
