@@ -316,6 +316,9 @@ public:
     // The partners of a partnership in the family's order: a man before a woman, else as given.
     static void PairPartners(CRelationship& partnership, CPerson* first, CPerson* second);
     void SetLinkChildren(FamilyRecord& record);
+    // Logs, by xref, the families whose partnership the family's integrity pass will remove:
+    // an unknown partner, no child and nothing of its own.
+    void LogFamiliesNotKept();
 
     // Owners of media, notes and sources. A record that several owners point to stays with
     // each of them: every further owner gets a copy of its own.
