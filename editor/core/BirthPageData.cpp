@@ -410,7 +410,7 @@ void CBirthPageData::WriteIdentity(CEventF& event, bool created) {
             date->SetState(STATE_CHANGED);
         }
     if (!GetEventTypeByID(typeID))
-        CEvents::AddEventType(typeID, IdentityKindText(m_entry.kind), std::wstring(), OBJECT_PERSON);
+        Sheet().AddEventType(typeID, IdentityKindText(m_entry.kind), std::wstring(), OBJECT_PERSON);
     if (events && (event.m_bActual != 0) != m_entry.actual) {
         events->SetActualEvent(&event, m_entry.actual ? 1 : 0, false);
         event.SetState(STATE_CHANGED);

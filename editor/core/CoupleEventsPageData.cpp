@@ -508,7 +508,7 @@ int CCoupleEventsPageData::ChosenOrNewType() {
     for (const auto& [id, name] : m_types)
         if (id && !DiffersIgnoringCase(name, m_strType))
             return m_nType = id;
-    CEventType* type = CEvents::AddEventType(-1, m_strType, L"EVEN", OBJECT_RELATIONSHIP);
+    CEventType* type = Sheet().AddEventType(-1, m_strType, L"EVEN", OBJECT_RELATIONSHIP);
     if (!type)
         return 0;
     m_types.emplace_back(type->m_nID, m_strType);
