@@ -19,9 +19,20 @@ CustomAttribute& Event::Make(std::unique_ptr<CustomAttribute>& attribute) {
     return *attribute;
 }
 
-const CustomAttribute& Event::Read(const std::unique_ptr<CustomAttribute>& attribute) {
+const CustomAttribute& Event::Read(std::unique_ptr<CustomAttribute> Extras::*attribute) const {
     static const CustomAttribute kNone;
-    return attribute ? *attribute : kNone;
+    return m_pExtras && (*m_pExtras).*attribute ? *((*m_pExtras).*attribute) : kNone;
+}
+
+Event::Extras& Event::MakeExtras() {
+    if (!m_pExtras)
+        m_pExtras = std::make_unique<Extras>();
+    return *m_pExtras;
+}
+
+CustomAttribute* Event::GetCustomAttribute(int index) const {
+    static const CustomAttributes kNone;
+    return (m_pExtras ? m_pExtras->customAttributes : kNone).At(index);
 }
 
 Event::Lists& Event::MakeLists() {
@@ -39,16 +50,20 @@ std::wstring Event::GetDateText() const {
     return DateManagement::TextOf(m_pDate);
 }
 
+// A number of 0 is what a detail without the part gives, so it makes no part.
 void Event::SetBTYP(const std::wstring& text) {
-    m_nBTYP = StringToInt(text);
+    if (const int number = StringToInt(text); number != 0 || m_pExtras)
+        MakeExtras().btyp = number;
 }
 
 void Event::SetFTYP(const std::wstring& text) {
-    m_nFTYP = StringToInt(text);
+    if (const int number = StringToInt(text); number != 0 || m_pExtras)
+        MakeExtras().ftyp = number;
 }
 
 void Event::SetUTYP(const std::wstring& text) {
-    m_nUTYP = StringToInt(text);
+    if (const int number = StringToInt(text); number != 0 || m_pExtras)
+        MakeExtras().utyp = number;
 }
 
 void Event::SetDate(const std::wstring& text) {
@@ -72,7 +87,8 @@ void Event::AddWitnessReference(const std::wstring& xref) {
 }
 
 void Event::AddCustomAttribute(std::unique_ptr<CustomAttribute> attribute) {
-    m_customAttributes.Add(std::move(attribute));
+    if (attribute)
+        MakeExtras().customAttributes.Add(std::move(attribute));
 }
 
 } // namespace GEDCOMParser

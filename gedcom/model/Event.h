@@ -41,17 +41,17 @@ public:
     virtual std::wstring GetId2() const { return m_strId2; }
     // The attributes embedded in the detail: the changeable forms make them, the read-only forms
     // give an empty attribute for a detail that has none.
-    CustomAttribute& GetTypeAttribute() { return Make(m_pTypeAttribute); }
-    CustomAttribute& GetCauseAttribute() { return Make(m_pCauseAttribute); }
-    CustomAttribute& GetValueAttribute() { return Make(m_pValueAttribute); }
-    const CustomAttribute& GetTypeAttribute() const { return Read(m_pTypeAttribute); }
-    const CustomAttribute& GetCauseAttribute() const { return Read(m_pCauseAttribute); }
-    const CustomAttribute& GetValueAttribute() const { return Read(m_pValueAttribute); }
+    CustomAttribute& GetTypeAttribute() { return Make(MakeExtras().typeAttribute); }
+    CustomAttribute& GetCauseAttribute() { return Make(MakeExtras().causeAttribute); }
+    CustomAttribute& GetValueAttribute() { return Make(MakeExtras().valueAttribute); }
+    const CustomAttribute& GetTypeAttribute() const { return Read(&Extras::typeAttribute); }
+    const CustomAttribute& GetCauseAttribute() const { return Read(&Extras::causeAttribute); }
+    const CustomAttribute& GetValueAttribute() const { return Read(&Extras::valueAttribute); }
     // Null at or beyond the count; a negative index throws std::invalid_argument.
-    virtual CustomAttribute* GetCustomAttribute(int index) const { return m_customAttributes.At(index); }
-    virtual int GetBTYP() const { return m_nBTYP; }
-    virtual int GetFTYP() const { return m_nFTYP; }
-    virtual int GetUTYP() const { return m_nUTYP; }
+    virtual CustomAttribute* GetCustomAttribute(int index) const;
+    virtual int GetBTYP() const { return m_pExtras ? m_pExtras->btyp : 0; }
+    virtual int GetFTYP() const { return m_pExtras ? m_pExtras->ftyp : 0; }
+    virtual int GetUTYP() const { return m_pExtras ? m_pExtras->utyp : 0; }
 
     void SetReaderText(const std::wstring& text) { m_strReaderText = text; }
     void SetType(const std::wstring& text) { m_strType = text; }
@@ -131,14 +131,23 @@ private:
         CompactText wifeAge;
     };
 
-    // The attributes of TYPE, CAUS and an attribute's value, each made when first needed: most
-    // details have none of them.
+    // The program's own type numbers and the attributes of TYPE, CAUS and an attribute's value,
+    // in a part made by the first of them: most details of a file have none, and without them
+    // the detail fits a smaller block of the allocator.
+    struct Extras {
+        int ftyp = 0;
+        int btyp = 0;
+        int utyp = 0;
+        std::unique_ptr<CustomAttribute> typeAttribute;
+        std::unique_ptr<CustomAttribute> causeAttribute;
+        std::unique_ptr<CustomAttribute> valueAttribute;
+        CustomAttributes customAttributes;
+    };
+    Extras& MakeExtras();
     static CustomAttribute& Make(std::unique_ptr<CustomAttribute>& attribute);
-    static const CustomAttribute& Read(const std::unique_ptr<CustomAttribute>& attribute);
+    const CustomAttribute& Read(std::unique_ptr<CustomAttribute> Extras::*attribute) const;
 
-    int m_nFTYP = 0;
-    int m_nBTYP = 0;
-    int m_nUTYP = 0;
+    std::unique_ptr<Extras> m_pExtras;
     CompactText m_strType;
     CompactText m_strId1;
     CompactText m_strId2;
@@ -151,10 +160,6 @@ private:
     };
     Lists& MakeLists();
     std::shared_ptr<Lists> m_pLists;
-    std::unique_ptr<CustomAttribute> m_pTypeAttribute;
-    std::unique_ptr<CustomAttribute> m_pCauseAttribute;
-    std::unique_ptr<CustomAttribute> m_pValueAttribute;
-    CustomAttributes m_customAttributes;
     CompactText m_strReaderText;
     RareTexts<Details> m_details;
 };

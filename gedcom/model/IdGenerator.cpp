@@ -2,6 +2,8 @@
 
 #include "gedcom/format/ValueConversions.h"
 
+#include <cstdint>
+
 namespace GEDCOMParser {
 
 IdGenerator::~IdGenerator() = default;
@@ -11,22 +13,38 @@ std::wstring IdGenerator::GenerateXRef() {
     for (;;) {
         ++m_nCounter;
         std::wstring candidate = L"@" + IntToString(m_nCounter) + L"@";
-        if (!m_usedFolded.contains(candidate))
+        if (!m_usedFolded.contains(FoldedKey(candidate)))
             return candidate;
     }
 }
 
-std::wstring IdGenerator::UpperCaseXRef(const std::wstring& xref) {
-    return UpperCaseText(xref);
+std::string IdGenerator::FoldedKey(const std::wstring& xref) {
+    std::string key;
+    key.reserve(xref.size());
+    for (const wchar_t c : UpperCaseText(xref)) {
+        const auto code = static_cast<std::uint32_t>(c);
+        if (code < 0x80) {
+            key += static_cast<char>(code);
+            continue;
+        }
+        key += '\xFF';
+        for (int shift = 0; shift < 32; shift += 8)
+            key += static_cast<char>((code >> shift) & 0xFF);
+    }
+    return key;
+}
+
+std::vector<std::wstring> IdGenerator::GetUsedXRefs() const {
+    return {m_usedXRefs.begin(), m_usedXRefs.end()};
 }
 
 void IdGenerator::AddUsedXRef(const std::wstring& xref) {
-    m_usedXRefs.push_back(xref);
-    m_usedFolded.insert(UpperCaseXRef(xref));
+    m_usedXRefs.emplace_back(xref);
+    m_usedFolded.insert(FoldedKey(xref));
 }
 
 bool IdGenerator::IsUsedXRef(const std::wstring& xref) const {
-    return m_usedFolded.contains(UpperCaseXRef(xref));
+    return m_usedFolded.contains(FoldedKey(xref));
 }
 
 } // namespace GEDCOMParser

@@ -2,6 +2,8 @@
 // The maker of record xrefs ("@1@", "@2@", ...) of one document: it never hands out an xref that
 // a record of the document was added under, whatever the record's kind or the xref's case.
 
+#include "gedcom/model/CompactText.h"
+
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -17,18 +19,22 @@ public:
     void AddUsedXRef(const std::wstring& xref);
     // The xref is never handed out, though no record was added under it yet (a record of the
     // file being read that comes later).
-    void Reserve(const std::wstring& xref) { m_usedFolded.insert(UpperCaseXRef(xref)); }
+    void Reserve(const std::wstring& xref) { m_usedFolded.insert(FoldedKey(xref)); }
     // Whether an xref equal to this one without regard to case was used.
     bool IsUsedXRef(const std::wstring& xref) const;
     // Every xref added, in the order added, duplicates included.
-    const std::vector<std::wstring>& GetUsedXRefs() const { return m_usedXRefs; }
+    std::vector<std::wstring> GetUsedXRefs() const;
 
 private:
-    static std::wstring UpperCaseXRef(const std::wstring& xref);
+    // The xref in capitals, one byte a character below 128 and five bytes for any other, so that
+    // the usual xref fits in the string itself; two xrefs have the same key only when they are
+    // equal without regard to case.
+    static std::string FoldedKey(const std::wstring& xref);
 
-    std::vector<std::wstring> m_usedXRefs;
+    // A large file adds hundreds of thousands of xrefs: both lists keep them compact.
+    std::vector<CompactText> m_usedXRefs;
     // The used xrefs in capitals, so that each candidate is tested at once.
-    std::unordered_set<std::wstring> m_usedFolded;
+    std::unordered_set<std::string> m_usedFolded;
     int m_nCounter = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "gedcom/model/CompactText.h"
 #include "gedcom/model/DateValue.h"
 #include "gedcom/model/GEDCOMElement.h"
+#include "gedcom/model/RareTexts.h"
 
 namespace GEDCOMParser {
 
@@ -17,35 +18,41 @@ public:
 
     virtual std::wstring GetSource() const { return m_strSource; }
     virtual std::wstring GetPage() const { return m_strPage; }
-    virtual std::wstring GetEvent() const { return m_strEvent; }
-    virtual std::wstring GetRole() const { return m_strRole; }
+    virtual std::wstring GetEvent() const { return m_rare.Get(&Rare::event); }
+    virtual std::wstring GetRole() const { return m_rare.Get(&Rare::role); }
     virtual std::wstring GetDataDateText() const;
     // Made empty with the citation; its text is set through the value.
     virtual std::shared_ptr<DateManagement::DateValue> GetDataDate() const { return m_pDataDate; }
-    virtual std::wstring GetDataText() const { return m_strDataText; }
+    virtual std::wstring GetDataText() const { return m_rare.Get(&Rare::dataText); }
     virtual std::wstring GetQuality() const { return m_strQuality; }
-    virtual std::wstring GetDescription() const { return m_strDescription; }
-    virtual std::wstring GetText() const { return m_strText; }
+    virtual std::wstring GetDescription() const { return m_rare.Get(&Rare::description); }
+    virtual std::wstring GetText() const { return m_rare.Get(&Rare::text); }
 
     void SetSource(const std::wstring& xref) { m_strSource = xref; }
     void SetPage(const std::wstring& text) { m_strPage = text; }
-    void SetEvent(const std::wstring& text) { m_strEvent = text; }
-    void SetRole(const std::wstring& text) { m_strRole = text; }
-    void SetDataText(const std::wstring& text) { m_strDataText = text; }
+    void SetEvent(const std::wstring& text) { m_rare.Set(&Rare::event, text); }
+    void SetRole(const std::wstring& text) { m_rare.Set(&Rare::role, text); }
+    void SetDataText(const std::wstring& text) { m_rare.Set(&Rare::dataText, text); }
     void SetQuality(const std::wstring& text) { m_strQuality = text; }
-    void SetDescription(const std::wstring& text) { m_strDescription = text; }
-    void SetText(const std::wstring& text) { m_strText = text; }
+    void SetDescription(const std::wstring& text) { m_rare.Set(&Rare::description, text); }
+    void SetText(const std::wstring& text) { m_rare.Set(&Rare::text, text); }
 
 private:
+    // The texts that few citations have, in a part made by the first of them: a large file
+    // holds hundreds of thousands of citations, nearly all a pointer with a page and a quality.
+    struct Rare {
+        CompactText event;       // EVEN
+        CompactText role;        // ROLE under EVEN
+        CompactText dataText;    // TEXT under DATA
+        CompactText description; // the SOUR value without a source record
+        CompactText text;        // TEXT without a source record
+    };
+
     std::shared_ptr<DateManagement::DateValue> m_pDataDate; // DATE under DATA
     CompactText m_strSource;                                // the SOUR value in the pointer form
     CompactText m_strPage;                                  // PAGE
-    CompactText m_strEvent;                                 // EVEN
-    CompactText m_strRole;                                  // ROLE under EVEN
-    CompactText m_strDataText;                              // TEXT under DATA
     CompactText m_strQuality;                               // QUAY
-    CompactText m_strDescription;                           // the SOUR value without a source record
-    CompactText m_strText;                                  // TEXT without a source record
+    RareTexts<Rare> m_rare;
 };
 
 } // namespace GEDCOMParser

@@ -45,6 +45,19 @@ TEST(IdGenerator, CountsFromOneAndSkipsUsedXRefsWithoutRegardToCase) {
     IdGenerator letters;
     letters.AddUsedXRef(L"@i1@");
     EXPECT_TRUE(letters.IsUsedXRef(L"@I1@"));
+
+    // Letters beyond ASCII: the same letter in either case is one xref, other characters never
+    // stand for each other, however their bytes look.
+    IdGenerator wide;
+    wide.AddUsedXRef(L"@\u00e9@");
+    wide.AddUsedXRef(L"@\u0101\u4e2d@");
+    EXPECT_TRUE(wide.IsUsedXRef(L"@\u00c9@"));
+    EXPECT_TRUE(wide.IsUsedXRef(L"@\u0101\u4e2d@"));
+    EXPECT_FALSE(wide.IsUsedXRef(L"@\u0100\u4e2d@"));
+    EXPECT_FALSE(wide.IsUsedXRef(L"@\u00e8@"));
+    EXPECT_FALSE(wide.IsUsedXRef(L"@\u00ff\u00e9@"));
+    EXPECT_FALSE(wide.IsUsedXRef(std::wstring(L"@") + wchar_t(0xE9) + wchar_t(0)));
+    EXPECT_EQ(wide.GetUsedXRefs(), (std::vector<std::wstring>{L"@\u00e9@", L"@\u0101\u4e2d@"}));
 }
 
 TEST(LineageLinkageGedcom, OneGeneratorServesEveryRecordKind) {
