@@ -104,6 +104,10 @@ TEST(CustomAttributes, IndexedGetterOfFamilyAndEvent) {
     EXPECT_EQ(event.GetCustomAttribute(1), nullptr);
     EXPECT_THROW(family.GetCustomAttribute(-1), std::invalid_argument);
     EXPECT_THROW(event.GetCustomAttribute(-1), std::invalid_argument);
+    // A detail without custom attributes answers the same way.
+    const Event plain;
+    EXPECT_EQ(plain.GetCustomAttribute(0), nullptr);
+    EXPECT_THROW(plain.GetCustomAttribute(-1), std::invalid_argument);
 }
 
 TEST(Event, TypeNumbersTakeTheLeadingDigits) {
@@ -118,6 +122,13 @@ TEST(Event, TypeNumbersTakeTheLeadingDigits) {
         EXPECT_EQ(event.GetFTYP(), number) << text;
         EXPECT_EQ(event.GetUTYP(), number) << text;
     }
+    // A number set back to nothing reads as nothing, whichever number was set first.
+    Event event;
+    event.SetFTYP(L"4");
+    event.SetBTYP(L"0");
+    event.SetFTYP(L"0");
+    EXPECT_EQ(event.GetBTYP(), 0);
+    EXPECT_EQ(event.GetFTYP(), 0);
 }
 
 TEST(Event, SetDateTwiceKeepsOneSharedValue) {
