@@ -21,6 +21,7 @@
 
 #include "app/CRibbonBar.h"
 #include "app/CRibbonStatusBar.h"
+#include "app/CTriboraDoc.h"
 #include "app/CommandArt.h"
 #include "app/FrameEvents.h"
 #include "app/commands/CommandIds.h"
@@ -313,6 +314,12 @@ CMainFrame::CMainFrame(wxDocManager* manager)
     DragAcceptFiles(true);
     Bind(wxEVT_DROP_FILES, &CMainFrame::OnDropFiles, this);
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
+    // While the user looks at the family, the date check of the next save is done ahead.
+    Bind(wxEVT_IDLE, [](wxIdleEvent& event) {
+        if (CTriboraDoc* document = GetTriboraDoc(); document && document->GetSession().AdvanceDateCheck())
+            event.RequestMore();
+        event.Skip();
+    });
     // The text reports, the charts and the pedigree table; the illustrated graphics have no view yet.
     SetPresentationLauncher(PRESENTATION_TEXT_REPORT, {&OpenTextReport, &PrintTextReport});
     SetPresentationLauncher(PRESENTATION_CHART, {&OpenChartOfType, &PrintChartOfType});

@@ -6,7 +6,6 @@
 #include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/GedcomFileCheck.h"
 #include "model/base/TextFormat.h"
-#include "model/checks/CDateCheck.h"
 #include "model/reference/CDatabaseSystemFamily.h"
 #include "model/reference/ReferenceDatabase.h"
 #include "platform/core/ProgramFolder.h"
@@ -189,6 +188,7 @@ void CFamilySession::CloseFamily() {
 }
 
 void CFamilySession::ReleaseOpenFamily(bool writeInfo) {
+    m_dateCheck.Forget();
     if (!m_pFamily)
         return;
     // A temporary import family has no folder of its own to write into.
@@ -400,7 +400,7 @@ bool CFamilySession::VerifyFamilyDates(IWaitWindow* wait, bool show) {
     std::wstring conflicts;
     {
         CWaitCursor cursor;
-        conflicts = CDateCheck(records).VerifyDates(m_Options.m_DateControlOptions, show ? 1 : 0, wait);
+        conflicts = m_dateCheck.VerifyDates(records, m_Options.m_DateControlOptions, show ? 1 : 0, wait);
     }
     if (conflicts.empty())
         return true;
@@ -416,6 +416,14 @@ bool CFamilySession::VerifyFamilyDates(IWaitWindow* wait, bool show) {
                                 FormatWithText(LoadLocalizedFormat(kFamilyHeadingText), m_strFamilyName),
                                 text);
     return false;
+}
+
+bool CFamilySession::AdvanceDateCheck() {
+    if (!m_pFamily || !m_Options.m_bVerifyDates || IsReadOnly())
+        return false;
+    const FamilyRecords records{m_pFamily.get(), &m_pFamily->m_Events, &m_pFamily->m_Dates,
+                                &m_pFamily->m_Addresses, &m_pFamily->m_Witnesses};
+    return m_dateCheck.Advance(records, m_Options.m_DateControlOptions, std::chrono::milliseconds(40));
 }
 
 // --- GEDCOM -----------------------------------------------------------------------------------
@@ -457,6 +465,7 @@ void CFamilySession::ImportGEDCOMFile(CFamily* family, const GEDCOMParser::Gedco
         m_pWaitDialog->CreateAndShow();
     }
     IWaitWindow* wait = m_pWaitDialog.get();
+    m_dateCheck.Forget();
     if (intoCurrent) {
         m_bTemporaryFamily = 0;
         // The main person stays the one of m_nMainPersonId; the numbers are renewed.

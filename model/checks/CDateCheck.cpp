@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <unordered_set>
 
 namespace {
@@ -54,7 +55,8 @@ std::wstring EventTypeName(int eventType) {
 
 } // namespace
 
-CDateCheck::CDateCheck(const FamilyRecords& records) : m_lookup(records) {}
+CDateCheck::CDateCheck(const FamilyRecords& records, bool indexAllEvents)
+    : m_lookup(records, indexAllEvents) {}
 
 std::wstring CDateCheck::Phrase(int eventType, const CPerson* person) const {
     return person ? m_lookup.PersonPhrase(eventType, person->m_nID) : std::wstring();
@@ -69,10 +71,18 @@ void CDateCheck::ResetEventDates(CEventF* event) {
 }
 
 std::wstring CDateCheck::VerifyDates(const DateControlOptions& options, int show, IWaitWindow* wait) {
+    // The lines of each person stay where they are until they are joined.
+    std::deque<std::wstring> texts;
+    return PassOverPersons(m_lookup.Records().family, show, wait, [&](CPerson* person) -> std::wstring_view {
+        return texts.emplace_back(VerifyPersonDates(person, options));
+    });
+}
+
+std::wstring CDateCheck::PassOverPersons(CFamily* family, int show, IWaitWindow* wait,
+                                         const std::function<std::wstring_view(CPerson*)>& personText) {
     std::wstring result;
-    std::vector<std::wstring> lines;
+    std::vector<std::wstring_view> lines;
     std::size_t size = 0;
-    CFamily* family = m_lookup.Records().family;
     IFamilyGroup::ObjectArray* persons = family ? family->m_Individuals.GetArray() : nullptr;
     int known = 0;
     if (persons)
@@ -99,10 +109,10 @@ std::wstring CDateCheck::VerifyDates(const DateControlOptions& options, int show
                                         FormatTwoNumbers(countFormat, static_cast<int>(i) + 1, known));
             }
             PumpWaitMessages();
-            std::wstring text = VerifyPersonDates(person, options);
+            const std::wstring_view text = personText(person);
             if (!text.empty()) {
                 size += text.size() + 1;
-                lines.push_back(std::move(text));
+                lines.push_back(text);
             }
         }
     }
@@ -110,8 +120,11 @@ std::wstring CDateCheck::VerifyDates(const DateControlOptions& options, int show
         wait->SetPosToMax();
     // Joined once at the end: a long text is not copied again with every line.
     result.reserve(size);
-    for (const std::wstring& text : lines)
-        AppendConflictText(result, text);
+    for (std::wstring_view text : lines) {
+        if (!result.empty())
+            result += L'\n';
+        result += text;
+    }
     return result;
 }
 

@@ -8,9 +8,12 @@
 #include "model/checks/CFamilyLookup.h"
 #include "model/settings/DateCheckOptions.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+class CFamily;
 class CPerson;
 class IWaitWindow;
 
@@ -18,12 +21,17 @@ class CDateCheck {
 public:
     using IDArray = std::vector<unsigned>;
 
-    explicit CDateCheck(const FamilyRecords& records);
+    // indexAllEvents: see CFamilyLookup; without it the check suits a few persons.
+    explicit CDateCheck(const FamilyRecords& records, bool indexAllEvents = true);
 
     // The conflict text of every known person in list order; empty when nothing conflicts or
     // the family has no persons. The wait window (may be null) shows the progress; with show
     // set it is shown first. It is left open for the caller.
     std::wstring VerifyDates(const DateControlOptions& options, int show, IWaitWindow* wait);
+    // The pass of VerifyDates over the known persons in list order, with its progress; text
+    // gives the lines of one person, which must stay valid until the pass returns.
+    static std::wstring PassOverPersons(CFamily* family, int show, IWaitWindow* wait,
+                                        const std::function<std::wstring_view(CPerson*)>& text);
     // Birth checks, then death checks for a dead person; empty for null.
     std::wstring VerifyPersonDates(CPerson* person, const DateControlOptions& options);
     std::wstring VerifyBirthDates(CPerson* person, const DateControlOptions& options);

@@ -118,6 +118,8 @@ bool CDates::Load(CDatabaseCommon* database, const Progress& progress) {
 bool CDates::Save(CDatabaseCommon* database, const Progress& progress) {
     if (!database)
         return false;
+    if (!HasPendingRecords() && database->TableExists(kTable))
+        return true;
     CTableWriter writer(database, m_pRecordset);
     if (!writer.Open(kTable, kCreateTable) ||
         !writer.AddMissingColumn(kTable, {"date_text", "STRING", "(255)"})) {
