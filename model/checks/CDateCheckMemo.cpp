@@ -25,13 +25,18 @@ bool SameOptions(const DateControlOptions& a, const DateControlOptions& b) {
 
 } // namespace
 
+CDateCheckMemo::CDateCheckMemo() = default;
+CDateCheckMemo::~CDateCheckMemo() = default;
+
 void CDateCheckMemo::Forget() {
+    m_pAhead.reset();
     m_bValid = false;
     m_entries.clear();
     m_nNext = 0;
 }
 
 void CDateCheckMemo::Begin(const FamilyRecords& records, const DateControlOptions& options, int day) {
+    m_pAhead.reset();
     m_entries.clear();
     m_nNext = 0;
     m_bValid = true;
@@ -61,7 +66,12 @@ bool CDateCheckMemo::Advance(const FamilyRecords& records, const DateControlOpti
     if (m_nNext >= persons.size())
         return false;
     const auto until = std::chrono::steady_clock::now() + budget;
-    CDateCheck check(records, false);
+    const std::uint64_t removals = records.family->GetPersonDataRemovals();
+    if (!m_pAhead || removals != m_nAheadRemovals) {
+        m_pAhead = std::make_unique<CDateCheck>(records, false);
+        m_nAheadRemovals = removals;
+    }
+    CDateCheck& check = *m_pAhead;
     for (int n = 0; m_nNext < persons.size(); ++m_nNext, ++n) {
         auto* person = static_cast<CPerson*>(persons[m_nNext]);
         if (CFamilyLookup::IsKnown(person) && !m_entries.count(person->m_nID))
@@ -69,6 +79,7 @@ bool CDateCheckMemo::Advance(const FamilyRecords& records, const DateControlOpti
         if (n % 64 == 63 && std::chrono::steady_clock::now() >= until)
             return ++m_nNext < persons.size();
     }
+    m_pAhead.reset();
     return false;
 }
 
@@ -153,6 +164,7 @@ std::wstring CDateCheckMemo::VerifyDates(const FamilyRecords& records, const Dat
             return found->second.text;
         });
 
+    m_pAhead.reset();
     m_nRemovals = family->GetPersonDataRemovals();
     m_nNext = family->m_Individuals.GetArray()->size();
     m_nLastChecked = checked;

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -21,6 +22,11 @@ class IWaitWindow;
 
 class CDateCheckMemo {
 public:
+    CDateCheckMemo();
+    ~CDateCheckMemo();
+    CDateCheckMemo(const CDateCheckMemo&) = delete;
+    CDateCheckMemo& operator=(const CDateCheckMemo&) = delete;
+
     // As CDateCheck::VerifyDates.
     std::wstring VerifyDates(const FamilyRecords& records, const DateControlOptions& options, int show,
                              IWaitWindow* wait);
@@ -54,4 +60,8 @@ private:
     int m_nLastChecked = 0;
     // Where Advance goes on in the person list; the list's end once everyone was checked.
     std::size_t m_nNext = 0;
+    // The look-ups of the steps ahead, kept from step to step while no record left the family:
+    // what they miss of later changes is checked again at the run, as every change is.
+    std::unique_ptr<CDateCheck> m_pAhead;
+    std::uint64_t m_nAheadRemovals = 0;
 };
