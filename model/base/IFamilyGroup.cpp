@@ -160,8 +160,11 @@ bool IFamilyGroup::SaveRows(CDatabaseCommon* database, std::string_view table, s
     if (!database)
         return false;
     // A table with nothing to write is not even opened (a missing one is still made).
-    if (!HasPendingRecords() && database->TableExists(table))
+    if (!HasPendingRecords() && database->TableExists(table)) {
+        for (std::size_t i = 0; i < m_arrItems.size(); ++i)
+            progress.Step();
         return true;
+    }
     CTableWriter writer(database, m_pRecordset);
     bool ok = writer.Open(table, createSql);
     for (const auto& column : addColumns) {
