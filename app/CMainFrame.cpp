@@ -661,8 +661,14 @@ void CMainFrame::OnFamilyChange(const CFamilyChange& change) {
     case EFamilyChange::PersonAdded:
     case EFamilyChange::PersonRemoved:
     case EFamilyChange::MainPerson:
-        if (session)
-            ChangeMaxGenerationsSplitter(session->m_nMaxGenerations, true);
+        if (session) {
+            // The session's generations are taken before the range change applies the slider.
+            const int generations = session->m_nGenerations;
+            ChangeMaxGenerationsSplitter(session->m_nMaxGenerations, false);
+            // A new family shows all its generations until the user moves the slider.
+            if (session->m_bNewFamily)
+                SetGenerationPosition(generations, false);
+        }
         UpdatePersons(true);
         UpdateFrameTitle();
         break;

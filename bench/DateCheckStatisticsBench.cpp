@@ -1,7 +1,6 @@
 // The date check and the family statistics over a generated family of 1,000, 10,000 and
 // 100,000 persons, each with a birth, most of the older ones with a death and every partnership
-// with a marriage. Prints the best of three rounds per size and how the times grow from 10,000
-// to 100,000 persons.
+// with a marriage. Three rounds per size; the counters give the time of each.
 
 #include "bench/support/BenchDateWords.h"
 #include "bench/support/SyntheticFamily.h"
@@ -16,10 +15,10 @@
 #include "model/statistics/CFamilyStatistics.h"
 #include "platform/text/TextFields.h"
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <map>
 #include <string>
 #include <unordered_map>
 
@@ -56,14 +55,10 @@ void AddEvent(CEvents& events, CDates& dates, int objectType, int objectID, int 
     events.Add(event);
 }
 
-struct Times {
-    double check = 0;
-    double statistics = 0;
-    std::size_t conflictLines = 0;
-    int persons = 0;
-};
-
-Times Measure(int size) {
+// Three rounds per size of the date check and the statistics; the time of a round is both, the
+// counters give each.
+void BM_DateCheckAndStatistics(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
     COpenFamily open;
     CFamily& family = *open.CreateFamily();
     // The event types are the family's: they go with it.
@@ -76,12 +71,12 @@ Times Measure(int size) {
     // Plausible dates: children are born 20 to 40 years after the older parent, partners
     // within a few years of each other, and a few dates are out of line, so that the check
     // finds conflicts to write.
-    unsigned long long state = 0x2545F4914F6CDD1DULL;
-    const auto next = [&state](int bound) {
-        state ^= state << 13;
-        state ^= state >> 7;
-        state ^= state << 17;
-        return static_cast<int>(state % static_cast<unsigned long long>(bound));
+    unsigned long long seed = 0x2545F4914F6CDD1DULL;
+    const auto next = [&seed](int bound) {
+        seed ^= seed << 13;
+        seed ^= seed >> 7;
+        seed ^= seed << 17;
+        return static_cast<int>(seed % static_cast<unsigned long long>(bound));
     };
     std::unordered_map<int, int> born;
     const auto yearOf = [&](int id) {
@@ -126,38 +121,43 @@ Times Measure(int size) {
     const FamilyRecords records{&family, &events, &dates.m_dates, nullptr, nullptr};
     CPerson* main = family.GetFirstKnownPerson();
 
-    Times best{1e9, 1e9, 0, size};
-    for (int round = 0; round < 3; ++round) {
+    double checkTotal = 0, statisticsTotal = 0;
+    std::size_t conflictLines = 0;
+    for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         CDateCheck check(records);
         const std::wstring text = check.VerifyDates(GetDateCheckOptions(), 0, nullptr);
-        best.check = std::min(best.check, Seconds(start));
-        best.conflictLines =
-            static_cast<std::size_t>(std::count(text.begin(), text.end(), L'\n')) + !text.empty();
+        const double checked = Seconds(start);
+        conflictLines = static_cast<std::size_t>(std::count(text.begin(), text.end(), L'\n')) + !text.empty();
 
         start = std::chrono::steady_clock::now();
         FamilyInformation info;
         CFamilyStatistics(records).FillFamilyInformation(info, main);
-        best.statistics = std::min(best.statistics, Seconds(start));
-        if (info.m_nPersons == 0)
-            std::fprintf(stderr, "no persons counted\n");
+        const double counted = Seconds(start);
+        if (info.m_nPersons == 0) {
+            state.SkipWithError("no persons counted");
+            break;
+        }
+        checkTotal += checked;
+        statisticsTotal += counted;
+        state.SetIterationTime(checked + counted);
     }
     events.RemoveAll();
-    return best;
+    const auto average = benchmark::Counter::kAvgIterations;
+    state.counters["persons"] = size;
+    state.counters["check_s"] = benchmark::Counter(checkTotal, average);
+    state.counters["statistics_s"] = benchmark::Counter(statisticsTotal, average);
+    state.counters["conflict_lines"] = static_cast<double>(conflictLines);
 }
+
+BENCHMARK(BM_DateCheckAndStatistics)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main() {
-    std::map<int, Times> results;
-    for (int size : {1000, 10000, 100000}) {
-        results[size] = Measure(size);
-        const Times& t = results[size];
-        std::printf("%7d persons: date check %.3f s (%zu conflict lines), statistics %.3f s\n", size, t.check,
-                    t.conflictLines, t.statistics);
-    }
-    std::printf("growth 10,000 -> 100,000: date check x%.1f, statistics x%.1f\n",
-                results[100000].check / results[10000].check,
-                results[100000].statistics / results[10000].statistics);
-    return 0;
-}
+BENCHMARK_MAIN();

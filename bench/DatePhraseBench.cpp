@@ -1,5 +1,7 @@
 // Throughput of date phrases: parsing a phrase into its two dates and writing it again, and
-// comparing two phrases, each over one million generated phrases of every form.
+// comparing two phrases, each over one million generated phrases of every form. The items per
+// second are phrases (or pairs of phrases) per second; the CPU time shows the speed of the code
+// also on a busy machine.
 
 #include "bench/support/BenchDateWords.h"
 #include "model/dates/CDate.h"
@@ -8,11 +10,9 @@
 #include "model/dates/DateTexts.h"
 #include "model/dates/IDateContext.h"
 
-#include <chrono>
+#include <benchmark/benchmark.h>
+
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -80,51 +80,58 @@ std::vector<std::wstring> MakePhrases(std::size_t count) {
     return phrases;
 }
 
-// Wall-clock and processor seconds of one measured run; the processor time shows the speed of
-// the code also on a busy machine.
-struct Timer {
-    std::chrono::steady_clock::time_point wall = std::chrono::steady_clock::now();
-    std::clock_t cpu = std::clock();
-
-    void Report(const char* what, std::size_t count, const char* unit) const {
-        const double wallSeconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
-        const double cpuSeconds = static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC;
-        std::printf("%s: %zu in %.3f s (%.3f s processor): %.0f %s/s (%.0f %s/s of processor time)\n", what,
-                    count, wallSeconds, cpuSeconds, count / wallSeconds, unit, count / cpuSeconds, unit);
+// The phrases of a run: one million by default, shared by every benchmark of the program.
+const std::vector<std::wstring>& Phrases(std::size_t count) {
+    static std::size_t made = 0;
+    static std::vector<std::wstring> phrases;
+    if (made != count) {
+        phrases = MakePhrases(count);
+        made = count;
     }
-};
+    return phrases;
+}
+
+// Parse every phrase into its two dates and write them again.
+void BM_ParseAndWrite(benchmark::State& state) {
+    const std::size_t count = static_cast<std::size_t>(state.range(0));
+    BenchWords words;
+    const std::vector<std::wstring>& phrases = Phrases(count);
+    std::size_t parsed = 0, characters = 0;
+    for (auto _ : state) {
+        parsed = characters = 0;
+        CDate first, second;
+        for (const std::wstring& phrase : phrases) {
+            if (DatePhraseToDates(phrase, &first, &second))
+                ++parsed;
+            characters += FormatDatePair(&first, &second).size();
+        }
+    }
+    if (parsed != count)
+        state.SkipWithError("a phrase could not be parsed");
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * count));
+    state.counters["parsed"] = static_cast<double>(parsed);
+    state.counters["characters"] = static_cast<double>(characters);
+}
+
+// Compare neighbouring phrases: each pair parses two phrases.
+void BM_Compare(benchmark::State& state) {
+    const std::size_t count = static_cast<std::size_t>(state.range(0));
+    BenchWords words;
+    const std::vector<std::wstring>& phrases = Phrases(count);
+    std::size_t later = 0;
+    for (auto _ : state) {
+        later = 0;
+        for (std::size_t i = 0; i < count; ++i)
+            if (CompareDatePhrases(phrases[i], phrases[(i + 1) % count]) == DATE_CMP_LATER)
+                ++later;
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * count));
+    state.counters["later"] = static_cast<double>(later);
+}
+
+BENCHMARK(BM_ParseAndWrite)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Compare)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    // An optional argument gives another number of phrases (for a profiler's shorter run).
-    const std::size_t kCount = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 1000000;
-    if (kCount == 0)
-        return 1;
-    BenchWords words;
-    const std::vector<std::wstring> phrases = MakePhrases(kCount);
-
-    // Parse and write again.
-    std::size_t parsed = 0, characters = 0;
-    CDate first, second;
-    const Timer parsing;
-    for (const std::wstring& phrase : phrases) {
-        if (DatePhraseToDates(phrase, &first, &second))
-            ++parsed;
-        characters += FormatDatePair(&first, &second).size();
-    }
-    parsing.Report("phrases parsed and written", kCount, "phrases");
-
-    // Compare neighbouring phrases: each pair parses two phrases.
-    std::size_t later = 0;
-    const Timer comparing;
-    for (std::size_t i = 0; i < kCount; ++i)
-        if (CompareDatePhrases(phrases[i], phrases[(i + 1) % kCount]) == DATE_CMP_LATER)
-            ++later;
-    comparing.Report("pairs of phrases compared", kCount, "pairs");
-
-    std::printf("(%zu of %zu phrases parsed, %zu characters written, %zu first phrases later)\n", parsed,
-                kCount, characters, later);
-    return parsed == kCount ? 0 : 1;
-}
+BENCHMARK_MAIN();

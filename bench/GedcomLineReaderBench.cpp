@@ -1,5 +1,7 @@
 // Reading GEDCOM files into the tag-line tree: a published sample of about 3,000 persons and
-// generated files of 1,000, 10,000 and 100,000 persons. Prints the throughput in bytes per second.
+// generated files of 1,000, 10,000 and 100,000 persons, either as the tree of the whole file
+// (second argument 0) or as the import reads it, one record's tree at a time from the line store
+// (second argument 1). Prints the throughput in bytes per second.
 
 #include "bench/support/SyntheticGedcom.h"
 #include "gedcom/format/CharacterSets.h"
@@ -16,12 +18,22 @@ using namespace GEDCOMParser;
 
 namespace {
 
-void ReadFile(benchmark::State& state, const std::filesystem::path& path, int codePage) {
+// The lines of the file into the store, then each record's tree built and freed in turn.
+int ReadRecordByRecord(const std::filesystem::path& path, int codePage) {
+    GEDCOMLineStore store;
+    const int total = store.Read(path.wstring(), codePage, nullptr);
+    while (const auto record = store.NextRecord())
+        benchmark::DoNotOptimize(record.get());
+    return total;
+}
+
+void ReadFile(benchmark::State& state, const std::filesystem::path& path, int codePage, bool recordByRecord) {
     const auto bytes = std::filesystem::file_size(path);
     std::size_t lines = 0;
     for (auto _ : state) {
         GEDCOMRecordList records;
-        const int total = ReadGEDCOMLines(path.wstring(), codePage, records, nullptr);
+        const int total = recordByRecord ? ReadRecordByRecord(path, codePage)
+                                         : ReadGEDCOMLines(path.wstring(), codePage, records, nullptr);
         if (total < 0) {
             state.SkipWithError("cannot read the file");
             return;
@@ -42,9 +54,9 @@ void BM_ReadRoyal92(benchmark::State& state) {
         state.SkipWithError("no corpus file royal92.ged");
         return;
     }
-    ReadFile(state, path, CP_ANSEL);
+    ReadFile(state, path, CP_ANSEL, state.range(0) != 0);
 }
-BENCHMARK(BM_ReadRoyal92)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadRoyal92)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_ReadSynthetic(benchmark::State& state) {
     const auto persons = static_cast<int>(state.range(0));
@@ -60,10 +72,10 @@ void BM_ReadSynthetic(benchmark::State& state) {
         const std::string content = MakeSyntheticGedcom(persons);
         out.write(content.data(), static_cast<std::streamsize>(content.size()));
     }
-    ReadFile(state, path, CP_UTF8);
+    ReadFile(state, path, CP_UTF8, state.range(1) != 0);
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_ReadSynthetic)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadSynthetic)->ArgsProduct({{1000, 10000, 100000}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 } // namespace
 

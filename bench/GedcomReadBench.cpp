@@ -1,12 +1,12 @@
 // Reading GEDCOM files into the object model and checking them: a published sample of about
 // 3,000 persons and generated files of 1,000, 10,000 and 100,000 persons. Each iteration is a
-// whole import pass (tag-line tree, records, association notes) followed by the format checks,
-// with a detailed log. Prints the time per size and the persons per second, so that the growth
-// can be read off.
+// whole import pass (the file's lines, the records one by one, association notes) followed by
+// the format checks, with a detailed log. Prints the time per size, the persons per second and
+// the bytes of the file per second, so that the growth can be read off.
 
 #include "bench/support/SyntheticGedcom.h"
-#include "gedcom/format/CharacterSets.h"
 #include "gedcom/engine/GedcomParser.h"
+#include "gedcom/format/CharacterSets.h"
 #include "gedcom/model/IndividualRecord.h"
 #include "gedcom/model/LineageLinkageGedcom.h"
 #include "gedcom/validator/GedcomValidator.h"
@@ -33,8 +33,7 @@ void ReadAndValidate(benchmark::State& state, const std::filesystem::path& path,
         options.statisticsMode = 1;
         parser.SetImportOptions(options);
         parser.CreateLog(1);
-        GEDCOMRecordList records;
-        if (!parser.ImportGEDCOM(records)) {
+        if (!parser.ImportGEDCOM()) {
             state.SkipWithError("cannot read the file");
             return;
         }
@@ -47,6 +46,8 @@ void ReadAndValidate(benchmark::State& state, const std::filesystem::path& path,
         parser.ResetRun();
         state.ResumeTiming();
     }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(std::filesystem::file_size(path)));
     state.counters["persons"] = static_cast<double>(individuals);
     state.counters["lines"] = static_cast<double>(lines);
     state.counters["persons/s"] =

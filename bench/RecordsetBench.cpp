@@ -1,11 +1,13 @@
 // Walking and writing a large table through the table cursor against a plain loop of prepared
 // statements over the same table, the two doing the same conversions of texts and dates.
-// Usage: RecordsetBench [rows ...]   (default 10000 100000 1000000)
+// Sizes: 10,000, 100,000 and 1,000,000 rows (--benchmark_filter picks some).
 
 #include "platform/core/Utf8.h"
 #include "platform/db/CADORecordset.h"
 #include "platform/db/CDatabaseFamily.h"
 #include "platform/db/DateTimeText.h"
+
+#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
@@ -211,26 +213,18 @@ double CursorEdit(CDatabaseFamily& db, int rows) {
     return Seconds(start);
 }
 
-void Report(const char* what, int rows, double plain, double cursor) {
-    std::printf("%-6s %8d rows   plain %8.3f s   cursor %8.3f s   ratio %5.2f\n", what, rows, plain, cursor,
-                cursor / plain);
-}
-
-} // namespace
-
-int main(int argc, char** argv) {
-    std::vector<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes.push_back(std::atoi(argv[i]));
-    if (sizes.empty())
-        sizes = {10000, 100000, 1000000};
-
+// One round per size: the table written, walked (twice, alternating, the faster run counting,
+// so that neither gains from the page cache the other warmed) and edited, both ways. The time is
+// the cursor's; the counters give each step both ways and the cursor's ratio to the plain loop.
+void BM_Recordset(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
     std::string pattern = (std::filesystem::temp_directory_path() / "velmora-bench-XXXXXX").string();
     Check(mkdtemp(pattern.data()) != nullptr, "temporary folder");
     const std::filesystem::path folder = pattern;
     const Sample sample;
-
-    for (int rows : sizes) {
+    double plainWrite = 0, cursorWrite = 0, plainWalk = 0, cursorWalk = 0, plainEdit = 0, cursorEdit = 0;
+    const int edits = rows < 100000 ? rows : 100000;
+    for (auto _ : state) {
         const std::filesystem::path path = folder / "bench.mdb";
         std::filesystem::remove(path);
         sqlite3* setup = OpenPlain(path);
@@ -241,31 +235,44 @@ int main(int argc, char** argv) {
               "create tables");
         sqlite3_close(setup);
 
-        double plainWrite = PlainWrite(path, sample, rows);
+        plainWrite = PlainWrite(path, sample, rows);
         CDatabaseFamily db;
         Check(db.Open(FromUtf8(path.string()), false), "open");
-        double cursorWrite = CursorWrite(db, sample, rows);
-
-        // Each walk runs twice, alternating, and the faster run counts, so that neither gains
-        // from the page cache the other warmed.
-        double plainWalk = 1e9, cursorWalk = 1e9;
+        cursorWrite = CursorWrite(db, sample, rows);
+        plainWalk = cursorWalk = 1e9;
         for (int run = 0; run < 2; ++run) {
             Checksum plainSum, cursorSum;
             plainWalk = std::min(plainWalk, PlainWalk(path, rows, plainSum));
             cursorWalk = std::min(cursorWalk, CursorWalk(db, rows, cursorSum));
             Check(plainSum.value == cursorSum.value, "both walks read the same values");
         }
-
-        int edits = rows < 100000 ? rows : 100000;
-        double plainEdit = PlainEdit(path, edits);
-        double cursorEdit = CursorEdit(db, edits);
+        plainEdit = PlainEdit(path, edits);
+        cursorEdit = CursorEdit(db, edits);
         db.Close();
-
-        Report("write", rows, plainWrite, cursorWrite);
-        Report("walk", rows, plainWalk, cursorWalk);
-        Report("save", edits, plainEdit, cursorEdit);
-        std::fflush(stdout);
+        state.SetIterationTime(cursorWrite + cursorWalk + cursorEdit);
     }
     std::filesystem::remove_all(folder);
-    return 0;
+    state.counters["rows"] = rows;
+    state.counters["edits"] = edits;
+    state.counters["write_plain_s"] = plainWrite;
+    state.counters["write_cursor_s"] = cursorWrite;
+    state.counters["write_ratio"] = cursorWrite / plainWrite;
+    state.counters["walk_plain_s"] = plainWalk;
+    state.counters["walk_cursor_s"] = cursorWalk;
+    state.counters["walk_ratio"] = cursorWalk / plainWalk;
+    state.counters["save_plain_s"] = plainEdit;
+    state.counters["save_cursor_s"] = cursorEdit;
+    state.counters["save_ratio"] = cursorEdit / plainEdit;
 }
+
+BENCHMARK(BM_Recordset)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

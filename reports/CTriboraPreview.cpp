@@ -124,13 +124,19 @@ void CTriboraPreview::ResetPrintState() {
     m_info.m_bPreview = true;
     m_info.m_nNumPreviewPages = 1;
     view.OnBeginPrinting(*m_pDevice, &m_info);
+    TakePageSize();
+    TakePageCount();
+    Redraw();
+}
+
+void CTriboraPreview::TakePageSize() {
+    CReportViewBase& view = m_view.View();
+    // The large illustrated graphic's page is the graphic itself, whose size follows its layout.
     const gfx::Size page = view.m_nPresentationKind == CReportViewBase::KIND_ILLUSTRATED_LARGE
                                ? view.GetPrintableSize(*m_pDevice)
                                : gfx::Size{m_caps.physicalWidth, m_caps.physicalHeight};
     const wxSize screen = GetScreenDpi();
     m_controller.SetPageDevice(page, m_caps.dpiX, m_caps.dpiY, screen.x, screen.y);
-    TakePageCount();
-    Redraw();
 }
 
 void CTriboraPreview::RecalcView(int kind) {
@@ -138,6 +144,7 @@ void CTriboraPreview::RecalcView(int kind) {
         return;
     m_view.View().m_pPreviewInfo = &m_info;
     m_view.OnRecalcPreview(*m_pDevice, kind);
+    TakePageSize();
     TakePageCount();
 }
 

@@ -71,6 +71,8 @@ private:
     gfx::Point ScrollPosition() const;
     void UpdateScrollArea();
     void TakePageCount();
+    // The page size the controller lays the pages out with, from the view as it is laid out now.
+    void TakePageSize();
 
     CReportViewWindow& m_view;
     // Whether the view window still exists when the preview goes (a frame may destroy it first).

@@ -133,6 +133,8 @@ bool CFamilySession::OpenFamilyFolder(const std::wstring& folder) {
     m_bTemporaryFamily = 0;
     m_bImportedFamily = 0;
     TakeActualPerson();
+    // The slider's range is the family's own count, numbered from its main person at the load.
+    m_nMaxGenerations = std::max(1, GetFamilyGenerationCount());
     m_bModified = false;
     AddToRecentFiles(folder);
     Notify(EFamilyChange::Reload);

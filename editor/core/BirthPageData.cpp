@@ -1,4 +1,5 @@
 #include "editor/core/BirthPageData.h"
+#include "editor/core/EventListData.h"
 
 #include "app/session/IPersonEditor.h"
 #include "app/session/SessionHelpers.h"
@@ -147,17 +148,11 @@ int CBirthPageData::CheckDateOfBaptism(const std::wstring& text, bool report) {
     const std::wstring date = TrimmedText(text);
     if (date.empty())
         return 0;
-    if (!IsValidDatePhrase(date.c_str())) {
-        if (report)
-            ShowMessageBoxById(MB_ICONEXCLAMATION, kTextEventDateNotCorrect);
-        return CTRL_BAPTISM_DATE;
-    }
+    // The message names the baptism first: the birth is checked against the baptism.
     const std::wstring birth = TrimmedText(m_birth.m_strDate);
-    if (!birth.empty() && CompareDatePhrases(date, birth) == DATE_CMP_EARLIER) {
-        if (report)
-            Message(MB_ICONEXCLAMATION, kTextBaptismBeforeBirth, date, birth);
+    if (IsRefusedPhrase(date, kTextEventDateNotCorrect, report) ||
+        (!birth.empty() && IsRefusedOrder(birth, date, {DATE_CMP_LATER}, kTextBaptismBeforeBirth, report)))
         return CTRL_BAPTISM_DATE;
-    }
     return 0;
 }
 
@@ -410,7 +405,7 @@ void CBirthPageData::WriteIdentity(CEventF& event, bool created) {
             date->SetState(STATE_CHANGED);
         }
     if (!GetEventTypeByID(typeID))
-        CEvents::AddEventType(typeID, IdentityKindText(m_entry.kind), std::wstring(), OBJECT_PERSON);
+        Sheet().AddEventType(typeID, IdentityKindText(m_entry.kind), std::wstring(), OBJECT_PERSON);
     if (events && (event.m_bActual != 0) != m_entry.actual) {
         events->SetActualEvent(&event, m_entry.actual ? 1 : 0, false);
         event.SetState(STATE_CHANGED);

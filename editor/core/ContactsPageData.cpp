@@ -156,6 +156,7 @@ void CContactsPageData::CContacts::WriteEntry(CEventF& event, bool created) {
         address = addresses.FindOrAddAddress(m_strPlace, -1, 1);
         if (!address)
             return;
+        Sheet().RememberMade(&addresses, address);
         if (const CAddress* old = beforeID ? addresses.GetByID(beforeID, true) : nullptr)
             address->CopyContactFields(old);
         event.address_id = address->m_nID;
@@ -163,6 +164,7 @@ void CContactsPageData::CContacts::WriteEntry(CEventF& event, bool created) {
             event.SetState(STATE_CHANGED);
     }
     bool changed = false;
+    Sheet().RememberRecord(address);
     for (const DirectField& direct : kDirectFields)
         if (DiffersIgnoringCase((address->*direct.get)(), m_fields[direct.field])) {
             (address->*direct.set)(m_fields[direct.field]);
@@ -205,6 +207,6 @@ std::vector<std::wstring> CContactsPageData::GetCountryNames() const {
 
 bool CContactsPageData::Save() {
     if (!GetEventTypeByID(EVENT_TYPE_CONTACT))
-        CEvents::AddEventType(EVENT_TYPE_CONTACT, kContactTypeName, std::wstring(), OBJECT_PERSON);
+        Sheet().AddEventType(EVENT_TYPE_CONTACT, kContactTypeName, std::wstring(), OBJECT_PERSON);
     return CListPageData::Save();
 }

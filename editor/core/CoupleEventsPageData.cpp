@@ -1,4 +1,5 @@
 #include "editor/core/CoupleEventsPageData.h"
+#include "editor/core/EventListData.h"
 
 #include "app/session/IPersonEditor.h"
 #include "editor/core/PersonSheetData.h"
@@ -458,18 +459,11 @@ int CCoupleEventsPageData::CheckEventDate(const std::wstring& text, bool report)
     const std::wstring date = TrimmedText(text);
     if (date.empty())
         return 0;
-    if (!IsValidDatePhrase(date.c_str())) {
-        if (report)
-            ShowMessageBoxById(MB_ICONEXCLAMATION, kTextDateNotCorrect);
+    CEventF* birth = Person().GetEvent(FindEventTypeByTag(L"BIRT", OBJECT_PERSON));
+    const std::wstring born = birth ? TrimmedText(birth->GetDateText()) : std::wstring();
+    if (IsRefusedPhrase(date, kTextDateNotCorrect, report) ||
+        IsRefusedOrder(date, born, {DATE_CMP_EARLIER}, kTextBeforeBirth, report))
         return CTRL_DATE;
-    }
-    if (CEventF* birth = Person().GetEvent(FindEventTypeByTag(L"BIRT", OBJECT_PERSON)))
-        if (!birth->GetDateText().empty() &&
-            CompareDatePhrases(date, birth->GetDateText()) == DATE_CMP_EARLIER) {
-            if (report)
-                Message(MB_ICONEXCLAMATION, kTextBeforeBirth, birth->GetDateText(), date);
-            return CTRL_DATE;
-        }
     return 0;
 }
 
@@ -508,7 +502,7 @@ int CCoupleEventsPageData::ChosenOrNewType() {
     for (const auto& [id, name] : m_types)
         if (id && !DiffersIgnoringCase(name, m_strType))
             return m_nType = id;
-    CEventType* type = CEvents::AddEventType(-1, m_strType, L"EVEN", OBJECT_RELATIONSHIP);
+    CEventType* type = Sheet().AddEventType(-1, m_strType, L"EVEN", OBJECT_RELATIONSHIP);
     if (!type)
         return 0;
     m_types.emplace_back(type->m_nID, m_strType);

@@ -59,6 +59,11 @@ void CEventListData::Fill() {
     CEventF* selected = GetSelectedEvent();
     std::vector<CEventF*> events;
     Collect(events);
+    // The entries in the order they were made: the family's collection may hold them otherwise
+    // (its merge of an edit walks the edited events from the last), identifiers only grow.
+    const auto id = [](const CEventF* event) { return event ? event->m_nID : 0; };
+    std::stable_sort(events.begin(), events.end(),
+                     [&id](const CEventF* a, const CEventF* b) { return id(a) < id(b); });
     m_rows.clear();
     int actual = -1;
     for (CEventF* event : events) {

@@ -128,7 +128,7 @@ int CEventsPageData::CEventList::ResolveType(const CEventF* event) {
         return m_nTypeID = event->event_type_id;
     if (const int offered = m_page.FindOfferedType(m_strType))
         return m_nTypeID = offered;
-    CEventType* type = CEvents::AddEventType(-1, m_strType, L"EVEN", OBJECT_PERSON);
+    CEventType* type = Sheet().AddEventType(-1, m_strType, L"EVEN", OBJECT_PERSON);
     if (!type)
         return 0;
     m_page.m_types.emplace_back(type->m_nID, m_strType);

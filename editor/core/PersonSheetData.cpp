@@ -13,6 +13,8 @@
 #include "model/attachments/CMedia.h"
 #include "model/attachments/MediaKinds.h"
 #include "model/dates/CDate.h"
+#include "model/events/CEventType.h"
+#include "model/events/CEvents.h"
 #include "model/family/CFamily.h"
 #include "model/persons/CPerson.h"
 #include "platform/core/UserInterface.h"
@@ -232,19 +234,36 @@ bool CPersonSheetData::IsAnyPageModified() const {
 }
 
 void CPersonSheetData::RememberDate(CDate* date) {
-    if (!date || !m_edit)
-        return;
-    for (const auto& kept : m_snapshot.dates)
-        if (kept.first == date)
-            return;
-    auto copy = std::make_unique<CDate>();
-    copy->CopyFrom(date);
-    copy->m_nState = date->m_nState;
-    m_snapshot.dates.emplace_back(date, std::move(copy));
+    RememberRecord(date);
+}
+
+void CPersonSheetData::RememberRecord(IFamilyObject* record) {
+    if (m_edit)
+        m_journal.Keep(record);
+}
+
+void CPersonSheetData::RememberMade(IFamilyGroup* collection, IFamilyObject* record) {
+    if (m_edit)
+        m_journal.Made(collection, record);
+}
+
+CEventType* CPersonSheetData::AddEventType(int id, const std::wstring& name, const std::wstring& gedcomTag,
+                                           int objectType) {
+    CEventType* type = CEvents::AddEventType(id, name, gedcomTag, objectType);
+    if (type && m_edit)
+        m_journal.MadeEventType(type->m_nID);
+    return type;
 }
 
 void CPersonSheetData::TakeSnapshot() {
     m_snapshot = Snapshot();
+    m_journal.Forget();
+    // The pages' events make their places' addresses and their dates in the family's own
+    // collections as they are entered.
+    if (CFamily* family = GetFamily()) {
+        m_journal.KeepCount(&family->m_Addresses);
+        m_journal.KeepCount(&family->m_Dates);
+    }
     m_snapshot.gender = m_person.m_nGender;
     m_snapshot.living = m_person.m_bLiving;
     m_snapshot.state = m_person.m_nState;
@@ -257,8 +276,9 @@ void CPersonSheetData::TakeSnapshot() {
 }
 
 void CPersonSheetData::RestoreSnapshot() {
-    // The person's own names, gender and living flag are edited in place, and time texts go
-    // into the family's date records: what no Apply merged is put back.
+    // The person's own names, gender and living flag are edited in place, and the pages write
+    // into the family's shared records (dates, addresses, event types): what no Apply merged is
+    // put back.
     std::vector<IFamilyObject*> made;
     for (IFamilyObject* record : *m_person.m_Names.GetArray()) {
         auto kept = std::find_if(m_snapshot.names.begin(), m_snapshot.names.end(),
@@ -281,8 +301,5 @@ void CPersonSheetData::RestoreSnapshot() {
     }
     m_person.m_bLiving = m_snapshot.living;
     m_person.m_nState = m_snapshot.state;
-    for (auto& [date, copy] : m_snapshot.dates) {
-        date->CopyFrom(copy.get());
-        date->m_nState = copy->m_nState;
-    }
+    m_journal.Restore(m_session);
 }

@@ -5,6 +5,7 @@
 
 #include "app/session/CPersonEdit.h"
 #include "app/session/IPersonEditor.h"
+#include "dialogs/core/children/CEditJournal.h"
 
 #include <memory>
 #include <optional>
@@ -12,11 +13,14 @@
 #include <vector>
 
 class CDate;
+class CEventType;
 class CFamily;
 class CFamilySession;
 class CPerson;
 class CPersonNames;
 class CPersonPageData;
+class IFamilyGroup;
+class IFamilyObject;
 
 // What the sheet's window does for the controller.
 class IPersonSheetHost {
@@ -86,9 +90,14 @@ public:
     // How many merges into the family happened (for the tests and the caller's refresh).
     int GetApplyCount() const { return m_nApplies; }
 
-    // A family date record that a page is about to change in place (a time text): its values
+    // A family record (a date, an address) that a page is about to change in place: its values
     // are kept so that a Cancel puts them back unless an Apply merged the change.
     void RememberDate(CDate* date);
+    void RememberRecord(IFamilyObject* record);
+    // A record a page made in one of the family's collections: a Cancel takes it out again.
+    void RememberMade(IFamilyGroup* collection, IFamilyObject* record);
+    // Makes an event type in the program's list of types, which a Cancel takes back.
+    CEventType* AddEventType(int id, const std::wstring& name, const std::wstring& gedcomTag, int objectType);
     // The couple (partnership identifier) chosen last on the partners or couple events page.
     int GetSelectedCouple() const { return m_nSelectedCouple; }
     void SetSelectedCouple(int partnershipID) { m_nSelectedCouple = partnershipID; }
@@ -119,6 +128,7 @@ private:
         int living = 1;
         int state = 0;
         std::vector<std::unique_ptr<CPersonNames>> names;
-        std::vector<std::pair<CDate*, std::unique_ptr<CDate>>> dates;
     } m_snapshot;
+    // The family's shared records the pages wrote into since the edit began or was last applied.
+    CEditJournal m_journal;
 };

@@ -23,6 +23,7 @@ class IWaitWindow;
 namespace GEDCOMParser {
 
 class GEDCOMFactory;
+class GEDCOMLineStore;
 class GedcomLog;
 class GedcomRecordReader;
 class IndividualRecord;
@@ -122,15 +123,17 @@ public:
 
     // --- Reading into the object model -----------------------------------------------------
 
-    // The import of the run's file (the import options' full path): the tag-line tree, the
-    // records into the document, the associations as notes. A code page the program does not
+    // The import of the run's file (the import options' full path): the file's lines, the
+    // records into the document one at a time, the associations as notes. A code page the program does not
     // know (no CHAR or an unknown one) gives way, for the whole file, to UTF-8 when the file is
     // valid UTF-8 and to Windows-1252 otherwise, with a warning in the log. False when the
     // file cannot be read; the document then stays empty and the caller must not report the
     // import as completed.
+    bool ImportGEDCOM();
+    // The same for callers that hold a record list: the list is left empty.
     bool ImportGEDCOM(GEDCOMRecordList& records);
-    // The record walk: every record of the list into the document; the list is emptied.
-    void GEDCOMRecordsToLineageLinkageGedcom(GEDCOMRecordList& records);
+    // The record walk: every record of the lines into the document; the lines are freed.
+    void GEDCOMRecordsToLineageLinkageGedcom(GEDCOMLineStore& lines);
     // A note for every association of every individual, attached to the individual.
     void TagASSOToNotes();
     // Fills the link's FORM from the path's extension and its media type from the FORM where
@@ -313,6 +316,9 @@ public:
     // The partners of a partnership in the family's order: a man before a woman, else as given.
     static void PairPartners(CRelationship& partnership, CPerson* first, CPerson* second);
     void SetLinkChildren(FamilyRecord& record);
+    // Logs, by xref, the families whose partnership the family's integrity pass will remove:
+    // an unknown partner, no child and nothing of its own.
+    void LogFamiliesNotKept();
 
     // Owners of media, notes and sources. A record that several owners point to stays with
     // each of them: every further owner gets a copy of its own.

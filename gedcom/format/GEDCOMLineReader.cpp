@@ -63,6 +63,7 @@ bool GEDCOMLineReader::Open(const std::wstring& path) {
     m_fd = fd;
     // One byte more than the file, so that the read that finds its end needs no second block.
     const auto fileSize = static_cast<std::size_t>(std::max<off_t>(info.st_size, 0));
+    m_fileSize = fileSize;
     const std::size_t blockSize = std::clamp<std::size_t>(fileSize + 1, kMinBlockSize, kBlockSize);
     if (blockSize > m_blockSize) {
         m_block.reset(new char[blockSize]);

@@ -37,6 +37,8 @@ public:
     int GetCodePage() const { return m_codePage; }
     // The lines read so far.
     int GetReadCount() const { return m_reads; }
+    // The size in bytes of the file opened.
+    std::size_t GetFileSize() const { return m_fileSize; }
 
 private:
     // The next line's bytes into m_line; false when the input has ended.
@@ -70,6 +72,7 @@ private:
     std::string m_line;
     std::wstring m_wide;
     int m_reads = 0;
+    std::size_t m_fileSize = 0;
 };
 
 } // namespace GEDCOMParser

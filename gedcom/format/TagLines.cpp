@@ -31,56 +31,46 @@ std::string_view TrimBytes(std::string_view text) {
     return text;
 }
 
-// Builds the tree from lines in file order, keeping the path of last children from the last
-// record down, so that hanging a line costs nothing whatever the depth.
-class TreeBuilder {
-public:
-    TreeBuilder(GEDCOMRecordList& records, IGedcomLineLog* log) : m_records(records), m_log(log) {}
-
-    // The node the line went into; null when the line was dropped.
-    GEDCOMLineNode* Hang(GEDCOMLine line) {
-        if (line.GetLevel() < 0) {
-            Warn(GW_LINE_NEGATIVE_LEVEL, line);
-            return nullptr;
-        }
-        if (line.GetLevel() > kMaxGedcomLevel) {
-            Warn(GW_LINE_LEVEL_ABOVE_99, line);
-            line.SetLevel(kMaxGedcomLevel);
-        }
-        const auto level = static_cast<std::size_t>(line.GetLevel());
-        if (level == 0) {
-            m_records.push_back(std::make_unique<GEDCOMLineNode>(std::move(line)));
-            m_path.assign(1, m_records.back().get());
-            return m_path.back();
-        }
-        if (m_path.empty()) {
-            Warn(GW_LINE_BEFORE_FIRST_RECORD, line);
-            return nullptr;
-        }
-        // The parent sits at depth level - 1 of the path; a line that jumps deeper than one
-        // below the line before it goes under that line.
-        std::size_t parentDepth = level - 1;
-        if (parentDepth >= m_path.size()) {
-            Warn(GW_LINE_LEVEL_JUMP, line);
-            parentDepth = m_path.size() - 1;
-        }
-        GEDCOMLineNode* node =
-            m_path[parentDepth]->AddChild(std::make_unique<GEDCOMLineNode>(std::move(line)));
-        m_path.resize(parentDepth + 1);
-        m_path.push_back(node);
-        return node;
-    }
-
-    void Warn(EGedcomLineWarning code, const GEDCOMLine& line) {
-        if (m_log)
-            m_log->AddLineWarning(code, line);
-    }
-
-private:
-    GEDCOMRecordList& m_records;
-    IGedcomLineLog* m_log;
-    std::vector<GEDCOMLineNode*> m_path;
+// The words of a trimmed line as views into it. A line without a tag word has the whole line
+// as value; escaped tells that the value still holds "@@" to be undone.
+struct TagLineParts {
+    int level = 0;
+    std::string_view xref;
+    std::string_view tag;
+    std::string_view value;
+    bool pointer = false;
+    bool escaped = false;
 };
+
+TagLineParts SplitTagLine(std::string_view text) {
+    const std::size_t size = text.size();
+    // Returns the word starting at or after pos (blanks skipped) and moves pos past it.
+    auto nextWord = [&](std::size_t& pos) -> std::string_view {
+        while (pos < size && text[pos] == ' ')
+            ++pos;
+        const std::size_t start = pos;
+        while (pos < size && text[pos] != ' ')
+            ++pos;
+        return text.substr(start, pos - start);
+    };
+    TagLineParts parts;
+    std::size_t pos = 0;
+    parts.level = LevelOfWord(nextWord(pos));
+    parts.tag = nextWord(pos);
+    if (IsXRefText(parts.tag)) {
+        parts.xref = parts.tag;
+        parts.tag = nextWord(pos);
+    }
+    if (parts.tag.empty()) {
+        parts.value = text;
+        return parts;
+    }
+    // The value begins after the one blank that follows the tag; further blanks belong to it.
+    parts.value = pos < size ? text.substr(pos + 1) : std::string_view();
+    parts.pointer = IsXRefText(parts.value);
+    parts.escaped = !parts.pointer && parts.value.find("@@") != std::string_view::npos;
+    return parts;
+}
 
 } // namespace
 
@@ -94,32 +84,10 @@ bool HasLevelWord(std::string_view text) {
 }
 
 GEDCOMLine ParseTagLineUtf8(std::string_view text) {
-    const std::size_t size = text.size();
-    // Returns the word starting at or after pos (blanks skipped) and moves pos past it.
-    auto nextWord = [&](std::size_t& pos) -> std::string_view {
-        while (pos < size && text[pos] == ' ')
-            ++pos;
-        const std::size_t start = pos;
-        while (pos < size && text[pos] != ' ')
-            ++pos;
-        return text.substr(start, pos - start);
-    };
-    std::size_t pos = 0;
-    const int level = LevelOfWord(nextWord(pos));
-    std::string_view xref;
-    std::string_view tag = nextWord(pos);
-    if (IsXRefText(tag)) {
-        xref = tag;
-        tag = nextWord(pos);
-    }
-    if (tag.empty())
-        return GEDCOMLine::FromUtf8(level, xref, {}, text);
-    // The value begins after the one blank that follows the tag; further blanks belong to it.
-    const std::string_view value = pos < size ? text.substr(pos + 1) : std::string_view();
-    const bool pointer = IsXRefText(value);
-    if (pointer || value.find("@@") == std::string_view::npos)
-        return GEDCOMLine::FromUtf8(level, xref, tag, value, 0, pointer);
-    return GEDCOMLine::FromUtf8(level, xref, tag, UnescapeAtSignsText(value));
+    const TagLineParts parts = SplitTagLine(text);
+    if (parts.escaped)
+        return GEDCOMLine::FromUtf8(parts.level, parts.xref, parts.tag, UnescapeAtSignsText(parts.value));
+    return GEDCOMLine::FromUtf8(parts.level, parts.xref, parts.tag, parts.value, 0, parts.pointer);
 }
 
 GEDCOMLine ParseTagLine(std::wstring_view text) {
@@ -127,44 +95,153 @@ GEDCOMLine ParseTagLine(std::wstring_view text) {
 }
 
 int ReadGEDCOMLines(const std::wstring& path, int codePage, GEDCOMRecordList& records, IGedcomLineLog* log) {
+    GEDCOMLineStore store;
+    const int total = store.Read(path, codePage, log);
+    if (total < 0)
+        return total;
+    while (auto record = store.NextRecord())
+        records.push_back(std::move(record));
+    return total;
+}
+
+int GEDCOMLineStore::Read(const std::wstring& path, int codePage, IGedcomLineLog* log) {
     GEDCOMLineReader reader(codePage);
     if (!reader.Open(path))
         return -1;
-    TreeBuilder builder(records, log);
+    Clear();
+    // The texts take about the file's size; more only where a code page decodes to longer text.
+    m_text.reserve(reader.GetFileSize());
+    auto report = [log](EGedcomLineWarning code, std::string_view trimmed, int lineNumber, int level) {
+        if (!log)
+            return;
+        // Parsed again for the report, since reports are rare.
+        GEDCOMLine line = ParseTagLineUtf8(trimmed);
+        line.SetLineNumber(lineNumber);
+        line.SetLevel(level);
+        log->AddLineWarning(code, line);
+    };
     int lineNumber = 1;
     std::string text;
     bool cut = false;
-    // The line before and the white space its value ended with: a value that a CONC line
-    // continues keeps it, since the other program may have cut the text right after a blank.
-    GEDCOMLineNode* previous = nullptr;
+    // Whether the line before was kept, and the white space its value ended with: a value that a
+    // CONC line continues keeps it, since the other program may have cut the text right after a
+    // blank.
+    bool previous = false;
     std::string previousTail;
+    // The depth of the path of last children from the last record down.
+    std::size_t pathSize = 0;
     while (reader.ReadLineUtf8(text, cut)) {
         const std::string_view trimmed = TrimBytes(text);
-        if (!trimmed.empty()) {
-            GEDCOMLine line = ParseTagLineUtf8(trimmed);
-            line.SetLineNumber(lineNumber);
-            if (cut)
-                builder.Warn(GW_LINE_TOO_LONG, line);
-            if (!HasLevelWord(trimmed))
-                builder.Warn(GW_LINE_WITHOUT_LEVEL, line);
-            if (previous && !previousTail.empty() && line.TagUtf8() == "CONC") {
-                GEDCOMLine& before = previous->Line();
-                // The line continued: the CONC's parent, or a continuation before it.
-                const bool continued = line.GetLevel() == before.GetLevel() + 1 ||
-                                       (line.GetLevel() == before.GetLevel() &&
-                                        (before.TagUtf8() == "CONC" || before.TagUtf8() == "CONT"));
-                if (continued && !before.IsPointer() && !before.ValueUtf8().empty())
-                    before.SetValue(::FromUtf8(std::string(before.ValueUtf8()) + previousTail));
+        if (trimmed.empty()) {
+            if (lineNumber < INT_MAX)
+                ++lineNumber;
+            continue;
+        }
+        const TagLineParts parts = SplitTagLine(trimmed);
+        int level = parts.level;
+        if (cut)
+            report(GW_LINE_TOO_LONG, trimmed, lineNumber, level);
+        if (!HasLevelWord(trimmed))
+            report(GW_LINE_WITHOUT_LEVEL, trimmed, lineNumber, level);
+        if (previous && !previousTail.empty() && parts.tag == "CONC") {
+            const StoredLine& before = m_lines.back();
+            const std::string_view beforeTag = std::string_view(m_text).substr(
+                before.start + before.tagStart, before.valueStart - before.tagStart);
+            // The line continued: the CONC's parent, or a continuation before it.
+            const bool continued = level == before.level + 1 ||
+                                   (level == before.level && (beforeTag == "CONC" || beforeTag == "CONT"));
+            // The value is the last text of the buffer: the white space goes right after it.
+            if (continued && !before.pointer && !ValueOf(m_lines.size() - 1).empty())
+                m_text += previousTail;
+        }
+        const std::size_t start = static_cast<std::size_t>(trimmed.data() - text.data());
+        previousTail.assign(text, start + trimmed.size(), std::string::npos);
+        previous = false;
+        // The line goes under the path of last children as the tree would hang it, or is dropped.
+        std::size_t depth = 0;
+        if (level < 0) {
+            report(GW_LINE_NEGATIVE_LEVEL, trimmed, lineNumber, level);
+        } else {
+            if (level > kMaxGedcomLevel) {
+                report(GW_LINE_LEVEL_ABOVE_99, trimmed, lineNumber, level);
+                level = kMaxGedcomLevel;
             }
-            const std::size_t start = static_cast<std::size_t>(trimmed.data() - text.data());
-            previousTail.assign(text, start + trimmed.size(), std::string::npos);
-            previous = builder.Hang(std::move(line));
+            if (level == 0) {
+                pathSize = 1;
+                previous = true;
+            } else if (pathSize == 0) {
+                report(GW_LINE_BEFORE_FIRST_RECORD, trimmed, lineNumber, level);
+            } else {
+                // The parent sits at depth level - 1 of the path; a line that jumps deeper than
+                // one below the line before it goes under that line.
+                std::size_t parentDepth = static_cast<std::size_t>(level) - 1;
+                if (parentDepth >= pathSize) {
+                    report(GW_LINE_LEVEL_JUMP, trimmed, lineNumber, level);
+                    parentDepth = pathSize - 1;
+                }
+                depth = parentDepth + 1;
+                pathSize = depth + 1;
+                previous = true;
+            }
+        }
+        if (previous) {
+            StoredLine line;
+            line.start = m_text.size();
+            line.lineNumber = lineNumber;
+            line.level = static_cast<std::uint8_t>(level);
+            line.depth = static_cast<std::uint8_t>(depth);
+            line.pointer = parts.pointer;
+            m_text.append(parts.xref);
+            line.tagStart = static_cast<std::uint32_t>(m_text.size() - line.start);
+            m_text.append(parts.tag);
+            line.valueStart = static_cast<std::uint32_t>(m_text.size() - line.start);
+            if (parts.escaped)
+                m_text.append(UnescapeAtSignsText(parts.value));
+            else
+                m_text.append(parts.value);
+            m_lines.push_back(line);
         }
         if (lineNumber < INT_MAX)
             ++lineNumber;
     }
     const int reads = reader.GetReadCount();
     return reads < INT_MAX ? reads + 1 : INT_MAX;
+}
+
+std::string_view GEDCOMLineStore::ValueOf(std::size_t index) const {
+    const StoredLine& line = m_lines[index];
+    const std::size_t end = index + 1 < m_lines.size() ? m_lines[index + 1].start : m_text.size();
+    return std::string_view(m_text).substr(line.start + line.valueStart, end - line.start - line.valueStart);
+}
+
+GEDCOMLine GEDCOMLineStore::LineAt(std::size_t index) const {
+    const StoredLine& line = m_lines[index];
+    const std::string_view text(m_text);
+    return GEDCOMLine::FromUtf8(line.level, text.substr(line.start, line.tagStart),
+                                text.substr(line.start + line.tagStart, line.valueStart - line.tagStart),
+                                ValueOf(index), line.lineNumber, line.pointer);
+}
+
+std::unique_ptr<GEDCOMLineNode> GEDCOMLineStore::NextRecord() {
+    if (m_next >= m_lines.size())
+        return nullptr;
+    auto record = std::make_unique<GEDCOMLineNode>(LineAt(m_next++));
+    m_path.assign(1, record.get());
+    while (m_next < m_lines.size() && m_lines[m_next].depth != 0) {
+        const std::size_t depth = m_lines[m_next].depth;
+        GEDCOMLineNode* node =
+            m_path[depth - 1]->AddChild(std::make_unique<GEDCOMLineNode>(LineAt(m_next++)));
+        m_path.resize(depth);
+        m_path.push_back(node);
+    }
+    return record;
+}
+
+void GEDCOMLineStore::Clear() {
+    std::string().swap(m_text);
+    std::deque<StoredLine>().swap(m_lines);
+    m_next = 0;
+    m_path.clear();
 }
 
 } // namespace GEDCOMParser

@@ -4,8 +4,13 @@
 #include "gedcom/format/GEDCOMLineNode.h"
 #include "gedcom/format/IGedcomLineLog.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace GEDCOMParser {
 
@@ -28,5 +33,46 @@ bool HasLevelWord(std::string_view text);
 // total (one more than the number of line reads), or -1 when the file cannot be opened; then
 // records stay as they were.
 int ReadGEDCOMLines(const std::wstring& path, int codePage, GEDCOMRecordList& records, IGedcomLineLog* log);
+
+// The lines of a file as the reader parsed them, in one buffer, to be built into the tag-line
+// tree one record at a time: the tree of a whole large file takes several times the file's size,
+// while a record's tree is small and can be freed as soon as the record is read.
+class GEDCOMLineStore {
+public:
+    // Reads the file as ReadGEDCOMLines does, with the same reports to log (may be null) in the
+    // same order, and the same return value. A file that cannot be opened leaves the store as it
+    // was.
+    int Read(const std::wstring& path, int codePage, IGedcomLineLog* log);
+    // The tree of the next record in file order; null when every record was taken.
+    std::unique_ptr<GEDCOMLineNode> NextRecord();
+    // Calls f with the xref (UTF-8) of every record that has one, in file order.
+    template <class F> void ForEachRecordXRef(F&& f) const {
+        for (std::size_t i = 0; i < m_lines.size(); ++i)
+            if (m_lines[i].depth == 0 && m_lines[i].tagStart != 0)
+                f(std::string_view(m_text).substr(m_lines[i].start, m_lines[i].tagStart));
+    }
+    // Frees the lines.
+    void Clear();
+
+private:
+    struct StoredLine {
+        std::size_t start; // of the xref in m_text; the value runs to the next line's start
+        int lineNumber;
+        std::uint32_t tagStart;   // from start
+        std::uint32_t valueStart; // from start
+        std::uint8_t level;
+        std::uint8_t depth; // in the record's tree: 0 for the record's line
+        bool pointer;
+    };
+    std::string_view ValueOf(std::size_t index) const;
+    GEDCOMLine LineAt(std::size_t index) const;
+
+    // The texts of the lines one after the other, made as large as the file at the start; the
+    // lines in blocks, so that the store never holds two copies of them while it grows.
+    std::string m_text;
+    std::deque<StoredLine> m_lines;
+    std::size_t m_next = 0;
+    std::vector<GEDCOMLineNode*> m_path;
+};
 
 } // namespace GEDCOMParser

@@ -17,7 +17,12 @@
 #include "gedcom/model/LineageLinkageGedcom.h"
 #include "gedcom/model/SChild.h"
 #include "gedcom/model/SubmitterRecord.h"
+#include "model/attachments/CMedia.h"
+#include "model/attachments/CNote.h"
+#include "model/attachments/CSource.h"
 #include "model/family/CFamily.h"
+
+#include <unordered_set>
 
 namespace GEDCOMParser {
 
@@ -99,6 +104,57 @@ void GedcomParser::SetLinkFamilies(int& counter, int total) {
             if (id.empty() || !m_pFamily->m_Attributes.GetByID(StringToInt(id), true))
                 AddStaticCustomAttribute(*attribute, OBJECT_RELATIONSHIP, familyID);
         }
+    }
+    LogFamiliesNotKept();
+}
+
+void GedcomParser::LogFamiliesNotKept() {
+    if (!m_pLog)
+        return;
+    // What keeps a partnership with an unknown partner: a child, or a record of its own (an
+    // event, note, source, medium or an attribute other than its kind).
+    std::unordered_set<int> kept;
+    for (IFamilyObject* record : *m_pFamily->m_Relationships.GetArray()) {
+        const auto* link = static_cast<const CRelationship*>(record);
+        if (link->IsLive() && link->IsChildLink())
+            kept.insert(link->m_nRelationshipTo);
+    }
+    for (IFamilyObject* record : *m_pFamily->m_Events.GetArray()) {
+        const auto* event = static_cast<const CEventF*>(record);
+        if (event->IsLive() && event->referenced_object_type_id == OBJECT_RELATIONSHIP)
+            kept.insert(event->referenced_object_id);
+    }
+    const auto addOwners = [&kept](auto& collection) {
+        for (IFamilyObject* record : *collection.GetArray()) {
+            const auto* attachment = static_cast<const CAttachment*>(record);
+            if (attachment->IsLive() && attachment->GetObjectType() == OBJECT_RELATIONSHIP)
+                kept.insert(attachment->GetObjectID());
+        }
+    };
+    addOwners(m_pFamily->m_Notes);
+    addOwners(m_pFamily->m_Sources);
+    addOwners(m_pFamily->m_Multimedia);
+    for (IFamilyObject* record : *m_pFamily->m_Attributes.GetArray()) {
+        const auto* attribute = static_cast<const CAttribute*>(record);
+        if (!attribute->IsLive() || attribute->GetObjectType() != OBJECT_RELATIONSHIP ||
+            attribute->m_nAttributeTypeID == ATTRIBUTE_TYPE_PARTNERSHIP_KIND)
+            continue;
+        const CRelationship* owner = m_pFamily->m_Relationships.GetByID(attribute->GetObjectID(), true);
+        if (!owner || owner->m_nAttribute != attribute->m_nID)
+            kept.insert(attribute->GetObjectID());
+    }
+    const auto unknown = [this](int id) {
+        const CPerson* person = m_pFamily->GetPersonByID(id);
+        return person && person->m_bUnknownPerson;
+    };
+    for (const auto& [xref, record] : *m_pDocument->GetFamilyRecords()) {
+        if (!record)
+            continue;
+        const CRelationship* partnership =
+            m_pFamily->m_Relationships.GetByID(StringToInt(record->GetID()), true);
+        if (partnership && !kept.count(partnership->m_nID) &&
+            (unknown(partnership->m_nIndividualFrom) || unknown(partnership->m_nIndividualTo)))
+            m_pLog->AddMessageWarning(GW_FAMILY_NOT_KEPT, xref);
     }
 }
 

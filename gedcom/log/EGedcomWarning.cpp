@@ -129,6 +129,7 @@ constexpr int kTextIds[] = {
     6329, // GW_DATE_READ_IN_PART
     6330, // GW_FAMILY_FURTHER_PARTNER
     6332, // GW_FAMILY_CHILD_WITHOUT_RECORD
+    6340, // GW_FAMILY_NOT_KEPT
 };
 static_assert(sizeof(kTextIds) / sizeof(kTextIds[0]) == kGedcomWarningCount);
 

@@ -131,10 +131,13 @@ enum EGedcomWarning : int {
     GW_FAMILY_FURTHER_PARTNER = 121,
     // A CHIL names no record of the file that is a person; no child link is made.
     GW_FAMILY_CHILD_WITHOUT_RECORD = 122,
+    // A family names only one partner and holds nothing else: the family keeps no partnership
+    // with an unknown partner, no child and nothing of its own.
+    GW_FAMILY_NOT_KEPT = 123,
 };
 
 // One past the highest code.
-inline constexpr int kGedcomWarningCount = 123;
+inline constexpr int kGedcomWarningCount = 124;
 
 // The localised-text identifier of a code's text; 0 for a number that is no code.
 int GedcomWarningTextId(int code);

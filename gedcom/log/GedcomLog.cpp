@@ -79,6 +79,15 @@ void GedcomLog::AddMessageWarning(int code) {
         m_pWarnings->push_back(MakeEntry(SLogMessage::WARNING, Text(kTextWarningTag), text));
 }
 
+void GedcomLog::AddMessageWarning(int code, const std::wstring& subject) {
+    ++m_nWarnings;
+    if (!IsDetailedMode())
+        return;
+    const std::wstring text = WarningText(code);
+    if (!text.empty())
+        m_pWarnings->push_back(MakeEntry(SLogMessage::WARNING, Text(kTextWarningTag), text + L" " + subject));
+}
+
 void GedcomLog::AddMessageWarningForLine(int code, const GEDCOMLineNode& node) {
     ++m_nWarnings;
     if (!IsDetailedMode())

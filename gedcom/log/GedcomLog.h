@@ -42,6 +42,8 @@ public:
 
     // A warning by its code; a code without a text adds nothing.
     void AddMessageWarning(int code);
+    // A warning that names what it is about (a record's xref, for one).
+    void AddMessageWarning(int code, const std::wstring& subject);
     // A line the reader did not recognise or knows and does not store, with the lines below it.
     void AddMessageUnrecognizedTag(const GEDCOMLineNode& node);
     void AddMessageUnfilledTag(const GEDCOMLineNode& node);

@@ -1,5 +1,5 @@
-// The reading passes of an import run: the file into the tag-line tree, the tree into the
-// GEDCOM document, the associations of the individuals into notes.
+// The reading passes of an import run: the file into the line store, its records one by one
+// into the GEDCOM document, the associations of the individuals into notes.
 
 #include "gedcom/engine/GedcomParser.h"
 
@@ -70,6 +70,11 @@ bool IsKnownCodePage(int codePage) {
 } // namespace
 
 bool GedcomParser::ImportGEDCOM(GEDCOMRecordList& records) {
+    records.clear();
+    return ImportGEDCOM();
+}
+
+bool GedcomParser::ImportGEDCOM() {
     // The document of an earlier run is gone before this one's is built, so two never add up.
     WaitForBackgroundReleases();
     m_nLinesRead = 0;
@@ -89,22 +94,24 @@ bool GedcomParser::ImportGEDCOM(GEDCOMRecordList& records) {
         m_importOptions.codePage = codePage;
     }
     DroppedLineCounter counter(m_pLineLog);
-    const int total = ReadGEDCOMLines(path, codePage, records, &counter);
+    // The lines are kept in a compact store and built into a tree one record at a time.
+    GEDCOMLineStore lines;
+    const int total = lines.Read(path, codePage, &counter);
     if (total < 0)
         return false;
     m_nLineCount = total;
     if (charsetWarning >= 0 && m_pLog)
         m_pLog->AddMessageWarning(charsetWarning);
-    GEDCOMRecordsToLineageLinkageGedcom(records);
+    GEDCOMRecordsToLineageLinkageGedcom(lines);
     m_nLinesRead += counter.GetDropped();
     m_nLinesNotUsed += counter.GetDropped();
     TagASSOToNotes();
     return true;
 }
 
-void GedcomParser::GEDCOMRecordsToLineageLinkageGedcom(GEDCOMRecordList& records) {
+void GedcomParser::GEDCOMRecordsToLineageLinkageGedcom(GEDCOMLineStore& lines) {
     GedcomRecordReader reader(*this);
-    reader.ReadRecords(records);
+    reader.ReadRecords(lines);
     m_nLinesRead += reader.GetLinesRead();
     m_nLinesStored += reader.GetLinesStored();
     m_nLinesNotUsed += reader.GetLinesNotUsed();

@@ -4,6 +4,7 @@
 #include "gedcom/reader/GedcomRecordReader.h"
 
 #include "gedcom/engine/GedcomParser.h"
+#include "gedcom/format/TagLines.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/log/GedcomLog.h"
 #include "gedcom/log/GedcomTexts.h"
@@ -88,17 +89,12 @@ void GedcomRecordReader::Pump() const {
 
 // --- The walk -----------------------------------------------------------------------------
 
-void GedcomRecordReader::ReadRecords(GEDCOMRecordList& records) {
-    for (const auto& record : records) {
-        if (!record)
-            continue;
-        const std::string_view xref = record->Line().XRefUtf8();
-        if (!xref.empty()) {
-            m_fileXRefs.insert(AsciiUpper(xref));
-            // A record without an xref that comes first must not take the xref of one that follows.
-            m_pDocument->ReserveXRef(record->Line().GetXRef());
-        }
-    }
+void GedcomRecordReader::ReadRecords(GEDCOMLineStore& lines) {
+    lines.ForEachRecordXRef([this](std::string_view xref) {
+        m_fileXRefs.insert(AsciiUpper(xref));
+        // A record without an xref that comes first must not take the xref of one that follows.
+        m_pDocument->ReserveXRef(::FromUtf8(xref));
+    });
     const int total = m_parser.m_nLineCount;
     IWaitWindow* wait = ShowWaitDialog();
     m_parser.SetProgressWindow(wait);
@@ -107,17 +103,14 @@ void GedcomRecordReader::ReadRecords(GEDCOMRecordList& records) {
         wait->SetMessage(m_parser.m_strWaitImportStart);
     }
     m_parser.SetProgressTexts(m_parser.m_strWaitLines, m_parser.m_strWaitCountFormat);
-    for (auto& record : records) {
-        if (!record)
-            continue;
+    // One record's lines at a time: built, read and freed before the next.
+    while (const std::unique_ptr<GEDCOMLineNode> record = lines.NextRecord()) {
         int counter = record->Line().GetLineNumber() - 1;
         m_parser.StepProgress(counter, total);
         m_nLinesRead += CountLineNodes(*record);
         ReadRecord(*record);
-        FreeLineNode(*record);
-        record.reset();
     }
-    records.clear();
+    lines.Clear();
 }
 
 void GedcomRecordReader::ReadRecord(const GEDCOMLineNode& record) {

@@ -19,6 +19,7 @@ class CustomAttribute;
 class Event;
 class EventDetailManager;
 class FamilyRecord;
+class GEDCOMLineStore;
 class GedcomLog;
 class GedcomParser;
 class IndividualAttribute;
@@ -40,9 +41,9 @@ public:
     GedcomRecordReader(const GedcomRecordReader&) = delete;
     GedcomRecordReader& operator=(const GedcomRecordReader&) = delete;
 
-    // The walk over the level-0 records in file order; each record's lines are freed once read
-    // and the list is emptied.
-    void ReadRecords(GEDCOMRecordList& records);
+    // The walk over the records of the file's lines in file order; each record's tree is built
+    // from the lines, read and freed before the next, and the lines are freed at the end.
+    void ReadRecords(GEDCOMLineStore& lines);
 
     // The lines of the records walked, the lines stored and the lines reported as not used.
     long long GetLinesRead() const { return m_nLinesRead; }

@@ -124,7 +124,10 @@ void GedcomRecordReader::ReadIndividualRecord(const GEDCOMLineNode& record) {
                 attribute->SetTypeCode(attributeType);
                 attribute->SetValue(TrimText(ValueOf(line)));
                 ReadEventLine(line, *attribute, attribute.get());
-            } else if (const int eventType = GedcomParser::IndividualEventTagToType(wideTag)) {
+            } else if (const int eventType = GedcomParser::IndividualEventTagToType(wideTag);
+                       eventType && DeniesEvent(line)) {
+                ReportUnrecognized(line);
+            } else if (eventType) {
                 const auto event = individual->AddIndividualEvent(m_pFactory->CreateIndividualEvent());
                 event->SetTypeCode(eventType);
                 ReadEventLine(line, *event, nullptr);

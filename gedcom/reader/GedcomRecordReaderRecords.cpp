@@ -92,7 +92,10 @@ void GedcomRecordReader::ReadFamilyRecord(const GEDCOMLineNode& record) {
             ReportUnfilled(line);
         } else {
             const std::wstring wideTag = line.Line().GetTag();
-            if (const int eventType = GedcomParser::FamilyEventTagToType(wideTag)) {
+            if (const int eventType = GedcomParser::FamilyEventTagToType(wideTag);
+                eventType && DeniesEvent(line)) {
+                ReportUnrecognized(line);
+            } else if (eventType) {
                 const auto event = family->AddFamilyEvent(m_pFactory->CreateFamilyEvent());
                 event->SetTypeCode(eventType);
                 ReadEventLine(line, *event, nullptr);

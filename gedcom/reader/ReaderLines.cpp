@@ -11,6 +11,14 @@ bool IsOneOf(std::string_view tag, std::initializer_list<std::string_view> tags)
     return false;
 }
 
+bool DeniesEvent(const GEDCOMLineNode& node) {
+    // EVEN carries its description as its value: "N" is a description there.
+    if (node.Line().TagUtf8() == "EVEN")
+        return false;
+    const std::string_view value = node.Line().ValueUtf8();
+    return value == "N" || value == "n";
+}
+
 const GEDCOMLineNode* FindChildWithValue(const GEDCOMLineNode& node, std::string_view tag) {
     for (const auto& child : node.Children())
         if (TagOf(*child) == tag && HasValue(*child))

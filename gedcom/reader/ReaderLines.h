@@ -27,6 +27,9 @@ inline bool IsPointerLine(const GEDCOMLineNode& node) {
     return node.Line().IsPointer();
 }
 
+// An event line whose value says the event did not happen ("1 DIV N": not divorced). The
+// family has no place for a denied event, so such a line makes none.
+bool DeniesEvent(const GEDCOMLineNode& node);
 // The tag is one of the tags.
 bool IsOneOf(std::string_view tag, std::initializer_list<std::string_view> tags);
 // The first child with the tag that has a value; null when none.

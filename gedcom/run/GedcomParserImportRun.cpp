@@ -80,8 +80,7 @@ CFamily* GedcomParser::OnImportGEDCOM(const std::wstring& familyName, int newFam
             host->SetAlbumFolder(CreateFamilyAlbumFolder(folder));
         }
         CreateLog(m_importOptions.statisticsMode);
-        GEDCOMRecordList records;
-        const bool read = ImportGEDCOM(records);
+        const bool read = ImportGEDCOM();
         // A file that holds no GEDCOM data (empty, or lines of another kind) is said to be one,
         // never imported as an empty family.
         if (!read || m_pDocument->IsEmpty()) {

@@ -5,6 +5,8 @@
 
 #include "model/base/IFamilyObject.h"
 
+#include <cstdint>
+
 template <class TRecord> class TOwnerIndex;
 
 class CAttachment : public IFamilyObject {
@@ -26,4 +28,6 @@ private:
     int m_nObjectID = 0;
     int m_nObjectType = 0;
     TOwnerIndex<CAttachment>* m_pOwnerIndex = nullptr;
+    // The record's place in its collection's order, kept by the owner index.
+    std::uint64_t m_nOwnerSeq = 0;
 };

@@ -19,6 +19,12 @@ public:
             m_ownerIndex.Attach(static_cast<TRecord*>(record));
     }
 
+    // Frees every record; the owner index forgets them all at once.
+    void RemoveAll() override {
+        m_ownerIndex.Reset();
+        IFamilyGroup::RemoveAll();
+    }
+
     // Appends the live records of the owner to out, in collection order.
     void CollectForObject(int objectID, ObjectArray& out, int objectType) override {
         for (CAttachment* record : m_ownerIndex.Of(objectType, objectID))

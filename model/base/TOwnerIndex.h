@@ -1,14 +1,20 @@
 #pragma once
 // The records of a collection grouped by owner (the kind and identifier of the record they
 // belong to), so that the records of one owner are found without walking the whole collection:
-// a pass over every person or event of a family stays linear. The index follows records appended
-// at the end; anything else (a record destroyed, an owner changed) makes it rebuild itself in one
-// pass at the next look-up. The record class gives GetObjectType() and GetObjectID(), lets the
-// index in as a friend and keeps a pointer m_pOwnerIndex to it, which it uses to report owner
-// changes and its destruction through Invalidate().
+// a pass over every person or event of a family stays linear. The index is built in one pass at
+// the first look-up and from then on follows every change in place: a record appended at the
+// end, a record destroyed, a record moved to another owner. None of these costs more than the
+// records of the owners concerned, so one edit in a large family never rebuilds it.
+//
+// The record class gives GetObjectType() and GetObjectID(), lets the index in as a friend and
+// keeps two members for it: m_pOwnerIndex, through which it calls Unfile() before its owner
+// changes or it is destroyed and File() after its owner changed, and m_nOwnerSeq, its place in
+// the collection's order, which keeps the records of an owner in collection order when one
+// moves in.
 
 #include "model/base/IFamilyObject.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -17,7 +23,8 @@ template <class TRecord> class TOwnerIndex {
 public:
     using RecordList = std::vector<TRecord*>;
 
-    // records is the collection's array of TRecord records; the index lives as long.
+    // records is the collection's array of TRecord records; the index lives as long. The
+    // collection only appends records and takes them out, never reorders them.
     explicit TOwnerIndex(const std::vector<IFamilyObject*>& records) : m_records(records) {}
     // Records that still point here forget the index.
     ~TOwnerIndex() {
@@ -35,12 +42,45 @@ public:
         if (!record)
             return;
         record->m_pOwnerIndex = this;
+        record->m_nOwnerSeq = m_nNextSeq++;
         if (m_bCurrent)
-            m_byOwner[Key(record->GetObjectType(), record->GetObjectID())].push_back(record);
+            m_byOwner[Key(*record)].push_back(record);
+    }
+    // The record's owner is about to change, or the record leaves the collection.
+    void Unfile(TRecord* record) {
+        if (!m_bCurrent)
+            return;
+        auto found = m_byOwner.find(Key(*record));
+        if (found == m_byOwner.end()) {
+            m_bCurrent = false;
+            return;
+        }
+        RecordList& list = found->second;
+        auto at = std::lower_bound(list.begin(), list.end(), record->m_nOwnerSeq, BeforeSeq);
+        if (at == list.end() || *at != record) {
+            // Not where the index expects it: the index no longer knows the collection.
+            m_bCurrent = false;
+            return;
+        }
+        list.erase(at);
+    }
+    // The record's owner has changed (Unfile came first).
+    void File(TRecord* record) {
+        if (!m_bCurrent)
+            return;
+        RecordList& list = m_byOwner[Key(*record)];
+        list.insert(std::upper_bound(list.begin(), list.end(), record->m_nOwnerSeq, AfterSeq), record);
+    }
+    // Forgets every entry; the next look-up builds the index anew. For a collection emptied
+    // at once, so that its records need not leave one by one.
+    void Reset() {
+        m_byOwner.clear();
+        m_bCurrent = false;
     }
     void Invalidate() { m_bCurrent = false; }
     bool IsCurrent() const { return m_bCurrent; }
-    // The owner's records, deleted ones included, in collection order.
+    // The owner's records, deleted ones included, in collection order. The list stays valid
+    // until the next change of the collection.
     const RecordList& Of(int objectType, int objectID) {
         static const RecordList kNone;
         if (!m_bCurrent)
@@ -53,20 +93,30 @@ private:
     static std::int64_t Key(int objectType, int objectID) {
         return (static_cast<std::int64_t>(objectType) << 32) | static_cast<std::uint32_t>(objectID);
     }
+    static std::int64_t Key(const TRecord& record) {
+        return Key(record.GetObjectType(), record.GetObjectID());
+    }
+    static bool BeforeSeq(const TRecord* record, std::uint64_t seq) { return record->m_nOwnerSeq < seq; }
+    static bool AfterSeq(std::uint64_t seq, const TRecord* record) { return seq < record->m_nOwnerSeq; }
+
     void Rebuild() {
         m_byOwner.clear();
         m_byOwner.reserve(m_records.size() / 2);
+        m_nNextSeq = 0;
         for (IFamilyObject* record : m_records) {
             auto* owned = static_cast<TRecord*>(record);
             if (!owned)
                 continue;
             owned->m_pOwnerIndex = this;
-            m_byOwner[Key(owned->GetObjectType(), owned->GetObjectID())].push_back(owned);
+            owned->m_nOwnerSeq = m_nNextSeq++;
+            m_byOwner[Key(*owned)].push_back(owned);
         }
         m_bCurrent = true;
     }
 
     const std::vector<IFamilyObject*>& m_records;
     bool m_bCurrent = false;
+    // The place the next appended record takes in the collection's order.
+    std::uint64_t m_nNextSeq = 0;
     std::unordered_map<std::int64_t, RecordList> m_byOwner;
 };

@@ -13,13 +13,14 @@ void ResetEventIDs() {
     g_eventIDs.Reset();
 }
 
-CEventOwnerField& CEventOwnerField::operator=(int value) {
-    if (value != m_value) {
-        m_value = value;
-        if (m_event.m_pOwnerIndex)
-            m_event.m_pOwnerIndex->Invalidate();
-    }
-    return *this;
+void CEventF::KeyChanging() {
+    if (m_pOwnerIndex)
+        m_pOwnerIndex->Unfile(this);
+}
+
+void CEventF::KeyChanged() {
+    if (m_pOwnerIndex)
+        m_pOwnerIndex->File(this);
 }
 
 CEventF::CEventF(int takeID) {
@@ -29,7 +30,7 @@ CEventF::CEventF(int takeID) {
 
 CEventF::~CEventF() {
     if (m_pOwnerIndex)
-        m_pOwnerIndex->Invalidate();
+        m_pOwnerIndex->Unfile(this);
     FreeStrings();
 }
 

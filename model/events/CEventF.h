@@ -5,27 +5,18 @@
 // the address and are not stored with the event.
 
 #include "model/base/IFamilyObject.h"
+#include "model/base/TKeyField.h"
 
+#include <cstdint>
 #include <string>
 
 class CEventF;
 template <class TRecord> class TOwnerIndex;
 
-// One of the two owner fields of an event: reads as the number it holds; a write that changes
-// it tells the owner index of the collection that holds the event, so that the index never
-// hands out an event under an owner it has left, whoever writes the field.
-class CEventOwnerField {
-public:
-    explicit CEventOwnerField(CEventF& event) : m_event(event) {}
-    CEventOwnerField(const CEventOwnerField&) = delete;
-    CEventOwnerField& operator=(const CEventOwnerField& other) { return *this = other.m_value; }
-    CEventOwnerField& operator=(int value);
-    operator int() const { return m_value; }
-
-private:
-    CEventF& m_event;
-    int m_value = 0;
-};
+// One of the two owner fields of an event: a write that changes it moves the event in the owner
+// index of the collection that holds it, so that the index never hands out an event under an
+// owner it has left, whoever writes the field.
+using CEventOwnerField = TKeyField<CEventF>;
 
 class CEventF : public IFamilyObject {
 public:
@@ -67,9 +58,13 @@ public:
     int m_nCommentID = -1;
 
 private:
-    friend class CEventOwnerField;
+    friend class TKeyField<CEventF>;
     friend class TOwnerIndex<CEventF>;
+    // Before and after a change of an owner field.
+    void KeyChanging();
+    void KeyChanged();
     TOwnerIndex<CEventF>* m_pOwnerIndex = nullptr;
+    std::uint64_t m_nOwnerSeq = 0;
 };
 
 // Sets the next event identifier back to 1000 (a family was closed).

@@ -164,6 +164,11 @@ bool CEvents::Save(CDatabaseCommon* database, const Progress& progress) {
     return !ownTransaction || ownTransaction->Commit();
 }
 
+void CEvents::RemoveAll() {
+    m_ownerIndex.Reset();
+    IFamilyGroup::RemoveAll();
+}
+
 void CEvents::Add(IFamilyObject* record) {
     if (!record)
         return;

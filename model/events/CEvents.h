@@ -28,6 +28,8 @@ public:
     // Writes Events (creating it when missing), then the user event types. False when anything
     // could not be written; then nothing is, and every record keeps its state.
     bool Save(CDatabaseCommon* database, const Progress& progress) override;
+    // Frees every event; the owner index forgets them all at once.
+    void RemoveAll() override;
     // Appends the event and files it under its owner.
     void Add(IFamilyObject* record) override;
     // The owner's events, deleted ones included, in collection order.

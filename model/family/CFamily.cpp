@@ -260,7 +260,7 @@ void CFamily::LinkLoadedObjects(int chooseMainPerson, IWaitWindow* wait) {
         CRelationship* relationship = m_Relationships.Item(static_cast<std::size_t>(i));
         if (!relationship->IsLive() || !relationship->IsPartnership())
             continue;
-        for (int partner : {relationship->m_nIndividualFrom, relationship->m_nIndividualTo}) {
+        for (int partner : relationship->Partners()) {
             firstPartnership.try_emplace(partner, relationship);
             if (relationship->m_bActual)
                 actualPartnership.try_emplace(partner, relationship);

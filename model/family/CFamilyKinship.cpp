@@ -443,7 +443,7 @@ CRelationship* CFamily::GetLegitimateParentsPartnership(CPerson* person) {
             continue;
         // The person's link to this partnership stands among the partners' children's links.
         CRelationship* link = nullptr;
-        for (int partnerID : {partnership->m_nIndividualFrom, partnership->m_nIndividualTo}) {
+        for (int partnerID : partnership->Partners()) {
             CPerson* partner = GetPersonByID(partnerID);
             if (!partner || link)
                 continue;

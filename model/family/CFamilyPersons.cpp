@@ -169,7 +169,7 @@ void CFamily::UpdatePartnerSides(CPerson* person, CPerson* leftOut) {
                                                                        : partnership->m_nIndividualFrom);
             if (!partner || partner == excluded || partner->m_nGender == gender)
                 continue;
-            std::swap(partnership->m_nIndividualFrom, partnership->m_nIndividualTo);
+            partnership->SwapPartners();
             // The swap is an edit of the stored partnership.
             partnership->SetState(STATE_CHANGED);
             if (side == PARTNER_SIDE_FROM) {
@@ -281,7 +281,7 @@ void CFamily::RegisterChildLinkIDs(CPerson* child, CRelationship* link, CRelatio
     CRelationship* partnership = collection->GetByID(link->m_nRelationshipTo, true);
     if (!partnership)
         return;
-    for (int partnerID : {partnership->m_nIndividualFrom, partnership->m_nIndividualTo})
+    for (int partnerID : partnership->Partners())
         if (CPerson* partner = GetPersonByID(partnerID))
             AddUniqueUInt(static_cast<unsigned>(link->m_nID), partner->m_arrChildLinks);
 }

@@ -1,6 +1,7 @@
 #include "model/persons/CRelationship.h"
 
 #include "model/base/CIdentifierCounter.h"
+#include "model/persons/CRelationshipIndex.h"
 
 namespace {
 CIdentifierCounter g_relationshipIDs;
@@ -13,6 +14,21 @@ void ResetRelationshipIDs() {
 CRelationship::CRelationship(int takeNewID) {
     if (takeNewID)
         m_nID = g_relationshipIDs.Draw();
+}
+
+CRelationship::~CRelationship() {
+    if (m_pIndex)
+        m_pIndex->Forget(this);
+}
+
+void CRelationship::KeyChanging() {
+    if (m_pIndex)
+        m_pIndex->Unfile(this);
+}
+
+void CRelationship::KeyChanged() {
+    if (m_pIndex)
+        m_pIndex->File(this);
 }
 
 void CRelationship::Clear() {

@@ -11,6 +11,7 @@
 #include "platform/text/NumberHelpers.h"
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_map>
 
 namespace {
@@ -34,6 +35,25 @@ void RemoveID(CPerson* person, std::vector<unsigned> CPerson::*array, int id) {
         RemoveUInt(static_cast<unsigned>(id), person->*array);
 }
 
+// Calls visit with every candidate position from start on, in ascending order: those of the
+// index's list, or every position of the array when the index gives none. visit returns true to
+// stop the walk.
+template <class Visit>
+void Walk(const CRelationshipIndex::Positions* candidates, int count, int start, Visit&& visit) {
+    if (start < 0)
+        start = 0;
+    if (!candidates) {
+        for (int i = start; i < count; ++i)
+            if (visit(i))
+                return;
+        return;
+    }
+    for (auto at = std::lower_bound(candidates->begin(), candidates->end(), start); at != candidates->end();
+         ++at)
+        if (visit(*at))
+            return;
+}
+
 } // namespace
 
 bool LoadRelationshipTypes(CDatabaseCommon* database, IFamilyGroup::TypeArray& list, int shared) {
@@ -51,6 +71,7 @@ CRelationships::~CRelationships() {
 void CRelationships::RemoveAll() {
     FreeTypeList(m_arrTypes);
     m_setUnmapped.clear();
+    m_index.Reset();
     IFamilyGroup::RemoveAll();
 }
 
@@ -72,16 +93,20 @@ bool CRelationships::Load(CDatabaseCommon* database, const Progress& progress) {
             relationship->m_nRelationshipType = type;
             if (!cursor.GetFieldInt("restriction_id", relationship->m_nRestriction))
                 relationship->m_nRestriction = 0;
-            cursor.GetFieldInt("individual_from_id", relationship->m_nIndividualFrom);
-            cursor.GetFieldInt("individual_to_id", relationship->m_nIndividualTo);
-            cursor.GetFieldInt("relationship_to_id", relationship->m_nRelationshipTo);
+            int from = 0, to = 0, target = 0;
+            cursor.GetFieldInt("individual_from_id", from);
+            cursor.GetFieldInt("individual_to_id", to);
+            cursor.GetFieldInt("relationship_to_id", target);
+            relationship->m_nIndividualFrom = from;
+            relationship->m_nIndividualTo = to;
+            relationship->m_nRelationshipTo = target;
             cursor.GetFieldInt("relationship_attr_id", relationship->m_nAttribute);
             if (hasActual)
                 cursor.GetFieldInt("actual", relationship->m_bActual);
             relationship->m_bCurrent = relationship->m_bActual;
             cursor.GetFieldInt("submitter_id", relationship->m_nSubmitter);
             relationship->m_dtChange = CChangeDate::Read(cursor, "change_date");
-            IFamilyGroup::Add(relationship);
+            Append(relationship);
         });
 }
 
@@ -124,20 +149,20 @@ std::wstring CRelationships::GetTypeName(int typeID) {
 
 void CRelationships::CollectForObject(int personID, ObjectArray& out, int /*objectType*/) {
     RelationshipArray links;
-    for (std::size_t i = 0; i < m_arrItems.size(); ++i) {
-        CRelationship* relationship = Item(i);
+    Walk(m_index.OfPerson(personID), GetCount(), 0, [&](int i) {
+        CRelationship* relationship = Item(static_cast<std::size_t>(i));
         if (!relationship->IsLive())
-            continue;
+            return false;
         if (relationship->IsChildLink()) {
             if (relationship->m_nIndividualFrom != personID)
-                continue;
+                return false;
             out.push_back(relationship);
             if (CRelationship* partnership = GetByID(relationship->m_nRelationshipTo, false);
                 partnership && partnership->IsPartnership())
                 out.push_back(partnership);
         } else if (relationship->IsPartnership()) {
             if (!relationship->HasPartner(personID))
-                continue;
+                return false;
             out.push_back(relationship);
             links.clear();
             GetChildLinks(relationship->m_nID, links);
@@ -146,7 +171,8 @@ void CRelationships::CollectForObject(int personID, ObjectArray& out, int /*obje
                    relationship->HasPartner(personID)) {
             out.push_back(relationship);
         }
-    }
+        return false;
+    });
 }
 
 void CRelationships::Add(IFamilyObject* record) {
@@ -163,7 +189,12 @@ void CRelationships::Add(IFamilyObject* record) {
             return;
         }
     }
-    IFamilyGroup::Add(record);
+    Append(static_cast<CRelationship*>(record));
+}
+
+void CRelationships::Append(CRelationship* relationship) {
+    IFamilyGroup::Add(relationship);
+    m_index.Attach(relationship);
 }
 
 int CRelationships::RemoveAt(int index) {
@@ -185,10 +216,10 @@ int CRelationships::ApplyEditedArray(ObjectArray& edited) {
 
 int CRelationships::MarkDeletedForObject(int personID, int /*objectType*/) {
     RelationshipArray doomed;
-    for (std::size_t i = 0; i < m_arrItems.size(); ++i) {
-        CRelationship* relationship = Item(i);
+    Walk(m_index.OfPerson(personID), GetCount(), 0, [&](int i) {
+        CRelationship* relationship = Item(static_cast<std::size_t>(i));
         if (!relationship->IsLive())
-            continue;
+            return false;
         switch (relationship->m_nRelationshipType) {
         case RELATIONSHIP_CHILD:
         case RELATIONSHIP_OTHER:
@@ -202,7 +233,8 @@ int CRelationships::MarkDeletedForObject(int personID, int /*objectType*/) {
         default:
             break;
         }
-    }
+        return false;
+    });
     for (CRelationship* relationship : doomed)
         DeleteRelationship(relationship);
     return static_cast<int>(doomed.size());
@@ -249,42 +281,55 @@ void CRelationships::DeleteArrayItems(RelationshipArray& array) {
 void CRelationships::SetActual(CRelationship* relationship, int value, int anyType) {
     if (!relationship)
         return;
-    for (std::size_t i = 0; i < m_arrItems.size(); ++i) {
-        CRelationship* other = Item(i);
+    // The candidates are the relationships of either person, in array order.
+    const CRelationshipIndex::Positions* ofFrom = m_index.OfPerson(relationship->m_nIndividualFrom);
+    const CRelationshipIndex::Positions* ofTo = m_index.OfPerson(relationship->m_nIndividualTo);
+    CRelationshipIndex::Positions either;
+    if (ofFrom && ofTo)
+        std::set_union(ofFrom->begin(), ofFrom->end(), ofTo->begin(), ofTo->end(),
+                       std::back_inserter(either));
+    Walk(ofFrom && ofTo ? &either : nullptr, GetCount(), 0, [&](int i) {
+        CRelationship* other = Item(static_cast<std::size_t>(i));
         if (other == relationship || !other->IsLive() || !other->m_bActual)
-            continue;
+            return false;
         const bool sharesPerson = other->HasPartner(relationship->m_nIndividualFrom) ||
                                   other->HasPartner(relationship->m_nIndividualTo);
         if (!sharesPerson || (!anyType && other->m_nRelationshipType != relationship->m_nRelationshipType))
-            continue;
+            return false;
         other->m_bActual = 0;
         other->SetState(STATE_CHANGED);
-    }
+        return false;
+    });
     relationship->m_bActual = value;
 }
 
 CRelationship* CRelationships::GetActualRelationship(int type, int personID, int anyType) {
     CRelationship* first = nullptr;
-    for (std::size_t i = 0; i < m_arrItems.size(); ++i) {
-        CRelationship* relationship = Item(i);
+    CRelationship* actual = nullptr;
+    Walk(m_index.OfPerson(personID), GetCount(), 0, [&](int i) {
+        CRelationship* relationship = Item(static_cast<std::size_t>(i));
         if (!relationship->IsLive() || !relationship->HasPartner(personID) ||
             (!anyType && relationship->m_nRelationshipType != type))
-            continue;
-        if (relationship->m_bActual)
-            return relationship;
+            return false;
+        if (relationship->m_bActual) {
+            actual = relationship;
+            return true;
+        }
         if (!first)
             first = relationship;
-    }
-    return first;
+        return false;
+    });
+    return actual ? actual : first;
 }
 
 void CRelationships::GetChildLinks(int partnershipID, RelationshipArray& out) {
-    for (std::size_t i = 0; i < m_arrItems.size(); ++i) {
-        CRelationship* relationship = Item(i);
+    Walk(m_index.OfTarget(partnershipID), GetCount(), 0, [&](int i) {
+        CRelationship* relationship = Item(static_cast<std::size_t>(i));
         if (relationship->IsLive() && relationship->IsChildLink() &&
             relationship->m_nRelationshipTo == partnershipID)
             out.push_back(relationship);
-    }
+        return false;
+    });
 }
 
 void CRelationships::DeleteRelationship(CRelationship* relationship) {
@@ -347,7 +392,7 @@ CRelationship* CRelationships::FindOwnChildLink(int childID, const CRelationship
     // The link stands in the children's links of the partners; only without them the whole
     // collection is searched.
     bool partnerKnown = false;
-    for (int partnerID : {partnership.m_nIndividualFrom, partnership.m_nIndividualTo}) {
+    for (int partnerID : partnership.Partners()) {
         if (CPerson* partner = PersonOf(partnerID)) {
             partnerKnown = true;
             if (CRelationship* link = FindChildLinkOfParent(partner, childID, partnership.m_nID))
@@ -356,13 +401,15 @@ CRelationship* CRelationships::FindOwnChildLink(int childID, const CRelationship
     }
     if (partnerKnown)
         return nullptr;
-    for (std::size_t i = 0; i < m_arrItems.size(); ++i) {
-        CRelationship* link = Item(i);
+    CRelationship* found = nullptr;
+    Walk(m_index.OfPerson(childID), GetCount(), 0, [&](int i) {
+        CRelationship* link = Item(static_cast<std::size_t>(i));
         if (link->IsLive() && link->IsChildLink() && link->m_nIndividualFrom == childID &&
             link->m_nRelationshipTo == partnership.m_nID)
-            return link;
-    }
-    return nullptr;
+            found = link;
+        return found != nullptr;
+    });
+    return found;
 }
 
 int CRelationships::GetParent(CPerson* person, int fromSide, IFamilyGroup* attributes) {
@@ -450,27 +497,30 @@ int CRelationships::GetActualOrLastPartner(int personID) {
 // Queries for relationships.
 
 CRelationship* CRelationships::FindRelationship(int personID, int otherID, int type) {
-    for (std::size_t i = 0; i < m_arrItems.size(); ++i) {
-        CRelationship* relationship = Item(i);
+    CRelationship* found = nullptr;
+    Walk(m_index.OfPerson(personID), GetCount(), 0, [&](int i) {
+        CRelationship* relationship = Item(static_cast<std::size_t>(i));
         if (!relationship->IsLive() || relationship->m_nRelationshipType != type ||
             relationship->m_nIndividualFrom != personID)
-            continue;
+            return false;
         const bool matches = (type == RELATIONSHIP_PARTNERSHIP && relationship->m_nIndividualTo == otherID) ||
                              (type == RELATIONSHIP_CHILD && relationship->m_nRelationshipTo == otherID) ||
                              (type == RELATIONSHIP_OTHER && (relationship->m_nRelationshipTo == otherID ||
                                                              relationship->m_nIndividualTo == otherID));
         if (matches)
-            return relationship;
-    }
-    return nullptr;
+            found = relationship;
+        return matches;
+    });
+    return found;
 }
 
 void CRelationships::CollectPartnerships(int personID, RelationshipArray& out) {
-    for (std::size_t i = 0; i < m_arrItems.size(); ++i) {
-        CRelationship* relationship = Item(i);
+    Walk(m_index.OfPerson(personID), GetCount(), 0, [&](int i) {
+        CRelationship* relationship = Item(static_cast<std::size_t>(i));
         if (relationship->IsLive() && relationship->IsPartnership() && relationship->HasPartner(personID))
             out.push_back(relationship);
-    }
+        return false;
+    });
 }
 
 void CRelationships::GetPartnerships(CPerson* person, RelationshipArray& out) {
@@ -507,12 +557,14 @@ CRelationship* CRelationships::FindPartnership(int personID, int otherID) {
         }
         return nullptr;
     }
-    for (std::size_t i = 0; i < m_arrItems.size(); ++i) {
-        CRelationship* relationship = Item(i);
+    CRelationship* found = nullptr;
+    Walk(m_index.OfPerson(personID), GetCount(), 0, [&](int i) {
+        CRelationship* relationship = Item(static_cast<std::size_t>(i));
         if (relationship->IsLive() && relationship->IsPartnership() && relationship->Joins(personID, otherID))
-            return relationship;
-    }
-    return nullptr;
+            found = relationship;
+        return found != nullptr;
+    });
+    return found;
 }
 
 CRelationship* CRelationships::GetPartnershipOfPersons(CPerson* person, CPerson* other) {
@@ -532,19 +584,21 @@ void CRelationships::GetChildLinksOfCouple(CPerson* person, CPerson* other, Rela
 }
 
 CRelationship* CRelationships::FindNextChildLink(int& position, int childID, int parentID) {
-    const int count = GetCount();
-    for (int i = position < 0 ? 0 : position; i < count; ++i) {
+    CRelationship* found = nullptr;
+    int at = -1;
+    Walk(m_index.OfPerson(childID), GetCount(), position, [&](int i) {
         CRelationship* link = Item(static_cast<std::size_t>(i));
         if (!link->IsLive() || !link->IsChildLink() || link->m_nIndividualFrom != childID)
-            continue;
+            return false;
         CRelationship* partnership = GetByID(link->m_nRelationshipTo, true);
-        if (partnership && partnership->HasPartner(parentID)) {
-            position = i;
-            return link;
-        }
-    }
-    position = -1;
-    return nullptr;
+        if (!partnership || !partnership->HasPartner(parentID))
+            return false;
+        found = link;
+        at = i;
+        return true;
+    });
+    position = at;
+    return found;
 }
 
 CRelationship* CRelationships::FindNextParentsPartnership(int& position, int childID, int parentID) {
@@ -554,31 +608,35 @@ CRelationship* CRelationships::FindNextParentsPartnership(int& position, int chi
 
 CRelationship* CRelationships::FindNextRelationship(int& position, int type, int personID, int otherID) {
     const int start = position < 0 ? 0 : position;
-    for (int i = start; i < GetCount(); ++i) {
+    // A match has the person as from person (a child link) or as a partner (a partnership).
+    CRelationship* found = nullptr;
+    Walk(m_index.OfPerson(personID), GetCount(), start, [&](int i) {
         CRelationship* relationship = Item(static_cast<std::size_t>(i));
         if (!relationship->IsLive() || relationship->m_nRelationshipType != type)
-            continue;
+            return false;
         CRelationship* partnership = nullptr;
         if (type == RELATIONSHIP_PARTNERSHIP)
             partnership = relationship;
         else if (type == RELATIONSHIP_CHILD && relationship->m_nIndividualFrom == personID)
             partnership = GetByID(relationship->m_nIndividualTo, true);
-        if (partnership && partnership->Joins(personID, otherID)) {
-            position = start + 1;
-            return relationship;
-        }
-    }
-    return nullptr;
+        if (partnership && partnership->Joins(personID, otherID))
+            found = relationship;
+        return found != nullptr;
+    });
+    if (found)
+        position = start + 1;
+    return found;
 }
 
 // Edits of the current flag.
 
 void CRelationships::SetCurrentPartnership(int personID, int otherID, int value) {
-    for (std::size_t i = 0; i < m_arrItems.size(); ++i) {
-        CRelationship* relationship = Item(i);
+    Walk(m_index.OfPerson(personID), GetCount(), 0, [&](int i) {
+        CRelationship* relationship = Item(static_cast<std::size_t>(i));
         if (relationship->IsLive() && relationship->IsPartnership() && relationship->HasPartner(personID))
             relationship->m_bCurrent = relationship->HasPartner(otherID) ? value : 0;
-    }
+        return false;
+    });
 }
 
 void CRelationships::SetCurrentPartnershipOfParents(int parentID, int childID, int value) {
@@ -596,7 +654,7 @@ CRelationship* CRelationships::NewRelationship(int type, int from, int to, int r
     relationship->m_nIndividualTo = to;
     relationship->m_nRelationshipTo = relationshipTo;
     relationship->m_nState = STATE_NEW;
-    IFamilyGroup::Add(relationship);
+    Append(relationship);
     return relationship;
 }
 

@@ -6,6 +6,7 @@
 
 #include "model/base/TFamilyGroup.h"
 #include "model/persons/CRelationship.h"
+#include "model/persons/CRelationshipIndex.h"
 #include "model/persons/IRelationshipFamily.h"
 
 #include <string>
@@ -124,6 +125,8 @@ private:
     CPerson* PersonOf(int id) const { return m_pFamily ? m_pFamily->GetPersonByID(id) : nullptr; }
     CRelationship* LiveByID(unsigned id) { return GetByID(static_cast<int>(id), true); }
     CRelationship* NewRelationship(int type, int from, int to, int relationshipTo);
+    // Appends a relationship to the array, the map and the index.
+    void Append(CRelationship* relationship);
     // The child link of the child in the parent's children's links that points to the partnership.
     CRelationship* FindChildLinkOfParent(CPerson* parent, int childID, int partnershipID);
     // The live child link of the child to the partnership.
@@ -134,6 +137,9 @@ private:
     TypeArray m_arrSecond;
     // Relationships whose identifier was taken out of the map while they stay in the array.
     std::unordered_set<const IFamilyObject*> m_setUnmapped;
+    // The relationships by person and by partnership, for the look-ups that would otherwise walk
+    // the whole array.
+    CRelationshipIndex m_index{m_arrItems};
 };
 
 // Reads Relationship_Types into the list with the given shared flag, sorted by identifier.

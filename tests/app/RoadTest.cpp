@@ -553,9 +553,8 @@ TEST_F(RoadTest, AFamilyFromTheFirstStartToTheLast) {
     ASSERT_NE(anna, nullptr);
     EXPECT_EQ(Session().GetMainPersonID(), anna->m_nID);
     EXPECT_EQ(Session().m_pTreePerson, anna);
-    // The tree starts from her again. (How many generations it shows after the reopen is not yet
-    // what was shown before: the family-info file keeps the generation count of the new family.)
-    EXPECT_TRUE(TreeBoxes().count("Anna Berg"));
+    // The tree starts from her again and shows the boxes it showed when the family was left.
+    EXPECT_EQ(TreeBoxes(), family7);
     EXPECT_EQ(PaneRows().size(), 6u);
     born = Family()->GetPersonEvent(EVENT_TYPE_BIRTH, anna->m_nID);
     ASSERT_NE(born, nullptr);

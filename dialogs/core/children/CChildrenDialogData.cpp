@@ -298,7 +298,7 @@ bool CChildrenDialogData::PickPerson() {
     if (!family || !couple)
         return false;
     std::vector<unsigned> excluded;
-    for (int partnerID : {couple->m_nIndividualFrom, couple->m_nIndividualTo}) {
+    for (int partnerID : couple->Partners()) {
         AddUniqueUInt(static_cast<unsigned>(partnerID), excluded);
         if (partnerID != m_person.m_nID) {
             const FamilyRecords records{family, &family->m_Events, &family->m_Dates, &family->m_Addresses,
@@ -397,7 +397,7 @@ bool CChildrenDialogData::Add() {
         m_madePersons.push_back(std::move(person));
         created = true;
     }
-    for (int partnerID : {couple->m_nIndividualFrom, couple->m_nIndividualTo})
+    for (int partnerID : couple->Partners())
         m_journal.KeepPerson(family->GetPersonByID(partnerID));
     m_journal.KeepPerson(child);
     CRelationship* link = relationships->CreateChildLink(couple, child);
@@ -490,7 +490,7 @@ bool CChildrenDialogData::Delete() {
     // Only this couple's link goes; the child keeps its other parents.
     m_journal.Keep(row.link);
     if (couple && family) {
-        for (int partnerID : {couple->m_nIndividualFrom, couple->m_nIndividualTo}) {
+        for (int partnerID : couple->Partners()) {
             CPerson* partner = family->GetPersonByID(partnerID);
             m_journal.KeepPerson(partner);
             if (partner)

@@ -2,9 +2,13 @@
 
 #include "app/session/CFamilySession.h"
 #include "model/attributes/CAttribute.h"
+#include "model/base/IFamilyGroup.h"
+#include "model/dates/CDate.h"
+#include "model/events/EventTypes.h"
 #include "model/persons/CPerson.h"
 #include "model/persons/CPersonNames.h"
 #include "model/persons/CRelationship.h"
+#include "model/places/CAddress.h"
 
 #include <algorithm>
 
@@ -21,6 +25,10 @@ void CEditJournal::Keep(IFamilyObject* record) {
         copy = std::make_unique<CAttribute>(0);
     else if (dynamic_cast<CPersonNames*>(record))
         copy = std::make_unique<CPersonNames>(0);
+    else if (dynamic_cast<CDate*>(record))
+        copy = std::make_unique<CDate>();
+    else if (dynamic_cast<CAddress*>(record))
+        copy = std::make_unique<CAddress>(0);
     else
         return;
     copy->CopyFrom(record);
@@ -53,6 +61,19 @@ void CEditJournal::AddedToFamily(CPerson* person) {
         m_added.push_back(person);
 }
 
+void CEditJournal::KeepCount(IFamilyGroup* collection) {
+    if (!collection)
+        return;
+    for (const auto& kept : m_counts)
+        if (kept.first == collection)
+            return;
+    m_counts.emplace_back(collection, collection->GetCount());
+}
+
+void CEditJournal::MadeEventType(int typeID) {
+    m_eventTypes.push_back(typeID);
+}
+
 void CEditJournal::Restore(CFamilySession& session) {
     for (auto kept = m_records.rbegin(); kept != m_records.rend(); ++kept) {
         kept->record->CopyFrom(kept->copy.get());
@@ -70,6 +91,12 @@ void CEditJournal::Restore(CFamilySession& session) {
         made->first->Remove(made->second);
     for (auto added = m_added.rbegin(); added != m_added.rend(); ++added)
         session.DeletePerson(*added);
+    for (auto type = m_eventTypes.rbegin(); type != m_eventTypes.rend(); ++type)
+        RemoveEventType(*type);
+    for (const auto& [collection, count] : m_counts)
+        for (int i = collection->GetCount(); i-- > count;)
+            if (collection->GetAt(i)->m_nState == STATE_NEW)
+                collection->RemoveAt(i);
     Forget();
 }
 
@@ -78,6 +105,8 @@ void CEditJournal::Forget() {
     m_persons.clear();
     m_made.clear();
     m_added.clear();
+    m_eventTypes.clear();
+    m_counts.clear();
 }
 
 void CEditJournal::TakeOver(CEditJournal& later) {
@@ -92,9 +121,15 @@ void CEditJournal::TakeOver(CEditJournal& later) {
             m_persons.push_back(std::move(kept));
     m_made.insert(m_made.end(), later.m_made.begin(), later.m_made.end());
     m_added.insert(m_added.end(), later.m_added.begin(), later.m_added.end());
+    m_eventTypes.insert(m_eventTypes.end(), later.m_eventTypes.begin(), later.m_eventTypes.end());
+    for (const auto& [collection, count] : later.m_counts)
+        if (std::none_of(m_counts.begin(), m_counts.end(),
+                         [collection](const auto& own) { return own.first == collection; }))
+            m_counts.emplace_back(collection, count);
     later.Forget();
 }
 
 bool CEditJournal::IsEmpty() const {
-    return m_records.empty() && m_persons.empty() && m_made.empty() && m_added.empty();
+    return m_records.empty() && m_persons.empty() && m_made.empty() && m_added.empty() &&
+           m_eventTypes.empty() && m_counts.empty();
 }

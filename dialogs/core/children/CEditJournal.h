@@ -1,9 +1,9 @@
 #pragma once
-// What an edit of partners and children changed, so that a cancel can put it back: the first
-// values of each record it touched (relationships, attributes, name records), the gender, state
-// and relationship identifier lists of each person it touched, the records it made in a
-// collection and the persons it added to the family. A later edit's journal can be taken over
-// (the dialog's into its page's) so that one cancel undoes both.
+// What an edit changed in the family's shared records, so that a cancel can put it back: the
+// first values of each record it touched (relationships, attributes, name records, dates,
+// addresses), the gender, state and relationship identifier lists of each person it touched, the
+// records it made in a collection, the event types it made and the persons it added to the family. A later
+// edit's journal can be taken over (the dialog's into its page's) so that one cancel undoes both.
 
 #include <memory>
 #include <vector>
@@ -20,7 +20,8 @@ public:
     CEditJournal(const CEditJournal&) = delete;
     CEditJournal& operator=(const CEditJournal&) = delete;
 
-    // Keeps the record's values before its first change (relationships, attributes, names).
+    // Keeps the record's values before its first change (relationships, attributes, names,
+    // dates, addresses).
     void Keep(IFamilyObject* record);
     void KeepPerson(CPerson* person);
     // A record made in the collection: the cancel takes it out again.
@@ -29,6 +30,11 @@ public:
     // A person put into the family: the cancel deletes it again (through the session, so that
     // the windows that listed it let it go).
     void AddedToFamily(CPerson* person);
+    // Records appended to the collection from now on (by whatever made them) are taken out again
+    // by the cancel.
+    void KeepCount(IFamilyGroup* collection);
+    // An event type made in the program's list of types: the cancel removes it again.
+    void MadeEventType(int typeID);
 
     // Puts everything back in reverse order and forgets it.
     void Restore(CFamilySession& session);
@@ -54,5 +60,7 @@ private:
     std::vector<KeptRecord> m_records;
     std::vector<KeptPerson> m_persons;
     std::vector<std::pair<IFamilyGroup*, IFamilyObject*>> m_made;
+    std::vector<int> m_eventTypes;
+    std::vector<std::pair<IFamilyGroup*, int>> m_counts;
     std::vector<CPerson*> m_added;
 };

@@ -51,9 +51,12 @@ protected:
         return frame;
     }
 
+    // The folder a family of that name gets in the scratch folder.
+    std::wstring FolderFor(const std::wstring& name) const { return (m_folder / name).wstring(); }
+
     // A saved and closed family folder: Bob and Ann Berg with their children Carl and Dora.
     std::wstring MakeFamily(const std::wstring& name) {
-        const std::wstring folder = (m_folder / name).wstring();
+        const std::wstring folder = FolderFor(name);
         EXPECT_TRUE(m_session->NewFamily(name, folder));
         CFamily* family = m_session->GetFamily();
         CPerson* bob = family->CreatePerson(L"Bob", name, GENDER_MALE);

@@ -486,6 +486,65 @@ TEST_F(MainFrameTest, ZoomAndGenerationSliders) {
     EXPECT_FALSE(frame->GetRibbon()->IsPageShown(6));
 }
 
+// A new family's generations slider follows the family as it grows, until the user moves it; the
+// generations shown are kept with the family and come back with it.
+TEST_F(MainFrameTest, ANewFamilysGenerationsFollowItAndComeBackWithIt) {
+    CMainFrame* frame = MakeFrame();
+    frame->ConnectSession(&Session());
+    CRibbonStatusBar* status = frame->GetRibbonStatusBar();
+    const std::wstring folder = FolderFor(L"Berg");
+    ASSERT_TRUE(Session().NewFamily(L"Berg", folder));
+    EXPECT_EQ(Session().m_nGenerations, 1);
+    CFamily* family = Session().GetFamily();
+    CPerson* anna = family->CreatePerson(L"Anna", L"Berg", GENDER_FEMALE);
+    Session().SetMainPerson(anna->m_nID);
+    // Each relative added, as the relative commands end.
+    const auto added = [&](CPerson* person) {
+        Session().SetModifiedFlag(true);
+        Session().CreateSOSA_Generations(true, true);
+        Session().Notify(EFamilyChange::PersonAdded, person);
+    };
+    added(anna);
+    EXPECT_EQ(status->GetPaneText(Cmd::StatusGenerationPane), "1");
+    CPerson* carl = family->CreatePerson(L"Carl", L"Berg", GENDER_MALE);
+    CPerson* dora = family->CreatePerson(L"Dora", L"Lind", GENDER_FEMALE);
+    family->AddChildToPartnership(family->AddPartnerToPerson(carl, dora, 0), anna, 0);
+    added(carl);
+    EXPECT_EQ(status->GetPaneText(Cmd::StatusGenerationPane), "3");
+    EXPECT_EQ(Session().m_nGenerations, 3);
+    CPerson* erik = family->CreatePerson(L"Erik", L"Holm", GENDER_MALE);
+    CPerson* frida = family->CreatePerson(L"Frida", L"Holm", GENDER_FEMALE);
+    family->AddChildToPartnership(family->AddPartnerToPerson(anna, erik, 0), frida, 0);
+    added(frida);
+    EXPECT_EQ(status->GetPaneText(Cmd::StatusGenerationPane), "3");
+    EXPECT_EQ(status->GetPaneText(Cmd::StatusMaxGenerationPane), "3");
+    EXPECT_EQ(status->GetGenerationsSlider()->GetPosition(), 1);
+
+    ASSERT_EQ(Session().Save(), CFamilySession::ESaveResult::Saved);
+    Session().CloseFamily();
+    ASSERT_TRUE(Session().OpenFamilyFolder(folder));
+    EXPECT_EQ(Session().m_nGenerations, 3);
+    EXPECT_EQ(Session().m_nMaxGenerations, 3);
+    EXPECT_EQ(status->GetPaneText(Cmd::StatusGenerationPane), "3");
+    EXPECT_EQ(status->GetPaneText(Cmd::StatusMaxGenerationPane), "3");
+
+    // Once the user has moved the slider, a new family's slider stays where it was put.
+    ASSERT_TRUE(Session().NewFamily(L"Lind", FolderFor(L"Lind")));
+    family = Session().GetFamily();
+    CPerson* olof = family->CreatePerson(L"Olof", L"Lind", GENDER_MALE);
+    Session().SetMainPerson(olof->m_nID);
+    added(olof);
+    status->GetGenerationsSlider()->SetPosition(0);
+    SendCommand(frame, Cmd::GenerationsSlider);
+    EXPECT_FALSE(Session().m_bNewFamily);
+    CPerson* per = family->CreatePerson(L"Per", L"Lind", GENDER_MALE);
+    CPerson* eva = family->CreatePerson(L"Eva", L"Lind", GENDER_FEMALE);
+    family->AddChildToPartnership(family->AddPartnerToPerson(per, eva, 0), olof, 0);
+    added(per);
+    EXPECT_EQ(status->GetPaneText(Cmd::StatusGenerationPane), "1");
+    EXPECT_EQ(status->GetPaneText(Cmd::StatusMaxGenerationPane), "3");
+}
+
 TEST_F(MainFrameTest, PaneCommandsAndTheStatusBar) {
     CMainFrame* frame = MakeFrame();
     ASSERT_TRUE(Session().OpenFamilyFolder(MakeFamily(L"Berg")));

@@ -21,9 +21,12 @@
 #include "app/commands/IFrameViews.h"
 #include "reports/CReportViewWindow.h"
 #include "reports/CTriboraPreview.h"
+#include "reports/ReportExports.h"
+#include "reports/ReportPrinting.h"
 #include "reports/core/PreviewCommands.h"
 #include "tests/app/frame/FrameTestSupport.h"
 #include "tests/reports/support/CFixtureReportView.h"
+#include "tests/reports/support/RunCommand.h"
 
 namespace {
 
@@ -346,6 +349,35 @@ TEST_F(PresentationTest, TheProgramsReportsShowTheirOptionsThenTheirPreview) {
     EXPECT_FALSE(frame->GetCommandState(Cmd::GenerationsSlider).enabled.value_or(true));
     EndPreview(frame);
     EXPECT_FALSE(frame->IsPreviewMode());
+}
+
+// The program's charts, printed into a PDF file from their preview, hold the persons' names as
+// text that a reader finds, as the text reports do.
+TEST_F(PresentationTest, AChartPrintedFromItsPreviewKeepsItsNamesAsText) {
+    CMainFrame* frame = MakeFrame();
+    ASSERT_TRUE(Session().OpenFamilyFolder(MakeFamily(L"Berg")));
+    frame->ConnectSession(&Session());
+    Session().SetMainPerson(PersonNamed(L"Carl")->m_nID);
+    for (int command : {Cmd::ReportAncestors, Cmd::ChartAncestors, Cmd::ChartFamily}) {
+        SCOPED_TRACE(command);
+        {
+            AnswerDialogs confirm(wxID_OK);
+            SendCommand(frame, command);
+        }
+        ASSERT_TRUE(frame->IsPreviewMode());
+        const std::string pdf = wxString(WriteFile("presentation.pdf", "")).ToStdString();
+        ReportPrintRequest request;
+        request.kind = ReportPrintRequest::Kind::ExportPdf;
+        request.pdfPath = wxString(pdf);
+        EXPECT_TRUE(PrintReport(frame->GetReportWindow()->View(), frame, request));
+        const std::string text = RunCommandOutput("pdftotext '" + pdf + "' - 2>&1");
+        EXPECT_NE(text.find("Carl"), std::string::npos) << text;
+        // The pictures of the pages, which the preview exports as well.
+        CReportViewWindow* window = frame->GetReportWindow();
+        EXPECT_TRUE(
+            SavePagesAsPictures(window->View(), window->PreviewCaps(), WriteFile("presentation.png", "")));
+        EndPreview(frame);
+    }
 }
 
 TEST_F(PresentationTest, TheCalendarWithoutAFamilyBorrowsTheTemplate) {

@@ -21,6 +21,7 @@
 #include "reports/CTriboraPreview.h"
 #include "reports/IPreviewHost.h"
 #include "reports/ReportExports.h"
+#include "reports/ReportPrinting.h"
 #include "reports/core/AppPrintSettings.h"
 #include "reports/core/IReportServices.h"
 #include "reports/core/PreviewCommands.h"
@@ -134,6 +135,28 @@ TEST_F(ChartsUi, EachChartPrintsToPdfAndExportsPictures) {
 }
 
 // The rules of the options dialog for the ancestors and the descendants chart.
+// Printed from its preview, as the print command of the preview does, each chart's PDF holds the
+// persons' names as text.
+TEST_F(ChartsUi, EachChartPrintsItsNamesFromThePreview) {
+    for (EChartKind kind : kKinds) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        auto* frame = new ChartFrame;
+        frame->Show();
+        CReportViewWindow* window = OpenChart(frame, frame, &adler.Document(), kind);
+        ASSERT_NE(window, nullptr);
+        const std::string file = (folder.Path() / "chart.pdf").string();
+        ReportPrintRequest request;
+        request.kind = ReportPrintRequest::Kind::ExportPdf;
+        request.pdfPath = wxString::FromUTF8(file);
+        EXPECT_TRUE(PrintReport(window->View(), frame, request));
+        const std::string text = RunCommandOutput("pdftotext '" + file + "' - 2>&1");
+        EXPECT_NE(text.find("Hans"), std::string::npos) << text;
+        std::filesystem::remove(file);
+        frame->ClosePreview();
+        frame->Destroy();
+    }
+}
+
 TEST_F(ChartsUi, OptionsDialogShowsTheRowsOfTheChartType) {
     CDiagramOptionsController ancestors(CDiagramView::CHART_ANCESTORS, &adler.Document());
     CDialogDiagramOptions dialog(nullptr, ancestors);

@@ -130,6 +130,39 @@ TEST_F(IllustratedUi, BothGraphicsOpenIntoThePreviewAfterTheirOptions) {
     frame->Destroy();
 }
 
+// The large graphic's page is the graphic itself: when the generations shown change, the preview
+// shows the page at the graphic's new size.
+TEST_F(IllustratedUi, TheLargeGraphicsPreviewFollowsItsNewSize) {
+    GetChartOptionFields().m_bAllGenerations = 0;
+    adler.Session().m_nGenerations = 5;
+    auto* frame = new ChartFrame;
+    frame->SetClientSize(900, 700);
+    frame->Show();
+    CReportViewWindow* window = OpenIllustrated(frame, frame, &adler.Document(), EIllustratedKind::Large);
+    ASSERT_NE(window, nullptr);
+    CPreviewController& controller = frame->preview->Controller();
+    // The page on the screen at its real size, against the graphic on the preview's device.
+    const auto shown = [&] {
+        controller.LayOutPages();
+        return controller.Slot(0).unscaled;
+    };
+    const auto graphic = [&] {
+        return window->View().GetPrintableSize(CReportDevice(PreviewCaps150(), GetWxTextMeasurer()));
+    };
+    const gfx::Size before = shown();
+    const gfx::Size large = graphic();
+    adler.Session().m_nGenerations = 1;
+    controller.OnPreviewRefresh(RECALC_REBUILD);
+    const gfx::Size after = shown();
+    const gfx::Size small = graphic();
+    ASSERT_NE(small, large);
+    EXPECT_NE(after, before);
+    // The same proportions as the graphic, within a pixel of rounding.
+    EXPECT_NEAR(static_cast<double>(after.cx) / after.cy, static_cast<double>(small.cx) / small.cy, 0.02);
+    frame->ClosePreview();
+    frame->Destroy();
+}
+
 TEST_F(IllustratedUi, BothGraphicsPrintToPdfAndExportOnePicture) {
     for (EIllustratedKind kind : kKinds) {
         const std::string file = (folder.Path() / "graphic.pdf").string();

@@ -482,3 +482,15 @@ TEST_F(ChildrenDialogTest, WhatTheDialogDidIsUndoneWithTheSheet) {
 }
 
 } // namespace
+
+// A couple event's date is checked as every event date: a phrase that is no date, and a date
+// before the person's birth, are refused with their messages.
+TEST_F(CouplePagesTest, ACoupleEventDateIsCheckedAgainstTheBirth) {
+    Open(bob, std::to_wstring(PERSON_PAGE_COUPLE_EVENTS));
+    CCoupleEventsPageData& page = CoupleEvents();
+    EXPECT_EQ(page.CheckEventDate(L"1895", true), 0);
+    EXPECT_EQ(page.CheckEventDate(L"1860", true), CCoupleEventsPageData::CTRL_DATE);
+    EXPECT_EQ(Texts().back(), L"The birth date (1870) is after the date (1860).");
+    EXPECT_EQ(page.CheckEventDate(L"32.13.1890", true), CCoupleEventsPageData::CTRL_DATE);
+    EXPECT_EQ(Texts().back(), L"The date is not correct.");
+}

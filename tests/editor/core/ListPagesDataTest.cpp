@@ -278,3 +278,66 @@ TEST_F(ListPagesTest, DeletingTheLastContactClearsTheEntry) {
 }
 
 } // namespace
+
+// A page shows its entries in the order they were entered, also after the editor was closed and
+// opened again, and a Cancel of the editor leaves the family's shared records as they were.
+TEST_F(ListPagesTest, ContactsComeBackInTheirOrderAndACancelTakesBackTheirAddresses) {
+    using P = CContactsPageData;
+    auto& page = OpenPage<CContactsPageData>(dora, PERSON_PAGE_CONTACTS);
+    auto& contacts = page.Contacts();
+    for (const wchar_t* city : {L"Kiel", L"Lübeck", L"Aachen"}) {
+        ASSERT_TRUE(contacts.SelectRow(-1));
+        contacts.m_fields[P::FIELD_CITY] = city;
+        contacts.OnEdited();
+        ASSERT_TRUE(contacts.Add());
+    }
+    ASSERT_TRUE(sheet->OK());
+    Close();
+    const auto cities = [](P::CContacts& list) {
+        std::vector<std::wstring> shown;
+        for (int row = 0; row < list.GetRowCount(); ++row)
+            shown.push_back(list.CellText(row, P::COL_CITY));
+        return shown;
+    };
+    for (int round = 0; round < 2; ++round) {
+        auto& again = OpenPage<CContactsPageData>(dora, PERSON_PAGE_CONTACTS);
+        EXPECT_EQ(cities(again.Contacts()), (std::vector<std::wstring>{L"Kiel", L"Lübeck", L"Aachen"}));
+        ASSERT_TRUE(sheet->OK());
+        Close();
+    }
+
+    // A new contact and a changed phone, then Cancel without saving.
+    const std::size_t addresses = family->m_Addresses.GetArray()->size();
+    auto& cancelled = OpenPage<CContactsPageData>(dora, PERSON_PAGE_CONTACTS);
+    auto& list = cancelled.Contacts();
+    ASSERT_TRUE(list.SelectRow(0));
+    list.m_fields[P::FIELD_PHONE] = L"0431 999";
+    list.OnEdited();
+    ASSERT_TRUE(list.Update());
+    ASSERT_TRUE(list.SelectRow(-1));
+    list.m_fields[P::FIELD_CITY] = L"Flensburg";
+    list.OnEdited();
+    ASSERT_TRUE(list.Add());
+    ui.Answer(IDNO);
+    ASSERT_TRUE(sheet->Cancel());
+    Close();
+    EXPECT_EQ(family->m_Addresses.GetArray()->size(), addresses);
+    auto& after = OpenPage<CContactsPageData>(dora, PERSON_PAGE_CONTACTS);
+    EXPECT_EQ(cities(after.Contacts()), (std::vector<std::wstring>{L"Kiel", L"Lübeck", L"Aachen"}));
+    ASSERT_TRUE(after.Contacts().SelectRow(0));
+    EXPECT_EQ(after.Contacts().m_fields[P::FIELD_PHONE], L"");
+}
+
+// A type of event made for an entry goes again with a Cancel of the editor.
+TEST_F(ListPagesTest, ACancelTakesBackTheEventTypeItMade) {
+    auto& page = OpenPage<CEventsPageData>(dora, PERSON_PAGE_EVENTS);
+    page.TypeTypeName(L"Crossed the Alps");
+    page.Events().m_strDate = L"1905";
+    ASSERT_TRUE(page.Events().Add());
+    EXPECT_EQ(CountTypesNamed(L"Crossed the Alps"), 1);
+    ui.Answer(IDNO);
+    ASSERT_TRUE(sheet->Cancel());
+    Close();
+    EXPECT_EQ(CountTypesNamed(L"Crossed the Alps"), 0);
+    EXPECT_EQ(LiveEvents(dora, EVENT_TYPE_BIRTH), 0);
+}

@@ -123,6 +123,17 @@ TEST(TagLinesTest, HangsLinesByLevelAndReportsWhatItChanges) {
     EXPECT_EQ(result->log.warnings.front().second.GetLineNumber(), 1);
 }
 
+TEST(TagLinesTest, ValueThatACONCContinuesKeepsItsTrailingBlanks) {
+    // Kept on the line that the CONC continues, also across a record's end; never on a pointer,
+    // an empty value, or a line that the CONC does not continue.
+    const auto result = ReadText("0 HEAD\n1 NOTE a b \n2 CONC c\n1 NOTE @N1@ \n2 CONC d\n1 NOTE \n2 CONC e\n"
+                                 "1 NOTE f \n3 CONC g\n1 NOTE x@@y \t\n2 CONC h\n0 CONC i \n0 CONC j\n");
+    EXPECT_EQ(DumpTree(result->records, false),
+              L"0||0||HEAD|\n1||1||NOTE|a b \n2||2||CONC|c\n1||1||NOTE|@N1@\n2||2||CONC|d\n1||1||NOTE|\n"
+              L"2||2||CONC|e\n1||1||NOTE|f\n2||3||CONC|g\n1||1||NOTE|x@y \t\n2||2||CONC|h\n0||0||CONC|i \n"
+              L"0||0||CONC|j\n");
+}
+
 TEST(TagLinesTest, RisingLevelsStopAt99) {
     std::string content = "0 HEAD\n";
     for (int level = 1; level <= 100000; ++level)

@@ -366,3 +366,114 @@ TEST_F(ForeignFilesTest, TitlesFurtherFilesAndAgesAreRead) {
 }
 
 } // namespace
+
+namespace {
+
+// An event line whose value says it did not happen ("1 DIV N": not divorced) makes no event:
+// the family has no place for a denied event, so the line is logged as unused.
+TEST_F(ForeignFilesTest, AnEventSaidNotToHaveHappenedIsNoEvent) {
+    ASSERT_TRUE(ImportRecords("0 @I1@ INDI\n1 NAME A /B/\n1 SEX M\n1 DEAT N\n"
+                              "0 @I2@ INDI\n1 NAME C /D/\n1 SEX F\n1 DEAT Y\n"
+                              "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 MARR Y\n1 DIV N\n"
+                              "0 @F2@ FAM\n1 HUSB @I1@\n1 DIV\n2 DATE 1920\n"
+                              "0 @F3@ FAM\n1 WIFE @I2@\n1 EVEN N\n2 TYPE Letter\n"));
+    std::map<std::pair<int, int>, std::vector<int>> events; // owner -> event types
+    for (IFamilyObject* record : *family->m_Events.GetArray()) {
+        const auto* event = static_cast<CEventF*>(record);
+        if (event->IsLive())
+            events[{event->referenced_object_type_id, event->referenced_object_id}].push_back(
+                event->event_type_id);
+    }
+    // Each couple keeps one event: the marriage of the couple that was not divorced, the dated
+    // divorce, and the event whose description is "N".
+    std::vector<std::size_t> perCouple;
+    bool marriageAlone = false;
+    for (IFamilyObject* record : *family->m_Relationships.GetArray()) {
+        const auto* r = static_cast<CRelationship*>(record);
+        if (!r->IsLive() || !r->IsPartnership())
+            continue;
+        const std::vector<int>& own = events[{OBJECT_RELATIONSHIP, r->m_nID}];
+        perCouple.push_back(own.size());
+        marriageAlone |= own == std::vector<int>{EVENT_TYPE_MARRIAGE};
+    }
+    EXPECT_EQ(perCouple, (std::vector<std::size_t>{1, 1, 1}));
+    EXPECT_TRUE(marriageAlone);
+    EXPECT_EQ(events[std::pair(OBJECT_PERSON, PersonOf(L"A")->m_nID)].size(), 0u);
+    EXPECT_EQ(events[std::pair(OBJECT_PERSON, PersonOf(L"C")->m_nID)], std::vector<int>{EVENT_TYPE_DEATH});
+    std::sort(notUsed.begin(), notUsed.end());
+    EXPECT_EQ(notUsed, (std::vector<std::wstring>{L"DEAT", L"DIV"}));
+    RoundTrip();
+}
+
+// A citation's page and quality have no place in the family's copy of the source: they are
+// logged as unused, never dropped unseen, and the citation itself is kept.
+TEST_F(ForeignFilesTest, ACitationsPageAndQualityAreLogged) {
+    ASSERT_TRUE(ImportRecords("0 @S1@ SOUR\n1 TITL Register\n"
+                              "0 @I1@ INDI\n1 NAME A /B/\n1 SOUR @S1@\n2 PAGE 12\n2 QUAY 3\n"
+                              "1 BIRT\n2 DATE 1900\n2 SOUR @S1@\n3 PAGE folio 7\n"));
+    std::sort(notUsed.begin(), notUsed.end());
+    EXPECT_EQ(notUsed, (std::vector<std::wstring>{L"PAGE", L"PAGE", L"QUAY"}));
+    int copies = 0;
+    for (IFamilyObject* record : *family->m_Sources.GetArray()) {
+        const auto* source = static_cast<CSource*>(record);
+        if (source->IsLive()) {
+            EXPECT_EQ(source->GetTitle(), L"Register");
+            ++copies;
+        }
+    }
+    EXPECT_EQ(copies, 2) << "one for the person, one for the birth";
+    RoundTrip();
+}
+
+} // namespace
+
+namespace {
+
+class FamiliesNotKeptTest : public ForeignFilesTest {
+protected:
+    // The families the log names as not kept.
+    std::vector<std::wstring> NotKept() const {
+        const std::wstring text =
+            GEDCOMParser::LoadGedcomText(GEDCOMParser::GedcomWarningTextId(GEDCOMParser::GW_FAMILY_NOT_KEPT));
+        std::vector<std::wstring> xrefs;
+        for (const std::wstring& warning : warnings)
+            if (warning.rfind(text + L" ", 0) == 0)
+                xrefs.push_back(warning.substr(text.size() + 1));
+        std::sort(xrefs.begin(), xrefs.end());
+        return xrefs;
+    }
+};
+
+// A family that names only one partner and holds nothing else is not kept by the family's
+// rules (a partnership with an unknown partner needs a child or a record of its own): the log
+// names it, and every other family stays.
+TEST_F(FamiliesNotKeptTest, AFamilyOfOnePartnerAloneIsNamedInTheLog) {
+    ASSERT_TRUE(ImportRecords("0 @I1@ INDI\n1 NAME A /B/\n1 SEX M\n0 @I2@ INDI\n1 NAME C /B/\n"
+                              "0 @I3@ INDI\n1 NAME D /E/\n1 SEX F\n"
+                              "0 @F1@ FAM\n1 HUSB @I1@\n"
+                              "0 @F2@ FAM\n1 HUSB @I1@\n1 CHIL @I2@\n"
+                              "0 @F3@ FAM\n1 WIFE @I3@\n1 MARR\n2 DATE 1497\n"
+                              "0 @F4@ FAM\n1 WIFE @I3@\n1 NOTE A family of her own\n"
+                              "0 @F5@ FAM\n1 HUSB @I1@\n1 WIFE @I3@\n"
+                              "0 @F6@ FAM\n1 WIFE @I9@\n"));
+    EXPECT_EQ(NotKept(), (std::vector<std::wstring>{L"@F1@", L"@F6@"}));
+    EXPECT_EQ(Relationships(RELATIONSHIP_PARTNERSHIP), 4);
+    RoundTrip();
+}
+
+// Every family record of a large file is a partnership of the family or named in the log.
+TEST_F(FamiliesNotKeptTest, EveryFamilyOfAFileIsKeptOrNamed) {
+    const auto path = std::filesystem::path(VELMORA_CORPUS_DIR) / "gedcom" / "royal92.ged";
+    ASSERT_TRUE(std::filesystem::exists(path));
+    ASSERT_TRUE(ImportPath(path));
+    InitializeImported();
+    std::ifstream in(path, std::ios::binary);
+    int records = 0;
+    for (std::string line; std::getline(in, line);)
+        records += line.rfind("0 @", 0) == 0 && line.find("@ FAM") != std::string::npos;
+    EXPECT_EQ(records, 1422);
+    EXPECT_EQ(NotKept(), (std::vector<std::wstring>{L"@F70@", L"@F736@", L"@F748@"}));
+    EXPECT_EQ(Relationships(RELATIONSHIP_PARTNERSHIP) + static_cast<int>(NotKept().size()), records);
+}
+
+} // namespace

@@ -1,3 +1,4 @@
+#include "tests/gedcom/export/ExportFamilyParts.h"
 #include "tests/gedcom/roundtrip/RoundTripFixture.h"
 
 namespace {
@@ -101,6 +102,41 @@ TEST_F(RoundTripTest, AGeneratedFamilyComesBackRecordByRecord) {
     ASSERT_TRUE(Import(folder.Path() / "b" / "round.ged"));
     EXPECT_EQ(Difference(imported, Describe()), "");
     EXPECT_EQ(FileDifference(fileB, Export(folder.Path() / "c" / "round.ged")), "");
+}
+
+// A witness of an event who is no person of the family is written as an individual record of
+// her own, marked as a witness, and comes back as the event's witness, never as a person.
+TEST_F(RoundTripTest, AWitnessStaysAWitness) {
+    ASSERT_EQ(Open(), 1);
+    CPerson* anna = family->CreatePerson(L"Anna", L"Berg", GENDER_FEMALE);
+    family->FillLinkedObjectsForPerson(anna);
+    CEventF* birth = anna->AddEvent(EVENT_TYPE_BIRTH, L"1900", L"Bonn");
+    family->UpdateLinkedObjectsForPerson(anna);
+    ASSERT_NE(birth, nullptr);
+    AddOwnWitness(*family, birth->m_nID);
+    ASSERT_EQ(family->Save(nullptr), 1);
+    const int persons = Persons();
+    const auto before = Describe();
+    const std::string file = Export(folder.Path() / "w" / "round.ged");
+    EXPECT_NE(file.find("1 NAME Olga /Zeuge/"), std::string::npos);
+    EXPECT_NE(file.find("1 _WITNESS TRUE"), std::string::npos);
+    ASSERT_TRUE(Import(folder.Path() / "w" / "round.ged"));
+    EXPECT_EQ(Persons(), persons) << "the witness makes no person";
+    EXPECT_EQ(Difference(before, Describe()), "");
+    std::vector<std::wstring> witnesses;
+    for (IFamilyObject* record : *family->m_Witnesses.GetArray()) {
+        const auto* witness = static_cast<CWitness*>(record);
+        if (!witness->IsLive())
+            continue;
+        const CEventF* event = family->m_Events.GetByID(witness->GetObjectID(), true);
+        ASSERT_NE(event, nullptr);
+        EXPECT_EQ(event->event_type_id, EVENT_TYPE_BIRTH);
+        const CPersonNames* name = family->m_Names.GetByID(witness->m_nNameID, true);
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->m_nIndividualID, 0) << "her name belongs to no person";
+        witnesses.push_back(name->GetGivenNames() + L" " + name->GetSurname());
+    }
+    EXPECT_EQ(witnesses, std::vector<std::wstring>{L"Olga Zeuge"});
 }
 
 } // namespace

@@ -19,11 +19,11 @@ std::filesystem::path Corpus(const std::string& name) {
 // those without a name too; placeholders for missing partners apart; of records sharing an
 // xref the last one), partnerships (FAM records with two partners, a child or a record of their
 // own such as an event or note: the family keeps a placeholder partner only for those), child
-// links (CHIL),
-// events (the persons' events and attributes, the kept families' events), notes (the family
-// joins the notes of one owner into one; notes without owner count as one owner), sources and
-// media (one for every owner that cites the record, copies keeping their own notes and media;
-// an inline citation or link makes one; nothing below a pointer citation is kept).
+// links (CHIL), events (the persons' events and attributes, the kept families' events; a line
+// that says its event did not happen, "1 DIV N", makes none), notes (the family joins the notes
+// of one owner into one; notes without owner count as one owner), sources and media (one for
+// every owner that cites the record, copies keeping their own notes and media; an inline
+// citation or link makes one; nothing below a pointer citation is kept).
 struct Expected {
     const char* file;
     int persons;
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"level-jump-skip.ged", 1, 0, 0, 1, 0, 0, 0},
         Expected{"level-over-99.ged", 1, 0, 0, 0, 1, 0, 0},
         Expected{"missing-header.ged", 1, 0, 0, 0, 0, 0, 0},
-        Expected{"royal92.ged", 3010, 1419, 2018, 5675, 0, 0, 0},
+        Expected{"royal92.ged", 3010, 1419, 2018, 5666, 0, 0, 0},
         Expected{"unterminated-xref.ged", 0, 0, 0, 0, 0, 0, 0}, Expected{"utf16be.ged", 3, 2, 2, 8, 0, 1, 0},
         Expected{"utf16le.ged", 3, 2, 2, 8, 0, 1, 0}, Expected{"utf8-nobom-lf.ged", 35, 1, 33, 70, 0, 0, 0},
         Expected{"utf8-unicode.ged", 10, 0, 0, 10, 11, 0, 0},
