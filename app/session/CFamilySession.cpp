@@ -163,8 +163,10 @@ bool CFamilySession::OpenFamilyDatabase(bool showWait) {
             m_pWaitDialog->CreateAndShow();
         }
     }
+    m_bOpening = true;
     const int opened = m_pFamily->OpenFamilyDatabase(m_strFamilyDatabase, 0, m_pSystemDatabase.get(), 1, 1,
                                                      m_pWaitDialog.get());
+    m_bOpening = false;
     m_pWaitDialog.reset();
     // A family read without one of its tables would lose that table's records at the next save.
     std::wstring missingTable;
@@ -406,7 +408,10 @@ bool CFamilySession::VerifyFamilyDates(IWaitWindow* wait, bool show) {
     }
     if (conflicts.empty())
         return true;
-    std::wstring text = FormatWithText(LoadLocalizedFormat(kConflictsText), conflicts) + L"\n";
+    // The conflicts of a large family run to many megabytes: copied once into the message.
+    std::wstring text = FormatWithText(LoadLocalizedFormat(kConflictsText), conflicts);
+    conflicts = std::wstring();
+    text += L'\n';
     if (m_Options.m_DateControlOptions.ResetError) {
         text += LoadLocalizedString(kDatesResetText) + L"\n";
         // The check deleted the dates it found invalid: that change is the family's, to be saved
@@ -416,16 +421,16 @@ bool CFamilySession::VerifyFamilyDates(IWaitWindow* wait, bool show) {
     if (IDocumentWindows* windows = Windows())
         windows->ShowBigMessage(LoadLocalizedString(kVerificationTitleText),
                                 FormatWithText(LoadLocalizedFormat(kFamilyHeadingText), m_strFamilyName),
-                                text);
+                                std::move(text));
     return false;
 }
 
 bool CFamilySession::AdvanceDateCheck() {
-    if (!m_pFamily || !m_Options.m_bVerifyDates || IsReadOnly())
+    if (!m_pFamily || !m_Options.m_bVerifyDates || IsReadOnly() || m_pWaitDialog || m_bOpening)
         return false;
     const FamilyRecords records{m_pFamily.get(), &m_pFamily->m_Events, &m_pFamily->m_Dates,
                                 &m_pFamily->m_Addresses, &m_pFamily->m_Witnesses};
-    return m_dateCheck.Advance(records, m_Options.m_DateControlOptions, std::chrono::milliseconds(40));
+    return m_dateCheck.Advance(records, m_Options.m_DateControlOptions, std::chrono::milliseconds(8));
 }
 
 // --- GEDCOM -----------------------------------------------------------------------------------

@@ -264,6 +264,7 @@ public:
     std::unique_ptr<IWaitWindow> m_pWaitDialog; // the wait window of a running load, save or check
     // The date check before each save redoes only what changed since the last one.
     CDateCheckMemo m_dateCheck;
+    bool m_bOpening = false;        // a family is being read: nothing may look at it yet
     std::wstring m_strGedcomFolder; // folder of the last imported GEDCOM file
     std::wstring m_strExportFolder; // folder of the last exported GEDCOM file
     // The criteria sets of the extended search, kept from one opening of its dialog to the next

@@ -6,11 +6,14 @@
 // family's events are indexed at construction.
 
 #include "model/checks/CFamilyLookup.h"
+#include "model/dates/DateChecks.h"
 #include "model/settings/DateCheckOptions.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class CFamily;
@@ -70,5 +73,20 @@ private:
     std::wstring Name(const CPerson* person) const { return m_lookup.FullName(person); }
     std::wstring Phrase(int eventType, const CPerson* person) const;
 
+    // A phrase read once: the date comparisons of one check meet the same phrases many times.
+    struct Reading {
+        explicit Reading(const std::wstring& text) : phrase(text), valid(IsValidDateText(text.c_str())) {}
+        ParsedDatePhrase phrase;
+        bool valid;
+    };
+    // The reading of a phrase; it stays valid until TrimReadings, called between persons.
+    const Reading& Read(const std::wstring& phrase) const;
+    void TrimReadings() const;
+    // CompareDatePhrases, YearsBetweenPhrases and IsValidDateText on phrases read once.
+    int Compare(const std::wstring& first, const std::wstring& second) const;
+    std::optional<int> Years(const std::wstring& first, const std::wstring& second) const;
+    bool Valid(const std::wstring& phrase) const;
+
     CFamilyLookup m_lookup;
+    mutable std::unordered_map<std::wstring, Reading> m_readings;
 };

@@ -43,6 +43,7 @@ void CDateCheckMemo::Begin(const FamilyRecords& records, const DateControlOption
     m_records = records;
     m_options = options;
     m_nDay = day;
+    m_nFamilySerial = records.family->GetSerial();
     m_nRemovals = records.family->GetPersonDataRemovals();
 }
 
@@ -76,7 +77,7 @@ bool CDateCheckMemo::Advance(const FamilyRecords& records, const DateControlOpti
         auto* person = static_cast<CPerson*>(persons[m_nNext]);
         if (CFamilyLookup::IsKnown(person) && !m_entries.count(person->m_nID))
             Check(check, person, options);
-        if (n % 64 == 63 && std::chrono::steady_clock::now() >= until)
+        if (n % 16 == 15 && std::chrono::steady_clock::now() >= until)
             return ++m_nNext < persons.size();
     }
     m_pAhead.reset();
@@ -107,9 +108,10 @@ std::vector<int> CDateCheckMemo::Relatives(CFamily& family, const CPerson& perso
 
 bool CDateCheckMemo::Reusable(const FamilyRecords& records, const DateControlOptions& options,
                               int day) const {
-    if (!m_bValid || records.family != m_records.family || records.events != m_records.events ||
-        records.dates != m_records.dates || records.addresses != m_records.addresses ||
-        records.witnesses != m_records.witnesses || day != m_nDay || !SameOptions(options, m_options))
+    if (!m_bValid || records.family != m_records.family || records.family->GetSerial() != m_nFamilySerial ||
+        records.events != m_records.events || records.dates != m_records.dates ||
+        records.addresses != m_records.addresses || records.witnesses != m_records.witnesses ||
+        day != m_nDay || !SameOptions(options, m_options))
         return false;
     // Dates to be reset change the family while it is checked: those runs check everyone. So
     // do checks of events kept apart from the family's, whose changes the family cannot tell.

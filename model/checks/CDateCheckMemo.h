@@ -55,6 +55,7 @@ private:
     FamilyRecords m_records;
     DateControlOptions m_options;
     int m_nDay = 0;
+    std::uint64_t m_nFamilySerial = 0;
     std::uint64_t m_nRemovals = 0;
     std::unordered_map<int, Entry> m_entries;
     int m_nLastChecked = 0;

@@ -100,6 +100,8 @@ public:
     // That count just before and just after the last save that succeeded.
     std::uint64_t GetRemovalsBeforeLastSave() const { return m_nRemovalsBeforeSave; }
     std::uint64_t GetRemovalsAfterLastSave() const { return m_nRemovalsAfterSave; }
+    // Tells this family from any other made in this run, also one made where it once stood.
+    std::uint64_t GetSerial() const { return m_nSerial; }
     void MarkMediaChanged(int state);
 
     // --- Working collections of an edited person -------------------------------------------
@@ -246,6 +248,7 @@ private:
     // Adds the persons a relationship joins; for a child link the parents too.
     void AddRelationshipPersons(const CRelationship* relationship, std::unordered_set<int>& out);
     std::unordered_set<int> m_savedPersons;
+    std::uint64_t m_nSerial = 0;
     std::uint64_t m_nRemovalsBeforeSave = 0;
     std::uint64_t m_nRemovalsAfterSave = 0;
     CPerson* PersonAt(std::size_t index) const { return static_cast<CPerson*>((*m_pPersonArray)[index]); }

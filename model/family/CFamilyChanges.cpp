@@ -7,13 +7,13 @@
 void CFamily::AddRelationshipPersons(const CRelationship* relationship, std::unordered_set<int>& out) {
     if (!relationship)
         return;
-    for (int id : {relationship->m_nIndividualFrom, relationship->m_nIndividualTo})
+    for (const int id : {int(relationship->m_nIndividualFrom), int(relationship->m_nIndividualTo)})
         if (id != 0)
             out.insert(id);
     if (!relationship->IsChildLink())
         return;
     if (const CRelationship* parents = m_Relationships.GetByID(relationship->m_nRelationshipTo, false))
-        for (int id : {parents->m_nIndividualFrom, parents->m_nIndividualTo})
+        for (const int id : {int(parents->m_nIndividualFrom), int(parents->m_nIndividualTo)})
             if (id != 0)
                 out.insert(id);
 }

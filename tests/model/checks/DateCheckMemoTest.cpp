@@ -53,7 +53,10 @@ TEST_F(DateCheckMemoTest, RechecksOnlyWhatChangedAndGivesTheWholeFamilysText) {
     EXPECT_EQ(memo.LastChecked(), 3);
 
     // A renamed child is named so in the lines of his parents.
-    CPersonNames* name = family->m_Names.GetByID(carl->m_Names.GetAt(0)->m_nID, false);
+    CPersonNames* name = nullptr;
+    for (int i = 0; i < family->m_Names.GetCount() && !name; ++i)
+        if (family->m_Names.Item(static_cast<std::size_t>(i))->m_nIndividualID == carl->m_nID)
+            name = family->m_Names.Item(static_cast<std::size_t>(i));
     ASSERT_NE(name, nullptr);
     ChangePhrase(carlBirth, L"1890");
     name->SetGivenNames(L"Carlo");
