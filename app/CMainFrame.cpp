@@ -9,6 +9,7 @@
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
 #include <wx/display.h>
+#include <wx/evtloop.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/ribbon/art.h>
@@ -21,6 +22,7 @@
 
 #include "app/CRibbonBar.h"
 #include "app/CRibbonStatusBar.h"
+#include "app/CTriboraDoc.h"
 #include "app/CommandArt.h"
 #include "app/FrameEvents.h"
 #include "app/commands/CommandIds.h"
@@ -313,6 +315,17 @@ CMainFrame::CMainFrame(wxDocManager* manager)
     DragAcceptFiles(true);
     Bind(wxEVT_DROP_FILES, &CMainFrame::OnDropFiles, this);
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
+    // While the user looks at the family, the date check of the next save is done ahead, in
+    // steps short enough that input waits for none of them. Never inside a long run that pumps
+    // the toolkit (a load, a save, the check itself): the family may be half made there.
+    Bind(wxEVT_IDLE, [](wxIdleEvent& event) {
+        event.Skip();
+        const wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+        if (loop && loop->IsYielding())
+            return;
+        if (CTriboraDoc* document = GetTriboraDoc(); document && document->GetSession().AdvanceDateCheck())
+            event.RequestMore();
+    });
     // The text reports, the charts and the pedigree table; the illustrated graphics have no view yet.
     SetPresentationLauncher(PRESENTATION_TEXT_REPORT, {&OpenTextReport, &PrintTextReport});
     SetPresentationLauncher(PRESENTATION_CHART, {&OpenChartOfType, &PrintChartOfType});

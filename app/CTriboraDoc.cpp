@@ -261,10 +261,9 @@ void CTriboraDoc::EndWaitCursor() {
     wxEndBusyCursor();
 }
 
-void CTriboraDoc::ShowBigMessage(const std::wstring& title, const std::wstring& heading,
-                                 const std::wstring& text) {
+void CTriboraDoc::ShowBigMessage(const std::wstring& title, const std::wstring& heading, std::wstring text) {
     CDlgMessageBig dialog(GetMainWindow());
-    dialog.SetTexts(title, heading, text);
+    dialog.SetLongTexts(title, heading, std::move(text));
     dialog.ShowModal();
 }
 

@@ -87,8 +87,7 @@ public:
     void ShowGedcomLog(const std::shared_ptr<GEDCOMParser::GedcomLog>& log) override;
     void BeginWaitCursor() override;
     void EndWaitCursor() override;
-    void ShowBigMessage(const std::wstring& title, const std::wstring& heading,
-                        const std::wstring& text) override;
+    void ShowBigMessage(const std::wstring& title, const std::wstring& heading, std::wstring text) override;
     bool BrowseForFolder(const std::wstring& title, const std::wstring& startFolder,
                          std::wstring& chosen) override;
     bool EditNewFamily(CFamilyNewData& data) override;

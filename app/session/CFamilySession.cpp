@@ -6,7 +6,6 @@
 #include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/GedcomFileCheck.h"
 #include "model/base/TextFormat.h"
-#include "model/checks/CDateCheck.h"
 #include "model/reference/CDatabaseSystemFamily.h"
 #include "model/reference/ReferenceDatabase.h"
 #include "platform/core/ProgramFolder.h"
@@ -164,8 +163,10 @@ bool CFamilySession::OpenFamilyDatabase(bool showWait) {
             m_pWaitDialog->CreateAndShow();
         }
     }
+    m_bOpening = true;
     const int opened = m_pFamily->OpenFamilyDatabase(m_strFamilyDatabase, 0, m_pSystemDatabase.get(), 1, 1,
                                                      m_pWaitDialog.get());
+    m_bOpening = false;
     m_pWaitDialog.reset();
     // A family read without one of its tables would lose that table's records at the next save.
     std::wstring missingTable;
@@ -191,6 +192,7 @@ void CFamilySession::CloseFamily() {
 }
 
 void CFamilySession::ReleaseOpenFamily(bool writeInfo) {
+    m_dateCheck.Forget();
     if (!m_pFamily)
         return;
     // A temporary import family has no folder of its own to write into.
@@ -402,11 +404,14 @@ bool CFamilySession::VerifyFamilyDates(IWaitWindow* wait, bool show) {
     std::wstring conflicts;
     {
         CWaitCursor cursor;
-        conflicts = CDateCheck(records).VerifyDates(m_Options.m_DateControlOptions, show ? 1 : 0, wait);
+        conflicts = m_dateCheck.VerifyDates(records, m_Options.m_DateControlOptions, show ? 1 : 0, wait);
     }
     if (conflicts.empty())
         return true;
-    std::wstring text = FormatWithText(LoadLocalizedFormat(kConflictsText), conflicts) + L"\n";
+    // The conflicts of a large family run to many megabytes: copied once into the message.
+    std::wstring text = FormatWithText(LoadLocalizedFormat(kConflictsText), conflicts);
+    conflicts = std::wstring();
+    text += L'\n';
     if (m_Options.m_DateControlOptions.ResetError) {
         text += LoadLocalizedString(kDatesResetText) + L"\n";
         // The check deleted the dates it found invalid: that change is the family's, to be saved
@@ -416,8 +421,16 @@ bool CFamilySession::VerifyFamilyDates(IWaitWindow* wait, bool show) {
     if (IDocumentWindows* windows = Windows())
         windows->ShowBigMessage(LoadLocalizedString(kVerificationTitleText),
                                 FormatWithText(LoadLocalizedFormat(kFamilyHeadingText), m_strFamilyName),
-                                text);
+                                std::move(text));
     return false;
+}
+
+bool CFamilySession::AdvanceDateCheck() {
+    if (!m_pFamily || !m_Options.m_bVerifyDates || IsReadOnly() || m_pWaitDialog || m_bOpening)
+        return false;
+    const FamilyRecords records{m_pFamily.get(), &m_pFamily->m_Events, &m_pFamily->m_Dates,
+                                &m_pFamily->m_Addresses, &m_pFamily->m_Witnesses};
+    return m_dateCheck.Advance(records, m_Options.m_DateControlOptions, std::chrono::milliseconds(8));
 }
 
 // --- GEDCOM -----------------------------------------------------------------------------------
@@ -459,6 +472,7 @@ void CFamilySession::ImportGEDCOMFile(CFamily* family, const GEDCOMParser::Gedco
         m_pWaitDialog->CreateAndShow();
     }
     IWaitWindow* wait = m_pWaitDialog.get();
+    m_dateCheck.Forget();
     if (intoCurrent) {
         m_bTemporaryFamily = 0;
         // The main person stays the one of m_nMainPersonId; the numbers are renewed.

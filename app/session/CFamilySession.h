@@ -15,6 +15,7 @@
 #include "app/session/IFamilyObserver.h"
 #include "app/settings/CTriboraOptions.h"
 #include "gedcom/run/IGedcomRunHost.h"
+#include "model/checks/CDateCheckMemo.h"
 #include "model/family/COpenFamily.h"
 #include "model/search/SearchCriteriaSet.h"
 #include "platform/core/Registry.h"
@@ -100,6 +101,9 @@ public:
     // is shown first with show set). True without conflict; otherwise the conflicts go into
     // the big message (texts 1760, 1764, 1761, 1405) and the result is false.
     bool VerifyFamilyDates(IWaitWindow* wait, bool show);
+    // A short step of the date check that the next save runs, done ahead while the program is
+    // idle; true while there is more to do.
+    bool AdvanceDateCheck();
 
     // --- GEDCOM ---------------------------------------------------------------------------------
     // The import command: the import dialog, then the import into the open family or into a
@@ -258,8 +262,11 @@ public:
     int m_nZoom = 100;
     std::wstring m_strCommentFile;
     std::unique_ptr<IWaitWindow> m_pWaitDialog; // the wait window of a running load, save or check
-    std::wstring m_strGedcomFolder;             // folder of the last imported GEDCOM file
-    std::wstring m_strExportFolder;             // folder of the last exported GEDCOM file
+    // The date check before each save redoes only what changed since the last one.
+    CDateCheckMemo m_dateCheck;
+    bool m_bOpening = false;        // a family is being read: nothing may look at it yet
+    std::wstring m_strGedcomFolder; // folder of the last imported GEDCOM file
+    std::wstring m_strExportFolder; // folder of the last exported GEDCOM file
     // The criteria sets of the extended search, kept from one opening of its dialog to the next
     // for the rest of the run (never written to a file; opening a family does not touch them).
     std::vector<SearchCriteriaSet> m_searchCriteria;

@@ -31,9 +31,10 @@ public:
     // The wait cursor over the main window while the session works.
     virtual void BeginWaitCursor() = 0;
     virtual void EndWaitCursor() = 0;
-    // A long text in the big message dialog (which can save it into a file).
+    // A long text in the big message dialog (which can save it into a file). The text is taken
+    // by value: a report of many megabytes is moved in, not copied.
     virtual void ShowBigMessage(const std::wstring& title, const std::wstring& heading,
-                                const std::wstring& text) = 0;
+                                std::wstring text) = 0;
 
     // The folder picker with its title, starting in startFolder; true with an existing folder
     // in chosen, false when cancelled.

@@ -5,6 +5,7 @@
 #include "platform/db/CADORecordset.h"
 #include "platform/db/CDatabaseCommon.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -21,6 +22,7 @@ void IFamilyGroup::RemoveAll() {
         delete record;
     m_arrItems.clear();
     m_mapIDs.clear();
+    ++m_nRemovals;
     CloseRecordsets();
 }
 
@@ -84,6 +86,7 @@ int IFamilyGroup::RemoveAt(int index) {
         m_mapIDs.erase(found);
     delete record;
     m_arrItems.erase(m_arrItems.begin() + index);
+    ++m_nRemovals;
     RenumberIndexMap(m_mapIDs, index);
     return GetCount();
 }
@@ -145,12 +148,23 @@ int IFamilyGroup::CountRowsOnce(CDatabaseCommon* database, std::string_view tabl
     return rows;
 }
 
+bool IFamilyGroup::HasPendingRecords() const {
+    return std::any_of(m_arrItems.begin(), m_arrItems.end(),
+                       [](const IFamilyObject* record) { return record->m_nState != STATE_UNCHANGED; });
+}
+
 bool IFamilyGroup::SaveRows(CDatabaseCommon* database, std::string_view table, std::string_view createSql,
                             const std::vector<CTableWriter::Column>& addColumns, const Progress& progress,
                             const std::function<std::string(const IFamilyObject&)>& filterFor,
                             const std::function<bool(CADORecordset&, IFamilyObject&)>& writeColumns) {
     if (!database)
         return false;
+    // A table with nothing to write is not even opened (a missing one is still made).
+    if (!HasPendingRecords() && database->TableExists(table)) {
+        for (std::size_t i = 0; i < m_arrItems.size(); ++i)
+            progress.Step();
+        return true;
+    }
     CTableWriter writer(database, m_pRecordset);
     bool ok = writer.Open(table, createSql);
     for (const auto& column : addColumns) {
@@ -200,6 +214,7 @@ void IFamilyGroup::MergeFrom(IFamilyGroup* other, bool lastFirst,
 void IFamilyGroup::DropRecords(const std::vector<IFamilyObject*>& records) {
     if (records.empty())
         return;
+    ++m_nRemovals;
     const std::unordered_set<IFamilyObject*> drop(records.begin(), records.end());
     // New index of every old index; -1 for a dropped record.
     std::vector<int> newIndex(m_arrItems.size(), -1);

@@ -8,6 +8,7 @@
 #include "model/base/IFamilyObject.h"
 #include "platform/core/UserInterface.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -81,6 +82,11 @@ public:
     virtual int GetTotalCount() { return GetCount(); }
 
     const IndexMap& GetIndexMap() const { return m_mapIDs; }
+    // Whether a record is new, changed or deleted: the save has something to write.
+    bool HasPendingRecords() const;
+    // How many times records were taken out of the collection (removed, or dropped after a
+    // save): a reader that keeps results about the records tells by it that some are gone.
+    std::uint64_t GetRemovalCount() const { return m_nRemovals; }
     CADORecordset* GetRecordset() const { return m_pRecordset.get(); }
 
 protected:
@@ -124,4 +130,5 @@ protected:
     IndexMap m_mapIDs;
     ObjectArray m_arrItems;
     std::unique_ptr<CADORecordset> m_pRecordset;
+    std::uint64_t m_nRemovals = 0;
 };

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <unordered_set>
 
 namespace {
@@ -43,10 +44,6 @@ bool IsAfterDeathKind(int eventType) {
     return eventType == 7 || eventType == 12 || eventType == 21 || eventType == 22;
 }
 
-bool IsValidPhrase(const std::wstring& phrase) {
-    return IsValidDateText(phrase.c_str());
-}
-
 std::wstring EventTypeName(int eventType) {
     const CEventType* type = GetEventTypeByID(eventType);
     return type ? type->GetName() : std::wstring();
@@ -54,7 +51,33 @@ std::wstring EventTypeName(int eventType) {
 
 } // namespace
 
-CDateCheck::CDateCheck(const FamilyRecords& records) : m_lookup(records) {}
+CDateCheck::CDateCheck(const FamilyRecords& records, bool indexAllEvents)
+    : m_lookup(records, indexAllEvents) {}
+
+const CDateCheck::Reading& CDateCheck::Read(const std::wstring& phrase) const {
+    return m_readings.try_emplace(phrase, phrase).first->second;
+}
+
+void CDateCheck::TrimReadings() const {
+    // A person's phrases are read again in the checks of its relatives, mostly close by in the
+    // list; a pass over a large family keeps no more than this many.
+    if (m_readings.size() >= 65536)
+        m_readings.clear();
+}
+
+int CDateCheck::Compare(const std::wstring& first, const std::wstring& second) const {
+    return CompareParsedPhrases(Read(first).phrase, Read(second).phrase);
+}
+
+std::optional<int> CDateCheck::Years(const std::wstring& first, const std::wstring& second) const {
+    if (first.empty() || second.empty())
+        return std::nullopt;
+    return YearsBetweenParsed(Read(first).phrase, Read(second).phrase);
+}
+
+bool CDateCheck::Valid(const std::wstring& phrase) const {
+    return Read(phrase).valid;
+}
 
 std::wstring CDateCheck::Phrase(int eventType, const CPerson* person) const {
     return person ? m_lookup.PersonPhrase(eventType, person->m_nID) : std::wstring();
@@ -69,10 +92,18 @@ void CDateCheck::ResetEventDates(CEventF* event) {
 }
 
 std::wstring CDateCheck::VerifyDates(const DateControlOptions& options, int show, IWaitWindow* wait) {
+    // The lines of each person stay where they are until they are joined.
+    std::deque<std::wstring> texts;
+    return PassOverPersons(m_lookup.Records().family, show, wait, [&](CPerson* person) -> std::wstring_view {
+        return texts.emplace_back(VerifyPersonDates(person, options));
+    });
+}
+
+std::wstring CDateCheck::PassOverPersons(CFamily* family, int show, IWaitWindow* wait,
+                                         const std::function<std::wstring_view(CPerson*)>& personText) {
     std::wstring result;
-    std::vector<std::wstring> lines;
+    std::vector<std::wstring_view> lines;
     std::size_t size = 0;
-    CFamily* family = m_lookup.Records().family;
     IFamilyGroup::ObjectArray* persons = family ? family->m_Individuals.GetArray() : nullptr;
     int known = 0;
     if (persons)
@@ -99,10 +130,10 @@ std::wstring CDateCheck::VerifyDates(const DateControlOptions& options, int show
                                         FormatTwoNumbers(countFormat, static_cast<int>(i) + 1, known));
             }
             PumpWaitMessages();
-            std::wstring text = VerifyPersonDates(person, options);
+            const std::wstring_view text = personText(person);
             if (!text.empty()) {
                 size += text.size() + 1;
-                lines.push_back(std::move(text));
+                lines.push_back(text);
             }
         }
     }
@@ -110,14 +141,18 @@ std::wstring CDateCheck::VerifyDates(const DateControlOptions& options, int show
         wait->SetPosToMax();
     // Joined once at the end: a long text is not copied again with every line.
     result.reserve(size);
-    for (const std::wstring& text : lines)
-        AppendConflictText(result, text);
+    for (std::wstring_view text : lines) {
+        if (!result.empty())
+            result += L'\n';
+        result += text;
+    }
     return result;
 }
 
 std::wstring CDateCheck::VerifyPersonDates(CPerson* person, const DateControlOptions& options) {
     if (!person)
         return std::wstring();
+    TrimReadings();
     std::wstring result = VerifyBirthDates(person, options);
     if (person->m_bLiving == 0)
         AppendConflictText(result, VerifyDeathDates(person, options));
@@ -132,7 +167,7 @@ std::wstring CDateCheck::VerifyBirthDates(CPerson* person, const DateControlOpti
     if (birth.empty())
         return std::wstring();
     const std::wstring name = Name(person);
-    if (!IsValidPhrase(birth))
+    if (!Valid(birth))
         return FormatLocalized(TEXT_PERSON_PROBLEM, {name, LoadLocalizedString(TEXT_BIRTH_INVALID)});
     const int sex = DateCheckOptions::GenderIndex(person->m_nGender);
     std::wstring result;
@@ -140,11 +175,11 @@ std::wstring CDateCheck::VerifyBirthDates(CPerson* person, const DateControlOpti
     if (options.BirthDeath && person->m_bLiving == 0) {
         const std::wstring death = Phrase(EVENT_TYPE_DEATH, person);
         if (!death.empty()) {
-            if (CompareDatePhrases(birth, death) == DATE_CMP_LATER)
+            if (Compare(birth, death) == DATE_CMP_LATER)
                 AppendConflictText(
                     result, FormatLocalized(TEXT_PERSON_PROBLEM,
                                             {name, FormatLocalized(TEXT_BIRTH_AFTER_DEATH, {birth, death})}));
-            const auto span = YearsBetweenPhrases(birth, death);
+            const auto span = Years(birth, death);
             if (span && *span > options.Living[sex])
                 AppendConflictText(result, FormatLocalized(TEXT_LIFE_TOO_LONG,
                                                            {name, birth, death, *span, options.Living[sex]}));
@@ -174,7 +209,7 @@ std::wstring CDateCheck::VerifyBirthDates(CPerson* person, const DateControlOpti
             if (event->event_type_id == EVENT_TYPE_BIRTH || event->event_type_id == EVENT_TYPE_DEATH)
                 continue;
             const std::wstring phrase = event->GetDateText();
-            if (!phrase.empty() && CompareDatePhrases(birth, phrase) == DATE_CMP_LATER)
+            if (!phrase.empty() && Compare(birth, phrase) == DATE_CMP_LATER)
                 AppendConflictText(
                     result, FormatLocalized(TEXT_EVENT_BEFORE_BIRTH,
                                             {name, EventTypeName(event->event_type_id), phrase, birth}));
@@ -194,7 +229,7 @@ std::wstring CDateCheck::VerifyDeathDates(CPerson* person, const DateControlOpti
     if (death.empty())
         return std::wstring();
     const std::wstring name = Name(person);
-    if (!IsValidPhrase(death))
+    if (!Valid(death))
         return FormatLocalized(TEXT_PERSON_PROBLEM, {name, LoadLocalizedString(TEXT_DEATH_INVALID)});
     std::wstring result;
     if (options.DeathEvent) {
@@ -205,7 +240,7 @@ std::wstring CDateCheck::VerifyDeathDates(CPerson* person, const DateControlOpti
             const std::wstring phrase = event->GetDateText();
             if (phrase.empty())
                 continue;
-            const int order = CompareDatePhrases(death, phrase);
+            const int order = Compare(death, phrase);
             if (IsAfterDeathKind(type) ? order == DATE_CMP_LATER : order == DATE_CMP_EARLIER)
                 AppendConflictText(result, FormatLocalized(IsAfterDeathKind(type) ? TEXT_EVENT_BEFORE_DEATH
                                                                                   : TEXT_EVENT_AFTER_DEATH,
@@ -223,20 +258,19 @@ std::wstring CDateCheck::BirthAgainstParentDates(CPerson* person, const std::wst
     if (!person || !parent || birth.empty())
         return result;
     const std::wstring parentBirth = Phrase(EVENT_TYPE_BIRTH, parent);
-    if (!parentBirth.empty() && IsValidPhrase(parentBirth) &&
-        CompareDatePhrases(birth, parentBirth) == DATE_CMP_EARLIER)
+    if (!parentBirth.empty() && Valid(parentBirth) && Compare(birth, parentBirth) == DATE_CMP_EARLIER)
         AppendConflictText(result, FormatLocalized(TEXT_BORN_BEFORE_PARENT,
                                                    {Name(person), birth, Name(parent), parentBirth}));
     if (parent->m_bLiving == 0) {
         const std::wstring parentDeath = Phrase(EVENT_TYPE_DEATH, parent);
-        if (!parentDeath.empty() && IsValidPhrase(parentDeath)) {
+        if (!parentDeath.empty() && Valid(parentDeath)) {
             bool late = false;
             if (side == 1) {
                 // A child may be born up to a year after its father's death.
-                const auto years = YearsBetweenPhrases(parentDeath, birth);
+                const auto years = Years(parentDeath, birth);
                 late = years && *years > 0;
             } else {
-                late = CompareDatePhrases(birth, parentDeath) == DATE_CMP_LATER;
+                late = Compare(birth, parentDeath) == DATE_CMP_LATER;
             }
             if (late)
                 AppendConflictText(result, FormatLocalized(TEXT_BORN_AFTER_PARENT_DIED,
@@ -261,8 +295,8 @@ std::wstring CDateCheck::VerifyBirthAgainstPartner(CPerson* person, const std::w
     std::wstring result;
     if (partner->m_bLiving == 0) {
         const std::wstring partnerDeath = Phrase(EVENT_TYPE_DEATH, partner);
-        if (!partnerDeath.empty() && IsValidPhrase(partnerDeath)) {
-            const auto years = YearsBetweenPhrases(partnerDeath, birth);
+        if (!partnerDeath.empty() && Valid(partnerDeath)) {
+            const auto years = Years(partnerDeath, birth);
             if (years && *years > 0)
                 AppendConflictText(result,
                                    FormatLocalized(TEXT_BORN_AFTER_PARTNER_DIED,
@@ -273,18 +307,18 @@ std::wstring CDateCheck::VerifyBirthAgainstPartner(CPerson* person, const std::w
     if (!partnerBirth.empty()) {
         if (person->m_bLiving == 0) {
             const std::wstring death = Phrase(EVENT_TYPE_DEATH, person);
-            if (!death.empty() && IsValidPhrase(death)) {
-                const auto years = YearsBetweenPhrases(death, partnerBirth);
+            if (!death.empty() && Valid(death)) {
+                const auto years = Years(death, partnerBirth);
                 if (years && *years > 0)
                     AppendConflictText(result,
                                        FormatLocalized(TEXT_DIED_BEFORE_PARTNER_BORN,
                                                        {Name(person), death, Name(partner), partnerBirth}));
             }
         }
-        if (IsValidPhrase(partnerBirth)) {
+        if (Valid(partnerBirth)) {
             const int limit =
                 std::max(options.Living[DateCheckOptions::MAN], options.Living[DateCheckOptions::WOMAN]);
-            const auto years = YearsBetweenPhrases(partnerBirth, birth);
+            const auto years = Years(partnerBirth, birth);
             // Only the later-born partner is reported; the other's own check covers the other order.
             if (years && *years >= limit && *years > 0)
                 AppendConflictText(result, FormatLocalized(TEXT_PARTNERS_TOO_FAR_APART,
@@ -304,7 +338,7 @@ std::wstring CDateCheck::VerifyMarriageAge(CPerson* person, const std::wstring& 
         partnership ? m_lookup.FindEvent(eventType, OBJECT_RELATIONSHIP, partnership->m_nID) : nullptr;
     if (!event || event->GetDateText().empty())
         return std::wstring();
-    const auto age = YearsBetweenPhrases(birth, event->GetDateText());
+    const auto age = Years(birth, event->GetDateText());
     const int limit = options.Marriage[DateCheckOptions::GenderIndex(person->m_nGender)];
     if (!age || *age >= limit)
         return std::wstring();
@@ -318,12 +352,15 @@ std::wstring CDateCheck::VerifyParentAgeAtBirth(CPerson* parent, const std::wstr
     const CEventF* event = m_lookup.FindPersonEvent(eventType, child->m_nID);
     if (!event || event->GetDateText().empty())
         return std::wstring();
-    const auto age = YearsBetweenPhrases(birth, event->GetDateText());
+    const auto age = Years(birth, event->GetDateText());
     if (!age)
         return std::wstring();
     const int sex = DateCheckOptions::GenderIndex(parent->m_nGender);
     const int minimum = options.ChildMin[sex];
     const int maximum = options.ChildMax[sex];
+    // Most parents are of a fitting age: the line is made only for those that are not.
+    if (*age >= minimum && *age <= maximum)
+        return std::wstring();
     const std::wstring text =
         sex == DateCheckOptions::MAN
             ? FormatLocalized(TEXT_FATHER_AGE, {Name(parent), *age, Name(child), minimum, maximum})
@@ -354,9 +391,10 @@ void CDateCheck::GetDateConflictingChildren(int parentID, IDArray& ids) {
         const auto id = static_cast<unsigned>(candidate->m_nID);
         if (listed.count(id))
             continue;
+        TrimReadings();
         const std::wstring birth = Phrase(EVENT_TYPE_BIRTH, candidate);
         const bool conflicts =
-            (!birth.empty() && IsValidPhrase(birth) &&
+            (!birth.empty() && Valid(birth) &&
              !BirthAgainstParentDates(candidate, birth, parent, side).empty()) ||
             !VerifyParentAgeAtBirth(parent, parentBirth, EVENT_TYPE_BIRTH, candidate, options).empty();
         if (conflicts) {
@@ -384,13 +422,14 @@ void CDateCheck::GetUnsuitablePartners(CPerson* person, IDArray& ids, int minYea
         const auto id = static_cast<unsigned>(candidate->m_nID);
         if (listed.count(id))
             continue;
+        TrimReadings();
         bool unsuitable = false;
         if (const CEventF* death = m_lookup.FindPersonEvent(deathType, candidate->m_nID)) {
             const std::wstring deathPhrase = death->GetDateText();
             if (!deathPhrase.empty()) {
-                if (CompareDatePhrases(birth, deathPhrase) != DATE_CMP_EARLIER) {
+                if (Compare(birth, deathPhrase) != DATE_CMP_EARLIER) {
                     unsuitable = true;
-                } else if (const auto years = YearsBetweenPhrases(birth, deathPhrase)) {
+                } else if (const auto years = Years(birth, deathPhrase)) {
                     const int y = std::abs(*years);
                     unsuitable = y >= 2 * maxYears || y < minYears;
                 }
@@ -401,7 +440,7 @@ void CDateCheck::GetUnsuitablePartners(CPerson* person, IDArray& ids, int minYea
                 continue; // nothing known of the candidate's life
             const std::wstring birthPhrase = candidateBirth->GetDateText();
             if (!birthPhrase.empty()) {
-                if (const auto years = YearsBetweenPhrases(birthPhrase, birth)) {
+                if (const auto years = Years(birthPhrase, birth)) {
                     const int g = *years; // positive when the candidate is older
                     if (direction == 0)
                         unsuitable = g <= 0;
@@ -430,7 +469,7 @@ void CDateCheck::AddUnsuitableAfterDeath(CPerson* person, CPerson* candidate, ID
     const std::wstring birth = Phrase(FindEventTypeByTag(L"BIRT", OBJECT_PERSON), candidate);
     if (death.empty() || birth.empty())
         return;
-    const auto years = YearsBetweenPhrases(death, birth);
+    const auto years = Years(death, birth);
     if (years && std::abs(*years) <= maxYears && (*years <= 0 || *years >= yearsAfterDeath))
         ids.push_back(static_cast<unsigned>(candidate->m_nID));
 }

@@ -6,11 +6,17 @@
 // family's events are indexed at construction.
 
 #include "model/checks/CFamilyLookup.h"
+#include "model/dates/DateChecks.h"
 #include "model/settings/DateCheckOptions.h"
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
+class CFamily;
 class CPerson;
 class IWaitWindow;
 
@@ -18,12 +24,17 @@ class CDateCheck {
 public:
     using IDArray = std::vector<unsigned>;
 
-    explicit CDateCheck(const FamilyRecords& records);
+    // indexAllEvents: see CFamilyLookup; without it the check suits a few persons.
+    explicit CDateCheck(const FamilyRecords& records, bool indexAllEvents = true);
 
     // The conflict text of every known person in list order; empty when nothing conflicts or
     // the family has no persons. The wait window (may be null) shows the progress; with show
     // set it is shown first. It is left open for the caller.
     std::wstring VerifyDates(const DateControlOptions& options, int show, IWaitWindow* wait);
+    // The pass of VerifyDates over the known persons in list order, with its progress; text
+    // gives the lines of one person, which must stay valid until the pass returns.
+    static std::wstring PassOverPersons(CFamily* family, int show, IWaitWindow* wait,
+                                        const std::function<std::wstring_view(CPerson*)>& text);
     // Birth checks, then death checks for a dead person; empty for null.
     std::wstring VerifyPersonDates(CPerson* person, const DateControlOptions& options);
     std::wstring VerifyBirthDates(CPerson* person, const DateControlOptions& options);
@@ -62,5 +73,20 @@ private:
     std::wstring Name(const CPerson* person) const { return m_lookup.FullName(person); }
     std::wstring Phrase(int eventType, const CPerson* person) const;
 
+    // A phrase read once: the date comparisons of one check meet the same phrases many times.
+    struct Reading {
+        explicit Reading(const std::wstring& text) : phrase(text), valid(IsValidDateText(text.c_str())) {}
+        ParsedDatePhrase phrase;
+        bool valid;
+    };
+    // The reading of a phrase; it stays valid until TrimReadings, called between persons.
+    const Reading& Read(const std::wstring& phrase) const;
+    void TrimReadings() const;
+    // CompareDatePhrases, YearsBetweenPhrases and IsValidDateText on phrases read once.
+    int Compare(const std::wstring& first, const std::wstring& second) const;
+    std::optional<int> Years(const std::wstring& first, const std::wstring& second) const;
+    bool Valid(const std::wstring& phrase) const;
+
     CFamilyLookup m_lookup;
+    mutable std::unordered_map<std::wstring, Reading> m_readings;
 };

@@ -8,8 +8,9 @@
 
 #include <algorithm>
 
-CFamilyLookup::CFamilyLookup(const FamilyRecords& records) : m_records(records) {
-    if (CEvents* events = m_records.events) {
+CFamilyLookup::CFamilyLookup(const FamilyRecords& records, bool indexAllEvents)
+    : m_records(records), m_bAllEvents(indexAllEvents) {
+    if (CEvents* events = m_bAllEvents ? m_records.events : nullptr) {
         m_events.reserve(events->GetArray()->size());
         for (IFamilyObject* object : *events->GetArray()) {
             auto* event = static_cast<CEventF*>(object);
@@ -37,8 +38,17 @@ bool CFamilyLookup::IsKnown(const CPerson* person) {
 
 const CFamilyLookup::EventArray& CFamilyLookup::OwnerEvents(int objectType, int objectID) const {
     static const EventArray none;
-    const auto found = m_events.find(OwnerKey(objectType, objectID));
-    return found == m_events.end() ? none : found->second;
+    const std::uint64_t key = OwnerKey(objectType, objectID);
+    const auto found = m_events.find(key);
+    if (found != m_events.end())
+        return found->second;
+    if (m_bAllEvents || !m_records.events)
+        return none;
+    EventArray& live = m_events[key];
+    for (CEventF* event : m_records.events->EventsOf(objectType, objectID))
+        if (event->IsLive())
+            live.push_back(event);
+    return live;
 }
 
 CEventF* CFamilyLookup::FindEvent(int eventType, int objectType, int objectID) const {

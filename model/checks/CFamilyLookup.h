@@ -23,7 +23,10 @@ public:
     using EventArray = std::vector<CEventF*>;
     using IDArray = std::vector<unsigned>;
 
-    explicit CFamilyLookup(const FamilyRecords& records);
+    // With indexAllEvents the events of every owner are grouped at once, for a pass over the
+    // whole family; without, each owner's are taken from the events' own index when first
+    // asked, for a look at a few persons.
+    explicit CFamilyLookup(const FamilyRecords& records, bool indexAllEvents = true);
 
     const FamilyRecords& Records() const { return m_records; }
     // The live person with that identifier; null for none, a deleted one or no family.
@@ -74,6 +77,7 @@ private:
     }
 
     FamilyRecords m_records;
-    std::unordered_map<std::uint64_t, EventArray> m_events;
+    bool m_bAllEvents = true;
+    mutable std::unordered_map<std::uint64_t, EventArray> m_events;
     std::unordered_map<int, const CPersonNames*> m_firstNames;
 };

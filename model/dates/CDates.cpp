@@ -118,6 +118,11 @@ bool CDates::Load(CDatabaseCommon* database, const Progress& progress) {
 bool CDates::Save(CDatabaseCommon* database, const Progress& progress) {
     if (!database)
         return false;
+    if (!HasPendingRecords() && database->TableExists(kTable)) {
+        for (std::size_t i = 0; i < m_arrItems.size(); ++i)
+            progress.Step();
+        return true;
+    }
     CTableWriter writer(database, m_pRecordset);
     if (!writer.Open(kTable, kCreateTable) ||
         !writer.AddMissingColumn(kTable, {"date_text", "STRING", "(255)"})) {

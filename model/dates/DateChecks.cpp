@@ -172,42 +172,53 @@ int CompareDatePhraseToDates(const std::wstring& phrase, const CDate* first, con
     return first ? CompareDateTimes(phraseFirst, *first) : DATE_CMP_EQUAL;
 }
 
+ParsedDatePhrase::ParsedDatePhrase(const std::wstring& phrase) : empty(phrase.empty()) {
+    // The dates are members declared after the flags: read into them once they exist.
+    parsed = DatePhraseToDates(phrase, &first, &second);
+}
+
 int CompareDatePhrases(const std::wstring& first, const std::wstring& second) {
-    CDate first1, first2, second1, second2;
-    if (!DatePhraseToDates(first, &first1, &first2) || !DatePhraseToDates(second, &second1, &second2))
+    return CompareParsedPhrases(ParsedDatePhrase(first), ParsedDatePhrase(second));
+}
+
+int CompareParsedPhrases(const ParsedDatePhrase& first, const ParsedDatePhrase& second) {
+    if (!first.parsed || !second.parsed)
         return DATE_CMP_INVALID;
-    int order = CompareDates(&first1, &second1);
+    int order = CompareDates(&first.first, &second.first);
     if (order != DATE_CMP_EQUAL)
         return order;
-    if (first1.m_nDateFormatID != second1.m_nDateFormatID) {
-        order = CompareRelations(first1.m_nDateFormatID, second1.m_nDateFormatID);
+    if (first.first.m_nDateFormatID != second.first.m_nDateFormatID) {
+        order = CompareRelations(first.first.m_nDateFormatID, second.first.m_nDateFormatID);
         if (order != DATE_CMP_EQUAL)
             return order;
     }
-    if (!first2.IsTextEmpty() && !second2.IsTextEmpty()) {
-        order = CompareDates(&first2, &second2);
+    if (!first.second.IsTextEmpty() && !second.second.IsTextEmpty()) {
+        order = CompareDates(&first.second, &second.second);
         if (order != DATE_CMP_EQUAL)
             return order;
     }
-    return CompareDateTimes(first1, second1);
+    return CompareDateTimes(first.first, second.first);
 }
 
 std::optional<int> YearsBetweenPhrases(const std::wstring& first, const std::wstring& second) {
     if (first.empty() || second.empty())
         return std::nullopt;
-    CDate first1, first2, second1, second2;
-    if (!DatePhraseToDates(first, &first1, &first2) || !DatePhraseToDates(second, &second1, &second2))
+    return YearsBetweenParsed(ParsedDatePhrase(first), ParsedDatePhrase(second));
+}
+
+std::optional<int> YearsBetweenParsed(const ParsedDatePhrase& first, const ParsedDatePhrase& second) {
+    if (first.empty || second.empty || !first.parsed || !second.parsed)
         return std::nullopt;
     // Without a date on either side there is nothing to count from; a month on one side only
     // or an invalid date gives no order to count in.
-    if (first1.IsTextEmpty() || second1.IsTextEmpty())
+    if (first.first.IsTextEmpty() || second.first.IsTextEmpty())
         return std::nullopt;
-    const int order = CompareDates(&first1, &second1);
+    const int order = CompareDates(&first.first, &second.first);
     if (order == DATE_CMP_PARTIAL || order == DATE_CMP_INVALID)
         return std::nullopt;
     const bool firstIsLater = order == DATE_CMP_LATER;
-    const CDate& later = firstIsLater ? first1 : second1;
-    const CDate& earlier = firstIsLater ? second1 : first1;
+    const CDate& later = firstIsLater ? first.first : second.first;
+    const CDate& earlier = firstIsLater ? second.first : first.first;
     int years = later.m_nYear - earlier.m_nYear;
     if (earlier.m_nMonth > later.m_nMonth ||
         (earlier.m_nMonth == later.m_nMonth && earlier.m_nDay > later.m_nDay))

@@ -4,10 +4,10 @@
 // 4 not comparable (a month or day on one side only), 5 not comparable (invalid date,
 // unparsable phrase, missing time).
 
+#include "model/dates/CDate.h"
+
 #include <optional>
 #include <string>
-
-class CDate;
 
 enum : int {
     DATE_CMP_EQUAL = 0,
@@ -40,3 +40,14 @@ int CompareDatePhrases(const std::wstring& first, const std::wstring& second);
 // Whole years from the first phrase to the second (negative when the first is later); empty
 // when either phrase is empty, does not parse, has no date or the two cannot be compared.
 std::optional<int> YearsBetweenPhrases(const std::wstring& first, const std::wstring& second);
+
+// A phrase read once for many comparisons: the two dates DatePhraseToDates gives for it.
+struct ParsedDatePhrase {
+    explicit ParsedDatePhrase(const std::wstring& phrase);
+    bool empty = true;   // the phrase is empty
+    bool parsed = false; // DatePhraseToDates succeeded
+    CDate first, second;
+};
+// As CompareDatePhrases and YearsBetweenPhrases, on phrases read before.
+int CompareParsedPhrases(const ParsedDatePhrase& first, const ParsedDatePhrase& second);
+std::optional<int> YearsBetweenParsed(const ParsedDatePhrase& first, const ParsedDatePhrase& second);

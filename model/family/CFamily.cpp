@@ -87,6 +87,8 @@ std::wstring GetGenderText(int gender) {
 }
 
 CFamily::CFamily() {
+    static std::uint64_t s_families = 0;
+    m_nSerial = ++s_families;
     assert(g_nLiveFamilies == 0 && "only one family lives at a time");
     ++g_nLiveFamilies;
     m_pPersonArray = m_Individuals.GetArray();

@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class CDatabaseFamily;
@@ -85,6 +86,22 @@ public:
     // also turns typed date and place texts into records.
     void SynchronizeFamilyObjects(int saveMode, IWaitWindow* wait);
     void RebaseMediaLinks(const std::wstring& oldFolder, const std::wstring& newFolder);
+
+    // --- What changed, for readers that keep results about persons -------------------------
+    // Adds the identifiers of the persons that the records not unchanged concern: persons,
+    // their own and the family's name records, events, relationships and their attributes (a
+    // partnership concerns both partners, a child link the child and both parents).
+    void CollectChangedPersons(std::unordered_set<int>& out);
+    // The persons whose records the saves since the last call wrote; the call empties it.
+    std::unordered_set<int> TakeSavedPersons();
+    // How often records left the collections that hold what a person's dates, names and
+    // relatives are made of.
+    std::uint64_t GetPersonDataRemovals();
+    // That count just before and just after the last save that succeeded.
+    std::uint64_t GetRemovalsBeforeLastSave() const { return m_nRemovalsBeforeSave; }
+    std::uint64_t GetRemovalsAfterLastSave() const { return m_nRemovalsAfterSave; }
+    // Tells this family from any other made in this run, also one made where it once stood.
+    std::uint64_t GetSerial() const { return m_nSerial; }
     void MarkMediaChanged(int state);
 
     // --- Working collections of an edited person -------------------------------------------
@@ -228,6 +245,12 @@ public:
     std::unordered_map<int, int> m_mapVisited;
 
 private:
+    // Adds the persons a relationship joins; for a child link the parents too.
+    void AddRelationshipPersons(const CRelationship* relationship, std::unordered_set<int>& out);
+    std::unordered_set<int> m_savedPersons;
+    std::uint64_t m_nSerial = 0;
+    std::uint64_t m_nRemovalsBeforeSave = 0;
+    std::uint64_t m_nRemovalsAfterSave = 0;
     CPerson* PersonAt(std::size_t index) const { return static_cast<CPerson*>((*m_pPersonArray)[index]); }
     // The collections in the order in which a family's tables are loaded.
     std::vector<IFamilyGroup*> LoadOrder();

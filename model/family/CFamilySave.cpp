@@ -514,6 +514,12 @@ int CFamily::Save(IWaitWindow* wait) {
     }
     PumpWaitMessages();
 
+    // What this save writes, for the readers that keep results per person: once the records
+    // are unchanged, nothing else tells that they changed.
+    std::unordered_set<int> written;
+    CollectChangedPersons(written);
+    const std::uint64_t removalsBefore = GetPersonDataRemovals();
+
     // One transaction: either every table is written or none is, and the records become
     // unchanged only once it is committed.
     CSaveTransaction transaction(*m_pDatabase);
@@ -525,7 +531,12 @@ int CFamily::Save(IWaitWindow* wait) {
         if (!saved)
             return 0;
     }
-    return transaction.Commit() ? 1 : 0;
+    if (!transaction.Commit())
+        return 0;
+    m_savedPersons.merge(written);
+    m_nRemovalsBeforeSave = removalsBefore;
+    m_nRemovalsAfterSave = GetPersonDataRemovals();
+    return 1;
 }
 
 void CFamily::TakeOwnNames(CPerson* person) {

@@ -83,7 +83,13 @@ CDlgMessageBig::~CDlgMessageBig() = default;
 void CDlgMessageBig::SetTexts(const wxString& title, const wxString& heading, const wxString& body) {
     m_strTitle = title;
     m_strHeading = heading;
-    m_strBody = body;
+    m_strBody = body.ToStdWstring();
+}
+
+void CDlgMessageBig::SetLongTexts(const wxString& title, const wxString& heading, std::wstring body) {
+    m_strTitle = title;
+    m_strHeading = heading;
+    m_strBody = std::move(body);
 }
 
 void CDlgMessageBig::OnInitDialog(wxInitDialogEvent& event) {

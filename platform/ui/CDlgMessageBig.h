@@ -5,6 +5,8 @@
 
 #include <wx/dialog.h>
 
+#include <string>
+
 class CRichEditViewDescription;
 class CStaticMY;
 class wxButton;
@@ -17,6 +19,9 @@ public:
 
     // Called before ShowModal.
     void SetTexts(const wxString& title, const wxString& heading, const wxString& body);
+    // The same for a body of many megabytes: taken over without a copy, and made into the
+    // view's text only when the dialog is shown.
+    void SetLongTexts(const wxString& title, const wxString& heading, std::wstring body);
 
     // Writes the body to path: the text entry (filterIndex 0) as UTF-16 little-endian with its
     // byte-order mark and CR LF line ends, else as RTF. A failure is reported to the user; false.
@@ -45,7 +50,7 @@ private:
     wxButton* m_btnSave = nullptr;
     wxString m_strTitle;
     wxString m_strHeading;
-    wxString m_strBody;
+    std::wstring m_strBody;
     wxPanel* m_pFrame = nullptr;
     CRichEditViewDescription* m_pView = nullptr;
     wxRect m_rcClient;

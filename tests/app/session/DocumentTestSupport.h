@@ -51,8 +51,7 @@ public:
     void ShowGedcomLog(const std::shared_ptr<GEDCOMParser::GedcomLog>&) override { ++logs; }
     void BeginWaitCursor() override { ++waitCursor; }
     void EndWaitCursor() override { --waitCursor; }
-    void ShowBigMessage(const std::wstring& title, const std::wstring& heading,
-                        const std::wstring& text) override {
+    void ShowBigMessage(const std::wstring& title, const std::wstring& heading, std::wstring text) override {
         bigMessages.push_back(title + L"\n" + heading + L"\n" + text);
     }
     bool BrowseForFolder(const std::wstring& title, const std::wstring& startFolder,

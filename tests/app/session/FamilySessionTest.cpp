@@ -113,7 +113,7 @@ protected:
     void ShowGedcomLog(const std::shared_ptr<GEDCOMParser::GedcomLog>&) override { ++logs; }
     void BeginWaitCursor() override { ++waitCursor; }
     void EndWaitCursor() override { --waitCursor; }
-    void ShowBigMessage(const std::wstring&, const std::wstring& heading, const std::wstring& text) override {
+    void ShowBigMessage(const std::wstring&, const std::wstring& heading, std::wstring text) override {
         bigMessages.push_back(heading + L"\n" + text);
     }
 

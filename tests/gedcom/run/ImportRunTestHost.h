@@ -67,7 +67,7 @@ protected:
     }
     void BeginWaitCursor() override { ++waitCursor; }
     void EndWaitCursor() override { --waitCursor; }
-    void ShowBigMessage(const std::wstring&, const std::wstring&, const std::wstring&) override {}
+    void ShowBigMessage(const std::wstring&, const std::wstring&, std::wstring) override {}
 
     // The family folder "family" of the scratch folder, made from the template the first time,
     // opened as the program opens a family folder; 1 when it was opened.

@@ -80,7 +80,7 @@ protected:
         event->referenced_object_id = objectID;
         SetStringField(phrase, &event->m_pszDateText);
         m_words.m_dates.AddDatesFromPhrase(phrase, event->date1_id, event->date2_id);
-        events.Add(event);
+        records.events->Add(event);
         return event;
     }
     CEventF* Born(CPerson* person, const std::wstring& phrase) {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <unordered_set>
 
 namespace {
 
@@ -182,6 +183,39 @@ TEST_F(FamilyRoundTripTest, AFailedSaveLeavesTheFileAsItWasAndSaysSo) {
     EXPECT_EQ(P(1002)->m_nGender, GENDER_UNKNOWN);
     ASSERT_NE(P(addedID), nullptr);
     EXPECT_EQ(P(1002)->m_arrPartnerships.size(), 1u);
+}
+
+TEST_F(FamilyRoundTripTest, ASaveWritesWhatChangedAndLeavesTheOtherTablesAlone) {
+    ASSERT_EQ(Open(), 1);
+    ASSERT_EQ(family->Save(nullptr), 1);
+    // Tables with nothing to write are not touched: any write to them would fail the save.
+    for (const char* table : {"Notes", "Witnesses", "Sources", "Multimedia", "Attributes"})
+        for (const char* what : {"INSERT", "UPDATE", "DELETE"})
+            ASSERT_TRUE(scratch.Execute(std::string("CREATE TRIGGER refuse_") + what + "_" + table +
+                                        " BEFORE " + what + " ON " + table +
+                                        " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    family->SetPersonGender(P(1002), GENDER_UNKNOWN);
+    family->m_Events.GetByID(4002, false)->SetState(STATE_DELETED);
+    CPerson* added = family->CreatePerson(L"Nora", L"Neu", GENDER_FEMALE);
+    const int addedID = added->m_nID;
+    ASSERT_EQ(family->Save(nullptr), 1);
+    for (IFamilyGroup* group :
+         std::initializer_list<IFamilyGroup*>{&family->m_Individuals, &family->m_Names, &family->m_Events,
+                                              &family->m_Relationships, &family->m_Dates, &family->m_Notes})
+        EXPECT_FALSE(group->HasPendingRecords());
+    EXPECT_EQ(family->m_Events.GetByID(4002, false), nullptr);
+    // What the save wrote is told, once, to the readers that keep results per person.
+    const std::unordered_set<int> written = family->TakeSavedPersons();
+    EXPECT_TRUE(written.count(1002) && written.count(1001) && written.count(addedID));
+    EXPECT_TRUE(family->TakeSavedPersons().empty());
+    const std::string saved = Snapshot();
+
+    ASSERT_EQ(Open(), 1);
+    EXPECT_EQ(Snapshot(), saved);
+    EXPECT_EQ(P(1002)->m_nGender, GENDER_UNKNOWN);
+    ASSERT_NE(P(addedID), nullptr);
+    EXPECT_EQ(P(addedID)->GetActualName()->GetFullName(), L"Nora Neu");
+    EXPECT_EQ(scratch.QueryValue("SELECT count(*) FROM Events WHERE event_id=4002"), "0");
 }
 
 TEST_F(FamilyRoundTripTest, IntegrityPassAtSave) {

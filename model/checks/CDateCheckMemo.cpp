@@ -1,0 +1,174 @@
+#include "model/checks/CDateCheckMemo.h"
+
+#include "model/checks/CDateCheck.h"
+#include "model/family/CFamily.h"
+
+#include <ctime>
+#include <unordered_set>
+
+namespace {
+
+// Today as a day number: a date valid yesterday may lie in the future no more.
+int Today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return (local.tm_year + 1900) * 400 + local.tm_yday;
+}
+
+bool SameOptions(const DateControlOptions& a, const DateControlOptions& b) {
+    auto same = [](const int* x, const int* y) { return x[0] == y[0] && x[1] == y[1]; };
+    return a.BirthDeath == b.BirthDeath && a.BirthEvent == b.BirthEvent && a.DeathEvent == b.DeathEvent &&
+           a.ResetError == b.ResetError && same(a.Living, b.Living) && same(a.Marriage, b.Marriage) &&
+           same(a.ChildMin, b.ChildMin) && same(a.ChildMax, b.ChildMax);
+}
+
+} // namespace
+
+CDateCheckMemo::CDateCheckMemo() = default;
+CDateCheckMemo::~CDateCheckMemo() = default;
+
+void CDateCheckMemo::Forget() {
+    m_pAhead.reset();
+    m_bValid = false;
+    m_entries.clear();
+    m_nNext = 0;
+}
+
+void CDateCheckMemo::Begin(const FamilyRecords& records, const DateControlOptions& options, int day) {
+    m_pAhead.reset();
+    m_entries.clear();
+    m_nNext = 0;
+    m_bValid = true;
+    m_records = records;
+    m_options = options;
+    m_nDay = day;
+    m_nFamilySerial = records.family->GetSerial();
+    m_nRemovals = records.family->GetPersonDataRemovals();
+}
+
+CDateCheckMemo::Entry& CDateCheckMemo::Check(CDateCheck& check, CPerson* person,
+                                             const DateControlOptions& options) {
+    Entry& entry = m_entries[person->m_nID];
+    entry.text = check.VerifyPersonDates(person, options);
+    entry.relatives = Relatives(*m_records.family, *person);
+    return entry;
+}
+
+bool CDateCheckMemo::Advance(const FamilyRecords& records, const DateControlOptions& options,
+                             std::chrono::milliseconds budget) {
+    // Dates to be reset are only ever reset by a check the user sees.
+    if (!records.family || options.ResetError)
+        return false;
+    const int day = Today();
+    if (!Reusable(records, options, day))
+        Begin(records, options, day);
+    const IFamilyGroup::ObjectArray& persons = *records.family->m_Individuals.GetArray();
+    if (m_nNext >= persons.size())
+        return false;
+    const auto until = std::chrono::steady_clock::now() + budget;
+    const std::uint64_t removals = records.family->GetPersonDataRemovals();
+    if (!m_pAhead || removals != m_nAheadRemovals) {
+        m_pAhead = std::make_unique<CDateCheck>(records, false);
+        m_nAheadRemovals = removals;
+    }
+    CDateCheck& check = *m_pAhead;
+    for (int n = 0; m_nNext < persons.size(); ++m_nNext, ++n) {
+        auto* person = static_cast<CPerson*>(persons[m_nNext]);
+        if (CFamilyLookup::IsKnown(person) && !m_entries.count(person->m_nID))
+            Check(check, person, options);
+        if (n % 16 == 15 && std::chrono::steady_clock::now() >= until)
+            return ++m_nNext < persons.size();
+    }
+    m_pAhead.reset();
+    return false;
+}
+
+std::vector<int> CDateCheckMemo::Relatives(CFamily& family, const CPerson& person) {
+    std::vector<int> relatives;
+    auto add = [&relatives](int id) {
+        if (id != 0)
+            relatives.push_back(id);
+    };
+    for (unsigned id : person.m_arrParentsPartnerships)
+        if (const CRelationship* parents = family.m_Relationships.GetByID(static_cast<int>(id), false)) {
+            add(parents->m_nIndividualFrom);
+            add(parents->m_nIndividualTo);
+        }
+    for (unsigned id : person.m_arrPartnerships)
+        if (const CRelationship* partnership = family.m_Relationships.GetByID(static_cast<int>(id), false)) {
+            add(partnership->m_nIndividualFrom);
+            add(partnership->m_nIndividualTo);
+        }
+    for (unsigned id : person.m_arrChildLinks)
+        if (const CRelationship* link = family.m_Relationships.GetByID(static_cast<int>(id), false))
+            add(link->m_nIndividualFrom);
+    return relatives;
+}
+
+bool CDateCheckMemo::Reusable(const FamilyRecords& records, const DateControlOptions& options,
+                              int day) const {
+    if (!m_bValid || records.family != m_records.family || records.family->GetSerial() != m_nFamilySerial ||
+        records.events != m_records.events || records.dates != m_records.dates ||
+        records.addresses != m_records.addresses || records.witnesses != m_records.witnesses ||
+        day != m_nDay || !SameOptions(options, m_options))
+        return false;
+    // Dates to be reset change the family while it is checked: those runs check everyone. So
+    // do checks of events kept apart from the family's, whose changes the family cannot tell.
+    if (options.ResetError || records.events != &records.family->m_Events)
+        return false;
+    // Records that left the family took with them what they told about their persons; only a
+    // save right after the last run may have dropped records (the deleted ones it wrote).
+    const std::uint64_t removals = records.family->GetPersonDataRemovals();
+    return removals == m_nRemovals || (m_nRemovals == records.family->GetRemovalsBeforeLastSave() &&
+                                       removals == records.family->GetRemovalsAfterLastSave());
+}
+
+std::wstring CDateCheckMemo::VerifyDates(const FamilyRecords& records, const DateControlOptions& options,
+                                         int show, IWaitWindow* wait) {
+    CFamily* family = records.family;
+    if (!family) {
+        Forget();
+        return CDateCheck(records).VerifyDates(options, show, wait);
+    }
+    const int day = Today();
+    const bool all = !Reusable(records, options, day);
+    // The persons whose own records changed since the last run, then everyone whose lines may
+    // name them: their relatives then and now.
+    std::unordered_set<int> changed = family->TakeSavedPersons();
+    std::unordered_set<int> again;
+    if (!all) {
+        family->CollectChangedPersons(changed);
+        for (int id : changed) {
+            again.insert(id);
+            if (auto found = m_entries.find(id); found != m_entries.end())
+                again.insert(found->second.relatives.begin(), found->second.relatives.end());
+            if (const CPerson* person = family->GetPersonByID(id))
+                for (int relative : Relatives(*family, *person))
+                    again.insert(relative);
+        }
+    } else {
+        Begin(records, options, day);
+    }
+
+    // Many persons to check: the events of the whole family are grouped at once.
+    const std::size_t persons = family->m_Individuals.GetArray()->size();
+    const std::size_t missing = persons > m_entries.size() ? persons - m_entries.size() : 0;
+    CDateCheck check(records, all || missing + again.size() > persons / 20);
+    int checked = 0;
+    std::wstring text =
+        CDateCheck::PassOverPersons(family, show, wait, [&](CPerson* person) -> std::wstring_view {
+            auto found = m_entries.find(person->m_nID);
+            if (found == m_entries.end() || again.count(person->m_nID)) {
+                ++checked;
+                return Check(check, person, options).text;
+            }
+            return found->second.text;
+        });
+
+    m_pAhead.reset();
+    m_nRemovals = family->GetPersonDataRemovals();
+    m_nNext = family->m_Individuals.GetArray()->size();
+    m_nLastChecked = checked;
+    return text;
+}

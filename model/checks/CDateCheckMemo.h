@@ -1,0 +1,68 @@
+#pragma once
+// The date check of a whole family, repeated before every save: it keeps each person's
+// conflict lines and, on the next run, checks again only the persons whose records, or whose
+// parents', partners' or children's records, changed since (also through a save in between).
+// The text is the one a check of the whole family gives. Any doubt (another family, other
+// settings, another day, records taken out of the family outside a save, dates to be reset)
+// makes it check everyone.
+
+#include "model/checks/FamilyRecords.h"
+#include "model/settings/DateCheckOptions.h"
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class CDateCheck;
+class CPerson;
+class IWaitWindow;
+
+class CDateCheckMemo {
+public:
+    CDateCheckMemo();
+    ~CDateCheckMemo();
+    CDateCheckMemo(const CDateCheckMemo&) = delete;
+    CDateCheckMemo& operator=(const CDateCheckMemo&) = delete;
+
+    // As CDateCheck::VerifyDates.
+    std::wstring VerifyDates(const FamilyRecords& records, const DateControlOptions& options, int show,
+                             IWaitWindow* wait);
+    // Checks, ahead of the next run, persons not yet checked in list order until the time
+    // budget is spent (while the program waits for the user); true while some are left.
+    bool Advance(const FamilyRecords& records, const DateControlOptions& options,
+                 std::chrono::milliseconds budget);
+    // The next run checks everyone.
+    void Forget();
+    // How many persons the last run checked (all of them, or those that changed).
+    int LastChecked() const { return m_nLastChecked; }
+
+private:
+    struct Entry {
+        std::wstring text;
+        // The parents, partners and children the lines were made with.
+        std::vector<int> relatives;
+    };
+    static std::vector<int> Relatives(CFamily& family, const CPerson& person);
+    bool Reusable(const FamilyRecords& records, const DateControlOptions& options, int day) const;
+    // Starts over: no entries, and the family, settings, day and removals of now.
+    void Begin(const FamilyRecords& records, const DateControlOptions& options, int day);
+    Entry& Check(CDateCheck& check, CPerson* person, const DateControlOptions& options);
+
+    bool m_bValid = false;
+    FamilyRecords m_records;
+    DateControlOptions m_options;
+    int m_nDay = 0;
+    std::uint64_t m_nFamilySerial = 0;
+    std::uint64_t m_nRemovals = 0;
+    std::unordered_map<int, Entry> m_entries;
+    int m_nLastChecked = 0;
+    // Where Advance goes on in the person list; the list's end once everyone was checked.
+    std::size_t m_nNext = 0;
+    // The look-ups of the steps ahead, kept from step to step while no record left the family:
+    // what they miss of later changes is checked again at the run, as every change is.
+    std::unique_ptr<CDateCheck> m_pAhead;
+    std::uint64_t m_nAheadRemovals = 0;
+};
