@@ -53,15 +53,32 @@ void GEDCOMSerializerVisitor::Flush(std::ostream* out) {
     out->write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-void GEDCOMSerializerVisitor::VisitDocument(LineageLinkageGedcom* document, IWaitWindow* progress,
-                                            std::ostream* out, int codePage) {
-    if (!document)
-        return;
+void GEDCOMSerializerVisitor::Begin(std::ostream* out, int codePage) {
     if (!m_pWriter)
         m_pWriter = std::make_shared<GEDCOMWriter>();
     m_pWriter->Clear();
     m_nLevel = 0;
     m_nCodePage = codePage;
+    m_pOut = out;
+}
+
+void GEDCOMSerializerVisitor::WriteElement(GEDCOMElement& element) {
+    element.Accept(this);
+    Flush(m_pOut);
+}
+
+void GEDCOMSerializerVisitor::End() {
+    m_pWriter->WriteLine(0, L" TRLR", L"", true);
+    Flush(m_pOut);
+    m_nCodePage = 0;
+    m_pOut = nullptr;
+}
+
+void GEDCOMSerializerVisitor::VisitDocument(LineageLinkageGedcom* document, IWaitWindow* progress,
+                                            std::ostream* out, int codePage) {
+    if (!document)
+        return;
+    Begin(out, codePage);
     const auto failed = [out] { return out && !*out; };
     const auto writeRecords = [&](const auto& records) {
         if (!records)
@@ -70,21 +87,15 @@ void GEDCOMSerializerVisitor::VisitDocument(LineageLinkageGedcom* document, IWai
             if (failed())
                 return;
             ProgressStepIt(progress);
-            if (!record)
-                continue;
-            record->Accept(this);
-            Flush(out);
+            if (record)
+                WriteElement(*record);
         }
     };
 
-    if (auto header = document->GetHeader()) {
-        header->Accept(this);
-        Flush(out);
-    }
-    if (auto submission = document->GetSubmission()) {
-        submission->Accept(this);
-        Flush(out);
-    }
+    if (auto header = document->GetHeader())
+        WriteElement(*header);
+    if (auto submission = document->GetSubmission())
+        WriteElement(*submission);
     // Attribute records are the program's reading aid and are never written.
     writeRecords(document->GetFamilyRecords());
     writeRecords(document->GetIndividualRecords());
@@ -93,11 +104,12 @@ void GEDCOMSerializerVisitor::VisitDocument(LineageLinkageGedcom* document, IWai
     writeRecords(document->GetRepositoryRecords());
     writeRecords(document->GetSourceRecords());
     writeRecords(document->GetSubmitterRecords());
-    if (failed())
+    if (failed()) {
+        m_nCodePage = 0;
+        m_pOut = nullptr;
         return;
-    m_pWriter->WriteLine(0, L" TRLR", L"", true);
-    Flush(out);
-    m_nCodePage = 0;
+    }
+    End();
 }
 
 void GEDCOMSerializerVisitor::VisitHeader(Header* element) {
