@@ -37,6 +37,7 @@
 #include "platform/core/UserInterface.h"
 
 #include <algorithm>
+#include <charconv>
 #include <ostream>
 #include <unordered_map>
 
@@ -75,7 +76,7 @@ struct FamilyPlan {
     std::vector<const CEventF*> events;
 };
 
-// One record of the file: its xref, its kind and where its plan is.
+// One record of the file: its kind, where its plan is and the number of its xref.
 enum class RecordKind {
     Person,
     Witness,
@@ -88,21 +89,39 @@ enum class RecordKind {
     OwnSubmitter
 };
 struct RecordEntry {
-    std::wstring xref;
     RecordKind kind;
     std::size_t slot;
+    int number;
 };
 
-// The records of one kind in the order of the file: by the text of the xref; of two with the
-// same xref the later one is written, as the document kept it.
+// The decimal text of a number followed by the "@" that closes its xref.
+struct XRefNumber {
+    explicit XRefNumber(int number) {
+        char* end = std::to_chars(text, text + sizeof text - 1, number).ptr;
+        *end++ = '@';
+        length = static_cast<std::size_t>(end - text);
+    }
+    char text[16];
+    std::size_t length;
+};
+
+// The records of one kind in the order of the file, which is that of the text of their xrefs:
+// by the texts of their numbers (with the closing "@"), persons before witnesses; of two with
+// the same xref the later one is written, as the document kept it.
 void SortForFile(std::vector<RecordEntry>& records) {
-    std::stable_sort(records.begin(), records.end(),
-                     [](const RecordEntry& a, const RecordEntry& b) { return a.xref < b.xref; });
+    const auto less = [](const RecordEntry& a, const RecordEntry& b) {
+        const bool witnessA = a.kind == RecordKind::Witness, witnessB = b.kind == RecordKind::Witness;
+        if (witnessA != witnessB)
+            return witnessB;
+        const XRefNumber x(a.number), y(b.number);
+        return std::lexicographical_compare(x.text, x.text + x.length, y.text, y.text + y.length);
+    };
+    std::stable_sort(records.begin(), records.end(), less);
     std::vector<RecordEntry> kept;
     kept.reserve(records.size());
     for (std::size_t i = 0; i < records.size(); ++i)
-        if (i + 1 == records.size() || records[i + 1].xref != records[i].xref)
-            kept.push_back(std::move(records[i]));
+        if (i + 1 == records.size() || less(records[i], records[i + 1]))
+            kept.push_back(records[i]);
     records.swap(kept);
 }
 
@@ -154,7 +173,7 @@ private:
     std::vector<FamilyPlan> m_families;
     std::unordered_map<int, std::size_t> m_familySlots;
     std::vector<std::pair<const CNote*, std::wstring>> m_notes;
-    std::vector<std::pair<const CAttribute*, std::wstring>> m_attributeNotes;
+    std::vector<std::pair<const CAttribute*, int>> m_attributeNotes;
     std::vector<std::pair<const CSource*, std::wstring>> m_sources;
     std::vector<std::pair<const CSubmitter*, std::wstring>> m_submitters;
     struct MediumPlan {
@@ -202,42 +221,33 @@ void StreamedExport::Plan() {
     std::vector<RecordEntry> kind;
     const auto append = [&] {
         SortForFile(kind);
-        m_order.insert(m_order.end(), std::make_move_iterator(kind.begin()),
-                       std::make_move_iterator(kind.end()));
+        m_order.insert(m_order.end(), kind.begin(), kind.end());
         kind.clear();
     };
     for (std::size_t i = 0; i < m_families.size(); ++i)
-        kind.push_back({GedcomParser::MakeXRef(m_words.family, m_families[i].partnership->m_nID),
-                        RecordKind::Family, i});
+        kind.push_back({RecordKind::Family, i, m_families[i].partnership->m_nID});
     append();
     PlanFamilyLinks();
     for (std::size_t i = 0; i < m_persons.size(); ++i)
-        kind.push_back(
-            {GedcomParser::MakeXRef(m_words.individual, m_persons[i].person->m_nID), RecordKind::Person, i});
+        kind.push_back({RecordKind::Person, i, m_persons[i].person->m_nID});
     for (std::size_t i = 0; i < m_witnesses.size(); ++i)
-        kind.push_back(
-            {GedcomParser::MakeXRef(m_words.witness, m_witnesses[i]->m_nID), RecordKind::Witness, i});
+        kind.push_back({RecordKind::Witness, i, m_witnesses[i]->m_nID});
     append();
     for (std::size_t i = 0; i < m_media.size(); ++i)
-        kind.push_back(
-            {GedcomParser::MakeXRef(m_words.multimedia, m_media[i].medium->m_nID), RecordKind::Medium, i});
+        kind.push_back({RecordKind::Medium, i, m_media[i].medium->m_nID});
     append();
     for (std::size_t i = 0; i < m_notes.size(); ++i)
-        kind.push_back({GedcomParser::MakeXRef(m_words.note, m_notes[i].first->m_nID), RecordKind::Note, i});
+        kind.push_back({RecordKind::Note, i, m_notes[i].first->m_nID});
     for (std::size_t i = 0; i < m_attributeNotes.size(); ++i)
-        kind.push_back({GedcomParser::MakeXRef(m_words.note, StringToInt(m_attributeNotes[i].second)),
-                        RecordKind::AttributeNote, i});
+        kind.push_back({RecordKind::AttributeNote, i, m_attributeNotes[i].second});
     append();
     for (std::size_t i = 0; i < m_sources.size(); ++i)
-        kind.push_back(
-            {GedcomParser::MakeXRef(m_words.source, m_sources[i].first->m_nID), RecordKind::Source, i});
+        kind.push_back({RecordKind::Source, i, m_sources[i].first->m_nID});
     append();
     for (std::size_t i = 0; i < m_submitters.size(); ++i)
-        kind.push_back({GedcomParser::MakeXRef(m_words.submitter, m_submitters[i].first->m_nID),
-                        RecordKind::Submitter, i});
+        kind.push_back({RecordKind::Submitter, i, m_submitters[i].first->m_nID});
     if (!m_ownSubmitterInFamily)
-        kind.push_back(
-            {GedcomParser::MakeXRef(m_words.submitter, m_ownSubmitterID), RecordKind::OwnSubmitter, 0});
+        kind.push_back({RecordKind::OwnSubmitter, 0, m_ownSubmitterID});
     append();
 }
 
@@ -380,7 +390,7 @@ void StreamedExport::PlanAttributes() {
             if (!detail->second)
                 continue;
             note = m_parser.NextAttributeNoteNumber();
-            m_attributeNotes.emplace_back(attribute, IntToString(note));
+            m_attributeNotes.emplace_back(attribute, note);
         }
         m_eventAttributes[attribute->GetObjectID()].push_back({attribute, use, std::move(value), note});
     }
@@ -536,7 +546,7 @@ bool StreamedExport::WriteRecord(const RecordEntry& entry) {
             m_parser.UseOfAttribute(*attribute, value, tag);
             const std::wstring label =
                 m_family->m_Attributes.GetTypeName(attribute->m_nAttributeTypeID) + L":" + value;
-            record = m_parser.MakeAttributeNoteRecord(*attribute, StringToInt(number), label);
+            record = m_parser.MakeAttributeNoteRecord(*attribute, number, label);
         }
         if (m_validator)
             m_validator->CheckNote(*record);
@@ -552,10 +562,12 @@ bool StreamedExport::WriteRecord(const RecordEntry& entry) {
     }
     case RecordKind::Submitter:
     case RecordKind::OwnSubmitter: {
-        auto record = entry.kind == RecordKind::Submitter
-                          ? m_parser.MakeSubmitterRecord(*m_submitters[entry.slot].first,
-                                                         m_submitters[entry.slot].second)
-                          : m_parser.MakeDialogSubmitterRecord(entry.xref, m_ownSubmitterID);
+        auto record =
+            entry.kind == RecordKind::Submitter
+                ? m_parser.MakeSubmitterRecord(*m_submitters[entry.slot].first,
+                                               m_submitters[entry.slot].second)
+                : m_parser.MakeDialogSubmitterRecord(
+                      GedcomParser::MakeXRef(m_words.submitter, m_ownSubmitterID), m_ownSubmitterID);
         if (m_validator)
             m_validator->CheckSubmitter(*record);
         ++m_counts.submitters;

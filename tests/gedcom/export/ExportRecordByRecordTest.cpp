@@ -8,11 +8,16 @@
 #include "tests/gedcom/export/ExportFixture.h"
 #include "tests/gedcom/roundtrip/RoundTripFixture.h"
 
+#include <csignal>
 #include <iterator>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
-std::string FileBytes(const std::filesystem::path& path) {
+std::string ReadBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
@@ -34,7 +39,7 @@ std::string ExportInto(CFamily* family, GEDCOMParser::GedcomExportOptions option
         parser.FamilyToGEDCOM(0);
         EXPECT_TRUE(GEDCOMParser::WriteGEDCOMFile(parser));
     }
-    return FileBytes(path);
+    return ReadBytes(path);
 }
 
 // The first line where the two files differ, for the failure message.
@@ -132,6 +137,48 @@ TEST_F(ExportTest, RecordByRecordGivesTheSameFileForAnEmptyFamily) {
     ASSERT_EQ(Open(), 1);
     ExpectSameFiles(family.get(), folder.Path() / "compare", true);
     ExpectSameFiles(nullptr, folder.Path() / "nofamily", true);
+}
+
+TEST_F(ExportTest, AFailedWriteLeavesTheOldFileAndNoOtherFile) {
+    BuildFamily();
+    // A note far longer than the file buffer, so that the write fails in the middle of the file.
+    auto* note = new CNote(1);
+    note->SetObject(OBJECT_PERSON, eva);
+    const std::wstring longText(400000, L'x');
+    note->SetText(longText.c_str());
+    note->SetState(STATE_NEW);
+    family->m_Notes.Add(note);
+    std::filesystem::create_directories(exportFolder);
+    const std::filesystem::path path = exportFolder / "family.ged";
+    std::ofstream(path) << "old contents";
+    GEDCOMParser::GedcomExportOptions options = EveryChoice(false).front();
+    options.pathParts = GEDCOMParser::SplitFilePath(path.wstring());
+
+    // The file size limit applies to the child alone; the ignored signal turns it into a failed write.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit limit{65536, 65536};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, SIG_IGN);
+        GEDCOMParser::GedcomParser run(family.get(), &familyName, &folderText);
+        run.SetExportOptions(options);
+        run.CreateLog(0);
+        _exit(run.ExportFamilyFile(nullptr, 0) ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 3);
+    EXPECT_EQ(ReadBytes(path), "old contents");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(exportFolder), {}), 1);
+
+    // Without the limit the same export replaces the old file.
+    GEDCOMParser::GedcomParser run(family.get(), &familyName, &folderText);
+    run.SetExportOptions(options);
+    run.CreateLog(0);
+    ASSERT_TRUE(run.ExportFamilyFile(nullptr, 0));
+    EXPECT_GT(ReadBytes(path).size(), 400000u);
 }
 
 class CorpusRecordByRecordTest : public RoundTripTest, public ::testing::WithParamInterface<const char*> {};
