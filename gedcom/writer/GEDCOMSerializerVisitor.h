@@ -10,6 +10,7 @@
 #include "gedcom/writer/Serializable.h"
 
 #include <iosfwd>
+#include <string>
 
 namespace GEDCOMParser {
 
@@ -104,6 +105,8 @@ private:
     int m_nCodePage = 0;
     // The stream of the file being written; null outside one or when the text is dropped.
     std::ostream* m_pOut = nullptr;
+    // The bytes of the record being written, kept for the next one.
+    std::string m_bytes;
 };
 
 template <class T> void GEDCOMSerializerVisitor::AcceptAt(int depth, const std::shared_ptr<T>& element) {
