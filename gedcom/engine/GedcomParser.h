@@ -388,8 +388,9 @@ public:
     // stays as it was. The run's document keeps the header and the submission, the run the
     // counts of the records written for the log. Progress steps go up to about total.
     bool ExportFamilyFile(class GedcomValidator* validator, int total);
-    // The next automated record number ("1000" first).
+    // The next automated record number ("1000" first), as text and as number.
     std::wstring NextRecordNumber();
+    int DrawRecordNumber() { return ++m_nRecordNumberCounter; }
 
     void ExportHeader();
     void ExportSubmitters(int& counter, int total);
@@ -468,8 +469,13 @@ public:
     // The detail of a live event of a live type, with everything that hangs on the event itself;
     // for a re-import, the attributes written as the program's own lines are marked in the index.
     std::shared_ptr<class Event> MakeEventDetail(const CEventF& event);
+    // The type of a live event that goes into the file, null for any other event; a birth of a
+    // person is marked in the index, whether or not its type goes into the file.
+    const CEventType* ExportedEventType(const CEventF& event);
     // The attributes of the event that a re-import file carries as the program's own lines.
     std::vector<const CAttribute*> CustomEventAttributes(int eventID);
+    // A live attribute of an event that a re-import file carries as the program's own lines.
+    bool IsCustomEventAttribute(const CAttribute& attribute);
     // The structure under which an event's detail stands in its owner's record.
     std::shared_ptr<class IndividualAttribute> MakeIndividualAttribute(const CEventType& type,
                                                                        std::shared_ptr<class Event> detail);

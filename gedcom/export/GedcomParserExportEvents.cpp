@@ -94,12 +94,8 @@ void GedcomParser::ExportEvents(int& counter, int total) {
     for (int i = 0; i < count; ++i) {
         StepProgress(counter, total);
         const CEventF* event = events.Item(static_cast<std::size_t>(i));
-        if (event->IsDeleted())
-            continue;
-        if (event->event_type_id == EVENT_TYPE_BIRTH && event->referenced_object_type_id == OBJECT_PERSON)
-            index.MarkBirth(event->referenced_object_id);
-        const CEventType* type = index.EventType(event->event_type_id);
-        if (!type || type->IsDeleted())
+        const CEventType* type = ExportedEventType(*event);
+        if (!type)
             continue;
         std::shared_ptr<Event> detail = MakeEventDetail(*event);
         if (event->referenced_object_type_id == OBJECT_PERSON) {
@@ -143,20 +139,32 @@ void GedcomParser::ExportEvents(int& counter, int total) {
     }
 }
 
+const CEventType* GedcomParser::ExportedEventType(const CEventF& event) {
+    if (event.IsDeleted())
+        return nullptr;
+    ExportIndex& index = GetExportIndex();
+    if (event.event_type_id == EVENT_TYPE_BIRTH && event.referenced_object_type_id == OBJECT_PERSON)
+        index.MarkBirth(event.referenced_object_id);
+    const CEventType* type = index.EventType(event.event_type_id);
+    return type && !type->IsDeleted() ? type : nullptr;
+}
+
 std::vector<const CAttribute*> GedcomParser::CustomEventAttributes(int eventID) {
     std::vector<const CAttribute*> custom;
     CAttributes::AttributeArray attributes;
     m_pFamily->m_Attributes.CollectAttributes(0, OBJECT_EVENT, eventID, attributes);
-    for (const CAttribute* attribute : attributes) {
-        // The description, the partnership's kind and what goes into a TYPE or CAUS of
-        // its own come back from there; written twice they would come back twice.
-        if (attribute->m_nAttributeTypeID == ATTRIBUTE_TYPE_DESCRIPTION ||
-            attribute->m_nAttributeTypeID == ATTRIBUTE_TYPE_PARTNERSHIP_KIND ||
-            IsPlacedByTag(m_pFamily->m_Attributes.GetTypeGedTag(attribute->m_nAttributeTypeID)))
-            continue;
-        custom.push_back(attribute);
-    }
+    for (const CAttribute* attribute : attributes)
+        if (IsCustomEventAttribute(*attribute))
+            custom.push_back(attribute);
     return custom;
+}
+
+bool GedcomParser::IsCustomEventAttribute(const CAttribute& attribute) {
+    // The description, the partnership's kind and what goes into a TYPE or CAUS of its own come
+    // back from there; written twice they would come back twice.
+    return attribute.m_nAttributeTypeID != ATTRIBUTE_TYPE_DESCRIPTION &&
+           attribute.m_nAttributeTypeID != ATTRIBUTE_TYPE_PARTNERSHIP_KIND &&
+           !IsPlacedByTag(m_pFamily->m_Attributes.GetTypeGedTag(attribute.m_nAttributeTypeID));
 }
 
 std::shared_ptr<Event> GedcomParser::MakeEventDetail(const CEventF& event) {

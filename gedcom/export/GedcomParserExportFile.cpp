@@ -40,6 +40,7 @@
 #include <charconv>
 #include <ostream>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace GEDCOMParser {
 
@@ -59,7 +60,7 @@ struct EventAttribute {
 // A person's record and what other records give it.
 struct PersonPlan {
     const CPerson* person;
-    std::wstring rin;
+    int rin;
     // Its events (and those of its child links) in the order of the family's events.
     std::vector<const CEventF*> events;
     // The partnerships it is a partner (FAMS) and a child (FAMC) of, in the order of the file.
@@ -71,7 +72,7 @@ struct PersonPlan {
 
 struct FamilyPlan {
     const CRelationship* partnership;
-    std::wstring rin;
+    int rin;
     std::vector<const CRelationship*> children;
     std::vector<const CEventF*> events;
 };
@@ -172,23 +173,26 @@ private:
     std::vector<const CWitness*> m_witnesses;
     std::vector<FamilyPlan> m_families;
     std::unordered_map<int, std::size_t> m_familySlots;
-    std::vector<std::pair<const CNote*, std::wstring>> m_notes;
+    std::vector<std::pair<const CNote*, int>> m_notes;
     std::vector<std::pair<const CAttribute*, int>> m_attributeNotes;
-    std::vector<std::pair<const CSource*, std::wstring>> m_sources;
-    std::vector<std::pair<const CSubmitter*, std::wstring>> m_submitters;
+    std::vector<std::pair<const CSource*, int>> m_sources;
+    std::vector<std::pair<const CSubmitter*, int>> m_submitters;
     struct MediumPlan {
         const CMedia* medium;
         std::wstring file;
-        std::wstring rin;
+        int rin;
     };
     std::vector<MediumPlan> m_media;
     // The events whose detail stands in a record as an event (or family event), and as an
     // individual attribute; the attributes that change the details, by event.
     std::unordered_map<int, bool> m_eventDetails;
     std::unordered_map<int, std::vector<EventAttribute>> m_eventAttributes;
+    // For a re-import: the live events of a live type, whose attributes go with them as the
+    // program's own lines.
+    std::unordered_set<int> m_typedEvents;
     int m_ownSubmitterID = 0;
     bool m_ownSubmitterInFamily = false;
-    std::wstring m_submissionRIN;
+    int m_submissionRIN = 0;
     // Every record of the file in the order of the file.
     std::vector<RecordEntry> m_order;
 };
@@ -210,12 +214,12 @@ void StreamedExport::Plan() {
             if (medium->IsDeleted())
                 continue;
             std::wstring file = m_parser.ExportMediaFile(*medium);
-            m_media.push_back({medium, std::move(file), m_parser.NextRecordNumber()});
+            m_media.push_back({medium, std::move(file), m_parser.DrawRecordNumber()});
         }
         PlanEvents();
         PlanAttributes();
     }
-    m_submissionRIN = m_parser.NextRecordNumber();
+    m_submissionRIN = m_parser.DrawRecordNumber();
 
     // The file's order: families, individuals, media, notes, sources, submitters.
     std::vector<RecordEntry> kind;
@@ -259,7 +263,7 @@ void StreamedExport::PlanPersons() {
         if (person->IsDeleted() || person->m_bUnknownPerson)
             continue;
         m_personSlots.emplace(person->m_nID, m_persons.size());
-        m_persons.push_back({person, m_parser.NextRecordNumber(), {}, {}, {}, {}});
+        m_persons.push_back({person, m_parser.DrawRecordNumber(), {}, {}, {}, {}});
     }
     CWitnesses& witnesses = m_family->m_Witnesses;
     const int witnessCount = witnesses.GetCount();
@@ -278,7 +282,7 @@ void StreamedExport::PlanFamilies() {
         if (partnership->IsDeleted() || !partnership->IsPartnership())
             continue;
         m_familySlots.emplace(partnership->m_nID, m_families.size());
-        m_families.push_back({partnership, m_parser.NextRecordNumber(), {}, {}});
+        m_families.push_back({partnership, m_parser.DrawRecordNumber(), {}, {}});
     }
     for (int i = 0; i < count; ++i) {
         const CRelationship* link = relationships.Item(static_cast<std::size_t>(i));
@@ -296,41 +300,34 @@ void StreamedExport::PlanSingleRecords() {
     for (int i = 0; i < notes.GetCount(); ++i) {
         const CNote* note = notes.Item(static_cast<std::size_t>(i));
         if (!note->IsDeleted())
-            m_notes.emplace_back(note, m_parser.NextRecordNumber());
+            m_notes.emplace_back(note, m_parser.DrawRecordNumber());
     }
     CSources& sources = m_family->m_Sources;
     for (int i = 0; i < sources.GetCount(); ++i) {
         const CSource* source = sources.Item(static_cast<std::size_t>(i));
         if (!source->IsDeleted())
-            m_sources.emplace_back(source, m_parser.NextRecordNumber());
+            m_sources.emplace_back(source, m_parser.DrawRecordNumber());
     }
     CSubmitters& submitters = m_family->m_Submitters;
     for (int i = 0; i < submitters.GetCount(); ++i) {
         const CSubmitter* submitter = submitters.Item(static_cast<std::size_t>(i));
         if (!submitter->IsDeleted())
-            m_submitters.emplace_back(submitter, m_parser.NextRecordNumber());
+            m_submitters.emplace_back(submitter, m_parser.DrawRecordNumber());
     }
 }
 
 void StreamedExport::PlanEvents() {
-    ExportIndex& index = m_parser.GetExportIndex();
     const bool reimport = m_parser.GetExportOptions().reimport == 0;
     CEvents& events = m_family->m_Events;
     const int count = events.GetCount();
     for (int i = 0; i < count; ++i) {
         Step();
         const CEventF* event = events.Item(static_cast<std::size_t>(i));
-        if (event->IsDeleted())
+        const CEventType* type = m_parser.ExportedEventType(*event);
+        if (!type)
             continue;
-        if (event->event_type_id == EVENT_TYPE_BIRTH && event->referenced_object_type_id == OBJECT_PERSON)
-            index.MarkBirth(event->referenced_object_id);
-        const CEventType* type = index.EventType(event->event_type_id);
-        if (!type || type->IsDeleted())
-            continue;
-        // What a re-import file carries as the program's own lines needs no note besides.
         if (reimport)
-            for (const CAttribute* attribute : m_parser.CustomEventAttributes(event->m_nID))
-                index.MarkWrittenAsCustom(attribute->m_nID);
+            m_typedEvents.insert(event->m_nID);
         if (event->referenced_object_type_id == OBJECT_PERSON) {
             const auto person = m_personSlots.find(event->referenced_object_id);
             if (person == m_personSlots.end())
@@ -363,6 +360,10 @@ void StreamedExport::PlanAttributes() {
     for (int i = 0; i < count; ++i) {
         Step();
         const CAttribute* attribute = attributes.Item(static_cast<std::size_t>(i));
+        // What a re-import file carries as the program's own lines needs no note besides.
+        if (attribute->IsLive() && attribute->GetObjectType() == OBJECT_EVENT &&
+            m_typedEvents.count(attribute->GetObjectID()) && m_parser.IsCustomEventAttribute(*attribute))
+            m_parser.GetExportIndex().MarkWrittenAsCustom(attribute->m_nID);
         std::wstring value, tag;
         const GedcomParser::AttributeUse use = m_parser.UseOfAttribute(*attribute, value, tag);
         if (use == GedcomParser::AttributeUse::None)
@@ -451,7 +452,7 @@ void StreamedExport::ApplyEventAttributes(int eventID, Event* eventDetail,
 }
 
 std::shared_ptr<FamilyRecord> StreamedExport::MakeFamily(const FamilyPlan& plan) {
-    auto record = m_parser.MakeFamilyRecord(*plan.partnership, plan.rin);
+    auto record = m_parser.MakeFamilyRecord(*plan.partnership, IntToString(plan.rin));
     for (const CRelationship* link : plan.children)
         m_parser.AddFamilyChild(*record, *link, m_parser.GetIndividualXRef(link->m_nIndividualFrom));
     ExportIndex& index = m_parser.GetExportIndex();
@@ -465,7 +466,7 @@ std::shared_ptr<FamilyRecord> StreamedExport::MakeFamily(const FamilyPlan& plan)
 
 std::shared_ptr<IndividualRecord> StreamedExport::MakePerson(const PersonPlan& plan) {
     const CPerson& person = *plan.person;
-    auto record = m_parser.MakePersonRecord(person, plan.rin);
+    auto record = m_parser.MakePersonRecord(person, IntToString(plan.rin));
     ExportIndex& index = m_parser.GetExportIndex();
     for (const CEventF* event : plan.events) {
         const CEventType& type = *index.EventType(event->event_type_id);
@@ -528,7 +529,7 @@ bool StreamedExport::WriteRecord(const RecordEntry& entry) {
     }
     case RecordKind::Medium: {
         const MediumPlan& plan = m_media[entry.slot];
-        auto record = m_parser.MakeMultimediaRecord(*plan.medium, plan.file, plan.rin);
+        auto record = m_parser.MakeMultimediaRecord(*plan.medium, plan.file, IntToString(plan.rin));
         if (m_validator)
             m_validator->CheckMultimedia(*record);
         ++m_counts.multimedia;
@@ -539,7 +540,8 @@ bool StreamedExport::WriteRecord(const RecordEntry& entry) {
     case RecordKind::AttributeNote: {
         std::shared_ptr<NoteRecord> record;
         if (entry.kind == RecordKind::Note) {
-            record = m_parser.MakeNoteRecord(*m_notes[entry.slot].first, m_notes[entry.slot].second);
+            record =
+                m_parser.MakeNoteRecord(*m_notes[entry.slot].first, IntToString(m_notes[entry.slot].second));
         } else {
             const auto& [attribute, number] = m_attributeNotes[entry.slot];
             std::wstring value, tag;
@@ -554,7 +556,8 @@ bool StreamedExport::WriteRecord(const RecordEntry& entry) {
         return Emit(record);
     }
     case RecordKind::Source: {
-        auto record = m_parser.MakeSourceRecord(*m_sources[entry.slot].first, m_sources[entry.slot].second);
+        auto record = m_parser.MakeSourceRecord(*m_sources[entry.slot].first,
+                                                IntToString(m_sources[entry.slot].second));
         if (m_validator)
             m_validator->CheckSource(*record);
         ++m_counts.sources;
@@ -565,7 +568,7 @@ bool StreamedExport::WriteRecord(const RecordEntry& entry) {
         auto record =
             entry.kind == RecordKind::Submitter
                 ? m_parser.MakeSubmitterRecord(*m_submitters[entry.slot].first,
-                                               m_submitters[entry.slot].second)
+                                               IntToString(m_submitters[entry.slot].second))
                 : m_parser.MakeDialogSubmitterRecord(
                       GedcomParser::MakeXRef(m_words.submitter, m_ownSubmitterID), m_ownSubmitterID);
         if (m_validator)
@@ -585,7 +588,7 @@ bool StreamedExport::Write(std::ostream& out) {
     const std::shared_ptr<Header> header = document->GetHeader();
     header->SetSubmitter(GedcomParser::MakeXRef(m_words.submitter, m_ownSubmitterID));
     const std::shared_ptr<Submission> submission =
-        document->SetSubmission(m_parser.MakeSubmission(m_submissionRIN));
+        document->SetSubmission(m_parser.MakeSubmission(IntToString(m_submissionRIN)));
     if (m_validator) {
         m_validator->CheckHeader(*header);
         m_validator->CheckSubmission(*submission);

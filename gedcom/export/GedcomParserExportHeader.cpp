@@ -70,7 +70,7 @@ void GedcomParser::FamilyToGEDCOM(int total) {
 }
 
 std::wstring GedcomParser::NextRecordNumber() {
-    return IntToString(++m_nRecordNumberCounter);
+    return IntToString(DrawRecordNumber());
 }
 
 std::wstring GedcomParser::ChangeDateText(int state, double changeDate, int changeDateStatus) const {
