@@ -1,8 +1,9 @@
 // GEDCOM export of a whole family: a generated family of 10,000 and 100,000 persons with
-// events, dates, places, notes and sources is opened with the reference types, mapped into the
-// GEDCOM document and written into a file. Every round starts on a heap without free pages, like
-// the first export of a session. The counters give the times of the mapping and of the writing,
-// the size of the file written and the peak of the process's resident memory during the export.
+// events, dates, places, notes and sources is opened with the reference types and written into
+// a file record by record. Every round starts on a heap without free pages, like the first
+// export of a session. The counters give the time of the export, the size of the file written,
+// the peak of the process's resident memory during the export (the open family included) and
+// how far that peak rose above what the process held before the export.
 
 #include "bench/support/BenchExport.h"
 #include "bench/support/BenchReference.h"
@@ -47,27 +48,27 @@ void BM_Export(benchmark::State& state) {
         return;
     }
     const std::filesystem::path target = folder.Path() / "family.ged";
-    double mappingTotal = 0, writingTotal = 0, peak = 0;
+    double seconds = 0, peak = 0, rise = 0;
     for (auto _ : state) {
         ReleaseFreeHeap();
         ResetPeakMemory();
+        const double before = CurrentMemoryMiB();
         double mapping = 0, writing = 0;
         const bool written = ExportFamilyForBench(*family, target, mapping, writing);
         peak = std::max(peak, PeakMemoryMiB());
+        rise = std::max(rise, PeakMemoryMiB() - before);
         if (!written) {
             state.SkipWithError("the family could not be exported");
             return;
         }
-        mappingTotal += mapping;
-        writingTotal += writing;
+        seconds += mapping + writing;
         state.SetIterationTime(mapping + writing);
     }
-    const auto average = benchmark::Counter::kAvgIterations;
     state.counters["persons"] = persons;
-    state.counters["mapping_s"] = benchmark::Counter(mappingTotal, average);
-    state.counters["writing_s"] = benchmark::Counter(writingTotal, average);
+    state.counters["export_s"] = benchmark::Counter(seconds, benchmark::Counter::kAvgIterations);
     state.counters["written_MB"] = static_cast<double>(std::filesystem::file_size(target)) / 1e6;
     state.counters["peak_MiB"] = peak;
+    state.counters["export_MiB"] = rise;
 }
 
 BENCHMARK(BM_Export)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -3,7 +3,6 @@
 #include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/CharacterSets.h"
 #include "gedcom/format/ValueConversions.h"
-#include "gedcom/writer/WriteGEDCOMFile.h"
 #include "platform/core/Utf8.h"
 
 #include <chrono>
@@ -29,11 +28,10 @@ bool ExportFamilyForBench(CFamily& family, const std::filesystem::path& target, 
     options.codePage = GEDCOMParser::CP_UTF8;
     parser.SetExportOptions(options);
     parser.CreateLog(0);
-    auto start = std::chrono::steady_clock::now();
-    parser.FamilyToGEDCOM(0);
-    mapping = Seconds(start);
-    start = std::chrono::steady_clock::now();
-    const bool written = GEDCOMParser::WriteGEDCOMFile(parser);
+    // The records are made and written one at a time: the two steps are one.
+    mapping = 0;
+    const auto start = std::chrono::steady_clock::now();
+    const bool written = parser.ExportFamilyFile(nullptr, 0);
     writing = Seconds(start);
     return written;
 }

@@ -6,3 +6,5 @@
 bool ResetPeakMemory();
 // The highest resident memory of the process since the last reset, in MiB; 0 when unknown.
 double PeakMemoryMiB();
+// What the process holds now, in MiB; 0 when unknown.
+double CurrentMemoryMiB();

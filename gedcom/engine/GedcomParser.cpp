@@ -73,6 +73,7 @@ void GedcomParser::ResetRun() {
     m_nSourceCounter = 1000;
     m_nWitnessCounter = 1000;
     m_nRecordNumberCounter = 999;
+    m_pWrittenCounts.reset();
     CreateGedcomDocument();
     AttachFactory();
     SetHeaderConstants();

@@ -9,26 +9,40 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class CAttribute;
 class CCity;
 class CDate;
+class CEventF;
+class CEventType;
 class CFamily;
+class CMedia;
+class CNote;
 class CPerson;
 class CPersonNames;
 class CRelationship;
+class CSource;
+class CSubmitter;
 class CWitness;
 class IWaitWindow;
 
 namespace GEDCOMParser {
 
+class Event;
+class FamilyRecord;
 class GEDCOMFactory;
 class GEDCOMLineStore;
+struct SLogRecordCounts;
 class GedcomLog;
 class GedcomRecordReader;
 class IndividualRecord;
 class LineageLinkageGedcom;
 class MultimediaLink;
+class MultimediaRecord;
+class NoteRecord;
+class SourceRecord;
+class SubmitterRecord;
 
 // The document, log, factory, options, header constants, record-type words, counters and
 // progress window of one run, with the reading, mapping and writing passes of the run as its
@@ -152,8 +166,11 @@ public:
     // A new log in the mode (1 detailed) replaces the run's log and receives the line reader's
     // reports.
     void CreateLog(int mode);
-    // The record counts of the document into the log's statistics.
+    // The record counts of the document (of the file an export wrote record by record) into the
+    // log's statistics.
     void GEDCOMStatisticToLog();
+    // One multimedia record into the counts of its kind of medium.
+    static void CountMultimedia(SLogRecordCounts& counts, const MultimediaRecord& record);
     // The filled fields of the document's header into the log's header lines.
     void GEDCOMHeaderToLog();
     void AddHeaderLine(const std::wstring& name, const std::wstring& value);
@@ -362,8 +379,18 @@ public:
     void OnExportGEDCOM();
     // The mapping passes in their fixed order; the family is only read.
     void FamilyToGEDCOM(int total);
-    // The next automated record number ("1000" first).
+    // The export of the family into the file of the export options, record by record: a first
+    // pass over the family numbers the records and gathers what each record takes from others
+    // (events, family links, attributes); then each record is made, checked by validator (may
+    // be null), written and freed before the next one, so that the memory of an export does
+    // not grow with the family. The bytes are those the mapping passes and the document writer
+    // give. The file replaces its target only when complete; false otherwise, and the target
+    // stays as it was. The run's document keeps the header and the submission, the run the
+    // counts of the records written for the log. Progress steps go up to about total.
+    bool ExportFamilyFile(class GedcomValidator* validator, int total);
+    // The next automated record number ("1000" first), as text and as number.
     std::wstring NextRecordNumber();
+    int DrawRecordNumber() { return ++m_nRecordNumberCounter; }
 
     void ExportHeader();
     void ExportSubmitters(int& counter, int total);
@@ -412,6 +439,58 @@ public:
     void ApplyPedigreeToLink(class ChildToFamilyLink& link, int attributeID, const std::wstring& value);
     // The look-ups of the running export; made for the family when none is there yet.
     class ExportIndex& GetExportIndex();
+
+    // --- Export records: each builder makes one record of the file -------------------------
+    // The record numbers (RIN) are handed in: they follow the order of the passes, not the
+    // order in which the records are written.
+    std::shared_ptr<IndividualRecord> MakePersonRecord(const CPerson& person, const std::wstring& rin);
+    // Null for a witness whose name belongs to a person (that person's record stands for it)
+    // or is gone.
+    std::shared_ptr<IndividualRecord> MakeWitnessRecord(const CWitness& witness);
+    // The record of a partnership, without children and events.
+    std::shared_ptr<FamilyRecord> MakeFamilyRecord(const CRelationship& partnership, const std::wstring& rin);
+    // The child of a child link, as an entry of the family record; the count follows.
+    void AddFamilyChild(FamilyRecord& record, const CRelationship& link, const std::wstring& childXRef);
+    std::shared_ptr<NoteRecord> MakeNoteRecord(const CNote& note, const std::wstring& rin);
+    // The note that carries an attribute GEDCOM has no place for, numbered number.
+    std::shared_ptr<NoteRecord> MakeAttributeNoteRecord(const CAttribute& attribute, int number,
+                                                        const std::wstring& label);
+    std::shared_ptr<SourceRecord> MakeSourceRecord(const CSource& source, const std::wstring& rin);
+    std::shared_ptr<SubmitterRecord> MakeSubmitterRecord(const CSubmitter& submitter,
+                                                         const std::wstring& rin);
+    // The export's own submitter record, from the dialog's name and address.
+    std::shared_ptr<SubmitterRecord> MakeDialogSubmitterRecord(const std::wstring& xref, int id);
+    // The FILE of a medium: the address as it stands, the copy beside the exported file when the
+    // export copies media, else the path relative to the exported file. Copies the file.
+    std::wstring ExportMediaFile(const CMedia& medium);
+    std::shared_ptr<MultimediaRecord> MakeMultimediaRecord(const CMedia& medium, const std::wstring& file,
+                                                           const std::wstring& rin);
+    std::shared_ptr<class Submission> MakeSubmission(const std::wstring& rin);
+    // The detail of a live event of a live type, with everything that hangs on the event itself;
+    // for a re-import, the attributes written as the program's own lines are marked in the index.
+    std::shared_ptr<class Event> MakeEventDetail(const CEventF& event);
+    // The type of a live event that goes into the file, null for any other event; a birth of a
+    // person is marked in the index, whether or not its type goes into the file.
+    const CEventType* ExportedEventType(const CEventF& event);
+    // The attributes of the event that a re-import file carries as the program's own lines.
+    std::vector<const CAttribute*> CustomEventAttributes(int eventID);
+    // A live attribute of an event that a re-import file carries as the program's own lines.
+    bool IsCustomEventAttribute(const CAttribute& attribute);
+    // The structure under which an event's detail stands in its owner's record.
+    std::shared_ptr<class IndividualAttribute> MakeIndividualAttribute(const CEventType& type,
+                                                                       std::shared_ptr<class Event> detail);
+    std::shared_ptr<class IndividualEvent> MakeIndividualEvent(const CEventType& type,
+                                                               std::shared_ptr<class Event> detail);
+    std::shared_ptr<class FamilyEvent> MakeFamilyEvent(const CEventType& type,
+                                                       std::shared_ptr<class Event> detail);
+    // The birth that files for other programs give a person without one.
+    std::shared_ptr<class IndividualEvent> MakeMissingBirth(int personID);
+    // The number of the next note made of an attribute.
+    int NextAttributeNoteNumber() { return m_nNoteCounter++; }
+    // What an attribute of the family becomes in the file, with its GEDCOM value (value) and the
+    // tag of its type (tag).
+    enum class AttributeUse { None, Pedigree, TypeOrValue, Cause, Note };
+    AttributeUse UseOfAttribute(const CAttribute& attribute, std::wstring& value, std::wstring& tag);
 
 protected:
     // Export only: texts of the document, not owned; null for an import.
@@ -487,6 +566,11 @@ protected:
     std::shared_ptr<class ExportIndex> m_pExportIndex;
     // The media files copied by this export: source path to the name given to its copy.
     std::shared_ptr<class ExportMediaCopies> m_pMediaCopies;
+    // The records the last export wrote, by kind; null when the run wrote none record by record.
+    std::shared_ptr<SLogRecordCounts> m_pWrittenCounts;
+    // Texts of the export, looked up with their first use.
+    std::wstring m_strMainPersonType;
+    std::wstring m_strWitnessRelation;
 
 private:
     friend class GedcomRecordReader;

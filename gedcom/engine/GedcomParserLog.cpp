@@ -28,36 +28,46 @@ void GedcomParser::CreateLog(int mode) {
 }
 
 void GedcomParser::GEDCOMStatisticToLog() {
-    if (!m_pLog || !m_pDocument)
+    if (!m_pLog)
+        return;
+    if (m_pWrittenCounts) {
+        m_pLog->AddMessageStatistics(*m_pWrittenCounts, true);
+        return;
+    }
+    if (!m_pDocument)
         return;
     SLogRecordCounts counts;
     counts.families = CountOf(m_pDocument->GetFamilyRecords()->size());
     counts.persons = CountOf(m_pDocument->GetIndividualRecords()->size());
     counts.multimedia = CountOf(m_pDocument->GetMultimediaRecords()->size());
-    for (const auto& [xref, record] : *m_pDocument->GetMultimediaRecords()) {
-        const auto links = record ? record->GetMultimediaLinks() : nullptr;
-        if (!links || links->empty() || !links->front())
-            continue;
-        const MultimediaLink& link = *links->front();
-        std::wstring format = link.GetFormat();
-        if (format.empty())
-            format = SplitFilePath(link.GetFile()).extension;
-        const std::wstring type = MediaTypeFromExtension(format);
-        if (type == L"photo")
-            ++counts.pictures;
-        else if (type == L"video")
-            ++counts.videos;
-        else if (type == L"audio")
-            ++counts.audios;
-        else if (type == L"electronic")
-            ++counts.documents;
-        else
-            ++counts.unknownMedia;
-    }
+    for (const auto& [xref, record] : *m_pDocument->GetMultimediaRecords())
+        if (record)
+            CountMultimedia(counts, *record);
     counts.notes = CountOf(m_pDocument->GetNoteRecords()->size());
     counts.sources = CountOf(m_pDocument->GetSourceRecords()->size());
     counts.submitters = CountOf(m_pDocument->GetSubmitterRecords()->size());
     m_pLog->AddMessageStatistics(counts, true);
+}
+
+void GedcomParser::CountMultimedia(SLogRecordCounts& counts, const MultimediaRecord& record) {
+    const auto links = record.GetMultimediaLinks();
+    if (!links || links->empty() || !links->front())
+        return;
+    const MultimediaLink& link = *links->front();
+    std::wstring format = link.GetFormat();
+    if (format.empty())
+        format = SplitFilePath(link.GetFile()).extension;
+    const std::wstring type = MediaTypeFromExtension(format);
+    if (type == L"photo")
+        ++counts.pictures;
+    else if (type == L"video")
+        ++counts.videos;
+    else if (type == L"audio")
+        ++counts.audios;
+    else if (type == L"electronic")
+        ++counts.documents;
+    else
+        ++counts.unknownMedia;
 }
 
 void GedcomParser::GEDCOMHeaderToLog() {

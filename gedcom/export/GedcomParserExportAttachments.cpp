@@ -29,20 +29,23 @@ void GedcomParser::ExportNotes(int& counter, int total) {
     for (int i = 0; i < count; ++i) {
         StepProgress(counter, total);
         const CNote* note = notes.Item(static_cast<std::size_t>(i));
-        if (note->IsDeleted())
-            continue;
-        auto record = m_pFactory->CreateNoteRecord(MakeXRef(m_xrefPrefixes.note, note->m_nID));
-        const wchar_t* text = note->GetText();
-        record->AppendText(text ? text : L"");
-        SetExportChangeDate(*this, *record, *note);
-        if (m_exportOptions.reimport == 0) {
-            if (note->m_nSubmitterID != 0)
-                record->SetSubmitter(IntToString(note->m_nSubmitterID));
-            record->SetID(IntToString(note->m_nID));
-        }
-        record->SetRIN(NextRecordNumber());
-        m_pDocument->AddNoteRecord(record);
+        if (!note->IsDeleted())
+            m_pDocument->AddNoteRecord(MakeNoteRecord(*note, NextRecordNumber()));
     }
+}
+
+std::shared_ptr<NoteRecord> GedcomParser::MakeNoteRecord(const CNote& note, const std::wstring& rin) {
+    auto record = m_pFactory->CreateNoteRecord(MakeXRef(m_xrefPrefixes.note, note.m_nID));
+    const wchar_t* text = note.GetText();
+    record->AppendText(text ? text : L"");
+    SetExportChangeDate(*this, *record, note);
+    if (m_exportOptions.reimport == 0) {
+        if (note.m_nSubmitterID != 0)
+            record->SetSubmitter(IntToString(note.m_nSubmitterID));
+        record->SetID(IntToString(note.m_nID));
+    }
+    record->SetRIN(rin);
+    return record;
 }
 
 void GedcomParser::ExportSources(int& counter, int total) {
@@ -51,86 +54,98 @@ void GedcomParser::ExportSources(int& counter, int total) {
     for (int i = 0; i < count; ++i) {
         StepProgress(counter, total);
         const CSource* source = sources.Item(static_cast<std::size_t>(i));
-        if (source->IsDeleted())
-            continue;
-        auto record = m_pFactory->CreateSourceRecord(MakeXRef(m_xrefPrefixes.source, source->m_nID));
-        if (const std::wstring agency = source->GetAgency(); !agency.empty()) {
-            std::shared_ptr<SourceRecord::Data> data = m_pFactory->CreateSourceRecordData();
-            data->SetAgency(agency);
-            record->SetData(data);
-        }
-        record->AppendAuthor(source->GetAuthor());
-        record->AppendTitle(source->GetTitle());
-        record->SetAbbreviation(source->GetShortTitle());
-        record->AppendPublication(source->GetPublisher());
-        record->AppendText(source->GetText());
-        IFamilyGroup::ObjectArray notes;
-        m_pFamily->m_Notes.CollectForObject(source->m_nID, notes, OBJECT_SOURCE);
-        for (IFamilyObject* note : notes)
-            record->AddNoteStructure(m_pFactory->CreateNoteStructure())
-                ->SetNoteRecord(MakeXRef(m_xrefPrefixes.note, note->m_nID));
-        for (const CMedia* medium : GetExportIndex().MediaOf(OBJECT_SOURCE, source->m_nID))
-            record->AddMultimediaLink(m_pFactory->CreateMultimediaLink())
-                ->SetRecord(MakeXRef(m_xrefPrefixes.multimedia, medium->m_nID));
-        SetExportChangeDate(*this, *record, *source);
-        if (m_exportOptions.reimport == 0) {
-            if (source->m_nSubmitterID != 0)
-                record->SetSubmitter(IntToString(source->m_nSubmitterID));
-            record->SetID(IntToString(source->m_nID));
-        }
-        record->SetRecordId(NextRecordNumber());
-        m_pDocument->AddSourceRecord(record);
+        if (!source->IsDeleted())
+            m_pDocument->AddSourceRecord(MakeSourceRecord(*source, NextRecordNumber()));
     }
+}
+
+std::shared_ptr<SourceRecord> GedcomParser::MakeSourceRecord(const CSource& source, const std::wstring& rin) {
+    auto record = m_pFactory->CreateSourceRecord(MakeXRef(m_xrefPrefixes.source, source.m_nID));
+    if (const std::wstring agency = source.GetAgency(); !agency.empty()) {
+        std::shared_ptr<SourceRecord::Data> data = m_pFactory->CreateSourceRecordData();
+        data->SetAgency(agency);
+        record->SetData(data);
+    }
+    record->AppendAuthor(source.GetAuthor());
+    record->AppendTitle(source.GetTitle());
+    record->SetAbbreviation(source.GetShortTitle());
+    record->AppendPublication(source.GetPublisher());
+    record->AppendText(source.GetText());
+    IFamilyGroup::ObjectArray notes;
+    m_pFamily->m_Notes.CollectForObject(source.m_nID, notes, OBJECT_SOURCE);
+    for (IFamilyObject* note : notes)
+        record->AddNoteStructure(m_pFactory->CreateNoteStructure())
+            ->SetNoteRecord(MakeXRef(m_xrefPrefixes.note, note->m_nID));
+    for (const CMedia* medium : GetExportIndex().MediaOf(OBJECT_SOURCE, source.m_nID))
+        record->AddMultimediaLink(m_pFactory->CreateMultimediaLink())
+            ->SetRecord(MakeXRef(m_xrefPrefixes.multimedia, medium->m_nID));
+    SetExportChangeDate(*this, *record, source);
+    if (m_exportOptions.reimport == 0) {
+        if (source.m_nSubmitterID != 0)
+            record->SetSubmitter(IntToString(source.m_nSubmitterID));
+        record->SetID(IntToString(source.m_nID));
+    }
+    record->SetRecordId(rin);
+    return record;
 }
 
 void GedcomParser::ExportMultimedia(int& counter, int total) {
     CMultimedia& media = m_pFamily->m_Multimedia;
-    const std::wstring& folder = m_exportOptions.pathParts.folder;
-    if (!m_pMediaCopies)
-        m_pMediaCopies = std::make_shared<ExportMediaCopies>(folder);
     // From the last to the first, as the program has always written them.
     for (int i = media.GetCount() - 1; i >= 0; --i) {
         StepProgress(counter, total);
         const CMedia* medium = media.Item(static_cast<std::size_t>(i));
         if (medium->IsDeleted())
             continue;
-        std::shared_ptr<MultimediaLink> link = m_pFactory->CreateMultimediaLink();
-        const std::wstring path = medium->GetLink();
-        const FilePathParts parts = SplitFilePath(path);
-        std::wstring file;
-        if (IsNetworkAddress(path)) {
-            // An address is written as it stands, never copied or made relative.
-            file = path;
-        } else if (m_exportOptions.mediaFlag == 0) {
-            file = m_pMediaCopies->Copy(path);
-            if (file.empty() && m_pLog)
-                m_pLog->AddMessageMissingFile(path);
-        }
-        // Without a copy the file stays where it is, named relative to the exported file.
-        if (file.empty())
-            file = MakeRelativePath(path, folder);
-        link->SetFile(file);
-        // The format and type that give the medium's own kind back.
-        link->SetFormat(MediaFormatOfFile(path, medium->m_nKind));
-        link->SetMedium(MediaTypeOfKind(medium->m_nKind));
-        if (const std::wstring title = medium->GetTitle(); !title.empty())
-            link->SetTitle(title);
-        // The date identifiers go with a medium in both modes.
-        ApplyExportDates(*link, MakeExportDates(*m_pFamily, medium->m_nDateFromID, medium->m_nDateToID),
-                         true);
-        if (std::shared_ptr<Address> address = MakeAddressStructure(medium->m_nAddressID))
-            link->SetAddress(address);
-        auto record = m_pFactory->CreateMultimediaRecord(MakeXRef(m_xrefPrefixes.multimedia, medium->m_nID));
-        record->AddMultimediaLink(link);
-        record->SetRIN(NextRecordNumber());
-        AddExportSourcesAndNotes(*this, *record, medium->m_nID, OBJECT_MEDIA);
-        SetExportChangeDate(*this, *record, *medium);
-        if (m_exportOptions.reimport == 0) {
-            record->SetActual(BoolToGEDCOM(medium->m_bActual));
-            record->SetID(IntToString(medium->m_nID));
-        }
-        m_pDocument->AddMultimediaRecord(record);
+        const std::wstring file = ExportMediaFile(*medium);
+        m_pDocument->AddMultimediaRecord(MakeMultimediaRecord(*medium, file, NextRecordNumber()));
     }
+}
+
+std::wstring GedcomParser::ExportMediaFile(const CMedia& medium) {
+    const std::wstring& folder = m_exportOptions.pathParts.folder;
+    if (!m_pMediaCopies)
+        m_pMediaCopies = std::make_shared<ExportMediaCopies>(folder);
+    const std::wstring path = medium.GetLink();
+    std::wstring file;
+    if (IsNetworkAddress(path)) {
+        // An address is written as it stands, never copied or made relative.
+        file = path;
+    } else if (m_exportOptions.mediaFlag == 0) {
+        file = m_pMediaCopies->Copy(path);
+        if (file.empty() && m_pLog)
+            m_pLog->AddMessageMissingFile(path);
+    }
+    // Without a copy the file stays where it is, named relative to the exported file.
+    if (file.empty())
+        file = MakeRelativePath(path, folder);
+    return file;
+}
+
+std::shared_ptr<MultimediaRecord>
+GedcomParser::MakeMultimediaRecord(const CMedia& medium, const std::wstring& file, const std::wstring& rin) {
+    const std::wstring path = medium.GetLink();
+    std::shared_ptr<MultimediaLink> link = m_pFactory->CreateMultimediaLink();
+    link->SetFile(file);
+    // The format and type that give the medium's own kind back.
+    link->SetFormat(MediaFormatOfFile(path, medium.m_nKind));
+    link->SetMedium(MediaTypeOfKind(medium.m_nKind));
+    if (const std::wstring title = medium.GetTitle(); !title.empty())
+        link->SetTitle(title);
+    // The date identifiers go with a medium in both modes.
+    ApplyExportDates(*link, MakeExportDates(*m_pFamily, medium.m_nDateFromID, medium.m_nDateToID), true);
+    if (std::shared_ptr<Address> address = MakeAddressStructure(medium.m_nAddressID))
+        link->SetAddress(address);
+    auto record = m_pFactory->CreateMultimediaRecord(MakeXRef(m_xrefPrefixes.multimedia, medium.m_nID));
+    record->AddMultimediaLink(link);
+    record->SetRIN(rin);
+    AddExportSourcesAndNotes(*this, *record, medium.m_nID, OBJECT_MEDIA);
+    SetExportChangeDate(*this, *record, medium);
+    if (m_exportOptions.reimport == 0) {
+        record->SetActual(BoolToGEDCOM(medium.m_bActual));
+        record->SetID(IntToString(medium.m_nID));
+    }
+    return record;
 }
 
 } // namespace GEDCOMParser

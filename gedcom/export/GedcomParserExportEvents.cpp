@@ -87,8 +87,6 @@ static void ApplyKindLines(GedcomParser& parser, CFamily& family, Event& detail,
 }
 
 void GedcomParser::ExportEvents(int& counter, int total) {
-    const std::wstring witnessRelation = LoadGedcomText(kTextWitnessRelation);
-    const bool reimport = m_exportOptions.reimport == 0;
     ExportIndex& index = GetExportIndex();
     CEvents& events = m_pFamily->m_Events;
     const auto individuals = m_pDocument->GetIndividualRecords();
@@ -96,104 +94,24 @@ void GedcomParser::ExportEvents(int& counter, int total) {
     for (int i = 0; i < count; ++i) {
         StepProgress(counter, total);
         const CEventF* event = events.Item(static_cast<std::size_t>(i));
-        if (event->IsDeleted())
+        const CEventType* type = ExportedEventType(*event);
+        if (!type)
             continue;
-        if (event->event_type_id == EVENT_TYPE_BIRTH && event->referenced_object_type_id == OBJECT_PERSON)
-            index.MarkBirth(event->referenced_object_id);
-        const CEventType* type = index.EventType(event->event_type_id);
-        if (!type || type->IsDeleted())
-            continue;
-        std::shared_ptr<Event> detail = m_pFactory->CreateEvent();
-        detail->SetFamilyObjectRef(event->m_nID);
-        ApplyKindLines(*this, *m_pFamily, *detail, event->event_type_id, event->referenced_object_type_id,
-                       event->referenced_object_id);
-        if (reimport) {
-            CAttributes::AttributeArray attributes;
-            m_pFamily->m_Attributes.CollectAttributes(0, OBJECT_EVENT, event->m_nID, attributes);
-            for (const CAttribute* attribute : attributes) {
-                // The description, the partnership's kind and what goes into a TYPE or CAUS of
-                // its own come back from there; written twice they would come back twice.
-                if (attribute->m_nAttributeTypeID == ATTRIBUTE_TYPE_DESCRIPTION ||
-                    attribute->m_nAttributeTypeID == ATTRIBUTE_TYPE_PARTNERSHIP_KIND ||
-                    IsPlacedByTag(m_pFamily->m_Attributes.GetTypeGedTag(attribute->m_nAttributeTypeID)))
-                    continue;
-                const wchar_t* text = attribute->GetUserText();
-                const std::wstring value =
-                    text && *text ? std::wstring(text) : GetAttributeGEDCOMValue(attribute->m_nID);
-                auto lines = std::make_unique<CustomAttribute>(
-                    attribute->m_nID, attribute->m_nAttributeTypeID, attribute->m_nValueID, value);
-                lines->SetChangeDate(AttributeLines(*this, *attribute).GetChangeDate());
-                detail->AddCustomAttribute(std::move(lines));
-                index.MarkWrittenAsCustom(attribute->m_nID);
-            }
-        }
-        IFamilyGroup::ObjectArray witnesses;
-        m_pFamily->m_Witnesses.CollectForObject(event->m_nID, witnesses, OBJECT_EVENT);
-        for (IFamilyObject* record : witnesses) {
-            PumpWaitMessages();
-            const auto* witness = static_cast<const CWitness*>(record);
-            const CPersonNames* name = m_pFamily->m_Names.GetByID(witness->m_nNameID, true);
-            if (witness->IsDeleted() || !name)
-                continue;
-            std::shared_ptr<Association> association = m_pFactory->CreateAssociation();
-            association->SetAssociate(name->m_nIndividualID != 0
-                                          ? MakeXRef(m_xrefPrefixes.individual, name->m_nIndividualID)
-                                          : MakeXRef(m_xrefPrefixes.witness, witness->m_nID));
-            if (reimport) {
-                association->SetID(IntToString(witness->m_nID));
-                association->SetNameId(IntToString(witness->m_nNameID));
-                if (witness->m_nSubmitterID != 0)
-                    association->SetSubmitter(IntToString(witness->m_nSubmitterID));
-                association->SetChangeDate(ExportChangeDateText(*this, *witness));
-            }
-            if (witness->m_bGodparent)
-                association->SetWitnessFlag();
-            else
-                association->SetRelation(witnessRelation);
-            detail->AddAssociation(association);
-        }
-        if (std::shared_ptr<Address> address = MakeAddressStructure(event->address_id))
-            detail->SetAddress(address);
-        const ExportDates dates = MakeExportDates(*m_pFamily, event->date1_id, event->date2_id);
-        ApplyExportDates(*detail, dates, false);
-        // An event's attachments: sources, notes, then media.
-        AddExportSourcesAndNotes(*this, *detail, event->m_nID, OBJECT_EVENT);
-        AddExportMedia(*this, *detail, event->m_nID, OBJECT_EVENT);
-        if (reimport) {
-            detail->SetID(IntToString(event->m_nID));
-            detail->SetActual(BoolToGEDCOM(event->m_bActual));
-            if (event->submitter_id != 0)
-                detail->SetSubmitter(IntToString(event->submitter_id));
-            ApplyExportDates(*detail, dates, true);
-            detail->SetChangeDateText(ExportChangeDateText(*this, *event));
-        }
-        const std::wstring tag = type->GetGedcomTag();
+        std::shared_ptr<Event> detail = MakeEventDetail(*event);
         if (event->referenced_object_type_id == OBJECT_PERSON) {
             IndividualRecord* found = index.PersonRecord(event->referenced_object_id);
             if (!found)
                 continue;
             if (type->referenced_object_subtype_id == kAttributeLikeSubtype) {
-                std::shared_ptr<IndividualAttribute> attribute = m_pFactory->CreateIndividualAttribute();
-                const int code = AttributeTagToType(tag);
-                attribute->SetTypeCode(code != 0 ? code : kAttributeFact);
-                attribute->SetEvent(detail);
-                found->AddIndividualAttribute(attribute);
+                auto attribute = found->AddIndividualAttribute(MakeIndividualAttribute(*type, detail));
                 index.AddAttributeDetail(event->m_nID, attribute.get());
             } else {
-                std::shared_ptr<IndividualEvent> individualEvent = m_pFactory->CreateIndividualEvent();
-                const int code = IndividualEventTagToType(tag);
-                individualEvent->SetTypeCode(code != 0 ? code : kIndividualEventEven);
-                individualEvent->SetEvent(detail);
-                found->AddIndividualEvent(individualEvent);
+                found->AddIndividualEvent(MakeIndividualEvent(*type, detail));
                 index.AddEventDetail(event->m_nID, detail.get());
             }
         } else if (event->referenced_object_type_id == OBJECT_RELATIONSHIP) {
             if (FamilyRecord* family = index.FamilyRecordOf(event->referenced_object_id)) {
-                std::shared_ptr<FamilyEvent> familyEvent = m_pFactory->CreateFamilyEvent();
-                const int code = FamilyEventTagToType(tag);
-                familyEvent->SetTypeCode(code != 0 ? code : kFamilyEventEven);
-                familyEvent->SetEvent(detail);
-                family->AddFamilyEvent(familyEvent);
+                family->AddFamilyEvent(MakeFamilyEvent(*type, detail));
                 index.AddEventDetail(event->m_nID, detail.get());
                 continue;
             }
@@ -204,31 +122,151 @@ void GedcomParser::ExportEvents(int& counter, int total) {
             IndividualRecord* child = index.PersonRecord(link->m_nIndividualFrom);
             if (!child)
                 continue;
-            std::shared_ptr<IndividualEvent> individualEvent = m_pFactory->CreateIndividualEvent();
-            const int code = IndividualEventTagToType(tag);
-            individualEvent->SetTypeCode(code != 0 ? code : kIndividualEventEven);
+            std::shared_ptr<IndividualEvent> individualEvent = MakeIndividualEvent(*type, detail);
             individualEvent->SetFamily(MakeXRef(m_xrefPrefixes.family, link->m_nRelationshipTo));
-            individualEvent->SetEvent(detail);
             child->AddIndividualEvent(individualEvent);
             index.AddEventDetail(event->m_nID, detail.get());
         }
     }
-    if (reimport)
+    if (m_exportOptions.reimport == 0)
         return;
     // Files for other programs give every person a birth; it is made in the file only, the
     // family stays as it is.
-    const int birthCode = IndividualEventTagToType(L"BIRT");
     for (const auto& [xref, record] : *individuals) {
         const int personID = record->GetFamilyObjectRef();
-        if (personID == 0 || index.HasBirth(personID))
-            continue;
-        std::shared_ptr<IndividualEvent> birth = m_pFactory->CreateIndividualEvent();
-        birth->SetTypeCode(birthCode);
-        std::shared_ptr<Event> detail = m_pFactory->CreateEvent();
-        ApplyKindLines(*this, *m_pFamily, *detail, EVENT_TYPE_BIRTH, OBJECT_PERSON, personID);
-        birth->SetEvent(detail);
-        record->AddIndividualEvent(birth);
+        if (personID != 0 && !index.HasBirth(personID))
+            record->AddIndividualEvent(MakeMissingBirth(personID));
     }
+}
+
+const CEventType* GedcomParser::ExportedEventType(const CEventF& event) {
+    if (event.IsDeleted())
+        return nullptr;
+    ExportIndex& index = GetExportIndex();
+    if (event.event_type_id == EVENT_TYPE_BIRTH && event.referenced_object_type_id == OBJECT_PERSON)
+        index.MarkBirth(event.referenced_object_id);
+    const CEventType* type = index.EventType(event.event_type_id);
+    return type && !type->IsDeleted() ? type : nullptr;
+}
+
+std::vector<const CAttribute*> GedcomParser::CustomEventAttributes(int eventID) {
+    std::vector<const CAttribute*> custom;
+    CAttributes::AttributeArray attributes;
+    m_pFamily->m_Attributes.CollectAttributes(0, OBJECT_EVENT, eventID, attributes);
+    for (const CAttribute* attribute : attributes)
+        if (IsCustomEventAttribute(*attribute))
+            custom.push_back(attribute);
+    return custom;
+}
+
+bool GedcomParser::IsCustomEventAttribute(const CAttribute& attribute) {
+    // The description, the partnership's kind and what goes into a TYPE or CAUS of its own come
+    // back from there; written twice they would come back twice.
+    return attribute.m_nAttributeTypeID != ATTRIBUTE_TYPE_DESCRIPTION &&
+           attribute.m_nAttributeTypeID != ATTRIBUTE_TYPE_PARTNERSHIP_KIND &&
+           !IsPlacedByTag(m_pFamily->m_Attributes.GetTypeGedTag(attribute.m_nAttributeTypeID));
+}
+
+std::shared_ptr<Event> GedcomParser::MakeEventDetail(const CEventF& event) {
+    if (m_strWitnessRelation.empty())
+        m_strWitnessRelation = LoadGedcomText(kTextWitnessRelation);
+    const std::wstring& witnessRelation = m_strWitnessRelation;
+    const bool reimport = m_exportOptions.reimport == 0;
+    ExportIndex& index = GetExportIndex();
+    std::shared_ptr<Event> detail = m_pFactory->CreateEvent();
+    detail->SetFamilyObjectRef(event.m_nID);
+    ApplyKindLines(*this, *m_pFamily, *detail, event.event_type_id, event.referenced_object_type_id,
+                   event.referenced_object_id);
+    if (reimport) {
+        for (const CAttribute* attribute : CustomEventAttributes(event.m_nID)) {
+            const wchar_t* text = attribute->GetUserText();
+            const std::wstring value =
+                text && *text ? std::wstring(text) : GetAttributeGEDCOMValue(attribute->m_nID);
+            auto lines = std::make_unique<CustomAttribute>(attribute->m_nID, attribute->m_nAttributeTypeID,
+                                                           attribute->m_nValueID, value);
+            lines->SetChangeDate(AttributeLines(*this, *attribute).GetChangeDate());
+            detail->AddCustomAttribute(std::move(lines));
+            index.MarkWrittenAsCustom(attribute->m_nID);
+        }
+    }
+    IFamilyGroup::ObjectArray witnesses;
+    m_pFamily->m_Witnesses.CollectForObject(event.m_nID, witnesses, OBJECT_EVENT);
+    for (IFamilyObject* record : witnesses) {
+        PumpWaitMessages();
+        const auto* witness = static_cast<const CWitness*>(record);
+        const CPersonNames* name = m_pFamily->m_Names.GetByID(witness->m_nNameID, true);
+        if (witness->IsDeleted() || !name)
+            continue;
+        std::shared_ptr<Association> association = m_pFactory->CreateAssociation();
+        association->SetAssociate(name->m_nIndividualID != 0
+                                      ? MakeXRef(m_xrefPrefixes.individual, name->m_nIndividualID)
+                                      : MakeXRef(m_xrefPrefixes.witness, witness->m_nID));
+        if (reimport) {
+            association->SetID(IntToString(witness->m_nID));
+            association->SetNameId(IntToString(witness->m_nNameID));
+            if (witness->m_nSubmitterID != 0)
+                association->SetSubmitter(IntToString(witness->m_nSubmitterID));
+            association->SetChangeDate(ExportChangeDateText(*this, *witness));
+        }
+        if (witness->m_bGodparent)
+            association->SetWitnessFlag();
+        else
+            association->SetRelation(witnessRelation);
+        detail->AddAssociation(association);
+    }
+    if (std::shared_ptr<Address> address = MakeAddressStructure(event.address_id))
+        detail->SetAddress(address);
+    const ExportDates dates = MakeExportDates(*m_pFamily, event.date1_id, event.date2_id);
+    ApplyExportDates(*detail, dates, false);
+    // An event's attachments: sources, notes, then media.
+    AddExportSourcesAndNotes(*this, *detail, event.m_nID, OBJECT_EVENT);
+    AddExportMedia(*this, *detail, event.m_nID, OBJECT_EVENT);
+    if (reimport) {
+        detail->SetID(IntToString(event.m_nID));
+        detail->SetActual(BoolToGEDCOM(event.m_bActual));
+        if (event.submitter_id != 0)
+            detail->SetSubmitter(IntToString(event.submitter_id));
+        ApplyExportDates(*detail, dates, true);
+        detail->SetChangeDateText(ExportChangeDateText(*this, event));
+    }
+    return detail;
+}
+
+std::shared_ptr<IndividualAttribute> GedcomParser::MakeIndividualAttribute(const CEventType& type,
+                                                                           std::shared_ptr<Event> detail) {
+    std::shared_ptr<IndividualAttribute> attribute = m_pFactory->CreateIndividualAttribute();
+    const int code = AttributeTagToType(type.GetGedcomTag());
+    attribute->SetTypeCode(code != 0 ? code : kAttributeFact);
+    attribute->SetEvent(std::move(detail));
+    return attribute;
+}
+
+std::shared_ptr<IndividualEvent> GedcomParser::MakeIndividualEvent(const CEventType& type,
+                                                                   std::shared_ptr<Event> detail) {
+    std::shared_ptr<IndividualEvent> event = m_pFactory->CreateIndividualEvent();
+    const int code = IndividualEventTagToType(type.GetGedcomTag());
+    event->SetTypeCode(code != 0 ? code : kIndividualEventEven);
+    event->SetEvent(std::move(detail));
+    return event;
+}
+
+std::shared_ptr<FamilyEvent> GedcomParser::MakeFamilyEvent(const CEventType& type,
+                                                           std::shared_ptr<Event> detail) {
+    std::shared_ptr<FamilyEvent> event = m_pFactory->CreateFamilyEvent();
+    const int code = FamilyEventTagToType(type.GetGedcomTag());
+    event->SetTypeCode(code != 0 ? code : kFamilyEventEven);
+    event->SetEvent(std::move(detail));
+    return event;
+}
+
+std::shared_ptr<IndividualEvent> GedcomParser::MakeMissingBirth(int personID) {
+    static const int birthCode = IndividualEventTagToType(L"BIRT");
+    std::shared_ptr<IndividualEvent> birth = m_pFactory->CreateIndividualEvent();
+    birth->SetTypeCode(birthCode);
+    std::shared_ptr<Event> detail = m_pFactory->CreateEvent();
+    ApplyKindLines(*this, *m_pFamily, *detail, EVENT_TYPE_BIRTH, OBJECT_PERSON, personID);
+    birth->SetEvent(detail);
+    return birth;
 }
 
 std::wstring GedcomParser::GetAttributeGEDCOMValue(int attributeID) {
@@ -245,32 +283,52 @@ std::wstring GedcomParser::GetAttributeGEDCOMValue(int attributeID) {
     return attributes.GetAttributeText(attribute);
 }
 
+GedcomParser::AttributeUse GedcomParser::UseOfAttribute(const CAttribute& attribute, std::wstring& value,
+                                                        std::wstring& tag) {
+    if (attribute.IsDeleted())
+        return AttributeUse::None;
+    value = GetAttributeGEDCOMValue(attribute.m_nID);
+    if (value.empty())
+        return AttributeUse::None;
+    const int typeID = attribute.m_nAttributeTypeID;
+    tag = m_pFamily->m_Attributes.GetTypeGedTag(typeID);
+    if (tag == L"PEDI")
+        return AttributeUse::Pedigree;
+    if (tag == L"TYPE" && (typeID == ATTRIBUTE_TYPE_DESCRIPTION || typeID == ATTRIBUTE_TYPE_BIRTH_KIND))
+        return AttributeUse::TypeOrValue;
+    if (tag == L"CAUS")
+        return AttributeUse::Cause;
+    // An attribute that went into the file as the program's own lines needs no note, or every
+    // re-import would add one more.
+    if (tag.empty() && !GetExportIndex().IsWrittenAsCustom(attribute.m_nID))
+        return AttributeUse::Note;
+    return AttributeUse::None;
+}
+
 void GedcomParser::ExportEventDetails(int& counter, int total) {
     CAttributes& attributes = m_pFamily->m_Attributes;
-    const ExportIndex& index = GetExportIndex();
     const int count = attributes.GetCount();
     for (int i = 0; i < count; ++i) {
         StepProgress(counter, total);
         const CAttribute* attribute = attributes.Item(static_cast<std::size_t>(i));
-        if (attribute->IsDeleted())
-            continue;
-        const std::wstring value = GetAttributeGEDCOMValue(attribute->m_nID);
-        if (value.empty())
-            continue;
-        const int typeID = attribute->m_nAttributeTypeID;
-        const std::wstring tag = attributes.GetTypeGedTag(typeID);
-        if (tag == L"PEDI") {
+        std::wstring value, tag;
+        switch (UseOfAttribute(*attribute, value, tag)) {
+        case AttributeUse::Pedigree:
             ApplyPedigree(attribute->m_nID, value);
-        } else if (tag == L"TYPE" &&
-                   (typeID == ATTRIBUTE_TYPE_DESCRIPTION || typeID == ATTRIBUTE_TYPE_BIRTH_KIND)) {
+            break;
+        case AttributeUse::TypeOrValue:
             ApplyTypeOrCauseToEvents(attribute->m_nID, value, tag);
             ApplyToIndividualAttributes(attribute->m_nID, value);
-        } else if (tag == L"CAUS") {
+            break;
+        case AttributeUse::Cause:
             ApplyTypeOrCauseToEvents(attribute->m_nID, value, tag);
-        } else if (tag.empty() && !index.IsWrittenAsCustom(attribute->m_nID)) {
-            // An attribute that went into the file as the program's own lines needs no note,
-            // or every re-import would add one more.
-            AddAttributeNotes(attribute->m_nID, attributes.GetTypeName(typeID) + L":" + value);
+            break;
+        case AttributeUse::Note:
+            AddAttributeNotes(attribute->m_nID,
+                              attributes.GetTypeName(attribute->m_nAttributeTypeID) + L":" + value);
+            break;
+        case AttributeUse::None:
+            break;
         }
     }
 }
@@ -354,15 +412,18 @@ void GedcomParser::AddAttributeNote(Event& detail, int attributeID, const std::w
     if (!attribute || attribute->GetObjectType() != OBJECT_EVENT ||
         detail.GetFamilyObjectRef() != attribute->GetObjectID())
         return;
-    const int number = m_nNoteCounter;
-    const std::wstring xref = MakeXRef(m_xrefPrefixes.note, number);
-    auto note = m_pFactory->CreateNoteRecord(xref);
+    auto note = MakeAttributeNoteRecord(*attribute, NextAttributeNoteNumber(), label);
+    m_pDocument->AddNoteRecord(note);
+    detail.AddNoteStructure(m_pFactory->CreateNoteStructure())->SetNoteRecord(note->GetXRef());
+}
+
+std::shared_ptr<NoteRecord> GedcomParser::MakeAttributeNoteRecord(const CAttribute& attribute, int number,
+                                                                  const std::wstring& label) {
+    auto note = m_pFactory->CreateNoteRecord(MakeXRef(m_xrefPrefixes.note, number));
     note->AppendText(label);
     note->SetID(IntToString(number));
-    SetExportChangeDate(*this, *note, *attribute);
-    m_pDocument->AddNoteRecord(note);
-    detail.AddNoteStructure(m_pFactory->CreateNoteStructure())->SetNoteRecord(xref);
-    ++m_nNoteCounter;
+    SetExportChangeDate(*this, *note, attribute);
+    return note;
 }
 
 void GedcomParser::ApplyPedigree(int attributeID, const std::wstring& value) {

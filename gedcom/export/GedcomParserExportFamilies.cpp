@@ -20,8 +20,6 @@ namespace GEDCOMParser {
 
 void GedcomParser::ExportFamilies(int& counter, int total) {
     CRelationships& relationships = m_pFamily->m_Relationships;
-    CAttributes& attributes = m_pFamily->m_Attributes;
-    const bool reimport = m_exportOptions.reimport == 0;
     ExportIndex& index = GetExportIndex();
     const int count = relationships.GetCount();
     // The family records first, so that a child link finds its partnership's record wherever it
@@ -31,34 +29,7 @@ void GedcomParser::ExportFamilies(int& counter, int total) {
         const CRelationship* partnership = relationships.Item(static_cast<std::size_t>(i));
         if (partnership->IsDeleted() || !partnership->IsPartnership())
             continue;
-        auto record = m_pFactory->CreateFamilyRecord(MakeXRef(m_xrefPrefixes.family, partnership->m_nID));
-        record->SetFamilyObjectRef(partnership->m_nID);
-        record->SetHusband(GetIndividualXRef(partnership->m_nIndividualFrom));
-        record->SetWife(GetIndividualXRef(partnership->m_nIndividualTo));
-        if (const CAttribute* kind = attributes.FindAttribute(ATTRIBUTE_TYPE_PARTNERSHIP_KIND,
-                                                              OBJECT_RELATIONSHIP, partnership->m_nID);
-            kind && kind->m_nValueID != 0)
-            record->SetUnionType(ValueIdToUTYP(kind->m_nValueID));
-        AddExportAttachments(*this, *record, partnership->m_nID, OBJECT_RELATIONSHIP);
-        SetExportChangeDate(*this, *record, *partnership);
-        if (reimport) {
-            record->SetID(IntToString(partnership->m_nID));
-            record->SetActual(BoolToGEDCOM(partnership->m_bActual));
-        }
-        if (partnership->m_nSubmitter != 0)
-            record->SetSubmitter(MakeXRef(m_xrefPrefixes.submitter, partnership->m_nSubmitter));
-        if (reimport && partnership->m_nAttribute != 0) {
-            const CAttribute* attribute = attributes.GetByID(partnership->m_nAttribute, true);
-            if (attribute && attribute->m_nAttributeTypeID != ATTRIBUTE_TYPE_PARTNERSHIP_KIND &&
-                attribute->m_nAttributeTypeID != ATTRIBUTE_TYPE_CHILD_LINK_KIND) {
-                const wchar_t* text = attribute->GetUserText();
-                const std::wstring value =
-                    text && *text ? std::wstring(text) : GetAttributeGEDCOMValue(attribute->m_nID);
-                record->AddCustomAttribute(std::make_unique<CustomAttribute>(
-                    attribute->m_nID, attribute->m_nAttributeTypeID, attribute->m_nValueID, value));
-            }
-        }
-        record->SetRIN(NextRecordNumber());
+        auto record = MakeFamilyRecord(*partnership, NextRecordNumber());
         m_pDocument->AddFamilyRecord(record);
         index.AddFamilyRecord(partnership->m_nID, record.get());
     }
@@ -73,21 +44,59 @@ void GedcomParser::ExportFamilies(int& counter, int total) {
             continue;
         // A link without a child written as a record of its own points to nothing: it is left out.
         const std::wstring childXRef = GetIndividualXRef(link->m_nIndividualFrom);
-        if (childXRef.empty())
-            continue;
-        FamilyRecord& record = *found;
-        SChild child;
-        child.m_strChild = childXRef;
-        if (reimport) {
-            child.m_strID = IntToString(link->m_nID);
-            child.m_strActual = BoolToGEDCOM(link->m_bActual);
-            child.m_strChangeDate = ExportChangeDateText(*this, *link);
-            if (link->m_nSubmitter != 0)
-                child.m_strSubmitter = IntToString(link->m_nSubmitter);
-        }
-        record.AddChild(child);
-        record.SetNumberOfChildren(IntToString(StringToInt(record.GetNumberOfChildren()) + 1));
+        if (!childXRef.empty())
+            AddFamilyChild(*found, *link, childXRef);
     }
+}
+
+std::shared_ptr<FamilyRecord> GedcomParser::MakeFamilyRecord(const CRelationship& partnership,
+                                                             const std::wstring& rin) {
+    CAttributes& attributes = m_pFamily->m_Attributes;
+    const bool reimport = m_exportOptions.reimport == 0;
+    auto record = m_pFactory->CreateFamilyRecord(MakeXRef(m_xrefPrefixes.family, partnership.m_nID));
+    record->SetFamilyObjectRef(partnership.m_nID);
+    record->SetHusband(GetIndividualXRef(partnership.m_nIndividualFrom));
+    record->SetWife(GetIndividualXRef(partnership.m_nIndividualTo));
+    if (const CAttribute* kind =
+            attributes.FindAttribute(ATTRIBUTE_TYPE_PARTNERSHIP_KIND, OBJECT_RELATIONSHIP, partnership.m_nID);
+        kind && kind->m_nValueID != 0)
+        record->SetUnionType(ValueIdToUTYP(kind->m_nValueID));
+    AddExportAttachments(*this, *record, partnership.m_nID, OBJECT_RELATIONSHIP);
+    SetExportChangeDate(*this, *record, partnership);
+    if (reimport) {
+        record->SetID(IntToString(partnership.m_nID));
+        record->SetActual(BoolToGEDCOM(partnership.m_bActual));
+    }
+    if (partnership.m_nSubmitter != 0)
+        record->SetSubmitter(MakeXRef(m_xrefPrefixes.submitter, partnership.m_nSubmitter));
+    if (reimport && partnership.m_nAttribute != 0) {
+        const CAttribute* attribute = attributes.GetByID(partnership.m_nAttribute, true);
+        if (attribute && attribute->m_nAttributeTypeID != ATTRIBUTE_TYPE_PARTNERSHIP_KIND &&
+            attribute->m_nAttributeTypeID != ATTRIBUTE_TYPE_CHILD_LINK_KIND) {
+            const wchar_t* text = attribute->GetUserText();
+            const std::wstring value =
+                text && *text ? std::wstring(text) : GetAttributeGEDCOMValue(attribute->m_nID);
+            record->AddCustomAttribute(std::make_unique<CustomAttribute>(
+                attribute->m_nID, attribute->m_nAttributeTypeID, attribute->m_nValueID, value));
+        }
+    }
+    record->SetRIN(rin);
+    return record;
+}
+
+void GedcomParser::AddFamilyChild(FamilyRecord& record, const CRelationship& link,
+                                  const std::wstring& childXRef) {
+    SChild child;
+    child.m_strChild = childXRef;
+    if (m_exportOptions.reimport == 0) {
+        child.m_strID = IntToString(link.m_nID);
+        child.m_strActual = BoolToGEDCOM(link.m_bActual);
+        child.m_strChangeDate = ExportChangeDateText(*this, link);
+        if (link.m_nSubmitter != 0)
+            child.m_strSubmitter = IntToString(link.m_nSubmitter);
+    }
+    record.AddChild(child);
+    record.SetNumberOfChildren(IntToString(StringToInt(record.GetNumberOfChildren()) + 1));
 }
 
 void GedcomParser::AddSpouseFamilyLink(const std::wstring& partner, const std::wstring& family) {

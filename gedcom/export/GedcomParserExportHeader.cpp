@@ -1,12 +1,12 @@
 // The export mapping's driver and common builders: the passes in their order, record numbers,
 // change dates, addresses, the header, the submitters and the submission.
 
+#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/export/ExportAttachments.h"
 #include "gedcom/export/ExportIndex.h"
 #include "gedcom/export/ExportMediaCopies.h"
 #include "gedcom/format/CharacterSets.h"
 #include "gedcom/format/GedcomDates.h"
-#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/model/Address.h"
 #include "gedcom/model/ChangeDate.h"
@@ -70,7 +70,7 @@ void GedcomParser::FamilyToGEDCOM(int total) {
 }
 
 std::wstring GedcomParser::NextRecordNumber() {
-    return IntToString(++m_nRecordNumberCounter);
+    return IntToString(DrawRecordNumber());
 }
 
 std::wstring GedcomParser::ChangeDateText(int state, double changeDate, int changeDateStatus) const {
@@ -166,17 +166,21 @@ void GedcomParser::ExportSubmitters(int& counter, int total) {
     for (int i = 0; i < count; ++i) {
         StepProgress(counter, total);
         const CSubmitter* submitter = submitters.Item(static_cast<std::size_t>(i));
-        if (submitter->IsDeleted())
-            continue;
-        auto record = m_pFactory->CreateSubmitterRecord(MakeXRef(m_xrefPrefixes.submitter, submitter->m_nID));
-        const wchar_t* name = submitter->GetName();
-        record->SetName(name ? name : L"");
-        SetExportChangeDate(*this, *record, *submitter);
-        if (m_exportOptions.reimport == 0)
-            record->SetID(IntToString(submitter->m_nID));
-        record->SetRIN(NextRecordNumber());
-        m_pDocument->AddSubmitterRecord(record);
+        if (!submitter->IsDeleted())
+            m_pDocument->AddSubmitterRecord(MakeSubmitterRecord(*submitter, NextRecordNumber()));
     }
+}
+
+std::shared_ptr<SubmitterRecord> GedcomParser::MakeSubmitterRecord(const CSubmitter& submitter,
+                                                                   const std::wstring& rin) {
+    auto record = m_pFactory->CreateSubmitterRecord(MakeXRef(m_xrefPrefixes.submitter, submitter.m_nID));
+    const wchar_t* name = submitter.GetName();
+    record->SetName(name ? name : L"");
+    SetExportChangeDate(*this, *record, submitter);
+    if (m_exportOptions.reimport == 0)
+        record->SetID(IntToString(submitter.m_nID));
+    record->SetRIN(rin);
+    return record;
 }
 
 void GedcomParser::ExportDialogSubmitter() {
@@ -188,8 +192,11 @@ void GedcomParser::ExportDialogSubmitter() {
     const std::wstring xref = MakeXRef(m_xrefPrefixes.submitter, id);
     if (std::shared_ptr<Header> header = m_pDocument->GetHeader())
         header->SetSubmitter(xref);
-    if (inFamily)
-        return;
+    if (!inFamily)
+        m_pDocument->AddSubmitterRecord(MakeDialogSubmitterRecord(xref, id));
+}
+
+std::shared_ptr<SubmitterRecord> GedcomParser::MakeDialogSubmitterRecord(const std::wstring& xref, int id) {
     auto record = m_pFactory->CreateSubmitterRecord(xref);
     record->SetName(m_exportOptions.submitterName);
     std::shared_ptr<Address> address = m_pFactory->CreateAddress();
@@ -203,7 +210,7 @@ void GedcomParser::ExportDialogSubmitter() {
     }
     if (m_exportOptions.reimport == 0)
         record->SetID(IntToString(id));
-    m_pDocument->AddSubmitterRecord(record);
+    return record;
 }
 
 int GedcomParser::GetExportSubmitterID(bool& inFamily) {
@@ -226,14 +233,18 @@ int GedcomParser::GetExportSubmitterID(bool& inFamily) {
 
 void GedcomParser::ExportSubmission() {
     PumpWaitMessages();
+    m_pDocument->SetSubmission(MakeSubmission(NextRecordNumber()));
+}
+
+std::shared_ptr<Submission> GedcomParser::MakeSubmission(const std::wstring& rin) {
     std::shared_ptr<Submission> submission = m_pFactory->CreateSubmission();
     submission->SetXRef(MakeXRef(m_xrefPrefixes.submission, 1000));
     bool inFamily = false;
     submission->SetSubmitter(MakeXRef(m_xrefPrefixes.submitter, GetExportSubmitterID(inFamily)));
     if (m_pFamilyName)
         submission->SetFamilyFile(*m_pFamilyName);
-    submission->SetRecordId(NextRecordNumber());
-    m_pDocument->SetSubmission(submission);
+    submission->SetRecordId(rin);
+    return submission;
 }
 
 } // namespace GEDCOMParser

@@ -68,38 +68,45 @@ bool HoldsMultimediaLink(const IndividualRecord& record, const std::wstring& xre
 
 void GedcomParser::ExportIndividuals(int& counter, int total) {
     CIndividuals& persons = m_pFamily->m_Individuals;
-    const std::wstring mainPersonType = LoadLocalizedString(kTextMainPersonReference);
     const int count = persons.GetCount();
     for (int i = 0; i < count; ++i) {
         StepProgress(counter, total);
         CPerson* person = persons.Item(static_cast<std::size_t>(i));
         if (person->IsDeleted() || person->m_bUnknownPerson)
             continue;
-        auto record = m_pFactory->CreateIndividualRecord(MakeXRef(m_xrefPrefixes.individual, person->m_nID));
-        record->SetFamilyObjectRef(person->m_nID);
-        std::shared_ptr<UserReference> reference =
-            record->AddUserReference(m_pFactory->CreateUserReference());
-        reference->SetReference(IntToString(person->m_nSosaNumber));
-        if (person->m_nSosaNumber == 1)
-            reference->SetType(mainPersonType);
-        AddExportAttachments(*this, *record, person->m_nID, OBJECT_PERSON);
-        ExportPersonalNames(person->m_nID, *record);
-        record->SetSex(GenderToSexTag(person->m_nGender));
-        if (person->m_nSubmitter != 0)
-            record->AddSubmitter(MakeXRef(m_xrefPrefixes.submitter, person->m_nSubmitter));
-        record->SetRIN(NextRecordNumber());
-        SetExportChangeDate(*this, *record, *person);
-        if (m_exportOptions.reimport == 0) {
-            record->SetID(IntToString(person->m_nID));
-            // GEDCOM has no place for them; without them a re-import would number the persons anew.
-            if (person->m_nNumber != 0)
-                record->SetPersonNumber(IntToString(person->m_nNumber));
-            if (person->m_nRestriction != 0)
-                record->SetRestrictionId(IntToString(person->m_nRestriction));
-        }
+        auto record = MakePersonRecord(*person, NextRecordNumber());
         m_pDocument->AddIndividualRecord(record);
         GetExportIndex().AddPersonRecord(person->m_nID, record.get());
     }
+}
+
+std::shared_ptr<IndividualRecord> GedcomParser::MakePersonRecord(const CPerson& person,
+                                                                 const std::wstring& rin) {
+    auto record = m_pFactory->CreateIndividualRecord(MakeXRef(m_xrefPrefixes.individual, person.m_nID));
+    record->SetFamilyObjectRef(person.m_nID);
+    std::shared_ptr<UserReference> reference = record->AddUserReference(m_pFactory->CreateUserReference());
+    reference->SetReference(IntToString(person.m_nSosaNumber));
+    if (person.m_nSosaNumber == 1) {
+        if (m_strMainPersonType.empty())
+            m_strMainPersonType = LoadLocalizedString(kTextMainPersonReference);
+        reference->SetType(m_strMainPersonType);
+    }
+    AddExportAttachments(*this, *record, person.m_nID, OBJECT_PERSON);
+    ExportPersonalNames(person.m_nID, *record);
+    record->SetSex(GenderToSexTag(person.m_nGender));
+    if (person.m_nSubmitter != 0)
+        record->AddSubmitter(MakeXRef(m_xrefPrefixes.submitter, person.m_nSubmitter));
+    record->SetRIN(rin);
+    SetExportChangeDate(*this, *record, person);
+    if (m_exportOptions.reimport == 0) {
+        record->SetID(IntToString(person.m_nID));
+        // GEDCOM has no place for them; without them a re-import would number the persons anew.
+        if (person.m_nNumber != 0)
+            record->SetPersonNumber(IntToString(person.m_nNumber));
+        if (person.m_nRestriction != 0)
+            record->SetRestrictionId(IntToString(person.m_nRestriction));
+    }
+    return record;
 }
 
 void GedcomParser::ExportPersonalNames(int personID, IndividualRecord& record) {
@@ -144,31 +151,36 @@ void GedcomParser::ExportWitnesses(int& counter, int total) {
         const CWitness* witness = witnesses.Item(static_cast<std::size_t>(i));
         if (witness->IsDeleted())
             continue;
-        const CPersonNames* source = m_pFamily->m_Names.GetByID(witness->m_nNameID, true);
-        // A witness whose name belongs to a person is that person's record.
-        if (!source || source->m_nIndividualID != 0)
-            continue;
-        auto record = m_pFactory->CreateIndividualRecord(MakeXRef(m_xrefPrefixes.witness, witness->m_nID));
-        std::shared_ptr<PersonalName> name = m_pFactory->CreatePersonalName();
-        FillPersonalName(*this, *source, *name);
-        record->AddPersonalName(name);
-        record->SetSex(GenderToSexTag(witness->m_nGender));
-        if (witness->m_nSubmitterID != 0)
-            record->AddSubmitter(MakeXRef(m_xrefPrefixes.submitter, witness->m_nSubmitterID));
-        SetExportChangeDate(*this, *record, *witness);
-        if (m_exportOptions.reimport == 0) {
-            record->SetID(IntToString(witness->m_nID));
-            record->SetWitness(L"TRUE");
-        }
-        if (std::shared_ptr<Address> address = MakeAddressStructure(witness->m_nAddressID)) {
-            std::shared_ptr<IndividualEvent> event = m_pFactory->CreateIndividualEvent();
-            std::shared_ptr<Event> detail = m_pFactory->CreateEvent();
-            detail->SetAddress(address);
-            event->SetEvent(detail);
-            record->AddIndividualEvent(event);
-        }
-        m_pDocument->AddIndividualRecord(record);
+        if (auto record = MakeWitnessRecord(*witness))
+            m_pDocument->AddIndividualRecord(record);
     }
+}
+
+std::shared_ptr<IndividualRecord> GedcomParser::MakeWitnessRecord(const CWitness& witness) {
+    const CPersonNames* source = m_pFamily->m_Names.GetByID(witness.m_nNameID, true);
+    // A witness whose name belongs to a person is that person's record.
+    if (!source || source->m_nIndividualID != 0)
+        return nullptr;
+    auto record = m_pFactory->CreateIndividualRecord(MakeXRef(m_xrefPrefixes.witness, witness.m_nID));
+    std::shared_ptr<PersonalName> name = m_pFactory->CreatePersonalName();
+    FillPersonalName(*this, *source, *name);
+    record->AddPersonalName(name);
+    record->SetSex(GenderToSexTag(witness.m_nGender));
+    if (witness.m_nSubmitterID != 0)
+        record->AddSubmitter(MakeXRef(m_xrefPrefixes.submitter, witness.m_nSubmitterID));
+    SetExportChangeDate(*this, *record, witness);
+    if (m_exportOptions.reimport == 0) {
+        record->SetID(IntToString(witness.m_nID));
+        record->SetWitness(L"TRUE");
+    }
+    if (std::shared_ptr<Address> address = MakeAddressStructure(witness.m_nAddressID)) {
+        std::shared_ptr<IndividualEvent> event = m_pFactory->CreateIndividualEvent();
+        std::shared_ptr<Event> detail = m_pFactory->CreateEvent();
+        detail->SetAddress(address);
+        event->SetEvent(detail);
+        record->AddIndividualEvent(event);
+    }
+    return record;
 }
 
 } // namespace GEDCOMParser

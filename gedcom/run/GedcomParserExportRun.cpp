@@ -5,7 +5,6 @@
 #include "gedcom/log/GedcomLog.h"
 #include "gedcom/run/IGedcomRunHost.h"
 #include "gedcom/validator/GedcomValidator.h"
-#include "gedcom/writer/WriteGEDCOMFile.h"
 #include "model/family/CFamily.h"
 #include "platform/core/UserInterface.h"
 #include "platform/loc/Localization.h"
@@ -41,7 +40,8 @@ void GedcomParser::OnExportGEDCOM() {
     CreateLog(options.statisticsMode);
     bool written = false;
     try {
-        GedcomValidator(m_pDocument, m_pLog, m_pFamily).CheckFamilyDatabase();
+        GedcomValidator validator(m_pDocument, m_pLog, m_pFamily);
+        validator.CheckFamilyDatabase();
         const int total = ExportTotal(m_pFamily);
         IWaitWindow* wait = ShowWaitDialog();
         if (wait) {
@@ -50,9 +50,8 @@ void GedcomParser::OnExportGEDCOM() {
         }
         SetProgressWindow(wait);
         SetProgressTexts(m_strWaitObjects, m_strWaitCountFormat);
-        FamilyToGEDCOM(0);
-        GedcomValidator(m_pDocument, m_pLog, m_pFamily).CheckGEDCOMFormat(m_pProgress);
-        written = WriteGEDCOMFile(*this);
+        // Each record is checked, written and freed before the next one is made.
+        written = ExportFamilyFile(&validator, total);
         if (m_pProgress)
             m_pProgress->SetPosToMax();
         GEDCOMStatisticToLog();

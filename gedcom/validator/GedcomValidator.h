@@ -43,6 +43,16 @@ public:
     // The family's partnerships, child links, person names and events.
     void CheckFamilyDatabase();
 
+    // The checks of one part of the document, for a writer that checks each record as it makes it.
+    void CheckHeader(const Header& header);
+    void CheckSubmission(const Submission& submission);
+    void CheckFamily(const FamilyRecord& family);
+    void CheckIndividual(const IndividualRecord& individual);
+    void CheckSubmitter(const SubmitterRecord& submitter);
+    void CheckNote(const NoteRecord& note);
+    void CheckMultimedia(const MultimediaRecord& multimedia);
+    void CheckSource(const SourceRecord& source);
+
     // The folder a relative media path is taken from (the folder of the file read); without
     // one a relative path is taken as it stands.
     void SetFileFolder(const std::wstring& folder) { m_strFileFolder = folder; }
@@ -65,14 +75,6 @@ private:
     void CheckAttributeValue(const IndividualAttribute& attribute);
     void CheckMediaFile(const std::wstring& path);
 
-    void CheckHeader(const Header& header);
-    void CheckSubmission(const Submission& submission);
-    void CheckFamily(const FamilyRecord& family);
-    void CheckIndividual(const IndividualRecord& individual);
-    void CheckSubmitter(const SubmitterRecord& submitter);
-    void CheckNote(const NoteRecord& note);
-    void CheckMultimedia(const MultimediaRecord& multimedia);
-    void CheckSource(const SourceRecord& source);
     void StepProgress();
 
     std::shared_ptr<LineageLinkageGedcom> m_pDocument;

@@ -20,6 +20,7 @@
 #include "gedcom/model/SubmitterRecord.h"
 #include "gedcom/writer/GEDCOMWriter.h"
 #include "platform/core/UserInterface.h"
+#include "platform/core/Utf8.h"
 
 #include <ostream>
 
@@ -42,26 +43,57 @@ std::wstring WithFileLineEnds(const std::wstring& text) {
 } // namespace
 
 void GEDCOMSerializerVisitor::Flush(std::ostream* out) {
-    const std::wstring text = m_pWriter->GetText();
+    const std::wstring& text = m_pWriter->GetText();
+    if (out && !text.empty()) {
+        if (m_nCodePage == CP_UTF8) {
+            // No character of UTF-8 holds the byte of a line feed, so the line ends are made in
+            // the bytes, without a copy of the text.
+            const std::string bytes = ToUtf8(text);
+            m_bytes.clear();
+            m_bytes.reserve(bytes.size() + bytes.size() / 16 + 2);
+            std::size_t start = 0;
+            for (std::size_t end; (end = bytes.find('\n', start)) != std::string::npos; start = end + 1) {
+                m_bytes.append(bytes, start, end - start);
+                m_bytes += "\r\n";
+            }
+            m_bytes.append(bytes, start);
+        } else {
+            m_bytes = CStringToBytes(WithFileLineEnds(text), m_nCodePage);
+            // The conversion ends its bytes with a NUL, which is no part of the file.
+            if (!m_bytes.empty() && m_bytes.back() == '\0')
+                m_bytes.pop_back();
+        }
+        out->write(m_bytes.data(), static_cast<std::streamsize>(m_bytes.size()));
+    }
     m_pWriter->Clear();
-    if (!out || text.empty())
-        return;
-    std::string bytes = CStringToBytes(WithFileLineEnds(text), m_nCodePage);
-    // The conversion ends its bytes with a NUL, which is no part of the file.
-    if (!bytes.empty() && bytes.back() == '\0')
-        bytes.pop_back();
-    out->write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void GEDCOMSerializerVisitor::Begin(std::ostream* out, int codePage) {
+    if (!m_pWriter)
+        m_pWriter = std::make_shared<GEDCOMWriter>();
+    m_pWriter->Clear();
+    m_nLevel = 0;
+    m_nCodePage = codePage;
+    m_pOut = out;
+}
+
+void GEDCOMSerializerVisitor::WriteElement(GEDCOMElement& element) {
+    element.Accept(this);
+    Flush(m_pOut);
+}
+
+void GEDCOMSerializerVisitor::End() {
+    m_pWriter->WriteLine(0, L" TRLR", L"", true);
+    Flush(m_pOut);
+    m_nCodePage = 0;
+    m_pOut = nullptr;
 }
 
 void GEDCOMSerializerVisitor::VisitDocument(LineageLinkageGedcom* document, IWaitWindow* progress,
                                             std::ostream* out, int codePage) {
     if (!document)
         return;
-    if (!m_pWriter)
-        m_pWriter = std::make_shared<GEDCOMWriter>();
-    m_pWriter->Clear();
-    m_nLevel = 0;
-    m_nCodePage = codePage;
+    Begin(out, codePage);
     const auto failed = [out] { return out && !*out; };
     const auto writeRecords = [&](const auto& records) {
         if (!records)
@@ -70,21 +102,15 @@ void GEDCOMSerializerVisitor::VisitDocument(LineageLinkageGedcom* document, IWai
             if (failed())
                 return;
             ProgressStepIt(progress);
-            if (!record)
-                continue;
-            record->Accept(this);
-            Flush(out);
+            if (record)
+                WriteElement(*record);
         }
     };
 
-    if (auto header = document->GetHeader()) {
-        header->Accept(this);
-        Flush(out);
-    }
-    if (auto submission = document->GetSubmission()) {
-        submission->Accept(this);
-        Flush(out);
-    }
+    if (auto header = document->GetHeader())
+        WriteElement(*header);
+    if (auto submission = document->GetSubmission())
+        WriteElement(*submission);
     // Attribute records are the program's reading aid and are never written.
     writeRecords(document->GetFamilyRecords());
     writeRecords(document->GetIndividualRecords());
@@ -93,11 +119,12 @@ void GEDCOMSerializerVisitor::VisitDocument(LineageLinkageGedcom* document, IWai
     writeRecords(document->GetRepositoryRecords());
     writeRecords(document->GetSourceRecords());
     writeRecords(document->GetSubmitterRecords());
-    if (failed())
+    if (failed()) {
+        m_nCodePage = 0;
+        m_pOut = nullptr;
         return;
-    m_pWriter->WriteLine(0, L" TRLR", L"", true);
-    Flush(out);
-    m_nCodePage = 0;
+    }
+    End();
 }
 
 void GEDCOMSerializerVisitor::VisitHeader(Header* element) {

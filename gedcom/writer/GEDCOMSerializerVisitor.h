@@ -10,6 +10,7 @@
 #include "gedcom/writer/Serializable.h"
 
 #include <iosfwd>
+#include <string>
 
 namespace GEDCOMParser {
 
@@ -54,6 +55,13 @@ public:
     void VisitSubmitterRecord(SubmitterRecord* element) override;
     void VisitUserReference(UserReference* element) override;
 
+    // A file written record by record: Begin, then the header, the submission and each record
+    // with WriteElement (which writes its lines at once), then End with the trailer. out may be
+    // null (the text is then dropped); the caller tests out for failures.
+    void Begin(std::ostream* out, int codePage);
+    void WriteElement(GEDCOMElement& element);
+    void End();
+
     // The program's _ATTR structure at the given level; the current level is not used.
     void VisitCustomAttribute(const CustomAttribute& attribute, int level);
 
@@ -93,8 +101,12 @@ private:
     void Flush(std::ostream* out);
 
     int m_nLevel = 0;
-    // The code page of the document being written; 0 outside VisitDocument.
+    // The code page of the file being written; 0 outside one.
     int m_nCodePage = 0;
+    // The stream of the file being written; null outside one or when the text is dropped.
+    std::ostream* m_pOut = nullptr;
+    // The bytes of the record being written, kept for the next one.
+    std::string m_bytes;
 };
 
 template <class T> void GEDCOMSerializerVisitor::AcceptAt(int depth, const std::shared_ptr<T>& element) {

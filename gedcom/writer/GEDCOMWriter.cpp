@@ -158,11 +158,42 @@ void GEDCOMWriter::AppendPiece(const std::wstring& prefix, const std::wstring& c
     }
 }
 
+void GEDCOMWriter::AppendPrefix(int level, const std::wstring& tag) {
+    AppendIntText(m_strPending, level);
+    AppendOneLine(tag, false);
+}
+
+void GEDCOMWriter::AppendOneLine(std::wstring_view text, bool doubleAtSigns) {
+    // Most values hold neither a line break nor an "@": they go in one piece.
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const wchar_t c = text[i];
+        if (IsLineBreak(c)) {
+            m_strPending.append(text.substr(start, i - start));
+            m_strPending += L' ';
+            i += LineBreakLength(text, i);
+            start = i;
+        } else if (c == L'@' && doubleAtSigns) {
+            m_strPending.append(text.substr(start, i + 1 - start));
+            m_strPending += L'@';
+            start = ++i;
+        } else {
+            ++i;
+        }
+    }
+    m_strPending.append(text.substr(start));
+}
+
 bool GEDCOMWriter::WriteLine(int level, const std::wstring& tag, const std::wstring& value,
                              bool writeIfEmpty) {
     if (value.empty() && !writeIfEmpty)
         return false;
-    AppendLine(LinePrefix(level, tag), EscapeAtSigns(OneLine(value)));
+    AppendPrefix(level, tag);
+    if (!value.empty()) {
+        m_strPending += L' ';
+        AppendOneLine(value, true);
+    }
+    m_strPending += L'\n';
     return true;
 }
 
@@ -211,7 +242,12 @@ bool GEDCOMWriter::WriteXRef(int level, const std::wstring& tag, const std::wstr
                              bool writeIfEmpty) {
     if (xref.empty() && !writeIfEmpty)
         return false;
-    AppendLine(LinePrefix(level, tag), OneLine(xref));
+    AppendPrefix(level, tag);
+    if (!xref.empty()) {
+        m_strPending += L' ';
+        AppendOneLine(xref, false);
+    }
+    m_strPending += L'\n';
     return true;
 }
 

@@ -22,6 +22,10 @@ public:
     void WriteXRefs(int level, const std::wstring& tag, const ConstTextListPtr& xrefs) override;
 
 private:
+    // Appends the level and the tag of a line, the tag on a single line.
+    void AppendPrefix(int level, const std::wstring& tag);
+    // Appends the text on a single line (each line break one blank), "@" doubled when asked.
+    void AppendOneLine(std::wstring_view text, bool doubleAtSigns);
     // Appends prefix, then one blank and the value when the value is not empty, then the line end.
     void AppendLine(const std::wstring& prefix, std::wstring_view value);
     // Appends one piece of a continued value: its first line after prefix, the rest in CONC lines.

@@ -13,8 +13,7 @@
 
 namespace GEDCOMParser {
 
-bool WriteGEDCOMFile(LineageLinkageGedcom& document, const std::wstring& path, int codePage,
-                     IWaitWindow* progress) {
+bool WriteFileAtomically(const std::wstring& path, const std::function<bool(std::ostream&)>& write) {
     if (path.empty())
         return false;
     CAtomicFile file;
@@ -22,10 +21,9 @@ bool WriteGEDCOMFile(LineageLinkageGedcom& document, const std::wstring& path, i
         return false;
     AtomicFileStreamBuf buffer(file);
     std::ostream out(&buffer);
-    GEDCOMSerializerVisitor serializer;
-    serializer.SetWriter(std::make_shared<GEDCOMWriter>());
     try {
-        document.Accept(&serializer, progress, &out, codePage);
+        if (!write(out))
+            return false;
     } catch (const std::exception&) {
         // A half-written file is worth nothing: the temporary file goes with the CAtomicFile.
         return false;
@@ -33,6 +31,16 @@ bool WriteGEDCOMFile(LineageLinkageGedcom& document, const std::wstring& path, i
     // The last bytes are still in the buffer; a file that cannot take them is never committed.
     out.flush();
     return out.good() && file.Commit();
+}
+
+bool WriteGEDCOMFile(LineageLinkageGedcom& document, const std::wstring& path, int codePage,
+                     IWaitWindow* progress) {
+    return WriteFileAtomically(path, [&](std::ostream& out) {
+        GEDCOMSerializerVisitor serializer;
+        serializer.SetWriter(std::make_shared<GEDCOMWriter>());
+        document.Accept(&serializer, progress, &out, codePage);
+        return true;
+    });
 }
 
 bool WriteGEDCOMFile(const GedcomParser& parser) {

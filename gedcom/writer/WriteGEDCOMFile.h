@@ -1,6 +1,8 @@
 #pragma once
 // Writing a GEDCOM document into a file: the last step of an export.
 
+#include <functional>
+#include <iosfwd>
 #include <string>
 
 class IWaitWindow;
@@ -10,6 +12,11 @@ namespace GEDCOMParser {
 class GedcomParser;
 class LineageLinkageGedcom;
 
+// Writes what write puts into the stream into a temporary file beside the file at path, which
+// replaces that file only when write returned true, the stream took every byte and the file
+// was closed; otherwise the file at path stays as it was and the result is false. An exception
+// of write is a failure as well.
+bool WriteFileAtomically(const std::wstring& path, const std::function<bool(std::ostream&)>& write);
 // Writes the document into the file at path, encoded in the code page, stepping progress (may be
 // null) once per record. The bytes go into a temporary file beside the target, which replaces
 // the target only when every byte was written and the file closed; otherwise the target stays as

@@ -42,7 +42,7 @@ public:
     virtual void WriteXRefs(int level, const std::wstring& tag, const ConstTextListPtr& xrefs) = 0;
 
     // The lines appended since the last Clear, each ended by one line feed.
-    std::wstring GetText() const { return m_strPending; }
+    const std::wstring& GetText() const { return m_strPending; }
     void Clear();
 
 protected:
