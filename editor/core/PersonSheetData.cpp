@@ -258,11 +258,12 @@ CEventType* CPersonSheetData::AddEventType(int id, const std::wstring& name, con
 void CPersonSheetData::TakeSnapshot() {
     m_snapshot = Snapshot();
     m_journal.Forget();
-    // The pages' events make their places' addresses and their dates in the family's own
-    // collections as they are entered.
+    // The pages' events make their places' addresses, cities and countries and their dates in the
+    // family's own collections as they are entered.
     if (CFamily* family = GetFamily()) {
         m_journal.KeepCount(&family->m_Addresses);
         m_journal.KeepCount(&family->m_Dates);
+        m_journal.KeepPlaces(&family->m_Addresses);
     }
     m_snapshot.gender = m_person.m_nGender;
     m_snapshot.living = m_person.m_bLiving;

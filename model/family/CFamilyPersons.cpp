@@ -341,6 +341,12 @@ void CFamily::MarkPersonDeleted(CPerson* person) {
 void CFamily::RemovePerson(CPerson* person) {
     if (!person)
         return;
+    // A person the database may hold stays as a deleted record, so that the next save deletes its
+    // row; destroyed now, it would come back, without its names, when the family is opened again.
+    if (person->m_nState != STATE_NEW) {
+        MarkPersonDeleted(person);
+        return;
+    }
     MarkPersonObjectsDeleted(person);
     m_Individuals.Remove(person);
 }

@@ -362,6 +362,27 @@ void CAddresses::RemoveCountry(CCountry* country) {
     m_index.Invalidate();
 }
 
+void CAddresses::DropNewPlaces(std::pair<std::size_t, std::size_t> mark) {
+    bool dropped = false;
+    for (std::size_t i = m_arrCities.size(); i-- > mark.first;) {
+        if (m_arrCities[i]->m_nState != STATE_NEW)
+            continue;
+        delete m_arrCities[i];
+        m_arrCities.erase(m_arrCities.begin() + static_cast<std::ptrdiff_t>(i));
+        dropped = true;
+    }
+    for (std::size_t i = m_arrCountries.size(); i-- > mark.second;) {
+        CCountry* country = m_arrCountries[i];
+        if (country->m_nState != STATE_NEW || country->m_bShared)
+            continue;
+        delete country;
+        m_arrCountries.erase(m_arrCountries.begin() + static_cast<std::ptrdiff_t>(i));
+        dropped = true;
+    }
+    if (dropped)
+        m_index.Invalidate();
+}
+
 void CAddresses::MergeCountries(const CountryList& countries) {
     // Positions of the countries already in the list, by identifier, in list order.
     std::unordered_map<int, std::vector<std::size_t>> positions;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class CAddresses : public TFamilyGroup<CAddress> {
@@ -71,6 +72,13 @@ public:
     CCountry* CreateCountry(std::wstring_view name);
     // Takes the country out of the list (when it is there) and frees it unless it is shared.
     void RemoveCountry(CCountry* country);
+    // How many cities and countries the lists hold now: a mark for DropNewPlaces.
+    std::pair<std::size_t, std::size_t> GetPlaceCounts() const {
+        return {m_arrCities.size(), m_arrCountries.size()};
+    }
+    // Takes out and frees the new (never saved) cities and countries appended after the mark, so
+    // that a cancelled edit leaves no name it typed in the lists.
+    void DropNewPlaces(std::pair<std::size_t, std::size_t> mark);
     // Attaches the reference database's countries: each replaces the family's first country
     // of its identifier and is appended itself (borrowed, never saved or freed here).
     void MergeCountries(const CountryList& countries);

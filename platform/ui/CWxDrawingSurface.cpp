@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <list>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -267,12 +268,9 @@ void CWxDrawingSurface::SetTextColour(gfx::Colour colour) {
 
 void CWxDrawingSurface::SetTextBackground(std::optional<gfx::Colour> colour) {
     m_state.Current().textBackground = colour;
-    if (colour) {
-        m_dc.SetBackgroundMode(wxBRUSHSTYLE_SOLID);
-        m_dc.SetTextBackground(ToWx(*colour));
-    } else {
-        m_dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    }
+    // DrawText fills the background itself: the toolkit's printer context, asked to, loses the
+    // text's position with it and prints the text at the corner of the page, outside the clip.
+    m_dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
 }
 
 void CWxDrawingSurface::SetDeviceOrigin(gfx::Point origin) {
@@ -331,10 +329,33 @@ void CWxDrawingSurface::DrawEllipse(const gfx::Rect& rect) {
 void CWxDrawingSurface::DrawText(std::wstring_view text, gfx::Point position) {
     const wxString s(text.data(), text.size());
     const double angle = m_state.Current().font.angle;
+    if (const std::optional<gfx::Colour>& back = m_state.Current().textBackground)
+        FillTextBackground(s, position, angle, *back);
     if (angle != 0.0)
         m_dc.DrawRotatedText(s, position.x, position.y, angle);
     else
         m_dc.DrawText(s, position.x, position.y);
+}
+
+void CWxDrawingSurface::FillTextBackground(const wxString& text, gfx::Point position, double angle,
+                                           gfx::Colour colour) {
+    wxCoord w = 0, h = 0;
+    m_dc.GetMultiLineTextExtent(text, &w, &h);
+    if (w <= 0 || h <= 0)
+        return;
+    // The cell of the text, turned with it about its origin (the angle counts anticlockwise).
+    const double radians = angle * std::numbers::pi / 180.0;
+    const double c = std::cos(radians), s = std::sin(radians);
+    const auto at = [&](double along, double down) {
+        return wxPoint(position.x + static_cast<int>(std::lround(along * c + down * s)),
+                       position.y + static_cast<int>(std::lround(-along * s + down * c)));
+    };
+    const wxPoint corners[] = {at(0, 0), at(w, 0), at(w, h), at(0, h)};
+    m_dc.SetPen(*wxTRANSPARENT_PEN);
+    m_dc.SetBrush(wxBrush(ToWx(colour)));
+    m_dc.DrawPolygon(4, corners);
+    SetPen(m_state.Current().pen);
+    SetBrush(m_state.Current().brush);
 }
 
 void CWxDrawingSurface::DrawImage(const wxImage& image, const gfx::Rect& dest) {

@@ -54,6 +54,8 @@ private:
     void ApplyTransform();
     // Text drawn at a scale other than one keeps its advances exact (see the .cpp).
     void ApplyTextMetrics(double scale);
+    // The text's background, filled before the text is drawn over it.
+    void FillTextBackground(const wxString& text, gfx::Point position, double angle, gfx::Colour colour);
     void ApplyClip();
     void ApplyAll();
     void DrawImage(const wxImage& image, const gfx::Rect& dest);

@@ -715,15 +715,11 @@ TEST_F(RoadTest, AFamilyFromTheFirstStartToTheLast) {
         EXPECT_TRUE(PrintReport(view->View(), frame, request));
         ASSERT_TRUE(fs::exists(pdf));
         fs::copy_file(pdf, shots / pdf.filename(), fs::copy_options::overwrite_existing);
-        if (command == Cmd::ReportAncestors) {
-            const std::string text = ReadCommand("pdftotext '" + pdf.string() + "' -");
-            EXPECT_NE(text.find(mainName.substr(0, mainName.find(' '))), std::string::npos)
-                << mainName << " not in: " << text.substr(0, 400);
-        } else {
-            // The chart's PDF holds its pages, but no text that a reader finds (the boxes' names
-            // are drawn as shapes): only its pages are checked.
-            EXPECT_NE(ReadCommand("pdfinfo '" + pdf.string() + "'").find("Pages:"), std::string::npos);
-        }
+        // The PDF holds the main person's names as text that a reader finds.
+        const std::string text = ReadCommand("pdftotext '" + pdf.string() + "' -");
+        for (const std::string& word :
+             {mainName.substr(0, mainName.find(' ')), mainName.substr(mainName.rfind(' ') + 1)})
+            EXPECT_NE(text.find(word), std::string::npos) << word << " not in: " << text.substr(0, 400);
         const fs::path png = folder / "documents" / (std::string(name) + ".png");
         // The picture export's file chooser is the desktop's, which cannot be answered here: the
         // export behind it takes the file.

@@ -9,6 +9,7 @@
 #include "model/persons/CPersonNames.h"
 #include "model/persons/CRelationship.h"
 #include "model/places/CAddress.h"
+#include "model/places/CAddresses.h"
 
 #include <algorithm>
 
@@ -74,6 +75,15 @@ void CEditJournal::MadeEventType(int typeID) {
     m_eventTypes.push_back(typeID);
 }
 
+void CEditJournal::KeepPlaces(CAddresses* addresses) {
+    if (!addresses)
+        return;
+    for (const auto& kept : m_places)
+        if (kept.first == addresses)
+            return;
+    m_places.emplace_back(addresses, addresses->GetPlaceCounts());
+}
+
 void CEditJournal::Restore(CFamilySession& session) {
     for (auto kept = m_records.rbegin(); kept != m_records.rend(); ++kept) {
         kept->record->CopyFrom(kept->copy.get());
@@ -97,6 +107,9 @@ void CEditJournal::Restore(CFamilySession& session) {
         for (int i = collection->GetCount(); i-- > count;)
             if (collection->GetAt(i)->m_nState == STATE_NEW)
                 collection->RemoveAt(i);
+    // After the addresses, which may name them.
+    for (const auto& [addresses, mark] : m_places)
+        addresses->DropNewPlaces(mark);
     Forget();
 }
 
@@ -107,6 +120,7 @@ void CEditJournal::Forget() {
     m_added.clear();
     m_eventTypes.clear();
     m_counts.clear();
+    m_places.clear();
 }
 
 void CEditJournal::TakeOver(CEditJournal& later) {
@@ -126,10 +140,14 @@ void CEditJournal::TakeOver(CEditJournal& later) {
         if (std::none_of(m_counts.begin(), m_counts.end(),
                          [collection](const auto& own) { return own.first == collection; }))
             m_counts.emplace_back(collection, count);
+    for (const auto& [addresses, mark] : later.m_places)
+        if (std::none_of(m_places.begin(), m_places.end(),
+                         [addresses](const auto& own) { return own.first == addresses; }))
+            m_places.emplace_back(addresses, mark);
     later.Forget();
 }
 
 bool CEditJournal::IsEmpty() const {
     return m_records.empty() && m_persons.empty() && m_made.empty() && m_added.empty() &&
-           m_eventTypes.empty() && m_counts.empty();
+           m_eventTypes.empty() && m_counts.empty() && m_places.empty();
 }

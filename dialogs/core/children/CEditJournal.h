@@ -2,12 +2,16 @@
 // What an edit changed in the family's shared records, so that a cancel can put it back: the
 // first values of each record it touched (relationships, attributes, name records, dates,
 // addresses), the gender, state and relationship identifier lists of each person it touched, the
-// records it made in a collection, the event types it made and the persons it added to the family. A later
+// records it made in a collection, the event types, cities and countries it made and the persons it
+// added to the family. A later
 // edit's journal can be taken over (the dialog's into its page's) so that one cancel undoes both.
 
+#include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
+class CAddresses;
 class CFamilySession;
 class CPerson;
 class IFamilyGroup;
@@ -35,6 +39,8 @@ public:
     void KeepCount(IFamilyGroup* collection);
     // An event type made in the program's list of types: the cancel removes it again.
     void MadeEventType(int typeID);
+    // Cities and countries the places of the edit make from now on: the cancel takes them out.
+    void KeepPlaces(CAddresses* addresses);
 
     // Puts everything back in reverse order and forgets it.
     void Restore(CFamilySession& session);
@@ -62,5 +68,6 @@ private:
     std::vector<std::pair<IFamilyGroup*, IFamilyObject*>> m_made;
     std::vector<int> m_eventTypes;
     std::vector<std::pair<IFamilyGroup*, int>> m_counts;
+    std::vector<std::pair<CAddresses*, std::pair<std::size_t, std::size_t>>> m_places;
     std::vector<CPerson*> m_added;
 };

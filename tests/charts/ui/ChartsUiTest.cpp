@@ -134,29 +134,34 @@ TEST_F(ChartsUi, EachChartPrintsToPdfAndExportsPictures) {
     EXPECT_TRUE(ui.messages.empty());
 }
 
-// The rules of the options dialog for the ancestors and the descendants chart.
 // Printed from its preview, as the print command of the preview does, each chart's PDF holds the
-// persons' names as text.
+// persons' names as text; also with text styles that have a background colour (every chart style
+// has a white one once the settings have been saved and read again).
 TEST_F(ChartsUi, EachChartPrintsItsNamesFromThePreview) {
-    for (EChartKind kind : kKinds) {
-        SCOPED_TRACE(static_cast<int>(kind));
-        auto* frame = new ChartFrame;
-        frame->Show();
-        CReportViewWindow* window = OpenChart(frame, frame, &adler.Document(), kind);
-        ASSERT_NE(window, nullptr);
-        const std::string file = (folder.Path() / "chart.pdf").string();
-        ReportPrintRequest request;
-        request.kind = ReportPrintRequest::Kind::ExportPdf;
-        request.pdfPath = wxString::FromUTF8(file);
-        EXPECT_TRUE(PrintReport(window->View(), frame, request));
-        const std::string text = RunCommandOutput("pdftotext '" + file + "' - 2>&1");
-        EXPECT_NE(text.find("Hans"), std::string::npos) << text;
-        std::filesystem::remove(file);
-        frame->ClosePreview();
-        frame->Destroy();
+    for (const int background : {-1, 0xFFFFFF}) {
+        for (TextStyle& style : adler.Options().m_DiagramOptions.m_Styles)
+            style.crBack = background;
+        for (EChartKind kind : kKinds) {
+            SCOPED_TRACE(static_cast<int>(kind) * 100 + (background == -1 ? 0 : 1));
+            auto* frame = new ChartFrame;
+            frame->Show();
+            CReportViewWindow* window = OpenChart(frame, frame, &adler.Document(), kind);
+            ASSERT_NE(window, nullptr);
+            const std::string file = (folder.Path() / "chart.pdf").string();
+            ReportPrintRequest request;
+            request.kind = ReportPrintRequest::Kind::ExportPdf;
+            request.pdfPath = wxString::FromUTF8(file);
+            EXPECT_TRUE(PrintReport(window->View(), frame, request));
+            const std::string text = RunCommandOutput("pdftotext '" + file + "' - 2>&1");
+            EXPECT_NE(text.find("Hans"), std::string::npos) << text;
+            std::filesystem::remove(file);
+            frame->ClosePreview();
+            frame->Destroy();
+        }
     }
 }
 
+// The rules of the options dialog for the ancestors and the descendants chart.
 TEST_F(ChartsUi, OptionsDialogShowsTheRowsOfTheChartType) {
     CDiagramOptionsController ancestors(CDiagramView::CHART_ANCESTORS, &adler.Document());
     CDialogDiagramOptions dialog(nullptr, ancestors);

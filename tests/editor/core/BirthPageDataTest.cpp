@@ -179,6 +179,23 @@ TEST_F(IdentityTest, EntriesAreAddedUpdatedAndDeleted) {
     EXPECT_EQ(again.GetIdentityRow(), 0) << "the new last row";
 }
 
+// A country that a citizenship entry made leaves the family's list again with a Cancel; one that
+// was there before stays.
+TEST_F(IdentityTest, ACancelTakesBackTheCountryACitizenshipMade) {
+    ASSERT_EQ(family->AddCountry(L"Freeland"), 1);
+    CBirthPageData& page = Page(carl);
+    Enter(page, CBirthPageData::IDENTITY_CITIZENSHIP, L"Danish", L"1911");
+    ASSERT_TRUE(page.AddIdentity());
+    Enter(page, CBirthPageData::IDENTITY_CITIZENSHIP, L"Freeland", L"1920");
+    ASSERT_TRUE(page.AddIdentity());
+    EXPECT_NE(family->FindCountry(L"Danish"), nullptr);
+    ui.Answer(IDNO);
+    ASSERT_TRUE(sheet->Cancel());
+    Close();
+    EXPECT_EQ(family->FindCountry(L"Danish"), nullptr);
+    EXPECT_NE(family->FindCountry(L"Freeland"), nullptr);
+}
+
 // A pending entry is stored by the page's save; one that refuses keeps the page instead of being
 // reported stored, and an entry from the selected row updates it rather than adding another.
 TEST_F(IdentityTest, APendingEntryIsStoredOrKeepsThePage) {

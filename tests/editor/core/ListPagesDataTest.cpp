@@ -316,12 +316,28 @@ TEST_F(ListPagesTest, ContactsComeBackInTheirOrderAndACancelTakesBackTheirAddres
     ASSERT_TRUE(list.Update());
     ASSERT_TRUE(list.SelectRow(-1));
     list.m_fields[P::FIELD_CITY] = L"Flensburg";
+    list.m_fields[P::FIELD_COUNTRY] = L"Danmark";
     list.OnEdited();
     ASSERT_TRUE(list.Add());
+    const CCountry* danmark = family->FindCountry(L"Danmark");
+    ASSERT_NE(danmark, nullptr);
+    EXPECT_NE(family->FindCity(L"Flensburg", danmark->m_nID), nullptr);
+    const auto places = family->m_Addresses.GetPlaceCounts();
     ui.Answer(IDNO);
     ASSERT_TRUE(sheet->Cancel());
     Close();
     EXPECT_EQ(family->m_Addresses.GetArray()->size(), addresses);
+    // The city and the country that the typed place made went with it; the cities typed before stay.
+    EXPECT_EQ(family->FindCountry(L"Danmark"), nullptr);
+    EXPECT_EQ(family->m_Addresses.GetPlaceCounts().first, places.first - 1);
+    EXPECT_EQ(family->m_Addresses.GetPlaceCounts().second, places.second - 1);
+    const auto named = [&](const std::wstring& name) {
+        const auto& cities = family->m_Addresses.GetCities();
+        return std::count_if(cities.begin(), cities.end(),
+                             [&](const CCity* city) { return city->GetNameText() == name; });
+    };
+    EXPECT_EQ(named(L"Flensburg"), 0);
+    EXPECT_EQ(named(L"Kiel"), 1);
     auto& after = OpenPage<CContactsPageData>(dora, PERSON_PAGE_CONTACTS);
     EXPECT_EQ(cities(after.Contacts()), (std::vector<std::wstring>{L"Kiel", L"Lübeck", L"Aachen"}));
     ASSERT_TRUE(after.Contacts().SelectRow(0));

@@ -132,6 +132,21 @@ TEST_F(RemovalTest, RemovingANeverSavedPersonLeavesNoRow) {
     EXPECT_EQ(Dangling(), "");
 }
 
+// A stored person given to RemovePerson leaves the database at the next save with its names and
+// links, instead of coming back nameless.
+TEST_F(RemovalTest, RemovingAStoredPersonDeletesItsRowAtTheSave) {
+    family->RemovePerson(P(1002));
+    EXPECT_EQ(P(1002), nullptr);
+    EXPECT_EQ(Dangling(), "");
+    SaveAndReopen();
+    EXPECT_EQ(P(1002), nullptr);
+    EXPECT_EQ(Count("Individuals", "individual_id=1002"), "0");
+    EXPECT_EQ(Count("INDIVIDUAL_NAMES", "individual_id=1002"), "0");
+    EXPECT_EQ(Count("Relationships", "relationship_id=2001"), "0");
+    ASSERT_NE(P(1000), nullptr);
+    EXPECT_EQ(Dangling(), "");
+}
+
 TEST_F(RemovalTest, UnlinkingAChild) {
     // From a known parent whose partner is a placeholder: link and placeholder go.
     EXPECT_EQ(family->UnlinkChildFromParent(1001, 1005, GENDER_FEMALE), 1);

@@ -98,6 +98,41 @@ TEST(WxDrawingSurface, DrawsTextAndPixels) {
     EXPECT_TRUE(IsColour(image, 170, 80, 0, 0, 255));
 }
 
+// A text background fills the text's cell under the text, also for text turned on its side.
+TEST(WxDrawingSurface, TextBackgroundFillsTheCellOfTheText) {
+    for (const double angle : {0.0, 90.0}) {
+        SCOPED_TRACE(angle);
+        wxImage image = Draw(300, 300, [&](CWxDrawingSurface& s) {
+            gfx::FontSpec font;
+            font.points = 10;
+            font.angle = angle;
+            s.SetFont(font);
+            s.SetTextColour(gfx::kBlack);
+            s.SetTextBackground(gfx::Colour{0, 255, 0});
+            s.DrawText(L"WWWW", gfx::Point{100, 150});
+            s.SetTextBackground(std::nullopt);
+            s.DrawText(L"WWWW", gfx::Point{100, 250});
+        });
+        int green = 0, dark = 0;
+        for (int x = 0; x < 300; ++x)
+            for (int y = 0; y < 300; ++y) {
+                green += IsColour(image, x, y, 0, 255, 0) ? 1 : 0;
+                dark += image.GetRed(x, y) < 128 && image.GetGreen(x, y) < 128 ? 1 : 0;
+            }
+        EXPECT_GT(green, 500) << "the background is filled";
+        EXPECT_GT(dark, 100) << "the text is drawn over it";
+        // The cell lies on the text's side of its origin: right of it, or above it when turned.
+        if (angle == 0.0) {
+            EXPECT_TRUE(IsColour(image, 102, 152, 0, 255, 0));
+            EXPECT_FALSE(IsColour(image, 98, 152, 0, 255, 0));
+        } else {
+            EXPECT_TRUE(IsColour(image, 102, 148, 0, 255, 0));
+            EXPECT_FALSE(IsColour(image, 102, 152, 0, 255, 0));
+        }
+        EXPECT_FALSE(IsColour(image, 102, 252, 0, 255, 0)) << "no background once it is taken away";
+    }
+}
+
 // A page drawn small (the preview at a low zoom) places the runs of a line at their measured
 // positions: the drawn text must end where its measure says, or neighbouring runs overlap.
 TEST(WxDrawingSurface, TextDrawnSmallKeepsItsMeasuredWidth) {
