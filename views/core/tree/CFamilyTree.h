@@ -195,6 +195,11 @@ private:
     void LayoutCompact();
     void RecalcLayoutParentsForPerson(CPersonObject* box, int side, int* pos, int depth);
     void LayoutGenerationRows(CPersonConnections* children, int depth);
+    // The boxes of each generation row in list order, for one pass of LayoutGenerationRows.
+    struct GenerationRow {
+        std::vector<CPersonObject*> boxes;
+        bool placed = false; // every box of the row has its place
+    };
     int CountObjectsInGeneration(int row) const;
     void LayoutExpanded();
     int LayoutAncestorsExpanded(CPersonObject* box, int* pos, int depth, int* extent);
@@ -236,6 +241,7 @@ private:
     TreeMetrics m_metrics;
     // The next free position along each row band of the compact ancestor layout.
     std::map<int, int> m_mapGenerationPos;
+    std::unordered_map<int, GenerationRow> m_mapGenerationRows;
     gfx::Size m_sizeClient;
     gfx::Size m_sizeScroll;
     gfx::Point m_ptScroll;

@@ -167,8 +167,13 @@ void CFamilyTree::LayoutCompact() {
         m_pSelectedObject = selected;
         selected->m_bSelected = 1;
     }
-    if (d && d->m_pChildConnection)
+    if (d && d->m_pChildConnection) {
+        m_mapGenerationRows.clear();
+        for (const auto& owned : m_arrPersonObjects)
+            m_mapGenerationRows[owned->m_nGeneration].boxes.push_back(owned.get());
         LayoutGenerationRows(d->m_pChildConnection, 0);
+        m_mapGenerationRows.clear();
+    }
 }
 
 void CFamilyTree::RecalcLayoutParentsForPerson(CPersonObject* box, int side, int* pos, int depth) {
@@ -267,24 +272,45 @@ void CFamilyTree::LayoutGenerationRows(CPersonConnections* children, int depth) 
     const int a = vertical ? q->m_rcBox.bottom + y : q->m_rcBox.right + x;
     const CPersonConnections* siblings = q->m_pChildConnection;
     const int row = children->m_arrTargets.front()->m_nGeneration;
+    const auto found = m_mapGenerationRows.find(row);
+    if (found == m_mapGenerationRows.end())
+        return;
+    GenerationRow& generation = found->second; // stays valid: the recursion adds no rows
+    const auto isSibling = [siblings](const CPersonObject* box) {
+        return siblings && box->m_pChildConnection &&
+               std::find(siblings->m_arrTargets.begin(), siblings->m_arrTargets.end(), box) !=
+                   siblings->m_arrTargets.end();
+    };
+    // Once a row is placed, a further pass over it only goes down from the siblings, so it
+    // takes them in row order instead of walking the whole row again for every couple.
+    if (generation.placed) {
+        // A box's index in its row is its place in the row list: both follow the order of creation.
+        std::vector<std::pair<int, CPersonObject*>> down;
+        if (siblings)
+            for (CPersonObject* box : siblings->m_arrTargets)
+                if (box && box->m_nGeneration == row && box->m_pChildConnection)
+                    down.emplace_back(box->m_nIndexInGeneration, box);
+        std::sort(down.begin(), down.end());
+        down.erase(std::unique(down.begin(), down.end()), down.end());
+        for (const auto& [index, box] : down)
+            LayoutGenerationRows(box->m_pChildConnection, depth + 1);
+        return;
+    }
     const int n = CountObjectsInGeneration(row);
     int c = vertical ? -((n * (x + w) - x) / 2) : (n * (y + h) - y) / 2;
-    for (const auto& owned : m_arrPersonObjects) {
-        CPersonObject* box = owned.get();
-        if (box->m_nGeneration != row)
-            continue;
+    for (CPersonObject* box : generation.boxes) {
         if (!box->IsPlaced()) {
             if (vertical)
                 SetRect(box, c, a, c + w, a + h);
             else
                 SetRect(box, a, c - h, a + w, c);
         }
-        if (siblings && box->m_pChildConnection &&
-            std::find(siblings->m_arrTargets.begin(), siblings->m_arrTargets.end(), box) !=
-                siblings->m_arrTargets.end())
+        if (isSibling(box))
             LayoutGenerationRows(box->m_pChildConnection, depth + 1);
         c += vertical ? x + w : -(y + h);
     }
+    generation.placed = std::all_of(generation.boxes.begin(), generation.boxes.end(),
+                                    [](const CPersonObject* box) { return box->IsPlaced(); });
 }
 
 // --- Expanded ------------------------------------------------------------------------------------------

@@ -252,6 +252,41 @@ TEST_F(TreeTest, ManyChildLinesWidenTheGapToAMillimetrePerLane) {
     EXPECT_EQ(CheckLayout(tree, f.family, {800, 600}), "");
 }
 
+TEST_F(TreeTest, EveryCoupleOfACrowdedDescendantRowPlacesItsChildren) {
+    // Four generations of three children per couple, each married, some twice: rows where many
+    // couples each go down to their own children.
+    CPerson* root = f.Man(L"Root");
+    std::vector<CRelationship*> couples{f.Marry(root, f.Woman(L"Rose"))};
+    int n = 0;
+    for (int generation = 0; generation < 4; ++generation) {
+        std::vector<CRelationship*> next;
+        for (CRelationship* couple : couples)
+            for (int k = 0; k < 3; ++k) {
+                const bool daughter = k % 2 != 0;
+                const std::wstring name = std::to_wstring(n++);
+                CPerson* kid = daughter ? f.Woman(L"D" + name) : f.Man(L"S" + name);
+                f.Child(couple, kid);
+                next.push_back(daughter ? f.Marry(f.Man(L"H" + name), kid)
+                                        : f.Marry(kid, f.Woman(L"W" + name)));
+                if (k == 2 && generation < 2)
+                    next.push_back(f.Marry(kid, f.Woman(L"V" + name)));
+            }
+        couples = next;
+    }
+    for (const int direction : {TREE_VERTICAL, TREE_HORIZONTAL}) {
+        Orient(direction, TREE_COMPACT);
+        for (const int generations : {5, 9}) {
+            Show(root, generations);
+            SCOPED_TRACE(testing::Message() << "direction " << direction << ", generations " << generations);
+            const auto& boxes = tree.GetObjects();
+            EXPECT_GT(boxes.size(), generations == 9 ? 200u : 20u);
+            EXPECT_TRUE(
+                std::all_of(boxes.begin(), boxes.end(), [](const auto& box) { return box->IsPlaced(); }));
+            EXPECT_EQ(CheckLayout(tree, f.family, {800, 600}), "");
+        }
+    }
+}
+
 TEST_F(TreeTest, ExpandedLayoutCentresTheChildrenOnTheGapBetweenThePartners) {
     CPerson* paul = f.Man(L"Paul");
     CPerson* anna = f.Woman(L"Anna");
