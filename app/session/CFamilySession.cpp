@@ -595,6 +595,11 @@ CFamily* CFamilySession::CreateTemporaryFamily(const std::wstring& familyName) {
         DeleteFolderTree(folder);
         return nullptr;
     }
+    // The temporary folder is deleted when the family closes and never becomes the family's home
+    // (Save As copies it elsewhere and writes the copy with the usual care), so its database need
+    // not wait for the disk at each save: that wait was most of a small import's time. A
+    // transaction is still rolled back in full on an error.
+    m_pFamily->GetDatabase()->Execute("PRAGMA synchronous = OFF");
     m_strFamilyDatabase = database;
     m_strFamilyName = familyName;
     m_bTemporaryFamily = 1;

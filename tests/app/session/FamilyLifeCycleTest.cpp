@@ -10,6 +10,7 @@
 #include "platform/core/ProgramFolder.h"
 #include "platform/db/CADODatabase.h"
 #include "platform/db/CDatabaseFamily.h"
+#include "platform/db/CSqliteConnection.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/loc/Localization.h"
 #include "tests/app/session/DocumentTestSupport.h"
@@ -17,9 +18,11 @@
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -112,6 +115,20 @@ protected:
     void AddPersons(const std::vector<std::wstring>& persons) {
         for (const std::wstring& given : persons)
             session->AddPerson(session->GetFamily()->CreatePerson(given, L"Berg", GENDER_MALE));
+    }
+    // How the open family's database waits for the disk: 0 not at all, 2 (the engine's default)
+    // at every commit.
+    int Synchronous() const {
+        int value = -1;
+        sqlite3* db = session->GetFamily()->GetDatabase()->GetDatabase()->GetConnection()->Handle();
+        sqlite3_exec(
+            db, "PRAGMA synchronous",
+            [](void* out, int, char** values, char**) {
+                *static_cast<int*>(out) = values[0] ? std::atoi(values[0]) : -1;
+                return 0;
+            },
+            &value, nullptr);
+        return value;
     }
     fs::path WriteGedcom(const std::string& name, const std::string& text = kSmallGedcom) {
         return folder.WriteFile("gedcom/" + name, text);
@@ -213,6 +230,7 @@ TEST_F(FamilyLifeCycleTest, NewSaveRenameImportCheckSaveAsCloseAndExitOnDisk) {
     EXPECT_EQ(XmlAttribute(InfoFileOf(berg), "", "Name"), "The Bergs");
     const fs::path temporary = ToFileSystemPath(session->m_strFamilyFolder);
     EXPECT_EQ(PersonRowsOnDisk(temporary), 0) << "an import lives in memory until it is saved";
+    EXPECT_EQ(Synchronous(), 0) << "the temporary folder is never the family's home";
 
     // The date check finds Ann's death before her birth, after the import and on command.
     ASSERT_EQ(windows.bigMessages.size(), 1u);
@@ -232,6 +250,7 @@ TEST_F(FamilyLifeCycleTest, NewSaveRenameImportCheckSaveAsCloseAndExitOnDisk) {
     EXPECT_EQ(session->m_bImportedFamily, 0);
     EXPECT_EQ(session->m_strFamilyFolder, Wide(smith));
     EXPECT_EQ(session->Save(), CFamilySession::ESaveResult::Unchanged) << "the next save writes in place";
+    EXPECT_EQ(Synchronous(), 2) << "the saved family waits for the disk as every family does";
 
     // Close and exit: the info file of the family and the settings file with the last family.
     session->m_nZoom = 140;
