@@ -9,6 +9,7 @@
 
 #include "app/session/CFamilySession.h"
 #include "bench/support/BenchExport.h"
+#include "bench/support/BenchMain.h"
 #include "bench/support/BenchReference.h"
 #include "bench/support/FreshHeap.h"
 #include "bench/support/PeakMemory.h"
@@ -272,11 +273,5 @@ int main(int argc, char** argv) {
             ->Arg(size)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
-    int count = static_cast<int>(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
-    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunRegisteredBenchmarks(arguments);
 }

@@ -8,6 +8,7 @@
 // With --input=FILE the rounds import that file instead of royal92.ged.
 
 #include "app/session/CFamilySession.h"
+#include "bench/support/BenchMain.h"
 #include "bench/support/SyntheticFamily.h"
 #include "model/family/CFamily.h"
 #include "platform/core/Utf8.h"
@@ -131,11 +132,5 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("BM_ImportProcess", BM_ImportProcess)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
-    int count = static_cast<int>(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
-    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunRegisteredBenchmarks(arguments);
 }
