@@ -38,10 +38,8 @@ std::wstring TrimBlanks(std::wstring_view text) {
 
 std::wstring UpperCaseText(std::wstring_view text) {
     std::wstring out(text);
-    for (wchar_t& c : out) {
-        if ((c >= L'a' && c <= L'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7))
-            c = static_cast<wchar_t>(c - 0x20);
-    }
+    for (wchar_t& c : out)
+        c = UpperCaseChar(c);
     return out;
 }
 

@@ -22,6 +22,11 @@ std::wstring TrimBlanks(std::wstring_view text);
 std::wstring_view TrimTextView(std::wstring_view text);
 // The text with the small letters of ASCII and Latin-1 made capitals, whatever the locale.
 std::wstring UpperCaseText(std::wstring_view text);
+// One character as UpperCaseText makes it.
+inline wchar_t UpperCaseChar(wchar_t c) {
+    return (c >= L'a' && c <= L'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7) ? static_cast<wchar_t>(c - 0x20)
+                                                                             : c;
+}
 
 // Decimal, as "%d".
 // The decimal text of a number; without the locale machinery of std::to_wstring, which costs

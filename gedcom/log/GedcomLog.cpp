@@ -1,6 +1,8 @@
 #include "gedcom/log/GedcomLog.h"
 
+#include "gedcom/format/ValueConversions.h"
 #include "gedcom/log/GedcomTexts.h"
+#include "platform/core/Utf8.h"
 
 namespace GEDCOMParser {
 
@@ -203,22 +205,45 @@ void GedcomLog::AppendLabelledValue(std::wstring& out, const std::wstring& label
     out += L"\"; ";
 }
 
+namespace {
+
+// The label part of AppendLabelledValue with a number or a UTF-8 text as its value, written
+// straight into out: a detailed log of a large file has an entry for every unused line.
+void AppendLabelledNumber(std::wstring& out, const std::wstring& label, int value) {
+    out += label;
+    out += L" \"";
+    AppendIntText(out, value);
+    out += L"\"; ";
+}
+
+void AppendLabelledUtf8(std::wstring& out, const std::wstring& label, std::string_view value) {
+    out += label;
+    out += L" \"";
+    AppendFromUtf8(out, value);
+    out += L"\"; ";
+}
+
+} // namespace
+
 std::wstring GedcomLog::FormatTagLineForLog(const GEDCOMLine& line, const std::wstring& lineLabel,
                                             const std::wstring& levelLabel, const std::wstring& tagLabel,
                                             const std::wstring& valueLabel, const std::wstring& xrefLabel) {
+    const std::string_view tag = line.TagUtf8();
+    const std::string_view xref = line.XRefUtf8();
+    const std::string_view value = line.ValueUtf8();
+    // Never more characters than bytes, so this is room for the whole text.
     std::wstring out;
+    out.reserve(lineLabel.size() + levelLabel.size() + tagLabel.size() + xrefLabel.size() +
+                valueLabel.size() + tag.size() + xref.size() + value.size() + 5 * 4 + 2 * 12);
     if (line.GetLineNumber() != 0)
-        AppendLabelledValue(out, lineLabel, std::to_wstring(line.GetLineNumber()));
-    AppendLabelledValue(out, levelLabel, std::to_wstring(line.GetLevel()));
-    const std::wstring tag = line.GetTag();
+        AppendLabelledNumber(out, lineLabel, line.GetLineNumber());
+    AppendLabelledNumber(out, levelLabel, line.GetLevel());
     if (!tag.empty())
-        AppendLabelledValue(out, tagLabel, tag);
-    const std::wstring xref = line.GetXRef();
+        AppendLabelledUtf8(out, tagLabel, tag);
     if (!xref.empty())
-        AppendLabelledValue(out, xrefLabel, xref);
-    const std::wstring value = line.GetValue();
+        AppendLabelledUtf8(out, xrefLabel, xref);
     if (!value.empty())
-        AppendLabelledValue(out, valueLabel, value);
+        AppendLabelledUtf8(out, valueLabel, value);
     return out;
 }
 

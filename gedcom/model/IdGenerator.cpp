@@ -21,8 +21,9 @@ std::wstring IdGenerator::GenerateXRef() {
 std::string IdGenerator::FoldedKey(const std::wstring& xref) {
     std::string key;
     key.reserve(xref.size());
-    for (const wchar_t c : UpperCaseText(xref)) {
-        const auto code = static_cast<std::uint32_t>(c);
+    for (const wchar_t c : xref) {
+        // Folded as UpperCaseText folds, without a copy of the text.
+        const auto code = static_cast<std::uint32_t>(UpperCaseChar(c));
         if (code < 0x80) {
             key += static_cast<char>(code);
             continue;

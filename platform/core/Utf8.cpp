@@ -32,11 +32,12 @@ std::string ToUtf8(std::wstring_view text) {
     return out;
 }
 
-std::wstring FromUtf8(std::string_view text) {
+void AppendFromUtf8(std::wstring& out, std::string_view text) {
     // Never more characters than bytes: the text is written in place and cut to its length,
     // without a capacity check per character (the load of a family converts every text).
-    std::wstring out(text.size(), L'\0');
-    std::size_t n = 0;
+    const std::size_t start = out.size();
+    out.resize(start + text.size());
+    std::size_t n = start;
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const auto* end = p + text.size();
     while (p < end) {
@@ -73,5 +74,10 @@ std::wstring FromUtf8(std::string_view text) {
         p = q;
     }
     out.resize(n);
+}
+
+std::wstring FromUtf8(std::string_view text) {
+    std::wstring out;
+    AppendFromUtf8(out, text);
     return out;
 }

@@ -8,3 +8,5 @@
 std::string ToUtf8(std::wstring_view text);
 // UTF-8 to wide text; every malformed sequence becomes one U+FFFD.
 std::wstring FromUtf8(std::string_view text);
+// The same, appended to out.
+void AppendFromUtf8(std::wstring& out, std::string_view text);

@@ -89,6 +89,10 @@ TEST(GedcomLog, EndMessagesAndTheCombinedList) {
     EXPECT_EQ(combined[2], L"line \"7\"; level \"2\"; tag \"AGE\"; value \"40\"; ");
     EXPECT_EQ(combined[3], L"\"abc\";");
     EXPECT_EQ(combined.back(), L"Export completed. Some fields could not be recognized.");
+    // Texts beyond ASCII are written as they are.
+    EXPECT_EQ(GedcomLog::FormatTagLineForLog(GEDCOMLine(1, L"@I\u00e9@", L"NAME", L"J\u00f6rg /\u4e2d/", 12),
+                                             L"line", L"level", L"tag", L"value", L"xref"),
+              L"line \"12\"; level \"1\"; tag \"NAME\"; xref \"@I\u00e9@\"; value \"J\u00f6rg /\u4e2d/\"; ");
     // The entry keeps a copy of the line.
     EXPECT_EQ(log.GetUnfilledTags()->front()->lines->Line().GetValue(), L"40");
 

@@ -111,4 +111,9 @@ TEST(Utf8, RoundTripsAndReplacesMalformedInput) {
     EXPECT_EQ(FromUtf8("\xED\xA0\x80x"), L"\uFFFDx"); // surrogate
     EXPECT_EQ(FromUtf8("\xFFz"), L"\uFFFDz");
     EXPECT_EQ(ToUtf8(std::wstring(1, static_cast<wchar_t>(0xD800))), "\xEF\xBF\xBD");
+    // Appending keeps what was there and converts as FromUtf8 does.
+    std::wstring out = L"K\u00f6ln ";
+    AppendFromUtf8(out, "a\xC3\xA9\xFFz");
+    AppendFromUtf8(out, "");
+    EXPECT_EQ(out, L"K\u00f6ln a\u00e9\uFFFDz");
 }
