@@ -231,10 +231,11 @@ std::wstring GedcomLog::FormatTagLineForLog(const GEDCOMLine& line, const std::w
     const std::string_view tag = line.TagUtf8();
     const std::string_view xref = line.XRefUtf8();
     const std::string_view value = line.ValueUtf8();
-    // Never more characters than bytes, so this is room for the whole text.
+    // Room for the whole text: never more characters than bytes, five parts with their quotes,
+    // blank and ";", two numbers of up to 11 characters.
     std::wstring out;
     out.reserve(lineLabel.size() + levelLabel.size() + tagLabel.size() + xrefLabel.size() +
-                valueLabel.size() + tag.size() + xref.size() + value.size() + 5 * 4 + 2 * 12);
+                valueLabel.size() + tag.size() + xref.size() + value.size() + 5 * 5 + 2 * 11);
     if (line.GetLineNumber() != 0)
         AppendLabelledNumber(out, lineLabel, line.GetLineNumber());
     AppendLabelledNumber(out, levelLabel, line.GetLevel());
