@@ -83,20 +83,26 @@ CDlgMessageBig::~CDlgMessageBig() = default;
 void CDlgMessageBig::SetTexts(const wxString& title, const wxString& heading, const wxString& body) {
     m_strTitle = title;
     m_strHeading = heading;
-    m_strBody = body.ToStdWstring();
+    m_body = CLineText(body.ToStdWstring());
 }
 
 void CDlgMessageBig::SetLongTexts(const wxString& title, const wxString& heading, std::wstring body) {
     m_strTitle = title;
     m_strHeading = heading;
-    m_strBody = std::move(body);
+    m_body = CLineText(std::move(body));
+}
+
+void CDlgMessageBig::SetLongTexts(const wxString& title, const wxString& heading, const CLineText& body) {
+    m_strTitle = title;
+    m_strHeading = heading;
+    m_body = body;
 }
 
 void CDlgMessageBig::OnInitDialog(wxInitDialogEvent& event) {
     event.Skip();
     SetDialogIcon(this);
     m_pView->SetFont(wxFont(wxFontInfo(9).FaceName("Tahoma").Family(wxFONTFAMILY_SWISS)));
-    m_pView->SetPlainText(m_strBody);
+    m_pView->SetPlainText(m_body.Text());
     SetTitle(m_strTitle);
     m_btnOK->SetLabel(LoadLocalizedString(kTextOK));
     m_btnSave->SetLabel(LoadLocalizedString(kTextSaveIntoFile));

@@ -5,6 +5,8 @@
 
 #include <wx/dialog.h>
 
+#include "platform/text/CLineText.h"
+
 #include <string>
 
 class CRichEditViewDescription;
@@ -22,6 +24,8 @@ public:
     // The same for a body of many megabytes: taken over without a copy, and made into the
     // view's text only when the dialog is shown.
     void SetLongTexts(const wxString& title, const wxString& heading, std::wstring body);
+    // The same for a body whose pieces are shared.
+    void SetLongTexts(const wxString& title, const wxString& heading, const CLineText& body);
 
     // Writes the body to path: the text entry (filterIndex 0) as UTF-16 little-endian with its
     // byte-order mark and CR LF line ends, else as RTF. A failure is reported to the user; false.
@@ -50,7 +54,7 @@ private:
     wxButton* m_btnSave = nullptr;
     wxString m_strTitle;
     wxString m_strHeading;
-    std::wstring m_strBody;
+    CLineText m_body;
     wxPanel* m_pFrame = nullptr;
     CRichEditViewDescription* m_pView = nullptr;
     wxRect m_rcClient;
