@@ -77,10 +77,23 @@ public:
     ~EditorTimer() override { Unregister(); }
     Clock::time_point start;
     double shownMs = -1;
+    // When set, the date check's report is shown and drawn before it is answered.
+    bool showReport = false;
+    double reportMs = -1, reportResidentMiB = 0;
 
 protected:
     int Enter(wxDialog* dialog) override {
         auto* sheet = dynamic_cast<CPersonData*>(dialog);
+        if (!sheet && showReport) {
+            const Clock::time_point entered = Clock::now();
+            dialog->CallAfter([this, dialog, entered] {
+                dialog->Update();
+                reportMs = Milliseconds(entered);
+                reportResidentMiB = ResidentMiB();
+                dialog->EndModal(wxID_OK);
+            });
+            return wxID_NONE;
+        }
         if (!sheet) {
             std::fprintf(stderr, "(answered the dialog \"%s\")\n", dialog->GetTitle().utf8_str().data());
             return wxID_CANCEL;
@@ -100,7 +113,7 @@ private:
 
 struct Figures {
     double openMs = 0, scrollMs = 0, scrollMaxMs = 0, sliderMs = 0, sliderMaxMs = 0, editorMs = 0, saveMs = 0,
-           secondSaveMs = 0, residentMiB = 0;
+           secondSaveMs = 0, reportMs = 0, reportMiB = 0, residentMiB = 0;
     int rows = 0, boxes = 0;
 };
 
@@ -192,6 +205,13 @@ bool Run(CMainFrame* frame, const fs::path& family, Figures& figures) {
     figures.secondSaveMs = Milliseconds(start);
     if (document->GetSession().IsModified())
         std::fprintf(stderr, "the second change was not saved\n");
+
+    // The date check's report of the whole family shown (it lists every conflict found).
+    timer.showReport = true;
+    const double before = ResidentMiB();
+    document->GetSession().VerifyFamilyDates(nullptr, false);
+    figures.reportMs = timer.reportMs;
+    figures.reportMiB = timer.reportResidentMiB - before;
     return true;
 }
 
@@ -242,6 +262,8 @@ int main(int argc, char** argv) {
             std::printf("person editor opened         %8.1f ms\n", figures.editorMs);
             std::printf("one change saved             %8.1f ms (right after the open)\n", figures.saveMs);
             std::printf("another change saved         %8.1f ms (date check known)\n", figures.secondSaveMs);
+            std::printf("date check report shown      %8.1f ms (memory %+.0f MiB)\n", figures.reportMs,
+                        figures.reportMiB);
             std::printf("resident memory, family open %8.0f MiB\n", figures.residentMiB);
             result = 0;
         }

@@ -9,6 +9,7 @@
 
 #include <string>
 
+class CLineListView;
 class CRichEditViewDescription;
 class CStaticMY;
 class wxButton;
@@ -24,8 +25,11 @@ public:
     // The same for a body of many megabytes: taken over without a copy, and made into the
     // view's text only when the dialog is shown.
     void SetLongTexts(const wxString& title, const wxString& heading, std::wstring body);
-    // The same for a body whose pieces are shared.
+    // The same for a body whose pieces are shared. A body of many lines is shown line by line
+    // as the lines scroll into sight (a list to select and copy from); a shorter one as text.
     void SetLongTexts(const wxString& title, const wxString& heading, const CLineText& body);
+    // From this many lines on the body is shown as a list of lines.
+    static constexpr std::size_t kLineListFrom = 2000;
 
     // Writes the body to path: the text entry (filterIndex 0) as UTF-16 little-endian with its
     // byte-order mark and CR LF line ends, else as RTF. A failure is reported to the user; false.
@@ -37,6 +41,8 @@ public:
     static std::string TextFileBytes(const wxString& text);
 
     CRichEditViewDescription* GetView() const { return m_pView; }
+    // The list of lines of a long body; null while the body is shown as text.
+    CLineListView* GetLineList() const { return m_pLines; }
     wxPanel* GetFrame() const { return m_pFrame; }
     wxButton* GetOkButton() const { return m_btnOK; }
     wxButton* GetSaveButton() const { return m_btnSave; }
@@ -57,5 +63,6 @@ private:
     CLineText m_body;
     wxPanel* m_pFrame = nullptr;
     CRichEditViewDescription* m_pView = nullptr;
+    CLineListView* m_pLines = nullptr;
     wxRect m_rcClient;
 };
