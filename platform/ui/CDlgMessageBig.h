@@ -25,11 +25,12 @@ public:
     // The same for a body of many megabytes: taken over without a copy, and made into the
     // view's text only when the dialog is shown.
     void SetLongTexts(const wxString& title, const wxString& heading, std::wstring body);
-    // The same for a body whose pieces are shared. A body of many lines is shown line by line
-    // as the lines scroll into sight (a list to select and copy from); a shorter one as text.
+    // The same for a body whose pieces are shared. A long body is shown line by line as the
+    // lines scroll into sight (a list to select and copy from); a shorter one as text.
     void SetLongTexts(const wxString& title, const wxString& heading, const CLineText& body);
-    // From this many lines on the body is shown as a list of lines.
-    static constexpr std::size_t kLineListFrom = 2000;
+    // From this many characters on the body is shown as a list of lines (told from the size, so
+    // that a body answered before it is shown is never read through).
+    static constexpr std::size_t kLineListFrom = 100000;
 
     // Writes the body to path: the text entry (filterIndex 0) as UTF-16 little-endian with its
     // byte-order mark and CR LF line ends, else as RTF. A failure is reported to the user; false.

@@ -117,7 +117,7 @@ TEST_F(LargeMessageDialog, EnterInTheViewStaysButTabMovesOn) {
 TEST(LargeMessageList, ShowsCopiesAndSavesTheLinesOfALongBody) {
     CLineText body(L"Date check:\n\n");
     std::wstring joined = body.Text();
-    for (int n = 0; n < 3000; ++n) {
+    for (int n = 0; n < 20000; ++n) {
         const std::wstring line =
             n == 7 ? L"Long" + std::wstring(400, L'x') : L"Person " + std::to_wstring(n);
         body.Append(line + L"\n");
@@ -130,7 +130,7 @@ TEST(LargeMessageList, ShowsCopiesAndSavesTheLinesOfALongBody) {
     EXPECT_FALSE(dialog.GetView()->IsShown());
     ShowModalAndDo(dialog, [&]() {
         CLineListView& list = *dialog.GetLineList();
-        EXPECT_EQ(list.GetItemCount(), 3003u);
+        EXPECT_EQ(list.GetItemCount(), 20003u);
         EXPECT_EQ(list.GetLines().Line(2), L"Person 0");
         EXPECT_EQ(list.RowsOfLine(2).size(), 1u);
         EXPECT_GT(list.RowsOfLine(9).size(), 1u) << "a line wider than the view wraps";
