@@ -267,6 +267,13 @@ void CTriboraDoc::ShowBigMessage(const std::wstring& title, const std::wstring& 
     dialog.ShowModal();
 }
 
+void CTriboraDoc::ShowLongMessage(const std::wstring& title, const std::wstring& heading,
+                                  const CLineText& text) {
+    CDlgMessageBig dialog(GetMainWindow());
+    dialog.SetLongTexts(title, heading, text);
+    dialog.ShowModal();
+}
+
 bool CTriboraDoc::BrowseForFolder(const std::wstring& title, const std::wstring& startFolder,
                                   std::wstring& chosen) {
     wxString path;

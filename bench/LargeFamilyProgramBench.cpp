@@ -3,8 +3,8 @@
 // 100,000 persons (or the count given as the first argument) is opened from the recent list, and
 // what the user waits for is timed: the family opened until the tree and the person list are
 // shown, the list scrolled a page at a time, the generations slider moved, the person editor
-// opened, one change saved; and the resident memory with the family open. Needs a display
-// (xvfb-run). Prints figures only.
+// opened, one change saved right away and another once the date check is known; and the resident memory with
+// the family open. Needs a display (xvfb-run). Prints figures only.
 
 #include <wx/app.h>
 #include <wx/init.h>
@@ -77,10 +77,23 @@ public:
     ~EditorTimer() override { Unregister(); }
     Clock::time_point start;
     double shownMs = -1;
+    // When set, the date check's report is shown and drawn before it is answered.
+    bool showReport = false;
+    double reportMs = -1, reportResidentMiB = 0;
 
 protected:
     int Enter(wxDialog* dialog) override {
         auto* sheet = dynamic_cast<CPersonData*>(dialog);
+        if (!sheet && showReport) {
+            const Clock::time_point entered = Clock::now();
+            dialog->CallAfter([this, dialog, entered] {
+                dialog->Update();
+                reportMs = Milliseconds(entered);
+                reportResidentMiB = ResidentMiB();
+                dialog->EndModal(wxID_OK);
+            });
+            return wxID_NONE;
+        }
         if (!sheet) {
             std::fprintf(stderr, "(answered the dialog \"%s\")\n", dialog->GetTitle().utf8_str().data());
             return wxID_CANCEL;
@@ -100,7 +113,7 @@ private:
 
 struct Figures {
     double openMs = 0, scrollMs = 0, scrollMaxMs = 0, sliderMs = 0, sliderMaxMs = 0, editorMs = 0, saveMs = 0,
-           residentMiB = 0;
+           secondSaveMs = 0, reportMs = 0, reportMiB = 0, residentMiB = 0;
     int rows = 0, boxes = 0;
 };
 
@@ -180,6 +193,25 @@ bool Run(CMainFrame* frame, const fs::path& family, Figures& figures) {
     figures.saveMs = Milliseconds(start);
     if (document->GetSession().IsModified())
         std::fprintf(stderr, "the change was not saved\n");
+
+    // A second change saved: the date check of the family is known from the first save (as
+    // it is once the program had a few idle seconds to check ahead), so this is what any later
+    // save costs.
+    Command(frame, Cmd::PersonData);
+    Settle(frame);
+    start = Clock::now();
+    Command(frame, Cmd::FileSave);
+    Settle(frame);
+    figures.secondSaveMs = Milliseconds(start);
+    if (document->GetSession().IsModified())
+        std::fprintf(stderr, "the second change was not saved\n");
+
+    // The date check's report of the whole family shown (it lists every conflict found).
+    timer.showReport = true;
+    const double before = ResidentMiB();
+    document->GetSession().VerifyFamilyDates(nullptr, false);
+    figures.reportMs = timer.reportMs;
+    figures.reportMiB = timer.reportResidentMiB - before;
     return true;
 }
 
@@ -228,7 +260,10 @@ int main(int argc, char** argv) {
             std::printf("generations slider moved     %8.1f ms (slowest %.1f)\n", figures.sliderMs,
                         figures.sliderMaxMs);
             std::printf("person editor opened         %8.1f ms\n", figures.editorMs);
-            std::printf("one change saved             %8.1f ms\n", figures.saveMs);
+            std::printf("one change saved             %8.1f ms (right after the open)\n", figures.saveMs);
+            std::printf("another change saved         %8.1f ms (date check known)\n", figures.secondSaveMs);
+            std::printf("date check report shown      %8.1f ms (memory %+.0f MiB)\n", figures.reportMs,
+                        figures.reportMiB);
             std::printf("resident memory, family open %8.0f MiB\n", figures.residentMiB);
             result = 0;
         }

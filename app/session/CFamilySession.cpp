@@ -401,27 +401,28 @@ bool CFamilySession::VerifyFamilyDates(IWaitWindow* wait, bool show) {
         return true;
     const FamilyRecords records{m_pFamily.get(), &m_pFamily->m_Events, &m_pFamily->m_Dates,
                                 &m_pFamily->m_Addresses, &m_pFamily->m_Witnesses};
-    std::wstring conflicts;
+    CLineText conflicts;
     {
         CWaitCursor cursor;
-        conflicts = m_dateCheck.VerifyDates(records, m_Options.m_DateControlOptions, show ? 1 : 0, wait);
+        conflicts = m_dateCheck.VerifyDateLines(records, m_Options.m_DateControlOptions, show ? 1 : 0, wait);
     }
-    if (conflicts.empty())
+    if (conflicts.Empty())
         return true;
-    // The conflicts of a large family run to many megabytes: copied once into the message.
-    std::wstring text = FormatWithText(LoadLocalizedFormat(kConflictsText), conflicts);
-    conflicts = std::wstring();
-    text += L'\n';
+    // The conflicts of a large family run to many megabytes: the message shares the persons'
+    // lines and never joins them.
+    CLineText text = FormatWithLines(LoadLocalizedFormat(kConflictsText), conflicts);
+    conflicts = CLineText();
+    text.Append(L"\n");
     if (m_Options.m_DateControlOptions.ResetError) {
-        text += LoadLocalizedString(kDatesResetText) + L"\n";
+        text.Append(LoadLocalizedString(kDatesResetText) + L"\n");
         // The check deleted the dates it found invalid: that change is the family's, to be saved
         // or discarded like any other.
         m_bModified = true;
     }
     if (IDocumentWindows* windows = Windows())
-        windows->ShowBigMessage(LoadLocalizedString(kVerificationTitleText),
-                                FormatWithText(LoadLocalizedFormat(kFamilyHeadingText), m_strFamilyName),
-                                std::move(text));
+        windows->ShowLongMessage(LoadLocalizedString(kVerificationTitleText),
+                                 FormatWithText(LoadLocalizedFormat(kFamilyHeadingText), m_strFamilyName),
+                                 text);
     return false;
 }
 

@@ -7,6 +7,7 @@
 
 #include "gedcom/format/GedcomExportOptions.h"
 #include "gedcom/format/GedcomImportOptions.h"
+#include "platform/text/CLineText.h"
 
 #include <memory>
 #include <string>
@@ -35,6 +36,12 @@ public:
     // by value: a report of many megabytes is moved in, not copied.
     virtual void ShowBigMessage(const std::wstring& title, const std::wstring& heading,
                                 std::wstring text) = 0;
+    // The same for a report of many lines whose pieces are shared (the date check's): a window
+    // that shows lines on demand takes it as it is; by default it is joined.
+    virtual void ShowLongMessage(const std::wstring& title, const std::wstring& heading,
+                                 const CLineText& text) {
+        ShowBigMessage(title, heading, text.Text());
+    }
 
     // The folder picker with its title, starting in startFolder; true with an existing folder
     // in chosen, false when cancelled.

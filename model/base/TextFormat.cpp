@@ -1,24 +1,46 @@
 #include "model/base/TextFormat.h"
 
-std::wstring FormatWithText(const std::wstring& format, const std::wstring& text) {
-    std::wstring result;
-    result.reserve(format.size() + text.size());
+namespace {
+
+// The format before its first "%s" and after it ("%%" made "%" in both); whether it has one.
+bool SplitFormat(const std::wstring& format, std::wstring& before, std::wstring& after) {
     bool used = false;
     for (std::size_t i = 0; i < format.size(); ++i) {
+        std::wstring& out = used ? after : before;
         if (format[i] == L'%' && i + 1 < format.size()) {
             if (format[i + 1] == L'%') {
-                result += L'%';
+                out += L'%';
                 ++i;
                 continue;
             }
             if (format[i + 1] == L's' && !used) {
-                result += text;
                 used = true;
                 ++i;
                 continue;
             }
         }
-        result += format[i];
+        out += format[i];
     }
+    return used;
+}
+
+} // namespace
+
+std::wstring FormatWithText(const std::wstring& format, const std::wstring& text) {
+    std::wstring before, after;
+    if (!SplitFormat(format, before, after))
+        return before;
+    before.reserve(before.size() + text.size() + after.size());
+    return before.append(text).append(after);
+}
+
+CLineText FormatWithLines(const std::wstring& format, const CLineText& text) {
+    std::wstring before, after;
+    CLineText result;
+    const bool used = SplitFormat(format, before, after);
+    result.Append(std::move(before));
+    if (used)
+        result.Append(text);
+    result.Append(std::move(after));
     return result;
 }

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <deque>
 #include <unordered_set>
 
 namespace {
@@ -92,18 +91,21 @@ void CDateCheck::ResetEventDates(CEventF* event) {
 }
 
 std::wstring CDateCheck::VerifyDates(const DateControlOptions& options, int show, IWaitWindow* wait) {
-    // The lines of each person stay where they are until they are joined.
-    std::deque<std::wstring> texts;
-    return PassOverPersons(m_lookup.Records().family, show, wait, [&](CPerson* person) -> std::wstring_view {
-        return texts.emplace_back(VerifyPersonDates(person, options));
-    });
+    return PassOverPersons(m_lookup.Records().family, show, wait,
+                           [&](CPerson* person) -> CLineText::Piece {
+                               std::wstring text = VerifyPersonDates(person, options);
+                               if (text.empty())
+                                   return nullptr;
+                               return std::make_shared<const std::wstring>(std::move(text));
+                           })
+        .Text();
 }
 
-std::wstring CDateCheck::PassOverPersons(CFamily* family, int show, IWaitWindow* wait,
-                                         const std::function<std::wstring_view(CPerson*)>& personText) {
-    std::wstring result;
-    std::vector<std::wstring_view> lines;
-    std::size_t size = 0;
+CLineText CDateCheck::PassOverPersons(CFamily* family, int show, IWaitWindow* wait,
+                                      const std::function<CLineText::Piece(CPerson*)>& personText) {
+    // The persons' lines are shared, one line feed between two persons.
+    static const CLineText::Piece lineFeed = std::make_shared<const std::wstring>(L"\n");
+    CLineText result;
     IFamilyGroup::ObjectArray* persons = family ? family->m_Individuals.GetArray() : nullptr;
     int known = 0;
     if (persons)
@@ -130,22 +132,16 @@ std::wstring CDateCheck::PassOverPersons(CFamily* family, int show, IWaitWindow*
                                         FormatTwoNumbers(countFormat, static_cast<int>(i) + 1, known));
             }
             PumpWaitMessages();
-            const std::wstring_view text = personText(person);
-            if (!text.empty()) {
-                size += text.size() + 1;
-                lines.push_back(text);
+            CLineText::Piece text = personText(person);
+            if (text && !text->empty()) {
+                if (!result.Empty())
+                    result.Append(lineFeed);
+                result.Append(std::move(text));
             }
         }
     }
     if (wait)
         wait->SetPosToMax();
-    // Joined once at the end: a long text is not copied again with every line.
-    result.reserve(size);
-    for (std::wstring_view text : lines) {
-        if (!result.empty())
-            result += L'\n';
-        result += text;
-    }
     return result;
 }
 

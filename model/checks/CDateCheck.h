@@ -8,6 +8,7 @@
 #include "model/checks/CFamilyLookup.h"
 #include "model/dates/DateChecks.h"
 #include "model/settings/DateCheckOptions.h"
+#include "platform/text/CLineText.h"
 
 #include <functional>
 #include <optional>
@@ -32,9 +33,9 @@ public:
     // set it is shown first. It is left open for the caller.
     std::wstring VerifyDates(const DateControlOptions& options, int show, IWaitWindow* wait);
     // The pass of VerifyDates over the known persons in list order, with its progress; text
-    // gives the lines of one person, which must stay valid until the pass returns.
-    static std::wstring PassOverPersons(CFamily* family, int show, IWaitWindow* wait,
-                                        const std::function<std::wstring_view(CPerson*)>& text);
+    // gives the lines of one person (null or empty for none), which the result shares.
+    static CLineText PassOverPersons(CFamily* family, int show, IWaitWindow* wait,
+                                     const std::function<CLineText::Piece(CPerson*)>& text);
     // Birth checks, then death checks for a dead person; empty for null.
     std::wstring VerifyPersonDates(CPerson* person, const DateControlOptions& options);
     std::wstring VerifyBirthDates(CPerson* person, const DateControlOptions& options);

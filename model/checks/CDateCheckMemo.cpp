@@ -50,7 +50,8 @@ void CDateCheckMemo::Begin(const FamilyRecords& records, const DateControlOption
 CDateCheckMemo::Entry& CDateCheckMemo::Check(CDateCheck& check, CPerson* person,
                                              const DateControlOptions& options) {
     Entry& entry = m_entries[person->m_nID];
-    entry.text = check.VerifyPersonDates(person, options);
+    std::wstring text = check.VerifyPersonDates(person, options);
+    entry.text = text.empty() ? nullptr : std::make_shared<const std::wstring>(std::move(text));
     entry.relatives = Relatives(*m_records.family, *person);
     return entry;
 }
@@ -126,10 +127,15 @@ bool CDateCheckMemo::Reusable(const FamilyRecords& records, const DateControlOpt
 
 std::wstring CDateCheckMemo::VerifyDates(const FamilyRecords& records, const DateControlOptions& options,
                                          int show, IWaitWindow* wait) {
+    return VerifyDateLines(records, options, show, wait).Text();
+}
+
+CLineText CDateCheckMemo::VerifyDateLines(const FamilyRecords& records, const DateControlOptions& options,
+                                          int show, IWaitWindow* wait) {
     CFamily* family = records.family;
     if (!family) {
         Forget();
-        return CDateCheck(records).VerifyDates(options, show, wait);
+        return CLineText(CDateCheck(records).VerifyDates(options, show, wait));
     }
     const int day = Today();
     const bool all = !Reusable(records, options, day);
@@ -156,8 +162,8 @@ std::wstring CDateCheckMemo::VerifyDates(const FamilyRecords& records, const Dat
     const std::size_t missing = persons > m_entries.size() ? persons - m_entries.size() : 0;
     CDateCheck check(records, all || missing + again.size() > persons / 20);
     int checked = 0;
-    std::wstring text =
-        CDateCheck::PassOverPersons(family, show, wait, [&](CPerson* person) -> std::wstring_view {
+    CLineText text =
+        CDateCheck::PassOverPersons(family, show, wait, [&](CPerson* person) -> CLineText::Piece {
             auto found = m_entries.find(person->m_nID);
             if (found == m_entries.end() || again.count(person->m_nID)) {
                 ++checked;

@@ -8,6 +8,7 @@
 
 #include "model/checks/FamilyRecords.h"
 #include "model/settings/DateCheckOptions.h"
+#include "platform/text/CLineText.h"
 
 #include <chrono>
 #include <cstdint>
@@ -30,6 +31,10 @@ public:
     // As CDateCheck::VerifyDates.
     std::wstring VerifyDates(const FamilyRecords& records, const DateControlOptions& options, int show,
                              IWaitWindow* wait);
+    // The same text, made of the persons' kept lines without joining them: what a save costs
+    // grows with the persons checked again, not with the length of the report.
+    CLineText VerifyDateLines(const FamilyRecords& records, const DateControlOptions& options, int show,
+                              IWaitWindow* wait);
     // Checks, ahead of the next run, persons not yet checked in list order until the time
     // budget is spent (while the program waits for the user); true while some are left.
     bool Advance(const FamilyRecords& records, const DateControlOptions& options,
@@ -41,7 +46,7 @@ public:
 
 private:
     struct Entry {
-        std::wstring text;
+        CLineText::Piece text; // null without conflicts
         // The parents, partners and children the lines were made with.
         std::vector<int> relatives;
     };

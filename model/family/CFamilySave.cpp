@@ -2,6 +2,7 @@
 
 #include "model/attachments/CSubmitter.h"
 #include "model/attachments/CWitness.h"
+#include "model/base/CIdSet.h"
 #include "model/base/CSaveTransaction.h"
 #include "model/family/CFamily.h"
 #include "platform/core/UserInterface.h"
@@ -75,7 +76,7 @@ template <class TGroup> static void CheckAttachmentOwners(CFamily& family, TGrou
 }
 
 // The relationships that own a live record of the group.
-template <class TGroup> static void AddRelationshipOwners(TGroup& group, std::unordered_set<int>& owners) {
+template <class TGroup> static void AddRelationshipOwners(TGroup& group, CIdSet& owners) {
     for (int i = 0; i < group.GetCount(); ++i) {
         const auto* record = group.Item(static_cast<std::size_t>(i));
         if (record->IsLive() && record->GetObjectType() == OBJECT_RELATIONSHIP)
@@ -86,8 +87,8 @@ template <class TGroup> static void AddRelationshipOwners(TGroup& group, std::un
 // The relationships that carry something of their own: a live event, note, source, medium or
 // attribute. The kind of partnership that every partnership carries counts for nothing, so an
 // empty partnership left behind by the editor stays empty.
-static std::unordered_set<int> RelationshipsWithOwnRecords(CFamily& family) {
-    std::unordered_set<int> owners;
+static CIdSet RelationshipsWithOwnRecords(CFamily& family) {
+    CIdSet owners;
     for (int i = 0; i < family.m_Events.GetCount(); ++i) {
         const CEventF* event = family.m_Events.Item(static_cast<std::size_t>(i));
         if (event->IsLive() && event->referenced_object_type_id == OBJECT_RELATIONSHIP)
@@ -120,7 +121,7 @@ void CFamily::SynchronizeFamilyObjects(int saveMode, IWaitWindow* wait) {
     auto dateMissing = [this](int id) { return id != 0 && !m_Dates.GetLiveByID(id); };
 
     // 1. Name records.
-    std::unordered_set<int> personsWithNames;
+    CIdSet personsWithNames;
     for (int i = 0; i < m_Names.GetCount(); ++i) {
         ProgressStepIt(wait);
         CPersonNames* name = m_Names.Item(static_cast<std::size_t>(i));
@@ -150,7 +151,7 @@ void CFamily::SynchronizeFamilyObjects(int saveMode, IWaitWindow* wait) {
     }
 
     // 2. Persons.
-    std::unordered_set<int> partnered;
+    CIdSet partnered;
     for (int i = 0; i < m_Relationships.GetCount(); ++i) {
         CRelationship* relationship = m_Relationships.Item(static_cast<std::size_t>(i));
         if (relationship->IsLive() && relationship->IsPartnership()) {
@@ -158,14 +159,19 @@ void CFamily::SynchronizeFamilyObjects(int saveMode, IWaitWindow* wait) {
             partnered.insert(relationship->m_nIndividualTo);
         }
     }
-    // The first name record of each person, for the placeholders that leave the family.
+    // The first name record of each person, for the placeholders that leave the family; made
+    // when the first one leaves (the passes up to then change no name's person).
     std::unordered_map<int, CPersonNames*> firstName;
-    for (int i = 0; i < m_Names.GetCount(); ++i) {
-        CPersonNames* name = m_Names.Item(static_cast<std::size_t>(i));
-        if (name->m_nIndividualID != 0)
-            firstName.try_emplace(name->m_nIndividualID, name);
-    }
-    auto deleteUnknown = [&firstName](CPerson* person) {
+    bool firstNameMade = false;
+    auto deleteUnknown = [this, &firstName, &firstNameMade](CPerson* person) {
+        if (!firstNameMade) {
+            for (int i = 0; i < m_Names.GetCount(); ++i) {
+                CPersonNames* name = m_Names.Item(static_cast<std::size_t>(i));
+                if (name->m_nIndividualID != 0)
+                    firstName.try_emplace(name->m_nIndividualID, name);
+            }
+            firstNameMade = true;
+        }
         person->SetState(STATE_DELETED);
         if (auto found = firstName.find(person->m_nID); found != firstName.end())
             found->second->SetState(STATE_DELETED);
@@ -187,11 +193,22 @@ void CFamily::SynchronizeFamilyObjects(int saveMode, IWaitWindow* wait) {
             deleteUnknown(person);
     }
 
-    // 3. Events. Events that share a first date are indexed once, so the pass stays linear.
+    // 3. Events. Events that share a first date are indexed once, so the pass stays linear;
+    // a date that one event alone names needs no entry (its group would give that event only).
+    CIdSet firstDates, sharedFirstDates;
+    for (int i = 0; i < m_Events.GetCount(); ++i) {
+        const CEventF* event = m_Events.Item(static_cast<std::size_t>(i));
+        if (event->IsLive() && event->date1_id != 0) {
+            if (firstDates.count(event->date1_id))
+                sharedFirstDates.insert(event->date1_id);
+            else
+                firstDates.insert(event->date1_id);
+        }
+    }
     std::unordered_map<int, std::vector<CEventF*>> byFirstDate;
     for (int i = 0; i < m_Events.GetCount(); ++i) {
         CEventF* event = m_Events.Item(static_cast<std::size_t>(i));
-        if (event->IsLive() && event->date1_id != 0)
+        if (event->IsLive() && event->date1_id != 0 && sharedFirstDates.count(event->date1_id))
             byFirstDate[event->date1_id].push_back(event);
     }
     for (int i = 0; i < m_Events.GetCount(); ++i) {
@@ -251,7 +268,7 @@ void CFamily::SynchronizeFamilyObjects(int saveMode, IWaitWindow* wait) {
 
     // 4. Relationships. A partnership with a placeholder partner and no common child goes,
     // unless it carries something of its own (a marriage of a foreign file that names one partner).
-    const std::unordered_set<int> withOwnRecords = RelationshipsWithOwnRecords(*this);
+    const CIdSet withOwnRecords = RelationshipsWithOwnRecords(*this);
     for (int i = 0; i < m_Relationships.GetCount(); ++i) {
         ProgressStepIt(wait);
         CRelationship* relationship = m_Relationships.Item(static_cast<std::size_t>(i));
@@ -311,7 +328,7 @@ void CFamily::SynchronizeFamilyObjects(int saveMode, IWaitWindow* wait) {
 
     // 5. Addresses that nothing uses.
     {
-        std::unordered_set<int> used;
+        CIdSet used;
         for (int i = 0; i < m_Events.GetCount(); ++i)
             if (m_Events.Item(static_cast<std::size_t>(i))->IsLive())
                 used.insert(m_Events.Item(static_cast<std::size_t>(i))->address_id);
@@ -331,7 +348,7 @@ void CFamily::SynchronizeFamilyObjects(int saveMode, IWaitWindow* wait) {
 
     // 6. Dates that nothing uses.
     {
-        std::unordered_set<int> used;
+        CIdSet used;
         for (int i = 0; i < m_Events.GetCount(); ++i) {
             CEventF* event = m_Events.Item(static_cast<std::size_t>(i));
             if (event->IsLive()) {
@@ -414,7 +431,7 @@ void CFamily::SynchronizeFamilyObjects(int saveMode, IWaitWindow* wait) {
 
     // 8. Submitters that nothing names.
     {
-        std::unordered_set<int> used;
+        CIdSet used;
         for (int i = 0; i < m_Relationships.GetCount(); ++i)
             if (m_Relationships.Item(static_cast<std::size_t>(i))->IsLive())
                 used.insert(m_Relationships.Item(static_cast<std::size_t>(i))->m_nSubmitter);
@@ -499,7 +516,6 @@ int CFamily::Save(IWaitWindow* wait) {
     }
     int counter = 0;
     const Progress progress{wait, &counter, total};
-
     SynchronizeFamilyObjects(1, wait);
     PumpWaitMessages();
     if (wait) {
@@ -513,7 +529,6 @@ int CFamily::Save(IWaitWindow* wait) {
         TakeOwnNames(PersonAt(i));
     }
     PumpWaitMessages();
-
     // What this save writes, for the readers that keep results per person: once the records
     // are unchanged, nothing else tells that they changed.
     std::unordered_set<int> written;

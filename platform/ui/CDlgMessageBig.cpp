@@ -15,12 +15,14 @@
 #include "platform/loc/Localization.h"
 #include "platform/loc/MessageBoxes.h"
 #include "platform/system/SystemHelpers.h"
+#include "platform/ui/CLineListView.h"
 #include "platform/ui/CRichEditViewDescription.h"
 #include "platform/ui/CStaticMY.h"
 #include "platform/ui/DialogHelpers.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/PictureResources.h"
 #include "platform/ui/Pictures.h"
+#include "platform/ui/TextConversions.h"
 
 namespace {
 
@@ -83,20 +85,39 @@ CDlgMessageBig::~CDlgMessageBig() = default;
 void CDlgMessageBig::SetTexts(const wxString& title, const wxString& heading, const wxString& body) {
     m_strTitle = title;
     m_strHeading = heading;
-    m_strBody = body.ToStdWstring();
+    m_body = CLineText(body.ToStdWstring());
 }
 
 void CDlgMessageBig::SetLongTexts(const wxString& title, const wxString& heading, std::wstring body) {
     m_strTitle = title;
     m_strHeading = heading;
-    m_strBody = std::move(body);
+    m_body = CLineText(std::move(body));
+}
+
+void CDlgMessageBig::SetLongTexts(const wxString& title, const wxString& heading, const CLineText& body) {
+    m_strTitle = title;
+    m_strHeading = heading;
+    m_body = body;
+    if (m_body.Size() < kLineListFrom || m_pLines)
+        return;
+    // The list takes the place of the text view, in its frame.
+    m_pLines = new CLineListView(m_pFrame, kViewId + 1);
+    m_pView->Hide();
+    m_pFrame->GetSizer()->Add(m_pLines, 1, wxEXPAND);
+    m_pFrame->Layout();
 }
 
 void CDlgMessageBig::OnInitDialog(wxInitDialogEvent& event) {
     event.Skip();
     SetDialogIcon(this);
-    m_pView->SetFont(wxFont(wxFontInfo(9).FaceName("Tahoma").Family(wxFONTFAMILY_SWISS)));
-    m_pView->SetPlainText(m_strBody);
+    const wxFont font(wxFontInfo(9).FaceName("Tahoma").Family(wxFONTFAMILY_SWISS));
+    if (m_pLines) {
+        m_pLines->SetFont(font);
+        m_pLines->SetLines(m_body);
+    } else {
+        m_pView->SetFont(font);
+        m_pView->SetPlainText(m_body.Text());
+    }
     SetTitle(m_strTitle);
     m_btnOK->SetLabel(LoadLocalizedString(kTextOK));
     m_btnSave->SetLabel(LoadLocalizedString(kTextSaveIntoFile));
@@ -136,11 +157,12 @@ void CDlgMessageBig::OnSize(wxSizeEvent& event) {
 
 void CDlgMessageBig::OnCharHook(wxKeyEvent& event) {
     wxWindow* focus = FindFocus();
-    const bool inView = focus == m_pView;
+    wxWindow* body = m_pLines ? static_cast<wxWindow*>(m_pLines) : m_pView;
+    const bool inView = focus == body;
     if (event.GetKeyCode() == WXK_TAB && !event.ControlDown() && !event.AltDown()) {
         // From OK into the view, from the view on to the save button.
         if (focus == m_btnOK) {
-            m_pView->SetFocus();
+            body->SetFocus();
             return;
         }
         if (inView) {
@@ -149,8 +171,9 @@ void CDlgMessageBig::OnCharHook(wxKeyEvent& event) {
         }
     }
     if ((event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER) && inView) {
-        // Enter in the view starts a new line and never closes the dialog.
-        if (!event.HasAnyModifiers())
+        // Enter in the view starts a new line (the list has none to start) and never closes the
+        // dialog.
+        if (!event.HasAnyModifiers() && !m_pLines)
             m_pView->WriteText("\n");
         return;
     }
@@ -187,12 +210,17 @@ std::string CDlgMessageBig::TextFileBytes(const wxString& text) {
 }
 
 bool CDlgMessageBig::SaveIntoFile(const wxString& path, int filterIndex) {
-    const wxString text = m_pView->GetValue();
-    const std::string bytes =
-        filterIndex == 0 ? TextFileBytes(text) : (text.empty() ? std::string() : m_pView->GetRtf());
+    // The list of a long body writes the body; the text view what the user may have added to it.
+    const wxString text = m_pLines ? wxString(m_body.Text()) : m_pView->GetValue();
+    std::string bytes;
+    if (filterIndex == 0)
+        bytes = TextFileBytes(text);
+    else if (!text.empty())
+        bytes = m_pLines ? PlainTextToRtf(text.ToStdWstring()) : m_pView->GetRtf();
     errno = 0;
     if (CAtomicFile::WriteWhole(std::filesystem::path(path.ToStdString(wxConvUTF8)), bytes)) {
-        m_pView->DiscardEdits();
+        if (!m_pLines)
+            m_pView->DiscardEdits();
         return true;
     }
     std::wstring message = path.ToStdWstring();

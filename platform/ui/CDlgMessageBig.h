@@ -5,8 +5,11 @@
 
 #include <wx/dialog.h>
 
+#include "platform/text/CLineText.h"
+
 #include <string>
 
+class CLineListView;
 class CRichEditViewDescription;
 class CStaticMY;
 class wxButton;
@@ -22,6 +25,12 @@ public:
     // The same for a body of many megabytes: taken over without a copy, and made into the
     // view's text only when the dialog is shown.
     void SetLongTexts(const wxString& title, const wxString& heading, std::wstring body);
+    // The same for a body whose pieces are shared. A long body is shown line by line as the
+    // lines scroll into sight (a list to select and copy from); a shorter one as text.
+    void SetLongTexts(const wxString& title, const wxString& heading, const CLineText& body);
+    // From this many characters on the body is shown as a list of lines (told from the size, so
+    // that a body answered before it is shown is never read through).
+    static constexpr std::size_t kLineListFrom = 100000;
 
     // Writes the body to path: the text entry (filterIndex 0) as UTF-16 little-endian with its
     // byte-order mark and CR LF line ends, else as RTF. A failure is reported to the user; false.
@@ -33,6 +42,8 @@ public:
     static std::string TextFileBytes(const wxString& text);
 
     CRichEditViewDescription* GetView() const { return m_pView; }
+    // The list of lines of a long body; null while the body is shown as text.
+    CLineListView* GetLineList() const { return m_pLines; }
     wxPanel* GetFrame() const { return m_pFrame; }
     wxButton* GetOkButton() const { return m_btnOK; }
     wxButton* GetSaveButton() const { return m_btnSave; }
@@ -50,8 +61,9 @@ private:
     wxButton* m_btnSave = nullptr;
     wxString m_strTitle;
     wxString m_strHeading;
-    std::wstring m_strBody;
+    CLineText m_body;
     wxPanel* m_pFrame = nullptr;
     CRichEditViewDescription* m_pView = nullptr;
+    CLineListView* m_pLines = nullptr;
     wxRect m_rcClient;
 };

@@ -477,6 +477,12 @@ TEST_F(FamilySessionTest, TheDateCheckShowsItsConflictsWithTheFamilysName) {
     EXPECT_FALSE(session->VerifyFamilyDates(nullptr, false));
     ASSERT_EQ(bigMessages.size(), 1u);
     EXPECT_EQ(bigMessages[0].rfind(L"Family: Berg\n", 0), 0u);
+    // The report reads as the filled text: the conflict lines in the place of "%s", then a line feed.
+    const std::wstring head =
+        L"Family: Berg\nDate's verification is finished.\nConflict of dates is detected:\n\n";
+    EXPECT_EQ(bigMessages[0].rfind(head, 0), 0u) << std::string(bigMessages[0].begin(), bigMessages[0].end());
+    EXPECT_NE(bigMessages[0].find(L"Adam", head.size()), std::wstring::npos);
+    EXPECT_EQ(bigMessages[0].back(), L'\n');
 }
 
 // Two families opened and closed one after the other, with an import between them: nothing of

@@ -4,6 +4,7 @@
 #include <wx/panel.h>
 
 #include "platform/ui/CDlgMessageBig.h"
+#include "platform/ui/CLineListView.h"
 #include "platform/ui/CRichEditViewDescription.h"
 #include "platform/ui/TextConversions.h"
 #include "tests/platform/ui/UiTestSupport.h"
@@ -108,6 +109,57 @@ TEST_F(LargeMessageDialog, EnterInTheViewStaysButTabMovesOn) {
         dialog.EndModal(wxID_CANCEL);
     });
     EXPECT_EQ(result, wxID_CANCEL);
+}
+
+// A body of many lines is a list: the lines are those of the body, rows wrap at the view's
+// width, the selected lines are copied as the stretches of the body they are, and the saved
+// files hold the body as the text view would save it.
+TEST(LargeMessageList, ShowsCopiesAndSavesTheLinesOfALongBody) {
+    CLineText body(L"Date check:\n\n");
+    std::wstring joined = body.Text();
+    for (int n = 0; n < 20000; ++n) {
+        const std::wstring line =
+            n == 7 ? L"Long" + std::wstring(400, L'x') : L"Person " + std::to_wstring(n);
+        body.Append(line + L"\n");
+        joined += line + L"\n";
+    }
+    ScratchFolder folder;
+    CDlgMessageBig dialog(nullptr);
+    dialog.SetLongTexts("Verification information", "Family: Berg", body);
+    ASSERT_NE(dialog.GetLineList(), nullptr);
+    EXPECT_FALSE(dialog.GetView()->IsShown());
+    ShowModalAndDo(dialog, [&]() {
+        CLineListView& list = *dialog.GetLineList();
+        EXPECT_EQ(list.GetItemCount(), 20003u);
+        EXPECT_EQ(list.GetLines().Line(2), L"Person 0");
+        EXPECT_EQ(list.RowsOfLine(2).size(), 1u);
+        EXPECT_GT(list.RowsOfLine(9).size(), 1u) << "a line wider than the view wraps";
+        std::wstring rows;
+        for (const std::wstring& row : list.RowsOfLine(9))
+            rows += row;
+        EXPECT_EQ(rows, L"Long" + std::wstring(400, L'x'))
+            << "a word wider than the view is broken, nothing lost";
+
+        EXPECT_EQ(list.GetSelectedText(), L"");
+        list.DeselectAll();
+        list.Select(2);
+        list.Select(3);
+        list.Select(5);
+        EXPECT_EQ(list.GetSelectedText(), L"Person 0\nPerson 1\nPerson 3");
+        list.SelectAll();
+        EXPECT_EQ(list.GetSelectedText(), joined);
+
+        ASSERT_TRUE(dialog.SaveIntoFile(wxString((folder / "list.txt").native()), 0));
+        EXPECT_EQ(ReadFileBytes(folder / "list.txt"), CDlgMessageBig::TextFileBytes(joined));
+        ASSERT_TRUE(dialog.SaveIntoFile(wxString((folder / "list.rtf").native()), 1));
+        EXPECT_EQ(ReadFileBytes(folder / "list.rtf"), PlainTextToRtf(joined));
+        dialog.EndModal(wxID_OK);
+    });
+
+    // A short body stays text.
+    CDlgMessageBig shorter(nullptr);
+    shorter.SetLongTexts("t", "h", CLineText(L"one\ntwo"));
+    EXPECT_EQ(shorter.GetLineList(), nullptr);
 }
 
 TEST(TextConversion, ByteOrderMarkCountsOnlyBeforeMoreText) {

@@ -7,7 +7,9 @@
 #include <wx/uiaction.h>
 
 #include "platform/ui/CCustomToolTipCtrl.h"
+#include "platform/ui/CDlgMessageBig.h"
 #include "platform/ui/CDlgWait.h"
+#include "platform/ui/CLineListView.h"
 #include "platform/ui/CListCtrlQX.h"
 #include "platform/ui/CMessageBoxEx.h"
 #include "platform/ui/CToolTipHeaderCtrl.h"
@@ -26,6 +28,27 @@ TEST(DISABLED_Screenshots, MessageBox) {
     box.Show();
     EXPECT_TRUE(SaveWindowPicture(&box, "message-box"));
     box.Hide();
+}
+
+// The date check's report of a large family: a list of lines, a long one wrapped, two selected.
+TEST(DISABLED_Screenshots, LongDateCheckReport) {
+    ShippedTexts texts;
+    CLineText body(L"Date's verification is finished.\nConflict of dates is detected:\n\n");
+    for (int n = 0; n < 5000; ++n) {
+        const std::wstring person = L"Meier, Anna " + std::to_wstring(n + 1);
+        body.Append(person + (n % 3 == 1 ? L": the birth (12.03.1890) lies after the death (01.01.1885)\n"
+                                         : L": married at the age of 12 (born 1850, married 1862), younger "
+                                           L"than the set minimum of 14 years for a marriage\n"));
+    }
+    CDlgMessageBig dialog(nullptr);
+    dialog.SetLongTexts("Verification information", "Family: Meier", body);
+    dialog.InitDialog();
+    dialog.Move(40, 40);
+    dialog.Show();
+    dialog.GetLineList()->Select(4);
+    dialog.GetLineList()->Select(5);
+    EXPECT_TRUE(SaveWindowPicture(&dialog, "date-check-report-list"));
+    dialog.Hide();
 }
 
 TEST(DISABLED_Screenshots, WaitWindow) {
