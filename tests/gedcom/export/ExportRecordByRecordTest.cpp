@@ -6,6 +6,7 @@
 #include "model/attributes/CAttributes.h"
 #include "platform/core/Utf8.h"
 #include "tests/gedcom/export/ExportFixture.h"
+#include "tests/gedcom/export/ExportGolden.h"
 #include "tests/gedcom/roundtrip/RoundTripFixture.h"
 
 #include <csignal>
@@ -93,50 +94,72 @@ void ExpectSameFiles(CFamily* family, const std::filesystem::path& folder, bool 
     }
 }
 
-TEST_F(ExportTest, RecordByRecordGivesTheSameFile) {
-    BuildFamily();
-    CAttributes& attributes = family->m_Attributes;
-    CAttributes::AddAttribute(&attributes, 18, L"At home\nat night", OBJECT_EVENT, birth, 0);
-    CAttributes::AddAttributeWithValue(&attributes, 23, 2, OBJECT_EVENT, birth, 0);
-    CAttributes::AddAttributeWithValue(&attributes, 1, 3, OBJECT_PERSON, adam, 0);
-    const int death = AddOwnedEvent(*family, EVENT_TYPE_DEATH, OBJECT_PERSON, carl);
-    CAttributes::AddAttribute(&attributes, 29, L"Fever\nweak heart", OBJECT_EVENT, death, 0);
-    CAttributes::AddAttributeWithValue(&attributes, 23, 2, OBJECT_EVENT, death, 0);
-    const int job = AddOwnedEvent(*family, 52, OBJECT_PERSON, carl);
-    CAttributes::AddAttribute(&attributes, 18, L"Baker", OBJECT_EVENT, job, 0);
-    int carlsLink = 0;
-    for (int i = 0; i < family->m_Relationships.GetCount(); ++i)
-        if (const CRelationship* link = family->m_Relationships.Item(static_cast<std::size_t>(i));
-            link->IsChildLink() && link->m_nIndividualFrom == carl)
-            carlsLink = link->m_nID;
-    AddOwnedEvent(*family, 1, OBJECT_RELATIONSHIP, carlsLink);
-    AddOwnedEvent(*family, 36, OBJECT_RELATIONSHIP, partnership);
-    // A second partnership of Adam with a child, numbered so that the text order of the xrefs
-    // differs from the order of the numbers.
-    CPerson* frida = family->CreatePerson(L"Frida", L"Moor", GENDER_FEMALE);
-    CPerson* gert = family->CreatePerson(L"Gert", L"Berg", GENDER_MALE);
-    CRelationship* second = family->AddPartnerToPerson(P(adam), frida, 0);
-    ASSERT_NE(second, nullptr);
-    ASSERT_NE(family->AddChildToPartnership(second, gert, 0), nullptr);
-    // Persons without birth, a deleted person, notes of both kinds, a second medium.
-    P(dora)->SetState(STATE_DELETED);
-    auto* note = new CNote(1);
-    note->SetObject(OBJECT_EVENT, death);
-    note->SetText(L"Second note @ home\n\nwith an empty line");
-    note->SetState(STATE_NEW);
-    family->m_Notes.Add(note);
-    auto* media = new CMedia(1);
-    media->SetObject(OBJECT_EVENT, birth);
-    media->SetLink(L"https://example.org/birth.png");
-    media->SetState(STATE_NEW);
-    family->m_Multimedia.Add(media);
+// The family of BuildFamily with attributes of events and persons, events of a child link and
+// of the partnership, a second partnership numbered against the text order of the xrefs,
+// persons without birth, a deleted person, notes of both kinds and a second medium.
+class RichExportTest : public ExportTest {
+protected:
+    void BuildRichFamily() {
+        BuildFamily();
+
+        CAttributes& attributes = family->m_Attributes;
+        CAttributes::AddAttribute(&attributes, 18, L"At home\nat night", OBJECT_EVENT, birth, 0);
+        CAttributes::AddAttributeWithValue(&attributes, 23, 2, OBJECT_EVENT, birth, 0);
+        CAttributes::AddAttributeWithValue(&attributes, 1, 3, OBJECT_PERSON, adam, 0);
+        const int death = AddOwnedEvent(*family, EVENT_TYPE_DEATH, OBJECT_PERSON, carl);
+        CAttributes::AddAttribute(&attributes, 29, L"Fever\nweak heart", OBJECT_EVENT, death, 0);
+        CAttributes::AddAttributeWithValue(&attributes, 23, 2, OBJECT_EVENT, death, 0);
+        const int job = AddOwnedEvent(*family, 52, OBJECT_PERSON, carl);
+        CAttributes::AddAttribute(&attributes, 18, L"Baker", OBJECT_EVENT, job, 0);
+        int carlsLink = 0;
+        for (int i = 0; i < family->m_Relationships.GetCount(); ++i)
+            if (const CRelationship* link = family->m_Relationships.Item(static_cast<std::size_t>(i));
+                link->IsChildLink() && link->m_nIndividualFrom == carl)
+                carlsLink = link->m_nID;
+        AddOwnedEvent(*family, 1, OBJECT_RELATIONSHIP, carlsLink);
+        AddOwnedEvent(*family, 36, OBJECT_RELATIONSHIP, partnership);
+        // A second partnership of Adam with a child, numbered so that the text order of the xrefs
+        // differs from the order of the numbers.
+        CPerson* frida = family->CreatePerson(L"Frida", L"Moor", GENDER_FEMALE);
+        CPerson* gert = family->CreatePerson(L"Gert", L"Berg", GENDER_MALE);
+        CRelationship* second = family->AddPartnerToPerson(P(adam), frida, 0);
+        EXPECT_NE(second, nullptr);
+        EXPECT_NE(family->AddChildToPartnership(second, gert, 0), nullptr);
+        // Persons without birth, a deleted person, notes of both kinds, a second medium.
+        P(dora)->SetState(STATE_DELETED);
+        auto* note = new CNote(1);
+        note->SetObject(OBJECT_EVENT, death);
+        note->SetText(L"Second note @ home\n\nwith an empty line");
+        note->SetState(STATE_NEW);
+        family->m_Notes.Add(note);
+        auto* media = new CMedia(1);
+        media->SetObject(OBJECT_EVENT, birth);
+        media->SetLink(L"https://example.org/birth.png");
+        media->SetState(STATE_NEW);
+        family->m_Multimedia.Add(media);
+    }
+};
+
+TEST_F(RichExportTest, RecordByRecordGivesTheSameFile) {
+    BuildRichFamily();
     ExpectSameFiles(family.get(), folder.Path() / "compare", true);
+}
+
+TEST_F(RichExportTest, TheFileIsTheGoldenOne) {
+    BuildRichFamily();
+    exportgolden::ExpectGoldenExports(family.get(), folder.Path(), "rich-family", true, {});
 }
 
 TEST_F(ExportTest, RecordByRecordGivesTheSameFileForAnEmptyFamily) {
     ASSERT_EQ(Open(), 1);
     ExpectSameFiles(family.get(), folder.Path() / "compare", true);
     ExpectSameFiles(nullptr, folder.Path() / "nofamily", true);
+}
+
+TEST_F(ExportTest, AnEmptyFamilyGivesTheGoldenFile) {
+    ASSERT_EQ(Open(), 1);
+    exportgolden::ExpectGoldenExports(family.get(), folder.Path(), "empty-family", true, {});
+    exportgolden::ExpectGoldenExports(nullptr, folder.Path(), "no-family", true, {});
 }
 
 TEST_F(ExportTest, AFailedWriteLeavesTheOldFileAndNoOtherFile) {
@@ -189,6 +212,18 @@ TEST_P(CorpusRecordByRecordTest, GivesTheSameFile) {
     ASSERT_TRUE(Import(path));
     const bool large = std::filesystem::file_size(path) > 100000;
     ExpectSameFiles(family.get(), folder.Path() / "compare", !large);
+}
+
+TEST_P(CorpusRecordByRecordTest, GivesTheGoldenFile) {
+    const auto path = std::filesystem::path(VELMORA_CORPUS_DIR) / "gedcom" / GetParam();
+    ASSERT_TRUE(std::filesystem::exists(path)) << path;
+    ASSERT_TRUE(Import(path));
+    const bool large = std::filesystem::file_size(path) > 100000;
+    const std::filesystem::path corpus = std::filesystem::path(VELMORA_CORPUS_DIR);
+    exportgolden::ExpectGoldenExports(family.get(), folder.Path(), "corpus-" + std::string(GetParam()),
+                                      !large,
+                                      {corpus.string(), corpus.lexically_normal().string(),
+                                       std::filesystem::weakly_canonical(corpus).string()});
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, CorpusRecordByRecordTest,
