@@ -18,6 +18,9 @@
 #include "model/family/CFamily.h"
 #include "platform/core/UserInterface.h"
 
+#include <functional>
+#include <vector>
+
 namespace GEDCOMParser {
 
 namespace {
@@ -74,17 +77,24 @@ std::wstring GedcomParser::NextRecordNumber() {
 }
 
 std::wstring GedcomParser::ChangeDateText(int state, double changeDate, int changeDateStatus) const {
-    // The records saved together share their change date; the text of the last one is kept.
-    thread_local CChangeDate lastDate;
-    thread_local std::wstring lastText;
+    // Records saved together share their change date, and a family holds few of them for its
+    // many records: the texts are kept in a small table by date, so that each is made once.
+    struct Entry {
+        CChangeDate date;
+        std::wstring text;
+    };
+    constexpr std::size_t kEntries = 4096;
+    thread_local std::vector<Entry> texts(kEntries);
     const CChangeDate date = ChosenChangeDate(state, changeDate, changeDateStatus);
     if (date.m_status != CChangeDate::valid)
         return std::wstring();
-    if (!(date == lastDate)) {
-        lastText = OleDateToGEDCOMDate(date);
-        lastDate = date;
+    const std::size_t slot = std::hash<double>{}(date.m_dt) % kEntries;
+    Entry& entry = texts[slot];
+    if (!(entry.date == date)) {
+        entry.text = OleDateToGEDCOMDate(date);
+        entry.date = date;
     }
-    return lastText;
+    return entry.text;
 }
 
 bool GedcomParser::MakeChangeDate(int state, double changeDate, int changeDateStatus,
