@@ -36,14 +36,17 @@ void AddExportSourcesAndNotes(GedcomParser& parser, AttachmentManager& element, 
                               int objectType) {
     CFamily* family = parser.GetFamily();
     const GedcomParser::XRefPrefixes& words = parser.GetXRefPrefixes();
+    const ExportIndex& index = parser.GetExportIndex();
     IFamilyGroup::ObjectArray records;
-    family->m_Sources.CollectForObject(objectID, records, objectType);
+    if (index.MayHaveSources(objectType, objectID))
+        family->m_Sources.CollectForObject(objectID, records, objectType);
     for (IFamilyObject* source : records) {
         PumpWaitMessages();
         element.AddSourceCitation()->SetSource(GedcomParser::MakeXRef(words.source, source->m_nID));
     }
     records.clear();
-    family->m_Notes.CollectForObject(objectID, records, objectType);
+    if (index.MayHaveNotes(objectType, objectID))
+        family->m_Notes.CollectForObject(objectID, records, objectType);
     for (IFamilyObject* note : records) {
         PumpWaitMessages();
         element.AddNoteStructure()->SetNoteRecord(GedcomParser::MakeXRef(words.note, note->m_nID));

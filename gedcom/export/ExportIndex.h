@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 class CEventType;
@@ -20,9 +21,44 @@ class FamilyRecord;
 class IndividualAttribute;
 class IndividualRecord;
 
+// The owners (kind and identifier) that hold at least one record of a collection, as bits by
+// kind and identifier: the many owners without one are passed over without a look-up in the
+// family's large indexes, whose cost grows with the family. Identifiers out of the range of the
+// bits always may have records.
+class OwnerBits {
+public:
+    void Add(int objectType, int objectID);
+    bool MayHave(int objectType, int objectID) const {
+        if (objectID < 0 || objectID >= kMaxID)
+            return true;
+        for (const auto& [type, bits] : m_bits)
+            if (type == objectType)
+                return static_cast<std::size_t>(objectID) < bits.size() &&
+                       bits[static_cast<std::size_t>(objectID)];
+        return false;
+    }
+
+private:
+    static constexpr int kMaxID = 1 << 26;
+    std::vector<std::pair<int, std::vector<bool>>> m_bits;
+};
+
 class ExportIndex {
 public:
     explicit ExportIndex(CFamily& family);
+
+    // Whether the owner may have sources, notes, witnesses or attributes (deleted ones too);
+    // false only where it has none.
+    bool MayHaveSources(int objectType, int objectID) const {
+        return m_sources.MayHave(objectType, objectID);
+    }
+    bool MayHaveNotes(int objectType, int objectID) const { return m_notes.MayHave(objectType, objectID); }
+    bool MayHaveWitnesses(int objectType, int objectID) const {
+        return m_witnesses.MayHave(objectType, objectID);
+    }
+    bool MayHaveAttributes(int objectType, int objectID) const {
+        return m_attributes.MayHave(objectType, objectID);
+    }
 
     // The first event type of that identifier, deleted ones included; null when none.
     CEventType* EventType(int id) const;
@@ -58,6 +94,7 @@ public:
     bool IsWrittenAsCustom(int attributeID) const { return m_customAttributes.count(attributeID) != 0; }
 
 private:
+    OwnerBits m_sources, m_notes, m_witnesses, m_attributes, m_mediaOwners;
     std::unordered_map<int, CEventType*> m_eventTypes;
     std::unordered_map<int, CRelationship*> m_actualChildLinks;
     std::unordered_map<std::uint64_t, std::vector<CMedia*>> m_media;

@@ -64,23 +64,28 @@ CustomAttribute AttributeLines(const GedcomParser& parser, const CAttribute& att
 static void ApplyKindLines(GedcomParser& parser, CFamily& family, Event& detail, int eventType, int ownerType,
                            int ownerID) {
     CAttributes& attributes = family.m_Attributes;
+    const ExportIndex& index = parser.GetExportIndex();
+    // The attribute of that type of the owner; null when it has none.
+    const auto find = [&](int typeID, int objectType, int objectID) -> const CAttribute* {
+        return index.MayHaveAttributes(objectType, objectID)
+                   ? attributes.FindAttribute(typeID, objectType, objectID)
+                   : nullptr;
+    };
     const bool forOtherPrograms = parser.GetExportOptions().reimport != 0;
     if (ownerType == OBJECT_PERSON && (eventType == EVENT_TYPE_BIRTH || eventType == EVENT_TYPE_BAPTISM)) {
-        if (const CAttribute* kind =
-                attributes.FindAttribute(ATTRIBUTE_TYPE_BIRTH_KIND, OBJECT_PERSON, ownerID);
+        if (const CAttribute* kind = find(ATTRIBUTE_TYPE_BIRTH_KIND, OBJECT_PERSON, ownerID);
             kind && kind->m_nValueID != 0)
             detail.SetBTYP(IntToString(kind->m_nValueID));
         if (!forOtherPrograms)
             return;
-        if (const CRelationship* link = parser.GetExportIndex().ActualChildLink(ownerID)) {
-            if (const CAttribute* kind = attributes.FindAttribute(ATTRIBUTE_TYPE_CHILD_LINK_KIND,
-                                                                  OBJECT_RELATIONSHIP, link->m_nID);
+        if (const CRelationship* link = index.ActualChildLink(ownerID)) {
+            if (const CAttribute* kind =
+                    find(ATTRIBUTE_TYPE_CHILD_LINK_KIND, OBJECT_RELATIONSHIP, link->m_nID);
                 kind && kind->m_nValueID != 0)
                 detail.SetFTYP(IntToString(kind->m_nValueID));
         }
     } else if (forOtherPrograms && ownerType == OBJECT_RELATIONSHIP && eventType == EVENT_TYPE_MARRIAGE) {
-        if (const CAttribute* kind =
-                attributes.FindAttribute(ATTRIBUTE_TYPE_PARTNERSHIP_KIND, OBJECT_RELATIONSHIP, ownerID);
+        if (const CAttribute* kind = find(ATTRIBUTE_TYPE_PARTNERSHIP_KIND, OBJECT_RELATIONSHIP, ownerID);
             kind && kind->m_nValueID != 0)
             detail.SetUTYP(IntToString(ValueIdToUTYP(kind->m_nValueID)));
     }
@@ -151,6 +156,8 @@ const CEventType* GedcomParser::ExportedEventType(const CEventF& event) {
 
 std::vector<const CAttribute*> GedcomParser::CustomEventAttributes(int eventID) {
     std::vector<const CAttribute*> custom;
+    if (!GetExportIndex().MayHaveAttributes(OBJECT_EVENT, eventID))
+        return custom;
     CAttributes::AttributeArray attributes;
     m_pFamily->m_Attributes.CollectAttributes(0, OBJECT_EVENT, eventID, attributes);
     for (const CAttribute* attribute : attributes)
@@ -190,7 +197,8 @@ std::shared_ptr<Event> GedcomParser::MakeEventDetail(const CEventF& event) {
         }
     }
     IFamilyGroup::ObjectArray witnesses;
-    m_pFamily->m_Witnesses.CollectForObject(event.m_nID, witnesses, OBJECT_EVENT);
+    if (index.MayHaveWitnesses(OBJECT_EVENT, event.m_nID))
+        m_pFamily->m_Witnesses.CollectForObject(event.m_nID, witnesses, OBJECT_EVENT);
     for (IFamilyObject* record : witnesses) {
         PumpWaitMessages();
         const auto* witness = static_cast<const CWitness*>(record);
