@@ -1,6 +1,10 @@
 #include "gedcom/export/ExportIndex.h"
 
 #include "model/attachments/CMedia.h"
+#include "model/attachments/CNote.h"
+#include "model/attachments/CSource.h"
+#include "model/attachments/CWitness.h"
+#include "model/attributes/CAttribute.h"
 #include "model/events/CEventType.h"
 #include "model/events/EventTypes.h"
 #include "model/family/CFamily.h"
@@ -21,36 +25,13 @@ template <class Map> auto Lookup(const Map& map, int key) -> typename Map::mappe
     return found == map.end() ? nullptr : found->second;
 }
 
-// Every record of the collection into the bits of its owner.
-template <class Group> void AddOwners(OwnerBits& bits, Group& group) {
-    const int count = group.GetCount();
-    for (int i = 0; i < count; ++i) {
-        const auto* record = group.Item(static_cast<std::size_t>(i));
-        bits.Add(record->GetObjectType(), record->GetObjectID());
-    }
-}
-
 } // namespace
 
-void OwnerBits::Add(int objectType, int objectID) {
-    if (objectID < 0 || objectID >= kMaxID)
-        return;
-    auto found = std::find_if(m_bits.begin(), m_bits.end(),
-                              [&](const auto& entry) { return entry.first == objectType; });
-    if (found == m_bits.end())
-        found = m_bits.insert(m_bits.end(), {objectType, {}});
-    std::vector<bool>& bits = found->second;
-    const auto at = static_cast<std::size_t>(objectID);
-    if (at >= bits.size())
-        bits.resize(std::max(at + 1, bits.size() * 2), false);
-    bits[at] = true;
-}
-
 ExportIndex::ExportIndex(CFamily& family) {
-    AddOwners(m_sources, family.m_Sources);
-    AddOwners(m_notes, family.m_Notes);
-    AddOwners(m_witnesses, family.m_Witnesses);
-    AddOwners(m_attributes, family.m_Attributes);
+    m_sources.Build(family.m_Sources);
+    m_notes.Build(family.m_Notes);
+    m_witnesses.Build(family.m_Witnesses);
+    m_attributes.Build(family.m_Attributes);
     for (CType* type : g_EventTypes)
         if (type)
             m_eventTypes.emplace(type->m_nID, static_cast<CEventType*>(type));
@@ -69,16 +50,20 @@ ExportIndex::ExportIndex(CFamily& family) {
     for (IFamilyObject* record : media) {
         auto* medium = static_cast<CMedia*>(record);
         m_media[OwnerKey(medium->GetObjectType(), medium->GetObjectID())].push_back(medium);
-        m_mediaOwners.Add(medium->GetObjectType(), medium->GetObjectID());
     }
 }
 
 const std::vector<CMedia*>& ExportIndex::MediaOf(int objectType, int objectID) const {
     static const std::vector<CMedia*> kNone;
-    if (!m_mediaOwners.MayHave(objectType, objectID))
-        return kNone;
     const auto found = m_media.find(OwnerKey(objectType, objectID));
     return found == m_media.end() ? kNone : found->second;
+}
+
+CAttribute* ExportIndex::FindAttribute(int typeID, int objectType, int objectID) const {
+    for (CAttribute* attribute : m_attributes.Of(objectType, objectID))
+        if (attribute->m_nAttributeTypeID == typeID)
+            return attribute;
+    return nullptr;
 }
 
 CEventType* ExportIndex::EventType(int id) const {

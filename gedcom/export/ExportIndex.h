@@ -3,13 +3,19 @@
 // document for each of its objects: event types by identifier, a person's actual child link,
 // the event details the events pass made, by the identifier of their event.
 
+#include <algorithm>
 #include <cstdint>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
+class CAttribute;
 class CEventType;
+class CNote;
+class CSource;
+class CWitness;
 class CMedia;
 class CFamily;
 class CRelationship;
@@ -21,44 +27,111 @@ class FamilyRecord;
 class IndividualAttribute;
 class IndividualRecord;
 
-// The owners (kind and identifier) that hold at least one record of a collection, as bits by
-// kind and identifier: the many owners without one are passed over without a look-up in the
-// family's large indexes, whose cost grows with the family. Identifiers out of the range of the
-// bits always may have records.
-class OwnerBits {
+// The live records of one collection by owner (kind and identifier), in collection order, made
+// once per export. For each kind the records sit in one array with offsets by identifier, so
+// that a look-up touches two places instead of a chain of hash nodes whose cache misses grow
+// with the family; identifiers out of the range of the offsets go into a map.
+template <class T> class OwnerLists {
 public:
-    void Add(int objectType, int objectID);
-    bool MayHave(int objectType, int objectID) const {
-        if (objectID < 0 || objectID >= kMaxID)
-            return true;
-        for (const auto& [type, bits] : m_bits)
-            if (type == objectType)
-                return static_cast<std::size_t>(objectID) < bits.size() &&
-                       bits[static_cast<std::size_t>(objectID)];
-        return false;
+    template <class Group> void Build(Group& group) {
+        const int count = group.GetCount();
+        const auto item = [&](int i) -> T* { return group.Item(static_cast<std::size_t>(i)); };
+        // The largest identifier of each kind, then the count of each owner, then the records.
+        for (int i = 0; i < count; ++i)
+            if (const T* record = item(i); record->IsLive() && InRange(record->GetObjectID())) {
+                std::vector<std::uint32_t>& offsets = KindOf(record->GetObjectType()).offsets;
+                offsets.resize(std::max(offsets.size(), static_cast<std::size_t>(record->GetObjectID()) + 2));
+            }
+        for (int i = 0; i < count; ++i)
+            if (const T* record = item(i); record->IsLive() && InRange(record->GetObjectID()))
+                ++KindOf(record->GetObjectType())
+                      .offsets[static_cast<std::size_t>(record->GetObjectID()) + 1];
+        for (Kind& kind : m_kinds) {
+            for (std::size_t n = 1; n < kind.offsets.size(); ++n)
+                kind.offsets[n] += kind.offsets[n - 1];
+            kind.records.resize(kind.offsets.empty() ? 0 : kind.offsets.back());
+        }
+        for (int i = 0; i < count; ++i) {
+            T* record = item(i);
+            if (!record->IsLive())
+                continue;
+            const int id = record->GetObjectID();
+            if (!InRange(id)) {
+                m_others[Key(record->GetObjectType(), id)].push_back(record);
+                continue;
+            }
+            // The offsets of the owners move on as their records come; they are moved back below.
+            Kind& kind = KindOf(record->GetObjectType());
+            kind.records[kind.offsets[static_cast<std::size_t>(id)]++] = record;
+        }
+        for (Kind& kind : m_kinds) {
+            for (std::size_t n = kind.offsets.size(); n-- > 1;)
+                kind.offsets[n] = kind.offsets[n - 1];
+            if (!kind.offsets.empty())
+                kind.offsets[0] = 0;
+        }
+    }
+
+    std::span<T* const> Of(int objectType, int objectID) const {
+        if (!InRange(objectID)) {
+            const auto found = m_others.find(Key(objectType, objectID));
+            return found == m_others.end() ? std::span<T* const>() : std::span<T* const>(found->second);
+        }
+        for (const Kind& kind : m_kinds) {
+            if (kind.type != objectType)
+                continue;
+            const auto at = static_cast<std::size_t>(objectID);
+            if (at + 1 >= kind.offsets.size())
+                return {};
+            return std::span<T* const>(kind.records.data() + kind.offsets[at],
+                                       kind.offsets[at + 1] - kind.offsets[at]);
+        }
+        return {};
     }
 
 private:
+    struct Kind {
+        int type;
+        std::vector<std::uint32_t> offsets;
+        std::vector<T*> records;
+    };
     static constexpr int kMaxID = 1 << 26;
-    std::vector<std::pair<int, std::vector<bool>>> m_bits;
+    static bool InRange(int id) { return id >= 0 && id < kMaxID; }
+    static std::uint64_t Key(int objectType, int objectID) {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(objectType)) << 32) |
+               static_cast<std::uint32_t>(objectID);
+    }
+    Kind& KindOf(int objectType) {
+        for (Kind& kind : m_kinds)
+            if (kind.type == objectType)
+                return kind;
+        m_kinds.push_back({objectType, {}, {}});
+        return m_kinds.back();
+    }
+
+    std::vector<Kind> m_kinds;
+    std::unordered_map<std::uint64_t, std::vector<T*>> m_others;
 };
 
 class ExportIndex {
 public:
     explicit ExportIndex(CFamily& family);
 
-    // Whether the owner may have sources, notes, witnesses or attributes (deleted ones too);
-    // false only where it has none.
-    bool MayHaveSources(int objectType, int objectID) const {
-        return m_sources.MayHave(objectType, objectID);
+    // The live sources, notes, witnesses and attributes of the owner, in collection order.
+    std::span<CSource* const> SourcesOf(int objectType, int objectID) const {
+        return m_sources.Of(objectType, objectID);
     }
-    bool MayHaveNotes(int objectType, int objectID) const { return m_notes.MayHave(objectType, objectID); }
-    bool MayHaveWitnesses(int objectType, int objectID) const {
-        return m_witnesses.MayHave(objectType, objectID);
+    std::span<CNote* const> NotesOf(int objectType, int objectID) const {
+        return m_notes.Of(objectType, objectID);
     }
-    bool MayHaveAttributes(int objectType, int objectID) const {
-        return m_attributes.MayHave(objectType, objectID);
+    std::span<CWitness* const> WitnessesOf(int objectType, int objectID) const {
+        return m_witnesses.Of(objectType, objectID);
     }
+    std::span<CAttribute* const> AttributesOf(int objectType, int objectID) const {
+        return m_attributes.Of(objectType, objectID);
+    }
+    // The owner's first live attribute of that type; null when none.
+    CAttribute* FindAttribute(int typeID, int objectType, int objectID) const;
 
     // The first event type of that identifier, deleted ones included; null when none.
     CEventType* EventType(int id) const;
@@ -94,7 +167,10 @@ public:
     bool IsWrittenAsCustom(int attributeID) const { return m_customAttributes.count(attributeID) != 0; }
 
 private:
-    OwnerBits m_sources, m_notes, m_witnesses, m_attributes, m_mediaOwners;
+    OwnerLists<CSource> m_sources;
+    OwnerLists<CNote> m_notes;
+    OwnerLists<CWitness> m_witnesses;
+    OwnerLists<CAttribute> m_attributes;
     std::unordered_map<int, CEventType*> m_eventTypes;
     std::unordered_map<int, CRelationship*> m_actualChildLinks;
     std::unordered_map<std::uint64_t, std::vector<CMedia*>> m_media;

@@ -17,6 +17,8 @@
 #include "gedcom/model/NoteStructure.h"
 #include "gedcom/model/SourceCitation.h"
 #include "gedcom/model/SourceRecord.h"
+#include "model/attachments/CNote.h"
+#include "model/attachments/CSource.h"
 #include "model/family/CFamily.h"
 #include "platform/core/UserInterface.h"
 #include "platform/files/PathHelpers.h"
@@ -71,9 +73,7 @@ std::shared_ptr<SourceRecord> GedcomParser::MakeSourceRecord(const CSource& sour
     record->SetAbbreviation(source.GetShortTitle());
     record->AppendPublication(source.GetPublisher());
     record->AppendText(source.GetText());
-    IFamilyGroup::ObjectArray notes;
-    m_pFamily->m_Notes.CollectForObject(source.m_nID, notes, OBJECT_SOURCE);
-    for (IFamilyObject* note : notes)
+    for (const CNote* note : GetExportIndex().NotesOf(OBJECT_SOURCE, source.m_nID))
         record->AddNoteStructure(m_pFactory->CreateNoteStructure())
             ->SetNoteRecord(MakeXRef(m_xrefPrefixes.note, note->m_nID));
     for (const CMedia* medium : GetExportIndex().MediaOf(OBJECT_SOURCE, source.m_nID))

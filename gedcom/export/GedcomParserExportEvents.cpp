@@ -22,6 +22,8 @@
 #include "gedcom/model/NoteRecord.h"
 #include "gedcom/model/NoteStructure.h"
 #include "gedcom/model/SourceCitation.h"
+#include "model/attachments/CNote.h"
+#include "model/attachments/CSource.h"
 #include "model/attachments/MediaKinds.h"
 #include "model/events/CEventType.h"
 #include "model/family/CFamily.h"
@@ -61,15 +63,10 @@ CustomAttribute AttributeLines(const GedcomParser& parser, const CAttribute& att
 // birth, baptism and marriage events. The kind of birth has no other place in the file and goes
 // into both export modes; the kinds of child links and partnerships go with the pedigree of each
 // FAMC and the UTYP of each family for a re-import, and with the events only for other programs.
-static void ApplyKindLines(GedcomParser& parser, CFamily& family, Event& detail, int eventType, int ownerType,
-                           int ownerID) {
-    CAttributes& attributes = family.m_Attributes;
+static void ApplyKindLines(GedcomParser& parser, Event& detail, int eventType, int ownerType, int ownerID) {
     const ExportIndex& index = parser.GetExportIndex();
-    // The attribute of that type of the owner; null when it has none.
-    const auto find = [&](int typeID, int objectType, int objectID) -> const CAttribute* {
-        return index.MayHaveAttributes(objectType, objectID)
-                   ? attributes.FindAttribute(typeID, objectType, objectID)
-                   : nullptr;
+    const auto find = [&](int typeID, int objectType, int objectID) {
+        return index.FindAttribute(typeID, objectType, objectID);
     };
     const bool forOtherPrograms = parser.GetExportOptions().reimport != 0;
     if (ownerType == OBJECT_PERSON && (eventType == EVENT_TYPE_BIRTH || eventType == EVENT_TYPE_BAPTISM)) {
@@ -156,11 +153,7 @@ const CEventType* GedcomParser::ExportedEventType(const CEventF& event) {
 
 std::vector<const CAttribute*> GedcomParser::CustomEventAttributes(int eventID) {
     std::vector<const CAttribute*> custom;
-    if (!GetExportIndex().MayHaveAttributes(OBJECT_EVENT, eventID))
-        return custom;
-    CAttributes::AttributeArray attributes;
-    m_pFamily->m_Attributes.CollectAttributes(0, OBJECT_EVENT, eventID, attributes);
-    for (const CAttribute* attribute : attributes)
+    for (const CAttribute* attribute : GetExportIndex().AttributesOf(OBJECT_EVENT, eventID))
         if (IsCustomEventAttribute(*attribute))
             custom.push_back(attribute);
     return custom;
@@ -182,7 +175,7 @@ std::shared_ptr<Event> GedcomParser::MakeEventDetail(const CEventF& event) {
     ExportIndex& index = GetExportIndex();
     std::shared_ptr<Event> detail = m_pFactory->CreateEvent();
     detail->SetFamilyObjectRef(event.m_nID);
-    ApplyKindLines(*this, *m_pFamily, *detail, event.event_type_id, event.referenced_object_type_id,
+    ApplyKindLines(*this, *detail, event.event_type_id, event.referenced_object_type_id,
                    event.referenced_object_id);
     if (reimport) {
         for (const CAttribute* attribute : CustomEventAttributes(event.m_nID)) {
@@ -196,12 +189,8 @@ std::shared_ptr<Event> GedcomParser::MakeEventDetail(const CEventF& event) {
             index.MarkWrittenAsCustom(attribute->m_nID);
         }
     }
-    IFamilyGroup::ObjectArray witnesses;
-    if (index.MayHaveWitnesses(OBJECT_EVENT, event.m_nID))
-        m_pFamily->m_Witnesses.CollectForObject(event.m_nID, witnesses, OBJECT_EVENT);
-    for (IFamilyObject* record : witnesses) {
+    for (const CWitness* witness : index.WitnessesOf(OBJECT_EVENT, event.m_nID)) {
         PumpWaitMessages();
-        const auto* witness = static_cast<const CWitness*>(record);
         const CPersonNames* name = m_pFamily->m_Names.GetByID(witness->m_nNameID, true);
         if (witness->IsDeleted() || !name)
             continue;
@@ -272,7 +261,7 @@ std::shared_ptr<IndividualEvent> GedcomParser::MakeMissingBirth(int personID) {
     std::shared_ptr<IndividualEvent> birth = m_pFactory->CreateIndividualEvent();
     birth->SetTypeCode(birthCode);
     std::shared_ptr<Event> detail = m_pFactory->CreateEvent();
-    ApplyKindLines(*this, *m_pFamily, *detail, EVENT_TYPE_BIRTH, OBJECT_PERSON, personID);
+    ApplyKindLines(*this, *detail, EVENT_TYPE_BIRTH, OBJECT_PERSON, personID);
     birth->SetEvent(detail);
     return birth;
 }

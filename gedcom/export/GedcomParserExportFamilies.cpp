@@ -57,8 +57,8 @@ std::shared_ptr<FamilyRecord> GedcomParser::MakeFamilyRecord(const CRelationship
     record->SetFamilyObjectRef(partnership.m_nID);
     record->SetHusband(GetIndividualXRef(partnership.m_nIndividualFrom));
     record->SetWife(GetIndividualXRef(partnership.m_nIndividualTo));
-    if (const CAttribute* kind =
-            attributes.FindAttribute(ATTRIBUTE_TYPE_PARTNERSHIP_KIND, OBJECT_RELATIONSHIP, partnership.m_nID);
+    if (const CAttribute* kind = GetExportIndex().FindAttribute(ATTRIBUTE_TYPE_PARTNERSHIP_KIND,
+                                                                OBJECT_RELATIONSHIP, partnership.m_nID);
         kind && kind->m_nValueID != 0)
         record->SetUnionType(ValueIdToUTYP(kind->m_nValueID));
     AddExportAttachments(*this, *record, partnership.m_nID, OBJECT_RELATIONSHIP);

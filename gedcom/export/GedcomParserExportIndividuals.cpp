@@ -16,6 +16,8 @@
 #include "gedcom/model/PersonalName.h"
 #include "gedcom/model/SourceCitation.h"
 #include "gedcom/model/UserReference.h"
+#include "model/attachments/CNote.h"
+#include "model/attachments/CSource.h"
 #include "model/attachments/MediaKinds.h"
 #include "model/family/CFamily.h"
 #include "platform/core/UserInterface.h"
@@ -129,14 +131,10 @@ void GedcomParser::ExportPersonalNames(int personID, IndividualRecord& record) {
             else if (!HoldsMultimediaLink(record, xref))
                 record.AddMultimediaLink(m_pFactory->CreateMultimediaLink())->SetRecord(xref);
         }
-        IFamilyGroup::ObjectArray notes;
-        m_pFamily->m_Notes.CollectForObject(source->m_nID, notes, OBJECT_NAME);
-        for (IFamilyObject* note : notes)
+        for (const CNote* note : GetExportIndex().NotesOf(OBJECT_NAME, source->m_nID))
             name->AddNoteStructure(m_pFactory->CreateNoteStructure())
                 ->SetNoteRecord(MakeXRef(m_xrefPrefixes.note, note->m_nID));
-        IFamilyGroup::ObjectArray sources;
-        m_pFamily->m_Sources.CollectForObject(source->m_nID, sources, OBJECT_NAME);
-        for (IFamilyObject* cited : sources)
+        for (const CSource* cited : GetExportIndex().SourcesOf(OBJECT_NAME, source->m_nID))
             name->AddSourceCitation(m_pFactory->CreateSourceCitation())
                 ->SetSource(MakeXRef(m_xrefPrefixes.source, cited->m_nID));
         record.AddPersonalName(name);
