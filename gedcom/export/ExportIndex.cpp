@@ -74,28 +74,4 @@ CRelationship* ExportIndex::ActualChildLink(int personID) const {
     return Lookup(m_actualChildLinks, personID);
 }
 
-void ExportIndex::AddEventDetail(int eventID, Event* detail) {
-    m_eventDetails.emplace(eventID, detail);
-}
-
-Event* ExportIndex::EventDetail(int eventID) const {
-    return Lookup(m_eventDetails, eventID);
-}
-
-void ExportIndex::AddAttributeDetail(int eventID, IndividualAttribute* attribute) {
-    m_attributeDetails.emplace(eventID, attribute);
-}
-
-IndividualRecord* ExportIndex::PersonRecord(int personID) const {
-    return Lookup(m_personRecords, personID);
-}
-
-FamilyRecord* ExportIndex::FamilyRecordOf(int partnershipID) const {
-    return Lookup(m_familyRecords, partnershipID);
-}
-
-IndividualAttribute* ExportIndex::AttributeDetail(int eventID) const {
-    return Lookup(m_attributeDetails, eventID);
-}
-
 } // namespace GEDCOMParser

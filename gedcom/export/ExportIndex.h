@@ -1,7 +1,8 @@
 #pragma once
-// The look-ups of one export mapping run, built once so that no pass walks the family or the
-// document for each of its objects: event types by identifier, a person's actual child link,
-// the event details the events pass made, by the identifier of their event.
+// The look-ups of one export, built once so that making a record never walks the family or
+// its large indexes: event types by identifier, a person's actual child link, the live
+// attachments and attributes of each owner, the persons given a birth and the attributes
+// written as the program's own lines.
 
 #include <algorithm>
 #include <cstdint>
@@ -141,23 +142,6 @@ public:
     // is a record of its own that the owner points to.
     const std::vector<CMedia*>& MediaOf(int objectType, int objectID) const;
 
-    // The detail of an individual or family event, or of an individual attribute, made for the
-    // event with that identifier.
-    void AddEventDetail(int eventID, Event* detail);
-    Event* EventDetail(int eventID) const;
-    void AddAttributeDetail(int eventID, IndividualAttribute* attribute);
-    IndividualAttribute* AttributeDetail(int eventID) const;
-
-    // The records made of persons (witnesses have none here) and partnerships, by identifier.
-    void AddPersonRecord(int personID, IndividualRecord* record) {
-        m_personRecords.emplace(personID, record);
-    }
-    IndividualRecord* PersonRecord(int personID) const;
-    void AddFamilyRecord(int partnershipID, FamilyRecord* record) {
-        m_familyRecords.emplace(partnershipID, record);
-    }
-    FamilyRecord* FamilyRecordOf(int partnershipID) const;
-
     // Persons whose record received a birth event.
     void MarkBirth(int personID) { m_births.insert(personID); }
     bool HasBirth(int personID) const { return m_births.count(personID) != 0; }
@@ -174,10 +158,6 @@ private:
     std::unordered_map<int, CEventType*> m_eventTypes;
     std::unordered_map<int, CRelationship*> m_actualChildLinks;
     std::unordered_map<std::uint64_t, std::vector<CMedia*>> m_media;
-    std::unordered_map<int, Event*> m_eventDetails;
-    std::unordered_map<int, IndividualAttribute*> m_attributeDetails;
-    std::unordered_map<int, IndividualRecord*> m_personRecords;
-    std::unordered_map<int, FamilyRecord*> m_familyRecords;
     std::unordered_set<int> m_births;
     std::unordered_set<int> m_customAttributes;
 };

@@ -25,17 +25,6 @@
 
 namespace GEDCOMParser {
 
-void GedcomParser::ExportNotes(int& counter, int total) {
-    CNotes& notes = m_pFamily->m_Notes;
-    const int count = notes.GetCount();
-    for (int i = 0; i < count; ++i) {
-        StepProgress(counter, total);
-        const CNote* note = notes.Item(static_cast<std::size_t>(i));
-        if (!note->IsDeleted())
-            m_pDocument->AddNoteRecord(MakeNoteRecord(*note, NextRecordNumber()));
-    }
-}
-
 std::shared_ptr<NoteRecord> GedcomParser::MakeNoteRecord(const CNote& note, const std::wstring& rin) {
     auto record = m_pFactory->CreateNoteRecord(MakeXRef(m_xrefPrefixes.note, note.m_nID));
     const wchar_t* text = note.GetText();
@@ -48,17 +37,6 @@ std::shared_ptr<NoteRecord> GedcomParser::MakeNoteRecord(const CNote& note, cons
     }
     record->SetRIN(rin);
     return record;
-}
-
-void GedcomParser::ExportSources(int& counter, int total) {
-    CSources& sources = m_pFamily->m_Sources;
-    const int count = sources.GetCount();
-    for (int i = 0; i < count; ++i) {
-        StepProgress(counter, total);
-        const CSource* source = sources.Item(static_cast<std::size_t>(i));
-        if (!source->IsDeleted())
-            m_pDocument->AddSourceRecord(MakeSourceRecord(*source, NextRecordNumber()));
-    }
 }
 
 std::shared_ptr<SourceRecord> GedcomParser::MakeSourceRecord(const CSource& source, const std::wstring& rin) {
@@ -87,19 +65,6 @@ std::shared_ptr<SourceRecord> GedcomParser::MakeSourceRecord(const CSource& sour
     }
     record->SetRecordId(rin);
     return record;
-}
-
-void GedcomParser::ExportMultimedia(int& counter, int total) {
-    CMultimedia& media = m_pFamily->m_Multimedia;
-    // From the last to the first, as the program has always written them.
-    for (int i = media.GetCount() - 1; i >= 0; --i) {
-        StepProgress(counter, total);
-        const CMedia* medium = media.Item(static_cast<std::size_t>(i));
-        if (medium->IsDeleted())
-            continue;
-        const std::wstring file = ExportMediaFile(*medium);
-        m_pDocument->AddMultimediaRecord(MakeMultimediaRecord(*medium, file, NextRecordNumber()));
-    }
 }
 
 std::wstring GedcomParser::ExportMediaFile(const CMedia& medium) {

@@ -88,59 +88,6 @@ static void ApplyKindLines(GedcomParser& parser, Event& detail, int eventType, i
     }
 }
 
-void GedcomParser::ExportEvents(int& counter, int total) {
-    ExportIndex& index = GetExportIndex();
-    CEvents& events = m_pFamily->m_Events;
-    const auto individuals = m_pDocument->GetIndividualRecords();
-    const int count = events.GetCount();
-    for (int i = 0; i < count; ++i) {
-        StepProgress(counter, total);
-        const CEventF* event = events.Item(static_cast<std::size_t>(i));
-        const CEventType* type = ExportedEventType(*event);
-        if (!type)
-            continue;
-        std::shared_ptr<Event> detail = MakeEventDetail(*event);
-        if (event->referenced_object_type_id == OBJECT_PERSON) {
-            IndividualRecord* found = index.PersonRecord(event->referenced_object_id);
-            if (!found)
-                continue;
-            if (type->referenced_object_subtype_id == kAttributeLikeSubtype) {
-                auto attribute = found->AddIndividualAttribute(MakeIndividualAttribute(*type, detail));
-                index.AddAttributeDetail(event->m_nID, attribute.get());
-            } else {
-                found->AddIndividualEvent(MakeIndividualEvent(*type, detail));
-                index.AddEventDetail(event->m_nID, detail.get());
-            }
-        } else if (event->referenced_object_type_id == OBJECT_RELATIONSHIP) {
-            if (FamilyRecord* family = index.FamilyRecordOf(event->referenced_object_id)) {
-                family->AddFamilyEvent(MakeFamilyEvent(*type, detail));
-                index.AddEventDetail(event->m_nID, detail.get());
-                continue;
-            }
-            // An event of a child link goes to the child, with the family it is a child of.
-            const CRelationship* link = m_pFamily->m_Relationships.GetByID(event->referenced_object_id, true);
-            if (!link || !link->IsChildLink() || !index.FamilyRecordOf(link->m_nRelationshipTo))
-                continue;
-            IndividualRecord* child = index.PersonRecord(link->m_nIndividualFrom);
-            if (!child)
-                continue;
-            std::shared_ptr<IndividualEvent> individualEvent = MakeIndividualEvent(*type, detail);
-            individualEvent->SetFamily(MakeXRef(m_xrefPrefixes.family, link->m_nRelationshipTo));
-            child->AddIndividualEvent(individualEvent);
-            index.AddEventDetail(event->m_nID, detail.get());
-        }
-    }
-    if (m_exportOptions.reimport == 0)
-        return;
-    // Files for other programs give every person a birth; it is made in the file only, the
-    // family stays as it is.
-    for (const auto& [xref, record] : *individuals) {
-        const int personID = record->GetFamilyObjectRef();
-        if (personID != 0 && !index.HasBirth(personID))
-            record->AddIndividualEvent(MakeMissingBirth(personID));
-    }
-}
-
 const CEventType* GedcomParser::ExportedEventType(const CEventF& event) {
     if (event.IsDeleted())
         return nullptr;
@@ -302,43 +249,6 @@ GedcomParser::AttributeUse GedcomParser::UseOfAttribute(const CAttribute& attrib
     return AttributeUse::None;
 }
 
-void GedcomParser::ExportEventDetails(int& counter, int total) {
-    CAttributes& attributes = m_pFamily->m_Attributes;
-    const int count = attributes.GetCount();
-    for (int i = 0; i < count; ++i) {
-        StepProgress(counter, total);
-        const CAttribute* attribute = attributes.Item(static_cast<std::size_t>(i));
-        std::wstring value, tag;
-        switch (UseOfAttribute(*attribute, value, tag)) {
-        case AttributeUse::Pedigree:
-            ApplyPedigree(attribute->m_nID, value);
-            break;
-        case AttributeUse::TypeOrValue:
-            ApplyTypeOrCauseToEvents(attribute->m_nID, value, tag);
-            ApplyToIndividualAttributes(attribute->m_nID, value);
-            break;
-        case AttributeUse::Cause:
-            ApplyTypeOrCauseToEvents(attribute->m_nID, value, tag);
-            break;
-        case AttributeUse::Note:
-            AddAttributeNotes(attribute->m_nID,
-                              attributes.GetTypeName(attribute->m_nAttributeTypeID) + L":" + value);
-            break;
-        case AttributeUse::None:
-            break;
-        }
-    }
-}
-
-void GedcomParser::ApplyTypeOrCauseToEvents(int attributeID, const std::wstring& value,
-                                            const std::wstring& tag) {
-    const CAttribute* attribute = m_pFamily->m_Attributes.GetByID(attributeID, false);
-    if (!attribute || attribute->GetObjectType() != OBJECT_EVENT)
-        return;
-    if (Event* detail = GetExportIndex().EventDetail(attribute->GetObjectID()))
-        ApplyTypeOrCause(*detail, attributeID, value, tag);
-}
-
 void GedcomParser::ApplyTypeOrCause(Event& detail, int attributeID, const std::wstring& value,
                                     const std::wstring& tag) {
     const CAttribute* attribute = m_pFamily->m_Attributes.GetByID(attributeID, false);
@@ -358,20 +268,6 @@ void GedcomParser::ApplyTypeOrCause(Event& detail, int attributeID, const std::w
         detail.SetTypeAttribute(AttributeLines(*this, *attribute));
     else
         detail.SetCauseAttribute(AttributeLines(*this, *attribute));
-}
-
-void GedcomParser::ApplyToIndividualAttributes(int attributeID, const std::wstring& value) {
-    const CAttribute* attribute = m_pFamily->m_Attributes.GetByID(attributeID, false);
-    if (!attribute || attribute->GetObjectType() != OBJECT_EVENT)
-        return;
-    const CEventF* event = m_pFamily->m_Events.GetByID(attribute->GetObjectID(), true);
-    if (!event || event->referenced_object_type_id != OBJECT_PERSON)
-        return;
-    const CEventType* type = GetExportIndex().EventType(event->event_type_id);
-    if (!type || type->IsDeleted() || type->referenced_object_subtype_id != kAttributeLikeSubtype)
-        return;
-    if (IndividualAttribute* individualAttribute = GetExportIndex().AttributeDetail(event->m_nID))
-        ApplyAttributeValue(*individualAttribute, event->event_type_id, attributeID, value);
 }
 
 void GedcomParser::ApplyAttributeValue(IndividualAttribute& individualAttribute, int eventTypeID,
@@ -396,24 +292,6 @@ void GedcomParser::ApplyAttributeValue(IndividualAttribute& individualAttribute,
         detail->SetValueAttribute(AttributeLines(*this, *attribute));
 }
 
-void GedcomParser::AddAttributeNotes(int attributeID, const std::wstring& label) {
-    const CAttribute* attribute = m_pFamily->m_Attributes.GetByID(attributeID, false);
-    if (!attribute || attribute->GetObjectType() != OBJECT_EVENT)
-        return;
-    if (Event* detail = GetExportIndex().EventDetail(attribute->GetObjectID()))
-        AddAttributeNote(*detail, attributeID, label);
-}
-
-void GedcomParser::AddAttributeNote(Event& detail, int attributeID, const std::wstring& label) {
-    const CAttribute* attribute = m_pFamily->m_Attributes.GetByID(attributeID, false);
-    if (!attribute || attribute->GetObjectType() != OBJECT_EVENT ||
-        detail.GetFamilyObjectRef() != attribute->GetObjectID())
-        return;
-    auto note = MakeAttributeNoteRecord(*attribute, NextAttributeNoteNumber(), label);
-    m_pDocument->AddNoteRecord(note);
-    detail.AddNoteStructure(m_pFactory->CreateNoteStructure())->SetNoteRecord(note->GetXRef());
-}
-
 std::shared_ptr<NoteRecord> GedcomParser::MakeAttributeNoteRecord(const CAttribute& attribute, int number,
                                                                   const std::wstring& label) {
     auto note = m_pFactory->CreateNoteRecord(MakeXRef(m_xrefPrefixes.note, number));
@@ -421,22 +299,6 @@ std::shared_ptr<NoteRecord> GedcomParser::MakeAttributeNoteRecord(const CAttribu
     note->SetID(IntToString(number));
     SetExportChangeDate(*this, *note, attribute);
     return note;
-}
-
-void GedcomParser::ApplyPedigree(int attributeID, const std::wstring& value) {
-    const CAttribute* attribute = m_pFamily->m_Attributes.GetByID(attributeID, false);
-    if (!attribute || attribute->GetObjectType() != OBJECT_RELATIONSHIP)
-        return;
-    const CRelationship* link = m_pFamily->m_Relationships.GetByID(attribute->GetObjectID(), true);
-    if (!link || !link->IsChildLink() || link->m_nRelationshipTo == 0)
-        return;
-    IndividualRecord* child = GetExportIndex().PersonRecord(link->m_nIndividualFrom);
-    if (!child)
-        return;
-    const std::wstring family = MakeXRef(m_xrefPrefixes.family, link->m_nRelationshipTo);
-    for (const auto& familyLink : *child->GetChildToFamilyLinks())
-        if (familyLink && familyLink->GetFamily() == family)
-            ApplyPedigreeToLink(*familyLink, attributeID, value);
 }
 
 void GedcomParser::ApplyPedigreeToLink(ChildToFamilyLink& link, int attributeID, const std::wstring& value) {

@@ -68,20 +68,6 @@ bool HoldsMultimediaLink(const IndividualRecord& record, const std::wstring& xre
 
 } // namespace
 
-void GedcomParser::ExportIndividuals(int& counter, int total) {
-    CIndividuals& persons = m_pFamily->m_Individuals;
-    const int count = persons.GetCount();
-    for (int i = 0; i < count; ++i) {
-        StepProgress(counter, total);
-        CPerson* person = persons.Item(static_cast<std::size_t>(i));
-        if (person->IsDeleted() || person->m_bUnknownPerson)
-            continue;
-        auto record = MakePersonRecord(*person, NextRecordNumber());
-        m_pDocument->AddIndividualRecord(record);
-        GetExportIndex().AddPersonRecord(person->m_nID, record.get());
-    }
-}
-
 std::shared_ptr<IndividualRecord> GedcomParser::MakePersonRecord(const CPerson& person,
                                                                  const std::wstring& rin) {
     auto record = m_pFactory->CreateIndividualRecord(MakeXRef(m_xrefPrefixes.individual, person.m_nID));
@@ -138,19 +124,6 @@ void GedcomParser::ExportPersonalNames(int personID, IndividualRecord& record) {
             name->AddSourceCitation(m_pFactory->CreateSourceCitation())
                 ->SetSource(MakeXRef(m_xrefPrefixes.source, cited->m_nID));
         record.AddPersonalName(name);
-    }
-}
-
-void GedcomParser::ExportWitnesses(int& counter, int total) {
-    CWitnesses& witnesses = m_pFamily->m_Witnesses;
-    const int count = witnesses.GetCount();
-    for (int i = 0; i < count; ++i) {
-        StepProgress(counter, total);
-        const CWitness* witness = witnesses.Item(static_cast<std::size_t>(i));
-        if (witness->IsDeleted())
-            continue;
-        if (auto record = MakeWitnessRecord(*witness))
-            m_pDocument->AddIndividualRecord(record);
     }
 }
 
