@@ -381,10 +381,9 @@ public:
     // pass over the family numbers the records and gathers what each record takes from others
     // (events, family links, attributes); then each record is made, checked by validator (may
     // be null), written and freed before the next one, so that the memory of an export does
-    // not grow with the family. The bytes are those the mapping passes and the document writer
-    // give. The file replaces its target only when complete; false otherwise, and the target
-    // stays as it was. The run's document keeps the header and the submission, the run the
-    // counts of the records written for the log. Progress steps go up to about total.
+    // not grow with the family. The file replaces its target only when complete; false otherwise, and the
+    // target stays as it was. The run's document keeps the header and the submission, the run the counts of
+    // the records written for the log. Progress steps go up to about total.
     bool ExportFamilyFile(class GedcomValidator* validator, int total);
     int DrawRecordNumber() { return ++m_nRecordNumberCounter; }
 
@@ -417,8 +416,8 @@ public:
     class ExportIndex& GetExportIndex();
 
     // --- Export records: each builder makes one record of the file -------------------------
-    // The record numbers (RIN) are handed in: they follow the order of the passes, not the
-    // order in which the records are written.
+    // The record numbers (RIN) are handed in: they follow the order of the numbering pass, not
+    // the order in which the records are written.
     std::shared_ptr<IndividualRecord> MakePersonRecord(const CPerson& person, const std::wstring& rin);
     // Null for a witness whose name belongs to a person (that person's record stands for it)
     // or is gone.
