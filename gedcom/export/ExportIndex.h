@@ -37,12 +37,15 @@ public:
     template <class Group> void Build(Group& group) {
         const int count = group.GetCount();
         const auto item = [&](int i) -> T* { return group.Item(static_cast<std::size_t>(i)); };
-        // The largest identifier of each kind, then the count of each owner, then the records.
+        // The largest identifier of each kind, then the count of each owner, then the records;
+        // the offsets are made once at their size, as they are the most of the memory.
         for (int i = 0; i < count; ++i)
             if (const T* record = item(i); record->IsLive() && InRange(record->GetObjectID())) {
-                std::vector<std::uint32_t>& offsets = KindOf(record->GetObjectType()).offsets;
-                offsets.resize(std::max(offsets.size(), static_cast<std::size_t>(record->GetObjectID()) + 2));
+                Kind& kind = KindOf(record->GetObjectType());
+                kind.size = std::max(kind.size, static_cast<std::size_t>(record->GetObjectID()) + 2);
             }
+        for (Kind& kind : m_kinds)
+            kind.offsets.assign(kind.size, 0);
         for (int i = 0; i < count; ++i)
             if (const T* record = item(i); record->IsLive() && InRange(record->GetObjectID()))
                 ++KindOf(record->GetObjectType())
@@ -93,6 +96,7 @@ public:
 private:
     struct Kind {
         int type;
+        std::size_t size;
         std::vector<std::uint32_t> offsets;
         std::vector<T*> records;
     };
@@ -106,7 +110,7 @@ private:
         for (Kind& kind : m_kinds)
             if (kind.type == objectType)
                 return kind;
-        m_kinds.push_back({objectType, {}, {}});
+        m_kinds.push_back({objectType, 0, {}, {}});
         return m_kinds.back();
     }
 
