@@ -8,7 +8,7 @@ PACKAGES=(
     libwxgtk3.2-dev libx11-dev libfontconfig-dev libfreetype-dev
     libsqlite3-dev sqlite3
     libpugixml-dev
-    libcurl4-openssl-dev
+    libcurl4-openssl-dev libssl-dev
     zlib1g-dev libjpeg-dev
     libjemalloc-dev
     libavformat-dev libavcodec-dev libswscale-dev libavutil-dev

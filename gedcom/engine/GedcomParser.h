@@ -377,28 +377,20 @@ public:
     // mapping, format checks, the file, the log and its dialog. A file that cannot be written
     // is reported as a failure, never as a completed export.
     void OnExportGEDCOM();
-    // The mapping passes in their fixed order; the family is only read.
-    void FamilyToGEDCOM(int total);
     // The export of the family into the file of the export options, record by record: a first
     // pass over the family numbers the records and gathers what each record takes from others
     // (events, family links, attributes); then each record is made, checked by validator (may
     // be null), written and freed before the next one, so that the memory of an export does
-    // not grow with the family. The bytes are those the mapping passes and the document writer
-    // give. The file replaces its target only when complete; false otherwise, and the target
-    // stays as it was. The run's document keeps the header and the submission, the run the
-    // counts of the records written for the log. Progress steps go up to about total.
+    // not grow with the family. The file replaces its target only when complete; false otherwise, and the
+    // target stays as it was. The run's document keeps the header and the submission, the run the counts of
+    // the records written for the log. Progress steps go up to about total.
     bool ExportFamilyFile(class GedcomValidator* validator, int total);
-    // The next automated record number ("1000" first), as text and as number.
-    std::wstring NextRecordNumber();
     int DrawRecordNumber() { return ++m_nRecordNumberCounter; }
 
     void ExportHeader();
-    void ExportSubmitters(int& counter, int total);
-    void ExportDialogSubmitter();
     // The export's own submitter: the family's live submitter of the dialog's name (inFamily;
     // no record of its own is then made), else the next submitter identifier.
     int GetExportSubmitterID(bool& inFamily);
-    void ExportSubmission();
     // A new change date into out; true when it has a date. The stored change date of the record
     // (days since 30 Dec 1899 with its status) wins; a changed or new record without one gets now.
     bool MakeChangeDate(int state, double changeDate, int changeDateStatus,
@@ -410,39 +402,22 @@ public:
     // xref(INDIVIDUAL, id), or empty for a missing, deleted or placeholder person.
     std::wstring GetIndividualXRef(int personID);
 
-    void ExportIndividuals(int& counter, int total);
     // The live names of the person (or the one name of a witness record) into the record.
     void ExportPersonalNames(int personID, IndividualRecord& record);
-    void ExportWitnesses(int& counter, int total);
 
-    void ExportFamilies(int& counter, int total);
-    void LinkIndividualsToFamilies();
-    void AddSpouseFamilyLink(const std::wstring& partner, const std::wstring& family);
-
-    void ExportNotes(int& counter, int total);
-    void ExportSources(int& counter, int total);
-    void ExportMultimedia(int& counter, int total);
-
-    void ExportEvents(int& counter, int total);
-    void ExportEventDetails(int& counter, int total);
     // The value tag of the attribute's value entry, else its display text.
     std::wstring GetAttributeGEDCOMValue(int attributeID);
-    void ApplyTypeOrCauseToEvents(int attributeID, const std::wstring& value, const std::wstring& tag);
     void ApplyTypeOrCause(class Event& detail, int attributeID, const std::wstring& value,
                           const std::wstring& tag);
-    void ApplyToIndividualAttributes(int attributeID, const std::wstring& value);
     void ApplyAttributeValue(class IndividualAttribute& attribute, int eventTypeID, int attributeID,
                              const std::wstring& value);
-    void AddAttributeNotes(int attributeID, const std::wstring& label);
-    void AddAttributeNote(class Event& detail, int attributeID, const std::wstring& label);
-    void ApplyPedigree(int attributeID, const std::wstring& value);
     void ApplyPedigreeToLink(class ChildToFamilyLink& link, int attributeID, const std::wstring& value);
     // The look-ups of the running export; made for the family when none is there yet.
     class ExportIndex& GetExportIndex();
 
     // --- Export records: each builder makes one record of the file -------------------------
-    // The record numbers (RIN) are handed in: they follow the order of the passes, not the
-    // order in which the records are written.
+    // The record numbers (RIN) are handed in: they follow the order of the numbering pass, not
+    // the order in which the records are written.
     std::shared_ptr<IndividualRecord> MakePersonRecord(const CPerson& person, const std::wstring& rin);
     // Null for a witness whose name belongs to a person (that person's record stands for it)
     // or is gone.

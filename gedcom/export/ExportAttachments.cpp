@@ -11,6 +11,8 @@
 #include "gedcom/model/NoteStructure.h"
 #include "gedcom/model/SourceCitation.h"
 #include "model/attachments/CMedia.h"
+#include "model/attachments/CNote.h"
+#include "model/attachments/CSource.h"
 #include "model/attachments/MediaKinds.h"
 #include "model/dates/CDate.h"
 #include "model/family/CFamily.h"
@@ -34,17 +36,13 @@ int NextFreeID(IFamilyGroup& group) {
 
 void AddExportSourcesAndNotes(GedcomParser& parser, AttachmentManager& element, int objectID,
                               int objectType) {
-    CFamily* family = parser.GetFamily();
     const GedcomParser::XRefPrefixes& words = parser.GetXRefPrefixes();
-    IFamilyGroup::ObjectArray records;
-    family->m_Sources.CollectForObject(objectID, records, objectType);
-    for (IFamilyObject* source : records) {
+    const ExportIndex& index = parser.GetExportIndex();
+    for (const CSource* source : index.SourcesOf(objectType, objectID)) {
         PumpWaitMessages();
         element.AddSourceCitation()->SetSource(GedcomParser::MakeXRef(words.source, source->m_nID));
     }
-    records.clear();
-    family->m_Notes.CollectForObject(objectID, records, objectType);
-    for (IFamilyObject* note : records) {
+    for (const CNote* note : index.NotesOf(objectType, objectID)) {
         PumpWaitMessages();
         element.AddNoteStructure()->SetNoteRecord(GedcomParser::MakeXRef(words.note, note->m_nID));
     }

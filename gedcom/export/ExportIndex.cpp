@@ -1,9 +1,15 @@
 #include "gedcom/export/ExportIndex.h"
 
 #include "model/attachments/CMedia.h"
+#include "model/attachments/CNote.h"
+#include "model/attachments/CSource.h"
+#include "model/attachments/CWitness.h"
+#include "model/attributes/CAttribute.h"
 #include "model/events/CEventType.h"
 #include "model/events/EventTypes.h"
 #include "model/family/CFamily.h"
+
+#include <algorithm>
 
 namespace GEDCOMParser {
 
@@ -22,6 +28,10 @@ template <class Map> auto Lookup(const Map& map, int key) -> typename Map::mappe
 } // namespace
 
 ExportIndex::ExportIndex(CFamily& family) {
+    m_sources.Build(family.m_Sources);
+    m_notes.Build(family.m_Notes);
+    m_witnesses.Build(family.m_Witnesses);
+    m_attributes.Build(family.m_Attributes);
     for (CType* type : g_EventTypes)
         if (type)
             m_eventTypes.emplace(type->m_nID, static_cast<CEventType*>(type));
@@ -49,36 +59,19 @@ const std::vector<CMedia*>& ExportIndex::MediaOf(int objectType, int objectID) c
     return found == m_media.end() ? kNone : found->second;
 }
 
+CAttribute* ExportIndex::FindAttribute(int typeID, int objectType, int objectID) const {
+    for (CAttribute* attribute : m_attributes.Of(objectType, objectID))
+        if (attribute->m_nAttributeTypeID == typeID)
+            return attribute;
+    return nullptr;
+}
+
 CEventType* ExportIndex::EventType(int id) const {
     return Lookup(m_eventTypes, id);
 }
 
 CRelationship* ExportIndex::ActualChildLink(int personID) const {
     return Lookup(m_actualChildLinks, personID);
-}
-
-void ExportIndex::AddEventDetail(int eventID, Event* detail) {
-    m_eventDetails.emplace(eventID, detail);
-}
-
-Event* ExportIndex::EventDetail(int eventID) const {
-    return Lookup(m_eventDetails, eventID);
-}
-
-void ExportIndex::AddAttributeDetail(int eventID, IndividualAttribute* attribute) {
-    m_attributeDetails.emplace(eventID, attribute);
-}
-
-IndividualRecord* ExportIndex::PersonRecord(int personID) const {
-    return Lookup(m_personRecords, personID);
-}
-
-FamilyRecord* ExportIndex::FamilyRecordOf(int partnershipID) const {
-    return Lookup(m_familyRecords, partnershipID);
-}
-
-IndividualAttribute* ExportIndex::AttributeDetail(int eventID) const {
-    return Lookup(m_attributeDetails, eventID);
 }
 
 } // namespace GEDCOMParser

@@ -1,14 +1,22 @@
 #pragma once
-// The look-ups of one export mapping run, built once so that no pass walks the family or the
-// document for each of its objects: event types by identifier, a person's actual child link,
-// the event details the events pass made, by the identifier of their event.
+// The look-ups of one export, built once so that making a record never walks the family or
+// its large indexes: event types by identifier, a person's actual child link, the live
+// attachments and attributes of each owner, the persons given a birth and the attributes
+// written as the program's own lines.
 
+#include <algorithm>
 #include <cstdint>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
+class CAttribute;
 class CEventType;
+class CNote;
+class CSource;
+class CWitness;
 class CMedia;
 class CFamily;
 class CRelationship;
@@ -20,9 +28,115 @@ class FamilyRecord;
 class IndividualAttribute;
 class IndividualRecord;
 
+// The live records of one collection by owner (kind and identifier), in collection order, made
+// once per export. For each kind the records sit in one array with offsets by identifier, so
+// that a look-up touches two places instead of a chain of hash nodes whose cache misses grow
+// with the family; identifiers out of the range of the offsets go into a map.
+template <class T> class OwnerLists {
+public:
+    template <class Group> void Build(Group& group) {
+        const int count = group.GetCount();
+        const auto item = [&](int i) -> T* { return group.Item(static_cast<std::size_t>(i)); };
+        // The largest identifier of each kind, then the count of each owner, then the records;
+        // the offsets are made once at their size, as they are the most of the memory.
+        for (int i = 0; i < count; ++i)
+            if (const T* record = item(i); record->IsLive() && InRange(record->GetObjectID())) {
+                Kind& kind = KindOf(record->GetObjectType());
+                kind.size = std::max(kind.size, static_cast<std::size_t>(record->GetObjectID()) + 2);
+            }
+        for (Kind& kind : m_kinds)
+            kind.offsets.assign(kind.size, 0);
+        for (int i = 0; i < count; ++i)
+            if (const T* record = item(i); record->IsLive() && InRange(record->GetObjectID()))
+                ++KindOf(record->GetObjectType())
+                      .offsets[static_cast<std::size_t>(record->GetObjectID()) + 1];
+        for (Kind& kind : m_kinds) {
+            for (std::size_t n = 1; n < kind.offsets.size(); ++n)
+                kind.offsets[n] += kind.offsets[n - 1];
+            kind.records.resize(kind.offsets.empty() ? 0 : kind.offsets.back());
+        }
+        for (int i = 0; i < count; ++i) {
+            T* record = item(i);
+            if (!record->IsLive())
+                continue;
+            const int id = record->GetObjectID();
+            if (!InRange(id)) {
+                m_others[Key(record->GetObjectType(), id)].push_back(record);
+                continue;
+            }
+            // The offsets of the owners move on as their records come; they are moved back below.
+            Kind& kind = KindOf(record->GetObjectType());
+            kind.records[kind.offsets[static_cast<std::size_t>(id)]++] = record;
+        }
+        for (Kind& kind : m_kinds) {
+            for (std::size_t n = kind.offsets.size(); n-- > 1;)
+                kind.offsets[n] = kind.offsets[n - 1];
+            if (!kind.offsets.empty())
+                kind.offsets[0] = 0;
+        }
+    }
+
+    std::span<T* const> Of(int objectType, int objectID) const {
+        if (!InRange(objectID)) {
+            const auto found = m_others.find(Key(objectType, objectID));
+            return found == m_others.end() ? std::span<T* const>() : std::span<T* const>(found->second);
+        }
+        for (const Kind& kind : m_kinds) {
+            if (kind.type != objectType)
+                continue;
+            const auto at = static_cast<std::size_t>(objectID);
+            if (at + 1 >= kind.offsets.size())
+                return {};
+            return std::span<T* const>(kind.records.data() + kind.offsets[at],
+                                       kind.offsets[at + 1] - kind.offsets[at]);
+        }
+        return {};
+    }
+
+private:
+    struct Kind {
+        int type;
+        std::size_t size;
+        std::vector<std::uint32_t> offsets;
+        std::vector<T*> records;
+    };
+    static constexpr int kMaxID = 1 << 26;
+    static bool InRange(int id) { return id >= 0 && id < kMaxID; }
+    static std::uint64_t Key(int objectType, int objectID) {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(objectType)) << 32) |
+               static_cast<std::uint32_t>(objectID);
+    }
+    Kind& KindOf(int objectType) {
+        for (Kind& kind : m_kinds)
+            if (kind.type == objectType)
+                return kind;
+        m_kinds.push_back({objectType, 0, {}, {}});
+        return m_kinds.back();
+    }
+
+    std::vector<Kind> m_kinds;
+    std::unordered_map<std::uint64_t, std::vector<T*>> m_others;
+};
+
 class ExportIndex {
 public:
     explicit ExportIndex(CFamily& family);
+
+    // The live sources, notes, witnesses and attributes of the owner, in collection order.
+    std::span<CSource* const> SourcesOf(int objectType, int objectID) const {
+        return m_sources.Of(objectType, objectID);
+    }
+    std::span<CNote* const> NotesOf(int objectType, int objectID) const {
+        return m_notes.Of(objectType, objectID);
+    }
+    std::span<CWitness* const> WitnessesOf(int objectType, int objectID) const {
+        return m_witnesses.Of(objectType, objectID);
+    }
+    std::span<CAttribute* const> AttributesOf(int objectType, int objectID) const {
+        return m_attributes.Of(objectType, objectID);
+    }
+    // The owner's first live attribute of that type; null when none.
+    CAttribute* FindAttribute(int typeID, int objectType, int objectID) const;
 
     // The first event type of that identifier, deleted ones included; null when none.
     CEventType* EventType(int id) const;
@@ -31,23 +145,6 @@ public:
     // Every live medium of the owner in collection order, two of the same file included: each
     // is a record of its own that the owner points to.
     const std::vector<CMedia*>& MediaOf(int objectType, int objectID) const;
-
-    // The detail of an individual or family event, or of an individual attribute, made for the
-    // event with that identifier.
-    void AddEventDetail(int eventID, Event* detail);
-    Event* EventDetail(int eventID) const;
-    void AddAttributeDetail(int eventID, IndividualAttribute* attribute);
-    IndividualAttribute* AttributeDetail(int eventID) const;
-
-    // The records made of persons (witnesses have none here) and partnerships, by identifier.
-    void AddPersonRecord(int personID, IndividualRecord* record) {
-        m_personRecords.emplace(personID, record);
-    }
-    IndividualRecord* PersonRecord(int personID) const;
-    void AddFamilyRecord(int partnershipID, FamilyRecord* record) {
-        m_familyRecords.emplace(partnershipID, record);
-    }
-    FamilyRecord* FamilyRecordOf(int partnershipID) const;
 
     // Persons whose record received a birth event.
     void MarkBirth(int personID) { m_births.insert(personID); }
@@ -58,13 +155,13 @@ public:
     bool IsWrittenAsCustom(int attributeID) const { return m_customAttributes.count(attributeID) != 0; }
 
 private:
+    OwnerLists<CSource> m_sources;
+    OwnerLists<CNote> m_notes;
+    OwnerLists<CWitness> m_witnesses;
+    OwnerLists<CAttribute> m_attributes;
     std::unordered_map<int, CEventType*> m_eventTypes;
     std::unordered_map<int, CRelationship*> m_actualChildLinks;
     std::unordered_map<std::uint64_t, std::vector<CMedia*>> m_media;
-    std::unordered_map<int, Event*> m_eventDetails;
-    std::unordered_map<int, IndividualAttribute*> m_attributeDetails;
-    std::unordered_map<int, IndividualRecord*> m_personRecords;
-    std::unordered_map<int, FamilyRecord*> m_familyRecords;
     std::unordered_set<int> m_births;
     std::unordered_set<int> m_customAttributes;
 };

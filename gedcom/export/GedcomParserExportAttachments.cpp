@@ -17,22 +17,13 @@
 #include "gedcom/model/NoteStructure.h"
 #include "gedcom/model/SourceCitation.h"
 #include "gedcom/model/SourceRecord.h"
+#include "model/attachments/CNote.h"
+#include "model/attachments/CSource.h"
 #include "model/family/CFamily.h"
 #include "platform/core/UserInterface.h"
 #include "platform/files/PathHelpers.h"
 
 namespace GEDCOMParser {
-
-void GedcomParser::ExportNotes(int& counter, int total) {
-    CNotes& notes = m_pFamily->m_Notes;
-    const int count = notes.GetCount();
-    for (int i = 0; i < count; ++i) {
-        StepProgress(counter, total);
-        const CNote* note = notes.Item(static_cast<std::size_t>(i));
-        if (!note->IsDeleted())
-            m_pDocument->AddNoteRecord(MakeNoteRecord(*note, NextRecordNumber()));
-    }
-}
 
 std::shared_ptr<NoteRecord> GedcomParser::MakeNoteRecord(const CNote& note, const std::wstring& rin) {
     auto record = m_pFactory->CreateNoteRecord(MakeXRef(m_xrefPrefixes.note, note.m_nID));
@@ -48,17 +39,6 @@ std::shared_ptr<NoteRecord> GedcomParser::MakeNoteRecord(const CNote& note, cons
     return record;
 }
 
-void GedcomParser::ExportSources(int& counter, int total) {
-    CSources& sources = m_pFamily->m_Sources;
-    const int count = sources.GetCount();
-    for (int i = 0; i < count; ++i) {
-        StepProgress(counter, total);
-        const CSource* source = sources.Item(static_cast<std::size_t>(i));
-        if (!source->IsDeleted())
-            m_pDocument->AddSourceRecord(MakeSourceRecord(*source, NextRecordNumber()));
-    }
-}
-
 std::shared_ptr<SourceRecord> GedcomParser::MakeSourceRecord(const CSource& source, const std::wstring& rin) {
     auto record = m_pFactory->CreateSourceRecord(MakeXRef(m_xrefPrefixes.source, source.m_nID));
     if (const std::wstring agency = source.GetAgency(); !agency.empty()) {
@@ -71,9 +51,7 @@ std::shared_ptr<SourceRecord> GedcomParser::MakeSourceRecord(const CSource& sour
     record->SetAbbreviation(source.GetShortTitle());
     record->AppendPublication(source.GetPublisher());
     record->AppendText(source.GetText());
-    IFamilyGroup::ObjectArray notes;
-    m_pFamily->m_Notes.CollectForObject(source.m_nID, notes, OBJECT_SOURCE);
-    for (IFamilyObject* note : notes)
+    for (const CNote* note : GetExportIndex().NotesOf(OBJECT_SOURCE, source.m_nID))
         record->AddNoteStructure(m_pFactory->CreateNoteStructure())
             ->SetNoteRecord(MakeXRef(m_xrefPrefixes.note, note->m_nID));
     for (const CMedia* medium : GetExportIndex().MediaOf(OBJECT_SOURCE, source.m_nID))
@@ -87,19 +65,6 @@ std::shared_ptr<SourceRecord> GedcomParser::MakeSourceRecord(const CSource& sour
     }
     record->SetRecordId(rin);
     return record;
-}
-
-void GedcomParser::ExportMultimedia(int& counter, int total) {
-    CMultimedia& media = m_pFamily->m_Multimedia;
-    // From the last to the first, as the program has always written them.
-    for (int i = media.GetCount() - 1; i >= 0; --i) {
-        StepProgress(counter, total);
-        const CMedia* medium = media.Item(static_cast<std::size_t>(i));
-        if (medium->IsDeleted())
-            continue;
-        const std::wstring file = ExportMediaFile(*medium);
-        m_pDocument->AddMultimediaRecord(MakeMultimediaRecord(*medium, file, NextRecordNumber()));
-    }
 }
 
 std::wstring GedcomParser::ExportMediaFile(const CMedia& medium) {

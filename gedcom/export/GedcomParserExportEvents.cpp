@@ -22,6 +22,8 @@
 #include "gedcom/model/NoteRecord.h"
 #include "gedcom/model/NoteStructure.h"
 #include "gedcom/model/SourceCitation.h"
+#include "model/attachments/CNote.h"
+#include "model/attachments/CSource.h"
 #include "model/attachments/MediaKinds.h"
 #include "model/events/CEventType.h"
 #include "model/family/CFamily.h"
@@ -61,81 +63,28 @@ CustomAttribute AttributeLines(const GedcomParser& parser, const CAttribute& att
 // birth, baptism and marriage events. The kind of birth has no other place in the file and goes
 // into both export modes; the kinds of child links and partnerships go with the pedigree of each
 // FAMC and the UTYP of each family for a re-import, and with the events only for other programs.
-static void ApplyKindLines(GedcomParser& parser, CFamily& family, Event& detail, int eventType, int ownerType,
-                           int ownerID) {
-    CAttributes& attributes = family.m_Attributes;
+static void ApplyKindLines(GedcomParser& parser, Event& detail, int eventType, int ownerType, int ownerID) {
+    const ExportIndex& index = parser.GetExportIndex();
+    const auto find = [&](int typeID, int objectType, int objectID) {
+        return index.FindAttribute(typeID, objectType, objectID);
+    };
     const bool forOtherPrograms = parser.GetExportOptions().reimport != 0;
     if (ownerType == OBJECT_PERSON && (eventType == EVENT_TYPE_BIRTH || eventType == EVENT_TYPE_BAPTISM)) {
-        if (const CAttribute* kind =
-                attributes.FindAttribute(ATTRIBUTE_TYPE_BIRTH_KIND, OBJECT_PERSON, ownerID);
+        if (const CAttribute* kind = find(ATTRIBUTE_TYPE_BIRTH_KIND, OBJECT_PERSON, ownerID);
             kind && kind->m_nValueID != 0)
             detail.SetBTYP(IntToString(kind->m_nValueID));
         if (!forOtherPrograms)
             return;
-        if (const CRelationship* link = parser.GetExportIndex().ActualChildLink(ownerID)) {
-            if (const CAttribute* kind = attributes.FindAttribute(ATTRIBUTE_TYPE_CHILD_LINK_KIND,
-                                                                  OBJECT_RELATIONSHIP, link->m_nID);
+        if (const CRelationship* link = index.ActualChildLink(ownerID)) {
+            if (const CAttribute* kind =
+                    find(ATTRIBUTE_TYPE_CHILD_LINK_KIND, OBJECT_RELATIONSHIP, link->m_nID);
                 kind && kind->m_nValueID != 0)
                 detail.SetFTYP(IntToString(kind->m_nValueID));
         }
     } else if (forOtherPrograms && ownerType == OBJECT_RELATIONSHIP && eventType == EVENT_TYPE_MARRIAGE) {
-        if (const CAttribute* kind =
-                attributes.FindAttribute(ATTRIBUTE_TYPE_PARTNERSHIP_KIND, OBJECT_RELATIONSHIP, ownerID);
+        if (const CAttribute* kind = find(ATTRIBUTE_TYPE_PARTNERSHIP_KIND, OBJECT_RELATIONSHIP, ownerID);
             kind && kind->m_nValueID != 0)
             detail.SetUTYP(IntToString(ValueIdToUTYP(kind->m_nValueID)));
-    }
-}
-
-void GedcomParser::ExportEvents(int& counter, int total) {
-    ExportIndex& index = GetExportIndex();
-    CEvents& events = m_pFamily->m_Events;
-    const auto individuals = m_pDocument->GetIndividualRecords();
-    const int count = events.GetCount();
-    for (int i = 0; i < count; ++i) {
-        StepProgress(counter, total);
-        const CEventF* event = events.Item(static_cast<std::size_t>(i));
-        const CEventType* type = ExportedEventType(*event);
-        if (!type)
-            continue;
-        std::shared_ptr<Event> detail = MakeEventDetail(*event);
-        if (event->referenced_object_type_id == OBJECT_PERSON) {
-            IndividualRecord* found = index.PersonRecord(event->referenced_object_id);
-            if (!found)
-                continue;
-            if (type->referenced_object_subtype_id == kAttributeLikeSubtype) {
-                auto attribute = found->AddIndividualAttribute(MakeIndividualAttribute(*type, detail));
-                index.AddAttributeDetail(event->m_nID, attribute.get());
-            } else {
-                found->AddIndividualEvent(MakeIndividualEvent(*type, detail));
-                index.AddEventDetail(event->m_nID, detail.get());
-            }
-        } else if (event->referenced_object_type_id == OBJECT_RELATIONSHIP) {
-            if (FamilyRecord* family = index.FamilyRecordOf(event->referenced_object_id)) {
-                family->AddFamilyEvent(MakeFamilyEvent(*type, detail));
-                index.AddEventDetail(event->m_nID, detail.get());
-                continue;
-            }
-            // An event of a child link goes to the child, with the family it is a child of.
-            const CRelationship* link = m_pFamily->m_Relationships.GetByID(event->referenced_object_id, true);
-            if (!link || !link->IsChildLink() || !index.FamilyRecordOf(link->m_nRelationshipTo))
-                continue;
-            IndividualRecord* child = index.PersonRecord(link->m_nIndividualFrom);
-            if (!child)
-                continue;
-            std::shared_ptr<IndividualEvent> individualEvent = MakeIndividualEvent(*type, detail);
-            individualEvent->SetFamily(MakeXRef(m_xrefPrefixes.family, link->m_nRelationshipTo));
-            child->AddIndividualEvent(individualEvent);
-            index.AddEventDetail(event->m_nID, detail.get());
-        }
-    }
-    if (m_exportOptions.reimport == 0)
-        return;
-    // Files for other programs give every person a birth; it is made in the file only, the
-    // family stays as it is.
-    for (const auto& [xref, record] : *individuals) {
-        const int personID = record->GetFamilyObjectRef();
-        if (personID != 0 && !index.HasBirth(personID))
-            record->AddIndividualEvent(MakeMissingBirth(personID));
     }
 }
 
@@ -151,9 +100,7 @@ const CEventType* GedcomParser::ExportedEventType(const CEventF& event) {
 
 std::vector<const CAttribute*> GedcomParser::CustomEventAttributes(int eventID) {
     std::vector<const CAttribute*> custom;
-    CAttributes::AttributeArray attributes;
-    m_pFamily->m_Attributes.CollectAttributes(0, OBJECT_EVENT, eventID, attributes);
-    for (const CAttribute* attribute : attributes)
+    for (const CAttribute* attribute : GetExportIndex().AttributesOf(OBJECT_EVENT, eventID))
         if (IsCustomEventAttribute(*attribute))
             custom.push_back(attribute);
     return custom;
@@ -175,7 +122,7 @@ std::shared_ptr<Event> GedcomParser::MakeEventDetail(const CEventF& event) {
     ExportIndex& index = GetExportIndex();
     std::shared_ptr<Event> detail = m_pFactory->CreateEvent();
     detail->SetFamilyObjectRef(event.m_nID);
-    ApplyKindLines(*this, *m_pFamily, *detail, event.event_type_id, event.referenced_object_type_id,
+    ApplyKindLines(*this, *detail, event.event_type_id, event.referenced_object_type_id,
                    event.referenced_object_id);
     if (reimport) {
         for (const CAttribute* attribute : CustomEventAttributes(event.m_nID)) {
@@ -189,11 +136,8 @@ std::shared_ptr<Event> GedcomParser::MakeEventDetail(const CEventF& event) {
             index.MarkWrittenAsCustom(attribute->m_nID);
         }
     }
-    IFamilyGroup::ObjectArray witnesses;
-    m_pFamily->m_Witnesses.CollectForObject(event.m_nID, witnesses, OBJECT_EVENT);
-    for (IFamilyObject* record : witnesses) {
+    for (const CWitness* witness : index.WitnessesOf(OBJECT_EVENT, event.m_nID)) {
         PumpWaitMessages();
-        const auto* witness = static_cast<const CWitness*>(record);
         const CPersonNames* name = m_pFamily->m_Names.GetByID(witness->m_nNameID, true);
         if (witness->IsDeleted() || !name)
             continue;
@@ -264,7 +208,7 @@ std::shared_ptr<IndividualEvent> GedcomParser::MakeMissingBirth(int personID) {
     std::shared_ptr<IndividualEvent> birth = m_pFactory->CreateIndividualEvent();
     birth->SetTypeCode(birthCode);
     std::shared_ptr<Event> detail = m_pFactory->CreateEvent();
-    ApplyKindLines(*this, *m_pFamily, *detail, EVENT_TYPE_BIRTH, OBJECT_PERSON, personID);
+    ApplyKindLines(*this, *detail, EVENT_TYPE_BIRTH, OBJECT_PERSON, personID);
     birth->SetEvent(detail);
     return birth;
 }
@@ -305,43 +249,6 @@ GedcomParser::AttributeUse GedcomParser::UseOfAttribute(const CAttribute& attrib
     return AttributeUse::None;
 }
 
-void GedcomParser::ExportEventDetails(int& counter, int total) {
-    CAttributes& attributes = m_pFamily->m_Attributes;
-    const int count = attributes.GetCount();
-    for (int i = 0; i < count; ++i) {
-        StepProgress(counter, total);
-        const CAttribute* attribute = attributes.Item(static_cast<std::size_t>(i));
-        std::wstring value, tag;
-        switch (UseOfAttribute(*attribute, value, tag)) {
-        case AttributeUse::Pedigree:
-            ApplyPedigree(attribute->m_nID, value);
-            break;
-        case AttributeUse::TypeOrValue:
-            ApplyTypeOrCauseToEvents(attribute->m_nID, value, tag);
-            ApplyToIndividualAttributes(attribute->m_nID, value);
-            break;
-        case AttributeUse::Cause:
-            ApplyTypeOrCauseToEvents(attribute->m_nID, value, tag);
-            break;
-        case AttributeUse::Note:
-            AddAttributeNotes(attribute->m_nID,
-                              attributes.GetTypeName(attribute->m_nAttributeTypeID) + L":" + value);
-            break;
-        case AttributeUse::None:
-            break;
-        }
-    }
-}
-
-void GedcomParser::ApplyTypeOrCauseToEvents(int attributeID, const std::wstring& value,
-                                            const std::wstring& tag) {
-    const CAttribute* attribute = m_pFamily->m_Attributes.GetByID(attributeID, false);
-    if (!attribute || attribute->GetObjectType() != OBJECT_EVENT)
-        return;
-    if (Event* detail = GetExportIndex().EventDetail(attribute->GetObjectID()))
-        ApplyTypeOrCause(*detail, attributeID, value, tag);
-}
-
 void GedcomParser::ApplyTypeOrCause(Event& detail, int attributeID, const std::wstring& value,
                                     const std::wstring& tag) {
     const CAttribute* attribute = m_pFamily->m_Attributes.GetByID(attributeID, false);
@@ -361,20 +268,6 @@ void GedcomParser::ApplyTypeOrCause(Event& detail, int attributeID, const std::w
         detail.SetTypeAttribute(AttributeLines(*this, *attribute));
     else
         detail.SetCauseAttribute(AttributeLines(*this, *attribute));
-}
-
-void GedcomParser::ApplyToIndividualAttributes(int attributeID, const std::wstring& value) {
-    const CAttribute* attribute = m_pFamily->m_Attributes.GetByID(attributeID, false);
-    if (!attribute || attribute->GetObjectType() != OBJECT_EVENT)
-        return;
-    const CEventF* event = m_pFamily->m_Events.GetByID(attribute->GetObjectID(), true);
-    if (!event || event->referenced_object_type_id != OBJECT_PERSON)
-        return;
-    const CEventType* type = GetExportIndex().EventType(event->event_type_id);
-    if (!type || type->IsDeleted() || type->referenced_object_subtype_id != kAttributeLikeSubtype)
-        return;
-    if (IndividualAttribute* individualAttribute = GetExportIndex().AttributeDetail(event->m_nID))
-        ApplyAttributeValue(*individualAttribute, event->event_type_id, attributeID, value);
 }
 
 void GedcomParser::ApplyAttributeValue(IndividualAttribute& individualAttribute, int eventTypeID,
@@ -399,24 +292,6 @@ void GedcomParser::ApplyAttributeValue(IndividualAttribute& individualAttribute,
         detail->SetValueAttribute(AttributeLines(*this, *attribute));
 }
 
-void GedcomParser::AddAttributeNotes(int attributeID, const std::wstring& label) {
-    const CAttribute* attribute = m_pFamily->m_Attributes.GetByID(attributeID, false);
-    if (!attribute || attribute->GetObjectType() != OBJECT_EVENT)
-        return;
-    if (Event* detail = GetExportIndex().EventDetail(attribute->GetObjectID()))
-        AddAttributeNote(*detail, attributeID, label);
-}
-
-void GedcomParser::AddAttributeNote(Event& detail, int attributeID, const std::wstring& label) {
-    const CAttribute* attribute = m_pFamily->m_Attributes.GetByID(attributeID, false);
-    if (!attribute || attribute->GetObjectType() != OBJECT_EVENT ||
-        detail.GetFamilyObjectRef() != attribute->GetObjectID())
-        return;
-    auto note = MakeAttributeNoteRecord(*attribute, NextAttributeNoteNumber(), label);
-    m_pDocument->AddNoteRecord(note);
-    detail.AddNoteStructure(m_pFactory->CreateNoteStructure())->SetNoteRecord(note->GetXRef());
-}
-
 std::shared_ptr<NoteRecord> GedcomParser::MakeAttributeNoteRecord(const CAttribute& attribute, int number,
                                                                   const std::wstring& label) {
     auto note = m_pFactory->CreateNoteRecord(MakeXRef(m_xrefPrefixes.note, number));
@@ -424,22 +299,6 @@ std::shared_ptr<NoteRecord> GedcomParser::MakeAttributeNoteRecord(const CAttribu
     note->SetID(IntToString(number));
     SetExportChangeDate(*this, *note, attribute);
     return note;
-}
-
-void GedcomParser::ApplyPedigree(int attributeID, const std::wstring& value) {
-    const CAttribute* attribute = m_pFamily->m_Attributes.GetByID(attributeID, false);
-    if (!attribute || attribute->GetObjectType() != OBJECT_RELATIONSHIP)
-        return;
-    const CRelationship* link = m_pFamily->m_Relationships.GetByID(attribute->GetObjectID(), true);
-    if (!link || !link->IsChildLink() || link->m_nRelationshipTo == 0)
-        return;
-    IndividualRecord* child = GetExportIndex().PersonRecord(link->m_nIndividualFrom);
-    if (!child)
-        return;
-    const std::wstring family = MakeXRef(m_xrefPrefixes.family, link->m_nRelationshipTo);
-    for (const auto& familyLink : *child->GetChildToFamilyLinks())
-        if (familyLink && familyLink->GetFamily() == family)
-            ApplyPedigreeToLink(*familyLink, attributeID, value);
 }
 
 void GedcomParser::ApplyPedigreeToLink(ChildToFamilyLink& link, int attributeID, const std::wstring& value) {

@@ -18,37 +18,6 @@
 
 namespace GEDCOMParser {
 
-void GedcomParser::ExportFamilies(int& counter, int total) {
-    CRelationships& relationships = m_pFamily->m_Relationships;
-    ExportIndex& index = GetExportIndex();
-    const int count = relationships.GetCount();
-    // The family records first, so that a child link finds its partnership's record wherever it
-    // stands in the collection.
-    for (int i = 0; i < count; ++i) {
-        StepProgress(counter, total);
-        const CRelationship* partnership = relationships.Item(static_cast<std::size_t>(i));
-        if (partnership->IsDeleted() || !partnership->IsPartnership())
-            continue;
-        auto record = MakeFamilyRecord(*partnership, NextRecordNumber());
-        m_pDocument->AddFamilyRecord(record);
-        index.AddFamilyRecord(partnership->m_nID, record.get());
-    }
-    // Each child goes to the record of the partnership its link names, so that children of
-    // two partnerships with the same (or an unknown) partner stay apart.
-    for (int i = 0; i < count; ++i) {
-        const CRelationship* link = relationships.Item(static_cast<std::size_t>(i));
-        if (link->IsDeleted() || !link->IsChildLink())
-            continue;
-        FamilyRecord* found = index.FamilyRecordOf(link->m_nRelationshipTo);
-        if (!found)
-            continue;
-        // A link without a child written as a record of its own points to nothing: it is left out.
-        const std::wstring childXRef = GetIndividualXRef(link->m_nIndividualFrom);
-        if (!childXRef.empty())
-            AddFamilyChild(*found, *link, childXRef);
-    }
-}
-
 std::shared_ptr<FamilyRecord> GedcomParser::MakeFamilyRecord(const CRelationship& partnership,
                                                              const std::wstring& rin) {
     CAttributes& attributes = m_pFamily->m_Attributes;
@@ -57,8 +26,8 @@ std::shared_ptr<FamilyRecord> GedcomParser::MakeFamilyRecord(const CRelationship
     record->SetFamilyObjectRef(partnership.m_nID);
     record->SetHusband(GetIndividualXRef(partnership.m_nIndividualFrom));
     record->SetWife(GetIndividualXRef(partnership.m_nIndividualTo));
-    if (const CAttribute* kind =
-            attributes.FindAttribute(ATTRIBUTE_TYPE_PARTNERSHIP_KIND, OBJECT_RELATIONSHIP, partnership.m_nID);
+    if (const CAttribute* kind = GetExportIndex().FindAttribute(ATTRIBUTE_TYPE_PARTNERSHIP_KIND,
+                                                                OBJECT_RELATIONSHIP, partnership.m_nID);
         kind && kind->m_nValueID != 0)
         record->SetUnionType(ValueIdToUTYP(kind->m_nValueID));
     AddExportAttachments(*this, *record, partnership.m_nID, OBJECT_RELATIONSHIP);
@@ -97,36 +66,6 @@ void GedcomParser::AddFamilyChild(FamilyRecord& record, const CRelationship& lin
     }
     record.AddChild(child);
     record.SetNumberOfChildren(IntToString(StringToInt(record.GetNumberOfChildren()) + 1));
-}
-
-void GedcomParser::AddSpouseFamilyLink(const std::wstring& partner, const std::wstring& family) {
-    if (partner.empty())
-        return;
-    const auto individuals = m_pDocument->GetIndividualRecords();
-    const auto found = individuals->find(partner);
-    if (found == individuals->end())
-        return;
-    std::shared_ptr<SpouseToFamilyLink> link = m_pFactory->CreateSpouseToFamilyLink();
-    link->SetFamily(family);
-    found->second->AddSpouseToFamilyLink(link);
-}
-
-void GedcomParser::LinkIndividualsToFamilies() {
-    const auto individuals = m_pDocument->GetIndividualRecords();
-    for (const auto& [xref, family] : *m_pDocument->GetFamilyRecords()) {
-        PumpWaitMessages();
-        AddSpouseFamilyLink(family->GetHusband(), xref);
-        AddSpouseFamilyLink(family->GetWife(), xref);
-        for (const SChild& child : *family->GetChildren()) {
-            const auto found = individuals->find(child.m_strChild);
-            if (found != individuals->end()) {
-                std::shared_ptr<ChildToFamilyLink> link = m_pFactory->CreateChildToFamilyLink();
-                link->SetFamily(xref);
-                found->second->AddChildToFamilyLink(link);
-            }
-            PumpWaitMessages();
-        }
-    }
 }
 
 } // namespace GEDCOMParser

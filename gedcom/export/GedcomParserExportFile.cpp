@@ -1,6 +1,7 @@
 // The export of a family into a file record by record. The numbering pass walks the family once
-// in the order of the mapping passes (record numbers, notes made of attributes, media copies)
-// and gathers for each record what others give it: the events of its owner, the family links
+// in a fixed order (persons, witnesses, families, notes, sources, submitters, media, events,
+// attributes), which gives the record numbers, the notes made of attributes and the names of
+// media copies, and gathers for each record what others give it: the events of its owner, the family links
 // of a person, the attributes of an event. The records are then made in the order of the file
 // (by kind, each kind by the text of its xref), written and freed one at a time.
 

@@ -18,6 +18,9 @@
 #include "model/family/CFamily.h"
 #include "platform/core/UserInterface.h"
 
+#include <functional>
+#include <vector>
+
 namespace GEDCOMParser {
 
 namespace {
@@ -42,49 +45,25 @@ ExportIndex& GedcomParser::GetExportIndex() {
     return *m_pExportIndex;
 }
 
-void GedcomParser::FamilyToGEDCOM(int total) {
-    int counter = 0;
-    StepProgress(counter, total);
-    ExportHeader();
-    if (m_pFamily) {
-        m_pExportIndex = std::make_shared<ExportIndex>(*m_pFamily);
-        m_pMediaCopies = std::make_shared<ExportMediaCopies>(m_exportOptions.pathParts.folder);
-        // Notes the export makes of attributes must not take the identifier of a note of the family.
-        m_nNoteCounter = NextFreeNoteID(*m_pFamily);
-        ExportIndividuals(counter, total);
-        ExportWitnesses(counter, total);
-        ExportFamilies(counter, total);
-        LinkIndividualsToFamilies();
-        ExportNotes(counter, total);
-        ExportSources(counter, total);
-        ExportSubmitters(counter, total);
-    }
-    ExportDialogSubmitter();
-    if (m_pFamily) {
-        ExportMultimedia(counter, total);
-        ExportEvents(counter, total);
-        ExportEventDetails(counter, total);
-    }
-    ExportSubmission();
-    m_pExportIndex.reset();
-}
-
-std::wstring GedcomParser::NextRecordNumber() {
-    return IntToString(DrawRecordNumber());
-}
-
 std::wstring GedcomParser::ChangeDateText(int state, double changeDate, int changeDateStatus) const {
-    // The records saved together share their change date; the text of the last one is kept.
-    thread_local CChangeDate lastDate;
-    thread_local std::wstring lastText;
+    // Records saved together share their change date, and a family holds few of them for its
+    // many records: the texts are kept in a small table by date, so that each is made once.
+    struct Entry {
+        CChangeDate date;
+        std::wstring text;
+    };
+    constexpr std::size_t kEntries = 4096;
+    thread_local std::vector<Entry> texts(kEntries);
     const CChangeDate date = ChosenChangeDate(state, changeDate, changeDateStatus);
     if (date.m_status != CChangeDate::valid)
         return std::wstring();
-    if (!(date == lastDate)) {
-        lastText = OleDateToGEDCOMDate(date);
-        lastDate = date;
+    const std::size_t slot = std::hash<double>{}(date.m_dt) % kEntries;
+    Entry& entry = texts[slot];
+    if (!(entry.date == date)) {
+        entry.text = OleDateToGEDCOMDate(date);
+        entry.date = date;
     }
-    return lastText;
+    return entry.text;
 }
 
 bool GedcomParser::MakeChangeDate(int state, double changeDate, int changeDateStatus,
@@ -160,17 +139,6 @@ void GedcomParser::ExportHeader() {
     m_pDocument->SetHeader(header);
 }
 
-void GedcomParser::ExportSubmitters(int& counter, int total) {
-    CSubmitters& submitters = m_pFamily->m_Submitters;
-    const int count = submitters.GetCount();
-    for (int i = 0; i < count; ++i) {
-        StepProgress(counter, total);
-        const CSubmitter* submitter = submitters.Item(static_cast<std::size_t>(i));
-        if (!submitter->IsDeleted())
-            m_pDocument->AddSubmitterRecord(MakeSubmitterRecord(*submitter, NextRecordNumber()));
-    }
-}
-
 std::shared_ptr<SubmitterRecord> GedcomParser::MakeSubmitterRecord(const CSubmitter& submitter,
                                                                    const std::wstring& rin) {
     auto record = m_pFactory->CreateSubmitterRecord(MakeXRef(m_xrefPrefixes.submitter, submitter.m_nID));
@@ -181,19 +149,6 @@ std::shared_ptr<SubmitterRecord> GedcomParser::MakeSubmitterRecord(const CSubmit
         record->SetID(IntToString(submitter.m_nID));
     record->SetRIN(rin);
     return record;
-}
-
-void GedcomParser::ExportDialogSubmitter() {
-    PumpWaitMessages();
-    // A family submitter of the dialog's name stands for the export's own submitter, so that a
-    // family that came from such a file does not gain one more submitter with every export.
-    bool inFamily = false;
-    const int id = GetExportSubmitterID(inFamily);
-    const std::wstring xref = MakeXRef(m_xrefPrefixes.submitter, id);
-    if (std::shared_ptr<Header> header = m_pDocument->GetHeader())
-        header->SetSubmitter(xref);
-    if (!inFamily)
-        m_pDocument->AddSubmitterRecord(MakeDialogSubmitterRecord(xref, id));
 }
 
 std::shared_ptr<SubmitterRecord> GedcomParser::MakeDialogSubmitterRecord(const std::wstring& xref, int id) {
@@ -229,11 +184,6 @@ int GedcomParser::GetExportSubmitterID(bool& inFamily) {
             return dropped->m_nID;
     }
     return NextFreeSubmitterID(*m_pFamily);
-}
-
-void GedcomParser::ExportSubmission() {
-    PumpWaitMessages();
-    m_pDocument->SetSubmission(MakeSubmission(NextRecordNumber()));
 }
 
 std::shared_ptr<Submission> GedcomParser::MakeSubmission(const std::wstring& rin) {

@@ -16,6 +16,8 @@
 #include "gedcom/model/PersonalName.h"
 #include "gedcom/model/SourceCitation.h"
 #include "gedcom/model/UserReference.h"
+#include "model/attachments/CNote.h"
+#include "model/attachments/CSource.h"
 #include "model/attachments/MediaKinds.h"
 #include "model/family/CFamily.h"
 #include "platform/core/UserInterface.h"
@@ -66,20 +68,6 @@ bool HoldsMultimediaLink(const IndividualRecord& record, const std::wstring& xre
 
 } // namespace
 
-void GedcomParser::ExportIndividuals(int& counter, int total) {
-    CIndividuals& persons = m_pFamily->m_Individuals;
-    const int count = persons.GetCount();
-    for (int i = 0; i < count; ++i) {
-        StepProgress(counter, total);
-        CPerson* person = persons.Item(static_cast<std::size_t>(i));
-        if (person->IsDeleted() || person->m_bUnknownPerson)
-            continue;
-        auto record = MakePersonRecord(*person, NextRecordNumber());
-        m_pDocument->AddIndividualRecord(record);
-        GetExportIndex().AddPersonRecord(person->m_nID, record.get());
-    }
-}
-
 std::shared_ptr<IndividualRecord> GedcomParser::MakePersonRecord(const CPerson& person,
                                                                  const std::wstring& rin) {
     auto record = m_pFactory->CreateIndividualRecord(MakeXRef(m_xrefPrefixes.individual, person.m_nID));
@@ -129,30 +117,13 @@ void GedcomParser::ExportPersonalNames(int personID, IndividualRecord& record) {
             else if (!HoldsMultimediaLink(record, xref))
                 record.AddMultimediaLink(m_pFactory->CreateMultimediaLink())->SetRecord(xref);
         }
-        IFamilyGroup::ObjectArray notes;
-        m_pFamily->m_Notes.CollectForObject(source->m_nID, notes, OBJECT_NAME);
-        for (IFamilyObject* note : notes)
+        for (const CNote* note : GetExportIndex().NotesOf(OBJECT_NAME, source->m_nID))
             name->AddNoteStructure(m_pFactory->CreateNoteStructure())
                 ->SetNoteRecord(MakeXRef(m_xrefPrefixes.note, note->m_nID));
-        IFamilyGroup::ObjectArray sources;
-        m_pFamily->m_Sources.CollectForObject(source->m_nID, sources, OBJECT_NAME);
-        for (IFamilyObject* cited : sources)
+        for (const CSource* cited : GetExportIndex().SourcesOf(OBJECT_NAME, source->m_nID))
             name->AddSourceCitation(m_pFactory->CreateSourceCitation())
                 ->SetSource(MakeXRef(m_xrefPrefixes.source, cited->m_nID));
         record.AddPersonalName(name);
-    }
-}
-
-void GedcomParser::ExportWitnesses(int& counter, int total) {
-    CWitnesses& witnesses = m_pFamily->m_Witnesses;
-    const int count = witnesses.GetCount();
-    for (int i = 0; i < count; ++i) {
-        StepProgress(counter, total);
-        const CWitness* witness = witnesses.Item(static_cast<std::size_t>(i));
-        if (witness->IsDeleted())
-            continue;
-        if (auto record = MakeWitnessRecord(*witness))
-            m_pDocument->AddIndividualRecord(record);
     }
 }
 

@@ -20,7 +20,6 @@
 #include "gedcom/model/SubmitterRecord.h"
 #include "gedcom/writer/GEDCOMWriter.h"
 #include "platform/core/UserInterface.h"
-#include "platform/core/Utf8.h"
 
 #include <ostream>
 
@@ -40,30 +39,55 @@ std::wstring WithFileLineEnds(const std::wstring& text) {
     return out;
 }
 
+// The text in UTF-8 at the start of bytes, each line feed as CR LF, in one pass over the text
+// (the lines of a whole file go through here); returns the number of bytes. The buffer only
+// grows, so that it is not cleared for every record. An unpaired surrogate or a value beyond
+// U+10FFFF becomes U+FFFD, as everywhere else.
+std::size_t Utf8WithFileLineEnds(std::string& bytes, std::wstring_view text) {
+    if (bytes.size() < text.size() * 4)
+        bytes.resize(text.size() * 4);
+    char* out = bytes.data();
+    for (const wchar_t wc : text) {
+        auto c = static_cast<char32_t>(wc);
+        if (c < 0x80) {
+            if (c == U'\n')
+                *out++ = '\r';
+            *out++ = static_cast<char>(c);
+            continue;
+        }
+        if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
+            c = 0xFFFD;
+        if (c < 0x800) {
+            *out++ = static_cast<char>(0xC0 | (c >> 6));
+        } else if (c < 0x10000) {
+            *out++ = static_cast<char>(0xE0 | (c >> 12));
+            *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        } else {
+            *out++ = static_cast<char>(0xF0 | (c >> 18));
+            *out++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        }
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return static_cast<std::size_t>(out - bytes.data());
+}
+
 } // namespace
 
 void GEDCOMSerializerVisitor::Flush(std::ostream* out) {
     const std::wstring& text = m_pWriter->GetText();
     if (out && !text.empty()) {
+        std::size_t size;
         if (m_nCodePage == CP_UTF8) {
-            // No character of UTF-8 holds the byte of a line feed, so the line ends are made in
-            // the bytes, without a copy of the text.
-            const std::string bytes = ToUtf8(text);
-            m_bytes.clear();
-            m_bytes.reserve(bytes.size() + bytes.size() / 16 + 2);
-            std::size_t start = 0;
-            for (std::size_t end; (end = bytes.find('\n', start)) != std::string::npos; start = end + 1) {
-                m_bytes.append(bytes, start, end - start);
-                m_bytes += "\r\n";
-            }
-            m_bytes.append(bytes, start);
+            size = Utf8WithFileLineEnds(m_bytes, text);
         } else {
             m_bytes = CStringToBytes(WithFileLineEnds(text), m_nCodePage);
             // The conversion ends its bytes with a NUL, which is no part of the file.
             if (!m_bytes.empty() && m_bytes.back() == '\0')
                 m_bytes.pop_back();
+            size = m_bytes.size();
         }
-        out->write(m_bytes.data(), static_cast<std::streamsize>(m_bytes.size()));
+        out->write(m_bytes.data(), static_cast<std::streamsize>(size));
     }
     m_pWriter->Clear();
 }

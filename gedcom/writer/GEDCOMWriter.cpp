@@ -23,11 +23,9 @@ std::size_t LineBreakLength(std::wstring_view text, std::size_t pos) {
     return text[pos] == L'\r' && pos + 1 < text.size() && text[pos + 1] == L'\n' ? 2 : 1;
 }
 
-// A single-line value: each line break (CR LF, CR or LF) becomes one blank, so that a value can
-// never end its line early and start a line of its own.
-std::wstring OneLine(std::wstring_view text) {
-    std::wstring out;
-    out.reserve(text.size());
+// Appends a single-line value: each line break (CR LF, CR or LF) becomes one blank, so that a
+// value can never end its line early and start a line of its own.
+void AppendOneLineTo(std::wstring& out, std::wstring_view text) {
     for (std::size_t i = 0; i < text.size();) {
         if (IsLineBreak(text[i])) {
             out += L' ';
@@ -36,6 +34,12 @@ std::wstring OneLine(std::wstring_view text) {
             out += text[i++];
         }
     }
+}
+
+std::wstring OneLine(std::wstring_view text) {
+    std::wstring out;
+    out.reserve(text.size());
+    AppendOneLineTo(out, text);
     return out;
 }
 
@@ -123,11 +127,11 @@ std::size_t ValueWidth(const std::wstring& prefix) {
     return room < kMinChunkWidth ? kMinChunkWidth : room;
 }
 
-std::wstring LinePrefix(long long level, const std::wstring& tag) {
-    std::wstring prefix;
-    prefix.reserve(tag.size() + 3);
+// The level and the tag of a line, into prefix; its buffer is reused from line to line.
+const std::wstring& LinePrefix(std::wstring& prefix, long long level, std::wstring_view tag) {
+    prefix.clear();
     AppendIntText(prefix, level);
-    prefix += OneLine(tag);
+    AppendOneLineTo(prefix, tag);
     return prefix;
 }
 
@@ -152,13 +156,17 @@ void GEDCOMWriter::AppendPiece(const std::wstring& prefix, const std::wstring& c
     std::size_t start = 0;
     while (start < piece.size()) {
         const std::size_t end = ChunkEnd(piece, start, ValueWidth(*linePrefix));
-        AppendLine(*linePrefix, EscapeAtSigns(piece.substr(start, end - start)));
+        // A piece holds no line break: the chunk goes in as it is, "@" doubled.
+        m_strPending += *linePrefix;
+        m_strPending += L' ';
+        AppendOneLine(piece.substr(start, end - start), true);
+        m_strPending += L'\n';
         start = end;
         linePrefix = &concPrefix;
     }
 }
 
-void GEDCOMWriter::AppendPrefix(int level, const std::wstring& tag) {
+void GEDCOMWriter::AppendPrefix(int level, std::wstring_view tag) {
     AppendIntText(m_strPending, level);
     AppendOneLine(tag, false);
 }
@@ -184,8 +192,7 @@ void GEDCOMWriter::AppendOneLine(std::wstring_view text, bool doubleAtSigns) {
     m_strPending.append(text.substr(start));
 }
 
-bool GEDCOMWriter::WriteLine(int level, const std::wstring& tag, const std::wstring& value,
-                             bool writeIfEmpty) {
+bool GEDCOMWriter::WriteLine(int level, std::wstring_view tag, std::wstring_view value, bool writeIfEmpty) {
     if (value.empty() && !writeIfEmpty)
         return false;
     AppendPrefix(level, tag);
@@ -197,7 +204,7 @@ bool GEDCOMWriter::WriteLine(int level, const std::wstring& tag, const std::wstr
     return true;
 }
 
-void GEDCOMWriter::WriteLines(int level, const std::wstring& tag, const TextListPtr& texts) {
+void GEDCOMWriter::WriteLines(int level, std::wstring_view tag, const TextListPtr& texts) {
     if (!texts)
         return;
     for (const std::wstring& text : *texts)
@@ -211,35 +218,33 @@ void GEDCOMWriter::ReportTarget(const std::wstring& target, const std::shared_pt
     std::cerr << '\n';
 }
 
-bool GEDCOMWriter::WriteText(int level, const std::wstring& tag, const std::wstring& value,
-                             bool writeIfEmpty) {
-    const std::wstring prefix = LinePrefix(level, tag);
+bool GEDCOMWriter::WriteText(int level, std::wstring_view tag, std::wstring_view value, bool writeIfEmpty) {
+    const std::wstring& prefix = LinePrefix(m_prefix, level, tag);
     if (value.empty()) {
         if (writeIfEmpty)
             AppendLine(prefix, {});
         return writeIfEmpty;
     }
-    const std::wstring contPrefix = LinePrefix(static_cast<long long>(level) + 1, L" CONT");
-    const std::wstring concPrefix = LinePrefix(static_cast<long long>(level) + 1, L" CONC");
+    const std::wstring& contPrefix = LinePrefix(m_contPrefix, static_cast<long long>(level) + 1, L" CONT");
+    const std::wstring& concPrefix = LinePrefix(m_concPrefix, static_cast<long long>(level) + 1, L" CONC");
     const std::vector<std::wstring_view> pieces = SplitLines(value);
     for (std::size_t i = 0; i < pieces.size(); ++i)
         AppendPiece(i == 0 ? prefix : contPrefix, concPrefix, pieces[i]);
     return true;
 }
 
-bool GEDCOMWriter::WriteDate(int level, const std::wstring& tag,
+bool GEDCOMWriter::WriteDate(int level, std::wstring_view tag,
                              const std::shared_ptr<DateManagement::DateValue>& date) {
     if (!date)
         return false;
     const std::wstring text = date->GetText();
     if (text.empty())
         return false;
-    AppendLine(LinePrefix(level, tag), EscapeDateValue(OneLine(text)));
+    AppendLine(LinePrefix(m_prefix, level, tag), EscapeDateValue(OneLine(text)));
     return true;
 }
 
-bool GEDCOMWriter::WriteXRef(int level, const std::wstring& tag, const std::wstring& xref,
-                             bool writeIfEmpty) {
+bool GEDCOMWriter::WriteXRef(int level, std::wstring_view tag, std::wstring_view xref, bool writeIfEmpty) {
     if (xref.empty() && !writeIfEmpty)
         return false;
     AppendPrefix(level, tag);
@@ -251,7 +256,7 @@ bool GEDCOMWriter::WriteXRef(int level, const std::wstring& tag, const std::wstr
     return true;
 }
 
-void GEDCOMWriter::WriteXRefs(int level, const std::wstring& tag, const ConstTextListPtr& xrefs) {
+void GEDCOMWriter::WriteXRefs(int level, std::wstring_view tag, const ConstTextListPtr& xrefs) {
     if (!xrefs)
         return;
     for (const std::wstring& xref : *xrefs)

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace GEDCOMParser {
 
@@ -22,24 +23,21 @@ public:
     Writer& operator=(const Writer&) = delete;
 
     // One line with a value on a single line; an empty value appends a line only when writeIfEmpty.
-    virtual bool WriteLine(int level, const std::wstring& tag, const std::wstring& value,
-                           bool writeIfEmpty) = 0;
+    virtual bool WriteLine(int level, std::wstring_view tag, std::wstring_view value, bool writeIfEmpty) = 0;
     // WriteLine for each text of the list, in list order, empty texts skipped.
-    virtual void WriteLines(int level, const std::wstring& tag, const TextListPtr& texts) = 0;
+    virtual void WriteLines(int level, std::wstring_view tag, const TextListPtr& texts) = 0;
     // Diagnostic only: names the object about to be written on the error stream; appends nothing.
     virtual void ReportTarget(const std::wstring& target, const std::shared_ptr<GEDCOMElement>& object) = 0;
     // A value that may span lines: continued in CONT lines at its line breaks and in CONC lines
     // where it is too long for one line. An empty value appends a line only when writeIfEmpty.
-    virtual bool WriteText(int level, const std::wstring& tag, const std::wstring& value,
-                           bool writeIfEmpty) = 0;
+    virtual bool WriteText(int level, std::wstring_view tag, std::wstring_view value, bool writeIfEmpty) = 0;
     // The date value's text; nothing without a date value or with an empty text.
-    virtual bool WriteDate(int level, const std::wstring& tag,
+    virtual bool WriteDate(int level, std::wstring_view tag,
                            const std::shared_ptr<DateManagement::DateValue>& date) = 0;
     // A pointer to a record: written as it stands, never with its "@" doubled.
-    virtual bool WriteXRef(int level, const std::wstring& tag, const std::wstring& xref,
-                           bool writeIfEmpty) = 0;
+    virtual bool WriteXRef(int level, std::wstring_view tag, std::wstring_view xref, bool writeIfEmpty) = 0;
     // WriteXRef for each pointer of the list, in list order, empty ones skipped.
-    virtual void WriteXRefs(int level, const std::wstring& tag, const ConstTextListPtr& xrefs) = 0;
+    virtual void WriteXRefs(int level, std::wstring_view tag, const ConstTextListPtr& xrefs) = 0;
 
     // The lines appended since the last Clear, each ended by one line feed.
     const std::wstring& GetText() const { return m_strPending; }

@@ -1,6 +1,6 @@
 #pragma once
 // A small family made through the family model in a file from the template, exported through
-// the run's mapping and writer, with the lines of the file at hand.
+// the record-by-record export, with the lines of the file at hand.
 
 #include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
@@ -86,8 +86,7 @@ protected:
         parser = std::make_unique<GEDCOMParser::GedcomParser>(family.get(), &familyName, &folderText);
         parser->SetExportOptions(options);
         parser->CreateLog(1);
-        parser->FamilyToGEDCOM(0);
-        EXPECT_TRUE(GEDCOMParser::WriteGEDCOMFile(*parser));
+        EXPECT_TRUE(parser->ExportFamilyFile(nullptr, 0));
         return Lines(options.pathParts.fullPath);
     }
     static std::vector<std::string> Lines(const std::wstring& path) {

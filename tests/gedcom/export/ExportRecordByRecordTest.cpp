@@ -1,11 +1,12 @@
-// The export that writes each record as it makes it gives the very bytes of the export that
-// maps the whole family into the document first: for a family with every kind of record and
-// for the families imported from the corpus, in both modes, every character set and with and
-// without media copies.
+// The export that writes each record as it makes it: its files are the golden ones for a family
+// with every kind of record, for an empty family, without a family and for the families
+// imported from the corpus, in both modes, every character set and with and without media
+// copies; a write that fails leaves the old file.
 
 #include "model/attributes/CAttributes.h"
 #include "platform/core/Utf8.h"
 #include "tests/gedcom/export/ExportFixture.h"
+#include "tests/gedcom/export/ExportGolden.h"
 #include "tests/gedcom/roundtrip/RoundTripFixture.h"
 
 #include <csignal>
@@ -17,126 +18,63 @@
 
 namespace {
 
-std::string ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using exportgolden::ReadBytes;
 
-// The file of one export into folder/name; recordByRecord picks the export.
-std::string ExportInto(CFamily* family, GEDCOMParser::GedcomExportOptions options,
-                       const std::filesystem::path& folder, bool recordByRecord) {
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path path = folder / "family.ged";
-    options.pathParts = GEDCOMParser::SplitFilePath(path.wstring());
-    std::wstring familyName = L"Berg";
-    std::wstring exportFolder;
-    GEDCOMParser::GedcomParser parser(family, &familyName, &exportFolder);
-    parser.SetExportOptions(options);
-    parser.CreateLog(1);
-    if (recordByRecord) {
-        EXPECT_TRUE(parser.ExportFamilyFile(nullptr, 0));
-    } else {
-        parser.FamilyToGEDCOM(0);
-        EXPECT_TRUE(GEDCOMParser::WriteGEDCOMFile(parser));
+// The family of BuildFamily with attributes of events and persons, events of a child link and
+// of the partnership, a second partnership numbered against the text order of the xrefs,
+// persons without birth, a deleted person, notes of both kinds and a second medium.
+class RichExportTest : public ExportTest {
+protected:
+    void BuildRichFamily() {
+        BuildFamily();
+
+        CAttributes& attributes = family->m_Attributes;
+        CAttributes::AddAttribute(&attributes, 18, L"At home\nat night", OBJECT_EVENT, birth, 0);
+        CAttributes::AddAttributeWithValue(&attributes, 23, 2, OBJECT_EVENT, birth, 0);
+        CAttributes::AddAttributeWithValue(&attributes, 1, 3, OBJECT_PERSON, adam, 0);
+        const int death = AddOwnedEvent(*family, EVENT_TYPE_DEATH, OBJECT_PERSON, carl);
+        CAttributes::AddAttribute(&attributes, 29, L"Fever\nweak heart", OBJECT_EVENT, death, 0);
+        CAttributes::AddAttributeWithValue(&attributes, 23, 2, OBJECT_EVENT, death, 0);
+        const int job = AddOwnedEvent(*family, 52, OBJECT_PERSON, carl);
+        CAttributes::AddAttribute(&attributes, 18, L"Baker", OBJECT_EVENT, job, 0);
+        int carlsLink = 0;
+        for (int i = 0; i < family->m_Relationships.GetCount(); ++i)
+            if (const CRelationship* link = family->m_Relationships.Item(static_cast<std::size_t>(i));
+                link->IsChildLink() && link->m_nIndividualFrom == carl)
+                carlsLink = link->m_nID;
+        AddOwnedEvent(*family, 1, OBJECT_RELATIONSHIP, carlsLink);
+        AddOwnedEvent(*family, 36, OBJECT_RELATIONSHIP, partnership);
+        // A second partnership of Adam with a child, numbered so that the text order of the xrefs
+        // differs from the order of the numbers.
+        CPerson* frida = family->CreatePerson(L"Frida", L"Moor", GENDER_FEMALE);
+        CPerson* gert = family->CreatePerson(L"Gert", L"Berg", GENDER_MALE);
+        CRelationship* second = family->AddPartnerToPerson(P(adam), frida, 0);
+        EXPECT_NE(second, nullptr);
+        EXPECT_NE(family->AddChildToPartnership(second, gert, 0), nullptr);
+        // Persons without birth, a deleted person, notes of both kinds, a second medium.
+        P(dora)->SetState(STATE_DELETED);
+        auto* note = new CNote(1);
+        note->SetObject(OBJECT_EVENT, death);
+        note->SetText(L"Second note @ home\n\nwith an empty line");
+        note->SetState(STATE_NEW);
+        family->m_Notes.Add(note);
+        auto* media = new CMedia(1);
+        media->SetObject(OBJECT_EVENT, birth);
+        media->SetLink(L"https://example.org/birth.png");
+        media->SetState(STATE_NEW);
+        family->m_Multimedia.Add(media);
     }
-    return ReadBytes(path);
+};
+
+TEST_F(RichExportTest, TheFileIsTheGoldenOne) {
+    BuildRichFamily();
+    exportgolden::ExpectGoldenExports(family.get(), folder.Path(), "rich-family", true, {});
 }
 
-// The first line where the two files differ, for the failure message.
-std::string FirstDifference(const std::string& a, const std::string& b) {
-    std::istringstream left(a), right(b);
-    std::string x, y;
-    for (int line = 1;; ++line) {
-        const bool moreLeft = static_cast<bool>(std::getline(left, x));
-        const bool moreRight = static_cast<bool>(std::getline(right, y));
-        if (!moreLeft && !moreRight)
-            return "";
-        if (x != y || moreLeft != moreRight)
-            return "line " + std::to_string(line) + ": " + x + " | " + y;
-    }
-}
-
-// The choices of the export dialog that change the file: every one, or (for a large file) both
-// modes in UTF-8 and ANSEL without media copies.
-std::vector<GEDCOMParser::GedcomExportOptions> EveryChoice(bool every) {
-    std::vector<GEDCOMParser::GedcomExportOptions> choices;
-    std::vector<int> codePages = {GEDCOMParser::CP_UTF8, GEDCOMParser::CP_ANSEL};
-    if (every)
-        codePages.insert(codePages.end(), {1252, GEDCOMParser::CP_IBMPC, GEDCOMParser::CP_UTF16LE});
-    for (int reimport : {0, 1})
-        for (int codePage : codePages)
-            for (int mediaFlag : every ? std::vector<int>{0, 1} : std::vector<int>{1}) {
-                GEDCOMParser::GedcomExportOptions options;
-                options.submitterName = L"Tester";
-                options.submitterAddress = L"Lindenweg 1\nBerlin";
-                options.note = L"Exported for a test";
-                options.reimport = reimport;
-                options.codePage = codePage;
-                options.mediaFlag = mediaFlag;
-                choices.push_back(options);
-            }
-    return choices;
-}
-
-void ExpectSameFiles(CFamily* family, const std::filesystem::path& folder, bool every) {
-    int round = 0;
-    for (const auto& options : EveryChoice(every)) {
-        SCOPED_TRACE("reimport " + std::to_string(options.reimport) + ", code page " +
-                     std::to_string(options.codePage) + ", media " + std::to_string(options.mediaFlag));
-        const auto where = folder / std::to_string(round++);
-        const std::string mapped = ExportInto(family, options, where / "mapped", false);
-        const std::string streamed = ExportInto(family, options, where / "streamed", true);
-        ASSERT_FALSE(mapped.empty());
-        EXPECT_EQ(mapped.size(), streamed.size());
-        EXPECT_EQ(FirstDifference(mapped, streamed), "");
-        EXPECT_TRUE(mapped == streamed);
-    }
-}
-
-TEST_F(ExportTest, RecordByRecordGivesTheSameFile) {
-    BuildFamily();
-    CAttributes& attributes = family->m_Attributes;
-    CAttributes::AddAttribute(&attributes, 18, L"At home\nat night", OBJECT_EVENT, birth, 0);
-    CAttributes::AddAttributeWithValue(&attributes, 23, 2, OBJECT_EVENT, birth, 0);
-    CAttributes::AddAttributeWithValue(&attributes, 1, 3, OBJECT_PERSON, adam, 0);
-    const int death = AddOwnedEvent(*family, EVENT_TYPE_DEATH, OBJECT_PERSON, carl);
-    CAttributes::AddAttribute(&attributes, 29, L"Fever\nweak heart", OBJECT_EVENT, death, 0);
-    CAttributes::AddAttributeWithValue(&attributes, 23, 2, OBJECT_EVENT, death, 0);
-    const int job = AddOwnedEvent(*family, 52, OBJECT_PERSON, carl);
-    CAttributes::AddAttribute(&attributes, 18, L"Baker", OBJECT_EVENT, job, 0);
-    int carlsLink = 0;
-    for (int i = 0; i < family->m_Relationships.GetCount(); ++i)
-        if (const CRelationship* link = family->m_Relationships.Item(static_cast<std::size_t>(i));
-            link->IsChildLink() && link->m_nIndividualFrom == carl)
-            carlsLink = link->m_nID;
-    AddOwnedEvent(*family, 1, OBJECT_RELATIONSHIP, carlsLink);
-    AddOwnedEvent(*family, 36, OBJECT_RELATIONSHIP, partnership);
-    // A second partnership of Adam with a child, numbered so that the text order of the xrefs
-    // differs from the order of the numbers.
-    CPerson* frida = family->CreatePerson(L"Frida", L"Moor", GENDER_FEMALE);
-    CPerson* gert = family->CreatePerson(L"Gert", L"Berg", GENDER_MALE);
-    CRelationship* second = family->AddPartnerToPerson(P(adam), frida, 0);
-    ASSERT_NE(second, nullptr);
-    ASSERT_NE(family->AddChildToPartnership(second, gert, 0), nullptr);
-    // Persons without birth, a deleted person, notes of both kinds, a second medium.
-    P(dora)->SetState(STATE_DELETED);
-    auto* note = new CNote(1);
-    note->SetObject(OBJECT_EVENT, death);
-    note->SetText(L"Second note @ home\n\nwith an empty line");
-    note->SetState(STATE_NEW);
-    family->m_Notes.Add(note);
-    auto* media = new CMedia(1);
-    media->SetObject(OBJECT_EVENT, birth);
-    media->SetLink(L"https://example.org/birth.png");
-    media->SetState(STATE_NEW);
-    family->m_Multimedia.Add(media);
-    ExpectSameFiles(family.get(), folder.Path() / "compare", true);
-}
-
-TEST_F(ExportTest, RecordByRecordGivesTheSameFileForAnEmptyFamily) {
+TEST_F(ExportTest, AnEmptyFamilyGivesTheGoldenFile) {
     ASSERT_EQ(Open(), 1);
-    ExpectSameFiles(family.get(), folder.Path() / "compare", true);
-    ExpectSameFiles(nullptr, folder.Path() / "nofamily", true);
+    exportgolden::ExpectGoldenExports(family.get(), folder.Path(), "empty-family", true, {});
+    exportgolden::ExpectGoldenExports(nullptr, folder.Path(), "no-family", true, {});
 }
 
 TEST_F(ExportTest, AFailedWriteLeavesTheOldFileAndNoOtherFile) {
@@ -151,7 +89,7 @@ TEST_F(ExportTest, AFailedWriteLeavesTheOldFileAndNoOtherFile) {
     std::filesystem::create_directories(exportFolder);
     const std::filesystem::path path = exportFolder / "family.ged";
     std::ofstream(path) << "old contents";
-    GEDCOMParser::GedcomExportOptions options = EveryChoice(false).front();
+    GEDCOMParser::GedcomExportOptions options = exportgolden::EveryChoice(false).front();
     options.pathParts = GEDCOMParser::SplitFilePath(path.wstring());
 
     // The file size limit applies to the child alone; the ignored signal turns it into a failed write.
@@ -183,12 +121,16 @@ TEST_F(ExportTest, AFailedWriteLeavesTheOldFileAndNoOtherFile) {
 
 class CorpusRecordByRecordTest : public RoundTripTest, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(CorpusRecordByRecordTest, GivesTheSameFile) {
+TEST_P(CorpusRecordByRecordTest, GivesTheGoldenFile) {
     const auto path = std::filesystem::path(VELMORA_CORPUS_DIR) / "gedcom" / GetParam();
     ASSERT_TRUE(std::filesystem::exists(path)) << path;
     ASSERT_TRUE(Import(path));
     const bool large = std::filesystem::file_size(path) > 100000;
-    ExpectSameFiles(family.get(), folder.Path() / "compare", !large);
+    const std::filesystem::path corpus = std::filesystem::path(VELMORA_CORPUS_DIR);
+    exportgolden::ExpectGoldenExports(family.get(), folder.Path(), "corpus-" + std::string(GetParam()),
+                                      !large,
+                                      {corpus.string(), corpus.lexically_normal().string(),
+                                       std::filesystem::weakly_canonical(corpus).string()});
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, CorpusRecordByRecordTest,

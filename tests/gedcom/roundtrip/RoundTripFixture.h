@@ -49,8 +49,7 @@ protected:
         options.codePage = GEDCOMParser::CP_UTF8;
         parser.SetExportOptions(options);
         parser.CreateLog(1);
-        parser.FamilyToGEDCOM(0);
-        EXPECT_TRUE(GEDCOMParser::WriteGEDCOMFile(parser));
+        EXPECT_TRUE(parser.ExportFamilyFile(nullptr, 0));
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
