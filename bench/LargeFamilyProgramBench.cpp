@@ -99,8 +99,8 @@ private:
 };
 
 struct Figures {
-    double openMs = 0, scrollMs = 0, scrollMaxMs = 0, sliderMs = 0, sliderMaxMs = 0, editorMs = 0, saveMs = 0,
-           residentMiB = 0;
+    double openMs = 0, scrollMs = 0, scrollMaxMs = 0, sliderMs = 0, sliderMaxMs = 0, sliderJumpMs = 0,
+           editorMs = 0, saveMs = 0, residentMiB = 0;
     int rows = 0, boxes = 0;
 };
 
@@ -148,20 +148,30 @@ bool Run(CMainFrame* frame, const fs::path& family, Figures& figures) {
         figures.scrollMs = total / steps;
     }
 
-    // The generations slider through every position and back.
+    // The generations slider from where it stands straight to its end (the largest tree, none
+    // of its texts measured before), back, then through every position and back.
     CStatusSlider* slider = frame->GetRibbonStatusBar()->GetGenerationsSlider();
     const Sliders::SliderState state = slider->GetState();
+    const auto moveSlider = [&](int position) {
+        const auto from = Clock::now();
+        slider->GetSlider()->SetValue(position);
+        Command(frame, Cmd::GenerationsSlider);
+        Settle(frame);
+        const double ms = Milliseconds(from);
+        std::fprintf(stderr, "(slider at %d: %zu boxes, %.1f ms, %.0f MiB, from %.6f s)\n", position,
+                     tree ? tree->GetTree().GetObjects().size() : 0, ms, ResidentMiB(),
+                     std::chrono::duration<double>(from.time_since_epoch()).count());
+        return ms;
+    };
+    figures.sliderJumpMs = moveSlider(state.max);
+    moveSlider(state.position);
     std::vector<int> positions;
     for (int position = state.min; position <= state.max; ++position)
         positions.push_back(position);
     positions.push_back(state.position);
     double total = 0;
     for (int position : positions) {
-        start = Clock::now();
-        slider->GetSlider()->SetValue(position);
-        Command(frame, Cmd::GenerationsSlider);
-        Settle(frame);
-        const double ms = Milliseconds(start);
+        const double ms = moveSlider(position);
         total += ms;
         figures.sliderMaxMs = std::max(figures.sliderMaxMs, ms);
     }
@@ -227,6 +237,7 @@ int main(int argc, char** argv) {
                         figures.scrollMaxMs);
             std::printf("generations slider moved     %8.1f ms (slowest %.1f)\n", figures.sliderMs,
                         figures.sliderMaxMs);
+            std::printf("slider jumped to its end     %8.1f ms (first time)\n", figures.sliderJumpMs);
             std::printf("person editor opened         %8.1f ms\n", figures.editorMs);
             std::printf("one change saved             %8.1f ms\n", figures.saveMs);
             std::printf("resident memory, family open %8.0f MiB\n", figures.residentMiB);
