@@ -1,5 +1,7 @@
 #include "platform/ui/CWxTextMeasurer.h"
 
+#include <wx/graphics.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -88,7 +90,15 @@ gfx::Size CWxTextMeasurer::GetTextExtent(const gfx::FontSpec& font, int dpi, std
         return gfx::Size{0, GetFontMetrics(font, dpi).height};
     wxCoord w = 0, h = 0;
     Select(f);
-    m_dc.GetTextExtent(wxString(text.data(), text.size()), &w, &h);
+    const wxString string(text.data(), text.size());
+    // The context's own measuring, as the device context does it but without setting the font
+    // anew for each text.
+    if (const wxGraphicsContext* context = m_dc.GetGraphicsContext()) {
+        wxDouble width = 0, height = 0;
+        context->GetTextExtent(string, &width, &height);
+        return gfx::Size{wxRound(width), wxRound(height)};
+    }
+    m_dc.GetTextExtent(string, &w, &h);
     return gfx::Size{w, h};
 }
 

@@ -183,6 +183,19 @@ TEST(WxDrawingSurface, MeasuresEachTextInItsOwnFontWhateverCameBefore) {
     }
     fonts.insert(fonts.end(), {{bold, 96}, {base, 96}, {large, 96}});
     CWxTextMeasurer measurer;
+    // As a device context measures the text in the font.
+    for (const auto& [font, dpi] : fonts) {
+        const wxFont made = CWxTextMeasurer::MakeFont(font, font.EmPixels(dpi));
+        for (const wchar_t* text :
+             {L"Wilhelmine Adler", L"*15.08.1817", L"Sosa no. 12345", L"i", L"WWW ffi \u00e9"}) {
+            wxBitmap bitmap(8, 8);
+            wxMemoryDC dc(bitmap);
+            wxCoord w = 0, h = 0;
+            dc.GetTextExtent(text, &w, &h, nullptr, nullptr, &made);
+            EXPECT_EQ(measurer.GetTextExtent(font, dpi, text), (gfx::Size{w, h}))
+                << font.points << " " << text;
+        }
+    }
     for (const auto& [font, dpi] : fonts) {
         const CWxTextMeasurer fresh;
         EXPECT_EQ(measurer.GetTextExtent(font, dpi, L"Wilhelmine Adler"),
