@@ -31,6 +31,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -40,6 +41,14 @@ namespace fs = std::filesystem;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The processor time of this thread in milliseconds: on a loaded machine the wall time of a step
+// also holds the time others took the processor.
+double ThreadCpuMs() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+}
 
 double Milliseconds(Clock::time_point since) {
     return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
@@ -112,8 +121,9 @@ private:
 };
 
 struct Figures {
-    double openMs = 0, scrollMs = 0, scrollMaxMs = 0, sliderMs = 0, sliderMaxMs = 0, editorMs = 0, saveMs = 0,
-           secondSaveMs = 0, reportMs = 0, reportMiB = 0, residentMiB = 0;
+    double openMs = 0, scrollMs = 0, scrollMaxMs = 0, sliderMs = 0, sliderMaxMs = 0, sliderJumpMs = 0,
+           sliderJumpCpuMs = 0, sliderMaxCpuMs = 0, editorMs = 0, saveMs = 0, secondSaveMs = 0, reportMs = 0,
+           reportMiB = 0, residentMiB = 0;
     int rows = 0, boxes = 0;
 };
 
@@ -161,22 +171,38 @@ bool Run(CMainFrame* frame, const fs::path& family, Figures& figures) {
         figures.scrollMs = total / steps;
     }
 
-    // The generations slider through every position and back.
+    // The generations slider from where it stands straight to its end (the largest tree, none
+    // of its texts measured before), back, then through every position and back.
     CStatusSlider* slider = frame->GetRibbonStatusBar()->GetGenerationsSlider();
     const Sliders::SliderState state = slider->GetState();
+    const auto moveSlider = [&](int position, double* cpuMs = nullptr) {
+        const double cpuFrom = ThreadCpuMs();
+        const auto from = Clock::now();
+        slider->GetSlider()->SetValue(position);
+        Command(frame, Cmd::GenerationsSlider);
+        Settle(frame);
+        const double ms = Milliseconds(from);
+        const double cpu = ThreadCpuMs() - cpuFrom;
+        if (cpuMs)
+            *cpuMs = cpu;
+        std::fprintf(stderr, "(slider at %d: %zu boxes, %.1f ms, processor %.1f ms, %.0f MiB, from %.6f s)\n",
+                     position, tree ? tree->GetTree().GetObjects().size() : 0, ms, cpu, ResidentMiB(),
+                     std::chrono::duration<double>(from.time_since_epoch()).count());
+        return ms;
+    };
+    figures.sliderJumpMs = moveSlider(state.max, &figures.sliderJumpCpuMs);
+    moveSlider(state.position);
     std::vector<int> positions;
     for (int position = state.min; position <= state.max; ++position)
         positions.push_back(position);
     positions.push_back(state.position);
     double total = 0;
     for (int position : positions) {
-        start = Clock::now();
-        slider->GetSlider()->SetValue(position);
-        Command(frame, Cmd::GenerationsSlider);
-        Settle(frame);
-        const double ms = Milliseconds(start);
+        double cpu = 0;
+        const double ms = moveSlider(position, &cpu);
         total += ms;
         figures.sliderMaxMs = std::max(figures.sliderMaxMs, ms);
+        figures.sliderMaxCpuMs = std::max(figures.sliderMaxCpuMs, cpu);
     }
     figures.sliderMs = total / static_cast<double>(positions.size());
 
@@ -257,8 +283,10 @@ int main(int argc, char** argv) {
             std::printf("open to tree and list shown  %8.0f ms\n", figures.openMs);
             std::printf("list scrolled by a page      %8.1f ms (slowest %.1f)\n", figures.scrollMs,
                         figures.scrollMaxMs);
-            std::printf("generations slider moved     %8.1f ms (slowest %.1f)\n", figures.sliderMs,
-                        figures.sliderMaxMs);
+            std::printf("generations slider moved     %8.1f ms (slowest %.1f; most processor time %.1f)\n",
+                        figures.sliderMs, figures.sliderMaxMs, figures.sliderMaxCpuMs);
+            std::printf("slider jumped to its end     %8.1f ms (first time; processor time %.1f)\n",
+                        figures.sliderJumpMs, figures.sliderJumpCpuMs);
             std::printf("person editor opened         %8.1f ms\n", figures.editorMs);
             std::printf("one change saved             %8.1f ms (right after the open)\n", figures.saveMs);
             std::printf("another change saved         %8.1f ms (date check known)\n", figures.secondSaveMs);

@@ -607,24 +607,26 @@ CRelationship* CRelationships::FindNextParentsPartnership(int& position, int chi
 }
 
 CRelationship* CRelationships::FindNextRelationship(int& position, int type, int personID, int otherID) {
-    const int start = position < 0 ? 0 : position;
-    // A match has the person as from person (a child link) or as a partner (a partnership).
+    // A match is the person's partnership with the other person (either side), or the person's
+    // child link to a partnership of the other person. The position moves one past the match, so
+    // that the next call goes on from there; without a match it stays.
+    int at = position < 0 ? 0 : position;
     CRelationship* found = nullptr;
-    Walk(m_index.OfPerson(personID), GetCount(), start, [&](int i) {
-        CRelationship* relationship = Item(static_cast<std::size_t>(i));
-        if (!relationship->IsLive() || relationship->m_nRelationshipType != type)
-            return false;
-        CRelationship* partnership = nullptr;
-        if (type == RELATIONSHIP_PARTNERSHIP)
-            partnership = relationship;
-        else if (type == RELATIONSHIP_CHILD && relationship->m_nIndividualFrom == personID)
-            partnership = GetByID(relationship->m_nIndividualTo, true);
-        if (partnership && partnership->Joins(personID, otherID))
+    if (type == RELATIONSHIP_CHILD) {
+        found = FindNextChildLink(at, personID, otherID);
+    } else if (type == RELATIONSHIP_PARTNERSHIP) {
+        Walk(m_index.OfPerson(personID), GetCount(), at, [&](int i) {
+            CRelationship* relationship = Item(static_cast<std::size_t>(i));
+            if (!relationship->IsLive() || !relationship->IsPartnership() ||
+                !relationship->Joins(personID, otherID))
+                return false;
             found = relationship;
-        return found != nullptr;
-    });
+            at = i;
+            return true;
+        });
+    }
     if (found)
-        position = start + 1;
+        position = at + 1;
     return found;
 }
 

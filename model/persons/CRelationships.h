@@ -91,6 +91,9 @@ public:
     // or -1 with null when there is none.
     CRelationship* FindNextParentsPartnership(int& position, int childID, int parentID);
     CRelationship* FindNextChildLink(int& position, int childID, int parentID);
+    // From position on, the first live relationship of the type between the two persons: their
+    // partnership in either order (type 1), or the person's child link to a partnership of the
+    // other person (type 2). position then points one past it; without one it is left as it was.
     CRelationship* FindNextRelationship(int& position, int type, int personID, int otherID);
 
     // Edits of the current flag (not stored, no state change).

@@ -1,5 +1,7 @@
 #include "platform/ui/CWxTextMeasurer.h"
 
+#include <wx/graphics.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -68,9 +70,18 @@ const wxFont& CWxTextMeasurer::CachedFont(const gfx::FontSpec& font, int dpi) co
     auto found = m_fonts.find(key);
     if (found != m_fonts.end())
         return found->second;
-    if (m_fonts.size() >= kFontCacheLimit)
+    if (m_fonts.size() >= kFontCacheLimit) {
         m_fonts.clear();
+        m_pSelected = nullptr;
+    }
     return m_fonts.emplace(key, MakeFont(font, em)).first->second;
+}
+
+void CWxTextMeasurer::Select(const wxFont& font) const {
+    if (m_pSelected == &font)
+        return;
+    m_dc.SetFont(font);
+    m_pSelected = &font;
 }
 
 gfx::Size CWxTextMeasurer::GetTextExtent(const gfx::FontSpec& font, int dpi, std::wstring_view text) const {
@@ -78,17 +89,27 @@ gfx::Size CWxTextMeasurer::GetTextExtent(const gfx::FontSpec& font, int dpi, std
     if (text.empty())
         return gfx::Size{0, GetFontMetrics(font, dpi).height};
     wxCoord w = 0, h = 0;
-    m_dc.GetTextExtent(wxString(text.data(), text.size()), &w, &h, nullptr, nullptr, &f);
+    Select(f);
+    const wxString string(text.data(), text.size());
+    // The context's own measuring, as the device context does it but without setting the font
+    // anew for each text.
+    if (const wxGraphicsContext* context = m_dc.GetGraphicsContext()) {
+        wxDouble width = 0, height = 0;
+        context->GetTextExtent(string, &width, &height);
+        return gfx::Size{wxRound(width), wxRound(height)};
+    }
+    m_dc.GetTextExtent(string, &w, &h);
     return gfx::Size{w, h};
 }
 
 gfx::FontMetrics CWxTextMeasurer::GetFontMetrics(const gfx::FontSpec& font, int dpi) const {
     const wxFont& f = CachedFont(font, dpi);
     wxCoord w = 0, h = 0, descent = 0, leading = 0;
-    m_dc.GetTextExtent("Hg", &w, &h, &descent, &leading, &f);
+    Select(f);
+    m_dc.GetTextExtent("Hg", &w, &h, &descent, &leading);
     static const wxString alphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
     wxCoord aw = 0, ah = 0;
-    m_dc.GetTextExtent(alphabet, &aw, &ah, nullptr, nullptr, &f);
+    m_dc.GetTextExtent(alphabet, &aw, &ah);
     gfx::FontMetrics m;
     m.height = h;
     m.descent = descent;

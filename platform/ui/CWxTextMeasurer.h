@@ -26,8 +26,13 @@ public:
 
 private:
     const wxFont& CachedFont(const gfx::FontSpec& font, int dpi) const;
+    // The font made the context's own until another one is asked for: a font given with each
+    // text is set on the context and the old one restored, which makes two toolkit fonts per
+    // text measured.
+    void Select(const wxFont& font) const;
 
     mutable wxBitmap m_bitmap;
     mutable wxMemoryDC m_dc;
     mutable std::map<std::tuple<std::wstring, double, int, int, int, int>, wxFont> m_fonts;
+    mutable const wxFont* m_pSelected = nullptr; // one of m_fonts, or none
 };

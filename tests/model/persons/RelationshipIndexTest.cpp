@@ -122,8 +122,9 @@ public:
             if (type == RELATIONSHIP_PARTNERSHIP)
                 partnership = r;
             else if (type == RELATIONSHIP_CHILD && r->m_nIndividualFrom == personID)
-                partnership = m_group.GetByID(r->m_nIndividualTo, true);
-            if (partnership && partnership->Joins(personID, otherID))
+                partnership = m_group.GetByID(r->m_nRelationshipTo, true);
+            if (partnership && (type == RELATIONSHIP_CHILD ? partnership->HasPartner(otherID)
+                                                           : partnership->Joins(personID, otherID)))
                 return r;
         }
         return nullptr;

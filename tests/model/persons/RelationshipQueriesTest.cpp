@@ -196,6 +196,42 @@ TEST_F(RelationshipQueriesTest, PartnersOfARemarriedPerson) {
     EXPECT_EQ(position, -1);
 }
 
+// Each relationship between two persons once, in list order, when every call goes on from the
+// position the last one left; the position stays where it was after the last.
+TEST_F(RelationshipQueriesTest, FindNextRelationshipWalksEveryMatchOnce) {
+    Partnership(2004, EVA, ADAM); // married again, on the other sides
+    Child(3004, CARL, UNKNOWN_EVA);
+    for (int i = 0; i < family.m_Relationships.GetCount(); ++i)
+        family.RegisterRelationshipIDs(family.m_Relationships.GetAt(i));
+    struct Case {
+        int type, person, other;
+        std::vector<int> found;
+        int endPosition; // one past the last relationship found
+    };
+    const Case cases[] = {
+        {RELATIONSHIP_PARTNERSHIP, ADAM, EVA, {ADAM_EVA, 2004}, 9},
+        {RELATIONSHIP_PARTNERSHIP, EVA, ADAM, {ADAM_EVA, 2004}, 9},
+        {RELATIONSHIP_PARTNERSHIP, GUSTAV, HANNA, {GUSTAV_HANNA}, 4},
+        {RELATIONSHIP_PARTNERSHIP, ADAM, HANNA, {}, 0},
+        {RELATIONSHIP_CHILD, CARL, ADAM, {3000}, 5},
+        {RELATIONSHIP_CHILD, CARL, EVA, {3000, 3004}, 10},
+        {RELATIONSHIP_CHILD, FRITZ, UNKNOWN, {3003}, 8},
+        {RELATIONSHIP_CHILD, FRITZ, ADAM, {}, 0},
+        {RELATIONSHIP_CHILD, ADAM, CARL, {}, 0}, // a parent has no child link to its child
+    };
+    for (const Case& c : cases) {
+        std::vector<int> found;
+        int position = 0;
+        while (CRelationship* relationship = rel.FindNextRelationship(position, c.type, c.person, c.other)) {
+            found.push_back(relationship->m_nID);
+            if (found.size() > 4)
+                break;
+        }
+        EXPECT_EQ(found, c.found) << c.type << ": " << c.person << ", " << c.other;
+        EXPECT_EQ(position, c.endPosition) << c.type << ": " << c.person << ", " << c.other;
+    }
+}
+
 TEST_F(RelationshipQueriesTest, CurrentPartnershipFollowsTheSelection) {
     // Partnerships A-B, C-A (A on the to side) and B-D.
     CRelationship* ab = Partnership(2100, GUSTAV, HANNA);

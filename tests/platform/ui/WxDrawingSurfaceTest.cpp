@@ -1,4 +1,6 @@
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -159,5 +161,46 @@ TEST(WxDrawingSurface, TextDrawnSmallKeepsItsMeasuredWidth) {
                     right = x;
         const double expected = 10 + measured * scale;
         EXPECT_NEAR(right, expected, 3.0) << "scale " << scale;
+    }
+}
+
+// The measurer keeps the last font on its context: texts measured in turns of fonts, and after
+// more fonts than it keeps, measure as a measurer made for each text does.
+TEST(WxDrawingSurface, MeasuresEachTextInItsOwnFontWhateverCameBefore) {
+    gfx::FontSpec base;
+    base.face = L"DejaVu Sans";
+    base.points = 9;
+    gfx::FontSpec bold = base;
+    bold.bold = true;
+    gfx::FontSpec large = base;
+    large.points = 20;
+    std::vector<std::pair<gfx::FontSpec, int>> fonts = {{base, 96},  {bold, 96},  {base, 96},
+                                                        {large, 96}, {bold, 192}, {bold, 96}};
+    for (int points = 4; points < 80; ++points) { // past the measurer's font cache
+        gfx::FontSpec other = base;
+        other.points = points;
+        fonts.emplace_back(other, 96);
+    }
+    fonts.insert(fonts.end(), {{bold, 96}, {base, 96}, {large, 96}});
+    CWxTextMeasurer measurer;
+    // As a device context measures the text in the font.
+    for (const auto& [font, dpi] : fonts) {
+        const wxFont made = CWxTextMeasurer::MakeFont(font, font.EmPixels(dpi));
+        for (const wchar_t* text :
+             {L"Wilhelmine Adler", L"*15.08.1817", L"Sosa no. 12345", L"i", L"WWW ffi \u00e9"}) {
+            wxBitmap bitmap(8, 8);
+            wxMemoryDC dc(bitmap);
+            wxCoord w = 0, h = 0;
+            dc.GetTextExtent(text, &w, &h, nullptr, nullptr, &made);
+            EXPECT_EQ(measurer.GetTextExtent(font, dpi, text), (gfx::Size{w, h}))
+                << font.points << " " << text;
+        }
+    }
+    for (const auto& [font, dpi] : fonts) {
+        const CWxTextMeasurer fresh;
+        EXPECT_EQ(measurer.GetTextExtent(font, dpi, L"Wilhelmine Adler"),
+                  fresh.GetTextExtent(font, dpi, L"Wilhelmine Adler"))
+            << font.points << (font.bold ? " bold" : "");
+        EXPECT_EQ(measurer.GetFontMetrics(font, dpi), fresh.GetFontMetrics(font, dpi)) << font.points;
     }
 }

@@ -1,10 +1,18 @@
 #pragma once
 // A text measurer that asks another one for the extents of texts and keeps the metrics of each
-// font it was asked for: every box of the tree asks for the line height of the same two or
-// three fonts, and a toolkit measures a sample text for each such question.
+// font and the extent of each text it was asked for: every box of the tree asks for the line
+// height of the same two or three fonts, many boxes show the same name, and every layout (each
+// step of the generations slider) measures the texts of all its boxes again, while the toolkit
+// shapes a text anew for each question.
 
 #include "platform/graphics/ITextMeasurer.h"
 
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class CMetricsCachingMeasurer : public gfx::ITextMeasurer {
@@ -15,12 +23,23 @@ public:
     gfx::Size GetTextExtent(const gfx::FontSpec& font, int dpi, std::wstring_view text) const override;
     gfx::FontMetrics GetFontMetrics(const gfx::FontSpec& font, int dpi) const override;
 
+    // The texts whose extents are kept now (all fonts).
+    std::size_t KeptTextCount() const { return m_nTexts; }
+
 private:
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::wstring_view text) const { return std::hash<std::wstring_view>{}(text); }
+    };
     struct Entry {
         gfx::FontSpec font;
         int dpi = 0;
-        gfx::FontMetrics metrics;
+        std::optional<gfx::FontMetrics> metrics;
+        std::unordered_map<std::wstring, gfx::Size, TextHash, std::equal_to<>> extents;
     };
+    Entry& EntryFor(const gfx::FontSpec& font, int dpi) const;
+
     const gfx::ITextMeasurer& m_measurer;
-    mutable std::vector<Entry> m_metrics;
+    mutable std::vector<Entry> m_fonts;
+    mutable std::size_t m_nTexts = 0;
 };

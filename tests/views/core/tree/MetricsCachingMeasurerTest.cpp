@@ -1,4 +1,5 @@
-// The tree's measurer keeps the metrics of each font and dpi, and still measures every text.
+// The tree's measurer keeps the metrics of each font and dpi and the extent of each text, so that
+// the toolkit measures a text once per font and dpi.
 
 #include "views/core/tree/CMetricsCachingMeasurer.h"
 
@@ -21,7 +22,7 @@ public:
     mutable int metrics = 0;
 };
 
-TEST(MetricsCachingMeasurer, AsksOncePerFontAndDpiAndMeasuresEveryText) {
+TEST(MetricsCachingMeasurer, AsksOncePerFontAndDpiAndMeasuresEachTextOnce) {
     CountingMeasurer inner;
     CMetricsCachingMeasurer measurer(inner);
     gfx::FontSpec base;
@@ -37,13 +38,29 @@ TEST(MetricsCachingMeasurer, AsksOncePerFontAndDpiAndMeasuresEveryText) {
         EXPECT_EQ(measurer.GetFontMetrics(base, 192), inner.fixed.GetFontMetrics(base, 192));
     }
     EXPECT_EQ(inner.metrics, 4);
-    EXPECT_EQ(measurer.GetTextExtent(bold, 96, L"Anna"), inner.fixed.GetTextExtent(bold, 96, L"Anna"));
-    EXPECT_EQ(measurer.GetTextExtent(bold, 96, L"Anna"), inner.fixed.GetTextExtent(bold, 96, L"Anna"));
-    EXPECT_EQ(inner.extents, 2);
+    // A text kept for one font and dpi is measured anew for another.
+    struct Case {
+        const gfx::FontSpec* font;
+        int dpi;
+        const wchar_t* text;
+        int measured; // the inner measurer's count after the call
+    };
+    const Case cases[] = {
+        {&bold, 96, L"Anna", 1},   {&bold, 96, L"Anna", 1},  {&bold, 96, L"Anna Maria", 2},
+        {&base, 96, L"Anna", 3},   {&bold, 192, L"Anna", 4}, {&bold, 96, L"Anna Maria", 4},
+        {&large, 96, L"*1857", 5}, {&base, 96, L"Anna", 5},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(measurer.GetTextExtent(*c.font, c.dpi, c.text),
+                  inner.fixed.GetTextExtent(*c.font, c.dpi, c.text))
+            << c.text;
+        EXPECT_EQ(inner.extents, c.measured) << c.text;
+    }
+    EXPECT_EQ(measurer.KeptTextCount(), 5u);
     // The empty text is one line high, from the kept metrics.
     EXPECT_EQ(measurer.GetTextExtent(large, 96, L""),
               (gfx::Size{0, inner.fixed.GetFontMetrics(large, 96).height}));
-    EXPECT_EQ(inner.extents, 2);
+    EXPECT_EQ(inner.extents, 5);
     EXPECT_EQ(inner.metrics, 4);
 }
 
