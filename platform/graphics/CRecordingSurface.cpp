@@ -20,8 +20,10 @@ std::string FormatPoint(Point p) {
 
 std::string FormatPoints(std::span<const Point> points) {
     std::string text;
-    for (const Point& p : points)
-        text += " " + FormatPoint(p);
+    for (const Point& p : points) {
+        text += ' ';
+        text += FormatPoint(p);
+    }
     return text;
 }
 
