@@ -5,10 +5,16 @@
 #include "platform/db/CADORecordset.h"
 #include "platform/db/CDatabaseCommon.h"
 
+#include <algorithm>
+
 CTableWriter::CTableWriter(CDatabaseCommon* database, std::unique_ptr<CADORecordset>& cursor)
     : m_pDatabase(database), m_pCursor(cursor), m_dtNow(CChangeDate::Now()) {}
 
-CTableWriter::~CTableWriter() = default;
+CTableWriter::~CTableWriter() {
+    // A writer given up half way leaves the cursor as it found it.
+    if (m_pCursor)
+        m_pCursor->SetBatchInserts(false);
+}
 
 bool CTableWriter::Open(std::string_view table, std::string_view createSql) {
     if (!m_pDatabase)
@@ -28,6 +34,8 @@ bool CTableWriter::Open(std::string_view table, std::string_view createSql) {
     if (!m_pCursor)
         return false;
     m_bEmptyAtOpen = m_pCursor->SetFilter("") && m_pCursor->IsEof();
+    // The rows of an empty table are added many to a statement; a look-up writes them first.
+    m_pCursor->SetBatchInserts(m_bEmptyAtOpen);
     return true;
 }
 
@@ -49,7 +57,7 @@ bool CTableWriter::Write(IFamilyObject& record, std::string_view filter,
     CADORecordset& cursor = *m_pCursor;
     const std::size_t filterHash = std::hash<std::string_view>{}(filter);
     bool rowExists = false;
-    if (!m_bEmptyAtOpen || m_addedFilters.count(filterHash)) {
+    if (!m_bEmptyAtOpen || FilterSeen(filterHash, false)) {
         if (!cursor.SetFilter(filter)) {
             m_bFailed = true;
             return false;
@@ -68,7 +76,7 @@ bool CTableWriter::Write(IFamilyObject& record, std::string_view filter,
         if (ok)
             m_written.push_back(&record);
         if (ok && !rowExists && m_bEmptyAtOpen)
-            m_addedFilters.insert(filterHash);
+            FilterSeen(filterHash, true);
         else
             cursor.CancelUpdate();
     }
@@ -78,7 +86,36 @@ bool CTableWriter::Write(IFamilyObject& record, std::string_view filter,
     return ok;
 }
 
+bool CTableWriter::FilterSeen(std::size_t hash, bool add) {
+    hash = hash == 0 ? 1 : hash;
+    if (add && 2 * (m_nAddedFilters + 1) > m_addedFilters.size()) {
+        std::vector<std::size_t> old(std::max<std::size_t>(64, 2 * m_addedFilters.size()), 0);
+        old.swap(m_addedFilters);
+        m_nAddedFilters = 0;
+        for (const std::size_t kept : old)
+            if (kept != 0)
+                FilterSeen(kept, true);
+    }
+    if (m_addedFilters.empty())
+        return false;
+    const std::size_t mask = m_addedFilters.size() - 1;
+    // The low bits of a string hash are well mixed; the size is a power of two.
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        if (m_addedFilters[slot] == hash)
+            return true;
+        if (m_addedFilters[slot] == 0) {
+            if (add) {
+                m_addedFilters[slot] = hash;
+                ++m_nAddedFilters;
+            }
+            return false;
+        }
+    }
+}
+
 bool CTableWriter::Finish(DropRecords drop) {
+    if (m_pCursor && !m_pCursor->FlushInserts())
+        m_bFailed = true;
     if (m_pCursor)
         m_pCursor->Close();
     m_pCursor.reset();

@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 class CADORecordset;
@@ -70,6 +69,11 @@ private:
     // its rows are then only those this writer added, and a record whose filter was not used
     // for one of them has no row, which spares the look-up in the table. The filters are kept
     // as hashes: a hash seen before only sends the record the long way, through the table.
+    // They sit in one open-addressed table (0 marks a free slot), so that the look-up of each
+    // record costs one probe into flat memory rather than a walk through the nodes of a set.
     bool m_bEmptyAtOpen = false;
-    std::unordered_set<std::size_t> m_addedFilters;
+    std::vector<std::size_t> m_addedFilters;
+    std::size_t m_nAddedFilters = 0;
+    // Whether the hash is in the table; with add, it is put in when it was not.
+    bool FilterSeen(std::size_t hash, bool add);
 };

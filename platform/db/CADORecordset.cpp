@@ -15,6 +15,9 @@
 namespace {
 
 constexpr std::int64_t kFirstRowid = std::numeric_limits<std::int64_t>::min();
+// The rows of one statement of batched new rows: enough to spread the engine's work per
+// statement over many rows, few enough for the engine's limit of bound values.
+constexpr std::size_t kBatchRows = 32;
 
 std::string_view TrimSpace(std::string_view text) {
     while (!text.empty() &&
@@ -221,6 +224,7 @@ bool CADORecordset::Open(std::string_view text, int option) {
 void CADORecordset::Close() {
     if (!m_bOpen)
         return;
+    FlushInserts();
     ClearPending();
     ReleaseStatements();
     m_bOpen = false;
@@ -267,6 +271,7 @@ void CADORecordset::ReleaseStatements() {
     m_pCursor = nullptr;
     m_insertStatements.clear();
     m_updateStatements.clear();
+    m_batchStatements.clear();
     m_deleteStatement.reset();
     m_bLive = false;
 }
@@ -349,7 +354,7 @@ bool CADORecordset::SetFilter(std::string_view filter) {
         RecordError(SQLITE_ERROR, "filter names an unknown column: " + std::string(filter));
         return false;
     }
-    if (m_nEditStatus != dbEditNone && !Update())
+    if ((m_nEditStatus != dbEditNone && !Update()) || !FlushInserts())
         return false;
     CursorStatements* statements = CursorFor(columns);
     if (!statements)
@@ -410,7 +415,7 @@ bool CADORecordset::Step() {
 
 // Brings the cursor statement onto the current row; false when there is none.
 bool CADORecordset::EnsureSeated() {
-    if (!IsOpen())
+    if (!IsOpen() || !FlushInserts())
         return false;
     switch (m_position) {
     case Position::Unseated:
@@ -439,7 +444,7 @@ bool CADORecordset::IsEof() {
 bool CADORecordset::MoveFirst() {
     if (!IsOpen())
         return false;
-    if (m_nEditStatus != dbEditNone && !Update())
+    if ((m_nEditStatus != dbEditNone && !Update()) || !FlushInserts())
         return false;
     StopReading();
     RewindToFirst();
@@ -449,7 +454,7 @@ bool CADORecordset::MoveFirst() {
 bool CADORecordset::MoveNext() {
     if (!IsOpen())
         return false;
-    if (m_nEditStatus != dbEditNone && !Update())
+    if ((m_nEditStatus != dbEditNone && !Update()) || !FlushInserts())
         return false;
     if (m_position == Position::Unseated && !Seat(m_nSeekFrom))
         return false;
@@ -468,7 +473,7 @@ bool CADORecordset::MoveNext() {
 }
 
 unsigned CADORecordset::GetRecordCount() {
-    if (!IsOpen())
+    if (!IsOpen() || !FlushInserts())
         return 0;
     sqlite3_stmt* stmt = m_pCursor->count.get();
     sqlite3_reset(stmt);
@@ -530,10 +535,89 @@ bool CADORecordset::Update() {
         RecordError(SQLITE_ABORT, "the transaction was ended after an error");
     } else {
         StopReading();
-        ok = m_nEditStatus == dbEditNew ? WriteInsert() : WriteUpdate();
+        const bool queue = m_nEditStatus == dbEditNew && m_bBatchInserts &&
+                           std::find(m_dirty.begin(), m_dirty.end(), 1) != m_dirty.end();
+        // Rows written one by one follow the queued ones, so the rows keep their order.
+        ok = queue ? QueueInsert()
+                   : FlushInserts() && (m_nEditStatus == dbEditNew ? WriteInsert() : WriteUpdate());
     }
     ClearPending();
     return ok;
+}
+
+void CADORecordset::SetBatchInserts(bool on) {
+    if (!on)
+        FlushInserts();
+    m_bBatchInserts = on;
+}
+
+// Queues the pending new row; a queue of other columns is written first, a full one after.
+bool CADORecordset::QueueInsert() {
+    m_strMaskKey.assign(m_dirty.begin(), m_dirty.end());
+    if (m_nQueuedRows != 0 && m_strMaskKey != m_strQueueMask && !FlushInserts())
+        return false;
+    if (m_nQueuedRows == 0)
+        m_strQueueMask = m_strMaskKey;
+    std::size_t at = m_nQueuedRows * static_cast<std::size_t>(std::count(m_dirty.begin(), m_dirty.end(), 1));
+    for (size_t i = 0; i < m_columns.size(); ++i) {
+        if (!m_dirty[i])
+            continue;
+        if (at == m_queuedValues.size())
+            m_queuedValues.emplace_back();
+        m_queuedValues[at++] = m_pending[i];
+    }
+    ++m_nQueuedRows;
+    // Until the queue is written, the cursor stands on no row.
+    m_position = Position::Eof;
+    return m_nQueuedRows < kBatchRows || FlushInserts();
+}
+
+bool CADORecordset::FlushInserts() {
+    if (m_nQueuedRows == 0)
+        return true;
+    const std::size_t rows = m_nQueuedRows;
+    m_nQueuedRows = 0;
+    if (!m_pConnection || !m_pConnection->WriteAllowed()) {
+        RecordError(SQLITE_ABORT, "the transaction was ended after an error");
+        return false;
+    }
+    StopReading();
+    const auto columns = static_cast<std::size_t>(std::count(m_strQueueMask.begin(), m_strQueueMask.end(), 1));
+    // The queue never holds more than one batch: its rows go in one statement, all or none.
+    sqlite3_stmt* stmt = rows == 1 ? WriteStatement(true, m_strQueueMask) : BatchStatement(rows);
+    if (!stmt)
+        return false;
+    int index = 1;
+    for (std::size_t k = 0; k < rows * columns; ++k)
+        BindValue(stmt, index++, m_queuedValues[k]);
+    if (!ExecuteWrite(stmt, false))
+        return false;
+    StandOn(sqlite3_last_insert_rowid(m_pConnection->Handle()), false);
+    return true;
+}
+
+// The statement that adds that many new rows of the queue's columns at once, prepared once per
+// number of rows (a full batch, and the rest of the queue at the end of a table).
+sqlite3_stmt* CADORecordset::BatchStatement(std::size_t rows) {
+    const std::string key = m_strQueueMask + std::to_string(rows);
+    auto found = m_batchStatements.find(key);
+    if (found != m_batchStatements.end())
+        return found->second.get();
+    std::string names, row;
+    for (size_t i = 0; i < m_columns.size(); ++i) {
+        if (!m_strQueueMask[i])
+            continue;
+        names.append(names.empty() ? "" : ", ").append(QuoteIdentifier(m_columns[i]));
+        row.append(row.empty() ? "(?" : ", ?");
+    }
+    row += ")";
+    std::string sql = "INSERT INTO " + m_strQuotedTable + " (" + names + ") VALUES ";
+    for (std::size_t r = 0; r < rows; ++r)
+        sql.append(r == 0 ? "" : ", ").append(row);
+    StatementPtr stmt = Prepare(sql);
+    if (!stmt)
+        return nullptr;
+    return m_batchStatements.emplace(key, std::move(stmt)).first->second.get();
 }
 
 bool CADORecordset::ExecuteWrite(sqlite3_stmt* stmt, bool needsOneChange) {
@@ -556,13 +640,18 @@ bool CADORecordset::ExecuteWrite(sqlite3_stmt* stmt, bool needsOneChange) {
 // The statement that writes the pending row's given columns, prepared once per set of columns.
 sqlite3_stmt* CADORecordset::WriteStatement(bool insert) {
     m_strMaskKey.assign(m_dirty.begin(), m_dirty.end());
+    return WriteStatement(insert, m_strMaskKey);
+}
+
+// The statement that writes the columns of mask (a flag per column), prepared once per mask.
+sqlite3_stmt* CADORecordset::WriteStatement(bool insert, const std::string& mask) {
     auto& cache = insert ? m_insertStatements : m_updateStatements;
-    auto found = cache.find(m_strMaskKey);
+    auto found = cache.find(mask);
     if (found != cache.end())
         return found->second.get();
     std::string names, values, sets;
     for (size_t i = 0; i < m_columns.size(); ++i) {
-        if (!m_dirty[i])
+        if (!mask[i])
             continue;
         const std::string_view separator = names.empty() ? "" : ", ";
         const std::string quoted = QuoteIdentifier(m_columns[i]);
@@ -580,7 +669,7 @@ sqlite3_stmt* CADORecordset::WriteStatement(bool insert) {
     StatementPtr stmt = Prepare(sql);
     if (!stmt)
         return nullptr;
-    return cache.emplace(m_strMaskKey, std::move(stmt)).first->second.get();
+    return cache.emplace(mask, std::move(stmt)).first->second.get();
 }
 
 // Binds the pending row's given values in column order; returns the next parameter's index.
@@ -659,6 +748,8 @@ bool CADORecordset::Delete() {
 bool CADORecordset::Requery() {
     if (!m_bOpen)
         return true;
+    if (!FlushInserts())
+        return false;
     ClearPending();
     ReleaseStatements();
     m_position = Position::Eof;

@@ -63,6 +63,16 @@ public:
     bool Delete();
     // Reads the table's columns again and moves to the first row; true when not open.
     bool Requery();
+
+    // Batched new rows, for a writer that adds many rows and reads none of them back: while on,
+    // Update of a new row only queues its values, and the queued rows go into the table in
+    // statements of many rows each, at the latest before any other use of the cursor (a filter,
+    // a move, a read, an edit, a delete, closing) or at FlushInserts. A batch that fails leaves
+    // none of its rows in the table and makes that call fail. Turning it off writes the queue.
+    void SetBatchInserts(bool on);
+    // Writes the queued rows; true when they were written or there were none. After it the
+    // cursor stands on the last row written.
+    bool FlushInserts();
     // See ParseFilter for the accepted texts; the empty text lifts the filter. Columns must be
     // columns of the table; values are bound, never pasted into SQL. Moves to the first row.
     bool SetFilter(std::string_view filter);
@@ -124,9 +134,12 @@ private:
     bool CurrentValue(std::string_view name, ValueView& view);
     bool PendingColumn(std::string_view name, int& column);
     sqlite3_stmt* WriteStatement(bool insert);
+    sqlite3_stmt* WriteStatement(bool insert, const std::string& mask);
     int BindPending(sqlite3_stmt* stmt);
     bool WriteInsert();
     bool WriteUpdate();
+    bool QueueInsert();
+    sqlite3_stmt* BatchStatement(std::size_t rows);
     bool ExecuteWrite(sqlite3_stmt* stmt, bool needsOneChange);
     void ClearPending();
     void RecordError(int code, std::string_view description);
@@ -173,4 +186,13 @@ private:
     std::unordered_map<std::string, StatementPtr> m_insertStatements;
     std::unordered_map<std::string, StatementPtr> m_updateStatements;
     StatementPtr m_deleteStatement;
+
+    // The queued new rows: the values of their written columns, row after row (the storage is
+    // kept from batch to batch), and the columns they write (as m_strMaskKey).
+    bool m_bBatchInserts = false;
+    std::size_t m_nQueuedRows = 0;
+    std::string m_strQueueMask;
+    std::vector<CFieldValue> m_queuedValues;
+    // The statement of a full batch for each set of columns.
+    std::unordered_map<std::string, StatementPtr> m_batchStatements;
 };

@@ -9,6 +9,11 @@ CSqliteConnection::~CSqliteConnection() {
 bool CSqliteConnection::Open(const std::filesystem::path& path, bool readOnly, int& errorCode,
                              std::string& errorText) {
     Close();
+    // The engine keeps no count of its memory: the count takes a process-wide lock around every
+    // allocation of the engine, several per row written. Set once, before the engine starts
+    // (a call after that start is refused and changes nothing).
+    static const bool memoryCountOff = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    (void)memoryCountOff;
     // A name that starts with "file:" would be read as a URI with its own options; keep it a path.
     std::string name = path.string();
     if (name.rfind("file:", 0) == 0)

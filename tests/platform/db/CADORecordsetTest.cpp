@@ -326,3 +326,63 @@ TEST_F(RecordsetTest, ARecordsetOutlivingItsDatabaseFailsQuietly) {
     persons.reset();
     EXPECT_EQ(file.QueryValue("SELECT count(*) FROM Individuals"), "3");
 }
+
+// Batched new rows: many rows of mixed columns, with a row of no columns, a look-up and a read
+// in between, land in the order written, each with its own values, the text ones as NULL where
+// empty; the cursor stands on the last row once they are written.
+TEST_F(RecordsetTest, BatchedRowsLandInOrderWithTheirOwnValues) {
+    persons->SetBatchInserts(true);
+    auto add = [&](int id, bool named) {
+        ASSERT_TRUE(persons->AddNew());
+        EXPECT_TRUE(persons->SetFieldInt("individual_id", id));
+        if (named)
+            EXPECT_TRUE(persons->SetFieldString("first_name", id % 3 ? L"N" + std::to_wstring(id) : L""));
+        ASSERT_TRUE(persons->Update());
+    };
+    for (int id = 2000; id < 2100; ++id)
+        add(id, id < 2050 || id >= 2060);
+    // A row without any value takes the next key after the rows queued before it.
+    ASSERT_TRUE(persons->AddNew());
+    ASSERT_TRUE(persons->Update());
+    add(3000, true);
+    // A look-up sees every row written so far.
+    ASSERT_TRUE(persons->SetFilter("([individual_id]=2099)"));
+    EXPECT_EQ(persons->GetRecordCount(), 1U);
+    ASSERT_TRUE(persons->SetFilter(""));
+    add(3001, true);
+    std::wstring name;
+    EXPECT_TRUE(persons->GetFieldString("first_name", name));
+    EXPECT_EQ(name, L"N3001");
+    persons->SetBatchInserts(false);
+
+    EXPECT_EQ(file.QueryValue("SELECT count(*) FROM Individuals"), "106");
+    EXPECT_EQ(file.QueryValue("SELECT group_concat(individual_id) FROM (SELECT individual_id FROM Individuals "
+                              "WHERE individual_id > 2098 ORDER BY rowid)"),
+              "2099,2100,3000,3001");
+    for (int id : {2001, 2002, 2003, 2055, 2061, 2099, 3000})
+        EXPECT_EQ(Stored("first_name", id), id >= 2050 && id < 2060 ? "null:NULL"
+                                            : id % 3                ? "text:'N" + std::to_string(id) + "'"
+                                                                    : "null:NULL")
+            << id;
+}
+
+// A batch that cannot be written (a taken key among its rows) fails the call that writes it and
+// leaves none of its rows; the rows of an earlier batch are written.
+TEST_F(RecordsetTest, ABatchThatFailsLeavesNoneOfItsRows) {
+    persons->SetBatchInserts(true);
+    for (int id : {2001, 2002, 1002, 2003}) {
+        ASSERT_TRUE(persons->AddNew());
+        persons->SetFieldInt("individual_id", id);
+        ASSERT_TRUE(persons->Update()) << id; // only queued
+    }
+    EXPECT_FALSE(persons->FlushInserts());
+    EXPECT_FALSE(persons->GetLastErrorString().empty());
+    EXPECT_EQ(file.QueryValue("SELECT count(*) FROM Individuals"), "3");
+    // The queue is gone with the failure; the cursor goes on writing.
+    EXPECT_TRUE(persons->FlushInserts());
+    ASSERT_TRUE(persons->AddNew());
+    persons->SetFieldInt("individual_id", 2004);
+    ASSERT_TRUE(persons->Update());
+    EXPECT_TRUE(persons->SetFilter(""));
+    EXPECT_EQ(persons->GetRecordCount(), 4U);
+}
