@@ -5,7 +5,8 @@
 // pages, like the first import of a session. The counters give the times of the steps, the file's
 // size and read rate, and the peak of the process's resident memory during the step.
 // With --input=FILE the three steps run on that file alone (argument -1), so that two builds can
-// be compared on one and the same file.
+// be compared on one and the same file; with --family=FILE only the open and the export run, on
+// that saved family (argument -1).
 
 #include "app/session/CFamilySession.h"
 #include "bench/support/BenchExport.h"
@@ -239,25 +240,35 @@ void BM_ExportSavedFamily(benchmark::State& state) {
 
 } // namespace
 
-// Argument 0 is royal92.ged of the corpus, -1 the file of --input, any other the number of persons
-// of a generated file.
+// Argument 0 is royal92.ged of the corpus, -1 the file of --input (or the family of --family), any
+// other the number of persons of a generated file.
 int main(int argc, char** argv) {
     std::vector<char*> arguments;
     const std::string option = "--input=";
+    const std::string familyOption = "--family=";
+    std::filesystem::path family;
     for (int i = 0; i < argc; ++i) {
         if (std::string(argv[i]).rfind(option, 0) == 0)
             InputFile() = std::string(argv[i]).substr(option.size());
+        else if (std::string(argv[i]).rfind(familyOption, 0) == 0)
+            family = std::string(argv[i]).substr(familyOption.size());
         else
             arguments.push_back(argv[i]);
     }
-    if (!InputFile().empty() && !std::filesystem::exists(InputFile())) {
-        std::fprintf(stderr, "no file %s\n", InputFile().string().c_str());
-        return 1;
+    for (const std::filesystem::path& given : {InputFile(), family}) {
+        if (!given.empty() && !std::filesystem::exists(given)) {
+            std::fprintf(stderr, "no file %s\n", given.string().c_str());
+            return 1;
+        }
     }
-    const std::vector<int64_t> sizes =
-        InputFile().empty() ? std::vector<int64_t>{0, 10000, 100000} : std::vector<int64_t>{-1};
-    const std::vector<int64_t> saved =
-        InputFile().empty() ? std::vector<int64_t>{10000, 100000} : std::vector<int64_t>{-1};
+    if (!family.empty())
+        SavedFamilies()[-1] = family;
+    const std::vector<int64_t> sizes = !family.empty()       ? std::vector<int64_t>{}
+                                       : InputFile().empty() ? std::vector<int64_t>{0, 10000, 100000}
+                                                             : std::vector<int64_t>{-1};
+    const std::vector<int64_t> saved = InputFile().empty() && family.empty()
+                                           ? std::vector<int64_t>{10000, 100000}
+                                           : std::vector<int64_t>{-1};
     for (int64_t size : sizes)
         benchmark::RegisterBenchmark("BM_ImportAndSave", BM_ImportAndSave)
             ->Arg(size)

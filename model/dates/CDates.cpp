@@ -63,7 +63,7 @@ bool CDates::Load(CDatabaseCommon* database, const Progress& progress) {
     if (!database)
         return false;
     if (!m_pRecordset) {
-        if (!database->TableExists(kTable) && !database->Execute(kCreateTable))
+        if (!EnsureTable(database))
             return false;
         m_pRecordset = database->OpenTable(kTable);
         if (!m_pRecordset)
@@ -198,6 +198,10 @@ int CDates::IndexOfType(int typeID) {
 std::wstring CDates::GetTypeName(int typeID) {
     const int index = IndexOfType(typeID);
     return index < 0 ? std::wstring() : (*m_pDateTypes)[static_cast<std::size_t>(index)]->GetName();
+}
+
+bool CDates::EnsureTable(CDatabaseCommon* database) {
+    return database && (database->TableExists(kTable) || database->Execute(kCreateTable));
 }
 
 int CDates::GetRecordCount(CDatabaseCommon* database) {

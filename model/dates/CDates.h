@@ -18,6 +18,10 @@ public:
 
     TypeArray* GetTypeArray() override { return m_pDateTypes; }
     bool Load(CDatabaseCommon* database, const Progress& progress) override;
+    // Makes the table when the database lacks it (older files); false when it cannot be made.
+    // Load does it first; a caller that loads the dates on a second, read-only connection does
+    // it on the family's own connection before.
+    bool EnsureTable(CDatabaseCommon* database);
     bool Save(CDatabaseCommon* database, const Progress& progress) override;
     void SynchronizeFrom(IFamilyGroup* other) override;
     int IndexOfType(int typeID) override;

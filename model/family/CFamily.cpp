@@ -22,6 +22,9 @@
 
 #include <algorithm>
 #include <cassert>
+#include <exception>
+#include <future>
+#include <system_error>
 #include <unordered_map>
 #include <vector>
 
@@ -183,19 +186,17 @@ int CFamily::OpenFamilyDatabase(const std::wstring& path, int openOnly, CDatabas
     }
 
     CDatabaseCommon* database = m_pDatabase.get();
-    int total = m_NamesPrefixSuffix.GetRecordCount(database);
-    for (IFamilyGroup* group : LoadOrder())
-        total += group->GetRecordCount(database);
-    if (wait)
+    // The rows are counted for the wait window alone (counting reads every table once more).
+    int total = 0;
+    if (wait) {
+        total = m_NamesPrefixSuffix.GetRecordCount(database);
+        for (IFamilyGroup* group : LoadOrder())
+            total += group->GetRecordCount(database);
         wait->SetRange(0, total);
+    }
     int counter = 0;
     const Progress progress{wait, &counter, total};
-    bool loaded = true;
-    for (IFamilyGroup* group : LoadOrder()) {
-        loaded = group->Load(database, progress);
-        if (!loaded)
-            break;
-    }
+    bool loaded = LoadTables(database, progress);
     if (loaded)
         CNamesPrefixSuffix::Load(database, CNamesPrefixSuffix::GetValues(), 0, progress);
     ProgressComplete(wait);
@@ -205,6 +206,86 @@ int CFamily::OpenFamilyDatabase(const std::wstring& path, int openOnly, CDatabas
         AttachSystemTypes(*reference);
     LinkLoadedObjects(chooseMainPerson, wait);
     return 1;
+}
+
+bool CFamily::LoadTables(CDatabaseCommon* database, const Progress& progress) {
+    // The larger tables are read on threads of their own, each into its own collection on a
+    // read-only connection of its own, while this thread reads the others; the family is put
+    // together only after every thread is done. The record classes keep their identifier
+    // counters per class, so that no two threads raise the same counter. What collections
+    // share stays on one thread: the text pool is added to by the media (read first, here, as
+    // they also ask the document for its folder), then by the sources, submitters and
+    // attributes on one thread together. A missing dates table is made here before.
+    // The rows of each table land in the same order as when read one after another.
+    const std::vector<std::vector<IFamilyGroup*>> apart = {
+        {&m_Events}, {&m_Dates}, {&m_Notes}, {&m_Sources, &m_Submitters, &m_Attributes}};
+    const std::vector<IFamilyGroup*> here = {&m_Individuals, &m_Addresses, &m_Names, &m_Relationships,
+                                             &m_Witnesses};
+    if (!m_Multimedia.Load(database, progress) || !m_Dates.EnsureTable(database))
+        return false;
+
+    // A thread's collections, read on its own connection; false when one cannot be read.
+    const auto readApart = [](CDatabaseCommon* connection, const std::vector<IFamilyGroup*>& groups) {
+        for (IFamilyGroup* group : groups)
+            if (!group->Load(connection, Progress()))
+                return false;
+        return true;
+    };
+    std::vector<std::unique_ptr<CDatabaseFamily>> connections;
+    std::vector<std::future<bool>> threads;
+    std::vector<const std::vector<IFamilyGroup*>*> readHere;
+    for (const std::vector<IFamilyGroup*>& groups : apart) {
+        auto connection = std::make_unique<CDatabaseFamily>();
+        if (!connection->Open(database->GetPath(), true)) {
+            readHere.push_back(&groups); // read here after the others, as without threads
+            continue;
+        }
+        // The cursors that counted the rows belong to this thread's connection.
+        for (IFamilyGroup* group : groups)
+            group->CloseRecordsets();
+        try {
+            threads.push_back(std::async(std::launch::async, readApart, connection.get(), std::cref(groups)));
+        } catch (const std::system_error&) {
+            readHere.push_back(&groups); // no thread to be had
+            continue;
+        }
+        connections.push_back(std::move(connection));
+    }
+
+    // While the threads read, this thread shows no progress: a wait window would dispatch
+    // paint events, whose handlers must not look at collections that are being filled.
+    const Progress quiet = threads.empty() ? progress : Progress();
+    bool loaded = true;
+    std::exception_ptr failure;
+    try {
+        for (IFamilyGroup* group : here)
+            if (loaded)
+                loaded = group->Load(database, quiet);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // Every thread is waited for, also when this one failed, before anything is given back.
+    for (std::future<bool>& thread : threads) {
+        try {
+            loaded = thread.get() && loaded;
+        } catch (...) {
+            if (!failure)
+                failure = std::current_exception();
+        }
+    }
+    // A table that was empty leaves its cursor open: it must not outlive its connection.
+    for (const std::vector<IFamilyGroup*>& groups : apart)
+        for (IFamilyGroup* group : groups)
+            if (std::find(readHere.begin(), readHere.end(), &groups) == readHere.end())
+                group->CloseRecordsets();
+    connections.clear();
+    if (failure)
+        std::rethrow_exception(failure);
+    for (const std::vector<IFamilyGroup*>* groups : readHere)
+        for (IFamilyGroup* group : *groups)
+            if (loaded)
+                loaded = group->Load(database, progress);
+    return loaded;
 }
 
 void CFamily::AttachSystemTypes(CDatabaseSystemFamily& reference) {
@@ -333,6 +414,15 @@ void CFamily::LinkLoadedObjects(int chooseMainPerson, IWaitWindow* wait) {
     }
 
     const int deathType = FindEventTypeByTag(L"DEAT", OBJECT_PERSON);
+    // Many events take place at one place: its text is made once. Nothing changes the places
+    // while the events and media take their texts.
+    std::unordered_map<int, std::wstring> placeTexts;
+    const auto placeText = [this, &placeTexts](CAddress* address) -> const std::wstring& {
+        auto [slot, made] = placeTexts.try_emplace(address->m_nID);
+        if (made)
+            slot->second = m_Addresses.GetPlaceText(address);
+        return slot->second;
+    };
     for (int i = 0; i < m_Events.GetCount(); ++i) {
         ProgressStepIt(wait);
         CEventF* event = m_Events.Item(static_cast<std::size_t>(i));
@@ -346,7 +436,7 @@ void CFamily::LinkLoadedObjects(int chooseMainPerson, IWaitWindow* wait) {
                     person->m_bLiving = 0;
         }
         if (CAddress* address = m_Addresses.GetByID(event->address_id, true))
-            SetStringField(m_Addresses.GetPlaceText(address), &event->m_pszPlaceText);
+            SetStringField(placeText(address), &event->m_pszPlaceText);
         const wchar_t* comment = event->GetComment();
         CAttribute* description =
             m_Attributes.FindAttribute(ATTRIBUTE_TYPE_COMMENT, OBJECT_EVENT, event->m_nID);
@@ -365,7 +455,7 @@ void CFamily::LinkLoadedObjects(int chooseMainPerson, IWaitWindow* wait) {
         if (CDate* from = m_Dates.GetLiveByID(media->m_nDateFromID))
             media->SetDateText(FormatDatePair(from, m_Dates.GetLiveByID(media->m_nDateToID)).c_str());
         if (CAddress* address = m_Addresses.GetByID(media->m_nAddressID, true))
-            media->SetPlaceText(m_Addresses.GetPlaceText(address).c_str());
+            media->SetPlaceText(placeText(address).c_str());
     }
 
     for (int i = 0; i < m_Witnesses.GetCount(); ++i) {

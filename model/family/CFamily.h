@@ -25,6 +25,7 @@
 #include <unordered_set>
 #include <vector>
 
+class CDatabaseCommon;
 class CDatabaseFamily;
 class CDatabaseSystemFamily;
 class IWaitWindow;
@@ -252,8 +253,10 @@ private:
     std::uint64_t m_nRemovalsBeforeSave = 0;
     std::uint64_t m_nRemovalsAfterSave = 0;
     CPerson* PersonAt(std::size_t index) const { return static_cast<CPerson*>((*m_pPersonArray)[index]); }
-    // The collections in the order in which a family's tables are loaded.
+    // The collections in the order in which a family's tables are counted.
     std::vector<IFamilyGroup*> LoadOrder();
+    // Reads every table but the name parts into its collection; false when one cannot be read.
+    bool LoadTables(CDatabaseCommon* database, const IFamilyGroup::Progress& progress);
     // The collections in the order in which a family's tables are written.
     std::vector<IFamilyGroup*> SaveOrder();
     // Takes the identifiers of relationships that are no longer live out of every live person's

@@ -867,8 +867,17 @@ bool CADORecordset::GetFieldDate(std::string_view name, double& value) {
         return false;
     switch (view.kind) {
     case CFieldValue::Kind::Text:
-        if (DateTimeTextToDayCount(view.text, value))
+        // The rows of one save share one change date: its text is read once.
+        if (m_bReadDateValid && view.text == m_strReadDateText) {
+            value = m_dReadDate;
             return true;
+        }
+        if (DateTimeTextToDayCount(view.text, value)) {
+            m_strReadDateText.assign(view.text);
+            m_dReadDate = value;
+            m_bReadDateValid = true;
+            return true;
+        }
         value = 0;
         return false;
     case CFieldValue::Kind::Integer:

@@ -165,6 +165,10 @@ private:
     double m_dLastDate = 0;
     std::string m_strLastDateText;
     bool m_bDateTextValid = false;
+    // The date text read last and its day count.
+    std::string m_strReadDateText;
+    double m_dReadDate = 0;
+    bool m_bReadDateValid = false;
 
     std::unordered_map<std::string, CursorStatements> m_cursorStatements;
     CursorStatements* m_pCursor = nullptr;

@@ -83,6 +83,32 @@ TEST_F(RecordsetTest, WalksRowsAndReadsTypedFields) {
     EXPECT_FALSE(persons->GetFieldString("first_name", name));
 }
 
+// Rows mostly share one change date; each row still reads its own.
+TEST_F(RecordsetTest, EveryRowReadsItsOwnDate) {
+    ASSERT_TRUE(file.Execute(
+        {"DELETE FROM Individuals",
+         "INSERT INTO Individuals (individual_id, change_date) VALUES (1, '2020-01-02 03:04:05'), "
+         "(2, '2020-01-02 03:04:05'), (3, '2020-01-03 03:04:05'), (4, 'not a date'), "
+         "(5, '2020-01-02 03:04:05'), (6, NULL), (7, '2019-12-31 12:00:00'), (8, '2020-01-02 03:04:05')"}));
+    persons = db.OpenTable("Individuals");
+    ASSERT_TRUE(persons);
+    const double day = 43832 + (3 * 3600 + 4 * 60 + 5) / 86400.0;
+    const struct {
+        bool read;
+        double value;
+    } expected[] = {{true, day}, {true, day}, {true, day + 1}, {false, 0},
+                    {true, day}, {false, 0},  {true, 43830.5}, {true, day}};
+    persons->MoveFirst();
+    for (const auto& row : expected) {
+        ASSERT_FALSE(persons->IsEof());
+        double date = -1;
+        EXPECT_EQ(persons->GetFieldDate("change_date", date), row.read);
+        EXPECT_DOUBLE_EQ(date, row.value);
+        persons->MoveNext();
+    }
+    EXPECT_TRUE(persons->IsEof());
+}
+
 TEST_F(RecordsetTest, EmptyTextsAreStoredAsNullAndNumberLikeTextsStayText) {
     ASSERT_TRUE(persons->AddNew());
     EXPECT_TRUE(persons->SetFieldInt("individual_id", 1004));
