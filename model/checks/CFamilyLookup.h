@@ -44,6 +44,8 @@ public:
     // The live events of the person, then those of each of its live partnerships in the
     // order of its partnership identifiers.
     EventArray PersonAndPartnershipEvents(const CPerson* person) const;
+    // The same events in events (its old content dropped): a pass reuses one array.
+    void CollectPersonAndPartnershipEvents(const CPerson* person, EventArray& events) const;
     // The live date of that identifier; null for 0, a deleted date or no dates.
     CDate* LiveDate(int dateID) const;
 

@@ -63,8 +63,7 @@ TEST(LineText, PiecesReadAsTheirJoinedText) {
 
 // Shared pieces are not copied, and text appended after the lines were read is read too.
 TEST(LineText, SharesPiecesAndReadsWhatIsAppendedLater) {
-    const CLineText::Piece person =
-        std::make_shared<const std::wstring>(L"Ann: born after her mother's death");
+    const CLineText::Piece person = CLineText::MakePiece(L"Ann: born after her mother's death");
     CLineText text(L"Conflicts:\n");
     text.Append(person);
     EXPECT_EQ(text.LineCount(), 2u);
@@ -73,7 +72,7 @@ TEST(LineText, SharesPiecesAndReadsWhatIsAppendedLater) {
     message.Append(L"\nDates were reset\n");
     EXPECT_EQ(person.use_count(), 3);
     EXPECT_EQ(message.LineCount(), 4u);
-    EXPECT_EQ(message.Line(1), *person);
+    EXPECT_EQ(message.Line(1), person->Text());
     EXPECT_EQ(message.Line(2), L"Dates were reset");
     EXPECT_EQ(message.Line(3), L"");
     EXPECT_EQ(text.LineCount(), 2u);
