@@ -11,6 +11,7 @@
 #include "platform/text/TextFields.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <unordered_set>
 
@@ -54,17 +55,28 @@ CDateCheck::CDateCheck(const FamilyRecords& records, bool indexAllEvents)
     : m_lookup(records, indexAllEvents) {}
 
 const CDateCheck::Reading& CDateCheck::Read(std::wstring_view phrase) const {
-    if (const auto found = m_readings.find(phrase); found != m_readings.end())
-        return found->second;
-    const std::wstring key(phrase);
-    return m_readings.try_emplace(key, key).first->second;
+    // The phrases of one person's check are mostly the same few texts of the same events: a
+    // small table by where the text lies answers them without hashing it. The text itself is
+    // compared, so a text that moved or changed is only looked up again.
+    Recent& recent = m_recent[(reinterpret_cast<std::uintptr_t>(phrase.data()) >> 4) % m_recent.size()];
+    if (recent.reading && recent.data == phrase.data() && *recent.key == phrase)
+        return *recent.reading;
+    auto found = m_readings.find(phrase);
+    if (found == m_readings.end()) {
+        const std::wstring key(phrase);
+        found = m_readings.try_emplace(key, key).first;
+    }
+    recent = {phrase.data(), &found->first, &found->second};
+    return found->second;
 }
 
 void CDateCheck::TrimReadings() const {
     // A person's phrases and name are read again in the checks of its relatives, mostly close
     // by in the list; a pass over a large family keeps no more than this many.
-    if (m_readings.size() >= 65536)
+    if (m_readings.size() >= 65536) {
         m_readings.clear();
+        m_recent.fill({});
+    }
     if (m_names.size() >= 65536)
         m_names.clear();
 }

@@ -11,6 +11,7 @@
 #include "model/settings/DateCheckOptions.h"
 #include "platform/text/CLineText.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -114,6 +115,13 @@ private:
 
     CFamilyLookup m_lookup;
     mutable std::unordered_map<std::wstring, Reading, TextHash, std::equal_to<>> m_readings;
+    // Readings found lately, by the address of their text (see Read).
+    struct Recent {
+        const wchar_t* data = nullptr;
+        const std::wstring* key = nullptr;
+        const Reading* reading = nullptr;
+    };
+    mutable std::array<Recent, 64> m_recent{};
     mutable std::unordered_map<int, std::wstring> m_names;
     // The events of the person being checked.
     CFamilyLookup::EventArray m_personEvents;
