@@ -103,7 +103,7 @@ const std::wstring& CDateCheck::Name(const CPerson* person) const {
         return none;
     const auto [found, added] = m_names.try_emplace(person->m_nID);
     if (added)
-        found->second = m_lookup.FullName(person);
+        m_lookup.AppendFullName(person, found->second);
     return found->second;
 }
 

@@ -96,10 +96,16 @@ CDate* CFamilyLookup::LiveDate(int dateID) const {
 }
 
 std::wstring CFamilyLookup::FullName(const CPerson* person) const {
+    std::wstring name;
+    AppendFullName(person, name);
+    return name;
+}
+
+void CFamilyLookup::AppendFullName(const CPerson* person, std::wstring& out) const {
     if (!person)
-        return std::wstring();
-    const auto found = m_firstNames.find(person->m_nID);
-    return found == m_firstNames.end() ? std::wstring() : found->second->GetFullName();
+        return;
+    if (const auto found = m_firstNames.find(person->m_nID); found != m_firstNames.end())
+        found->second->AppendFullName(out);
 }
 
 std::vector<CRelationship*> CFamilyLookup::PartnershipsByDate(const CPerson* person, bool knownOnly) const {

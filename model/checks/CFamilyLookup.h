@@ -52,6 +52,8 @@ public:
     // The full name of the person's first name record in the family's names (deleted ones
     // included); empty for null or a person without one.
     std::wstring FullName(const CPerson* person) const;
+    // The same appended to out.
+    void AppendFullName(const CPerson* person, std::wstring& out) const;
 
     // The person's live partnerships in the order of their marriage dates (undated first;
     // equal dates keep their order). With knownOnly, partnerships whose partner is missing or
