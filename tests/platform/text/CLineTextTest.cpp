@@ -33,6 +33,10 @@ TEST(LineText, PiecesReadAsTheirJoinedText) {
         {L"Date check:\n\n", L"Ann: born after", L" her mother's death", L"\n", L"Bob: married at 3", L"\n"},
         {L"a\nb", L"", L"c\n", L"\nd"},
         {L"\n\n", L"\n"},
+        // Characters kept in one byte (up to 255, the highest bit set too) and those that are not,
+        // in one piece and next to each other, lines running across the two kinds.
+        {L"Müller\u00ff\u0080\n\u00e9", L"Łukasz \u0100\n", L"王芳 \U0001D504\nZoë"},
+        {L"\u00ff", L"\u0100", L"\n\u00ff\u0100"},
     };
     for (const auto& pieces : cases) {
         CLineText text;
