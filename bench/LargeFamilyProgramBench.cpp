@@ -50,6 +50,13 @@ double ThreadCpuMs() {
     return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
 }
 
+// The processor time of the whole process in milliseconds, its helper threads included.
+double ProcessCpuMs() {
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+}
+
 double Milliseconds(Clock::time_point since) {
     return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
 }
@@ -122,7 +129,8 @@ private:
 
 struct Figures {
     double openMs = 0, scrollMs = 0, scrollMaxMs = 0, sliderMs = 0, sliderMaxMs = 0, sliderJumpMs = 0,
-           sliderJumpCpuMs = 0, sliderMaxCpuMs = 0, editorMs = 0, saveMs = 0, secondSaveMs = 0, reportMs = 0,
+           sliderJumpCpuMs = 0, sliderMaxCpuMs = 0, editorMs = 0, saveMs = 0, saveCpuMs = 0, secondSaveMs = 0,
+           secondSaveCpuMs = 0, reportMs = 0,
            reportMiB = 0, residentMiB = 0;
     int rows = 0, boxes = 0;
 };
@@ -213,10 +221,12 @@ bool Run(CMainFrame* frame, const fs::path& family, Figures& figures) {
     Settle(frame);
     if (!document->GetSession().IsModified())
         std::fprintf(stderr, "the editor changed nothing\n");
+    double cpuFrom = ProcessCpuMs();
     start = Clock::now();
     Command(frame, Cmd::FileSave);
     Settle(frame);
     figures.saveMs = Milliseconds(start);
+    figures.saveCpuMs = ProcessCpuMs() - cpuFrom;
     if (document->GetSession().IsModified())
         std::fprintf(stderr, "the change was not saved\n");
 
@@ -225,10 +235,12 @@ bool Run(CMainFrame* frame, const fs::path& family, Figures& figures) {
     // save costs.
     Command(frame, Cmd::PersonData);
     Settle(frame);
+    cpuFrom = ProcessCpuMs();
     start = Clock::now();
     Command(frame, Cmd::FileSave);
     Settle(frame);
     figures.secondSaveMs = Milliseconds(start);
+    figures.secondSaveCpuMs = ProcessCpuMs() - cpuFrom;
     if (document->GetSession().IsModified())
         std::fprintf(stderr, "the second change was not saved\n");
 
@@ -288,8 +300,10 @@ int main(int argc, char** argv) {
             std::printf("slider jumped to its end     %8.1f ms (first time; processor time %.1f)\n",
                         figures.sliderJumpMs, figures.sliderJumpCpuMs);
             std::printf("person editor opened         %8.1f ms\n", figures.editorMs);
-            std::printf("one change saved             %8.1f ms (right after the open)\n", figures.saveMs);
-            std::printf("another change saved         %8.1f ms (date check known)\n", figures.secondSaveMs);
+            std::printf("one change saved             %8.1f ms (right after the open; processor time %.1f)\n",
+                        figures.saveMs, figures.saveCpuMs);
+            std::printf("another change saved         %8.1f ms (date check known; processor time %.1f)\n",
+                        figures.secondSaveMs, figures.secondSaveCpuMs);
             std::printf("date check report shown      %8.1f ms (memory %+.0f MiB)\n", figures.reportMs,
                         figures.reportMiB);
             std::printf("resident memory, family open %8.0f MiB\n", figures.residentMiB);

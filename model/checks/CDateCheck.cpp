@@ -11,6 +11,7 @@
 #include "platform/text/TextFields.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <unordered_set>
 
@@ -53,33 +54,78 @@ std::wstring EventTypeName(int eventType) {
 CDateCheck::CDateCheck(const FamilyRecords& records, bool indexAllEvents)
     : m_lookup(records, indexAllEvents) {}
 
-const CDateCheck::Reading& CDateCheck::Read(const std::wstring& phrase) const {
-    return m_readings.try_emplace(phrase, phrase).first->second;
+const CDateCheck::Reading& CDateCheck::Read(std::wstring_view phrase) const {
+    // The phrases of one person's check are mostly the same few texts of the same events: a
+    // small table by where the text lies answers them without hashing it. The text itself is
+    // compared, so a text that moved or changed is only looked up again.
+    Recent& recent = m_recent[(reinterpret_cast<std::uintptr_t>(phrase.data()) >> 4) % m_recent.size()];
+    if (recent.reading && recent.data == phrase.data() && *recent.key == phrase)
+        return *recent.reading;
+    auto found = m_readings.find(phrase);
+    if (found == m_readings.end()) {
+        const std::wstring key(phrase);
+        found = m_readings.try_emplace(key, key).first;
+    }
+    recent = {phrase.data(), &found->first, &found->second};
+    return found->second;
 }
 
 void CDateCheck::TrimReadings() const {
-    // A person's phrases are read again in the checks of its relatives, mostly close by in the
-    // list; a pass over a large family keeps no more than this many.
-    if (m_readings.size() >= 65536)
+    // A person's phrases and name are read again in the checks of its relatives, mostly close
+    // by in the list; a pass over a large family keeps no more than this many.
+    if (m_readings.size() >= 65536) {
         m_readings.clear();
+        m_recent.fill({});
+    }
+    if (m_names.size() >= 65536)
+        m_names.clear();
 }
 
-int CDateCheck::Compare(const std::wstring& first, const std::wstring& second) const {
-    return CompareParsedPhrases(Read(first).phrase, Read(second).phrase);
+int CDateCheck::Compare(std::wstring_view first, std::wstring_view second) const {
+    const Reading& a = Read(first);
+    return CompareParsedPhrases(a.phrase, Read(second).phrase);
 }
 
-std::optional<int> CDateCheck::Years(const std::wstring& first, const std::wstring& second) const {
+std::optional<int> CDateCheck::Years(std::wstring_view first, std::wstring_view second) const {
     if (first.empty() || second.empty())
         return std::nullopt;
-    return YearsBetweenParsed(Read(first).phrase, Read(second).phrase);
+    const Reading& a = Read(first);
+    return YearsBetweenParsed(a.phrase, Read(second).phrase);
 }
 
-bool CDateCheck::Valid(const std::wstring& phrase) const {
+bool CDateCheck::Valid(std::wstring_view phrase) const {
     return Read(phrase).valid;
 }
 
-std::wstring CDateCheck::Phrase(int eventType, const CPerson* person) const {
-    return person ? m_lookup.PersonPhrase(eventType, person->m_nID) : std::wstring();
+const std::wstring& CDateCheck::Name(const CPerson* person) const {
+    static const std::wstring none;
+    if (!person)
+        return none;
+    const auto [found, added] = m_names.try_emplace(person->m_nID);
+    if (added)
+        m_lookup.AppendFullName(person, found->second);
+    return found->second;
+}
+
+std::wstring_view CDateCheck::PhraseOf(const CEventF* event) {
+    return event && event->m_pszDateText ? std::wstring_view(event->m_pszDateText) : std::wstring_view();
+}
+
+std::wstring_view CDateCheck::Phrase(int eventType, const CPerson* person) const {
+    return person ? PhraseOf(m_lookup.FindPersonEvent(eventType, person->m_nID)) : std::wstring_view();
+}
+
+void CDateCheck::AppendLine(std::wstring& out, int textID, std::initializer_list<TextArgument> arguments) const {
+    auto format = m_formats.find(textID);
+    if (format == m_formats.end())
+        format = m_formats.emplace(textID, LoadLocalizedFormat(textID)).first;
+    const std::size_t start = out.size();
+    if (start != 0)
+        out += L'\n';
+    const std::size_t text = out.size();
+    AppendFormattedText(out, format->second, arguments);
+    if (out.size() == text) // an empty line is no line
+        out.resize(start);
 }
 
 void CDateCheck::ResetEventDates(CEventF* event) {
@@ -91,12 +137,12 @@ void CDateCheck::ResetEventDates(CEventF* event) {
 }
 
 std::wstring CDateCheck::VerifyDates(const DateControlOptions& options, int show, IWaitWindow* wait) {
+    std::wstring lines;
     return PassOverPersons(m_lookup.Records().family, show, wait,
                            [&](CPerson* person) -> CLineText::Piece {
-                               std::wstring text = VerifyPersonDates(person, options);
-                               if (text.empty())
-                                   return nullptr;
-                               return std::make_shared<const std::wstring>(std::move(text));
+                               lines.clear();
+                               AppendPersonDates(lines, person, options);
+                               return CLineText::MakePiece(lines);
                            })
         .Text();
 }
@@ -104,7 +150,7 @@ std::wstring CDateCheck::VerifyDates(const DateControlOptions& options, int show
 CLineText CDateCheck::PassOverPersons(CFamily* family, int show, IWaitWindow* wait,
                                       const std::function<CLineText::Piece(CPerson*)>& personText) {
     // The persons' lines are shared, one line feed between two persons.
-    static const CLineText::Piece lineFeed = std::make_shared<const std::wstring>(L"\n");
+    static const CLineText::Piece lineFeed = CLineText::MakePiece(L"\n");
     CLineText result;
     IFamilyGroup::ObjectArray* persons = family ? family->m_Individuals.GetArray() : nullptr;
     int known = 0;
@@ -146,119 +192,134 @@ CLineText CDateCheck::PassOverPersons(CFamily* family, int show, IWaitWindow* wa
 }
 
 std::wstring CDateCheck::VerifyPersonDates(CPerson* person, const DateControlOptions& options) {
-    if (!person)
-        return std::wstring();
-    TrimReadings();
-    std::wstring result = VerifyBirthDates(person, options);
-    if (person->m_bLiving == 0)
-        AppendConflictText(result, VerifyDeathDates(person, options));
+    std::wstring result;
+    AppendPersonDates(result, person, options);
     return result;
 }
 
-std::wstring CDateCheck::VerifyBirthDates(CPerson* person, const DateControlOptions& options) {
+void CDateCheck::AppendPersonDates(std::wstring& out, CPerson* person, const DateControlOptions& options) {
     if (!person)
-        return std::wstring();
-    CEventF* birthEvent = m_lookup.FindPersonEvent(EVENT_TYPE_BIRTH, person->m_nID);
-    const std::wstring birth = birthEvent ? birthEvent->GetDateText() : std::wstring();
-    if (birth.empty())
-        return std::wstring();
-    const std::wstring name = Name(person);
-    if (!Valid(birth))
-        return FormatLocalized(TEXT_PERSON_PROBLEM, {name, LoadLocalizedString(TEXT_BIRTH_INVALID)});
-    const int sex = DateCheckOptions::GenderIndex(person->m_nGender);
+        return;
+    TrimReadings();
+    AppendBirthDates(out, person, options);
+    if (person->m_bLiving == 0)
+        AppendDeathDates(out, person, options);
+}
+
+std::wstring CDateCheck::VerifyBirthDates(CPerson* person, const DateControlOptions& options) {
     std::wstring result;
+    AppendBirthDates(result, person, options);
+    return result;
+}
+
+void CDateCheck::AppendBirthDates(std::wstring& out, CPerson* person, const DateControlOptions& options) {
+    if (!person)
+        return;
+    CEventF* birthEvent = m_lookup.FindPersonEvent(EVENT_TYPE_BIRTH, person->m_nID);
+    const std::wstring_view birth = PhraseOf(birthEvent);
+    if (birth.empty())
+        return;
+    const std::wstring& name = Name(person);
+    if (!Valid(birth)) {
+        AppendLine(out, TEXT_PERSON_PROBLEM, {name, LoadLocalizedString(TEXT_BIRTH_INVALID)});
+        return;
+    }
+    const int sex = DateCheckOptions::GenderIndex(person->m_nGender);
+    const std::size_t start = out.size();
 
     if (options.BirthDeath && person->m_bLiving == 0) {
-        const std::wstring death = Phrase(EVENT_TYPE_DEATH, person);
+        const std::wstring_view death = Phrase(EVENT_TYPE_DEATH, person);
         if (!death.empty()) {
-            if (Compare(birth, death) == DATE_CMP_LATER)
-                AppendConflictText(
-                    result, FormatLocalized(TEXT_PERSON_PROBLEM,
-                                            {name, FormatLocalized(TEXT_BIRTH_AFTER_DEATH, {birth, death})}));
+            if (Compare(birth, death) == DATE_CMP_LATER) {
+                std::wstring problem;
+                AppendLine(problem, TEXT_BIRTH_AFTER_DEATH, {birth, death});
+                AppendLine(out, TEXT_PERSON_PROBLEM, {name, problem});
+            }
             const auto span = Years(birth, death);
             if (span && *span > options.Living[sex])
-                AppendConflictText(result, FormatLocalized(TEXT_LIFE_TOO_LONG,
-                                                           {name, birth, death, *span, options.Living[sex]}));
+                AppendLine(out, TEXT_LIFE_TOO_LONG, {name, birth, death, *span, options.Living[sex]});
         }
     }
 
-    AppendConflictText(result, VerifyBirthAgainstParent(person, birth, 1));
-    AppendConflictText(result, VerifyBirthAgainstParent(person, birth, 0));
+    AppendBirthAgainstParent(out, person, birth, 1);
+    AppendBirthAgainstParent(out, person, birth, 0);
 
     for (unsigned id : m_lookup.PartnersByDate(person, true)) {
         CPerson* partner = m_lookup.Person(static_cast<int>(id));
         if (!partner)
             continue;
-        std::wstring text = VerifyBirthAgainstPartner(person, birth, partner, options);
-        if (text.empty())
-            text = VerifyMarriageAge(person, birth, EVENT_TYPE_MARRIAGE, partner, options);
-        AppendConflictText(result, text);
+        const std::size_t before = out.size();
+        AppendBirthAgainstPartner(out, person, birth, partner, options);
+        if (out.size() == before)
+            AppendMarriageAge(out, person, birth, EVENT_TYPE_MARRIAGE, partner, options);
     }
 
     for (unsigned id : m_lookup.KnownChildren(person))
         if (CPerson* child = m_lookup.Person(static_cast<int>(id)))
-            AppendConflictText(result,
-                               VerifyParentAgeAtBirth(person, birth, EVENT_TYPE_BIRTH, child, options));
+            AppendParentAgeAtBirth(out, person, birth, EVENT_TYPE_BIRTH, child, options);
 
     if (options.BirthEvent) {
-        for (const CEventF* event : m_lookup.PersonAndPartnershipEvents(person)) {
+        m_lookup.CollectPersonAndPartnershipEvents(person, m_personEvents);
+        for (const CEventF* event : m_personEvents) {
             if (event->event_type_id == EVENT_TYPE_BIRTH || event->event_type_id == EVENT_TYPE_DEATH)
                 continue;
-            const std::wstring phrase = event->GetDateText();
+            const std::wstring_view phrase = PhraseOf(event);
             if (!phrase.empty() && Compare(birth, phrase) == DATE_CMP_LATER)
-                AppendConflictText(
-                    result, FormatLocalized(TEXT_EVENT_BEFORE_BIRTH,
-                                            {name, EventTypeName(event->event_type_id), phrase, birth}));
+                AppendLine(out, TEXT_EVENT_BEFORE_BIRTH, {name, EventTypeName(event->event_type_id), phrase, birth});
         }
     }
 
-    if (!result.empty() && options.ResetError)
+    if (out.size() != start && options.ResetError)
         ResetEventDates(birthEvent);
-    return result;
 }
 
 std::wstring CDateCheck::VerifyDeathDates(CPerson* person, const DateControlOptions& options) {
-    if (!person)
-        return std::wstring();
-    CEventF* deathEvent = m_lookup.FindPersonEvent(EVENT_TYPE_DEATH, person->m_nID);
-    const std::wstring death = deathEvent ? deathEvent->GetDateText() : std::wstring();
-    if (death.empty())
-        return std::wstring();
-    const std::wstring name = Name(person);
-    if (!Valid(death))
-        return FormatLocalized(TEXT_PERSON_PROBLEM, {name, LoadLocalizedString(TEXT_DEATH_INVALID)});
     std::wstring result;
+    AppendDeathDates(result, person, options);
+    return result;
+}
+
+void CDateCheck::AppendDeathDates(std::wstring& out, CPerson* person, const DateControlOptions& options) {
+    if (!person)
+        return;
+    CEventF* deathEvent = m_lookup.FindPersonEvent(EVENT_TYPE_DEATH, person->m_nID);
+    const std::wstring_view death = PhraseOf(deathEvent);
+    if (death.empty())
+        return;
+    const std::wstring& name = Name(person);
+    if (!Valid(death)) {
+        AppendLine(out, TEXT_PERSON_PROBLEM, {name, LoadLocalizedString(TEXT_DEATH_INVALID)});
+        return;
+    }
+    const std::size_t start = out.size();
     if (options.DeathEvent) {
-        for (const CEventF* event : m_lookup.PersonAndPartnershipEvents(person)) {
+        m_lookup.CollectPersonAndPartnershipEvents(person, m_personEvents);
+        for (const CEventF* event : m_personEvents) {
             const int type = event->event_type_id;
             if (type == EVENT_TYPE_BIRTH || type == EVENT_TYPE_DEATH)
                 continue;
-            const std::wstring phrase = event->GetDateText();
+            const std::wstring_view phrase = PhraseOf(event);
             if (phrase.empty())
                 continue;
             const int order = Compare(death, phrase);
             if (IsAfterDeathKind(type) ? order == DATE_CMP_LATER : order == DATE_CMP_EARLIER)
-                AppendConflictText(result, FormatLocalized(IsAfterDeathKind(type) ? TEXT_EVENT_BEFORE_DEATH
-                                                                                  : TEXT_EVENT_AFTER_DEATH,
-                                                           {name, EventTypeName(type), phrase, death}));
+                AppendLine(out, IsAfterDeathKind(type) ? TEXT_EVENT_BEFORE_DEATH : TEXT_EVENT_AFTER_DEATH,
+                           {name, EventTypeName(type), phrase, death});
         }
     }
-    if (!result.empty() && options.ResetError)
+    if (out.size() != start && options.ResetError)
         ResetEventDates(deathEvent);
-    return result;
 }
 
-std::wstring CDateCheck::BirthAgainstParentDates(CPerson* person, const std::wstring& birth, CPerson* parent,
-                                                 int side) {
-    std::wstring result;
+void CDateCheck::AppendBirthAgainstParentDates(std::wstring& out, CPerson* person, std::wstring_view birth,
+                                               CPerson* parent, int side) {
     if (!person || !parent || birth.empty())
-        return result;
-    const std::wstring parentBirth = Phrase(EVENT_TYPE_BIRTH, parent);
+        return;
+    const std::wstring_view parentBirth = Phrase(EVENT_TYPE_BIRTH, parent);
     if (!parentBirth.empty() && Valid(parentBirth) && Compare(birth, parentBirth) == DATE_CMP_EARLIER)
-        AppendConflictText(result, FormatLocalized(TEXT_BORN_BEFORE_PARENT,
-                                                   {Name(person), birth, Name(parent), parentBirth}));
+        AppendLine(out, TEXT_BORN_BEFORE_PARENT, {Name(person), birth, Name(parent), parentBirth});
     if (parent->m_bLiving == 0) {
-        const std::wstring parentDeath = Phrase(EVENT_TYPE_DEATH, parent);
+        const std::wstring_view parentDeath = Phrase(EVENT_TYPE_DEATH, parent);
         if (!parentDeath.empty() && Valid(parentDeath)) {
             bool late = false;
             if (side == 1) {
@@ -269,46 +330,52 @@ std::wstring CDateCheck::BirthAgainstParentDates(CPerson* person, const std::wst
                 late = Compare(birth, parentDeath) == DATE_CMP_LATER;
             }
             if (late)
-                AppendConflictText(result, FormatLocalized(TEXT_BORN_AFTER_PARENT_DIED,
-                                                           {Name(person), birth, Name(parent), parentDeath}));
+                AppendLine(out, TEXT_BORN_AFTER_PARENT_DIED, {Name(person), birth, Name(parent), parentDeath});
         }
     }
-    return result;
 }
 
 std::wstring CDateCheck::VerifyBirthAgainstParent(CPerson* person, const std::wstring& birth, int side) {
+    std::wstring result;
+    AppendBirthAgainstParent(result, person, birth, side);
+    return result;
+}
+
+void CDateCheck::AppendBirthAgainstParent(std::wstring& out, CPerson* person, std::wstring_view birth, int side) {
     CFamily* family = m_lookup.Records().family;
     if (!person || !family)
-        return std::wstring();
+        return;
     CPerson* parent = m_lookup.Person(family->m_Relationships.GetParent(person, side, &family->m_Attributes));
-    return BirthAgainstParentDates(person, birth, parent, side);
+    AppendBirthAgainstParentDates(out, person, birth, parent, side);
 }
 
 std::wstring CDateCheck::VerifyBirthAgainstPartner(CPerson* person, const std::wstring& birth,
                                                    CPerson* partner, const DateControlOptions& options) {
-    if (!person || !partner)
-        return std::wstring();
     std::wstring result;
+    AppendBirthAgainstPartner(result, person, birth, partner, options);
+    return result;
+}
+
+void CDateCheck::AppendBirthAgainstPartner(std::wstring& out, CPerson* person, std::wstring_view birth,
+                                           CPerson* partner, const DateControlOptions& options) {
+    if (!person || !partner)
+        return;
     if (partner->m_bLiving == 0) {
-        const std::wstring partnerDeath = Phrase(EVENT_TYPE_DEATH, partner);
+        const std::wstring_view partnerDeath = Phrase(EVENT_TYPE_DEATH, partner);
         if (!partnerDeath.empty() && Valid(partnerDeath)) {
             const auto years = Years(partnerDeath, birth);
             if (years && *years > 0)
-                AppendConflictText(result,
-                                   FormatLocalized(TEXT_BORN_AFTER_PARTNER_DIED,
-                                                   {Name(person), birth, Name(partner), partnerDeath}));
+                AppendLine(out, TEXT_BORN_AFTER_PARTNER_DIED, {Name(person), birth, Name(partner), partnerDeath});
         }
     }
-    const std::wstring partnerBirth = Phrase(EVENT_TYPE_BIRTH, partner);
+    const std::wstring_view partnerBirth = Phrase(EVENT_TYPE_BIRTH, partner);
     if (!partnerBirth.empty()) {
         if (person->m_bLiving == 0) {
-            const std::wstring death = Phrase(EVENT_TYPE_DEATH, person);
+            const std::wstring_view death = Phrase(EVENT_TYPE_DEATH, person);
             if (!death.empty() && Valid(death)) {
                 const auto years = Years(death, partnerBirth);
                 if (years && *years > 0)
-                    AppendConflictText(result,
-                                       FormatLocalized(TEXT_DIED_BEFORE_PARTNER_BORN,
-                                                       {Name(person), death, Name(partner), partnerBirth}));
+                    AppendLine(out, TEXT_DIED_BEFORE_PARTNER_BORN, {Name(person), death, Name(partner), partnerBirth});
             }
         }
         if (Valid(partnerBirth)) {
@@ -317,56 +384,66 @@ std::wstring CDateCheck::VerifyBirthAgainstPartner(CPerson* person, const std::w
             const auto years = Years(partnerBirth, birth);
             // Only the later-born partner is reported; the other's own check covers the other order.
             if (years && *years >= limit && *years > 0)
-                AppendConflictText(result, FormatLocalized(TEXT_PARTNERS_TOO_FAR_APART,
-                                                           {Name(person), birth, *years, Name(partner),
-                                                            partnerBirth, limit}));
+                AppendLine(out, TEXT_PARTNERS_TOO_FAR_APART,
+                           {Name(person), birth, *years, Name(partner), partnerBirth, limit});
         }
     }
-    return result;
 }
 
 std::wstring CDateCheck::VerifyMarriageAge(CPerson* person, const std::wstring& birth, int eventType,
                                            CPerson* partner, const DateControlOptions& options) {
+    std::wstring result;
+    AppendMarriageAge(result, person, birth, eventType, partner, options);
+    return result;
+}
+
+void CDateCheck::AppendMarriageAge(std::wstring& out, CPerson* person, std::wstring_view birth, int eventType,
+                                   CPerson* partner, const DateControlOptions& options) {
     if (!person || !partner)
-        return std::wstring();
+        return;
     const CRelationship* partnership = m_lookup.PartnershipOf(person, partner);
     const CEventF* event =
         partnership ? m_lookup.FindEvent(eventType, OBJECT_RELATIONSHIP, partnership->m_nID) : nullptr;
-    if (!event || event->GetDateText().empty())
-        return std::wstring();
-    const auto age = Years(birth, event->GetDateText());
+    const std::wstring_view date = PhraseOf(event);
+    if (date.empty())
+        return;
+    const auto age = Years(birth, date);
     const int limit = options.Marriage[DateCheckOptions::GenderIndex(person->m_nGender)];
     if (!age || *age >= limit)
-        return std::wstring();
-    return FormatLocalized(TEXT_MARRIED_TOO_YOUNG, {Name(person), Name(partner), *age, limit});
+        return;
+    AppendLine(out, TEXT_MARRIED_TOO_YOUNG, {Name(person), Name(partner), *age, limit});
 }
 
 std::wstring CDateCheck::VerifyParentAgeAtBirth(CPerson* parent, const std::wstring& birth, int eventType,
                                                 CPerson* child, const DateControlOptions& options) {
+    std::wstring result;
+    AppendParentAgeAtBirth(result, parent, birth, eventType, child, options);
+    return result;
+}
+
+void CDateCheck::AppendParentAgeAtBirth(std::wstring& out, CPerson* parent, std::wstring_view birth, int eventType,
+                                        CPerson* child, const DateControlOptions& options) {
     if (!parent || !child)
-        return std::wstring();
-    const CEventF* event = m_lookup.FindPersonEvent(eventType, child->m_nID);
-    if (!event || event->GetDateText().empty())
-        return std::wstring();
-    const auto age = Years(birth, event->GetDateText());
+        return;
+    const std::wstring_view date = PhraseOf(m_lookup.FindPersonEvent(eventType, child->m_nID));
+    if (date.empty())
+        return;
+    const auto age = Years(birth, date);
     if (!age)
-        return std::wstring();
+        return;
     const int sex = DateCheckOptions::GenderIndex(parent->m_nGender);
     const int minimum = options.ChildMin[sex];
     const int maximum = options.ChildMax[sex];
     // Most parents are of a fitting age: the line is made only for those that are not.
     if (*age >= minimum && *age <= maximum)
-        return std::wstring();
-    const std::wstring text =
-        sex == DateCheckOptions::MAN
-            ? FormatLocalized(TEXT_FATHER_AGE, {Name(parent), *age, Name(child), minimum, maximum})
-            : FormatLocalized(TEXT_MOTHER_AGE, {Name(parent), Name(child), *age, minimum, maximum});
-    std::wstring result;
-    if (*age < minimum)
-        AppendConflictText(result, text);
-    if (*age > maximum)
-        AppendConflictText(result, text);
-    return result;
+        return;
+    // Below the minimum and above the maximum (limits the wrong way round) give the line twice.
+    for (int n = (*age < minimum) + (*age > maximum); n > 0; --n) {
+        if (sex == DateCheckOptions::MAN)
+            AppendLine(out, TEXT_FATHER_AGE, {Name(parent), *age, Name(child), minimum, maximum});
+        else
+            AppendLine(out, TEXT_MOTHER_AGE, {Name(parent), Name(child), *age, minimum, maximum});
+    }
 }
 
 void CDateCheck::GetDateConflictingChildren(int parentID, IDArray& ids) {
@@ -374,9 +451,10 @@ void CDateCheck::GetDateConflictingChildren(int parentID, IDArray& ids) {
     CPerson* parent = m_lookup.Person(parentID);
     if (!family || !parent)
         return;
-    const std::wstring parentBirth = Phrase(EVENT_TYPE_BIRTH, parent);
+    const std::wstring_view parentBirth = Phrase(EVENT_TYPE_BIRTH, parent);
     if (parentBirth.empty())
         return;
+    std::wstring lines;
     const DateCheckOptions& options = GetDateCheckOptions();
     const int side = parent->m_nPartnerSide == PARTNER_SIDE_FROM ? 1 : 0;
     std::unordered_set<unsigned> listed(ids.begin(), ids.end());
@@ -388,11 +466,13 @@ void CDateCheck::GetDateConflictingChildren(int parentID, IDArray& ids) {
         if (listed.count(id))
             continue;
         TrimReadings();
-        const std::wstring birth = Phrase(EVENT_TYPE_BIRTH, candidate);
-        const bool conflicts =
-            (!birth.empty() && Valid(birth) &&
-             !BirthAgainstParentDates(candidate, birth, parent, side).empty()) ||
-            !VerifyParentAgeAtBirth(parent, parentBirth, EVENT_TYPE_BIRTH, candidate, options).empty();
+        const std::wstring_view birth = Phrase(EVENT_TYPE_BIRTH, candidate);
+        lines.clear();
+        if (!birth.empty() && Valid(birth))
+            AppendBirthAgainstParentDates(lines, candidate, birth, parent, side);
+        if (lines.empty())
+            AppendParentAgeAtBirth(lines, parent, parentBirth, EVENT_TYPE_BIRTH, candidate, options);
+        const bool conflicts = !lines.empty();
         if (conflicts) {
             ids.push_back(id);
             listed.insert(id);
@@ -407,7 +487,7 @@ void CDateCheck::GetUnsuitablePartners(CPerson* person, IDArray& ids, int minYea
         return;
     const int birthType = FindEventTypeByTag(L"BIRT", OBJECT_PERSON);
     const int deathType = FindEventTypeByTag(L"DEAT", OBJECT_PERSON);
-    const std::wstring birth = Phrase(birthType, person);
+    const std::wstring_view birth = Phrase(birthType, person);
     if (birth.empty())
         return;
     std::unordered_set<unsigned> listed(ids.begin(), ids.end());
@@ -421,7 +501,7 @@ void CDateCheck::GetUnsuitablePartners(CPerson* person, IDArray& ids, int minYea
         TrimReadings();
         bool unsuitable = false;
         if (const CEventF* death = m_lookup.FindPersonEvent(deathType, candidate->m_nID)) {
-            const std::wstring deathPhrase = death->GetDateText();
+            const std::wstring_view deathPhrase = PhraseOf(death);
             if (!deathPhrase.empty()) {
                 if (Compare(birth, deathPhrase) != DATE_CMP_EARLIER) {
                     unsuitable = true;
@@ -434,7 +514,7 @@ void CDateCheck::GetUnsuitablePartners(CPerson* person, IDArray& ids, int minYea
             const CEventF* candidateBirth = m_lookup.FindPersonEvent(birthType, candidate->m_nID);
             if (!candidateBirth)
                 continue; // nothing known of the candidate's life
-            const std::wstring birthPhrase = candidateBirth->GetDateText();
+            const std::wstring_view birthPhrase = PhraseOf(candidateBirth);
             if (!birthPhrase.empty()) {
                 if (const auto years = Years(birthPhrase, birth)) {
                     const int g = *years; // positive when the candidate is older
@@ -461,8 +541,8 @@ void CDateCheck::AddUnsuitableAfterDeath(CPerson* person, CPerson* candidate, ID
                                          int yearsAfterDeath, int maxYears) {
     if (!person || !candidate || person->m_bLiving != 0 || candidate->m_bLiving == 0)
         return;
-    const std::wstring death = Phrase(FindEventTypeByTag(L"DEAT", OBJECT_PERSON), person);
-    const std::wstring birth = Phrase(FindEventTypeByTag(L"BIRT", OBJECT_PERSON), candidate);
+    const std::wstring_view death = Phrase(FindEventTypeByTag(L"DEAT", OBJECT_PERSON), person);
+    const std::wstring_view birth = Phrase(FindEventTypeByTag(L"BIRT", OBJECT_PERSON), candidate);
     if (death.empty() || birth.empty())
         return;
     const auto years = Years(death, birth);

@@ -6,10 +6,12 @@
 // family's events are indexed at construction.
 
 #include "model/checks/CFamilyLookup.h"
+#include "model/checks/CheckTexts.h"
 #include "model/dates/DateChecks.h"
 #include "model/settings/DateCheckOptions.h"
 #include "platform/text/CLineText.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -38,6 +40,9 @@ public:
                                      const std::function<CLineText::Piece(CPerson*)>& text);
     // Birth checks, then death checks for a dead person; empty for null.
     std::wstring VerifyPersonDates(CPerson* person, const DateControlOptions& options);
+    // The same lines appended to out (a line feed first when out is not empty): a pass over
+    // many persons reuses one buffer.
+    void AppendPersonDates(std::wstring& out, CPerson* person, const DateControlOptions& options);
     std::wstring VerifyBirthDates(CPerson* person, const DateControlOptions& options);
     // Only for a dead person (living flag 0).
     std::wstring VerifyDeathDates(CPerson* person, const DateControlOptions& options);
@@ -66,13 +71,29 @@ public:
     const CFamilyLookup& Lookup() const { return m_lookup; }
 
 private:
+    // Each check appends its lines to out, a line feed before each when out is not empty.
+    void AppendBirthDates(std::wstring& out, CPerson* person, const DateControlOptions& options);
+    void AppendDeathDates(std::wstring& out, CPerson* person, const DateControlOptions& options);
     // The birth against the given parent's birth and death: the 1751 and 1752 lines.
-    std::wstring BirthAgainstParentDates(CPerson* person, const std::wstring& birth, CPerson* parent,
-                                         int side);
+    void AppendBirthAgainstParentDates(std::wstring& out, CPerson* person, std::wstring_view birth,
+                                       CPerson* parent, int side);
+    void AppendBirthAgainstParent(std::wstring& out, CPerson* person, std::wstring_view birth, int side);
+    void AppendBirthAgainstPartner(std::wstring& out, CPerson* person, std::wstring_view birth,
+                                   CPerson* partner, const DateControlOptions& options);
+    void AppendMarriageAge(std::wstring& out, CPerson* person, std::wstring_view birth, int eventType,
+                           CPerson* partner, const DateControlOptions& options);
+    void AppendParentAgeAtBirth(std::wstring& out, CPerson* parent, std::wstring_view birth, int eventType,
+                                CPerson* child, const DateControlOptions& options);
+    // One line of the localised format of that text.
+    void AppendLine(std::wstring& out, int textID, std::initializer_list<TextArgument> arguments) const;
     // The event's dates leave it (identifiers and phrase); the event is marked changed.
     static void ResetEventDates(CEventF* event);
-    std::wstring Name(const CPerson* person) const { return m_lookup.FullName(person); }
-    std::wstring Phrase(int eventType, const CPerson* person) const;
+    // The person's full name, made once per check (see TrimReadings).
+    const std::wstring& Name(const CPerson* person) const;
+    // The phrase of the person's first event of that type, as the event holds it; empty for
+    // null or none.
+    std::wstring_view Phrase(int eventType, const CPerson* person) const;
+    static std::wstring_view PhraseOf(const CEventF* event);
 
     // A phrase read once: the date comparisons of one check meet the same phrases many times.
     struct Reading {
@@ -80,14 +101,30 @@ private:
         ParsedDatePhrase phrase;
         bool valid;
     };
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::wstring_view text) const { return std::hash<std::wstring_view>()(text); }
+    };
     // The reading of a phrase; it stays valid until TrimReadings, called between persons.
-    const Reading& Read(const std::wstring& phrase) const;
+    const Reading& Read(std::wstring_view phrase) const;
     void TrimReadings() const;
     // CompareDatePhrases, YearsBetweenPhrases and IsValidDateText on phrases read once.
-    int Compare(const std::wstring& first, const std::wstring& second) const;
-    std::optional<int> Years(const std::wstring& first, const std::wstring& second) const;
-    bool Valid(const std::wstring& phrase) const;
+    int Compare(std::wstring_view first, std::wstring_view second) const;
+    std::optional<int> Years(std::wstring_view first, std::wstring_view second) const;
+    bool Valid(std::wstring_view phrase) const;
 
     CFamilyLookup m_lookup;
-    mutable std::unordered_map<std::wstring, Reading> m_readings;
+    mutable std::unordered_map<std::wstring, Reading, TextHash, std::equal_to<>> m_readings;
+    // Readings found lately, by the address of their text (see Read).
+    struct Recent {
+        const wchar_t* data = nullptr;
+        const std::wstring* key = nullptr;
+        const Reading* reading = nullptr;
+    };
+    mutable std::array<Recent, 64> m_recent{};
+    mutable std::unordered_map<int, std::wstring> m_names;
+    // The events of the person being checked.
+    CFamilyLookup::EventArray m_personEvents;
+    // The localised formats of the lines, loaded once.
+    mutable std::unordered_map<int, std::wstring> m_formats;
 };

@@ -50,8 +50,9 @@ void CDateCheckMemo::Begin(const FamilyRecords& records, const DateControlOption
 CDateCheckMemo::Entry& CDateCheckMemo::Check(CDateCheck& check, CPerson* person,
                                              const DateControlOptions& options) {
     Entry& entry = m_entries[person->m_nID];
-    std::wstring text = check.VerifyPersonDates(person, options);
-    entry.text = text.empty() ? nullptr : std::make_shared<const std::wstring>(std::move(text));
+    m_lines.clear();
+    check.AppendPersonDates(m_lines, person, options);
+    entry.text = CLineText::MakePiece(m_lines);
     entry.relatives = Relatives(*m_records.family, *person);
     return entry;
 }

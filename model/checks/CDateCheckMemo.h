@@ -64,6 +64,8 @@ private:
     std::uint64_t m_nRemovals = 0;
     std::unordered_map<int, Entry> m_entries;
     int m_nLastChecked = 0;
+    // The lines of the person being checked: one buffer for all.
+    std::wstring m_lines;
     // Where Advance goes on in the person list; the list's end once everyone was checked.
     std::size_t m_nNext = 0;
     // The look-ups of the steps ahead, kept from step to step while no record left the family:

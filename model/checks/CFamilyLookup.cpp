@@ -69,20 +69,26 @@ std::wstring CFamilyLookup::PersonPhrase(int eventType, int personID) const {
 
 CFamilyLookup::EventArray CFamilyLookup::PersonAndPartnershipEvents(const CPerson* person) const {
     EventArray events;
+    CollectPersonAndPartnershipEvents(person, events);
+    return events;
+}
+
+void CFamilyLookup::CollectPersonAndPartnershipEvents(const CPerson* person, EventArray& events) const {
+    events.clear();
     if (!person)
-        return events;
-    events = OwnerEvents(OBJECT_PERSON, person->m_nID);
+        return;
+    const EventArray& own = OwnerEvents(OBJECT_PERSON, person->m_nID);
+    events.assign(own.begin(), own.end());
     if (!m_records.family)
-        return events;
+        return;
     for (unsigned id : person->m_arrPartnerships) {
         const CRelationship* partnership =
             m_records.family->m_Relationships.GetByID(static_cast<int>(id), true);
         if (!partnership || !partnership->IsPartnership())
             continue;
-        const EventArray& own = OwnerEvents(OBJECT_RELATIONSHIP, partnership->m_nID);
-        events.insert(events.end(), own.begin(), own.end());
+        const EventArray& its = OwnerEvents(OBJECT_RELATIONSHIP, partnership->m_nID);
+        events.insert(events.end(), its.begin(), its.end());
     }
-    return events;
 }
 
 CDate* CFamilyLookup::LiveDate(int dateID) const {
@@ -90,10 +96,16 @@ CDate* CFamilyLookup::LiveDate(int dateID) const {
 }
 
 std::wstring CFamilyLookup::FullName(const CPerson* person) const {
+    std::wstring name;
+    AppendFullName(person, name);
+    return name;
+}
+
+void CFamilyLookup::AppendFullName(const CPerson* person, std::wstring& out) const {
     if (!person)
-        return std::wstring();
-    const auto found = m_firstNames.find(person->m_nID);
-    return found == m_firstNames.end() ? std::wstring() : found->second->GetFullName();
+        return;
+    if (const auto found = m_firstNames.find(person->m_nID); found != m_firstNames.end())
+        found->second->AppendFullName(out);
 }
 
 std::vector<CRelationship*> CFamilyLookup::PartnershipsByDate(const CPerson* person, bool knownOnly) const {
@@ -180,10 +192,19 @@ CFamilyLookup::IDArray CFamilyLookup::KnownChildren(const CPerson* person) const
     IDArray children;
     if (!person || !m_records.family)
         return children;
+    // Most persons have a few children: those found are searched, and only a long list gets a set.
     std::unordered_set<unsigned> seen;
     ForEachKnownChild(person, [&](const CPerson* child) {
-        if (seen.insert(static_cast<unsigned>(child->m_nID)).second)
-            children.push_back(static_cast<unsigned>(child->m_nID));
+        const auto id = static_cast<unsigned>(child->m_nID);
+        if (children.size() < 32) {
+            if (std::find(children.begin(), children.end(), id) == children.end())
+                children.push_back(id);
+            return;
+        }
+        if (seen.empty())
+            seen.insert(children.begin(), children.end());
+        if (seen.insert(id).second)
+            children.push_back(id);
     });
     return children;
 }

@@ -44,12 +44,16 @@ public:
     // The live events of the person, then those of each of its live partnerships in the
     // order of its partnership identifiers.
     EventArray PersonAndPartnershipEvents(const CPerson* person) const;
+    // The same events in events (its old content dropped): a pass reuses one array.
+    void CollectPersonAndPartnershipEvents(const CPerson* person, EventArray& events) const;
     // The live date of that identifier; null for 0, a deleted date or no dates.
     CDate* LiveDate(int dateID) const;
 
     // The full name of the person's first name record in the family's names (deleted ones
     // included); empty for null or a person without one.
     std::wstring FullName(const CPerson* person) const;
+    // The same appended to out.
+    void AppendFullName(const CPerson* person, std::wstring& out) const;
 
     // The person's live partnerships in the order of their marriage dates (undated first;
     // equal dates keep their order). With knownOnly, partnerships whose partner is missing or

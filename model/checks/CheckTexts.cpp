@@ -3,6 +3,7 @@
 #include "platform/loc/Localization.h"
 
 #include <cwctype>
+#include <iterator>
 
 void AppendConflictText(std::wstring& collected, const std::wstring& text) {
     if (text.empty())
@@ -14,7 +15,13 @@ void AppendConflictText(std::wstring& collected, const std::wstring& text) {
 
 std::wstring FormatText(const std::wstring& format, std::initializer_list<TextArgument> arguments) {
     std::wstring out;
+    AppendFormattedText(out, format, arguments);
+    return out;
+}
+
+void AppendFormattedText(std::wstring& out, std::wstring_view format, std::initializer_list<TextArgument> arguments) {
     auto next = arguments.begin();
+    wchar_t digits[16];
     for (std::size_t i = 0; i < format.size(); ++i) {
         if (format[i] != L'%' || i + 1 >= format.size()) {
             out += format[i];
@@ -36,23 +43,37 @@ std::wstring FormatText(const std::wstring& format, std::initializer_list<TextAr
             out += format[i]; // not a conversion of ours: copied
             continue;
         }
-        std::wstring value;
+        std::wstring_view value;
         if (next != arguments.end()) {
             if (format[j] == L's') {
-                if (const auto* text = std::get_if<std::wstring>(&*next))
+                if (const auto* text = std::get_if<std::wstring_view>(&*next))
                     value = *text;
             } else if (const int* number = std::get_if<int>(&*next)) {
-                value = std::to_wstring(*number);
+                // Written backwards from the end of the buffer: no text is made for a number.
+                long long n = *number;
+                const bool negative = n < 0;
+                unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(n)
+                                                        : static_cast<unsigned long long>(n);
+                wchar_t* end = digits + std::size(digits);
+                wchar_t* at = end;
+                do {
+                    *--at = static_cast<wchar_t>(L'0' + magnitude % 10);
+                    magnitude /= 10;
+                } while (magnitude != 0);
+                if (negative)
+                    *--at = L'-';
+                value = std::wstring_view(at, static_cast<std::size_t>(end - at));
             }
             ++next;
         }
-        if (value.size() < width)
-            value = left ? value + std::wstring(width - value.size(), L' ')
-                         : std::wstring(width - value.size(), L' ') + value;
+        const std::size_t pad = value.size() < width ? width - value.size() : 0;
+        if (!left)
+            out.append(pad, L' ');
         out += value;
+        if (left)
+            out.append(pad, L' ');
         i = j;
     }
-    return out;
 }
 
 std::wstring FormatLocalized(int id, std::initializer_list<TextArgument> arguments) {

@@ -104,13 +104,32 @@ void CPersonNames::SetFatherName(const std::wstring& text) {
 }
 
 std::wstring CPersonNames::GetFullName() const {
-    std::wstring text = GetGivenNamesPart() + L' ';
-    if (!IsEmpty(m_pszSurnamePrefix))
-        text += GetSurnamePrefix() + L' ';
-    text += GetSurname();
-    if (!IsEmpty(m_pszSuffix))
-        text += L' ' + GetSuffix();
+    std::wstring text;
+    AppendFullName(text);
     return text;
+}
+
+void CPersonNames::AppendFullName(std::wstring& out) const {
+    // Each part is added where it stands: no text is made for a part.
+    const auto add = [&out](const wchar_t* part) {
+        if (part)
+            out += part;
+    };
+    if (!IsEmpty(m_pszPrefix)) {
+        add(m_pszPrefix);
+        out += L' ';
+    }
+    add(m_pszGivenNames);
+    out += L' ';
+    if (!IsEmpty(m_pszSurnamePrefix)) {
+        add(m_pszSurnamePrefix);
+        out += L' ';
+    }
+    add(m_pszSurname);
+    if (!IsEmpty(m_pszSuffix)) {
+        out += L' ';
+        add(m_pszSuffix);
+    }
 }
 
 std::wstring CPersonNames::GetGivenNamesPart() const {

@@ -54,6 +54,8 @@ public:
     // "[prefix ]given surname-prefix surname[ suffix]": the given names and the surname always
     // stand with their blanks, the prefix, surname prefix and suffix only when not empty.
     std::wstring GetFullName() const;
+    // The same appended to out.
+    void AppendFullName(std::wstring& out) const;
     // The given names, after the prefix and a blank when there is a prefix.
     std::wstring GetGivenNamesPart() const;
     // Surname prefix, surname and suffix, joined by single blanks where present.

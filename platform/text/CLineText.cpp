@@ -1,10 +1,63 @@
 #include "platform/text/CLineText.h"
 
 #include <algorithm>
+#include <cstdint>
+
+CTextPiece::CTextPiece(std::wstring_view text) {
+    const bool narrow =
+        std::all_of(text.begin(), text.end(), [](wchar_t c) { return static_cast<std::uint32_t>(c) < 256; });
+    if (!narrow) {
+        m_text = std::wstring(text);
+        return;
+    }
+    std::string bytes(text.size(), '\0');
+    std::transform(text.begin(), text.end(), bytes.begin(),
+                   [](wchar_t c) { return static_cast<char>(static_cast<unsigned char>(c)); });
+    m_text = std::move(bytes);
+}
+
+std::size_t CTextPiece::size() const {
+    return std::visit([](const auto& text) { return text.size(); }, m_text);
+}
+
+std::size_t CTextPiece::FindLineFeed(std::size_t from) const {
+    if (const auto* bytes = std::get_if<std::string>(&m_text)) {
+        const std::size_t at = bytes->find('\n', from);
+        return at == std::string::npos ? std::wstring::npos : at;
+    }
+    return std::get<std::wstring>(m_text).find(L'\n', from);
+}
+
+void CTextPiece::AppendTo(std::wstring& out, std::size_t offset, std::size_t count) const {
+    if (const auto* bytes = std::get_if<std::string>(&m_text)) {
+        if (offset >= bytes->size())
+            return;
+        const std::size_t n = std::min(count, bytes->size() - offset);
+        const std::size_t at = out.size();
+        out.resize(at + n);
+        std::transform(bytes->begin() + static_cast<std::ptrdiff_t>(offset),
+                       bytes->begin() + static_cast<std::ptrdiff_t>(offset + n), out.begin() + static_cast<std::ptrdiff_t>(at),
+                       [](char c) { return static_cast<wchar_t>(static_cast<unsigned char>(c)); });
+        return;
+    }
+    const std::wstring& wide = std::get<std::wstring>(m_text);
+    if (offset < wide.size())
+        out.append(wide, offset, count);
+}
+
+std::wstring CTextPiece::Text() const {
+    std::wstring text;
+    AppendTo(text, 0);
+    return text;
+}
+
+CLineText::Piece CLineText::MakePiece(std::wstring_view text) {
+    return text.empty() ? nullptr : std::make_shared<const CTextPiece>(text);
+}
 
 void CLineText::Append(std::wstring text) {
     if (!text.empty())
-        Append(std::make_shared<const std::wstring>(std::move(text)));
+        Append(MakePiece(text));
 }
 
 void CLineText::Append(Piece piece) {
@@ -28,8 +81,8 @@ void CLineText::IndexLines() const {
     if (m_nSize > 0)
         m_lineStarts.push_back({});
     for (std::size_t p = 0; p < m_pieces.size(); ++p) {
-        const std::wstring& piece = *m_pieces[p];
-        for (std::size_t at = piece.find(L'\n'); at != std::wstring::npos; at = piece.find(L'\n', at + 1))
+        const CTextPiece& piece = *m_pieces[p];
+        for (std::size_t at = piece.FindLineFeed(0); at != std::wstring::npos; at = piece.FindLineFeed(at + 1))
             m_lineStarts.push_back(at + 1 < piece.size() ? Position{p, at + 1} : Position{p + 1, 0});
     }
     m_bIndexed = true;
@@ -37,13 +90,13 @@ void CLineText::IndexLines() const {
 
 CLineText::Position CLineText::TakeLine(Position start, std::wstring& out) const {
     for (std::size_t p = start.piece, offset = start.offset; p < m_pieces.size(); ++p, offset = 0) {
-        const std::wstring& piece = *m_pieces[p];
-        const std::size_t end = piece.find(L'\n', offset);
+        const CTextPiece& piece = *m_pieces[p];
+        const std::size_t end = piece.FindLineFeed(offset);
         if (end != std::wstring::npos) {
-            out.append(piece, offset, end - offset);
+            piece.AppendTo(out, offset, end - offset);
             return end + 1 < piece.size() ? Position{p, end + 1} : Position{p + 1, 0};
         }
-        out.append(piece, offset, std::wstring::npos);
+        piece.AppendTo(out, offset);
     }
     return {m_pieces.size(), 0};
 }
@@ -79,6 +132,6 @@ std::wstring CLineText::Text() const {
     std::wstring text;
     text.reserve(m_nSize);
     for (const Piece& piece : m_pieces)
-        text += *piece;
+        piece->AppendTo(text, 0);
     return text;
 }

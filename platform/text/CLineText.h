@@ -3,17 +3,39 @@
 // date check's report of a large family runs to tens of megabytes: its pieces are the texts each
 // person's check keeps anyway, shared and not copied, so that handing the report on costs one
 // pointer per piece, a view draws only the lines it shows, and only a copy or a save into a file
-// writes the text out whole.
+// writes the text out whole. A piece whose characters all lie below 256 (the lines of most
+// families) keeps one byte a character.
 
 #include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
+
+// A piece of a line text: its characters in one byte each when they all fit, else as given.
+class CTextPiece {
+public:
+    explicit CTextPiece(std::wstring_view text);
+
+    std::size_t size() const;
+    bool empty() const { return size() == 0; }
+    // Where the next line feed at or after from is; npos for none.
+    std::size_t FindLineFeed(std::size_t from) const;
+    // Up to count characters from offset (npos: to the end) appended to out.
+    void AppendTo(std::wstring& out, std::size_t offset, std::size_t count = std::wstring::npos) const;
+    std::wstring Text() const;
+
+private:
+    std::variant<std::string, std::wstring> m_text;
+};
 
 class CLineText {
 public:
-    using Piece = std::shared_ptr<const std::wstring>;
+    using Piece = std::shared_ptr<const CTextPiece>;
+
+    // A piece of the text; null for the empty text.
+    static Piece MakePiece(std::wstring_view text);
 
     CLineText() = default;
     explicit CLineText(std::wstring text) { Append(std::move(text)); }

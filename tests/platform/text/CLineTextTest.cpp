@@ -33,6 +33,10 @@ TEST(LineText, PiecesReadAsTheirJoinedText) {
         {L"Date check:\n\n", L"Ann: born after", L" her mother's death", L"\n", L"Bob: married at 3", L"\n"},
         {L"a\nb", L"", L"c\n", L"\nd"},
         {L"\n\n", L"\n"},
+        // Characters kept in one byte (up to 255, the highest bit set too) and those that are not,
+        // in one piece and next to each other, lines running across the two kinds.
+        {L"Müller\u00ff\u0080\n\u00e9", L"Łukasz \u0100\n", L"王芳 \U0001D504\nZoë"},
+        {L"\u00ff", L"\u0100", L"\n\u00ff\u0100"},
     };
     for (const auto& pieces : cases) {
         CLineText text;
@@ -63,8 +67,7 @@ TEST(LineText, PiecesReadAsTheirJoinedText) {
 
 // Shared pieces are not copied, and text appended after the lines were read is read too.
 TEST(LineText, SharesPiecesAndReadsWhatIsAppendedLater) {
-    const CLineText::Piece person =
-        std::make_shared<const std::wstring>(L"Ann: born after her mother's death");
+    const CLineText::Piece person = CLineText::MakePiece(L"Ann: born after her mother's death");
     CLineText text(L"Conflicts:\n");
     text.Append(person);
     EXPECT_EQ(text.LineCount(), 2u);
@@ -73,7 +76,7 @@ TEST(LineText, SharesPiecesAndReadsWhatIsAppendedLater) {
     message.Append(L"\nDates were reset\n");
     EXPECT_EQ(person.use_count(), 3);
     EXPECT_EQ(message.LineCount(), 4u);
-    EXPECT_EQ(message.Line(1), *person);
+    EXPECT_EQ(message.Line(1), person->Text());
     EXPECT_EQ(message.Line(2), L"Dates were reset");
     EXPECT_EQ(message.Line(3), L"");
     EXPECT_EQ(text.LineCount(), 2u);
