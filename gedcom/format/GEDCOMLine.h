@@ -21,8 +21,8 @@ public:
 
     // Sets every part, reusing the memory of the line's texts; the texts must not be the line's
     // own.
-    void AssignUtf8(int level, std::string_view xref, std::string_view tag, std::string_view value, int lineNumber,
-                    bool pointer);
+    void AssignUtf8(int level, std::string_view xref, std::string_view tag, std::string_view value,
+                    int lineNumber, bool pointer);
 
     int GetLevel() const { return m_nLevel; }
     void SetLevel(int level) { m_nLevel = level; }

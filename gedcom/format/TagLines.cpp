@@ -224,8 +224,8 @@ void GEDCOMLineStore::FillLine(GEDCOMLine& target, std::size_t index) const {
     const StoredLine& line = m_lines[index];
     const std::string_view text(m_text);
     target.AssignUtf8(line.level, text.substr(line.start, line.tagStart),
-                      text.substr(line.start + line.tagStart, line.valueStart - line.tagStart), ValueOf(index),
-                      line.lineNumber, line.pointer);
+                      text.substr(line.start + line.tagStart, line.valueStart - line.tagStart),
+                      ValueOf(index), line.lineNumber, line.pointer);
 }
 
 std::unique_ptr<GEDCOMLineNode> GEDCOMLineStore::NewNode() {

@@ -69,7 +69,8 @@ const std::shared_ptr<const SLogLineLabels>& GedcomLog::LineLabels() const {
     return m_pLineLabels;
 }
 
-void GedcomLog::AddLineEntry(LogMessageList& list, int labelText, std::wstring text, const GEDCOMLineNode& node) {
+void GedcomLog::AddLineEntry(LogMessageList& list, int labelText, std::wstring text,
+                             const GEDCOMLineNode& node) {
     auto entry = std::make_shared<SLogMessage>();
     entry->kind = SLogMessage::WARNING;
     entry->label = Text(labelText);

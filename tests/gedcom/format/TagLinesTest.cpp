@@ -7,8 +7,8 @@
 
 #include <climits>
 #include <filesystem>
-#include <vector>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace GEDCOMParser;
 
@@ -290,7 +290,9 @@ TEST(TagLinesTest, RecordsBuiltInPlaceMatchNewTrees) {
     ScratchFolder folder;
     const std::string longValue(300, 'x');
     const std::string shapes = "0 HEAD\n1 SOUR A\n2 VERS 1\n3 X @@y\n"
-                               "0 @I1@ INDI\n1 NAME " + longValue + "\n2 GIVN " + longValue + "\n3 A\n4 B\n5 C\n"
+                               "0 @I1@ INDI\n1 NAME " +
+                               longValue + "\n2 GIVN " + longValue +
+                               "\n3 A\n4 B\n5 C\n"
                                "1 BIRT\n2 DATE 1900\n"
                                "0 @N1@ NOTE short\n"
                                "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n"
@@ -304,7 +306,8 @@ TEST(TagLinesTest, RecordsBuiltInPlaceMatchNewTrees) {
         const int codePage = CP_UTF8;
         GEDCOMLineStore owned;
         GEDCOMLineStore inPlace;
-        ASSERT_EQ(owned.Read(file.wstring(), codePage, nullptr), inPlace.Read(file.wstring(), codePage, nullptr));
+        ASSERT_EQ(owned.Read(file.wstring(), codePage, nullptr),
+                  inPlace.Read(file.wstring(), codePage, nullptr));
         std::size_t records = 0;
         for (;;) {
             std::unique_ptr<GEDCOMLineNode> expected = owned.NextRecord();
