@@ -18,12 +18,13 @@ using namespace GEDCOMParser;
 
 namespace {
 
-// The lines of the file into the store, then each record's tree built and freed in turn.
+// The lines of the file into the store, then each record's tree built in turn into the nodes of
+// the record before.
 int ReadRecordByRecord(const std::filesystem::path& path, int codePage) {
     GEDCOMLineStore store;
     const int total = store.Read(path.wstring(), codePage, nullptr);
-    while (const auto record = store.NextRecord())
-        benchmark::DoNotOptimize(record.get());
+    while (const GEDCOMLineNode* record = store.NextRecordInPlace())
+        benchmark::DoNotOptimize(record);
     return total;
 }
 

@@ -20,6 +20,18 @@ GEDCOMLine GEDCOMLine::FromUtf8(int level, std::string_view xref, std::string_vi
     return line;
 }
 
+void GEDCOMLine::AssignUtf8(int level, std::string_view xref, std::string_view tag, std::string_view value,
+                            int lineNumber, bool pointer) {
+    m_nLevel = level;
+    m_nLineNumber = lineNumber;
+    m_bPointer = pointer;
+    m_text.clear();
+    m_text.reserve(xref.size() + tag.size() + value.size());
+    m_text.append(xref).append(tag).append(value);
+    m_nTagStart = static_cast<std::uint32_t>(xref.size());
+    m_nValueStart = static_cast<std::uint32_t>(xref.size() + tag.size());
+}
+
 std::wstring GEDCOMLine::GetXRef() const {
     return ::FromUtf8(XRefUtf8());
 }

@@ -19,6 +19,11 @@ public:
     static GEDCOMLine FromUtf8(int level, std::string_view xref, std::string_view tag, std::string_view value,
                                int lineNumber = 0, bool pointer = false);
 
+    // Sets every part, reusing the memory of the line's texts; the texts must not be the line's
+    // own.
+    void AssignUtf8(int level, std::string_view xref, std::string_view tag, std::string_view value,
+                    int lineNumber, bool pointer);
+
     int GetLevel() const { return m_nLevel; }
     void SetLevel(int level) { m_nLevel = level; }
     // Counted from 1, empty lines included; 0 for a line that was not read from a file.

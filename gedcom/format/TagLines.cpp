@@ -215,26 +215,74 @@ std::string_view GEDCOMLineStore::ValueOf(std::size_t index) const {
 }
 
 GEDCOMLine GEDCOMLineStore::LineAt(std::size_t index) const {
+    GEDCOMLine line;
+    FillLine(line, index);
+    return line;
+}
+
+void GEDCOMLineStore::FillLine(GEDCOMLine& target, std::size_t index) const {
     const StoredLine& line = m_lines[index];
     const std::string_view text(m_text);
-    return GEDCOMLine::FromUtf8(line.level, text.substr(line.start, line.tagStart),
-                                text.substr(line.start + line.tagStart, line.valueStart - line.tagStart),
-                                ValueOf(index), line.lineNumber, line.pointer);
+    target.AssignUtf8(line.level, text.substr(line.start, line.tagStart),
+                      text.substr(line.start + line.tagStart, line.valueStart - line.tagStart),
+                      ValueOf(index), line.lineNumber, line.pointer);
+}
+
+std::unique_ptr<GEDCOMLineNode> GEDCOMLineStore::NewNode() {
+    auto node = std::make_unique<GEDCOMLineNode>();
+    FillLine(node->Line(), m_next++);
+    return node;
+}
+
+std::unique_ptr<GEDCOMLineNode> GEDCOMLineStore::SpareNode() {
+    if (m_spare.empty())
+        return NewNode();
+    std::unique_ptr<GEDCOMLineNode> node = std::move(m_spare.back());
+    m_spare.pop_back();
+    FillLine(node->Line(), m_next++);
+    return node;
+}
+
+void GEDCOMLineStore::BuildRecord(GEDCOMLineNode& record,
+                                  std::unique_ptr<GEDCOMLineNode> (GEDCOMLineStore::*make)()) {
+    m_path.assign(1, &record);
+    while (m_next < m_lines.size() && m_lines[m_next].depth != 0) {
+        const std::size_t depth = m_lines[m_next].depth;
+        GEDCOMLineNode* node = m_path[depth - 1]->AddChild((this->*make)());
+        m_path.resize(depth);
+        m_path.push_back(node);
+    }
 }
 
 std::unique_ptr<GEDCOMLineNode> GEDCOMLineStore::NextRecord() {
     if (m_next >= m_lines.size())
         return nullptr;
-    auto record = std::make_unique<GEDCOMLineNode>(LineAt(m_next++));
-    m_path.assign(1, record.get());
-    while (m_next < m_lines.size() && m_lines[m_next].depth != 0) {
-        const std::size_t depth = m_lines[m_next].depth;
-        GEDCOMLineNode* node =
-            m_path[depth - 1]->AddChild(std::make_unique<GEDCOMLineNode>(LineAt(m_next++)));
-        m_path.resize(depth);
-        m_path.push_back(node);
-    }
+    auto record = NewNode();
+    BuildRecord(*record, &GEDCOMLineStore::NewNode);
     return record;
+}
+
+const GEDCOMLineNode* GEDCOMLineStore::NextRecordInPlace() {
+    if (m_record) {
+        // The nodes below the record before go to the spare ones, each keeping its memory.
+        const std::size_t first = m_spare.size();
+        for (auto& child : m_record->Children())
+            m_spare.push_back(std::move(child));
+        m_record->Children().clear();
+        for (std::size_t i = first; i < m_spare.size(); ++i) {
+            auto& children = m_spare[i]->Children();
+            for (auto& child : children)
+                m_spare.push_back(std::move(child));
+            children.clear();
+        }
+    }
+    if (m_next >= m_lines.size())
+        return nullptr;
+    if (!m_record)
+        m_record = std::make_unique<GEDCOMLineNode>();
+    FillLine(m_record->Line(), m_next++);
+    BuildRecord(*m_record, &GEDCOMLineStore::SpareNode);
+    return m_record.get();
 }
 
 void GEDCOMLineStore::Clear() {
@@ -242,6 +290,8 @@ void GEDCOMLineStore::Clear() {
     std::deque<StoredLine>().swap(m_lines);
     m_next = 0;
     m_path.clear();
+    m_record.reset();
+    std::vector<std::unique_ptr<GEDCOMLineNode>>().swap(m_spare);
 }
 
 } // namespace GEDCOMParser

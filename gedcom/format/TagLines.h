@@ -45,6 +45,10 @@ public:
     int Read(const std::wstring& path, int codePage, IGedcomLineLog* log);
     // The tree of the next record in file order; null when every record was taken.
     std::unique_ptr<GEDCOMLineNode> NextRecord();
+    // The same tree kept by the store, valid until the next call or Clear: its nodes are those
+    // of the record before, refilled, so that a walk over a file of millions of lines makes and
+    // frees no node or text per line.
+    const GEDCOMLineNode* NextRecordInPlace();
     // Calls f with the xref (UTF-8) of every record that has one, in file order.
     template <class F> void ForEachRecordXRef(F&& f) const {
         for (std::size_t i = 0; i < m_lines.size(); ++i)
@@ -66,6 +70,12 @@ private:
     };
     std::string_view ValueOf(std::size_t index) const;
     GEDCOMLine LineAt(std::size_t index) const;
+    void FillLine(GEDCOMLine& target, std::size_t index) const;
+    // The node of the line at m_next, made new or taken from the spare ones.
+    std::unique_ptr<GEDCOMLineNode> NewNode();
+    std::unique_ptr<GEDCOMLineNode> SpareNode();
+    // Hangs the lines below the record's line, from m_next on, under the record.
+    void BuildRecord(GEDCOMLineNode& record, std::unique_ptr<GEDCOMLineNode> (GEDCOMLineStore::*make)());
 
     // The texts of the lines one after the other, made as large as the file at the start; the
     // lines in blocks, so that the store never holds two copies of them while it grows.
@@ -73,6 +83,9 @@ private:
     std::deque<StoredLine> m_lines;
     std::size_t m_next = 0;
     std::vector<GEDCOMLineNode*> m_path;
+    // The record of NextRecordInPlace, and the nodes of earlier records to be filled again.
+    std::unique_ptr<GEDCOMLineNode> m_record;
+    std::vector<std::unique_ptr<GEDCOMLineNode>> m_spare;
 };
 
 } // namespace GEDCOMParser

@@ -58,8 +58,34 @@ std::shared_ptr<SLogMessage> GedcomLog::MakeEntry(int kind, const std::wstring& 
     auto entry = std::make_shared<SLogMessage>();
     entry->kind = kind;
     entry->label = label;
-    entry->message = message;
+    entry->text = message;
     return entry;
+}
+
+const std::shared_ptr<const SLogLineLabels>& GedcomLog::LineLabels() const {
+    if (!m_pLineLabels)
+        m_pLineLabels = std::make_shared<const SLogLineLabels>(SLogLineLabels{
+            Text(kTextLine), Text(kTextLevel), Text(kTextTag), Text(kTextValue), Text(kTextXRef)});
+    return m_pLineLabels;
+}
+
+void GedcomLog::AddLineEntry(LogMessageList& list, int labelText, std::wstring text,
+                             const GEDCOMLineNode& node) {
+    auto entry = std::make_shared<SLogMessage>();
+    entry->kind = SLogMessage::WARNING;
+    entry->label = Text(labelText);
+    entry->text = std::move(text);
+    entry->lines = node.Clone();
+    entry->lineLabels = LineLabels();
+    list.push_back(std::move(entry));
+}
+
+std::wstring SLogMessage::Message() const {
+    if (!lineLabels || !lines)
+        return text;
+    const SLogLineLabels& labels = *lineLabels;
+    return text + GedcomLog::FormatTagLineForLog(lines->Line(), labels.line, labels.level, labels.tag,
+                                                 labels.value, labels.xref);
 }
 
 std::wstring GedcomLog::WarningText(int code) {
@@ -97,10 +123,7 @@ void GedcomLog::AddMessageWarningForLine(int code, const GEDCOMLineNode& node) {
     const std::wstring text = WarningText(code);
     if (text.empty())
         return;
-    auto entry = MakeEntry(SLogMessage::WARNING, Text(kTextWarningTag),
-                           text + L" " + FormatTagLineForLog(node.Line()));
-    entry->lines = node.Clone();
-    m_pWarnings->push_back(std::move(entry));
+    AddLineEntry(*m_pWarnings, kTextWarningTag, text + L" ", node);
 }
 
 void GedcomLog::AddLineWarning(EGedcomLineWarning code, const GEDCOMLine& line) {
@@ -115,19 +138,14 @@ void GedcomLog::AddMessageUnrecognizedTag(const GEDCOMLineNode& node) {
     ++m_nUnrecognized;
     if (!IsDetailedMode())
         return;
-    auto entry =
-        MakeEntry(SLogMessage::WARNING, Text(kTextUnrecognizedTag), FormatTagLineForLog(node.Line()));
-    entry->lines = node.Clone();
-    m_pUnrecognizedTags->push_back(std::move(entry));
+    AddLineEntry(*m_pUnrecognizedTags, kTextUnrecognizedTag, std::wstring(), node);
 }
 
 void GedcomLog::AddMessageUnfilledTag(const GEDCOMLineNode& node) {
     ++m_nUnfilled;
     if (!IsDetailedMode())
         return;
-    auto entry = MakeEntry(SLogMessage::WARNING, Text(kTextUnfilledTag), FormatTagLineForLog(node.Line()));
-    entry->lines = node.Clone();
-    m_pUnfilledTags->push_back(std::move(entry));
+    AddLineEntry(*m_pUnfilledTags, kTextUnfilledTag, std::wstring(), node);
 }
 
 void GedcomLog::AddMessageExtraTag(const std::wstring& value) {

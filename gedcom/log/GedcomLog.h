@@ -97,6 +97,9 @@ public:
 private:
     std::shared_ptr<SLogMessage> MakeEntry(int kind, const std::wstring& label,
                                            const std::wstring& message) const;
+    // An entry about the line and the lines below it: its message is text and the line's text.
+    void AddLineEntry(LogMessageList& list, int labelText, std::wstring text, const GEDCOMLineNode& node);
+    const std::shared_ptr<const SLogLineLabels>& LineLabels() const;
     void AddEndMessage(int textId);
     std::wstring WarningText(int code);
     const std::wstring& Text(int id) const;
@@ -116,6 +119,8 @@ private:
     std::unordered_map<int, std::wstring> m_mapWarningTexts;
     // The texts of the log's labels and statistics by identifier, looked up when first needed.
     mutable std::unordered_map<int, std::wstring> m_texts;
+    // The labels of a line's text, shared by the entries about lines; made when first needed.
+    mutable std::shared_ptr<const SLogLineLabels> m_pLineLabels;
 
     int m_nWarnings = 0;
     int m_nUnrecognized = 0;

@@ -36,9 +36,15 @@ CustomAttribute* Event::GetCustomAttribute(int index) const {
 }
 
 Event::Lists& Event::MakeLists() {
-    if (!m_pLists)
-        m_pLists = std::make_shared<Lists>();
-    return *m_pLists;
+    std::shared_ptr<Lists>& lists = MakeExtras().lists;
+    if (!lists)
+        lists = std::make_shared<Lists>();
+    return *lists;
+}
+
+const std::shared_ptr<Event::Lists>& Event::ListsOrNull() const {
+    static const std::shared_ptr<Lists> kNone;
+    return m_pExtras ? m_pExtras->lists : kNone;
 }
 
 void Event::Accept(GEDCOMVisitor* visitor) {

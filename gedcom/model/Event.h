@@ -28,15 +28,15 @@ public:
     virtual std::wstring GetType() const { return m_strType; }
     // The raw text of the date value; empty without one.
     virtual std::wstring GetDateText() const;
-    virtual std::wstring GetAge() const { return m_details.Get(&Details::age); }
-    virtual std::wstring GetAgency() const { return m_details.Get(&Details::agency); }
-    virtual std::wstring GetCause() const { return m_details.Get(&Details::cause); }
-    virtual std::wstring GetTime() const { return m_details.Get(&Details::time); }
-    virtual std::wstring GetActual() const { return m_details.Get(&Details::actual); }
-    virtual std::wstring GetChangeDateText() const { return m_details.Get(&Details::changeDate); }
-    virtual std::wstring GetSubmitter() const { return m_details.Get(&Details::submitter); }
-    virtual std::wstring GetIdType1() const { return m_details.Get(&Details::idType1); }
-    virtual std::wstring GetIdType2() const { return m_details.Get(&Details::idType2); }
+    virtual std::wstring GetAge() const { return Detail(&Details::age); }
+    virtual std::wstring GetAgency() const { return Detail(&Details::agency); }
+    virtual std::wstring GetCause() const { return Detail(&Details::cause); }
+    virtual std::wstring GetTime() const { return Detail(&Details::time); }
+    virtual std::wstring GetActual() const { return Detail(&Details::actual); }
+    virtual std::wstring GetChangeDateText() const { return Detail(&Details::changeDate); }
+    virtual std::wstring GetSubmitter() const { return Detail(&Details::submitter); }
+    virtual std::wstring GetIdType1() const { return Detail(&Details::idType1); }
+    virtual std::wstring GetIdType2() const { return Detail(&Details::idType2); }
     virtual std::wstring GetId1() const { return m_strId1; }
     virtual std::wstring GetId2() const { return m_strId2; }
     // The attributes embedded in the detail: the changeable forms make them, the read-only forms
@@ -55,15 +55,15 @@ public:
 
     void SetReaderText(const std::wstring& text) { m_strReaderText = text; }
     void SetType(const std::wstring& text) { m_strType = text; }
-    void SetTime(const std::wstring& text) { m_details.Set(&Details::time, text); }
-    void SetAge(const std::wstring& text) { m_details.Set(&Details::age, text); }
-    void SetAgency(const std::wstring& text) { m_details.Set(&Details::agency, text); }
-    void SetCause(const std::wstring& text) { m_details.Set(&Details::cause, text); }
-    void SetActual(const std::wstring& text) { m_details.Set(&Details::actual, text); }
-    void SetSubmitter(const std::wstring& text) { m_details.Set(&Details::submitter, text); }
-    void SetChangeDateText(const std::wstring& text) { m_details.Set(&Details::changeDate, text); }
-    void SetIdType1(const std::wstring& text) { m_details.Set(&Details::idType1, text); }
-    void SetIdType2(const std::wstring& text) { m_details.Set(&Details::idType2, text); }
+    void SetTime(const std::wstring& text) { SetDetail(&Details::time, text); }
+    void SetAge(const std::wstring& text) { SetDetail(&Details::age, text); }
+    void SetAgency(const std::wstring& text) { SetDetail(&Details::agency, text); }
+    void SetCause(const std::wstring& text) { SetDetail(&Details::cause, text); }
+    void SetActual(const std::wstring& text) { SetDetail(&Details::actual, text); }
+    void SetSubmitter(const std::wstring& text) { SetDetail(&Details::submitter, text); }
+    void SetChangeDateText(const std::wstring& text) { SetDetail(&Details::changeDate, text); }
+    void SetIdType1(const std::wstring& text) { SetDetail(&Details::idType1, text); }
+    void SetIdType2(const std::wstring& text) { SetDetail(&Details::idType2, text); }
     void SetId1(const std::wstring& text) { m_strId1 = text; }
     void SetId2(const std::wstring& text) { m_strId2 = text; }
 
@@ -84,12 +84,12 @@ public:
     // empty list (ask again after adding).
     std::shared_ptr<Association> AddAssociation(std::shared_ptr<Association> association = nullptr);
     ConstElementListPtr<Association> GetAssociations() const {
-        return ListOfBlockOrEmpty(m_pLists, &Lists::associations);
+        return ListOfBlockOrEmpty(ListsOrNull(), &Lists::associations);
     }
 
     void AddWitnessReference(const std::wstring& xref);
     ConstTextListPtr GetWitnessReferences() const {
-        return ListOfBlockOrEmpty(m_pLists, &Lists::witnessReferences);
+        return ListOfBlockOrEmpty(ListsOrNull(), &Lists::witnessReferences);
     }
 
     // Copy the five texts of the given record into the embedded one.
@@ -102,15 +102,15 @@ public:
 
     // The RINI and SRCH lines of files from other programs, which the import maps to the
     // event's submitter and comment.
-    std::wstring GetRINI() const { return m_details.Get(&Details::rini); }
-    std::wstring GetSRCH() const { return m_details.Get(&Details::srch); }
-    void SetRINI(const std::wstring& text) { m_details.Set(&Details::rini, text); }
-    void SetSRCH(const std::wstring& text) { m_details.Set(&Details::srch, text); }
+    std::wstring GetRINI() const { return Detail(&Details::rini); }
+    std::wstring GetSRCH() const { return Detail(&Details::srch); }
+    void SetRINI(const std::wstring& text) { SetDetail(&Details::rini, text); }
+    void SetSRCH(const std::wstring& text) { SetDetail(&Details::srch, text); }
     // The ages of the husband and the wife at a family event (AGE under HUSB and WIFE).
-    std::wstring GetHusbandAge() const { return m_details.Get(&Details::husbandAge); }
-    std::wstring GetWifeAge() const { return m_details.Get(&Details::wifeAge); }
-    void SetHusbandAge(const std::wstring& text) { m_details.Set(&Details::husbandAge, text); }
-    void SetWifeAge(const std::wstring& text) { m_details.Set(&Details::wifeAge, text); }
+    std::wstring GetHusbandAge() const { return Detail(&Details::husbandAge); }
+    std::wstring GetWifeAge() const { return Detail(&Details::wifeAge); }
+    void SetHusbandAge(const std::wstring& text) { SetDetail(&Details::husbandAge, text); }
+    void SetWifeAge(const std::wstring& text) { SetDetail(&Details::wifeAge, text); }
 
 private:
     // The texts that few events have, made with the first of them: a large file holds hundreds
@@ -134,6 +134,12 @@ private:
     // The program's own type numbers and the attributes of TYPE, CAUS and an attribute's value,
     // in a part made by the first of them: most details of a file have none, and without them
     // the detail fits a smaller block of the allocator.
+    // Associations and witness references, in one allocation made by the first of them.
+    struct Lists {
+        ElementList<Association> associations;
+        TextList witnessReferences;
+    };
+
     struct Extras {
         int ftyp = 0;
         int btyp = 0;
@@ -142,8 +148,18 @@ private:
         std::unique_ptr<CustomAttribute> causeAttribute;
         std::unique_ptr<CustomAttribute> valueAttribute;
         CustomAttributes customAttributes;
+        RareTexts<Details> details;
+        std::shared_ptr<Lists> lists;
     };
     Extras& MakeExtras();
+    std::wstring Detail(CompactText Details::*text) const {
+        return m_pExtras ? m_pExtras->details.Get(text) : std::wstring();
+    }
+    void SetDetail(CompactText Details::*text, const std::wstring& value) {
+        if (m_pExtras || !value.empty())
+            MakeExtras().details.Set(text, value);
+    }
+    const std::shared_ptr<Lists>& ListsOrNull() const;
     static CustomAttribute& Make(std::unique_ptr<CustomAttribute>& attribute);
     const CustomAttribute& Read(std::unique_ptr<CustomAttribute> Extras::*attribute) const;
 
@@ -153,15 +169,8 @@ private:
     CompactText m_strId2;
     std::shared_ptr<DateManagement::DateValue> m_pDate;
     std::shared_ptr<Place> m_pPlace;
-    // Associations and witness references, in one allocation made by the first of them.
-    struct Lists {
-        ElementList<Association> associations;
-        TextList witnessReferences;
-    };
     Lists& MakeLists();
-    std::shared_ptr<Lists> m_pLists;
     CompactText m_strReaderText;
-    RareTexts<Details> m_details;
 };
 
 } // namespace GEDCOMParser

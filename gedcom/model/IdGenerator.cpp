@@ -35,12 +35,7 @@ std::string IdGenerator::FoldedKey(const std::wstring& xref) {
     return key;
 }
 
-std::vector<std::wstring> IdGenerator::GetUsedXRefs() const {
-    return {m_usedXRefs.begin(), m_usedXRefs.end()};
-}
-
 void IdGenerator::AddUsedXRef(const std::wstring& xref) {
-    m_usedXRefs.emplace_back(xref);
     m_usedFolded.insert(FoldedKey(xref));
 }
 

@@ -2,11 +2,8 @@
 // The maker of record xrefs ("@1@", "@2@", ...) of one document: it never hands out an xref that
 // a record of the document was added under, whatever the record's kind or the xref's case.
 
-#include "gedcom/model/CompactText.h"
-
 #include <string>
 #include <unordered_set>
-#include <vector>
 
 namespace GEDCOMParser {
 
@@ -22,8 +19,6 @@ public:
     void Reserve(const std::wstring& xref) { m_usedFolded.insert(FoldedKey(xref)); }
     // Whether an xref equal to this one without regard to case was used.
     bool IsUsedXRef(const std::wstring& xref) const;
-    // Every xref added, in the order added, duplicates included.
-    std::vector<std::wstring> GetUsedXRefs() const;
 
 private:
     // The xref in capitals, one byte a character below 128 and five bytes for any other, so that
@@ -31,9 +26,8 @@ private:
     // equal without regard to case.
     static std::string FoldedKey(const std::wstring& xref);
 
-    // A large file adds hundreds of thousands of xrefs: both lists keep them compact.
-    std::vector<CompactText> m_usedXRefs;
-    // The used xrefs in capitals, so that each candidate is tested at once.
+    // The used xrefs in capitals, so that each candidate is tested at once. A large file adds
+    // hundreds of thousands of xrefs: the keys of the usual ones fit in the strings themselves.
     std::unordered_set<std::string> m_usedFolded;
     int m_nCounter = 0;
 };

@@ -4,6 +4,7 @@
 #include "gedcom/model/AttachmentManager.h"
 #include "gedcom/model/CompactText.h"
 #include "gedcom/model/GEDCOMElement.h"
+#include "gedcom/model/RareTexts.h"
 
 namespace GEDCOMParser {
 
@@ -12,13 +13,18 @@ public:
     void Accept(GEDCOMVisitor* visitor) override;
 
     virtual std::wstring GetName() const { return m_strName; }
-    virtual std::wstring GetForm() const { return m_strForm; }
+    virtual std::wstring GetForm() const { return m_rare.Get(&Rare::form); }
     void SetName(const std::wstring& name) { m_strName = name; }
-    void SetForm(const std::wstring& form) { m_strForm = form; }
+    void SetForm(const std::wstring& form) { m_rare.Set(&Rare::form, form); }
 
 private:
     CompactText m_strName;
-    CompactText m_strForm;
+    // Few places of a file carry a FORM of their own: a file of a hundred thousand persons has
+    // hundreds of thousands of places, and without the text a place fits a smaller block.
+    struct Rare {
+        CompactText form;
+    };
+    RareTexts<Rare> m_rare;
 };
 
 } // namespace GEDCOMParser

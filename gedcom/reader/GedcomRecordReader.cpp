@@ -103,8 +103,8 @@ void GedcomRecordReader::ReadRecords(GEDCOMLineStore& lines) {
         wait->SetMessage(m_parser.m_strWaitImportStart);
     }
     m_parser.SetProgressTexts(m_parser.m_strWaitLines, m_parser.m_strWaitCountFormat);
-    // One record's lines at a time: built, read and freed before the next.
-    while (const std::unique_ptr<GEDCOMLineNode> record = lines.NextRecord()) {
+    // One record's lines at a time, built into the nodes of the record before.
+    while (const GEDCOMLineNode* record = lines.NextRecordInPlace()) {
         int counter = record->Line().GetLineNumber() - 1;
         m_parser.StepProgress(counter, total);
         m_nLinesRead += CountLineNodes(*record);

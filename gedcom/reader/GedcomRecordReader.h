@@ -42,7 +42,7 @@ public:
     GedcomRecordReader& operator=(const GedcomRecordReader&) = delete;
 
     // The walk over the records of the file's lines in file order; each record's tree is built
-    // from the lines, read and freed before the next, and the lines are freed at the end.
+    // from the lines and read before the next, and the lines are freed at the end.
     void ReadRecords(GEDCOMLineStore& lines);
 
     // The lines of the records walked, the lines stored and the lines reported as not used.

@@ -35,7 +35,10 @@ bool HasChild(const GEDCOMLineNode& node, std::string_view tag) {
 
 long long CountLineNodes(const GEDCOMLineNode& node) {
     long long count = 0;
-    std::vector<const GEDCOMLineNode*> pending{&node};
+    // Kept from call to call: the reader counts the lines of every record and of every line it
+    // does not use.
+    thread_local std::vector<const GEDCOMLineNode*> pending;
+    pending.assign(1, &node);
     while (!pending.empty()) {
         const GEDCOMLineNode* current = pending.back();
         pending.pop_back();

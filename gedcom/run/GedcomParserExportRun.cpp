@@ -68,7 +68,7 @@ void GedcomParser::OnExportGEDCOM() {
         const std::wstring failure = LoadLocalizedString(kTextExportFailed);
         auto entry = std::make_shared<SLogMessage>();
         entry->kind = SLogMessage::END_MESSAGE;
-        entry->message = failure;
+        entry->text = failure;
         m_pLog->GetEndMessage()->push_back(entry);
         GetUserInterface().ShowMessageBoxEx(
             MB_OK | MB_ICONERROR, failure + L"\n" + m_exportOptions.pathParts.fullPath, std::wstring());

@@ -33,7 +33,7 @@ LogTreeNode Group(const GedcomLog& log, int labelText, const LogMessageListPtr& 
     LogTreeNode group{LoadLocalizedString(labelText), true, {}, nullptr};
     group.children.reserve(list->size());
     for (const auto& entry : *list) {
-        LogTreeNode item{entry->message, false, {}, nullptr};
+        LogTreeNode item{entry->Message(), false, {}, nullptr};
         if (withLines && entry->lines)
             item.children.push_back(LineNode(log, *entry->lines));
         group.children.push_back(std::move(item));
@@ -69,11 +69,11 @@ LogTreeNode GedcomLogTree::Build(const GedcomLog* log) {
     LogTreeNode statistics{LoadLocalizedString(kStatisticGroupText), true, {}, nullptr};
     if (log && log->GetStatistics())
         for (const auto& entry : *log->GetStatistics())
-            statistics.children.push_back({entry->label + L": " + entry->message, false, {}, nullptr});
+            statistics.children.push_back({entry->label + L": " + entry->Message(), false, {}, nullptr});
     root.children.push_back(std::move(statistics));
     if (log && log->GetEndMessage())
         for (const auto& entry : *log->GetEndMessage())
-            root.children.push_back({entry->message, true, {}, nullptr});
+            root.children.push_back({entry->Message(), true, {}, nullptr});
     return root;
 }
 

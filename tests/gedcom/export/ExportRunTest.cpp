@@ -64,7 +64,7 @@ TEST_F(ExportTest, TheRunWritesTheFileAndShowsItsLog) {
     ASSERT_EQ(shownLogs.size(), 1u);
     EXPECT_EQ(waitCursor, 0);
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "family.ged"));
-    const std::wstring end = shownLogs[0]->GetEndMessage()->back()->message;
+    const std::wstring end = shownLogs[0]->GetEndMessage()->back()->Message();
     EXPECT_EQ(end.rfind(L"Export completed", 0), 0u) << ToUtf8(end);
     EXPECT_TRUE(ui.messages.empty());
     ASSERT_EQ(ui.waits.size(), 1u);
@@ -81,8 +81,8 @@ TEST_F(ExportTest, AFileThatCannotBeWrittenIsNeverReportedAsExported) {
     run.OnExportGEDCOM();
     ASSERT_EQ(shownLogs.size(), 1u);
     for (const auto& entry : *shownLogs[0]->GetLogMessages())
-        EXPECT_EQ(entry->message.find(L"Export completed"), std::wstring::npos);
-    EXPECT_EQ(shownLogs[0]->GetEndMessage()->back()->message, LoadLocalizedString(6360));
+        EXPECT_EQ(entry->Message().find(L"Export completed"), std::wstring::npos);
+    EXPECT_EQ(shownLogs[0]->GetEndMessage()->back()->Message(), LoadLocalizedString(6360));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_NE(ui.messages[0].flags & MB_ICONERROR, 0u);
     EXPECT_EQ(waitCursor, 0);

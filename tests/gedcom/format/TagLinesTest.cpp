@@ -6,7 +6,9 @@
 #include "tests/support/ScratchFolder.h"
 
 #include <climits>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace GEDCOMParser;
 
@@ -34,6 +36,20 @@ int Depth(const GEDCOMLineNode& root) {
         ++depth;
     }
     return depth;
+}
+
+// Every line of the two trees, pointer mark included, and their shapes are the same.
+bool SameTree(const GEDCOMLineNode& a, const GEDCOMLineNode& b) {
+    std::vector<std::pair<const GEDCOMLineNode*, const GEDCOMLineNode*>> pending{{&a, &b}};
+    while (!pending.empty()) {
+        const auto [x, y] = pending.back();
+        pending.pop_back();
+        if (!(x->Line() == y->Line()) || x->Children().size() != y->Children().size())
+            return false;
+        for (std::size_t i = 0; i < x->Children().size(); ++i)
+            pending.emplace_back(x->Children()[i].get(), y->Children()[i].get());
+    }
+    return true;
 }
 
 } // namespace
@@ -265,4 +281,44 @@ TEST(TagLinesTest, CorpusFilesReadAndAgreeAcrossLineEnds) {
     RecordingLineLog log;
     ReadGEDCOMLines(CorpusFile("level-over-99.ged").wstring(), CP_UTF8, deep, &log);
     EXPECT_EQ(log.Count(GW_LINE_LEVEL_ABOVE_99), 2);
+}
+
+// The walk that refills the nodes of the record before gives every record exactly as the walk
+// that makes new trees: a shallow record after a deep one keeps no line of it, a short value
+// after a long one keeps none of its text. Checked on a file of such records and on the corpus.
+TEST(TagLinesTest, RecordsBuiltInPlaceMatchNewTrees) {
+    ScratchFolder folder;
+    const std::string longValue(300, 'x');
+    const std::string shapes = "0 HEAD\n1 SOUR A\n2 VERS 1\n3 X @@y\n"
+                               "0 @I1@ INDI\n1 NAME " +
+                               longValue + "\n2 GIVN " + longValue +
+                               "\n3 A\n4 B\n5 C\n"
+                               "1 BIRT\n2 DATE 1900\n"
+                               "0 @N1@ NOTE short\n"
+                               "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n"
+                               "0 @I2@ INDI\n1 NAME B\n"
+                               "0 TRLR\n";
+    std::vector<std::filesystem::path> files{folder.WriteFile("shapes.ged", shapes)};
+    if (std::filesystem::exists(CorpusFile("")))
+        for (const auto& entry : std::filesystem::directory_iterator(CorpusFile("")))
+            files.push_back(entry.path());
+    for (const auto& file : files) {
+        const int codePage = CP_UTF8;
+        GEDCOMLineStore owned;
+        GEDCOMLineStore inPlace;
+        ASSERT_EQ(owned.Read(file.wstring(), codePage, nullptr),
+                  inPlace.Read(file.wstring(), codePage, nullptr));
+        std::size_t records = 0;
+        for (;;) {
+            std::unique_ptr<GEDCOMLineNode> expected = owned.NextRecord();
+            const GEDCOMLineNode* built = inPlace.NextRecordInPlace();
+            ASSERT_EQ(expected == nullptr, built == nullptr) << file << " record " << records;
+            if (!expected)
+                break;
+            ASSERT_TRUE(SameTree(*built, *expected)) << file << " record " << records;
+            ++records;
+        }
+        EXPECT_GT(records, 0u) << file;
+        EXPECT_EQ(inPlace.NextRecordInPlace(), nullptr);
+    }
 }

@@ -107,7 +107,7 @@ TEST_F(ImportRecordsTest, PlacesAndAddresses) {
     const std::wstring warning = LoadGedcomText(GedcomWarningTextId(GW_EVENT_PLACE_AND_ADDRESS));
     int placeAndAddress = 0;
     for (const auto& entry : *parser->GetLog()->GetWarnings())
-        placeAndAddress += entry->message.find(warning) != std::wstring::npos ? 1 : 0;
+        placeAndAddress += entry->Message().find(warning) != std::wstring::npos ? 1 : 0;
     EXPECT_EQ(placeAndAddress, 1);
 
     const CAddress* market = addresses.GetByID(StringToInt(EventOf(anna, 1)->GetAddress()->GetID()), true);

@@ -94,7 +94,7 @@ protected:
     int ExtraTagCount(const std::wstring& value) const {
         int count = 0;
         for (const auto& entry : *parser->GetLog()->GetExtraTags())
-            count += entry->message.find(L"\"" + value + L"\"") != std::wstring::npos ? 1 : 0;
+            count += entry->Message().find(L"\"" + value + L"\"") != std::wstring::npos ? 1 : 0;
         return count;
     }
 

@@ -21,7 +21,7 @@ GEDCOMLineNode Node(int level, const wchar_t* tag, const wchar_t* value, int lin
 std::vector<std::wstring> Messages(const LogMessageListPtr& list) {
     std::vector<std::wstring> messages;
     for (const auto& entry : *list)
-        messages.push_back(entry->message);
+        messages.push_back(entry->Message());
     return messages;
 }
 
@@ -61,7 +61,7 @@ TEST(GedcomLog, ShortModeKeepsNoEntriesButCountsThem) {
     const auto combined = log.MakeLogMessages();
     ASSERT_EQ(combined->size(), 1u);
     EXPECT_EQ(combined->front()->kind, SLogMessage::END_MESSAGE);
-    EXPECT_EQ(combined->front()->message, L"Import completed. Some fields could not be recognized.");
+    EXPECT_EQ(combined->front()->Message(), L"Import completed. Some fields could not be recognized.");
 }
 
 TEST(GedcomLog, EndMessagesAndTheCombinedList) {
@@ -110,7 +110,7 @@ TEST(GedcomLog, StatisticsLines) {
     log.AddMessageStatistics(counts, false);
     std::vector<std::pair<std::wstring, std::wstring>> lines;
     for (const auto& entry : *log.GetStatistics())
-        lines.emplace_back(entry->label, entry->message);
+        lines.emplace_back(entry->label, entry->Message());
     EXPECT_EQ(lines, (std::vector<std::pair<std::wstring, std::wstring>>{{L"Family records", L"2"},
                                                                          {L"Note records", L"5"}}));
     counts.multimedia = 1;
@@ -123,7 +123,7 @@ TEST(GedcomLog, StatisticsLines) {
     log.AddMessageStatistics(counts, true);
     ASSERT_EQ(log.GetStatistics()->size(), 10u);
     EXPECT_EQ((*log.GetStatistics())[3]->label, L"Multimedia audios");
-    EXPECT_EQ((*log.GetStatistics())[4]->message, L"1");
+    EXPECT_EQ((*log.GetStatistics())[4]->Message(), L"1");
 }
 
 TEST(GedcomLog, LineWarningsNameTheLine) {
@@ -131,7 +131,7 @@ TEST(GedcomLog, LineWarningsNameTheLine) {
     IGedcomLineLog& lineLog = log;
     lineLog.AddLineWarning(GW_LINE_LEVEL_JUMP, GEDCOMLine(4, L"", L"DATE", L"1900", 9));
     ASSERT_EQ(log.GetWarnings()->size(), 1u);
-    EXPECT_EQ(log.GetWarnings()->front()->message,
+    EXPECT_EQ(log.GetWarnings()->front()->Message(),
               LoadGedcomText(GedcomWarningTextId(GW_LINE_LEVEL_JUMP)) +
                   L" line \"9\"; level \"4\"; tag \"DATE\"; value \"1900\"; ");
     EXPECT_EQ(log.GetWarnings()->front()->lines->Line().GetTag(), L"DATE");
@@ -160,7 +160,7 @@ TEST(GedcomLog, RunStatisticsAndHeaderLines) {
     parser.GEDCOMHeaderToLog();
     std::vector<std::wstring> counts;
     for (const auto& entry : *parser.GetLog()->GetStatistics())
-        counts.push_back(entry->message);
+        counts.push_back(entry->Message());
     // families, persons, pictures, audios, videos, documents, unknowns, notes, sources, submitters
     EXPECT_EQ(counts,
               (std::vector<std::wstring>{L"0", L"0", L"1", L"0", L"1", L"0", L"1", L"1", L"0", L"0"}));

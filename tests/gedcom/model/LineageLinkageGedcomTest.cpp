@@ -57,7 +57,6 @@ TEST(IdGenerator, CountsFromOneAndSkipsUsedXRefsWithoutRegardToCase) {
     EXPECT_FALSE(wide.IsUsedXRef(L"@\u00e8@"));
     EXPECT_FALSE(wide.IsUsedXRef(L"@\u00ff\u00e9@"));
     EXPECT_FALSE(wide.IsUsedXRef(std::wstring(L"@") + wchar_t(0xE9) + wchar_t(0)));
-    EXPECT_EQ(wide.GetUsedXRefs(), (std::vector<std::wstring>{L"@\u00e9@", L"@\u0101\u4e2d@"}));
 }
 
 TEST(LineageLinkageGedcom, OneGeneratorServesEveryRecordKind) {
@@ -90,8 +89,7 @@ TEST(LineageLinkageGedcom, DuplicateXRefReplacesTheEarlierRecord) {
     EXPECT_EQ(document.AddIndividualRecord(second), second);
     ASSERT_EQ(document.GetIndividualRecords()->size(), 1u);
     EXPECT_EQ(document.GetIndividualRecords()->at(L"@I1@"), second);
-    const auto& used = document.GetIdGenerator()->GetUsedXRefs();
-    EXPECT_EQ(std::count(used.begin(), used.end(), L"@I1@"), 2);
+    EXPECT_TRUE(document.GetIdGenerator()->IsUsedXRef(L"@i1@"));
 }
 
 // A record without xref comes before a record of the file that carries the xref the generator

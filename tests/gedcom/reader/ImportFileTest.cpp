@@ -34,7 +34,7 @@ std::unique_ptr<ImportRun> ImportFile(const std::filesystem::path& path) {
 bool HasWarning(const ImportRun& run, int code) {
     const std::wstring text = LoadGedcomText(GedcomWarningTextId(code));
     for (const auto& entry : *run.Log().GetWarnings())
-        if (entry->message.rfind(text, 0) == 0)
+        if (entry->Message().rfind(text, 0) == 0)
             return true;
     return false;
 }
@@ -75,7 +75,7 @@ TEST(ImportFile, UnknownCharacterSetFallsBackForTheWholeFile) {
               L"Ren\u00e9 /M\u00fcller/");
     // The warning also changes the end message of a short log.
     asUtf8->Log().AddMessageImportEnd();
-    EXPECT_EQ(asUtf8->Log().GetEndMessage()->front()->message, LoadGedcomText(6104));
+    EXPECT_EQ(asUtf8->Log().GetEndMessage()->front()->Message(), LoadGedcomText(6104));
 
     const std::string cp1252 = "0 HEAD\n0 @I1@ INDI\n1 NAME Ren\xE9 /M\xFCller/\n0 TRLR\n";
     const auto asWindows = ImportBytes(cp1252, 0);

@@ -36,7 +36,7 @@ long long LinesNamedNotUsed(const ImportRun& run) {
     for (int code : {GW_LINE_NEGATIVE_LEVEL, GW_LINE_BEFORE_FIRST_RECORD}) {
         const std::wstring text = LoadGedcomText(GedcomWarningTextId(code));
         for (const auto& entry : *run.Log().GetWarnings())
-            count += entry->message.rfind(text, 0) == 0 ? 1 : 0;
+            count += entry->Message().rfind(text, 0) == 0 ? 1 : 0;
     }
     return count;
 }

@@ -111,7 +111,7 @@ TEST(RecordWalk, DuplicateXRefKeepsTheFirstRecordAndLogsTheOthers) {
     EXPECT_EQ(RecordOf(run->Document()->GetFamilyRecords(), L"@F1@")->GetHusband(), L"@I1@");
     EXPECT_EQ(run->Unrecognized(), (Tags{"INDI", "FAM", "NOTE"}));
     ASSERT_EQ(run->Log().GetWarnings()->size(), 3u);
-    EXPECT_NE(run->Log().GetWarnings()->front()->message.find(L"@I1@"), std::wstring::npos);
+    EXPECT_NE(run->Log().GetWarnings()->front()->Message().find(L"@I1@"), std::wstring::npos);
 }
 
 TEST(RecordWalk, ProgressMovesByTheRecordsLineNumbers) {

@@ -17,11 +17,11 @@ protected:
         RoundTripTest::ShowGedcomLog(log);
         warnings.clear();
         for (const auto& entry : *log->GetWarnings())
-            warnings.push_back(entry->message);
+            warnings.push_back(entry->Message());
         notUsed.clear();
         for (const auto& list : {log->GetUnrecognizedTags(), log->GetUnfilledTags(), log->GetExtraTags()})
             for (const auto& entry : *list)
-                notUsed.push_back(entry->lines ? entry->lines->Line().GetTag() : entry->message);
+                notUsed.push_back(entry->lines ? entry->lines->Line().GetTag() : entry->Message());
     }
 
     // Imports the records (between a UTF-8 header and the trailer) into a new family, as the

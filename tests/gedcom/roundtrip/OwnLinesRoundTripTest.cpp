@@ -19,7 +19,7 @@ protected:
         for (const auto& list :
              {log->GetWarnings(), log->GetUnrecognizedTags(), log->GetUnfilledTags(), log->GetExtraTags()})
             for (const auto& entry : *list)
-                logEntries.push_back(ToUtf8(entry->message) + " " +
+                logEntries.push_back(ToUtf8(entry->Message()) + " " +
                                      (entry->lines ? ToUtf8(entry->lines->Line().GetTag()) : std::string()));
     }
 

@@ -45,7 +45,7 @@ std::vector<int> Codes(const GedcomLog& log) {
     std::vector<int> codes;
     for (const auto& entry : *log.GetWarnings()) {
         for (int code = 0; code < kGedcomWarningCount; ++code) {
-            if (entry->message == LoadGedcomText(GedcomWarningTextId(code))) {
+            if (entry->Message() == LoadGedcomText(GedcomWarningTextId(code))) {
                 codes.push_back(code);
                 break;
             }
@@ -157,7 +157,7 @@ TEST(GedcomValidator, MultimediaFormatsTypesAndFiles) {
               (std::vector<int>{GW_MULTIMEDIA_FORMAT, GW_MULTIMEDIA_TYPE, GW_MULTIMEDIA_FORMAT}));
     std::vector<std::wstring> missing;
     for (const auto& entry : *v.log->GetMissingFiles())
-        missing.push_back(entry->message);
+        missing.push_back(entry->Message());
     EXPECT_EQ(missing, (std::vector<std::wstring>{L"pipe.jpg", L"sub\\missing.gif"}));
 }
 
