@@ -55,6 +55,8 @@ void BM_FirstCheck(benchmark::State& state) {
     int checked = 0;
     for (auto _ : state) {
         CDateCheckMemo memo;
+        if (state.range(1) == 1)
+            memo.SetThreads(0, 1); // all on this thread
         text = memo.VerifyDateLines(RecordsOf(family), options, 0, nullptr);
         checked = memo.LastChecked();
     }
@@ -84,7 +86,13 @@ void BM_CheckAfterOneChange(benchmark::State& state) {
     open.ReleaseFamily();
 }
 
-BENCHMARK(BM_FirstCheck)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+// Second argument: 1 checks on one thread, 0 splits the persons among threads as a save does
+// (the processor time is then that of every thread).
+BENCHMARK(BM_FirstCheck)
+    ->ArgsProduct({{10000, 100000}, {1, 0}})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CheckAfterOneChange)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "model/checks/CDateCheck.h"
 
 #include "model/checks/CheckTexts.h"
+#include "model/dates/CDates.h"
 #include "model/dates/DateChecks.h"
+#include "model/dates/IDateContext.h"
 #include "model/events/CEventF.h"
 #include "model/events/CEventType.h"
 #include "model/events/EventTypes.h"
@@ -11,6 +13,7 @@
 #include "platform/text/TextFields.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <cstdlib>
 #include <unordered_set>
@@ -51,8 +54,42 @@ std::wstring EventTypeName(int eventType) {
 
 } // namespace
 
+namespace {
+
+// The formats of the lines of a person's check, and its other texts.
+constexpr int kLineFormats[] = {TEXT_PERSON_PROBLEM,         TEXT_BIRTH_AFTER_DEATH,     TEXT_LIFE_TOO_LONG,
+                                TEXT_BORN_BEFORE_PARENT,     TEXT_BORN_AFTER_PARENT_DIED, TEXT_MARRIED_TOO_YOUNG,
+                                TEXT_MOTHER_AGE,             TEXT_EVENT_BEFORE_BIRTH,    TEXT_EVENT_BEFORE_DEATH,
+                                TEXT_EVENT_AFTER_DEATH,      TEXT_FATHER_AGE,            TEXT_BORN_AFTER_PARTNER_DIED,
+                                TEXT_DIED_BEFORE_PARTNER_BORN, TEXT_PARTNERS_TOO_FAR_APART};
+constexpr int kLineTexts[] = {TEXT_BIRTH_INVALID, TEXT_DEATH_INVALID};
+
+} // namespace
+
 CDateCheck::CDateCheck(const FamilyRecords& records, bool indexAllEvents)
-    : m_lookup(records, indexAllEvents) {}
+    : m_pLookup(std::make_shared<const CFamilyLookup>(records, indexAllEvents)), m_lookup(*m_pLookup) {}
+
+CDateCheck::CDateCheck(std::shared_ptr<const CFamilyLookup> lookup,
+                       const std::unordered_map<int, std::wstring>& formats,
+                       const std::unordered_map<int, std::wstring>& texts)
+    : m_pLookup(std::move(lookup)), m_lookup(*m_pLookup), m_formats(formats), m_texts(texts) {}
+
+CDateCheck CDateCheck::Companion() {
+    assert(m_lookup.IndexesAllEvents() && "look-ups that group events on demand cannot be shared");
+    // What the checks of persons read and would otherwise build at its first use is built here.
+    if (CFamily* family = m_lookup.Records().family)
+        family->m_Relationships.PrepareLookups();
+    if (IDateContext* context = GetDateContext())
+        if (const CDates* dates = context->GetCurrentDates()) {
+            dates->GetUpperDateTypes();
+            dates->GetUpperDateFormats();
+        }
+    for (int id : kLineFormats)
+        Format(id);
+    for (int id : kLineTexts)
+        Text(id);
+    return CDateCheck(m_pLookup, m_formats, m_texts);
+}
 
 const CDateCheck::Reading& CDateCheck::Read(std::wstring_view phrase) const {
     // The phrases of one person's check are mostly the same few texts of the same events: a
@@ -115,15 +152,27 @@ std::wstring_view CDateCheck::Phrase(int eventType, const CPerson* person) const
     return person ? PhraseOf(m_lookup.FindPersonEvent(eventType, person->m_nID)) : std::wstring_view();
 }
 
-void CDateCheck::AppendLine(std::wstring& out, int textID, std::initializer_list<TextArgument> arguments) const {
+const std::wstring& CDateCheck::Format(int textID) const {
     auto format = m_formats.find(textID);
     if (format == m_formats.end())
         format = m_formats.emplace(textID, LoadLocalizedFormat(textID)).first;
+    return format->second;
+}
+
+const std::wstring& CDateCheck::Text(int textID) const {
+    auto text = m_texts.find(textID);
+    if (text == m_texts.end())
+        text = m_texts.emplace(textID, LoadLocalizedString(textID)).first;
+    return text->second;
+}
+
+void CDateCheck::AppendLine(std::wstring& out, int textID, std::initializer_list<TextArgument> arguments) const {
+    const std::wstring& format = Format(textID);
     const std::size_t start = out.size();
     if (start != 0)
         out += L'\n';
     const std::size_t text = out.size();
-    AppendFormattedText(out, format->second, arguments);
+    AppendFormattedText(out, format, arguments);
     if (out.size() == text) // an empty line is no line
         out.resize(start);
 }
@@ -221,7 +270,7 @@ void CDateCheck::AppendBirthDates(std::wstring& out, CPerson* person, const Date
         return;
     const std::wstring& name = Name(person);
     if (!Valid(birth)) {
-        AppendLine(out, TEXT_PERSON_PROBLEM, {name, LoadLocalizedString(TEXT_BIRTH_INVALID)});
+        AppendLine(out, TEXT_PERSON_PROBLEM, {name, Text(TEXT_BIRTH_INVALID)});
         return;
     }
     const int sex = DateCheckOptions::GenderIndex(person->m_nGender);
@@ -288,7 +337,7 @@ void CDateCheck::AppendDeathDates(std::wstring& out, CPerson* person, const Date
         return;
     const std::wstring& name = Name(person);
     if (!Valid(death)) {
-        AppendLine(out, TEXT_PERSON_PROBLEM, {name, LoadLocalizedString(TEXT_DEATH_INVALID)});
+        AppendLine(out, TEXT_PERSON_PROBLEM, {name, Text(TEXT_DEATH_INVALID)});
         return;
     }
     const std::size_t start = out.size();

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,13 @@ public:
 
     // indexAllEvents: see CFamilyLookup; without it the check suits a few persons.
     explicit CDateCheck(const FamilyRecords& records, bool indexAllEvents = true);
+
+    // A check of other persons of the same pass, to run on another thread beside this one. It
+    // shares this check's look-ups, which only read the family once every owner's events are
+    // grouped (indexAllEvents), and takes a copy of its message texts, all loaded here first;
+    // its readings, names and buffers are its own. Made on the thread of this check, before the
+    // other thread starts. Not for checks that reset dates: those change the family.
+    CDateCheck Companion();
 
     // The conflict text of every known person in list order; empty when nothing conflicts or
     // the family has no persons. The wait window (may be null) shows the progress; with show
@@ -71,6 +79,8 @@ public:
     const CFamilyLookup& Lookup() const { return m_lookup; }
 
 private:
+    CDateCheck(std::shared_ptr<const CFamilyLookup> lookup, const std::unordered_map<int, std::wstring>& formats,
+               const std::unordered_map<int, std::wstring>& texts);
     // Each check appends its lines to out, a line feed before each when out is not empty.
     void AppendBirthDates(std::wstring& out, CPerson* person, const DateControlOptions& options);
     void AppendDeathDates(std::wstring& out, CPerson* person, const DateControlOptions& options);
@@ -86,6 +96,9 @@ private:
                                 CPerson* child, const DateControlOptions& options);
     // One line of the localised format of that text.
     void AppendLine(std::wstring& out, int textID, std::initializer_list<TextArgument> arguments) const;
+    // The localised format of a line and a localised text, each loaded once per check.
+    const std::wstring& Format(int textID) const;
+    const std::wstring& Text(int textID) const;
     // The event's dates leave it (identifiers and phrase); the event is marked changed.
     static void ResetEventDates(CEventF* event);
     // The person's full name, made once per check (see TrimReadings).
@@ -113,7 +126,9 @@ private:
     std::optional<int> Years(std::wstring_view first, std::wstring_view second) const;
     bool Valid(std::wstring_view phrase) const;
 
-    CFamilyLookup m_lookup;
+    // Shared with the companions of this check; they only read it.
+    std::shared_ptr<const CFamilyLookup> m_pLookup;
+    const CFamilyLookup& m_lookup;
     mutable std::unordered_map<std::wstring, Reading, TextHash, std::equal_to<>> m_readings;
     // Readings found lately, by the address of their text (see Read).
     struct Recent {
@@ -125,6 +140,7 @@ private:
     mutable std::unordered_map<int, std::wstring> m_names;
     // The events of the person being checked.
     CFamilyLookup::EventArray m_personEvents;
-    // The localised formats of the lines, loaded once.
+    // The localised formats of the lines and other texts, loaded once.
     mutable std::unordered_map<int, std::wstring> m_formats;
+    mutable std::unordered_map<int, std::wstring> m_texts;
 };

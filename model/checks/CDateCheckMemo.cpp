@@ -3,7 +3,11 @@
 #include "model/checks/CDateCheck.h"
 #include "model/family/CFamily.h"
 
+#include <algorithm>
 #include <ctime>
+#include <exception>
+#include <system_error>
+#include <thread>
 #include <unordered_set>
 
 namespace {
@@ -55,6 +59,69 @@ CDateCheckMemo::Entry& CDateCheckMemo::Check(CDateCheck& check, CPerson* person,
     entry.text = CLineText::MakePiece(m_lines);
     entry.relatives = Relatives(*m_records.family, *person);
     return entry;
+}
+
+void CDateCheckMemo::SetThreads(std::size_t persons, unsigned threads) {
+    m_nThreadedFrom = persons;
+    m_nThreads = threads;
+}
+
+unsigned CDateCheckMemo::ThreadsFor(std::size_t persons) const {
+    if (persons < m_nThreadedFrom || persons < 2)
+        return 1;
+    const unsigned threads = m_nThreads ? m_nThreads : std::min(std::thread::hardware_concurrency(), 8U);
+    return static_cast<unsigned>(std::clamp<std::size_t>(persons, 1, std::max(threads, 1U)));
+}
+
+void CDateCheckMemo::CheckApart(CDateCheck& check, const std::vector<CPerson*>& persons,
+                                const DateControlOptions& options, unsigned threads) {
+    struct Checked {
+        CLineText::Piece text;
+        std::vector<int> relatives;
+    };
+    // Each thread writes only the places of its own persons; everything else it reads is made
+    // ready by the companions, built here before any thread starts.
+    std::vector<Checked> checked(persons.size());
+    std::vector<CDateCheck> companions;
+    companions.reserve(threads - 1);
+    for (unsigned n = 1; n < threads; ++n)
+        companions.push_back(check.Companion());
+    CFamily& family = *m_records.family;
+    std::vector<std::exception_ptr> failures(threads);
+    auto run = [&](CDateCheck& own, unsigned part) {
+        try {
+            const std::size_t from = persons.size() * part / threads;
+            const std::size_t to = persons.size() * (part + 1) / threads;
+            std::wstring lines;
+            for (std::size_t i = from; i < to; ++i) {
+                lines.clear();
+                own.AppendPersonDates(lines, persons[i], options);
+                checked[i] = {CLineText::MakePiece(lines), Relatives(family, *persons[i])};
+            }
+        } catch (...) {
+            failures[part] = std::current_exception();
+        }
+    };
+    {
+        std::vector<std::jthread> workers; // each joined when it leaves, also on failure
+        workers.reserve(threads - 1);
+        for (unsigned n = 1; n < threads; ++n) {
+            try {
+                workers.emplace_back(run, std::ref(companions[n - 1]), n);
+            } catch (const std::system_error&) {
+                run(companions[n - 1], n); // no thread to be had: this one does the part
+            }
+        }
+        run(check, 0);
+    }
+    for (const std::exception_ptr& failure : failures)
+        if (failure)
+            std::rethrow_exception(failure);
+    for (std::size_t i = 0; i < persons.size(); ++i) {
+        Entry& entry = m_entries[persons[i]->m_nID];
+        entry.text = std::move(checked[i].text);
+        entry.relatives = std::move(checked[i].relatives);
+    }
 }
 
 bool CDateCheckMemo::Advance(const FamilyRecords& records, const DateControlOptions& options,
@@ -161,12 +228,35 @@ CLineText CDateCheckMemo::VerifyDateLines(const FamilyRecords& records, const Da
     // Many persons to check: the events of the whole family are grouped at once.
     const std::size_t persons = family->m_Individuals.GetArray()->size();
     const std::size_t missing = persons > m_entries.size() ? persons - m_entries.size() : 0;
-    CDateCheck check(records, all || missing + again.size() > persons / 20);
+    // Many persons to check (dates to be reset aside): they are split among threads, at the
+    // first of them, once the wait window shows.
+    std::vector<CPerson*> due;
+    if (!options.ResetError && missing + again.size() >= m_nThreadedFrom)
+        for (IFamilyObject* object : *family->m_Individuals.GetArray()) {
+            auto* person = static_cast<CPerson*>(object);
+            if (CFamilyLookup::IsKnown(person) && (!m_entries.count(person->m_nID) || again.count(person->m_nID)))
+                due.push_back(person);
+        }
+    const unsigned threads = ThreadsFor(due.size());
+    CDateCheck check(records, all || threads > 1 || missing + again.size() > persons / 20);
     int checked = 0;
     CLineText text =
         CDateCheck::PassOverPersons(family, show, wait, [&](CPerson* person) -> CLineText::Piece {
             auto found = m_entries.find(person->m_nID);
             if (found == m_entries.end() || again.count(person->m_nID)) {
+                if (threads > 1 && !due.empty()) {
+                    try {
+                        CheckApart(check, due, options, threads);
+                    } catch (...) {
+                        // The changes taken from the family are not in the entries.
+                        Forget();
+                        throw;
+                    }
+                    checked += static_cast<int>(due.size());
+                    due.clear();
+                    again.clear(); // everyone due has its entry now
+                    return m_entries[person->m_nID].text;
+                }
                 ++checked;
                 return Check(check, person, options).text;
             }

@@ -43,6 +43,9 @@ public:
     void Forget();
     // How many persons the last run checked (all of them, or those that changed).
     int LastChecked() const { return m_nLastChecked; }
+    // A run that checks at least persons persons splits them among threads (0: as many as the
+    // machine runs at once, at most 8); the text is the same. Runs that reset dates stay on one.
+    void SetThreads(std::size_t persons, unsigned threads = 0);
 
 private:
     struct Entry {
@@ -55,6 +58,12 @@ private:
     // Starts over: no entries, and the family, settings, day and removals of now.
     void Begin(const FamilyRecords& records, const DateControlOptions& options, int day);
     Entry& Check(CDateCheck& check, CPerson* person, const DateControlOptions& options);
+    // How many threads check that many persons.
+    unsigned ThreadsFor(std::size_t persons) const;
+    // Checks the persons (in list order) in contiguous parts, one part a thread, this one
+    // included, and keeps their entries as Check does.
+    void CheckApart(CDateCheck& check, const std::vector<CPerson*>& persons, const DateControlOptions& options,
+                    unsigned threads);
 
     bool m_bValid = false;
     FamilyRecords m_records;
@@ -64,6 +73,8 @@ private:
     std::uint64_t m_nRemovals = 0;
     std::unordered_map<int, Entry> m_entries;
     int m_nLastChecked = 0;
+    std::size_t m_nThreadedFrom = 4096;
+    unsigned m_nThreads = 0;
     // The lines of the person being checked: one buffer for all.
     std::wstring m_lines;
     // Where Advance goes on in the person list; the list's end once everyone was checked.

@@ -29,6 +29,8 @@ public:
     explicit CFamilyLookup(const FamilyRecords& records, bool indexAllEvents = true);
 
     const FamilyRecords& Records() const { return m_records; }
+    // Every owner's events were grouped at construction: the look-ups then only read.
+    bool IndexesAllEvents() const { return m_bAllEvents; }
     // The live person with that identifier; null for none, a deleted one or no family.
     CPerson* Person(int id) const;
     // The person is live and not a placeholder.

@@ -36,6 +36,11 @@ public:
     // Forgets every entry, for a collection emptied at once.
     void Reset();
     void Invalidate() { m_bCurrent = false; }
+    // Builds the index now unless it is current.
+    void Prepare() {
+        if (!m_bCurrent)
+            Rebuild();
+    }
     bool IsCurrent() const { return m_bCurrent; }
 
     // The positions of the relationships with the person as from or to person; null for person

@@ -122,6 +122,9 @@ public:
     // not kept in step and no placeholder can be made.
     void SetFamily(IRelationshipFamily* family) { m_pFamily = family; }
     IRelationshipFamily* GetFamily() const { return m_pFamily; }
+    // Builds what the look-ups build at their first use, so that look-ups may then run on
+    // several threads at once for as long as nothing changes the collection.
+    void PrepareLookups() { m_index.Prepare(); }
 
 private:
     // A person of the family; null without family, or when it is missing or deleted.

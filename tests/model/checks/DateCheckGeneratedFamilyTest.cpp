@@ -1,11 +1,13 @@
 #include "model/checks/CDateCheck.h"
 #include "model/checks/CDateCheckMemo.h"
+#include "platform/core/UserInterface.h"
 #include "tests/model/checks/CheckFamily.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -131,6 +133,86 @@ TEST_F(DateCheckGeneratedFamilyTest, WholeReportKeepsEveryCharacter) {
     CDateCheckMemo memo;
     EXPECT_EQ(memo.VerifyDates(records, options, 0, nullptr), whole);
     EXPECT_EQ(CDateCheck(records, false).VerifyDates(options, 0, nullptr), whole);
+}
+
+// A wait window that notes every call not made on the thread that made it.
+class ThreadNotingWaitWindow : public IWaitWindow {
+public:
+    void CreateAndShow() override { Note(); }
+    void SetRange(int, int) override { Note(); }
+    int SetPos(int) override { return Note(); }
+    int SetPosToMax() override { return Note(); }
+    void StepIt() override { Note(); }
+    int GetPos() const override { return 0; }
+    void SetMessage(const std::wstring&) override { Note(); }
+    void SetDetailText(const std::wstring&) override { Note(); }
+    void HideDetailText() override { Note(); }
+
+    int calls = 0;
+    int otherThreads = 0;
+
+private:
+    int Note() {
+        ++calls;
+        otherThreads += std::this_thread::get_id() != m_owner ? 1 : 0;
+        return 0;
+    }
+    std::thread::id m_owner = std::this_thread::get_id();
+};
+
+// Persons split among threads give the text of one thread, character for character: at the
+// first run, after a change, and with a child whose parents are both gone (its parents are then
+// found through the family's index of relationships, which is built on first use).
+TEST_F(DateCheckGeneratedFamilyTest, ThreadsGiveTheTextOfOneThread) {
+    records.events = &family->m_Events;
+    // Children whose parents are both gone, first and last in the list.
+    std::vector<CPerson*> gone;
+    const auto orphan = [&] {
+        gone = {NewPerson(), NewPerson()};
+        CPerson* child = NewPerson();
+        Born(child, L"1700");
+        Child(Marry(gone[0], gone[1]), child);
+        for (CPerson* parent : gone)
+            parent->SetState(STATE_DELETED);
+    };
+    orphan();
+    Build(3000);
+    orphan();
+    // A relationship taken out of the family leaves the index to be built anew.
+    family->m_Relationships.Remove(Marry(gone[0], gone[1]));
+    // The first run on threads comes before anything else looked at the family.
+    CDateCheckMemo first;
+    first.SetThreads(1, 4);
+    const std::wstring threaded = first.VerifyDates(records, options, 0, nullptr);
+    const std::wstring whole = CDateCheck(records).VerifyDates(options, 0, nullptr);
+    ASSERT_FALSE(whole.empty());
+    EXPECT_EQ(threaded, whole);
+
+    for (unsigned threads : {2U, 3U, 8U}) {
+        SCOPED_TRACE(threads);
+        CDateCheckMemo memo;
+        memo.SetThreads(1, threads);
+        ThreadNotingWaitWindow wait;
+        EXPECT_EQ(memo.VerifyDates(records, options, 1, &wait), whole);
+        EXPECT_GT(wait.calls, 3000);
+        EXPECT_EQ(wait.otherThreads, 0);
+        const int everyone = memo.LastChecked();
+        EXPECT_GT(everyone, 2900);
+
+        // A birth moved: the person and its relatives are checked again, on threads as well.
+        auto* event = static_cast<CEventF*>(family->m_Events.GetArray()->at(100));
+        const std::wstring before = event->m_pszDateText ? event->m_pszDateText : L"";
+        SetStringField(L"1500", &event->m_pszDateText);
+        event->SetState(STATE_CHANGED);
+        const std::wstring changed = CDateCheck(records).VerifyDates(options, 0, nullptr);
+        EXPECT_NE(changed, whole);
+        EXPECT_EQ(memo.VerifyDates(records, options, 0, nullptr), changed);
+        EXPECT_GT(memo.LastChecked(), 0);
+        EXPECT_LT(memo.LastChecked(), everyone);
+        SetStringField(before, &event->m_pszDateText);
+        event->SetState(STATE_CHANGED);
+        EXPECT_EQ(memo.VerifyDates(records, options, 0, nullptr), whole);
+    }
 }
 
 } // namespace
