@@ -240,18 +240,13 @@ CLineText CDateCheckMemo::VerifyDateLines(const FamilyRecords& records, const Da
     const unsigned threads = ThreadsFor(due.size());
     CDateCheck check(records, all || threads > 1 || missing + again.size() > persons / 20);
     int checked = 0;
-    CLineText text =
-        CDateCheck::PassOverPersons(family, show, wait, [&](CPerson* person) -> CLineText::Piece {
+    CLineText text;
+    try {
+        text = CDateCheck::PassOverPersons(family, show, wait, [&](CPerson* person) -> CLineText::Piece {
             auto found = m_entries.find(person->m_nID);
             if (found == m_entries.end() || again.count(person->m_nID)) {
                 if (threads > 1 && !due.empty()) {
-                    try {
-                        CheckApart(check, due, options, threads);
-                    } catch (...) {
-                        // The changes taken from the family are not in the entries.
-                        Forget();
-                        throw;
-                    }
+                    CheckApart(check, due, options, threads);
                     checked += static_cast<int>(due.size());
                     due.clear();
                     again.clear(); // everyone due has its entry now
@@ -262,6 +257,11 @@ CLineText CDateCheckMemo::VerifyDateLines(const FamilyRecords& records, const Da
             }
             return found->second.text;
         });
+    } catch (...) {
+        // The changes taken from the family are in no entry: the next run checks everyone.
+        Forget();
+        throw;
+    }
 
     m_pAhead.reset();
     m_nRemovals = family->GetPersonDataRemovals();

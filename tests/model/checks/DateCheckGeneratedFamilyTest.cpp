@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -209,6 +210,46 @@ TEST_F(DateCheckGeneratedFamilyTest, ThreadsGiveTheTextOfOneThread) {
         EXPECT_EQ(memo.VerifyDates(records, options, 0, nullptr), changed);
         EXPECT_GT(memo.LastChecked(), 0);
         EXPECT_LT(memo.LastChecked(), everyone);
+        SetStringField(before, &event->m_pszDateText);
+        event->SetState(STATE_CHANGED);
+        EXPECT_EQ(memo.VerifyDates(records, options, 0, nullptr), whole);
+    }
+}
+
+// A wait window that fails at its given step, as a run that runs out of memory would.
+class FailingWaitWindow : public ThreadNotingWaitWindow {
+public:
+    explicit FailingWaitWindow(int failAt) : m_failAt(failAt) {}
+    void StepIt() override {
+        if (++m_steps == m_failAt)
+            throw std::runtime_error("step failed");
+    }
+
+private:
+    int m_failAt;
+    int m_steps = 0;
+};
+
+// A run that fails part way, on one thread or on several, leaves nothing half known: what it
+// had taken of the family's changes is not lost, as the next run checks everyone.
+TEST_F(DateCheckGeneratedFamilyTest, FailedRunMakesTheNextCheckEveryone) {
+    records.events = &family->m_Events;
+    Build(3000);
+    for (unsigned threads : {1U, 4U}) {
+        SCOPED_TRACE(threads);
+        CDateCheckMemo memo;
+        memo.SetThreads(threads > 1 ? 1 : 1000000, threads);
+        const std::wstring whole = memo.VerifyDates(records, options, 0, nullptr);
+        const int everyone = memo.LastChecked();
+        auto* event = static_cast<CEventF*>(family->m_Events.GetArray()->at(100));
+        const std::wstring before = event->m_pszDateText ? event->m_pszDateText : L"";
+        SetStringField(L"1500", &event->m_pszDateText);
+        event->SetState(STATE_CHANGED);
+        FailingWaitWindow failing(1500);
+        EXPECT_THROW(memo.VerifyDates(records, options, 1, &failing), std::runtime_error);
+        const std::wstring changed = CDateCheck(records).VerifyDates(options, 0, nullptr);
+        EXPECT_EQ(memo.VerifyDates(records, options, 0, nullptr), changed);
+        EXPECT_EQ(memo.LastChecked(), everyone);
         SetStringField(before, &event->m_pszDateText);
         event->SetState(STATE_CHANGED);
         EXPECT_EQ(memo.VerifyDates(records, options, 0, nullptr), whole);
