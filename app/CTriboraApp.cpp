@@ -57,9 +57,9 @@ bool CTriboraApp::OnInit() {
     ShowSplashWindow();
     ParseGedcomCommandLine();
     // Date fields open the calendar dialog through the model's seam.
-    RegisterCalendarDialog();
+    m_calendarDialog = RegisterCalendarDialog();
     // The document's person commands open the person editor through its seam.
-    RegisterPersonEditor();
+    m_personEditor = RegisterPersonEditor();
 
     // The single-document template: the family document, the main window, the tree view.
     m_pDocManager = new wxDocManager;
@@ -89,6 +89,10 @@ int CTriboraApp::OnExit() {
     m_pUpdateCheck.reset();
     delete m_pDocManager;
     m_pDocManager = nullptr;
+    // Lent for the run only: an application started again in the same process lends them anew,
+    // and nothing after the run opens an editor of a run that has ended.
+    m_personEditor.reset();
+    m_calendarDialog.reset();
     EndUserInterface();
     GetLocalization().FreeLocalization();
     return wxApp::OnExit();

@@ -8,10 +8,13 @@
 #include <wx/cmndata.h>
 
 #include "app/StartOptions.h"
+#include "platform/core/Registry.h"
 
 #include <memory>
 
 class CBackgroundUpdateCheck;
+class ICalendarDialogFactory;
+class IPersonEditor;
 class wxDC;
 class wxDocManager;
 class wxFrame;
@@ -64,6 +67,10 @@ private:
 
     StartOptions m_startOptions;
     std::unique_ptr<CBackgroundUpdateCheck> m_pUpdateCheck;
+    // The dialogs the lower layers open through their seams, lent while the application runs
+    // (ended in reverse order).
+    std::unique_ptr<TScopedRegistration<ICalendarDialogFactory>> m_calendarDialog;
+    std::unique_ptr<TScopedRegistration<IPersonEditor>> m_personEditor;
     wxDocManager* m_pDocManager = nullptr;
 
     wxDECLARE_EVENT_TABLE();

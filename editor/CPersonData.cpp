@@ -208,7 +208,7 @@ public:
 
 } // namespace
 
-void RegisterPersonEditor() {
+std::unique_ptr<TScopedRegistration<IPersonEditor>> RegisterPersonEditor() {
     static CPersonEditor editor;
-    static const TScopedRegistration<IPersonEditor> lent(&editor);
+    return std::make_unique<TScopedRegistration<IPersonEditor>>(&editor);
 }

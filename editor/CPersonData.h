@@ -3,7 +3,9 @@
 // Apply, over CPersonSheetData. The window layer lends it to the document as IPersonEditor.
 
 #include "editor/core/PersonSheetData.h"
+#include "platform/core/Registry.h"
 
+#include <memory>
 #include <vector>
 
 #include <wx/propdlg.h>
@@ -40,5 +42,6 @@ private:
     std::vector<CPersonPage*> m_pages;
 };
 
-// Lends the person editor to the document for the rest of the run.
-void RegisterPersonEditor();
+// Lends the person editor to the document until the registration it gives back ends (the
+// application holds it for its run).
+[[nodiscard]] std::unique_ptr<TScopedRegistration<IPersonEditor>> RegisterPersonEditor();

@@ -82,10 +82,9 @@ std::unique_ptr<ICalendarDialog> CCalendarDialogFactory::CreateCalendarDialog() 
     return std::make_unique<CCalendarDialogAdapter>();
 }
 
-void RegisterCalendarDialog() {
-    // Lent for the rest of the run.
+std::unique_ptr<TScopedRegistration<ICalendarDialogFactory>> RegisterCalendarDialog() {
     static CCalendarDialogFactory factory;
-    static const TScopedRegistration<ICalendarDialogFactory> lent(&factory);
+    return std::make_unique<TScopedRegistration<ICalendarDialogFactory>>(&factory);
 }
 
 CCalendarDialogDlg::CCalendarDialogDlg(wxWindow* parent) {

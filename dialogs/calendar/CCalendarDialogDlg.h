@@ -86,5 +86,6 @@ public:
     std::unique_ptr<ICalendarDialog> CreateCalendarDialog() override;
 };
 
-// Lends the factory for the rest of the run.
-void RegisterCalendarDialog();
+// Lends the factory until the registration it gives back ends (the application holds it for its
+// run).
+[[nodiscard]] std::unique_ptr<TScopedRegistration<ICalendarDialogFactory>> RegisterCalendarDialog();

@@ -9,6 +9,8 @@
 #include "app/CMainFrame.h"
 #include "app/CTriboraApp.h"
 #include "app/CTriboraDoc.h"
+#include "app/session/IPersonEditor.h"
+#include "model/dates/ICalendarDialog.h"
 #include "tests/app/session/DocumentTestSupport.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -25,6 +27,9 @@ TEST(Application, StartsWithTheDocumentAndItsFrameAndEndsWhenItCloses) {
     ::setenv("VELMORA_NO_SPLASH", "1", 1);
     auto* app = static_cast<CTriboraApp*>(wxApp::GetInstance());
     ASSERT_TRUE(app->CallOnInit());
+    // The person editor and the calendar dialog are lent to the lower layers while it runs.
+    EXPECT_NE(TRegistry<IPersonEditor>::Get(), nullptr);
+    EXPECT_NE(TRegistry<ICalendarDialogFactory>::Get(), nullptr);
 
     EXPECT_EQ(app->GetAppName(), "Velmora 8");
     auto* frame = dynamic_cast<CMainFrame*>(app->GetTopWindow());
@@ -57,6 +62,10 @@ TEST(Application, StartsWithTheDocumentAndItsFrameAndEndsWhenItCloses) {
     EXPECT_EQ(GetTriboraDoc(), nullptr);
     EXPECT_EQ(GetCurrentDocument(), nullptr);
     app->OnExit();
+    // And no longer after it: nothing opens an editor of an ended run (as the next start in this
+    // process, or a test after it, would otherwise find).
+    EXPECT_EQ(TRegistry<IPersonEditor>::Get(), nullptr);
+    EXPECT_EQ(TRegistry<ICalendarDialogFactory>::Get(), nullptr);
 
     // The settings file was written at the end, with the printing orientation.
     EXPECT_EQ(XmlAttribute(SettingsFileIn(folder / "settings"), "Settings", "StartAssist"), "0");

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <wx/aui/auibook.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -226,6 +228,10 @@ protected:
         ::setenv("VELMORA_SETTINGS_DIR", (folder / "settings").c_str(), 1);
         ::setenv("VELMORA_DOCUMENTS_DIR", (folder / "documents").c_str(), 1);
         ::setenv("VELMORA_NO_SPLASH", "1", 1);
+        // The temporary families of imports go into the scratch folder; the caller's value comes
+        // back at the end, so later tests in this process use their own temporary folder.
+        if (const char* previous = std::getenv("TMPDIR"))
+            previousTmp = previous;
         ::setenv("TMPDIR", (folder / "tmp").c_str(), 1);
         const char* pictures = std::getenv("VELMORA_ROAD_SCREENSHOT_DIR");
         shots = pictures ? fs::path(pictures) : fs::current_path() / "road-screenshots";
@@ -239,6 +245,10 @@ protected:
         for (const char* name :
              {"VELMORA_SETTINGS_DIR", "VELMORA_DOCUMENTS_DIR", "VELMORA_NO_SPLASH", "VELMORA_SCREENSHOT_DIR"})
             ::unsetenv(name);
+        if (previousTmp)
+            ::setenv("TMPDIR", previousTmp->c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
     }
 
     // The program starts as from the desktop: OnInit with the start assistant (when it is on).
@@ -331,6 +341,7 @@ protected:
     ScratchFolder folder;
     UnexpectedDialogs unexpected;
     fs::path shots;
+    std::optional<std::string> previousTmp;
     CTriboraApp* app = nullptr;
     CMainFrame* frame = nullptr;
 };
