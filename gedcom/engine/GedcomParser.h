@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CAttribute;
@@ -189,6 +190,10 @@ public:
     static int FamilyEventTagToType(const std::wstring& tag);
     static int IndividualEventTagToType(const std::wstring& tag);
     static int AttributeTagToType(const std::wstring& tag);
+    // The same for a tag as the line reader keeps it (UTF-8).
+    static int FamilyEventTagToType(std::string_view tag);
+    static int IndividualEventTagToType(std::string_view tag);
+    static int AttributeTagToType(std::string_view tag);
 
     // --- Dates -----------------------------------------------------------------------------
 

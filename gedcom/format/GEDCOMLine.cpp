@@ -20,16 +20,14 @@ GEDCOMLine GEDCOMLine::FromUtf8(int level, std::string_view xref, std::string_vi
     return line;
 }
 
-void GEDCOMLine::AssignUtf8(int level, std::string_view xref, std::string_view tag, std::string_view value,
-                            int lineNumber, bool pointer) {
+void GEDCOMLine::AssignJoinedUtf8(int level, std::string_view text, std::uint32_t tagStart,
+                                  std::uint32_t valueStart, int lineNumber, bool pointer) {
     m_nLevel = level;
     m_nLineNumber = lineNumber;
     m_bPointer = pointer;
-    m_text.clear();
-    m_text.reserve(xref.size() + tag.size() + value.size());
-    m_text.append(xref).append(tag).append(value);
-    m_nTagStart = static_cast<std::uint32_t>(xref.size());
-    m_nValueStart = static_cast<std::uint32_t>(xref.size() + tag.size());
+    m_text.assign(text);
+    m_nTagStart = tagStart;
+    m_nValueStart = valueStart;
 }
 
 std::wstring GEDCOMLine::GetXRef() const {

@@ -19,10 +19,11 @@ public:
     static GEDCOMLine FromUtf8(int level, std::string_view xref, std::string_view tag, std::string_view value,
                                int lineNumber = 0, bool pointer = false);
 
-    // Sets every part, reusing the memory of the line's texts; the texts must not be the line's
-    // own.
-    void AssignUtf8(int level, std::string_view xref, std::string_view tag, std::string_view value,
-                    int lineNumber, bool pointer);
+    // Sets every part, reusing the memory of the line's texts, from xref, tag and value one after
+    // the other in text: the tag starts at tagStart, the value at valueStart. The text must not
+    // be the line's own.
+    void AssignJoinedUtf8(int level, std::string_view text, std::uint32_t tagStart, std::uint32_t valueStart,
+                          int lineNumber, bool pointer);
 
     int GetLevel() const { return m_nLevel; }
     void SetLevel(int level) { m_nLevel = level; }

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,7 +21,7 @@ constexpr std::size_t kMinBlockSize = 4096;
 constexpr char kEndOfInput = 0x1A;
 
 // The length of a cut UTF-8 line without a sequence that the cut left incomplete.
-std::size_t CompleteUtf8Length(const std::string& bytes) {
+std::size_t CompleteUtf8Length(std::string_view bytes) {
     std::size_t end = bytes.size();
     std::size_t start = end;
     // Step back over at most three continuation bytes to the lead byte of the last sequence.
@@ -36,6 +38,46 @@ std::size_t CompleteUtf8Length(const std::string& bytes) {
     else if ((lead & 0xF8) == 0xF0)
         need = 4;
     return end - (start - 1) < need ? start - 1 : end;
+}
+
+// A word of eight bytes with the byte c in each place.
+constexpr std::uint64_t Repeated(unsigned char c) {
+    return 0x0101010101010101ull * c;
+}
+
+// Whether some byte of the word is zero.
+constexpr bool HasZeroByte(std::uint64_t word) {
+    return ((word - Repeated(0x01)) & ~word & Repeated(0x80)) != 0;
+}
+
+// The position of the first line end (CR, LF) or end-of-input byte at or after pos; size when
+// there is none. Eight bytes are tested at a time: most lines are dozens of bytes long.
+std::size_t FindLineEnd(const char* data, std::size_t pos, std::size_t size) {
+    while (pos + 8 <= size) {
+        std::uint64_t word;
+        std::memcpy(&word, data + pos, 8);
+        if (HasZeroByte(word ^ Repeated('\n')) || HasZeroByte(word ^ Repeated('\r')) ||
+            HasZeroByte(word ^ Repeated(kEndOfInput)))
+            break;
+        pos += 8;
+    }
+    while (pos < size && data[pos] != '\n' && data[pos] != '\r' && data[pos] != kEndOfInput)
+        ++pos;
+    return pos;
+}
+
+// Whether every byte is below 0x80.
+bool IsAscii(std::string_view bytes) {
+    std::size_t i = 0;
+    std::uint64_t high = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + i, 8);
+        high |= word;
+    }
+    for (; i < bytes.size(); ++i)
+        high |= static_cast<unsigned char>(bytes[i]);
+    return (high & Repeated(0x80)) == 0;
 }
 
 } // namespace
@@ -175,6 +217,10 @@ bool GEDCOMLineReader::NextLine(bool& cut) {
     if (m_finished)
         return false;
     m_line.clear();
+    // The line is taken as a view into the block when it lies within it; the part of a line that
+    // a block ends in, and the rest that follows, are gathered in m_line.
+    bool gathered = false;
+    bool viewed = false;
     for (;;) {
         if (m_pos >= m_size) {
             if (!Fill()) {
@@ -191,16 +237,22 @@ bool GEDCOMLineReader::NextLine(bool& cut) {
         }
         const char* data = m_data;
         const std::size_t size = m_size;
-        std::size_t end = m_pos;
-        while (end < size && data[end] != '\n' && data[end] != '\r' && data[end] != kEndOfInput)
-            ++end;
-        const std::size_t room = kMaxLineBytes - m_line.size();
+        const std::size_t end = FindLineEnd(data, m_pos, size);
         const std::size_t take = end - m_pos;
-        if (take > room) {
-            m_line.append(data + m_pos, room);
-            cut = true;
+        if (!gathered && end < size) {
+            // The whole line is in the block.
+            m_view = std::string_view(data + m_pos, std::min(take, kMaxLineBytes));
+            cut = take > kMaxLineBytes;
+            viewed = true;
         } else {
-            m_line.append(data + m_pos, take);
+            gathered = true;
+            const std::size_t room = kMaxLineBytes - m_line.size();
+            if (take > room) {
+                m_line.append(data + m_pos, room);
+                cut = true;
+            } else {
+                m_line.append(data + m_pos, take);
+            }
         }
         m_pos = end;
         if (end == size)
@@ -220,11 +272,13 @@ bool GEDCOMLineReader::NextLine(bool& cut) {
         }
         break;
     }
+    if (!viewed)
+        m_view = m_line;
     if (m_reads < INT_MAX)
         ++m_reads;
     // A cut through a character drops the half character.
     if (cut && m_codePage == CP_UTF8)
-        m_line.resize(CompleteUtf8Length(m_line));
+        m_view = m_view.substr(0, CompleteUtf8Length(m_view));
     return true;
 }
 
@@ -232,32 +286,39 @@ bool GEDCOMLineReader::ReadLine(std::wstring& text, bool& cut) {
     text.clear();
     if (!NextLine(cut))
         return false;
-    AppendMultiByte(text, m_line, m_codePage);
+    AppendMultiByte(text, m_view, m_codePage);
     return true;
 }
 
-bool GEDCOMLineReader::ReadLineUtf8(std::string& text, bool& cut) {
-    text.clear();
+bool GEDCOMLineReader::ReadLineUtf8(std::string_view& text, bool& cut) {
     if (!NextLine(cut))
         return false;
     // Most lines are plain ASCII or well-formed UTF-8 and are taken as they are.
-    const std::string_view bytes(m_line.data(), std::min(m_line.size(), m_line.find('\0')));
-    bool asIs = true;
-    for (char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            asIs = false;
-            break;
-        }
+    std::string_view bytes = m_view;
+    if (const std::size_t zero = bytes.find('\0'); zero != std::string_view::npos)
+        bytes = bytes.substr(0, zero);
+    bool asIs = IsAscii(bytes);
     if (!asIs && (m_codePage == CP_UTF8 || (m_codePage != CP_ANSEL && m_codePage != CP_WINDOWS_1252 &&
                                             m_codePage != CP_US_ASCII && m_codePage != CP_IBMPC)))
         asIs = IsValidUtf8(bytes);
     if (asIs) {
-        text.assign(bytes);
+        text = bytes;
         return true;
     }
     m_wide.clear();
     AppendMultiByte(m_wide, bytes, m_codePage);
-    text = ToUtf8(m_wide);
+    m_utf8 = ToUtf8(m_wide);
+    text = m_utf8;
+    return true;
+}
+
+bool GEDCOMLineReader::ReadLineUtf8(std::string& text, bool& cut) {
+    std::string_view view;
+    if (!ReadLineUtf8(view, cut)) {
+        text.clear();
+        return false;
+    }
+    text.assign(view);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace GEDCOMParser {
 
@@ -31,6 +32,8 @@ public:
     bool ReadLine(std::wstring& text, bool& cut);
     // The same as well-formed UTF-8: what the code page cannot decode becomes U+FFFD.
     bool ReadLineUtf8(std::string& text, bool& cut);
+    // The same as a view, valid until the next read or Close: most lines are not copied at all.
+    bool ReadLineUtf8(std::string_view& text, bool& cut);
 
     // The code page the lines are decoded with: the one given, or the one of a byte-order
     // mark or of UTF-16 text (decoded UTF-16 counts as UTF-8).
@@ -41,7 +44,7 @@ public:
     std::size_t GetFileSize() const { return m_fileSize; }
 
 private:
-    // The next line's bytes into m_line; false when the input has ended.
+    // The next line's bytes into m_view; false when the input has ended.
     bool NextLine(bool& cut);
     bool Fill();
     void DetectEncoding();
@@ -69,8 +72,12 @@ private:
     char m_pairSecond = 0;
     int m_pendingByte = -1;
     unsigned m_pendingHighSurrogate = 0;
+    // The current line: a view into the block, or into m_line when the line was gathered from
+    // two blocks.
+    std::string_view m_view;
     std::string m_line;
     std::wstring m_wide;
+    std::string m_utf8;
     int m_reads = 0;
     std::size_t m_fileSize = 0;
 };

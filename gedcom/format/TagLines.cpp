@@ -121,7 +121,7 @@ int GEDCOMLineStore::Read(const std::wstring& path, int codePage, IGedcomLineLog
         log->AddLineWarning(code, line);
     };
     int lineNumber = 1;
-    std::string text;
+    std::string_view text;
     bool cut = false;
     // Whether the line before was kept, and the white space its value ended with: a value that a
     // CONC line continues keeps it, since the other program may have cut the text right after a
@@ -144,7 +144,7 @@ int GEDCOMLineStore::Read(const std::wstring& path, int codePage, IGedcomLineLog
         if (!HasLevelWord(trimmed))
             report(GW_LINE_WITHOUT_LEVEL, trimmed, lineNumber, level);
         if (previous && !previousTail.empty() && parts.tag == "CONC") {
-            const StoredLine& before = m_lines.back();
+            const StoredLine& before = m_lines[m_lines.size() - 1];
             const std::string_view beforeTag = std::string_view(m_text).substr(
                 before.start + before.tagStart, before.valueStart - before.tagStart);
             // The line continued: the CONC's parent, or a continuation before it.
@@ -155,7 +155,7 @@ int GEDCOMLineStore::Read(const std::wstring& path, int codePage, IGedcomLineLog
                 m_text += previousTail;
         }
         const std::size_t start = static_cast<std::size_t>(trimmed.data() - text.data());
-        previousTail.assign(text, start + trimmed.size(), std::string::npos);
+        previousTail.assign(text.substr(start + trimmed.size()));
         previous = false;
         // The line goes under the path of last children as the tree would hang it, or is dropped.
         std::size_t depth = 0;
@@ -222,10 +222,9 @@ GEDCOMLine GEDCOMLineStore::LineAt(std::size_t index) const {
 
 void GEDCOMLineStore::FillLine(GEDCOMLine& target, std::size_t index) const {
     const StoredLine& line = m_lines[index];
-    const std::string_view text(m_text);
-    target.AssignUtf8(line.level, text.substr(line.start, line.tagStart),
-                      text.substr(line.start + line.tagStart, line.valueStart - line.tagStart),
-                      ValueOf(index), line.lineNumber, line.pointer);
+    const std::size_t end = index + 1 < m_lines.size() ? m_lines[index + 1].start : m_text.size();
+    target.AssignJoinedUtf8(line.level, std::string_view(m_text).substr(line.start, end - line.start),
+                            line.tagStart, line.valueStart, line.lineNumber, line.pointer);
 }
 
 std::unique_ptr<GEDCOMLineNode> GEDCOMLineStore::NewNode() {
@@ -287,7 +286,7 @@ const GEDCOMLineNode* GEDCOMLineStore::NextRecordInPlace() {
 
 void GEDCOMLineStore::Clear() {
     std::string().swap(m_text);
-    std::deque<StoredLine>().swap(m_lines);
+    m_lines = StoredLines();
     m_next = 0;
     m_path.clear();
     m_record.reset();

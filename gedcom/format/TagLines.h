@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -68,6 +67,30 @@ private:
         std::uint8_t depth; // in the record's tree: 0 for the record's line
         bool pointer;
     };
+    // The lines in chunks of a fixed size: no line is moved while the store grows, and finding
+    // a line by its index costs a shift and a mask.
+    class StoredLines {
+    public:
+        std::size_t size() const { return m_size; }
+        StoredLine& operator[](std::size_t index) { return m_chunks[index >> kShift][index & kMask]; }
+        const StoredLine& operator[](std::size_t index) const {
+            return m_chunks[index >> kShift][index & kMask];
+        }
+        StoredLine& back() { return (*this)[m_size - 1]; }
+        void push_back(const StoredLine& line) {
+            if ((m_size & kMask) == 0)
+                m_chunks.push_back(std::make_unique_for_overwrite<StoredLine[]>(kMask + 1));
+            m_chunks.back()[m_size & kMask] = line;
+            ++m_size;
+        }
+
+    private:
+        static constexpr std::size_t kShift = 12;
+        static constexpr std::size_t kMask = (std::size_t{1} << kShift) - 1;
+        std::vector<std::unique_ptr<StoredLine[]>> m_chunks;
+        std::size_t m_size = 0;
+    };
+
     std::string_view ValueOf(std::size_t index) const;
     GEDCOMLine LineAt(std::size_t index) const;
     void FillLine(GEDCOMLine& target, std::size_t index) const;
@@ -80,7 +103,7 @@ private:
     // The texts of the lines one after the other, made as large as the file at the start; the
     // lines in blocks, so that the store never holds two copies of them while it grows.
     std::string m_text;
-    std::deque<StoredLine> m_lines;
+    StoredLines m_lines;
     std::size_t m_next = 0;
     std::vector<GEDCOMLineNode*> m_path;
     // The record of NextRecordInPlace, and the nodes of earlier records to be filled again.

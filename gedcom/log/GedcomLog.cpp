@@ -75,7 +75,13 @@ void GedcomLog::AddLineEntry(LogMessageList& list, int labelText, std::wstring t
     entry->kind = SLogMessage::WARNING;
     entry->label = Text(labelText);
     entry->text = std::move(text);
-    entry->lines = node.Clone();
+    // The copy of the line shares one allocation with its count: a detailed log of a large file
+    // keeps hundreds of thousands of them.
+    auto lines = std::make_shared<GEDCOMLineNode>(node.Line());
+    lines->Children().reserve(node.Children().size());
+    for (const auto& child : node.Children())
+        lines->AddChild(child->Clone());
+    entry->lines = std::move(lines);
     entry->lineLabels = LineLabels();
     list.push_back(std::move(entry));
 }

@@ -2,6 +2,7 @@
 // The maker of record xrefs ("@1@", "@2@", ...) of one document: it never hands out an xref that
 // a record of the document was added under, whatever the record's kind or the xref's case.
 
+#include <cstddef>
 #include <string>
 #include <unordered_set>
 
@@ -17,6 +18,8 @@ public:
     // The xref is never handed out, though no record was added under it yet (a record of the
     // file being read that comes later).
     void Reserve(const std::wstring& xref) { m_usedFolded.insert(FoldedKey(xref)); }
+    // Room for count more xrefs, so that a large file's xrefs do not grow the table step by step.
+    void MakeRoom(std::size_t count) { m_usedFolded.reserve(m_usedFolded.size() + count); }
     // Whether an xref equal to this one without regard to case was used.
     bool IsUsedXRef(const std::wstring& xref) const;
 

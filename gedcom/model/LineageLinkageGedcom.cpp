@@ -73,6 +73,10 @@ void LineageLinkageGedcom::ReserveXRef(const std::wstring& xref) {
     Generator().Reserve(xref);
 }
 
+void LineageLinkageGedcom::MakeRoomForXRefs(std::size_t count) {
+    Generator().MakeRoom(count);
+}
+
 template <class T>
 std::shared_ptr<T> LineageLinkageGedcom::AddRecord(RecordMap<T>& records, RecordKind kind,
                                                    std::shared_ptr<T> record, CreateRecord<T> create) {

@@ -4,6 +4,7 @@
 
 #include "gedcom/model/GEDCOMElement.h"
 
+#include <cstddef>
 #include <unordered_map>
 
 namespace GEDCOMParser {
@@ -64,6 +65,8 @@ public:
     std::shared_ptr<IdGenerator> GetIdGenerator() const { return m_pIdGenerator; }
     // No record added without an xref gets this one (a record of the file that comes later has it).
     void ReserveXRef(const std::wstring& xref);
+    // Room for count more used xrefs (the records of a file about to be read).
+    void MakeRoomForXRefs(std::size_t count);
 
 private:
     enum class RecordKind { Family, Individual, Multimedia, Note, Source, Submitter };

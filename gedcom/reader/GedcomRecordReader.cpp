@@ -90,6 +90,14 @@ void GedcomRecordReader::Pump() const {
 // --- The walk -----------------------------------------------------------------------------
 
 void GedcomRecordReader::ReadRecords(GEDCOMLineStore& lines) {
+    // The tables of xrefs are made large enough at once: growing them step by step moves every
+    // xref of a large file several times.
+    std::size_t records = 0;
+    lines.ForEachRecordXRef([&records](std::string_view) { ++records; });
+    if (records != 0) {
+        m_fileXRefs.reserve(records);
+        m_pDocument->MakeRoomForXRefs(records);
+    }
     lines.ForEachRecordXRef([this](std::string_view xref) {
         m_fileXRefs.insert(AsciiUpper(xref));
         // A record without an xref that comes first must not take the xref of one that follows.
@@ -146,13 +154,13 @@ bool GedcomRecordReader::IsDuplicate(bool filed, const GEDCOMLineNode& record) {
 }
 
 std::wstring GedcomRecordReader::NewXRef(const std::wstring& word, int& counter) {
-    const std::shared_ptr<IdGenerator> generator = m_pDocument->GetIdGenerator();
+    const IdGenerator* generator = m_pDocument->GetIdGenerator().get();
     for (;;) {
-        const std::wstring xref = GedcomParser::MakeXRef(word, counter);
+        std::wstring xref = GedcomParser::MakeXRef(word, counter);
         if (counter < INT_MAX)
             ++counter;
         const bool used =
-            m_fileXRefs.count(AsciiUpper(ToUtf8(xref))) != 0 || (generator && generator->IsUsedXRef(xref));
+            m_fileXRefs.contains(AsciiUpper(ToUtf8(xref))) || (generator && generator->IsUsedXRef(xref));
         if (!used || counter == INT_MAX)
             return xref;
     }

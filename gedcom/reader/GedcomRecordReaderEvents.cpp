@@ -121,20 +121,23 @@ void GedcomRecordReader::ReadEventDetail(const GEDCOMLineNode& node, Event& even
                                          IndividualAttribute* attribute) {
     const std::string_view eventTag = TagOf(node);
     const bool keepAddress = AddressLinesCount(node);
-    const std::shared_ptr<Address> address = m_pFactory->CreateAddress();
+    // Made only when the event keeps an address: most events have none.
+    const std::shared_ptr<Address> address = keepAddress ? m_pFactory->CreateAddress() : nullptr;
+    // The attribute's value, taken when a line first continues it.
     std::wstring value;
     bool continued = false;
-    if (attribute)
-        value = attribute->GetValue();
     for (const auto& child : node.Children()) {
         const GEDCOMLineNode& line = *child;
         const std::string_view tag = TagOf(line);
         if (tag == "CONC" || tag == "CONT") {
             // Only an attribute has a value to continue.
-            if (attribute)
+            if (attribute) {
+                if (!continued)
+                    value = attribute->GetValue();
                 continued = ReadContinuation(line, value);
-            else
+            } else {
                 ReportUnrecognized(line);
+            }
         } else if (tag == "TYPE" || tag == "CAUS") {
             // A description or cause of several lines goes on in CONT and CONC lines.
             std::wstring text = ValueOf(line);
@@ -445,9 +448,6 @@ void GedcomRecordReader::ReadEventDate(const GEDCOMLineNode& node, Event& event)
         Dropped(node);
         return;
     }
-    const std::wstring value = ValueOf(node);
-    if (!value.empty())
-        event.SetDate(value);
     Stored(node);
     for (const auto& child : node.Children()) {
         const GEDCOMLineNode& line = *child;
@@ -469,7 +469,7 @@ void GedcomRecordReader::ReadEventDate(const GEDCOMLineNode& node, Event& event)
         }
         StoredWithoutChildren(line);
     }
-    event.SetDate(value);
+    event.SetDate(ValueOf(node));
 }
 
 bool GedcomRecordReader::IsWitnessRelation(const std::wstring& relation) const {

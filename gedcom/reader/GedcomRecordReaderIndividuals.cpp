@@ -117,14 +117,13 @@ void GedcomRecordReader::ReadIndividualRecord(const GEDCOMLineNode& record) {
                            {"RESN", "ALIA", "ANCI", "DESI", "RFN", "AFN", "BAPL", "CONL", "ENDL", "SLGC"})) {
             ReportUnfilled(line);
         } else {
-            const std::wstring wideTag = line.Line().GetTag();
-            if (const int attributeType = GedcomParser::AttributeTagToType(wideTag)) {
+            if (const int attributeType = GedcomParser::AttributeTagToType(tag)) {
                 const auto attribute =
                     individual->AddIndividualAttribute(m_pFactory->CreateIndividualAttribute());
                 attribute->SetTypeCode(attributeType);
                 attribute->SetValue(TrimText(ValueOf(line)));
                 ReadEventLine(line, *attribute, attribute.get());
-            } else if (const int eventType = GedcomParser::IndividualEventTagToType(wideTag);
+            } else if (const int eventType = GedcomParser::IndividualEventTagToType(tag);
                        eventType && DeniesEvent(line)) {
                 ReportUnrecognized(line);
             } else if (eventType) {

@@ -91,8 +91,7 @@ void GedcomRecordReader::ReadFamilyRecord(const GEDCOMLineNode& record) {
         } else if (tag == "RESN" || tag == "SLGS" || tag == "REFN") {
             ReportUnfilled(line);
         } else {
-            const std::wstring wideTag = line.Line().GetTag();
-            if (const int eventType = GedcomParser::FamilyEventTagToType(wideTag);
+            if (const int eventType = GedcomParser::FamilyEventTagToType(tag);
                 eventType && DeniesEvent(line)) {
                 ReportUnrecognized(line);
             } else if (eventType) {

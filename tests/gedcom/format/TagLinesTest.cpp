@@ -189,6 +189,43 @@ TEST(TagLinesTest, CutsLongLinesAndReadsOn) {
     EXPECT_EQ(value.find_first_not_of(L'\u00E4'), std::wstring::npos);
 }
 
+TEST(TagLinesTest, LinesAcrossTheReadBlocksEnd) {
+    // The reader takes a file of more than one MiB in blocks of one MiB. The end of the first
+    // block falls inside a line, right after it, and inside a two-byte line end.
+    constexpr std::size_t kBlock = 1u << 20;
+    const std::string marker = "1 NOTE marker";
+    for (const std::string end : {"\n", "\r\n", "\r", "\n\r"}) {
+        for (const std::ptrdiff_t overhang : {-6, -1, 0, 1, 2}) {
+            // The marker's text ends overhang bytes after the block's end.
+            std::string content = "0 HEAD" + end;
+            int fillers = 0;
+            const std::size_t markerStart = kBlock + overhang - marker.size();
+            while (content.size() + 40 < markerStart) {
+                content += "1 NOTE abcdefghijklmnop" + end;
+                ++fillers;
+            }
+            const std::size_t rest = markerStart - content.size() - end.size() - 7;
+            content += "1 NOTE " + std::string(rest, 'x') + end;
+            ASSERT_EQ(content.size(), markerStart);
+            content += marker + end + "1 NOTE after" + end + "0 TRLR" + end;
+            const auto result = ReadText(content);
+            const std::string where = "line end " + std::to_string(end.size()) + "/" +
+                                      std::to_string(static_cast<int>(end[0])) + ", overhang " +
+                                      std::to_string(overhang);
+            ASSERT_EQ(result->records.size(), 2u) << where;
+            const auto& children = result->records[0]->Children();
+            ASSERT_EQ(children.size(), static_cast<std::size_t>(fillers) + 3) << where;
+            const GEDCOMLine& line = children[children.size() - 2]->Line();
+            EXPECT_EQ(line.GetValue(), L"marker") << where;
+            EXPECT_EQ(line.GetLineNumber(), fillers + 3) << where;
+            EXPECT_EQ(children.back()->Line().GetValue(), L"after") << where;
+            EXPECT_EQ(result->records[1]->Line().GetLineNumber(), fillers + 5) << where;
+            EXPECT_EQ(result->total, fillers + 7) << where;
+            EXPECT_TRUE(result->log.warnings.empty()) << where;
+        }
+    }
+}
+
 TEST(TagLinesTest, CarriageReturnOnlyFile) {
     std::string content;
     for (int i = 0; i < 500; ++i)
