@@ -93,6 +93,7 @@ void GedcomParser::SetLinkFamilies(int& counter, int total) {
                 if (kind != 0 && partnership)
                     partnership->m_nPendingAttributeValue = UTYPToValueId(kind);
             }
+            detail.ReleaseAttachments();
         }
         SetLinkMultimediaForFamily(*record);
         SetLinkNotesForFamily(*record);
@@ -104,6 +105,9 @@ void GedcomParser::SetLinkFamilies(int& counter, int total) {
             if (id.empty() || !m_pFamily->m_Attributes.GetByID(StringToInt(id), true))
                 AddStaticCustomAttribute(*attribute, OBJECT_RELATIONSHIP, familyID);
         }
+        // Linked: the record's children and attachments are read no more.
+        std::vector<SChild>().swap(*record->GetChildren());
+        record->ReleaseAttachments();
     }
     LogFamiliesNotKept();
 }

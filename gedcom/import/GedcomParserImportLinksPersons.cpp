@@ -110,6 +110,7 @@ void GedcomParser::SetLinkIndividuals(int& counter, int total) {
                     SetLinkMultimediaForName(*name);
                     SetLinkNotesForName(*name);
                     SetLinkSourcesForName(*name);
+                    name->ReleaseAttachments();
                 }
             }
         }
@@ -124,6 +125,8 @@ void GedcomParser::SetLinkIndividuals(int& counter, int total) {
             SetLinkSourcesForEvent(detail);
             SetLinkWitnessesForEvent(detail);
             AddEventCustomAttributes(detail);
+            // Linked: what the detail cites is read no more, so it makes room for the family.
+            detail.ReleaseAttachments();
         }
         for (const auto& attribute : *record->GetIndividualAttributes()) {
             if (!attribute || !attribute->GetEvent())
@@ -135,6 +138,7 @@ void GedcomParser::SetLinkIndividuals(int& counter, int total) {
             SetLinkNotesForEvent(detail);
             SetLinkSourcesForEvent(detail);
             SetLinkWitnessesForAttribute(detail);
+            detail.ReleaseAttachments();
         }
         SetLinkMultimediaForIndividual(*record);
         SetLinkNotesForIndividual(*record);

@@ -11,9 +11,11 @@
 #include "gedcom/log/GedcomTexts.h"
 #include "gedcom/model/Address.h"
 #include "gedcom/model/Event.h"
+#include "gedcom/model/IndividualAttribute.h"
 #include "gedcom/model/IndividualEvent.h"
 #include "gedcom/model/IndividualRecord.h"
 #include "gedcom/model/LineageLinkageGedcom.h"
+#include "gedcom/model/PersonalName.h"
 #include "gedcom/model/Place.h"
 #include "model/attachments/CNote.h"
 #include "model/family/CFamily.h"
@@ -24,6 +26,9 @@
 namespace GEDCOMParser {
 
 namespace {
+
+// The type code of a birth: its date and place are read again for the person's witnesses.
+constexpr int kEventBirth = 1;
 
 void FillAddressPlace(CAddresses& addresses, CAddress& address, const std::wstring& placeText) {
     // Only an address without any place part of its own takes those of the place.
@@ -54,8 +59,15 @@ void GedcomParser::AddStaticIndividualEvents(int& counter, int total) {
                 continue;
             AddStaticEventWitnesses(*detail);
             AddStaticEventRecords(*detail);
+            ReleaseMappedDetail(*detail, event->GetTypeCode() != kEventBirth);
         }
         AddStaticIndividualAttributes(*record);
+        for (const auto& attribute : *record->GetIndividualAttributes())
+            if (const auto detail = attribute->GetEvent())
+                ReleaseMappedDetail(*detail, true);
+        ReleaseCitationDetails(*record);
+        for (const auto& name : *record->GetPersonalNames())
+            ReleaseCitationDetails(*name);
     }
 }
 

@@ -22,6 +22,8 @@ void GedcomParser::AddStaticFamilies(int& counter, int total) {
     for (const auto& [xref, record] : *m_pDocument->GetFamilyRecords()) {
         StepProgress(counter, total);
         AddStaticFamily(*record);
+        record->ReleaseChangeDate();
+        ReleaseCitationDetails(*record);
         for (const auto& event : *record->GetFamilyEvents()) {
             const auto detail = event->GetEvent();
             if (!detail)
@@ -29,6 +31,7 @@ void GedcomParser::AddStaticFamilies(int& counter, int total) {
             AddStaticEventWitnesses(*detail);
             AddStaticFamilyEventWitnesses(*record, *detail);
             AddStaticEventRecords(*detail);
+            ReleaseMappedDetail(*detail, true);
         }
     }
 }

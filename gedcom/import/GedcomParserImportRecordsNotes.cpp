@@ -39,6 +39,10 @@ void GedcomParser::AddStaticNotes(int& counter, int total) {
     for (const auto& [xref, record] : *m_pDocument->GetNoteRecords()) {
         StepProgress(counter, total);
         AddStaticNote(*record);
+        // The family's note holds the text now; the link pass reads the record's identifier only.
+        record->SetText(std::wstring());
+        record->ReleaseChangeDate();
+        ReleaseCitationDetails(*record);
     }
 }
 

@@ -68,6 +68,7 @@ void GedcomParser::AddStaticPersons(int& counter, int total) {
             AddStaticWitnessPerson(*record);
         else
             AddStaticPerson(*record);
+        record->ReleaseChangeDate();
     }
 }
 

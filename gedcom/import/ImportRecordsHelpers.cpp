@@ -2,6 +2,10 @@
 
 #include "gedcom/format/GedcomDates.h"
 #include "gedcom/import/ImportRecordsCounters.h"
+#include "gedcom/model/AttachmentManager.h"
+#include "gedcom/model/Event.h"
+#include "gedcom/model/Place.h"
+#include "gedcom/model/SourceCitation.h"
 #include "model/attachments/CMedia.h"
 #include "model/attachments/CNote.h"
 #include "model/attachments/CSource.h"
@@ -62,6 +66,21 @@ void RaiseClassCounters(const ImportRecordsCounters& counters) {
     RaiseClassCounter<CNote>(counters[EImportIdKind::Note]);
     RaiseClassCounter<CSource>(counters[EImportIdKind::Source]);
     RaiseClassCounter<CSubmitter>(counters[EImportIdKind::Submitter]);
+}
+
+void ReleaseCitationDetails(const AttachmentManager& element) {
+    for (const auto& citation : *element.GetSourceCitations())
+        if (citation)
+            citation->ReleaseDetails();
+}
+
+void ReleaseMappedDetail(Event& detail, bool releaseDateAndPlace) {
+    ReleaseCitationDetails(detail);
+    if (!releaseDateAndPlace)
+        return;
+    detail.ReleaseDateValue();
+    if (const auto place = detail.GetPlace())
+        place->ReleaseTexts();
 }
 
 } // namespace GEDCOMParser

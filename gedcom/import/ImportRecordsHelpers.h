@@ -9,6 +9,8 @@
 
 namespace GEDCOMParser {
 
+class AttachmentManager;
+class Event;
 class ImportRecordsCounters;
 
 // The record takes the next free identifier of its class, moving past identifiers that the
@@ -44,6 +46,15 @@ CChangeDate ImportChangeDate(const std::wstring& text);
 // followed by one blank.
 void SplitImportDateTokens(const std::wstring& text, std::vector<std::wstring>& first,
                            std::vector<std::wstring>& second, std::wstring* joined = nullptr);
+
+// What the file's elements hold that no step of the import reads once the static pass mapped
+// them is freed as the pass goes, so that the file's elements do not add up with the family
+// that is built from them: the citations' details (the import reads only the pointer to the
+// source record) and, with releaseDateAndPlace, the detail's date value and the texts of its
+// place (the identifiers of the dates and the address made of them stay). The date and the
+// place of a birth are read again for the witnesses of the person, so its caller keeps them.
+void ReleaseCitationDetails(const AttachmentManager& element);
+void ReleaseMappedDetail(Event& detail, bool releaseDateAndPlace);
 
 // Raises the identifier counters of the record classes above the identifiers the counters
 // handed out, so that a record made with a new identifier never takes one of them.

@@ -39,6 +39,9 @@ public:
     ConstElementListPtr<SourceCitation> GetSourceCitations() const {
         return ListOfBlockOrEmpty(m_pLists, &Lists::sourceCitations);
     }
+    // Frees every attachment: the lists are empty again (a list a caller still holds stays
+    // with that caller).
+    void ReleaseAttachments() { m_pLists.reset(); }
 
 protected:
     // Moves the nested elements that only this element holds into pending, leaving this

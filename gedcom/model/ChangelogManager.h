@@ -13,6 +13,8 @@ public:
     std::shared_ptr<ChangeDate> SetChangeDate(std::shared_ptr<ChangeDate> changeDate = nullptr);
     // Empty until a change date was set.
     std::shared_ptr<ChangeDate> GetChangeDate() const { return m_pChangeDate; }
+    // Frees the change date: GetChangeDate is empty again.
+    void ReleaseChangeDate() { m_pChangeDate.reset(); }
 
 protected:
     ChangelogManager();

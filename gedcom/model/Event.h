@@ -75,6 +75,9 @@ public:
     // Replaces the text of the held date value, or makes a value from the text when there is none.
     void SetDate(const std::wstring& text);
     std::shared_ptr<DateManagement::DateValue> GetDateValue() const { return m_pDate; }
+    // Frees the date value: GetDateText is empty again, and no other holder of the value sees a
+    // change.
+    void ReleaseDateValue() { m_pDate.reset(); }
 
     // The given place, or a new one from the factory when none is given, replaces the held one.
     std::shared_ptr<Place> SetPlace(std::shared_ptr<Place> place = nullptr);

@@ -58,9 +58,29 @@ std::shared_ptr<Submission> LineageLinkageGedcom::SetSubmission(std::shared_ptr<
 }
 
 IdGenerator& LineageLinkageGedcom::Generator() {
-    if (!m_pIdGenerator)
+    if (!m_pIdGenerator) {
         m_pIdGenerator = std::make_shared<IdGenerator>();
+        if (m_bIdGeneratorReleased) {
+            auto use = [this](const auto& records) {
+                for (const auto& entry : records)
+                    m_pIdGenerator->AddUsedXRef(entry.first);
+            };
+            use(*m_pFamilyRecords);
+            use(*m_pIndividualRecords);
+            use(*m_pMultimediaRecords);
+            use(*m_pNoteRecords);
+            use(*m_pSourceRecords);
+            use(*m_pSubmitterRecords);
+        }
+    }
     return *m_pIdGenerator;
+}
+
+void LineageLinkageGedcom::ReleaseIdGenerator() {
+    if (!m_pIdGenerator)
+        return;
+    m_pIdGenerator.reset();
+    m_bIdGeneratorReleased = true;
 }
 
 bool LineageLinkageGedcom::IsEmpty() const {

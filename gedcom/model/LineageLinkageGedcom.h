@@ -61,8 +61,12 @@ public:
     RecordMapPtr<SubmitterRecord> GetSubmitterRecords() const { return m_pSubmitterRecords; }
     RecordMapPtr<AttributeRecord> GetAttributeRecords() const { return m_pAttributeRecords; }
 
-    // Empty until the first record was added.
+    // Empty until the first record was added, and after ReleaseIdGenerator.
     std::shared_ptr<IdGenerator> GetIdGenerator() const { return m_pIdGenerator; }
+    // Frees the xrefs the generator keeps once a file is read: for a large file they take as
+    // much memory as thousands of records. A record added without xref afterwards gets one that
+    // no record filed then has (the generator is made again from the filed records).
+    void ReleaseIdGenerator();
     // No record added without an xref gets this one (a record of the file that comes later has it).
     void ReserveXRef(const std::wstring& xref);
     // Room for count more used xrefs (the records of a file about to be read).
@@ -98,6 +102,8 @@ private:
     RecordMapPtr<SubmitterRecord> m_pSubmitterRecords;
     RecordMapPtr<AttributeRecord> m_pAttributeRecords;
     std::shared_ptr<IdGenerator> m_pIdGenerator;
+    // The generator was released: a new one starts from the filed records' xrefs.
+    bool m_bIdGeneratorReleased = false;
     // The xrefs the generator made for records, in capitals, with where the record was filed.
     std::unordered_map<std::wstring, GeneratedXRef> m_generatedXRefs;
 };

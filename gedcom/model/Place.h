@@ -16,6 +16,11 @@ public:
     virtual std::wstring GetForm() const { return m_rare.Get(&Rare::form); }
     void SetName(const std::wstring& name) { m_strName = name; }
     void SetForm(const std::wstring& form) { m_rare.Set(&Rare::form, form); }
+    // Frees the name and the form; the identifier and the attachments stay.
+    void ReleaseTexts() {
+        m_strName.clear();
+        m_rare.Clear();
+    }
 
 private:
     CompactText m_strName;

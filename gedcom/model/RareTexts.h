@@ -20,6 +20,9 @@ public:
             Make().*text = value;
     }
 
+    // Frees every text.
+    void Clear() { m_pTexts.reset(); }
+
 private:
     Texts& Make() {
         if (!m_pTexts)

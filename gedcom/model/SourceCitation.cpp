@@ -12,6 +12,13 @@ void SourceCitation::Accept(GEDCOMVisitor* visitor) {
         visitor->VisitSourceCitation(this);
 }
 
+void SourceCitation::ReleaseDetails() {
+    m_pDataDate.reset();
+    m_strPage.clear();
+    m_strQuality.clear();
+    m_rare.Clear();
+}
+
 std::wstring SourceCitation::GetDataDateText() const {
     return DateManagement::TextOf(m_pDataDate);
 }

@@ -36,6 +36,9 @@ public:
     void SetQuality(const std::wstring& text) { m_strQuality = text; }
     void SetDescription(const std::wstring& text) { m_rare.Set(&Rare::description, text); }
     void SetText(const std::wstring& text) { m_rare.Set(&Rare::text, text); }
+    // Frees everything but the pointer to the source record: page, quality, data and the texts
+    // of a source without record; GetDataDate is then empty.
+    void ReleaseDetails();
 
 private:
     // The texts that few citations have, in a part made by the first of them: a large file

@@ -106,6 +106,9 @@ bool GedcomParser::ImportGEDCOM() {
     m_nLinesRead += counter.GetDropped();
     m_nLinesNotUsed += counter.GetDropped();
     TagASSOToNotes();
+    // Every record is filed: the xrefs the generator kept for the reading are not needed any more.
+    if (m_pDocument)
+        m_pDocument->ReleaseIdGenerator();
     return true;
 }
 

@@ -255,6 +255,38 @@ TEST_F(ImportLinksTest, WitnessesOfAssociationsDoNotDependOnTheOrderOfXRefs) {
     }
 }
 
+// The static pass frees the dates and places of the events it mapped as it goes; those of a
+// birth are read again when the link pass makes the witnesses of a person, and the place of a
+// witness record's first event gives the witness its address.
+TEST_F(ImportLinksTest, WitnessesMadeByTheLinkPassKeepTheBirthDateAndPlaceOfTheirPerson) {
+    ASSERT_NE(Import(""), nullptr);
+    const std::string rela = Narrow(EventTypeName(L"BIRT"));
+    ASSERT_FALSE(rela.empty());
+    ASSERT_NE(Import("0 @I1@ INDI\n1 NAME Tom /T/\n1 BIRT\n2 DATE 1900\n"
+                     "0 @I2@ INDI\n1 NAME Wil /W/\n1 DEAT\n2 DATE 1950\n2 PLAC Bonn\n"
+                     "1 BIRT\n2 DATE 1870\n2 PLAC Köln\n1 ASSO @I1@\n2 RELA " +
+                     rela +
+                     "\n0 @W@ INDI\n1 NAME Zeuge\n1 _WITNESS TRUE\n1 CENS\n2 DATE 1880\n2 PLAC Trier\n"),
+              nullptr);
+    const CWitness* associate = nullptr;
+    const CWitness* record = nullptr;
+    for (IFamilyObject* object : *family->m_Witnesses.GetArray()) {
+        const auto* witness = static_cast<const CWitness*>(object);
+        if (!witness->IsLive())
+            continue;
+        const std::wstring name = family->m_Names.GetByID(witness->m_nNameID, true)->GetGivenNames();
+        (name == L"Wil" ? associate : record) = witness;
+    }
+    ASSERT_NE(associate, nullptr);
+    EXPECT_EQ(associate->GetPlaceText(), L"Köln");
+    EXPECT_NE(associate->GetDateText().find(L"1870"), std::wstring::npos);
+    EXPECT_EQ(associate->GetDateText().find(L"1950"), std::wstring::npos);
+    ASSERT_NE(record, nullptr);
+    const CAddress* address = family->m_Addresses.GetByID(record->m_nAddressID, true);
+    ASSERT_NE(address, nullptr);
+    EXPECT_NE(family->m_Addresses.GetPlaceText(address).find(L"Trier"), std::wstring::npos);
+}
+
 TEST_F(ImportLinksTest, AWitnessOfTwoEventsIsCopiedAndGodparentsAreMarked) {
     ASSERT_NE(Import("0 @A@ INDI\n1 NAME Ann /S/\n1 BIRT\n2 DATE 1900\n2 WITN Hans\n3 NAME Hans /Weber/\n"
                      "1 BAPM\n2 DATE 1900\n2 ASSO @G@\n3 RELA Godparent\n"

@@ -81,6 +81,23 @@ TEST(LineageLinkageGedcom, GeneratedXRefsAvoidTheFilesOwn) {
     EXPECT_EQ(added->GetXRef(), L"@3@");
 }
 
+// Once the reading has let the generator go, a record added without xref still takes one that
+// no filed record of any kind has, and replaces none.
+TEST(LineageLinkageGedcom, GeneratedXRefsAvoidTheFilesOwnAfterTheGeneratorWasReleased) {
+    LineageLinkageGedcom document;
+    document.AddIndividualRecord(std::make_shared<IndividualRecord>(L"@1@"));
+    document.AddSourceRecord(std::make_shared<SourceRecord>(L"@2@"));
+    document.AddNoteRecord(std::make_shared<NoteRecord>(L"@3@"));
+    document.ReleaseIdGenerator();
+    EXPECT_FALSE(document.GetIdGenerator());
+    auto added = document.AddIndividualRecord(std::make_shared<IndividualRecord>());
+    EXPECT_EQ(added->GetXRef(), L"@4@");
+    EXPECT_EQ(document.GetIndividualRecords()->size(), 2u);
+    EXPECT_EQ(document.GetSourceRecords()->size(), 1u);
+    EXPECT_EQ(document.GetNoteRecords()->size(), 1u);
+    EXPECT_TRUE(document.GetIdGenerator()->IsUsedXRef(L"@3@"));
+}
+
 TEST(LineageLinkageGedcom, DuplicateXRefReplacesTheEarlierRecord) {
     LineageLinkageGedcom document;
     auto first = std::make_shared<IndividualRecord>(L"@I1@");
