@@ -350,8 +350,56 @@ void CFamily::LinkLoadedObjects(int chooseMainPerson, IWaitWindow* wait) {
         }
     }
 
+    // The date and place texts of the events and media come from the dates and places alone:
+    // they are made on a thread of their own while this thread links the persons, the
+    // relationships and the event comments, which touch neither those texts nor the dates
+    // and places. The persons whose death is dated are marked here afterwards (this thread
+    // marks persons deleted meanwhile). While both run, no progress is shown: a wait window
+    // would dispatch paint events, whose handlers must not look at the records being linked.
+    const int deathType = FindEventTypeByTag(L"DEAT", OBJECT_PERSON);
+    const auto makeTexts = [this, deathType] {
+        std::vector<int> dead;
+        // Many events take place at one place: its text is made once.
+        std::unordered_map<int, std::wstring> placeTexts;
+        const auto placeText = [this, &placeTexts](CAddress* address) -> const std::wstring& {
+            auto [slot, made] = placeTexts.try_emplace(address->m_nID);
+            if (made)
+                slot->second = m_Addresses.GetPlaceText(address);
+            return slot->second;
+        };
+        for (int i = 0; i < m_Events.GetCount(); ++i) {
+            CEventF* event = m_Events.Item(static_cast<std::size_t>(i));
+            if (event->date1_id != 0) {
+                CDate* first = m_Dates.GetLiveByID(event->date1_id);
+                SetStringField(FormatDatePair(first, m_Dates.GetLiveByID(event->date2_id)),
+                               &event->m_pszDateText);
+                if (first && deathType != 0 && event->event_type_id == deathType &&
+                    event->referenced_object_type_id == OBJECT_PERSON)
+                    dead.push_back(event->referenced_object_id);
+            }
+            if (CAddress* address = m_Addresses.GetByID(event->address_id, true))
+                SetStringField(placeText(address), &event->m_pszPlaceText);
+        }
+        for (int i = 0; i < m_Multimedia.GetCount(); ++i) {
+            CMedia* media = m_Multimedia.Item(static_cast<std::size_t>(i));
+            if (CDate* from = m_Dates.GetLiveByID(media->m_nDateFromID))
+                media->SetDateText(FormatDatePair(from, m_Dates.GetLiveByID(media->m_nDateToID)).c_str());
+            if (CAddress* address = m_Addresses.GetByID(media->m_nAddressID, true))
+                media->SetPlaceText(placeText(address).c_str());
+        }
+        return dead;
+    };
+    // The future's end waits for the thread, also when this thread fails.
+    std::future<std::vector<int>> textsApart;
+    try {
+        textsApart = std::async(std::launch::async, makeTexts);
+    } catch (const std::system_error&) {
+        // no thread to be had: the texts are made after the rest below
+    }
+    IWaitWindow* const stepping = textsApart.valid() ? nullptr : wait;
+
     for (std::size_t i = 0; i < personCount; ++i) {
-        ProgressStepIt(wait);
+        ProgressStepIt(stepping);
         CPerson* person = PersonAt(i);
         auto names =
             std::lower_bound(namesByPerson.begin(), namesByPerson.end(), person->m_nID,
@@ -394,7 +442,7 @@ void CFamily::LinkLoadedObjects(int chooseMainPerson, IWaitWindow* wait) {
     }
 
     for (int i = 0; i < relationshipCount; ++i) {
-        ProgressStepIt(wait);
+        ProgressStepIt(stepping);
         CRelationship* relationship = m_Relationships.Item(static_cast<std::size_t>(i));
         if (relationship->m_nPendingAttributeValue == 0)
             continue;
@@ -409,34 +457,13 @@ void CFamily::LinkLoadedObjects(int chooseMainPerson, IWaitWindow* wait) {
         relationship->m_nPendingAttributeValue = 0;
     }
     for (int i = 0; i < relationshipCount; ++i) {
-        ProgressStepIt(wait);
+        ProgressStepIt(stepping);
         RegisterRelationshipIDs(m_Relationships.Item(static_cast<std::size_t>(i)));
     }
 
-    const int deathType = FindEventTypeByTag(L"DEAT", OBJECT_PERSON);
-    // Many events take place at one place: its text is made once. Nothing changes the places
-    // while the events and media take their texts.
-    std::unordered_map<int, std::wstring> placeTexts;
-    const auto placeText = [this, &placeTexts](CAddress* address) -> const std::wstring& {
-        auto [slot, made] = placeTexts.try_emplace(address->m_nID);
-        if (made)
-            slot->second = m_Addresses.GetPlaceText(address);
-        return slot->second;
-    };
     for (int i = 0; i < m_Events.GetCount(); ++i) {
-        ProgressStepIt(wait);
+        ProgressStepIt(stepping);
         CEventF* event = m_Events.Item(static_cast<std::size_t>(i));
-        if (event->date1_id != 0) {
-            CDate* first = m_Dates.GetLiveByID(event->date1_id);
-            SetStringField(FormatDatePair(first, m_Dates.GetLiveByID(event->date2_id)),
-                           &event->m_pszDateText);
-            if (first && deathType != 0 && event->event_type_id == deathType &&
-                event->referenced_object_type_id == OBJECT_PERSON)
-                if (CPerson* person = GetPersonByID(event->referenced_object_id))
-                    person->m_bLiving = 0;
-        }
-        if (CAddress* address = m_Addresses.GetByID(event->address_id, true))
-            SetStringField(placeText(address), &event->m_pszPlaceText);
         const wchar_t* comment = event->GetComment();
         CAttribute* description =
             m_Attributes.FindAttribute(ATTRIBUTE_TYPE_COMMENT, OBJECT_EVENT, event->m_nID);
@@ -449,14 +476,13 @@ void CFamily::LinkLoadedObjects(int chooseMainPerson, IWaitWindow* wait) {
         }
     }
 
-    for (int i = 0; i < m_Multimedia.GetCount(); ++i) {
+    for (int id : textsApart.valid() ? textsApart.get() : makeTexts())
+        if (CPerson* person = GetPersonByID(id))
+            person->m_bLiving = 0;
+    if (wait && !stepping)
+        wait->SetPos(static_cast<int>(personCount) + 2 * relationshipCount + m_Events.GetCount());
+    for (int i = 0; i < m_Multimedia.GetCount(); ++i)
         ProgressStepIt(wait);
-        CMedia* media = m_Multimedia.Item(static_cast<std::size_t>(i));
-        if (CDate* from = m_Dates.GetLiveByID(media->m_nDateFromID))
-            media->SetDateText(FormatDatePair(from, m_Dates.GetLiveByID(media->m_nDateToID)).c_str());
-        if (CAddress* address = m_Addresses.GetByID(media->m_nAddressID, true))
-            media->SetPlaceText(placeText(address).c_str());
-    }
 
     for (int i = 0; i < m_Witnesses.GetCount(); ++i) {
         ProgressStepIt(wait);
