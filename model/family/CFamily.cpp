@@ -461,18 +461,39 @@ void CFamily::LinkLoadedObjects(int chooseMainPerson, IWaitWindow* wait) {
         RegisterRelationshipIDs(m_Relationships.Item(static_cast<std::size_t>(i)));
     }
 
+    // Each event's comment attribute (its first live one), found in one pass over the
+    // attributes by the event's place in its collection: the attributes' own index of owners
+    // is left to be made at the first look-up that needs it. An event whose identifier leads
+    // to no place asks the attributes.
+    const CIdIndex& eventIndex = m_Events.GetIndexMap();
+    std::vector<CAttribute*> eventComments(static_cast<std::size_t>(m_Events.GetCount()), nullptr);
+    for (IFamilyObject* record : *m_Attributes.GetArray()) {
+        auto* attribute = static_cast<CAttribute*>(record);
+        if (attribute->m_nAttributeTypeID != ATTRIBUTE_TYPE_COMMENT ||
+            attribute->GetObjectType() != OBJECT_EVENT || !attribute->IsLive())
+            continue;
+        const int at = eventIndex.Find(attribute->GetObjectID());
+        if (at >= 0 && static_cast<std::size_t>(at) < eventComments.size() && !eventComments[at])
+            eventComments[static_cast<std::size_t>(at)] = attribute;
+    }
     for (int i = 0; i < m_Events.GetCount(); ++i) {
         ProgressStepIt(stepping);
         CEventF* event = m_Events.Item(static_cast<std::size_t>(i));
+        const int at = eventIndex.Find(event->m_nID);
+        const bool placed = at >= 0 && static_cast<std::size_t>(at) < eventComments.size();
         const wchar_t* comment = event->GetComment();
         CAttribute* description =
-            m_Attributes.FindAttribute(ATTRIBUTE_TYPE_COMMENT, OBJECT_EVENT, event->m_nID);
+            placed ? eventComments[static_cast<std::size_t>(at)]
+                   : m_Attributes.FindAttribute(ATTRIBUTE_TYPE_COMMENT, OBJECT_EVENT, event->m_nID);
         if ((!comment || !*comment) && description) {
             event->SetComment(description->GetUserText());
         } else if (comment && *comment && !description) {
             if (CAttribute* made = CAttributes::AddAttributeWithValue(&m_Attributes, ATTRIBUTE_TYPE_COMMENT,
-                                                                      0, OBJECT_EVENT, event->m_nID, 0))
+                                                                      0, OBJECT_EVENT, event->m_nID, 0)) {
                 made->SetUserText(comment);
+                if (placed)
+                    eventComments[static_cast<std::size_t>(at)] = made;
+            }
         }
     }
 

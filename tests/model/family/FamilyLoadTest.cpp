@@ -4,6 +4,8 @@
 #include "model/attachments/CSubmitter.h"
 #include "model/attachments/CWitness.h"
 #include "model/attributes/CAttribute.h"
+#include "model/attributes/CAttributeType.h"
+#include "model/attributes/CAttributes.h"
 #include "model/dates/CDate.h"
 #include "model/events/CEventF.h"
 #include "model/events/EventTypes.h"
@@ -338,6 +340,45 @@ TEST_F(FamilyLoadTest, FarIdentifiersAreLinkedAndMissingRecordsDropped) {
         EXPECT_EQ(missing->address_id, 0) << id;
         EXPECT_EQ(Text(missing->m_pszDateText), "") << id;
         EXPECT_EQ(Text(missing->m_pszPlaceText), "") << id;
+    }
+}
+
+// An event takes the text of its first comment attribute; an event with a comment of its own
+// and none stored gets one made, once, however often the family is linked.
+TEST_F(FamilyLoadTest, EventCommentsComeFromTheirFirstCommentAttribute) {
+    const std::string comment = std::to_string(ATTRIBUTE_TYPE_COMMENT);
+    const std::string event = std::to_string(OBJECT_EVENT);
+    ASSERT_TRUE(scratch.Execute(
+        {"INSERT INTO Attributes (attribute_id, referenced_object_id, referenced_object_type_id, "
+         "attribute_type_id, attribute_value_id, attribute_value_user) VALUES "
+         "(90000, 4000, " +
+         event + ", " + comment + ", 0, 'erste'), (90001, 4000, " + event + ", " + comment +
+         ", 0, 'zweite'), (90002, 4004, " + event + ", " + comment + ", 0, 'nur'), (90003, 99999, " + event +
+         ", " + comment + ", 0, 'verwaist'), (90004, 4006, 1, " + comment + ", 0, 'Person')"}));
+    ASSERT_EQ(Open(), 1);
+    const auto commentOf = [this](int id) {
+        const CEventF* found = family->m_Events.GetByID(id, true);
+        return found ? Text(found->GetComment()) : std::string("no event");
+    };
+    EXPECT_EQ(commentOf(4000), "erste");
+    EXPECT_EQ(commentOf(4004), "nur");
+    EXPECT_EQ(commentOf(4002), "");
+    EXPECT_EQ(commentOf(4006), "");
+
+    family->m_Events.GetByID(4006, true)->SetComment(L"neu");
+    const auto comments = [this](int id) {
+        CAttributes::AttributeArray found;
+        family->m_Attributes.CollectAttributes(ATTRIBUTE_TYPE_COMMENT, OBJECT_EVENT, id, found);
+        std::string texts;
+        for (const CAttribute* attribute : found)
+            texts += Text(attribute->GetUserText()) + ";";
+        return texts;
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        family->InitializeFamily(0, nullptr);
+        EXPECT_EQ(comments(4006), "neu;") << pass;
+        EXPECT_EQ(comments(4000), "erste;zweite;") << pass;
+        EXPECT_EQ(commentOf(4000), "erste") << pass;
     }
 }
 
