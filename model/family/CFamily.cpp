@@ -215,13 +215,13 @@ bool CFamily::LoadTables(CDatabaseCommon* database, const Progress& progress) {
     // counters per class, so that no two threads raise the same counter. What collections
     // share stays on one thread: the text pool is added to by the media (read first, here, as
     // they also ask the document for its folder), then by the sources, submitters and
-    // attributes on one thread together. A missing dates table is made here before.
+    // attributes on one thread together. A missing dates or names table is made here before.
     // The rows of each table land in the same order as when read one after another.
     const std::vector<std::vector<IFamilyGroup*>> apart = {
-        {&m_Events}, {&m_Dates}, {&m_Notes}, {&m_Sources, &m_Submitters, &m_Attributes}};
-    const std::vector<IFamilyGroup*> here = {&m_Individuals, &m_Addresses, &m_Names, &m_Relationships,
-                                             &m_Witnesses};
-    if (!m_Multimedia.Load(database, progress) || !m_Dates.EnsureTable(database))
+        {&m_Events}, {&m_Dates}, {&m_Notes}, {&m_Sources, &m_Submitters, &m_Attributes}, {&m_Names}};
+    const std::vector<IFamilyGroup*> here = {&m_Individuals, &m_Addresses, &m_Relationships, &m_Witnesses};
+    if (!m_Multimedia.Load(database, progress) || !m_Dates.EnsureTable(database) ||
+        !m_Names.EnsureTable(database))
         return false;
 
     // A thread's collections, read on its own connection; false when one cannot be read.

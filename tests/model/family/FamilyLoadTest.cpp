@@ -382,6 +382,17 @@ TEST_F(FamilyLoadTest, EventCommentsComeFromTheirFirstCommentAttribute) {
     }
 }
 
+// The tables read on connections of their own, which cannot write, are made first when missing.
+TEST_F(FamilyLoadTest, MissingTablesReadApartAreMade) {
+    ASSERT_TRUE(scratch.Execute({"DROP TABLE Dates", "DROP TABLE INDIVIDUAL_NAMES"}));
+    ASSERT_EQ(Open(), 1);
+    EXPECT_EQ(family->m_Names.GetCount(), 0);
+    EXPECT_EQ(family->m_Events.GetCount(), StoredRows("Events"));
+    EXPECT_EQ(
+        scratch.QueryValue("SELECT count(*) FROM sqlite_master WHERE name IN ('Dates', 'INDIVIDUAL_NAMES')"),
+        "2");
+}
+
 // A table without rows leaves its cursor open after the load; a family whose tables read on
 // other connections are all empty still opens, saves and opens again.
 TEST_F(FamilyLoadTest, EmptyTablesReadApartOpenAndSave) {
