@@ -21,7 +21,7 @@ void IFamilyGroup::RemoveAll() {
     for (IFamilyObject* record : m_arrItems)
         delete record;
     m_arrItems.clear();
-    m_mapIDs.clear();
+    m_mapIDs.Clear();
     ++m_nRemovals;
     CloseRecordsets();
 }
@@ -36,10 +36,10 @@ bool IFamilyGroup::CloseRecordsets() {
 IFamilyObject* IFamilyGroup::GetByID(int id, bool skipDeleted) {
     if (id == 0)
         return nullptr;
-    auto found = m_mapIDs.find(id);
-    if (found == m_mapIDs.end())
+    const int index = m_mapIDs.Find(id);
+    if (index == CIdIndex::kNone)
         return nullptr;
-    IFamilyObject* record = m_arrItems.at(static_cast<std::size_t>(found->second));
+    IFamilyObject* record = m_arrItems.at(static_cast<std::size_t>(index));
     if (skipDeleted && record->IsDeleted())
         return nullptr;
     return record;
@@ -55,16 +55,15 @@ void IFamilyGroup::Add(IFamilyObject* record) {
     if (!record)
         return;
     m_arrItems.push_back(record);
-    m_mapIDs[record->m_nID] = static_cast<int>(m_arrItems.size()) - 1;
+    m_mapIDs.Set(record->m_nID, static_cast<int>(m_arrItems.size()) - 1);
 }
 
 int IFamilyGroup::Remove(IFamilyObject* record) {
     if (!record)
         return GetCount();
-    auto found = m_mapIDs.find(record->m_nID);
-    if (found == m_mapIDs.end())
+    int index = m_mapIDs.Find(record->m_nID);
+    if (index == CIdIndex::kNone)
         return GetCount();
-    int index = found->second;
     if (GetAt(index) != record) {
         // The map names another record of that identifier: remove this one where it stands.
         index = -1;
@@ -81,9 +80,8 @@ int IFamilyGroup::RemoveAt(int index) {
     if (index < 0 || index >= static_cast<int>(m_arrItems.size()))
         throw std::out_of_range("record index out of range");
     IFamilyObject* record = m_arrItems[static_cast<std::size_t>(index)];
-    auto found = m_mapIDs.find(record->m_nID);
-    if (found != m_mapIDs.end() && found->second == index)
-        m_mapIDs.erase(found);
+    if (m_mapIDs.Find(record->m_nID) == index)
+        m_mapIDs.Erase(record->m_nID);
     delete record;
     m_arrItems.erase(m_arrItems.begin() + index);
     ++m_nRemovals;
@@ -92,12 +90,12 @@ int IFamilyGroup::RemoveAt(int index) {
 }
 
 int IFamilyGroup::RemoveByID(int id) {
-    auto found = m_mapIDs.find(id);
-    if (found == m_mapIDs.end())
+    const int index = m_mapIDs.Find(id);
+    if (index == CIdIndex::kNone)
         return GetCount();
-    if (m_arrItems.at(static_cast<std::size_t>(found->second))->m_nID != id)
+    if (m_arrItems.at(static_cast<std::size_t>(index))->m_nID != id)
         return GetCount();
-    return RemoveAt(found->second);
+    return RemoveAt(index);
 }
 
 bool IFamilyGroup::LoadRows(CDatabaseCommon* database, std::string_view table, const Progress& progress,
@@ -111,7 +109,7 @@ bool IFamilyGroup::LoadRows(CDatabaseCommon* database, std::string_view table, c
     if (rows == 0)
         return true;
     m_arrItems.reserve(m_arrItems.size() + rows);
-    m_mapIDs.reserve(m_mapIDs.size() + rows);
+    m_mapIDs.Reserve(m_mapIDs.Size() + rows);
     CADORecordset& cursor = *m_pRecordset;
     if (!cursor.MoveFirst())
         return true;
@@ -230,22 +228,16 @@ void IFamilyGroup::DropRecords(const std::vector<IFamilyObject*>& records) {
     }
     m_arrItems.resize(kept);
     // Entries that were taken out of the map on purpose stay out.
-    for (auto entry = m_mapIDs.begin(); entry != m_mapIDs.end();) {
-        const int index = entry->second;
-        if (index < 0 || index >= static_cast<int>(newIndex.size()) || newIndex[index] < 0) {
-            entry = m_mapIDs.erase(entry);
-        } else {
-            entry->second = newIndex[index];
-            ++entry;
-        }
-    }
+    m_mapIDs.Remap([&newIndex](int index) {
+        return index < static_cast<int>(newIndex.size()) ? newIndex[static_cast<std::size_t>(index)] : -1;
+    });
 }
 
 void IFamilyGroup::RebuildIndexMap() {
-    m_mapIDs.clear();
-    m_mapIDs.reserve(m_arrItems.size());
+    m_mapIDs.Clear();
+    m_mapIDs.Reserve(m_arrItems.size());
     for (std::size_t i = 0; i < m_arrItems.size(); ++i)
-        m_mapIDs[m_arrItems[i]->m_nID] = static_cast<int>(i);
+        m_mapIDs.Set(m_arrItems[i]->m_nID, static_cast<int>(i));
 }
 
 void IFamilyGroup::FreeTypeList(TypeArray& list) {

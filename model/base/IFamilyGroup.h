@@ -3,6 +3,7 @@
 // the open cursor of its table, with the shared defaults of the collection operations and the
 // patterns by which a collection reads its table and writes its changes back.
 
+#include "model/base/CIdIndex.h"
 #include "model/base/CTableWriter.h"
 #include "model/base/CType.h"
 #include "model/base/IFamilyObject.h"
@@ -24,7 +25,7 @@ class IFamilyGroup {
 public:
     using ObjectArray = std::vector<IFamilyObject*>;
     using TypeArray = std::vector<CType*>;
-    using IndexMap = std::unordered_map<int, int>;
+    using IndexMap = CIdIndex;
 
     // The progress of a load or save (platform/core/UserInterface.h).
     using Progress = ::Progress;

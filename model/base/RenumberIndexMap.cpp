@@ -1,7 +1,5 @@
 #include "model/base/RenumberIndexMap.h"
 
-void RenumberIndexMap(std::unordered_map<int, int>& map, int removedIndex) {
-    for (auto& entry : map)
-        if (entry.second > removedIndex)
-            --entry.second;
+void RenumberIndexMap(CIdIndex& map, int removedIndex) {
+    map.Remap([removedIndex](int index) { return index > removedIndex ? index - 1 : index; });
 }

@@ -215,13 +215,13 @@ bool CFamily::LoadTables(CDatabaseCommon* database, const Progress& progress) {
     // counters per class, so that no two threads raise the same counter. What collections
     // share stays on one thread: the text pool is added to by the media (read first, here, as
     // they also ask the document for its folder), then by the sources, submitters and
-    // attributes on one thread together. A missing dates table is made here before.
+    // attributes on one thread together. A missing dates or names table is made here before.
     // The rows of each table land in the same order as when read one after another.
     const std::vector<std::vector<IFamilyGroup*>> apart = {
-        {&m_Events}, {&m_Dates}, {&m_Notes}, {&m_Sources, &m_Submitters, &m_Attributes}};
-    const std::vector<IFamilyGroup*> here = {&m_Individuals, &m_Addresses, &m_Names, &m_Relationships,
-                                             &m_Witnesses};
-    if (!m_Multimedia.Load(database, progress) || !m_Dates.EnsureTable(database))
+        {&m_Events}, {&m_Dates}, {&m_Notes}, {&m_Sources, &m_Submitters, &m_Attributes}, {&m_Names}};
+    const std::vector<IFamilyGroup*> here = {&m_Individuals, &m_Addresses, &m_Relationships, &m_Witnesses};
+    if (!m_Multimedia.Load(database, progress) || !m_Dates.EnsureTable(database) ||
+        !m_Names.EnsureTable(database))
         return false;
 
     // A thread's collections, read on its own connection; false when one cannot be read.
@@ -350,8 +350,56 @@ void CFamily::LinkLoadedObjects(int chooseMainPerson, IWaitWindow* wait) {
         }
     }
 
+    // The date and place texts of the events and media come from the dates and places alone:
+    // they are made on a thread of their own while this thread links the persons, the
+    // relationships and the event comments, which touch neither those texts nor the dates
+    // and places. The persons whose death is dated are marked here afterwards (this thread
+    // marks persons deleted meanwhile). While both run, no progress is shown: a wait window
+    // would dispatch paint events, whose handlers must not look at the records being linked.
+    const int deathType = FindEventTypeByTag(L"DEAT", OBJECT_PERSON);
+    const auto makeTexts = [this, deathType] {
+        std::vector<int> dead;
+        // Many events take place at one place: its text is made once.
+        std::unordered_map<int, std::wstring> placeTexts;
+        const auto placeText = [this, &placeTexts](CAddress* address) -> const std::wstring& {
+            auto [slot, made] = placeTexts.try_emplace(address->m_nID);
+            if (made)
+                slot->second = m_Addresses.GetPlaceText(address);
+            return slot->second;
+        };
+        for (int i = 0; i < m_Events.GetCount(); ++i) {
+            CEventF* event = m_Events.Item(static_cast<std::size_t>(i));
+            if (event->date1_id != 0) {
+                CDate* first = m_Dates.GetLiveByID(event->date1_id);
+                SetStringField(FormatDatePair(first, m_Dates.GetLiveByID(event->date2_id)),
+                               &event->m_pszDateText);
+                if (first && deathType != 0 && event->event_type_id == deathType &&
+                    event->referenced_object_type_id == OBJECT_PERSON)
+                    dead.push_back(event->referenced_object_id);
+            }
+            if (CAddress* address = m_Addresses.GetByID(event->address_id, true))
+                SetStringField(placeText(address), &event->m_pszPlaceText);
+        }
+        for (int i = 0; i < m_Multimedia.GetCount(); ++i) {
+            CMedia* media = m_Multimedia.Item(static_cast<std::size_t>(i));
+            if (CDate* from = m_Dates.GetLiveByID(media->m_nDateFromID))
+                media->SetDateText(FormatDatePair(from, m_Dates.GetLiveByID(media->m_nDateToID)).c_str());
+            if (CAddress* address = m_Addresses.GetByID(media->m_nAddressID, true))
+                media->SetPlaceText(placeText(address).c_str());
+        }
+        return dead;
+    };
+    // The future's end waits for the thread, also when this thread fails.
+    std::future<std::vector<int>> textsApart;
+    try {
+        textsApart = std::async(std::launch::async, makeTexts);
+    } catch (const std::system_error&) {
+        // no thread to be had: the texts are made after the rest below
+    }
+    IWaitWindow* const stepping = textsApart.valid() ? nullptr : wait;
+
     for (std::size_t i = 0; i < personCount; ++i) {
-        ProgressStepIt(wait);
+        ProgressStepIt(stepping);
         CPerson* person = PersonAt(i);
         auto names =
             std::lower_bound(namesByPerson.begin(), namesByPerson.end(), person->m_nID,
@@ -394,7 +442,7 @@ void CFamily::LinkLoadedObjects(int chooseMainPerson, IWaitWindow* wait) {
     }
 
     for (int i = 0; i < relationshipCount; ++i) {
-        ProgressStepIt(wait);
+        ProgressStepIt(stepping);
         CRelationship* relationship = m_Relationships.Item(static_cast<std::size_t>(i));
         if (relationship->m_nPendingAttributeValue == 0)
             continue;
@@ -409,54 +457,53 @@ void CFamily::LinkLoadedObjects(int chooseMainPerson, IWaitWindow* wait) {
         relationship->m_nPendingAttributeValue = 0;
     }
     for (int i = 0; i < relationshipCount; ++i) {
-        ProgressStepIt(wait);
+        ProgressStepIt(stepping);
         RegisterRelationshipIDs(m_Relationships.Item(static_cast<std::size_t>(i)));
     }
 
-    const int deathType = FindEventTypeByTag(L"DEAT", OBJECT_PERSON);
-    // Many events take place at one place: its text is made once. Nothing changes the places
-    // while the events and media take their texts.
-    std::unordered_map<int, std::wstring> placeTexts;
-    const auto placeText = [this, &placeTexts](CAddress* address) -> const std::wstring& {
-        auto [slot, made] = placeTexts.try_emplace(address->m_nID);
-        if (made)
-            slot->second = m_Addresses.GetPlaceText(address);
-        return slot->second;
-    };
+    // Each event's comment attribute (its first live one), found in one pass over the
+    // attributes by the event's place in its collection: the attributes' own index of owners
+    // is left to be made at the first look-up that needs it. An event whose identifier leads
+    // to no place asks the attributes.
+    const CIdIndex& eventIndex = m_Events.GetIndexMap();
+    std::vector<CAttribute*> eventComments(static_cast<std::size_t>(m_Events.GetCount()), nullptr);
+    for (IFamilyObject* record : *m_Attributes.GetArray()) {
+        auto* attribute = static_cast<CAttribute*>(record);
+        if (attribute->m_nAttributeTypeID != ATTRIBUTE_TYPE_COMMENT ||
+            attribute->GetObjectType() != OBJECT_EVENT || !attribute->IsLive())
+            continue;
+        const int at = eventIndex.Find(attribute->GetObjectID());
+        if (at >= 0 && static_cast<std::size_t>(at) < eventComments.size() && !eventComments[at])
+            eventComments[static_cast<std::size_t>(at)] = attribute;
+    }
     for (int i = 0; i < m_Events.GetCount(); ++i) {
-        ProgressStepIt(wait);
+        ProgressStepIt(stepping);
         CEventF* event = m_Events.Item(static_cast<std::size_t>(i));
-        if (event->date1_id != 0) {
-            CDate* first = m_Dates.GetLiveByID(event->date1_id);
-            SetStringField(FormatDatePair(first, m_Dates.GetLiveByID(event->date2_id)),
-                           &event->m_pszDateText);
-            if (first && deathType != 0 && event->event_type_id == deathType &&
-                event->referenced_object_type_id == OBJECT_PERSON)
-                if (CPerson* person = GetPersonByID(event->referenced_object_id))
-                    person->m_bLiving = 0;
-        }
-        if (CAddress* address = m_Addresses.GetByID(event->address_id, true))
-            SetStringField(placeText(address), &event->m_pszPlaceText);
+        const int at = eventIndex.Find(event->m_nID);
+        const bool placed = at >= 0 && static_cast<std::size_t>(at) < eventComments.size();
         const wchar_t* comment = event->GetComment();
         CAttribute* description =
-            m_Attributes.FindAttribute(ATTRIBUTE_TYPE_COMMENT, OBJECT_EVENT, event->m_nID);
+            placed ? eventComments[static_cast<std::size_t>(at)]
+                   : m_Attributes.FindAttribute(ATTRIBUTE_TYPE_COMMENT, OBJECT_EVENT, event->m_nID);
         if ((!comment || !*comment) && description) {
             event->SetComment(description->GetUserText());
         } else if (comment && *comment && !description) {
             if (CAttribute* made = CAttributes::AddAttributeWithValue(&m_Attributes, ATTRIBUTE_TYPE_COMMENT,
-                                                                      0, OBJECT_EVENT, event->m_nID, 0))
+                                                                      0, OBJECT_EVENT, event->m_nID, 0)) {
                 made->SetUserText(comment);
+                if (placed)
+                    eventComments[static_cast<std::size_t>(at)] = made;
+            }
         }
     }
 
-    for (int i = 0; i < m_Multimedia.GetCount(); ++i) {
+    for (int id : textsApart.valid() ? textsApart.get() : makeTexts())
+        if (CPerson* person = GetPersonByID(id))
+            person->m_bLiving = 0;
+    if (wait && !stepping)
+        wait->SetPos(static_cast<int>(personCount) + 2 * relationshipCount + m_Events.GetCount());
+    for (int i = 0; i < m_Multimedia.GetCount(); ++i)
         ProgressStepIt(wait);
-        CMedia* media = m_Multimedia.Item(static_cast<std::size_t>(i));
-        if (CDate* from = m_Dates.GetLiveByID(media->m_nDateFromID))
-            media->SetDateText(FormatDatePair(from, m_Dates.GetLiveByID(media->m_nDateToID)).c_str());
-        if (CAddress* address = m_Addresses.GetByID(media->m_nAddressID, true))
-            media->SetPlaceText(placeText(address).c_str());
-    }
 
     for (int i = 0; i < m_Witnesses.GetCount(); ++i) {
         ProgressStepIt(wait);

@@ -99,7 +99,7 @@ bool CNames::Load(CDatabaseCommon* database, const Progress& progress) {
     if (!database)
         return false;
     LoadNameTypes(database, m_arrTypes, 0);
-    if (!m_pRecordset && !database->TableExists(kTable) && !database->Execute(kCreateTable))
+    if (!m_pRecordset && !EnsureTable(database))
         return false;
     bool hasSurnamePrefix = false;
     bool hasOtherNames = false;
@@ -155,6 +155,10 @@ bool CNames::Load(CDatabaseCommon* database, const Progress& progress) {
             // at the next save with everything it owns.
             Add(name);
         });
+}
+
+bool CNames::EnsureTable(CDatabaseCommon* database) {
+    return database && (database->TableExists(kTable) || database->Execute(kCreateTable));
 }
 
 bool CNames::Save(CDatabaseCommon* database, const Progress& progress) {

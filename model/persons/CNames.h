@@ -20,6 +20,8 @@ public:
     TypeArray* GetTypeArray() override { return &m_arrTypes; }
     bool Load(CDatabaseCommon* database, const Progress& progress) override;
     bool Save(CDatabaseCommon* database, const Progress& progress) override;
+    // Makes the names table when it is missing; false when it can be neither found nor made.
+    bool EnsureTable(CDatabaseCommon* database);
     // Deletes the type entries the collection owns and every name record, empties the lists
     // and the map, closes the cursor.
     void RemoveAll() override;

@@ -178,14 +178,14 @@ void CRelationships::CollectForObject(int personID, ObjectArray& out, int /*obje
 void CRelationships::Add(IFamilyObject* record) {
     if (!record)
         return;
-    const auto mapped = m_mapIDs.find(record->m_nID);
-    if (mapped != m_mapIDs.end() && GetAt(mapped->second) == record)
+    const int mapped = m_mapIDs.Find(record->m_nID);
+    if (mapped != CIdIndex::kNone && GetAt(mapped) == record)
         return;
     if (m_setUnmapped.erase(record)) {
         // Its identifier was taken out of the map while it stayed in the array: map it again.
         const auto found = std::find(m_arrItems.begin(), m_arrItems.end(), record);
         if (found != m_arrItems.end()) {
-            m_mapIDs[record->m_nID] = static_cast<int>(found - m_arrItems.begin());
+            m_mapIDs.Set(record->m_nID, static_cast<int>(found - m_arrItems.begin()));
             return;
         }
     }
@@ -734,9 +734,9 @@ void CRelationships::DetachChildLink(CRelationship* link, CRelationship* partner
     for (CRelationship* record : {dropLinkKey ? link : nullptr, dropPartnershipKey ? partnership : nullptr}) {
         if (!record)
             continue;
-        const auto mapped = m_mapIDs.find(record->m_nID);
-        if (mapped != m_mapIDs.end() && GetAt(mapped->second) == record) {
-            m_mapIDs.erase(mapped);
+        const int mapped = m_mapIDs.Find(record->m_nID);
+        if (mapped != CIdIndex::kNone && GetAt(mapped) == record) {
+            m_mapIDs.Erase(record->m_nID);
             m_setUnmapped.insert(record);
         }
     }

@@ -271,11 +271,11 @@ TEST(CollectionOperationsTest, RemovalRenumbersTheMap) {
     for (int i = 0; i < 5; ++i)
         things.Add(MakeThing(1000 + i, i, nullptr, STATE_UNCHANGED));
     EXPECT_EQ(things.RemoveAt(2), 4);
-    EXPECT_EQ(things.Map().at(1000), 0);
-    EXPECT_EQ(things.Map().at(1001), 1);
-    EXPECT_EQ(things.Map().at(1003), 2);
-    EXPECT_EQ(things.Map().at(1004), 3);
-    EXPECT_EQ(things.Map().count(1002), 0u);
+    EXPECT_EQ(things.Map().Find(1000), 0);
+    EXPECT_EQ(things.Map().Find(1001), 1);
+    EXPECT_EQ(things.Map().Find(1003), 2);
+    EXPECT_EQ(things.Map().Find(1004), 3);
+    EXPECT_FALSE(things.Map().Contains(1002));
     EXPECT_EQ(things.Remove(things.GetByID(1000, true)), 3);
     EXPECT_EQ(things.RemoveByID(4711), 3);
     EXPECT_EQ(things.RemoveByID(1004), 2);

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <random>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -135,12 +137,78 @@ TEST(ComparisonsTest, ByNameEmptyFirstAndEqualIsZero) {
 }
 
 TEST(RenumberIndexMapTest, LaterEntriesMoveDown) {
-    std::unordered_map<int, int> map{{1000, 0}, {1001, 1}, {1003, 3}, {1004, 4}};
+    CIdIndex map;
+    for (auto [id, index] : {std::pair{1000, 0}, {1001, 1}, {1003, 3}, {1004, 4}, {1 << 30, 5}})
+        map.Set(id, index);
     RenumberIndexMap(map, 2);
-    EXPECT_EQ(map.at(1000), 0);
-    EXPECT_EQ(map.at(1001), 1);
-    EXPECT_EQ(map.at(1003), 2);
-    EXPECT_EQ(map.at(1004), 3);
+    EXPECT_EQ(map.Find(1000), 0);
+    EXPECT_EQ(map.Find(1001), 1);
+    EXPECT_EQ(map.Find(1003), 2);
+    EXPECT_EQ(map.Find(1004), 3);
+    EXPECT_EQ(map.Find(1 << 30), 4);
+    EXPECT_EQ(map.Size(), 5u);
+}
+
+// The identifier index answers like a plain hash map, whatever the identifiers: in order,
+// in falling order, with gaps, huge and negative ones, and ones that first lie far away and
+// later inside the span of the others.
+TEST(IdIndexTest, AnswersLikeAHashMap) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        const char* name;
+        std::vector<int> ids;
+    };
+    std::vector<Case> cases = {{"in order", {}},      {"falling", {}},
+                               {"gaps", {}},          {"scattered", {}},
+                               {"far then near", {}}, {"edges", {0, kMax, kMin, -1, 1, kMax - 1}}};
+    for (int id = 1000; id < 3000; ++id)
+        cases[0].ids.push_back(id);
+    for (int id = 5000; id > 1000; --id)
+        cases[1].ids.push_back(id);
+    for (int id = 1000; id < 9000; id += 3)
+        cases[2].ids.push_back(id);
+    std::mt19937 random(7);
+    for (int i = 0; i < 2000; ++i)
+        cases[3].ids.push_back(static_cast<int>(random()));
+    // Identifiers far above the first ones, reached later by the ones in order.
+    cases[4].ids = {1000, 1400, 1800, 5000};
+    for (int id = 1001; id < 6000; ++id)
+        cases[4].ids.push_back(id);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        CIdIndex index;
+        std::unordered_map<int, int> expected;
+        const auto agree = [&] {
+            ASSERT_EQ(index.Size(), expected.size());
+            for (const auto& [id, at] : expected)
+                ASSERT_EQ(index.Find(id), at) << id;
+            for (int id : {0, 999, 1000, 7777, kMax, kMin, -5})
+                ASSERT_TRUE(expected.count(id) || !index.Contains(id)) << id;
+        };
+        // An identifier met again (the random ones) takes its new index.
+        for (std::size_t i = 0; i < test.ids.size(); ++i) {
+            index.Set(test.ids[i], static_cast<int>(i));
+            expected[test.ids[i]] = static_cast<int>(i);
+        }
+        agree();
+        // Every third identifier out, the rest renumbered, a few erased twice.
+        for (std::size_t i = 0; i < test.ids.size(); i += 3) {
+            const bool had = expected.erase(test.ids[i]) > 0;
+            EXPECT_EQ(index.Erase(test.ids[i]), had);
+        }
+        EXPECT_FALSE(index.Erase(test.ids[0]));
+        const auto change = [](int at) { return at % 5 == 0 ? -1 : at / 2; };
+        index.Remap(change);
+        for (auto entry = expected.begin(); entry != expected.end();) {
+            entry->second = change(entry->second);
+            entry = entry->second < 0 ? expected.erase(entry) : std::next(entry);
+        }
+        agree();
+        index.Clear();
+        expected.clear();
+        agree();
+    }
 }
 
 TEST(ChangeDateTest, NowFollowsTheClock) {

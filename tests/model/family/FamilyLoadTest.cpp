@@ -4,16 +4,21 @@
 #include "model/attachments/CSubmitter.h"
 #include "model/attachments/CWitness.h"
 #include "model/attributes/CAttribute.h"
+#include "model/attributes/CAttributeType.h"
+#include "model/attributes/CAttributes.h"
 #include "model/dates/CDate.h"
 #include "model/events/CEventF.h"
+#include "model/events/EventTypes.h"
 #include "model/places/CAddress.h"
 #include "platform/core/Utf8.h"
 #include "tests/model/family/TemplateFamily.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -283,6 +288,109 @@ TEST_F(FamilyLoadTest, AFamilyWrittenWholeOpensAsItWasStored) {
         // The save makes date records of the witnesses' texts: they come after the stored ones.
         EXPECT_EQ(sides.first.substr(0, before.at(table).first.size()), before.at(table).first) << table;
     }
+}
+
+// Records whose identifiers lie far from the others, near the largest identifier, are found
+// and linked like the others; references to records that are not there are dropped.
+TEST_F(FamilyLoadTest, FarIdentifiersAreLinkedAndMissingRecordsDropped) {
+    ASSERT_EQ(Open(), 1);
+    const int death = FindEventTypeByTag(L"DEAT", OBJECT_PERSON);
+    ASSERT_NE(death, 0);
+    family.reset();
+    const std::string far = "2147483000";
+    ASSERT_TRUE(scratch.Execute({
+        "INSERT INTO Individuals (individual_id, number, restriction_id, gender_id, submitter_id) VALUES (" +
+            far + ", 9999, 0, 1, 0)",
+        "INSERT INTO INDIVIDUAL_NAMES (name_id, individual_id, name_type_id, given_names, surname) VALUES (" +
+            far + " + 1, " + far + ", 1, 'Fern', 'Weit')",
+        "INSERT INTO Dates (date_id, date_type_id, date_format_id, date_text, calendar_type_id) VALUES (" +
+            far + " + 10, 1, 1, '03.03.1800', 1)",
+        // Its death, dated and placed; a death of person 1001 and an event of person 1000 whose
+        // date and place are missing.
+        "INSERT INTO Events (event_id, referenced_object_id, referenced_object_type_id, event_type_id, "
+        "date1_id, date2_id, address_id, submitter_id, actual) VALUES (" +
+            far + " + 20, " + far + ", 1, " + std::to_string(death) + ", " + far +
+            " + 10, 0, 1005, 0, 0), (" + far + " + 21, 1001, 1, " + std::to_string(death) +
+            ", 2100000000, 0, 0, 0, 0), (" + far + " + 22, 1000, 1, 2, 2100000000, 0, 999999, 0, 0)",
+        // A child of the first partnership.
+        "INSERT INTO Relationships (relationship_id, relationship_type_id, individual_from_id, "
+        "individual_to_id, relationship_to_id, actual, restriction_id) VALUES (" +
+            far + " + 30, 2, " + far + ", 0, 2000, 0, 0)",
+    }));
+    ASSERT_EQ(Open(), 1);
+    CPerson* person = P(2147483000);
+    ASSERT_NE(person, nullptr);
+    EXPECT_TRUE(person->IsLive());
+    EXPECT_EQ(person->m_bLiving, 0);
+    ASSERT_EQ(person->m_Names.GetCount(), 1);
+    EXPECT_EQ(person->GetActualName()->GetSurname(), L"Weit");
+    EXPECT_EQ(person->m_arrParentsPartnerships, (std::vector<unsigned>{2000}));
+    EXPECT_NE(std::find(P(1000)->m_arrChildLinks.begin(), P(1000)->m_arrChildLinks.end(), 2147483030u),
+              P(1000)->m_arrChildLinks.end());
+    const CEventF* dated = family->m_Events.GetByID(2147483020, true);
+    ASSERT_NE(dated, nullptr);
+    EXPECT_NE(Text(dated->m_pszDateText).find("03.03.1800"), std::string::npos);
+    EXPECT_EQ(Text(dated->m_pszPlaceText),
+              Text(family->m_Addresses.GetPlaceText(family->m_Addresses.GetByID(1005, true))));
+    EXPECT_EQ(P(1001)->m_bLiving, 1);
+    for (int id : {2147483021, 2147483022}) {
+        const CEventF* missing = family->m_Events.GetByID(id, true);
+        ASSERT_NE(missing, nullptr) << id;
+        EXPECT_EQ(missing->date1_id, 0) << id;
+        EXPECT_EQ(missing->address_id, 0) << id;
+        EXPECT_EQ(Text(missing->m_pszDateText), "") << id;
+        EXPECT_EQ(Text(missing->m_pszPlaceText), "") << id;
+    }
+}
+
+// An event takes the text of its first comment attribute; an event with a comment of its own
+// and none stored gets one made, once, however often the family is linked.
+TEST_F(FamilyLoadTest, EventCommentsComeFromTheirFirstCommentAttribute) {
+    const std::string comment = std::to_string(ATTRIBUTE_TYPE_COMMENT);
+    const std::string event = std::to_string(OBJECT_EVENT);
+    ASSERT_TRUE(scratch.Execute(
+        {"INSERT INTO Attributes (attribute_id, referenced_object_id, referenced_object_type_id, "
+         "attribute_type_id, attribute_value_id, attribute_value_user) VALUES "
+         "(90000, 4000, " +
+         event + ", " + comment + ", 0, 'erste'), (90001, 4000, " + event + ", " + comment +
+         ", 0, 'zweite'), (90002, 4004, " + event + ", " + comment + ", 0, 'nur'), (90003, 99999, " + event +
+         ", " + comment + ", 0, 'verwaist'), (90004, 4006, 1, " + comment + ", 0, 'Person')"}));
+    ASSERT_EQ(Open(), 1);
+    const auto commentOf = [this](int id) {
+        const CEventF* found = family->m_Events.GetByID(id, true);
+        return found ? Text(found->GetComment()) : std::string("no event");
+    };
+    EXPECT_EQ(commentOf(4000), "erste");
+    EXPECT_EQ(commentOf(4004), "nur");
+    EXPECT_EQ(commentOf(4002), "");
+    EXPECT_EQ(commentOf(4006), "");
+
+    family->m_Events.GetByID(4006, true)->SetComment(L"neu");
+    const auto comments = [this](int id) {
+        CAttributes::AttributeArray found;
+        family->m_Attributes.CollectAttributes(ATTRIBUTE_TYPE_COMMENT, OBJECT_EVENT, id, found);
+        std::string texts;
+        for (const CAttribute* attribute : found)
+            texts += Text(attribute->GetUserText()) + ";";
+        return texts;
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        family->InitializeFamily(0, nullptr);
+        EXPECT_EQ(comments(4006), "neu;") << pass;
+        EXPECT_EQ(comments(4000), "erste;zweite;") << pass;
+        EXPECT_EQ(commentOf(4000), "erste") << pass;
+    }
+}
+
+// The tables read on connections of their own, which cannot write, are made first when missing.
+TEST_F(FamilyLoadTest, MissingTablesReadApartAreMade) {
+    ASSERT_TRUE(scratch.Execute({"DROP TABLE Dates", "DROP TABLE INDIVIDUAL_NAMES"}));
+    ASSERT_EQ(Open(), 1);
+    EXPECT_EQ(family->m_Names.GetCount(), 0);
+    EXPECT_EQ(family->m_Events.GetCount(), StoredRows("Events"));
+    EXPECT_EQ(
+        scratch.QueryValue("SELECT count(*) FROM sqlite_master WHERE name IN ('Dates', 'INDIVIDUAL_NAMES')"),
+        "2");
 }
 
 // A table without rows leaves its cursor open after the load; a family whose tables read on
