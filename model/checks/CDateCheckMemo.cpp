@@ -29,19 +29,59 @@ bool SameOptions(const DateControlOptions& a, const DateControlOptions& b) {
 
 } // namespace
 
+CDateCheckMemo::Entry* CDateCheckMemo::Entries::Find(int id) {
+    if (id >= 0 && static_cast<std::size_t>(id) < m_dense.size()) {
+        Entry& entry = m_dense[static_cast<std::size_t>(id)];
+        return entry.kept ? &entry : nullptr;
+    }
+    auto found = m_sparse.find(id);
+    return found != m_sparse.end() ? &found->second : nullptr;
+}
+
+CDateCheckMemo::Entry& CDateCheckMemo::Entries::Place(int id) {
+    if (Entry* entry = Find(id))
+        return *entry;
+    ++m_nCount;
+    constexpr std::size_t kFirstPlaces = 4096;
+    const auto index = static_cast<std::size_t>(id);
+    // The vector grows by half at least, and never beyond twice the entries (and a start):
+    // an identifier far beyond the others stays in the map.
+    const std::size_t limit = 2 * m_nCount + kFirstPlaces;
+    if (id >= 0 && index >= m_dense.size() && index < limit) {
+        m_dense.resize(std::min(std::max(index + 1, m_dense.size() + m_dense.size() / 2), limit));
+        for (auto entry = m_sparse.begin(); entry != m_sparse.end();) {
+            if (entry->first >= 0 && static_cast<std::size_t>(entry->first) < m_dense.size()) {
+                m_dense[static_cast<std::size_t>(entry->first)] = std::move(entry->second);
+                entry = m_sparse.erase(entry);
+            } else {
+                ++entry;
+            }
+        }
+    }
+    Entry& entry = id >= 0 && index < m_dense.size() ? m_dense[index] : m_sparse[id];
+    entry.kept = true;
+    return entry;
+}
+
+void CDateCheckMemo::Entries::Clear() {
+    m_dense.clear();
+    m_sparse.clear();
+    m_nCount = 0;
+}
+
 CDateCheckMemo::CDateCheckMemo() = default;
 CDateCheckMemo::~CDateCheckMemo() = default;
 
 void CDateCheckMemo::Forget() {
     m_pAhead.reset();
     m_bValid = false;
-    m_entries.clear();
+    m_entries.Clear();
     m_nNext = 0;
 }
 
 void CDateCheckMemo::Begin(const FamilyRecords& records, const DateControlOptions& options, int day) {
     m_pAhead.reset();
-    m_entries.clear();
+    m_entries.Clear();
     m_nNext = 0;
     m_bValid = true;
     m_records = records;
@@ -53,7 +93,7 @@ void CDateCheckMemo::Begin(const FamilyRecords& records, const DateControlOption
 
 CDateCheckMemo::Entry& CDateCheckMemo::Check(CDateCheck& check, CPerson* person,
                                              const DateControlOptions& options) {
-    Entry& entry = m_entries[person->m_nID];
+    Entry& entry = m_entries.Place(person->m_nID);
     m_lines.clear();
     check.AppendPersonDates(m_lines, person, options);
     entry.text = CLineText::MakePiece(m_lines);
@@ -75,13 +115,19 @@ unsigned CDateCheckMemo::ThreadsFor(std::size_t persons) const {
 
 void CDateCheckMemo::CheckApart(CDateCheck& check, const std::vector<CPerson*>& persons,
                                 const DateControlOptions& options, unsigned threads) {
-    struct Checked {
-        CLineText::Piece text;
-        std::vector<int> relatives;
-    };
-    // Each thread writes only the places of its own persons; everything else it reads is made
-    // ready by the companions, built here before any thread starts.
-    std::vector<Checked> checked(persons.size());
+    // Each thread writes only the entries of its own persons, whose places are made here;
+    // everything else it reads is made ready by the companions, built here before any thread
+    // starts.
+    for (const CPerson* person : persons) {
+        // What the entry held is freed here: memory freed on many threads at once costs them
+        // far more than it costs this one.
+        Entry& entry = m_entries.Place(person->m_nID);
+        entry.text.reset();
+        entry.relatives = std::vector<int>();
+    }
+    std::vector<Entry*> places(persons.size());
+    for (std::size_t i = 0; i < persons.size(); ++i)
+        places[i] = m_entries.Find(persons[i]->m_nID);
     std::vector<CDateCheck> companions;
     companions.reserve(threads - 1);
     for (unsigned n = 1; n < threads; ++n)
@@ -96,7 +142,8 @@ void CDateCheckMemo::CheckApart(CDateCheck& check, const std::vector<CPerson*>& 
             for (std::size_t i = from; i < to; ++i) {
                 lines.clear();
                 own.AppendPersonDates(lines, persons[i], options);
-                checked[i] = {CLineText::MakePiece(lines), Relatives(family, *persons[i])};
+                places[i]->text = CLineText::MakePiece(lines);
+                places[i]->relatives = Relatives(family, *persons[i]);
             }
         } catch (...) {
             failures[part] = std::current_exception();
@@ -117,11 +164,6 @@ void CDateCheckMemo::CheckApart(CDateCheck& check, const std::vector<CPerson*>& 
     for (const std::exception_ptr& failure : failures)
         if (failure)
             std::rethrow_exception(failure);
-    for (std::size_t i = 0; i < persons.size(); ++i) {
-        Entry& entry = m_entries[persons[i]->m_nID];
-        entry.text = std::move(checked[i].text);
-        entry.relatives = std::move(checked[i].relatives);
-    }
 }
 
 bool CDateCheckMemo::Advance(const FamilyRecords& records, const DateControlOptions& options,
@@ -144,7 +186,7 @@ bool CDateCheckMemo::Advance(const FamilyRecords& records, const DateControlOpti
     CDateCheck& check = *m_pAhead;
     for (int n = 0; m_nNext < persons.size(); ++m_nNext, ++n) {
         auto* person = static_cast<CPerson*>(persons[m_nNext]);
-        if (CFamilyLookup::IsKnown(person) && !m_entries.count(person->m_nID))
+        if (CFamilyLookup::IsKnown(person) && !m_entries.Contains(person->m_nID))
             Check(check, person, options);
         if (n % 16 == 15 && std::chrono::steady_clock::now() >= until)
             return ++m_nNext < persons.size();
@@ -215,8 +257,8 @@ CLineText CDateCheckMemo::VerifyDateLines(const FamilyRecords& records, const Da
         family->CollectChangedPersons(changed);
         for (int id : changed) {
             again.insert(id);
-            if (auto found = m_entries.find(id); found != m_entries.end())
-                again.insert(found->second.relatives.begin(), found->second.relatives.end());
+            if (const Entry* entry = m_entries.Find(id))
+                again.insert(entry->relatives.begin(), entry->relatives.end());
             if (const CPerson* person = family->GetPersonByID(id))
                 for (int relative : Relatives(*family, *person))
                     again.insert(relative);
@@ -227,14 +269,14 @@ CLineText CDateCheckMemo::VerifyDateLines(const FamilyRecords& records, const Da
 
     // Many persons to check: the events of the whole family are grouped at once.
     const std::size_t persons = family->m_Individuals.GetArray()->size();
-    const std::size_t missing = persons > m_entries.size() ? persons - m_entries.size() : 0;
+    const std::size_t missing = persons > m_entries.Size() ? persons - m_entries.Size() : 0;
     // Many persons to check (dates to be reset aside): they are split among threads, at the
     // first of them, once the wait window shows.
     std::vector<CPerson*> due;
     if (!options.ResetError && missing + again.size() >= m_nThreadedFrom)
         for (IFamilyObject* object : *family->m_Individuals.GetArray()) {
             auto* person = static_cast<CPerson*>(object);
-            if (CFamilyLookup::IsKnown(person) && (!m_entries.count(person->m_nID) || again.count(person->m_nID)))
+            if (CFamilyLookup::IsKnown(person) && (!m_entries.Contains(person->m_nID) || again.count(person->m_nID)))
                 due.push_back(person);
         }
     const unsigned threads = ThreadsFor(due.size());
@@ -243,19 +285,19 @@ CLineText CDateCheckMemo::VerifyDateLines(const FamilyRecords& records, const Da
     CLineText text;
     try {
         text = CDateCheck::PassOverPersons(family, show, wait, [&](CPerson* person) -> CLineText::Piece {
-            auto found = m_entries.find(person->m_nID);
-            if (found == m_entries.end() || again.count(person->m_nID)) {
+            const Entry* found = m_entries.Find(person->m_nID);
+            if (!found || again.count(person->m_nID)) {
                 if (threads > 1 && !due.empty()) {
                     CheckApart(check, due, options, threads);
                     checked += static_cast<int>(due.size());
                     due.clear();
                     again.clear(); // everyone due has its entry now
-                    return m_entries[person->m_nID].text;
+                    return m_entries.Find(person->m_nID)->text;
                 }
                 ++checked;
                 return Check(check, person, options).text;
             }
-            return found->second.text;
+            return found->text;
         });
     } catch (...) {
         // The changes taken from the family are in no entry: the next run checks everyone.

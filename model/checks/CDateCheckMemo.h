@@ -52,6 +52,25 @@ private:
         CLineText::Piece text; // null without conflicts
         // The parents, partners and children the lines were made with.
         std::vector<int> relatives;
+        bool kept = false; // the place holds a person's entry
+    };
+    // The entries by person identifier. The identifiers a family hands out are small and
+    // dense: those index a vector, which holds at most about twice as many places as entries,
+    // so that a look-up is one step and the places of a run's persons are all made before its
+    // threads fill them; any other identifier has its place in a map.
+    class Entries {
+    public:
+        Entry* Find(int id);
+        bool Contains(int id) { return Find(id) != nullptr; }
+        // The person's entry, made empty when it has none. Making one may move the others.
+        Entry& Place(int id);
+        std::size_t Size() const { return m_nCount; }
+        void Clear();
+
+    private:
+        std::vector<Entry> m_dense;
+        std::unordered_map<int, Entry> m_sparse;
+        std::size_t m_nCount = 0;
     };
     static std::vector<int> Relatives(CFamily& family, const CPerson& person);
     bool Reusable(const FamilyRecords& records, const DateControlOptions& options, int day) const;
@@ -71,7 +90,7 @@ private:
     int m_nDay = 0;
     std::uint64_t m_nFamilySerial = 0;
     std::uint64_t m_nRemovals = 0;
-    std::unordered_map<int, Entry> m_entries;
+    Entries m_entries;
     int m_nLastChecked = 0;
     std::size_t m_nThreadedFrom = 4096;
     unsigned m_nThreads = 0;

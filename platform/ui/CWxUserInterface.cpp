@@ -6,6 +6,7 @@
 #include <wx/weakref.h>
 
 #include <chrono>
+#include <ctime>
 #include <optional>
 
 #include "platform/image/CThumbnailCache.h"
@@ -17,6 +18,15 @@
 #include "platform/ui/PixelImages.h"
 
 namespace {
+
+// The time that paces the pump. A pass over a large family asks for it once per record: the
+// coarse clock answers in a few nanoseconds where the exact one costs a good part of a record,
+// and its ticks of a few milliseconds are fine enough for a pass every twenty.
+std::chrono::nanoseconds CoarseNow() {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
 
 // What the owner of a wait window holds: the window may already be gone with its parent, so
 // the owner reaches it through a weak reference and destroys it when it lets go.
@@ -98,8 +108,8 @@ int CWxUserInterface::PumpWaitMessages() {
     // Long runs pump once per record; a pass through the toolkit costs more than the record
     // itself. Fifty repaints a second keep the wait window alive, and the input that comes
     // meanwhile waits for the next pass, which drops it.
-    static std::chrono::steady_clock::time_point s_lastPump;
-    const auto now = std::chrono::steady_clock::now();
+    static std::chrono::nanoseconds s_lastPump{};
+    const std::chrono::nanoseconds now = CoarseNow();
     if (now - s_lastPump < std::chrono::milliseconds(20))
         return 0;
     s_lastPump = now;

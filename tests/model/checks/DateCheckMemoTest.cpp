@@ -112,4 +112,46 @@ TEST_F(DateCheckMemoTest, CheckedAheadInStepsThenOnlyChangesAreLeft) {
     EXPECT_EQ(memo.LastChecked(), 4);
 }
 
+TEST_F(DateCheckMemoTest, PersonsOfAnyIdentifierKeepTheirLines) {
+    // Persons whose identifiers lie far beyond the others', or below zero, dead before their
+    // births; many later persons then bring the others' identifiers up to the far one, checked
+    // on threads.
+    auto personWithID = [this](int id, const std::wstring& given) {
+        auto* person = new CPerson(0);
+        person->m_nID = id;
+        person->m_nGender = 1;
+        family->m_Individuals.Add(person);
+        auto* name = new CPersonNames(1);
+        name->m_nIndividualID = id;
+        name->SetGivenNames(given);
+        name->SetSurname(L"Weit");
+        family->m_Names.Add(name);
+        return person;
+    };
+    const int far = adam->m_nID + 9000;
+    CPerson* farPerson = personWithID(far, L"Fern");
+    Born(farPerson, L"1950");
+    CEventF* farDeath = Died(farPerson, L"1940");
+    CPerson* below = personWithID(-7, L"Unten");
+    Born(below, L"1960");
+    Died(below, L"1930");
+    memo.SetThreads(4096, 4);
+    const std::wstring first = Memo();
+    EXPECT_EQ(first, Whole());
+    EXPECT_NE(first.find(L"Fern Weit"), std::wstring::npos);
+    EXPECT_NE(first.find(L"Unten Weit"), std::wstring::npos);
+    EXPECT_EQ(memo.LastChecked(), 6);
+
+    for (int n = 0; n < 5000; ++n)
+        Person(1, L"Kind", L"Viele");
+    EXPECT_EQ(Memo(), Whole());
+    EXPECT_EQ(memo.LastChecked(), 5000);
+    ChangePhrase(farDeath, L"1990");
+    const std::wstring moved = Memo();
+    EXPECT_EQ(moved, Whole());
+    EXPECT_EQ(moved.find(L"Fern Weit"), std::wstring::npos);
+    EXPECT_NE(moved.find(L"Unten Weit"), std::wstring::npos);
+    EXPECT_EQ(memo.LastChecked(), 1);
+}
+
 } // namespace
