@@ -29,44 +29,16 @@ bool SameOptions(const DateControlOptions& a, const DateControlOptions& b) {
 
 } // namespace
 
-CDateCheckMemo::Entry* CDateCheckMemo::Entries::Find(int id) {
-    if (id >= 0 && static_cast<std::size_t>(id) < m_dense.size()) {
-        Entry& entry = m_dense[static_cast<std::size_t>(id)];
-        return entry.kept ? &entry : nullptr;
-    }
-    auto found = m_sparse.find(id);
-    return found != m_sparse.end() ? &found->second : nullptr;
-}
-
 CDateCheckMemo::Entry& CDateCheckMemo::Entries::Place(int id) {
     if (Entry* entry = Find(id))
         return *entry;
-    ++m_nCount;
-    constexpr std::size_t kFirstPlaces = 4096;
-    const auto index = static_cast<std::size_t>(id);
-    // The vector grows by half at least, and never beyond twice the entries (and a start):
-    // an identifier far beyond the others stays in the map.
-    const std::size_t limit = 2 * m_nCount + kFirstPlaces;
-    if (id >= 0 && index >= m_dense.size() && index < limit) {
-        m_dense.resize(std::min(std::max(index + 1, m_dense.size() + m_dense.size() / 2), limit));
-        for (auto entry = m_sparse.begin(); entry != m_sparse.end();) {
-            if (entry->first >= 0 && static_cast<std::size_t>(entry->first) < m_dense.size()) {
-                m_dense[static_cast<std::size_t>(entry->first)] = std::move(entry->second);
-                entry = m_sparse.erase(entry);
-            } else {
-                ++entry;
-            }
-        }
-    }
-    Entry& entry = id >= 0 && index < m_dense.size() ? m_dense[index] : m_sparse[id];
-    entry.kept = true;
-    return entry;
+    m_index.Set(id, static_cast<int>(m_entries.size()));
+    return m_entries.emplace_back();
 }
 
 void CDateCheckMemo::Entries::Clear() {
-    m_dense.clear();
-    m_sparse.clear();
-    m_nCount = 0;
+    m_index.Clear();
+    m_entries.clear();
 }
 
 CDateCheckMemo::CDateCheckMemo() = default;

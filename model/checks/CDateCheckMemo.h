@@ -6,6 +6,7 @@
 // settings, another day, records taken out of the family outside a save, dates to be reset)
 // makes it check everyone.
 
+#include "model/base/CIdIndex.h"
 #include "model/checks/FamilyRecords.h"
 #include "model/settings/DateCheckOptions.h"
 #include "platform/text/CLineText.h"
@@ -14,7 +15,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 class CDateCheck;
@@ -52,25 +52,25 @@ private:
         CLineText::Piece text; // null without conflicts
         // The parents, partners and children the lines were made with.
         std::vector<int> relatives;
-        bool kept = false; // the place holds a person's entry
     };
-    // The entries by person identifier. The identifiers a family hands out are small and
-    // dense: those index a vector, which holds at most about twice as many places as entries,
-    // so that a look-up is one step and the places of a run's persons are all made before its
-    // threads fill them; any other identifier has its place in a map.
+    // The entries by person identifier: the identifiers a family hands out are small and dense,
+    // so a look-up is one step in an array (see CIdIndex). A run's entries are all placed before
+    // its threads fill them.
     class Entries {
     public:
-        Entry* Find(int id);
-        bool Contains(int id) { return Find(id) != nullptr; }
+        Entry* Find(int id) {
+            const int at = m_index.Find(id);
+            return at == CIdIndex::kNone ? nullptr : &m_entries[static_cast<std::size_t>(at)];
+        }
+        bool Contains(int id) const { return m_index.Contains(id); }
         // The person's entry, made empty when it has none. Making one may move the others.
         Entry& Place(int id);
-        std::size_t Size() const { return m_nCount; }
+        std::size_t Size() const { return m_entries.size(); }
         void Clear();
 
     private:
-        std::vector<Entry> m_dense;
-        std::unordered_map<int, Entry> m_sparse;
-        std::size_t m_nCount = 0;
+        CIdIndex m_index;
+        std::vector<Entry> m_entries;
     };
     static std::vector<int> Relatives(CFamily& family, const CPerson& person);
     bool Reusable(const FamilyRecords& records, const DateControlOptions& options, int day) const;
