@@ -71,6 +71,7 @@ IdGenerator& LineageLinkageGedcom::Generator() {
             use(*m_pNoteRecords);
             use(*m_pSourceRecords);
             use(*m_pSubmitterRecords);
+            use(*m_pAttributeRecords);
         }
     }
     return *m_pIdGenerator;

@@ -88,6 +88,7 @@ TEST(LineageLinkageGedcom, GeneratedXRefsAvoidTheFilesOwnAfterTheGeneratorWasRel
     document.AddIndividualRecord(std::make_shared<IndividualRecord>(L"@1@"));
     document.AddSourceRecord(std::make_shared<SourceRecord>(L"@2@"));
     document.AddNoteRecord(std::make_shared<NoteRecord>(L"@3@"));
+    const auto attribute = document.AddAttributeRecord(std::make_shared<AttributeRecord>(L"7"));
     document.ReleaseIdGenerator();
     EXPECT_FALSE(document.GetIdGenerator());
     auto added = document.AddIndividualRecord(std::make_shared<IndividualRecord>());
@@ -96,6 +97,8 @@ TEST(LineageLinkageGedcom, GeneratedXRefsAvoidTheFilesOwnAfterTheGeneratorWasRel
     EXPECT_EQ(document.GetSourceRecords()->size(), 1u);
     EXPECT_EQ(document.GetNoteRecords()->size(), 1u);
     EXPECT_TRUE(document.GetIdGenerator()->IsUsedXRef(L"@3@"));
+    // The made-again generator knows every filed record's xref, as the first one did.
+    EXPECT_TRUE(document.GetIdGenerator()->IsUsedXRef(attribute->GetXRef()));
 }
 
 TEST(LineageLinkageGedcom, DuplicateXRefReplacesTheEarlierRecord) {
