@@ -29,7 +29,6 @@ namespace GEDCOMParser {
 namespace {
 
 constexpr int kFamilyEventMarriage = 6;
-constexpr int kIndividualEventBirth = 1;
 
 // The kind of a child link as our own export wrote it on the child's FAMC, made with its
 // identifier and its value (also one that no pedigree word names); false when the FAMC names

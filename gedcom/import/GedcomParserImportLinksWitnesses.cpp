@@ -23,7 +23,6 @@ namespace GEDCOMParser {
 
 namespace {
 
-constexpr int kIndividualEventBirth = 1;
 constexpr int kTextGodparent = 6312;
 
 // A RELA text that names the godparent role, in the language of the program or as built in.

@@ -27,9 +27,6 @@ namespace GEDCOMParser {
 
 namespace {
 
-// The type code of a birth: its date and place are read again for the person's witnesses.
-constexpr int kEventBirth = 1;
-
 void FillAddressPlace(CAddresses& addresses, CAddress& address, const std::wstring& placeText) {
     // Only an address without any place part of its own takes those of the place.
     if (address.GetCityID() != 0 || address.GetCountryID() != 0 || !address.GetDistrict().empty() ||
@@ -59,7 +56,8 @@ void GedcomParser::AddStaticIndividualEvents(int& counter, int total) {
                 continue;
             AddStaticEventWitnesses(*detail);
             AddStaticEventRecords(*detail);
-            ReleaseMappedDetail(*detail, event->GetTypeCode() != kEventBirth);
+            // A birth keeps its date and place: the link pass reads them again for the witnesses.
+            ReleaseMappedDetail(*detail, event->GetTypeCode() != kIndividualEventBirth);
         }
         AddStaticIndividualAttributes(*record);
         for (const auto& attribute : *record->GetIndividualAttributes())

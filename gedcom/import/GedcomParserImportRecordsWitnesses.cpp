@@ -26,12 +26,6 @@
 
 namespace GEDCOMParser {
 
-namespace {
-
-constexpr int kEventBirth = 1;
-
-} // namespace
-
 void GedcomParser::AddStaticWitnessPerson(IndividualRecord& record) {
     if (IsEmptyIndividualRecord(record))
         return;
@@ -60,7 +54,7 @@ void GedcomParser::AddStaticWitnessPerson(IndividualRecord& record) {
         if (CAddress* address = m_pFamily->m_Addresses.FindOrAddAddress(text, -1, 0))
             witness->m_nAddressID = address->m_nID;
     }
-    SetWitnessBirthDateAndPlace(*witness, record, kEventBirth, place);
+    SetWitnessBirthDateAndPlace(*witness, record, kIndividualEventBirth, place);
     const auto& associations = *record.GetAssociations();
     if (!associations.empty())
         witness->m_bGodparent = associations.front()->IsWitness() ? 1 : 0;
@@ -142,7 +136,7 @@ void GedcomParser::AddStaticEventWitnesses(Event& detail) {
                                                               : StringToInt(association->GetNameId());
         witness->SetObject(OBJECT_EVENT, 0);
         witness->m_bGodparent = association->IsWitness() ? 1 : 0;
-        SetWitnessBirthDateAndPlace(*witness, target, kEventBirth, std::wstring());
+        SetWitnessBirthDateAndPlace(*witness, target, kIndividualEventBirth, std::wstring());
         m_pFamily->m_Witnesses.Add(witness);
     }
 }
@@ -172,7 +166,7 @@ void GedcomParser::AddStaticFamilyEventWitnesses(const FamilyRecord& record, Eve
             const std::wstring nameId = names.empty() ? std::wstring() : names.front()->GetID();
             witness->m_nNameID = nameId.empty() ? GetWitnessNameId(*owner) : StringToInt(nameId);
             witness->SetObject(OBJECT_EVENT, 0);
-            SetWitnessBirthDateAndPlace(*witness, *owner, kEventBirth, std::wstring());
+            SetWitnessBirthDateAndPlace(*witness, *owner, kIndividualEventBirth, std::wstring());
             m_pFamily->m_Witnesses.Add(witness);
         }
         const auto copy = m_pFactory->CreateAssociation();

@@ -8,6 +8,9 @@
 
 namespace GEDCOMParser {
 
+// The type code of a birth (BIRT, the first of the individual event tags).
+constexpr int kIndividualEventBirth = 1;
+
 class IndividualEvent : public GEDCOMElement, public EventDetailManager {
 public:
     IndividualEvent();

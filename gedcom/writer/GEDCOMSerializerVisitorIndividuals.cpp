@@ -22,7 +22,6 @@ namespace GEDCOMParser {
 
 namespace {
 
-constexpr int kEventBirth = 1;
 constexpr int kEventChristening = 2;
 constexpr int kEventAdoption = 6;
 
@@ -109,7 +108,8 @@ void GEDCOMSerializerVisitor::VisitIndividualEvent(IndividualEvent* element) {
     if (tag.empty())
         tag = L"EVEN";
     const std::shared_ptr<Event> detail = element->GetEvent();
-    const bool familyLink = code == kEventBirth || code == kEventChristening || code == kEventAdoption;
+    const bool familyLink =
+        code == kIndividualEventBirth || code == kEventChristening || code == kEventAdoption;
     const std::wstring family = familyLink ? element->GetFamily() : std::wstring();
     // The event line is the parent of its FAMC, so an event that carries a family is written
     // even without a detail.
