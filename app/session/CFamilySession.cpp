@@ -82,10 +82,13 @@ CFamilySession::CFamilySession(const std::wstring& settingsFolder) {
 CFamilySession::~CFamilySession() {
     // The windows go before the document: nobody is told about the closing any more.
     m_observers.clear();
-    CloseFamily();
-    m_Options.Save();
-    m_pSystemDatabase.reset();
-    DeleteTemporaryFolder();
+    // The family is let go while the settings file waits for the disk: nothing of what the
+    // close changes in the settings (the family's own values) is stored in the file.
+    m_Options.SaveBeside([this] {
+        CloseFamily();
+        m_pSystemDatabase.reset();
+        DeleteTemporaryFolder();
+    });
 }
 
 // --- Reference database -------------------------------------------------------------------------

@@ -3,12 +3,15 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
+#include <optional>
 #include <pwd.h>
 #include <system_error>
 #include <unistd.h>
 
 #include "app/settings/SettingsXml.h"
 #include "platform/core/Utf8.h"
+#include "platform/files/CAtomicFile.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/loc/Localization.h"
 #include "platform/text/TextHelpers.h"
@@ -261,8 +264,15 @@ bool CTriboraOptions::BackUpSettingsFile() {
 }
 
 bool CTriboraOptions::Save() {
-    if (m_bReadOnly)
+    return SaveBeside(nullptr);
+}
+
+bool CTriboraOptions::SaveBeside(const std::function<void()>& work) {
+    if (m_bReadOnly) {
+        if (work)
+            work();
         return true;
+    }
     if (!m_pSettingsDocument || !m_pSettingsDocument->GetRoot())
         m_pSettingsDocument = std::make_unique<XMLDocument>();
     XMLNode* root = m_pSettingsDocument->GetRoot();
@@ -282,9 +292,33 @@ bool CTriboraOptions::Save() {
             m_DiagramIllustrOptions.Save(*root);
         }
     }
-    if (m_strSettingsFile.empty() || !BackUpSettingsFile())
+    std::optional<std::string> bytes;
+    if (!m_strSettingsFile.empty() && BackUpSettingsFile())
+        bytes = m_pSettingsDocument->IndentedBytes(m_pSettingsDocument->GetEncoding());
+    if (!bytes) {
+        if (work)
+            work();
         return false;
-    // The document is written beside the file and renamed over it, so a failed write leaves
-    // the old file as it was.
-    return m_pSettingsDocument->Save(m_strSettingsFile, true);
+    }
+    // The text is written beside the file and renamed over it once it is on the disk, so a
+    // failed write leaves the old file as it was. The wait for the disk is most of the time of
+    // a save: the work runs meanwhile, on this thread. The other thread only waits for the disk
+    // and renames; everything it needs is made here.
+    CAtomicFile file;
+    const bool written = file.Open(std::filesystem::path(ToUtf8(m_strSettingsFile))) && file.Write(*bytes);
+    std::future<bool> committed;
+    if (work) {
+        if (written) {
+            try {
+                committed = std::async(std::launch::async, [&file] { return file.Commit(); });
+            } catch (const std::system_error&) {
+                // no thread to be had: the file is committed after the work
+            }
+        }
+        work();
+    }
+    const bool saved = written && (committed.valid() ? committed.get() : file.Commit());
+    if (saved)
+        m_pSettingsDocument->SetPath(m_strSettingsFile);
+    return saved;
 }

@@ -4,6 +4,7 @@
 // folder. The settings file's XML document is shared: other parts of the program put their own
 // elements into it, and only Save writes it to disk.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,9 @@ public:
     // written. True when the file was written, and in read-only mode, where nothing is; false
     // when writing failed, with the old file left as it was.
     bool Save();
+    // Save, with work run on this thread while the file waits for the disk. The settings text
+    // is made before work starts: work must change nothing that the file holds.
+    bool SaveBeside(const std::function<void()>& work);
 
     // The table index of the n-th (from 0) visible column, -1 when fewer are visible.
     int GetColumnIndex(int n) const;

@@ -22,10 +22,15 @@ std::unique_ptr<CDatabaseSystemFamily> OpenReferenceDatabase(const std::wstring&
         failureTextId = REFERENCE_CANNOT_OPEN;
         return nullptr;
     }
+    // The lists are read in one read transaction: the file is locked and checked once, not once
+    // for each of the many statements.
+    const bool reading = database->Execute("BEGIN");
     // A reference database that lacks a list would leave the program without genders, types
     // or name words: it cannot start with it.
     const bool loaded = database->LoadAll();
     database->CloseRecordsets();
+    if (reading)
+        database->Execute("COMMIT");
     if (!loaded) {
         failureTextId = REFERENCE_NOT_CORRECT;
         return nullptr;

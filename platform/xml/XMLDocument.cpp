@@ -138,18 +138,25 @@ bool XMLDocument::Save(const std::wstring& path, bool viaWriter) {
 }
 
 bool XMLDocument::SaveIndented(const std::wstring& path, const std::wstring& encoding) {
-    if (path.empty() || !m_pRoot)
+    if (path.empty())
         return false;
+    const std::optional<std::string> bytes = IndentedBytes(encoding);
+    if (!bytes || !SaveStreamToFile(*bytes, path))
+        return false;
+    m_strPath = path;
+    return true;
+}
+
+std::optional<std::string> XMLDocument::IndentedBytes(const std::wstring& encoding) const {
+    if (!m_pRoot)
+        return std::nullopt;
     std::string text = "<?xml version=\"1.0\" encoding=\"" + ToUtf8(encoding) + "\" standalone=\"yes\"?>\n";
     StringWriter writer(text);
     unsigned flags = m_bIndent ? pugi::format_indent : pugi::format_raw;
     for (pugi::xml_node node : m_pDOM->children())
         if (node.type() != pugi::node_declaration && node.type() != pugi::node_doctype)
             node.print(writer, "\t", flags, pugi::encoding_utf8);
-    if (!WriteText(text, encoding, path))
-        return false;
-    m_strPath = path;
-    return true;
+    return EncodeXmlText(text, ToUtf8(encoding));
 }
 
 bool XMLDocument::WriteText(const std::string& utf8, const std::wstring& encoding, const std::wstring& path) {

@@ -5,6 +5,7 @@
 // root. External entities and DTDs are never fetched or expanded.
 
 #include <memory>
+#include <optional>
 #include <pugixml.hpp>
 #include <string>
 
@@ -40,6 +41,11 @@ public:
     bool Save(const std::wstring& path = {}, bool viaWriter = true);
     // The indented writing of Save.
     bool SaveIndented(const std::wstring& path, const std::wstring& encoding);
+    // The bytes the indented writing puts into the file; none for an empty document or a text
+    // that the encoding cannot hold.
+    std::optional<std::string> IndentedBytes(const std::wstring& encoding) const;
+    // The file that bytes of IndentedBytes were written to, as after SaveIndented.
+    void SetPath(const std::wstring& path) { m_strPath = path; }
     // Writes bytes into a temporary file beside path and renames it over path; an existing
     // file keeps its permissions. False, with the old file untouched, on any failure.
     static bool SaveStreamToFile(const std::string& bytes, const std::wstring& path);

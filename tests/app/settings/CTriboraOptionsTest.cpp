@@ -335,3 +335,31 @@ TEST_F(TriboraOptions, SaveWithoutAUsableFolderIsReported) {
     EXPECT_FALSE(options.Save());
     EXPECT_EQ(ReadFileBytes(user), "file");
 }
+
+TEST_F(TriboraOptions, SaveBesideRunsTheWorkAndWritesTheTextMadeBeforeIt) {
+    CTriboraOptions options;
+    ASSERT_TRUE(options.Load(W(user)));
+    options.m_strEmail = L"before";
+    int runs = 0;
+    EXPECT_TRUE(options.SaveBeside([&] {
+        ++runs;
+        options.m_strEmail = L"during";
+    }));
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(options.GetSettingsDocument()->GetPath(), W(SettingsFile()));
+    CTriboraOptions reloaded;
+    ASSERT_TRUE(reloaded.Load(W(user)));
+    EXPECT_EQ(reloaded.m_strEmail, L"before");
+
+    // Read-only mode and a file that cannot be written still run the work.
+    options.m_bReadOnly = 1;
+    EXPECT_TRUE(options.SaveBeside([&] { ++runs; }));
+    EXPECT_EQ(runs, 2);
+    options.m_bReadOnly = 0;
+    const bool saved = WithFileSizeLimit(1024, [&] { return options.SaveBeside([&] { ++runs; }); });
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(runs, 3);
+    CTriboraOptions after;
+    ASSERT_TRUE(after.Load(W(user)));
+    EXPECT_EQ(after.m_strEmail, L"before");
+}
