@@ -45,6 +45,8 @@ CDateCheckMemo::CDateCheckMemo() = default;
 CDateCheckMemo::~CDateCheckMemo() = default;
 
 void CDateCheckMemo::Forget() {
+    AwaitRelease();
+    m_spent.clear();
     m_pAhead.reset();
     m_bValid = false;
     m_entries.Clear();
@@ -71,6 +73,23 @@ CDateCheckMemo::Entry& CDateCheckMemo::Check(CDateCheck& check, CPerson* person,
     entry.text = CLineText::MakePiece(m_lines);
     entry.relatives = Relatives(*m_records.family, *person);
     return entry;
+}
+
+void CDateCheckMemo::ReleaseSpent() {
+    AwaitRelease();
+    if (m_spent.empty())
+        return;
+    try {
+        m_release = std::jthread([spent = std::move(m_spent)]() mutable { spent.clear(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the checks are freed here, as the lambda that held them goes.
+    }
+    m_spent.clear();
+}
+
+void CDateCheckMemo::AwaitRelease() {
+    if (m_release.joinable())
+        m_release.join();
 }
 
 void CDateCheckMemo::SetThreads(std::size_t persons, unsigned threads) {
@@ -133,6 +152,9 @@ void CDateCheckMemo::CheckApart(CDateCheck& check, const std::vector<CPerson*>& 
         }
         run(check, 0);
     }
+    // They are freed with the run's other look-ups (see ReleaseSpent).
+    for (CDateCheck& companion : companions)
+        m_spent.push_back(std::move(companion));
     for (const std::exception_ptr& failure : failures)
         if (failure)
             std::rethrow_exception(failure);
@@ -278,6 +300,12 @@ CLineText CDateCheckMemo::VerifyDateLines(const FamilyRecords& records, const Da
     }
 
     m_pAhead.reset();
+    // A run over many persons leaves its look-ups, and its companions' readings, to be freed on
+    // their own thread.
+    if (threads > 1) {
+        m_spent.push_back(std::move(check));
+        ReleaseSpent();
+    }
     m_nRemovals = family->GetPersonDataRemovals();
     m_nNext = family->m_Individuals.GetArray()->size();
     m_nLastChecked = checked;

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 class CDateCheck;
@@ -83,6 +84,11 @@ private:
     // included, and keeps their entries as Check does.
     void CheckApart(CDateCheck& check, const std::vector<CPerson*>& persons, const DateControlOptions& options,
                     unsigned threads);
+    // Frees the spent checks of the last run on a thread of their own, so that the caller goes
+    // on at once (a large family's look-ups and readings take a while to free).
+    void ReleaseSpent();
+    // Waits until the spent checks of the last run are freed.
+    void AwaitRelease();
 
     bool m_bValid = false;
     FamilyRecords m_records;
@@ -102,4 +108,8 @@ private:
     // what they miss of later changes is checked again at the run, as every change is.
     std::unique_ptr<CDateCheck> m_pAhead;
     std::uint64_t m_nAheadRemovals = 0;
+    // The checks a run is done with, and the thread that frees them; it reads nothing of the
+    // family. Last, so that it is joined before anything else of the memo goes.
+    std::vector<CDateCheck> m_spent;
+    std::jthread m_release;
 };
