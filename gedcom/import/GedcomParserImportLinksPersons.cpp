@@ -12,8 +12,11 @@
 #include "gedcom/model/IndividualEvent.h"
 #include "gedcom/model/IndividualRecord.h"
 #include "gedcom/model/LineageLinkageGedcom.h"
+#include "gedcom/model/NoteRecord.h"
 #include "gedcom/model/PersonalName.h"
 #include "gedcom/model/Place.h"
+#include "gedcom/model/RepositoryRecord.h"
+#include "gedcom/model/SourceRecord.h"
 #include "gedcom/model/SubmitterRecord.h"
 #include "gedcom/import/ImportRunIndex.h"
 #include "model/family/CFamily.h"
@@ -71,6 +74,10 @@ void GedcomParser::SetLinkObjects() {
     ReleaseRecords(*m_pDocument->GetFamilyRecords());
     SetLinksForMultimedias(counter, total);
     SetLinksForSources(counter, total);
+    // The media records stay: the log counts their kinds of media.
+    ReleaseRecords(*m_pDocument->GetNoteRecords());
+    ReleaseRecords(*m_pDocument->GetSourceRecords());
+    ReleaseRecords(*m_pDocument->GetRepositoryRecords());
     m_pLinkIndex.reset();
 }
 
