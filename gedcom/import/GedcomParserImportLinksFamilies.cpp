@@ -92,7 +92,8 @@ void GedcomParser::SetLinkFamilies(int& counter, int total) {
                 if (kind != 0 && partnership)
                     partnership->m_nPendingAttributeValue = UTYPToValueId(kind);
             }
-            detail.ReleaseAttachments();
+            // Linked: the detail is read no more.
+            familyEvent->SetEvent(nullptr);
         }
         SetLinkMultimediaForFamily(*record);
         SetLinkNotesForFamily(*record);

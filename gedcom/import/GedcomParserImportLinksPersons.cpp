@@ -12,8 +12,11 @@
 #include "gedcom/model/IndividualEvent.h"
 #include "gedcom/model/IndividualRecord.h"
 #include "gedcom/model/LineageLinkageGedcom.h"
+#include "gedcom/model/NoteRecord.h"
 #include "gedcom/model/PersonalName.h"
 #include "gedcom/model/Place.h"
+#include "gedcom/model/RepositoryRecord.h"
+#include "gedcom/model/SourceRecord.h"
 #include "gedcom/model/SubmitterRecord.h"
 #include "gedcom/import/ImportRunIndex.h"
 #include "model/family/CFamily.h"
@@ -29,6 +32,12 @@ namespace {
 constexpr int kFallbackPersonAttribute = 65;
 constexpr int kFallbackPersonEvent = 23;
 constexpr int kFallbackRelationshipEvent = 34;
+
+// Frees the records of a list and keeps their xrefs.
+template <class TRecords> void ReleaseRecords(TRecords& records) {
+    for (auto& [xref, record] : records)
+        record.reset();
+}
 
 int TotalOf(std::size_t count) {
     return static_cast<int>(std::min<std::size_t>(count, INT_MAX));
@@ -58,8 +67,17 @@ void GedcomParser::SetLinkObjects() {
     int counter = 0;
     SetLinkIndividuals(counter, total);
     SetLinkFamilies(counter, total);
+    // What is left of the persons' and families' records is read no more: it is freed here, so
+    // that the family's next steps reuse its memory. The records keep their places in the lists,
+    // which the log counts.
+    ReleaseRecords(*m_pDocument->GetIndividualRecords());
+    ReleaseRecords(*m_pDocument->GetFamilyRecords());
     SetLinksForMultimedias(counter, total);
     SetLinksForSources(counter, total);
+    // The media records stay: the log counts their kinds of media.
+    ReleaseRecords(*m_pDocument->GetNoteRecords());
+    ReleaseRecords(*m_pDocument->GetSourceRecords());
+    ReleaseRecords(*m_pDocument->GetRepositoryRecords());
     m_pLinkIndex.reset();
 }
 
@@ -125,8 +143,12 @@ void GedcomParser::SetLinkIndividuals(int& counter, int total) {
             SetLinkSourcesForEvent(detail);
             SetLinkWitnessesForEvent(detail);
             AddEventCustomAttributes(detail);
-            // Linked: what the detail cites is read no more, so it makes room for the family.
+            // Linked: what the detail cites is read no more, so it makes room for the family. A
+            // birth is read again for the witnesses and the child links; any other detail goes
+            // whole (the event stays in the list, so that the record's kind stays as it was).
             detail.ReleaseAttachments();
+            if (event->GetTypeCode() != kIndividualEventBirth)
+                event->SetEvent(nullptr);
         }
         for (const auto& attribute : *record->GetIndividualAttributes()) {
             if (!attribute || !attribute->GetEvent())
@@ -138,7 +160,7 @@ void GedcomParser::SetLinkIndividuals(int& counter, int total) {
             SetLinkNotesForEvent(detail);
             SetLinkSourcesForEvent(detail);
             SetLinkWitnessesForAttribute(detail);
-            detail.ReleaseAttachments();
+            attribute->SetEvent(nullptr);
         }
         SetLinkMultimediaForIndividual(*record);
         SetLinkNotesForIndividual(*record);
