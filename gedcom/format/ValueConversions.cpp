@@ -71,10 +71,14 @@ bool IsTrueText(std::wstring_view text) {
 }
 
 bool IsValidFieldLength(std::wstring_view text, bool required, int minimum, int maximum) {
-    if (text.empty())
+    return IsValidFieldLength(text.size(), required, minimum, maximum);
+}
+
+bool IsValidFieldLength(std::size_t length, bool required, int minimum, int maximum) {
+    if (length == 0)
         return !required;
-    const auto length = static_cast<long long>(text.size());
-    return length >= minimum && length <= maximum;
+    const auto count = static_cast<long long>(length);
+    return count >= minimum && count <= maximum;
 }
 
 void SplitAtComma(std::wstring_view text, std::wstring& first, std::wstring& second) {

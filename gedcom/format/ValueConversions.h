@@ -46,6 +46,8 @@ bool IsTrueText(std::wstring_view text);
 
 // An empty text is valid when not required; any other when its length lies in [minimum, maximum].
 bool IsValidFieldLength(std::wstring_view text, bool required, int minimum, int maximum);
+// The same for a text of that many characters.
+bool IsValidFieldLength(std::size_t length, bool required, int minimum, int maximum);
 
 // Without a comma: first = the text, second unchanged. With one: first = the text before the
 // first comma, second = the text after it with the blanks that follow the comma skipped.

@@ -10,6 +10,7 @@ namespace GEDCOMParser {
 class AutomatedRecordIdManager {
 public:
     std::wstring GetRIN() const { return m_strRIN; }
+    std::size_t GetRINLength() const { return m_strRIN.Length(); }
     void SetRIN(const std::wstring& rin) { m_strRIN = rin; }
 
 protected:

@@ -14,6 +14,7 @@ public:
     void Accept(GEDCOMVisitor* visitor) override;
 
     virtual std::wstring GetDateText() const;
+    std::size_t GetDateTextLength() const { return DateManagement::TextLengthOf(m_pDate); }
     virtual std::wstring GetTime() const { return m_strTime; }
     // Always makes a new date value from the text.
     void SetDate(const std::wstring& text);

@@ -54,6 +54,11 @@ public:
     }
 
     bool empty() const { return Size() == 0; }
+    // The number of characters, without making the text.
+    std::size_t Length() const {
+        const std::string_view bytes = Bytes();
+        return IsWide(bytes) ? (bytes.size() - 1) / sizeof(wchar_t) : bytes.size();
+    }
     void clear() { AssignBytes({}); }
 
     std::wstring Get() const {

@@ -16,6 +16,7 @@ public:
     explicit DateValue(const std::wstring& text) : m_strText(text) {}
 
     std::wstring GetText() const { return m_strText; }
+    std::size_t GetTextLength() const { return m_strText.Length(); }
     void SetText(const std::wstring& text) { m_strText = text; }
 
 private:
@@ -24,6 +25,10 @@ private:
 
 // The text of a held value; empty when there is none.
 std::wstring TextOf(const std::shared_ptr<DateValue>& value);
+// The length of that text.
+inline std::size_t TextLengthOf(const std::shared_ptr<DateValue>& value) {
+    return value ? value->GetTextLength() : 0;
+}
 // Replaces the text of a held value, which its other holders then see too, or makes a value.
 void SetOrMakeText(std::shared_ptr<DateValue>& value, const std::wstring& text);
 

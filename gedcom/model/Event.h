@@ -26,8 +26,10 @@ public:
 
     virtual std::wstring GetReaderText() const { return m_strReaderText; }
     virtual std::wstring GetType() const { return m_strType; }
+    std::size_t GetTypeLength() const { return m_strType.Length(); }
     // The raw text of the date value; empty without one.
     virtual std::wstring GetDateText() const;
+    std::size_t GetDateTextLength() const { return DateManagement::TextLengthOf(m_pDate); }
     virtual std::wstring GetAge() const { return Detail(&Details::age); }
     virtual std::wstring GetAgency() const { return Detail(&Details::agency); }
     virtual std::wstring GetCause() const { return Detail(&Details::cause); }

@@ -10,6 +10,7 @@ namespace GEDCOMParser {
 class FamilyLink : public GEDCOMElement, public AttachmentManager {
 public:
     virtual std::wstring GetFamily() const { return m_strFamily; }
+    std::size_t GetFamilyLength() const { return m_strFamily.Length(); }
     void SetFamily(const std::wstring& xref) { m_strFamily = xref; }
 
 protected:

@@ -28,6 +28,10 @@ public:
     virtual std::wstring GetXRef() const { return m_strXRef; }
     virtual std::wstring GetHusband() const { return m_strHusband; }
     virtual std::wstring GetWife() const { return m_strWife; }
+    // The lengths of the three xrefs, without copies of them.
+    std::size_t GetXRefLength() const { return m_strXRef.Length(); }
+    std::size_t GetHusbandLength() const { return m_strHusband.Length(); }
+    std::size_t GetWifeLength() const { return m_strWife.Length(); }
     virtual std::wstring GetNumberOfChildren() const { return m_strNumberOfChildren; }
     virtual std::wstring GetSubmitter() const { return m_strSubmitter; }
     virtual std::wstring GetActual() const { return m_strActual; }

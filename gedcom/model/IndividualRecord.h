@@ -30,6 +30,7 @@ public:
     void Accept(GEDCOMVisitor* visitor) override;
 
     virtual std::wstring GetXRef() const { return m_strXRef; }
+    std::size_t GetXRefLength() const { return m_strXRef.Length(); }
     virtual std::wstring GetRestriction() const { return m_rare.Get(&Rare::restriction); }
     // Always in capitals.
     virtual std::wstring GetSex() const;

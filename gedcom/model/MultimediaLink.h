@@ -23,6 +23,7 @@ public:
     void Accept(GEDCOMVisitor* visitor) override;
 
     virtual std::wstring GetRecord() const { return m_strRecord; }
+    std::size_t GetRecordLength() const { return m_strRecord.Length(); }
     // Format and medium are kept and returned in capitals.
     virtual std::wstring GetFormat() const;
     virtual std::wstring GetMedium() const;

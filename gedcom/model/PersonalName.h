@@ -23,6 +23,15 @@ public:
     virtual std::wstring GetSurname() const { return m_strSurname; }
     virtual std::wstring GetSuffix() const { return m_rare.Get(&Rare::suffix); }
     virtual std::wstring GetType() const { return m_rare.Get(&Rare::type); }
+    // The lengths of the name value and its parts, without copies of them.
+    std::size_t GetNameValueLength() const { return m_strNameValue.Length(); }
+    std::size_t GetPrefixLength() const { return m_rare.Length(&Rare::prefix); }
+    std::size_t GetGivenNamesLength() const { return m_strGivenNames.Length(); }
+    std::size_t GetNicknameLength() const { return m_rare.Length(&Rare::nickname); }
+    std::size_t GetSurnamePrefixLength() const { return m_rare.Length(&Rare::surnamePrefix); }
+    std::size_t GetSurnameLength() const { return m_strSurname.Length(); }
+    std::size_t GetSuffixLength() const { return m_rare.Length(&Rare::suffix); }
+    std::size_t GetTypeLength() const { return m_rare.Length(&Rare::type); }
     virtual std::wstring GetFathersName() const { return m_rare.Get(&Rare::fathersName); }
     virtual std::wstring GetOtherName() const { return m_rare.Get(&Rare::otherName); }
     virtual std::wstring GetActual() const { return m_rare.Get(&Rare::actual); }

@@ -15,6 +15,7 @@ public:
     std::wstring Get(CompactText Texts::*text) const {
         return m_pTexts ? ((*m_pTexts).*text).Get() : std::wstring();
     }
+    std::size_t Length(CompactText Texts::*text) const { return m_pTexts ? ((*m_pTexts).*text).Length() : 0; }
     void Set(CompactText Texts::*text, const std::wstring& value) {
         if (m_pTexts || !value.empty())
             Make().*text = value;

@@ -17,6 +17,7 @@ public:
     void Accept(GEDCOMVisitor* visitor) override;
 
     virtual std::wstring GetSource() const { return m_strSource; }
+    std::size_t GetSourceLength() const { return m_strSource.Length(); }
     virtual std::wstring GetPage() const { return m_strPage; }
     virtual std::wstring GetEvent() const { return m_rare.Get(&Rare::event); }
     virtual std::wstring GetRole() const { return m_rare.Get(&Rare::role); }

@@ -4,13 +4,6 @@
 
 namespace GEDCOMParser {
 
-bool IsOneOf(std::string_view tag, std::initializer_list<std::string_view> tags) {
-    for (std::string_view candidate : tags)
-        if (tag == candidate)
-            return true;
-    return false;
-}
-
 bool DeniesEvent(const GEDCOMLineNode& node) {
     // EVEN carries its description as its value: "N" is a description there.
     if (node.Line().TagUtf8() == "EVEN")

@@ -30,8 +30,14 @@ inline bool IsPointerLine(const GEDCOMLineNode& node) {
 // An event line whose value says the event did not happen ("1 DIV N": not divorced). The
 // family has no place for a denied event, so such a line makes none.
 bool DeniesEvent(const GEDCOMLineNode& node);
-// The tag is one of the tags.
-bool IsOneOf(std::string_view tag, std::initializer_list<std::string_view> tags);
+// The tag is one of the tags. Inline, so that the compiler sees the tags' lengths: it is asked
+// for nearly every line of a file.
+inline bool IsOneOf(std::string_view tag, std::initializer_list<std::string_view> tags) {
+    for (std::string_view candidate : tags)
+        if (tag == candidate)
+            return true;
+    return false;
+}
 // The first child with the tag that has a value; null when none.
 const GEDCOMLineNode* FindChildWithValue(const GEDCOMLineNode& node, std::string_view tag);
 // Whether the line has a child with one of the tags.

@@ -92,7 +92,11 @@ void GedcomValidator::Warn(int code) {
 
 void GedcomValidator::CheckField(int code, const std::wstring& text, bool required, int minimum,
                                  int maximum) {
-    if (!IsValidFieldLength(text, required, minimum, maximum))
+    CheckLength(code, text.size(), required, minimum, maximum);
+}
+
+void GedcomValidator::CheckLength(int code, std::size_t length, bool required, int minimum, int maximum) {
+    if (!IsValidFieldLength(length, required, minimum, maximum))
         Warn(code);
 }
 
@@ -115,26 +119,26 @@ void GedcomValidator::CheckMediaXRefs(int code, const AttachmentManager& element
     if (const auto links = element.GetMultimediaLinks())
         for (const auto& link : *links)
             if (link)
-                CheckField(code, link->GetRecord(), false, 1, 22);
+                CheckLength(code, link->GetRecordLength(), false, 1, 22);
 }
 
 void GedcomValidator::CheckSourceXRefs(int code, const AttachmentManager& element) {
     if (const auto citations = element.GetSourceCitations())
         for (const auto& citation : *citations)
             if (citation)
-                CheckField(code, citation->GetSource(), false, 1, 22);
+                CheckLength(code, citation->GetSourceLength(), false, 1, 22);
 }
 
 void GedcomValidator::CheckNoteXRefs(int code, const AttachmentManager& element) {
     if (const auto notes = element.GetNoteStructures())
         for (const auto& note : *notes)
             if (note)
-                CheckField(code, note->GetNoteRecord(), false, 1, 22);
+                CheckLength(code, note->GetNoteRecordLength(), false, 1, 22);
 }
 
 void GedcomValidator::CheckChangeDate(int code, const ChangelogManager& record) {
     if (const auto changeDate = record.GetChangeDate())
-        CheckField(code, changeDate->GetDateText(), true, 10, 11);
+        CheckLength(code, changeDate->GetDateTextLength(), true, 10, 11);
 }
 
 void GedcomValidator::CheckAddress(const Address* address) {
@@ -158,7 +162,7 @@ void GedcomValidator::CheckAddress(const Address* address) {
 void GedcomValidator::CheckEventDetail(const Event* event) {
     if (!event)
         return;
-    CheckField(GW_EVENT_TYPE, event->GetType(), false, 1, 90);
+    CheckLength(GW_EVENT_TYPE, event->GetTypeLength(), false, 1, 90);
     CheckField(GW_EVENT_CAUSE, event->GetCause(), false, 1, 90);
     if (const auto associations = event->GetAssociations()) {
         for (const auto& association : *associations) {
@@ -172,7 +176,7 @@ void GedcomValidator::CheckEventDetail(const Event* event) {
     CheckSourceXRefs(GW_EVENT_SOURCE, *event);
     CheckNoteXRefs(GW_EVENT_NOTE, *event);
     CheckAddress(event->GetAddress().get());
-    CheckField(GW_DATE, event->GetDateText(), false, 4, 35);
+    CheckLength(GW_DATE, event->GetDateTextLength(), false, 4, 35);
 }
 
 void GedcomValidator::CheckAttributeValue(const IndividualAttribute& attribute) {
@@ -308,17 +312,17 @@ void GedcomValidator::CheckSubmission(const Submission& submission) {
 
 void GedcomValidator::CheckFamily(const FamilyRecord& family) {
     CheckField(GW_FAMILY_CHILD_COUNT, family.GetNumberOfChildren(), false, 1, 3);
-    CheckField(GW_FAMILY_HUSBAND, family.GetHusband(), false, 1, 22);
-    CheckField(GW_FAMILY_WIFE, family.GetWife(), false, 1, 22);
-    CheckField(GW_FAMILY_XREF, family.GetXRef(), false, 1, 22);
-    CheckField(GW_FAMILY_RIN, family.GetRIN(), false, 1, 12);
+    CheckLength(GW_FAMILY_HUSBAND, family.GetHusbandLength(), false, 1, 22);
+    CheckLength(GW_FAMILY_WIFE, family.GetWifeLength(), false, 1, 22);
+    CheckLength(GW_FAMILY_XREF, family.GetXRefLength(), false, 1, 22);
+    CheckLength(GW_FAMILY_RIN, family.GetRINLength(), false, 1, 12);
     CheckMediaXRefs(GW_FAMILY_MULTIMEDIA, family);
     CheckSourceXRefs(GW_FAMILY_SOURCE, family);
     CheckNoteXRefs(GW_FAMILY_NOTE, family);
     CheckField(GW_FAMILY_SUBMITTER, family.GetSubmitter(), false, 1, 22);
     if (const auto children = family.GetChildren())
         for (const SChild& child : *children)
-            CheckField(GW_FAMILY_CHILD, child.m_strChild, false, 1, 22);
+            CheckLength(GW_FAMILY_CHILD, child.m_strChild.size(), false, 1, 22);
     CheckChangeDate(GW_FAMILY_CHANGE_DATE, family);
     if (const auto events = family.GetFamilyEvents())
         for (const auto& event : *events)
@@ -327,19 +331,19 @@ void GedcomValidator::CheckFamily(const FamilyRecord& family) {
 }
 
 void GedcomValidator::CheckIndividual(const IndividualRecord& individual) {
-    CheckField(GW_INDIVIDUAL_XREF, individual.GetXRef(), false, 1, 22);
+    CheckLength(GW_INDIVIDUAL_XREF, individual.GetXRefLength(), false, 1, 22);
     if (const auto names = individual.GetPersonalNames()) {
         for (const auto& name : *names) {
             if (!name)
                 continue;
-            CheckField(GW_INDIVIDUAL_NAME, name->GetNameValue(), true, 1, 120);
-            CheckField(GW_INDIVIDUAL_NAME_PREFIX, name->GetPrefix(), false, 1, 30);
-            CheckField(GW_INDIVIDUAL_GIVEN_NAME, name->GetGivenNames(), false, 1, 120);
-            CheckField(GW_INDIVIDUAL_NICKNAME, name->GetNickname(), false, 1, 30);
-            CheckField(GW_INDIVIDUAL_SURNAME_PREFIX, name->GetSurnamePrefix(), false, 1, 30);
-            CheckField(GW_INDIVIDUAL_SURNAME, name->GetSurname(), false, 1, 120);
-            CheckField(GW_INDIVIDUAL_NAME_SUFFIX, name->GetSuffix(), false, 1, 30);
-            CheckField(GW_INDIVIDUAL_NAME_TYPE, name->GetType(), false, 5, 30);
+            CheckLength(GW_INDIVIDUAL_NAME, name->GetNameValueLength(), true, 1, 120);
+            CheckLength(GW_INDIVIDUAL_NAME_PREFIX, name->GetPrefixLength(), false, 1, 30);
+            CheckLength(GW_INDIVIDUAL_GIVEN_NAME, name->GetGivenNamesLength(), false, 1, 120);
+            CheckLength(GW_INDIVIDUAL_NICKNAME, name->GetNicknameLength(), false, 1, 30);
+            CheckLength(GW_INDIVIDUAL_SURNAME_PREFIX, name->GetSurnamePrefixLength(), false, 1, 30);
+            CheckLength(GW_INDIVIDUAL_SURNAME, name->GetSurnameLength(), false, 1, 120);
+            CheckLength(GW_INDIVIDUAL_NAME_SUFFIX, name->GetSuffixLength(), false, 1, 30);
+            CheckLength(GW_INDIVIDUAL_NAME_TYPE, name->GetTypeLength(), false, 5, 30);
             CheckNoteXRefs(GW_NAME_NOTE, *name);
             CheckSourceXRefs(GW_NAME_SOURCE, *name);
         }
@@ -352,7 +356,7 @@ void GedcomValidator::CheckIndividual(const IndividualRecord& individual) {
     CheckSourceXRefs(GW_INDIVIDUAL_SOURCE, individual);
     CheckNoteXRefs(GW_INDIVIDUAL_NOTE, individual);
     CheckChangeDate(GW_INDIVIDUAL_CHANGE_DATE, individual);
-    CheckField(GW_INDIVIDUAL_RIN, individual.GetRIN(), false, 1, 12);
+    CheckLength(GW_INDIVIDUAL_RIN, individual.GetRINLength(), false, 1, 12);
     if (const auto references = individual.GetUserReferences()) {
         for (const auto& reference : *references) {
             if (!reference)
@@ -365,7 +369,7 @@ void GedcomValidator::CheckIndividual(const IndividualRecord& individual) {
         for (const auto& link : *links) {
             if (!link)
                 continue;
-            CheckField(GW_INDIVIDUAL_CHILD_LINK, link->GetFamily(), false, 1, 22);
+            CheckLength(GW_INDIVIDUAL_CHILD_LINK, link->GetFamilyLength(), false, 1, 22);
             CheckListField(GW_INDIVIDUAL_PEDIGREE, link->GetPedigree(), false, 5, 7,
                            {L"adopted", L"birth", L"foster", L"sealing"}, false);
         }
@@ -373,7 +377,7 @@ void GedcomValidator::CheckIndividual(const IndividualRecord& individual) {
     if (const auto links = individual.GetSpouseToFamilyLinks())
         for (const auto& link : *links)
             if (link)
-                CheckField(GW_INDIVIDUAL_SPOUSE_LINK, link->GetFamily(), false, 1, 22);
+                CheckLength(GW_INDIVIDUAL_SPOUSE_LINK, link->GetFamilyLength(), false, 1, 22);
     if (const auto events = individual.GetIndividualEvents())
         for (const auto& event : *events)
             if (event)

@@ -61,6 +61,8 @@ private:
     void Warn(int code);
     // The field test: an empty text passes unless required, any other must be min to max long.
     void CheckField(int code, const std::wstring& text, bool required, int minimum, int maximum);
+    // The same on the length of a text, where the model gives it without a copy.
+    void CheckLength(int code, std::size_t length, bool required, int minimum, int maximum);
     // The field test, then the value list (only when the length passed); the empty text is in
     // every list of an optional field.
     void CheckListField(int code, const std::wstring& text, bool required, int minimum, int maximum,

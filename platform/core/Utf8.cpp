@@ -1,5 +1,8 @@
 #include "platform/core/Utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace {
 
 void AppendUtf8(std::string& out, char32_t c) {
@@ -37,13 +40,27 @@ void AppendFromUtf8(std::wstring& out, std::string_view text) {
     // without a capacity check per character (the load of a family converts every text).
     const std::size_t start = out.size();
     out.resize(start + text.size());
+    wchar_t* const first = out.data();
     std::size_t n = start;
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const auto* end = p + text.size();
     while (p < end) {
+        // Runs of ASCII, the bulk of most texts, eight bytes at a time.
+        while (end - p >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, sizeof word);
+            if (word & 0x8080808080808080ULL)
+                break;
+            for (int k = 0; k < 8; ++k)
+                first[n + k] = static_cast<wchar_t>(p[k]);
+            n += 8;
+            p += 8;
+        }
+        if (p == end)
+            break;
         unsigned char b = *p;
         if (b < 0x80) {
-            out[n++] = static_cast<wchar_t>(b);
+            first[n++] = static_cast<wchar_t>(b);
             ++p;
             continue;
         }
@@ -57,7 +74,7 @@ void AppendFromUtf8(std::wstring& out, std::string_view text) {
         } else if ((b & 0xF8) == 0xF0) {
             extra = 3, c = b & 0x07, minimum = 0x10000;
         } else {
-            out[n++] = L'\uFFFD';
+            first[n++] = L'\uFFFD';
             ++p;
             continue;
         }
@@ -66,11 +83,11 @@ void AppendFromUtf8(std::wstring& out, std::string_view text) {
         for (; i < extra && q < end && (*q & 0xC0) == 0x80; ++i, ++q)
             c = (c << 6) | (*q & 0x3F);
         if (i < extra || c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-            out[n++] = L'\uFFFD';
+            first[n++] = L'\uFFFD';
             p = q; // skip the sequence as far as it went; q is always past p
             continue;
         }
-        out[n++] = static_cast<wchar_t>(c);
+        first[n++] = static_cast<wchar_t>(c);
         p = q;
     }
     out.resize(n);

@@ -217,6 +217,7 @@ TEST(CompactTexts, EveryTextComesBackAsSet) {
         const CompactText kept(text);
         EXPECT_EQ(kept.Get(), text);
         EXPECT_EQ(kept.empty(), text.empty());
+        EXPECT_EQ(kept.Length(), text.size());
         CompactText joined;
         for (const wchar_t c : text)
             joined.Append(c);

@@ -116,4 +116,12 @@ TEST(Utf8, RoundTripsAndReplacesMalformedInput) {
     AppendFromUtf8(out, "a\xC3\xA9\xFFz");
     AppendFromUtf8(out, "");
     EXPECT_EQ(out, L"K\u00f6ln a\u00e9\uFFFDz");
+    // Runs of ASCII longer than a word, broken by wider characters at every place of a word.
+    for (std::size_t at = 0; at <= 17; ++at) {
+        std::string bytes(17, 'a');
+        bytes.insert(at, "\xC3\xA9");
+        std::wstring expected(17, L'a');
+        expected.insert(at, 1, L'\u00e9');
+        EXPECT_EQ(FromUtf8(bytes), expected) << at;
+    }
 }
