@@ -39,7 +39,7 @@ constexpr std::size_t kFontCacheLimit = 64;
 
 // A batch is shared out only where each thread gets this many texts at least: a thread sets up
 // its own fonts first.
-constexpr std::size_t kTextsPerThread = 2048;
+constexpr std::size_t kSharePerThread = 2048;
 constexpr unsigned kMaxThreads = 4;
 
 // A text that Pango is given as the toolkit gives it: not empty, no null character, and only
@@ -226,7 +226,7 @@ void CWxTextMeasurer::GetTextExtents(const gfx::FontSpec& font, int dpi,
     texts = texts.first(count);
     extents = extents.first(count);
     const unsigned threads = static_cast<unsigned>(std::min<std::size_t>(
-        {std::max(1u, std::thread::hardware_concurrency()), kMaxThreads, count / kTextsPerThread}));
+        {std::max(1u, std::thread::hardware_concurrency()), kMaxThreads, count / kSharePerThread}));
     std::optional<PangoSetup> setup =
         threads > 1 ? MakePangoSetup(m_dc, CachedFont(font, dpi)) : std::nullopt;
     // One text measured both ways proves the setup; where they differ the toolkit measures all.
