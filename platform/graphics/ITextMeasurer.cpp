@@ -20,6 +20,12 @@ std::vector<std::wstring> SplitTextLines(std::wstring_view text) {
     }
 }
 
+void ITextMeasurer::GetTextExtents(const FontSpec& font, int dpi, std::span<const std::wstring_view> texts,
+                                   std::span<Size> extents) const {
+    for (std::size_t i = 0; i < texts.size() && i < extents.size(); ++i)
+        extents[i] = GetTextExtent(font, dpi, texts[i]);
+}
+
 Size ITextMeasurer::GetMultiLineTextExtent(const FontSpec& font, int dpi, std::wstring_view text) const {
     if (text.empty())
         return Size{};

@@ -2,6 +2,7 @@
 // Measures texts as a surface will draw them. Layouts take a measurer and a resolution, never a
 // device, so that the same layout code serves the screen, the printer, a bitmap and the tests.
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,11 @@ public:
     // The empty text is 0 wide and one cell high.
     virtual Size GetTextExtent(const FontSpec& font, int dpi, std::wstring_view text) const = 0;
     virtual FontMetrics GetFontMetrics(const FontSpec& font, int dpi) const = 0;
+    // The extents of many texts of one font at once, extents[i] of texts[i], each as
+    // GetTextExtent gives it (extents is as long as texts). A measurer that can share the work
+    // out over several threads does so; this one asks for the texts one by one.
+    virtual void GetTextExtents(const FontSpec& font, int dpi, std::span<const std::wstring_view> texts,
+                                std::span<Size> extents) const;
 
     // A text of several lines (broken at line feeds; carriage returns are ignored): the widest
     // line by the number of lines times the cell height. The empty text is (0, 0).

@@ -15,31 +15,14 @@
 #include <wx/image.h>
 #include <wx/log.h>
 
+#include "platform/ui/CairoText.h"
 #include "platform/ui/PictureResources.h"
-
-// The toolkit draws through cairo; the project installs no cairo development files (the library
-// comes with the toolkit), so the few entry points used are declared here.
-extern "C" {
-typedef struct _cairo cairo_t;
-typedef struct _cairo_font_options cairo_font_options_t;
-cairo_font_options_t* cairo_font_options_create(void);
-void cairo_font_options_destroy(cairo_font_options_t* options);
-void cairo_get_font_options(cairo_t* cr, cairo_font_options_t* options);
-void cairo_set_font_options(cairo_t* cr, const cairo_font_options_t* options);
-void cairo_font_options_set_hint_metrics(cairo_font_options_t* options, int hint);
-}
 
 namespace {
 
-// cairo_hint_metrics_t
-enum : int { HINT_METRICS_DEFAULT = 0, HINT_METRICS_OFF = 1 };
-
-cairo_t* CairoContextOf(wxDC& dc) {
-    wxGraphicsContext* gc = dc.GetGraphicsContext();
-    if (!gc || !gc->GetRenderer() || gc->GetRenderer()->GetName() != "cairo")
-        return nullptr;
-    return static_cast<cairo_t*>(gc->GetNativeContext());
-}
+using cairotext::CairoContextOf;
+using cairotext::HINT_METRICS_DEFAULT;
+using cairotext::HINT_METRICS_OFF;
 
 wxColour ToWx(gfx::Colour c) {
     return wxColour(c.r, c.g, c.b);

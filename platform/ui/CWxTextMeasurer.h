@@ -16,6 +16,11 @@ public:
     CWxTextMeasurer();
     gfx::Size GetTextExtent(const gfx::FontSpec& font, int dpi, std::wstring_view text) const override;
     gfx::FontMetrics GetFontMetrics(const gfx::FontSpec& font, int dpi) const override;
+    // A large batch is shared out over several threads, each measuring with Pango objects of its
+    // own set up as the context's (the same font, font options, transformation and resolution),
+    // so that every width is the one GetTextExtent gives; a small one is measured here.
+    void GetTextExtents(const gfx::FontSpec& font, int dpi, std::span<const std::wstring_view> texts,
+                        std::span<gfx::Size> extents) const override;
 
     // The toolkit font whose em is em pixels on a context whose fonts come out factor times as
     // large as on a bitmap context (1 for the screen and bitmaps; the surface finds the factor of

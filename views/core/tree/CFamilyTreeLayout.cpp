@@ -64,6 +64,22 @@ void CFamilyTree::RecalcLayoutPersonLinkedObjects() {
 }
 
 gfx::Size CFamilyTree::MeasureObjectTexts() {
+    // The lines of all boxes first, one batch per font: the measurer keeps their extents, and
+    // the batch lets it share the toolkit's work out over several threads.
+    std::vector<std::wstring_view> names, unknownNames, infos;
+    names.reserve(m_arrPersonObjects.size());
+    infos.reserve(2 * m_arrPersonObjects.size());
+    for (const auto& box : m_arrPersonObjects)
+        box->CollectTextLines(m_dZoom, m_nDpiY, names, unknownNames, infos);
+    std::vector<gfx::Size> extents;
+    const auto measure = [&](const gfx::FontSpec& font, const std::vector<std::wstring_view>& lines) {
+        extents.resize(lines.size());
+        m_measurer.GetTextExtents(font, m_nDpiY, lines, extents);
+    };
+    measure(CPersonObject::NameFont(false, m_dZoom, m_nDpiY), names);
+    measure(CPersonObject::NameFont(true, m_dZoom, m_nDpiY), unknownNames);
+    measure(CPersonObject::InfoFont(m_dZoom, m_nDpiY), infos);
+
     gfx::Size largest;
     for (const auto& box : m_arrPersonObjects) {
         const gfx::Size size = box->CalcTextRect(m_measurer, m_nDpiY, m_dZoom);

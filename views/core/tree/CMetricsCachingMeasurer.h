@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,6 +23,10 @@ public:
 
     gfx::Size GetTextExtent(const gfx::FontSpec& font, int dpi, std::wstring_view text) const override;
     gfx::FontMetrics GetFontMetrics(const gfx::FontSpec& font, int dpi) const override;
+    // The texts not kept yet are asked for in one batch (each once), so that the measurer asked
+    // may share them out over its threads.
+    void GetTextExtents(const gfx::FontSpec& font, int dpi, std::span<const std::wstring_view> texts,
+                        std::span<gfx::Size> extents) const override;
 
     // The texts whose extents are kept now (all fonts).
     std::size_t KeptTextCount() const { return m_nTexts; }
@@ -38,6 +43,7 @@ private:
         std::unordered_map<std::wstring, gfx::Size, TextHash, std::equal_to<>> extents;
     };
     Entry& EntryFor(const gfx::FontSpec& font, int dpi) const;
+    void Keep(Entry& entry, std::wstring_view text, gfx::Size extent) const;
 
     const gfx::ITextMeasurer& m_measurer;
     mutable std::vector<Entry> m_fonts;

@@ -77,11 +77,28 @@ int MeasureHeight(const gfx::ITextMeasurer& measurer, const gfx::FontSpec& font,
         .height;
 }
 
-gfx::FontSpec NameFont(bool unknown, double zoom, int dpi) {
-    return TreeFont(zoom, unknown ? TREE_FONT_BOLD_ITALIC : TREE_FONT_BOLD, dpi);
+// The lines of text that are not empty and have no carriage return.
+void AppendPlainLines(std::wstring_view text, std::vector<std::wstring_view>& lines) {
+    while (true) {
+        const std::size_t end = text.find(L'\n');
+        const std::wstring_view line = text.substr(0, end);
+        if (!line.empty() && line.find(L'\r') == std::wstring_view::npos)
+            lines.push_back(line);
+        if (end == std::wstring_view::npos)
+            return;
+        text.remove_prefix(end + 1);
+    }
 }
 
 } // namespace
+
+gfx::FontSpec CPersonObject::NameFont(bool unknown, double zoom, int dpi) {
+    return TreeFont(zoom, unknown ? TREE_FONT_BOLD_ITALIC : TREE_FONT_BOLD, dpi);
+}
+
+gfx::FontSpec CPersonObject::InfoFont(double zoom, int dpi) {
+    return TreeFont(zoom, TREE_FONT_NORMAL, dpi);
+}
 
 gfx::Colour CPersonObject::FillColour() const {
     if (m_bUnknown)
@@ -143,14 +160,30 @@ gfx::Size CPersonObject::CalcTextRect(const gfx::ITextMeasurer& measurer, int dp
     if (!m_strInfo.empty()) {
         block.cy += kPadding;
         m_bTextCut = 0;
-        std::erase(m_strInfo, L'\r');
-        for (std::size_t at = m_strInfo.find(L'\t'); at != std::wstring::npos; at = m_strInfo.find(L'\t', at))
-            m_strInfo.replace(at, 1, L"    ");
+        TidyInfo();
         m_strInfoShown = m_strInfo;
-        const gfx::FontSpec base = TreeFont(zoom, TREE_FONT_NORMAL, dpi);
+        const gfx::FontSpec base = InfoFont(zoom, dpi);
         cut = CutTextLinesToWidth(measurer, base, dpi, m_strInfoShown, g_nTextWidth, m_bTextCut);
         block.cy += LinesHeight(measurer, base, dpi, m_strInfoShown);
         block.cx = std::max(block.cx, cut.cx);
     }
     return block;
+}
+
+void CPersonObject::CollectTextLines(double zoom, int dpi, std::vector<std::wstring_view>& nameLines,
+                                     std::vector<std::wstring_view>& unknownLines,
+                                     std::vector<std::wstring_view>& infoLines) {
+    if (NameFont(m_bUnknown != 0, zoom, dpi).pixelHeight <= 0)
+        return;
+    AppendPlainLines(m_strName, m_bUnknown ? unknownLines : nameLines);
+    if (m_strInfo.empty())
+        return;
+    TidyInfo();
+    AppendPlainLines(m_strInfo, infoLines);
+}
+
+void CPersonObject::TidyInfo() {
+    std::erase(m_strInfo, L'\r');
+    for (std::size_t at = m_strInfo.find(L'\t'); at != std::wstring::npos; at = m_strInfo.find(L'\t', at))
+        m_strInfo.replace(at, 1, L"    ");
 }

@@ -8,6 +8,7 @@
 #include "platform/graphics/IDrawingSurface.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CDiagramOptions;
@@ -33,6 +34,19 @@ public:
     // bold (bold italic for an unknown person), 5 pixels, and with an information text 5 pixels
     // more and its lines in the base font. (0, 0) when the font cannot be made.
     gfx::Size CalcTextRect(const gfx::ITextMeasurer& measurer, int dpi, double zoom);
+    // The lines CalcTextRect measures before it cuts any, by font: the name's lines to nameLines
+    // (bold) or unknownLines (bold italic, an unknown person) and the information text's to
+    // infoLines (its carriage returns and tabs tidied as CalcTextRect does). Empty lines and
+    // lines with a carriage return are left out; the views stay valid until the texts change.
+    // Nothing when the font cannot be made. For measuring the texts of many boxes in one go.
+    void CollectTextLines(double zoom, int dpi, std::vector<std::wstring_view>& nameLines,
+                          std::vector<std::wstring_view>& unknownLines,
+                          std::vector<std::wstring_view>& infoLines);
+
+    // The fonts of the texts: the name in bold (bold italic for an unknown person), the
+    // information text in the base font.
+    static gfx::FontSpec NameFont(bool unknown, double zoom, int dpi);
+    static gfx::FontSpec InfoFont(double zoom, int dpi);
 
     // The box shows a person (the placeholder of a missing partner does not).
     bool HasPerson() const { return m_pPerson != nullptr; }
@@ -67,4 +81,8 @@ public:
     std::vector<CPersonObject*> m_arrPartners;
     std::vector<CPerson*> m_arrChildren;
     int m_nUserValue = 0; // not read by the tree
+
+private:
+    // The information text without carriage returns and with each tab as four spaces.
+    void TidyInfo();
 };

@@ -7,8 +7,12 @@
 #include "tests/views/core/tree/TreeFixture.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <random>
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -410,6 +414,74 @@ TEST(PersonObjectTexts, ReturnsTabsAndCutsAreHandled) {
     EXPECT_TRUE(box.m_bTextCut);
     EXPECT_LE(measurer.GetTextExtent(TreeFont(1.0, TREE_FONT_BOLD, 96), 96, box.m_strNameShown).cx,
               g_nTextWidth);
+}
+
+// The lines measured in one batch ahead of the layout are the lines the layout measures: each
+// collected line with the font CalcTextRect then asks for, and each line it asks for in full
+// (not a shortened try, not one that had a carriage return) among those collected.
+TEST(PersonObjectTexts, CollectedLinesAreTheLinesCalcTextRectMeasures) {
+    using Line = std::pair<std::wstring, int>; // text, font style
+    const auto styleOf = [](const gfx::FontSpec& font) {
+        return font.italic ? TREE_FONT_BOLD_ITALIC : font.bold ? TREE_FONT_BOLD : TREE_FONT_NORMAL;
+    };
+    class Recording : public gfx::CFixedTextMeasurer {
+    public:
+        explicit Recording(std::function<int(const gfx::FontSpec&)> style) : m_style(std::move(style)) {}
+        gfx::Size GetTextExtent(const gfx::FontSpec& font, int dpi, std::wstring_view text) const override {
+            lines.emplace(std::wstring(text), m_style(font));
+            return CFixedTextMeasurer::GetTextExtent(font, dpi, text);
+        }
+        mutable std::set<Line> lines;
+
+    private:
+        std::function<int(const gfx::FontSpec&)> m_style;
+    };
+    struct Case {
+        const wchar_t* name;
+        bool unknown;
+        const wchar_t* info;
+        std::set<Line> collected;
+    };
+    const Case cases[] = {
+        {L"Anna Maria", false, L"Sosa no. 1\n*1950",
+         {{L"Anna Maria", TREE_FONT_BOLD}, {L"Sosa no. 1", TREE_FONT_NORMAL}, {L"*1950", TREE_FONT_NORMAL}}},
+        {L"N.N.", true, L"", {{L"N.N.", TREE_FONT_BOLD_ITALIC}}},
+        // A name line with a carriage return is measured by the layout alone; empty lines by none.
+        {L"Anna\r\nMaria\n", false, L"a\r\n\tb\n\n",
+         {{L"Maria", TREE_FONT_BOLD}, {L"a", TREE_FONT_NORMAL}, {L"    b", TREE_FONT_NORMAL}}},
+        // Too wide: the full line is collected, the shortened tries are not.
+        {L"Maximilian Alexander Friedrich Wilhelm von Hohenzollern", false, L"*1950",
+         {{L"Maximilian Alexander Friedrich Wilhelm von Hohenzollern", TREE_FONT_BOLD},
+          {L"*1950", TREE_FONT_NORMAL}}},
+    };
+    CalcMetrics({true, TREE_VERTICAL, TREE_COMPACT, 0}, 1.0, 1.0, true);
+    for (const Case& c : cases) {
+        CPersonObject box;
+        box.m_strName = c.name;
+        box.m_bUnknown = c.unknown ? 1 : 0;
+        box.m_strInfo = c.info;
+        std::vector<std::wstring_view> names, unknownNames, infos;
+        box.CollectTextLines(1.0, 96, names, unknownNames, infos);
+        std::set<Line> collected;
+        for (const auto& [lines, style] : {std::pair{&names, TREE_FONT_BOLD},
+                                           std::pair{&unknownNames, TREE_FONT_BOLD_ITALIC},
+                                           std::pair{&infos, TREE_FONT_NORMAL}})
+            for (const std::wstring_view line : *lines)
+                collected.emplace(std::wstring(line), style);
+        EXPECT_EQ(collected, c.collected) << c.name;
+
+        const Recording measurer(styleOf);
+        box.CalcTextRect(measurer, 96, 1.0);
+        for (const Line& line : collected)
+            EXPECT_TRUE(measurer.lines.count(line)) << line.first;
+        for (const Line& line : measurer.lines) {
+            const bool tried = line.first.ends_with(L"...");
+            const bool hadReturn = std::wstring_view(c.name).find(line.first + L"\r") != std::wstring_view::npos;
+            if (!tried && !hadReturn) {
+                EXPECT_TRUE(collected.count(line)) << line.first;
+            }
+        }
+    }
 }
 
 } // namespace
