@@ -120,6 +120,7 @@ void GedcomParser::SetExportOptions(const GedcomExportOptions& options) {
 
 void GedcomParser::CreateGedcomDocument() {
     m_pDocument = std::make_shared<LineageLinkageGedcom>();
+    m_pFreedMediaKinds.reset();
 }
 
 void GedcomParser::AttachFactory() {

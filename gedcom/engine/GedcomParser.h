@@ -548,6 +548,10 @@ protected:
     std::shared_ptr<class ExportMediaCopies> m_pMediaCopies;
     // The records the last export wrote, by kind; null when the run wrote none record by record.
     std::shared_ptr<SLogRecordCounts> m_pWrittenCounts;
+    // The kinds of media of the document's multimedia records that an import freed, counted
+    // before they went; null when it freed none. The records keep their slots in the list, so
+    // the count of the records stays as it was.
+    std::shared_ptr<SLogRecordCounts> m_pFreedMediaKinds;
     // Texts of the export, looked up with their first use.
     std::wstring m_strMainPersonType;
     std::wstring m_strWitnessRelation;

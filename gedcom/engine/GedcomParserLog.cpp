@@ -43,6 +43,13 @@ void GedcomParser::GEDCOMStatisticToLog() {
     for (const auto& [xref, record] : *m_pDocument->GetMultimediaRecords())
         if (record)
             CountMultimedia(counts, *record);
+    if (const SLogRecordCounts* freed = m_pFreedMediaKinds.get()) {
+        counts.pictures += freed->pictures;
+        counts.videos += freed->videos;
+        counts.audios += freed->audios;
+        counts.documents += freed->documents;
+        counts.unknownMedia += freed->unknownMedia;
+    }
     counts.notes = CountOf(m_pDocument->GetNoteRecords()->size());
     counts.sources = CountOf(m_pDocument->GetSourceRecords()->size());
     counts.submitters = CountOf(m_pDocument->GetSubmitterRecords()->size());

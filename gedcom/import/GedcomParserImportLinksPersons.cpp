@@ -12,6 +12,7 @@
 #include "gedcom/model/IndividualEvent.h"
 #include "gedcom/model/IndividualRecord.h"
 #include "gedcom/model/LineageLinkageGedcom.h"
+#include "gedcom/model/MultimediaRecord.h"
 #include "gedcom/model/NoteRecord.h"
 #include "gedcom/model/PersonalName.h"
 #include "gedcom/model/Place.h"
@@ -74,7 +75,15 @@ void GedcomParser::SetLinkObjects() {
     ReleaseRecords(*m_pDocument->GetFamilyRecords());
     SetLinksForMultimedias(counter, total);
     SetLinksForSources(counter, total);
-    // The media records stay: the log counts their kinds of media.
+    // The media records go too, once their kinds of media are counted for the log's statistics.
+    for (auto& [xref, record] : *m_pDocument->GetMultimediaRecords()) {
+        if (!record)
+            continue;
+        if (!m_pFreedMediaKinds)
+            m_pFreedMediaKinds = std::make_shared<SLogRecordCounts>();
+        CountMultimedia(*m_pFreedMediaKinds, *record);
+        record.reset();
+    }
     ReleaseRecords(*m_pDocument->GetNoteRecords());
     ReleaseRecords(*m_pDocument->GetSourceRecords());
     ReleaseRecords(*m_pDocument->GetRepositoryRecords());

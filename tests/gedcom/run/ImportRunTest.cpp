@@ -4,7 +4,10 @@
 #include "tests/gedcom/run/ImportRunTestHost.h"
 
 #include "gedcom/log/GedcomTexts.h"
+#include "gedcom/model/LineageLinkageGedcom.h"
+#include "gedcom/model/MultimediaRecord.h"
 #include "gedcom/run/ImportRunSnapshot.h"
+#include "platform/core/Utf8.h"
 
 #include <stdexcept>
 
@@ -165,6 +168,22 @@ TEST_F(ImportRunTest, AGivenFileGoesIntoANewFamilyWithTheShortStatistics) {
             << c.charSet;
         EXPECT_EQ(run.GetImportPathParts().codePage, c.codePage) << c.charSet;
     }
+}
+
+TEST_F(ImportRunTest, TheStatisticsCountTheKindsOfMediaWhoseRecordsTheRunFreed) {
+    // Two records go to owners and two to none; one of each kind, and one without a file.
+    ASSERT_NE(ImportText("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Ann /Smith/\n1 OBJE @M1@\n"
+                         "0 @F1@ FAM\n1 WIFE @I1@\n1 OBJE @M2@\n0 @M1@ OBJE\n1 FILE photo.jpg\n"
+                         "0 @M2@ OBJE\n1 FILE clip\n2 FORM AVI\n0 @M3@ OBJE\n1 FILE song.mp3\n"
+                         "0 @M4@ OBJE\n1 FILE x.abc\n0 @M5@ OBJE\n0 @N1@ NOTE Shared\n0 TRLR\n"),
+              nullptr);
+    // families, persons, pictures, audios, videos, documents, unknowns, notes, sources, submitters
+    EXPECT_EQ(shownStatistics,
+              (std::vector<std::wstring>{L"1", L"1", L"1", L"1", L"1", L"0", L"1", L"1", L"0", L"0"}));
+    const auto media = parser->GetDocument()->GetMultimediaRecords();
+    EXPECT_EQ(media->size(), 5u) << "the records keep their slots";
+    for (const auto& [xref, record] : *media)
+        EXPECT_EQ(record, nullptr) << "freed once linked: " << ToUtf8(xref);
 }
 
 TEST_F(ImportRunTest, AContinuationCutAfterABlankKeepsTheBlank) {

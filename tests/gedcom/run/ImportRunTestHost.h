@@ -64,6 +64,9 @@ protected:
         // The run empties the log after the dialog; what the dialog showed is kept here.
         shownMode = log->GetMode();
         shownEndMessages = log->GetEndMessage() ? log->GetEndMessage()->size() : 0;
+        shownStatistics.clear();
+        for (const auto& entry : *log->GetStatistics())
+            shownStatistics.push_back(entry->Message());
     }
     void BeginWaitCursor() override { ++waitCursor; }
     void EndWaitCursor() override { --waitCursor; }
@@ -160,6 +163,8 @@ protected:
     int waitCursor = 0;
     int shownMode = -1;
     std::size_t shownEndMessages = 0;
+    // The statistics' counts as the log showed them, in their order.
+    std::vector<std::wstring> shownStatistics;
     const std::wstring& familyName_ = session.m_strFamilyName;
     const std::wstring& lastGedcomFolder = session.m_strGedcomFolder;
 
