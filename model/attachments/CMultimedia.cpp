@@ -3,6 +3,7 @@
 #include "model/attachments/MediaLinks.h"
 #include "platform/db/CADORecordset.h"
 #include "platform/db/CDatabaseCommon.h"
+#include "platform/db/CRowColumns.h"
 
 #include <unordered_set>
 
@@ -118,9 +119,7 @@ bool CMultimedia::Save(CDatabaseCommon* database, const Progress& progress) {
          {"multimedia_dateFrom", "INTEGER", ""},
          {"multimedia_dateTo", "INTEGER", ""},
          {"multimedia_address", "INTEGER", ""}},
-        progress,
-        [](const IFamilyObject& record) { return "([multimedia_id]=" + std::to_string(record.m_nID) + ")"; },
-        [&folder](CADORecordset& cursor, IFamilyObject& record) {
+        progress, "multimedia_id", [&folder](CRowColumns& cursor, IFamilyObject& record) {
             const auto& media = static_cast<const CMedia&>(record);
             return cursor.SetFieldInt("multimedia_id", media.m_nID) &&
                    cursor.SetFieldString("multimedia_link", MediaLinkToStored(media.GetLink(), folder)) &&

@@ -1,6 +1,7 @@
 #include "model/attachments/CNotes.h"
 
 #include "platform/db/CADORecordset.h"
+#include "platform/db/CRowColumns.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ CNote* CNotes::ReadRow(CADORecordset& cursor) {
     return note;
 }
 
-bool CNotes::WriteRow(CADORecordset& cursor, const CNote& note) {
+bool CNotes::WriteRow(CRowColumns& cursor, const CNote& note) {
     return cursor.SetFieldInt("note_id", note.m_nID) &&
            cursor.SetFieldString("note", note.GetText() ? note.GetText() : L"") &&
            cursor.SetFieldInt("referenced_object_id", note.GetObjectID()) &&

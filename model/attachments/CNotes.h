@@ -17,5 +17,5 @@ public:
 private:
     // Rows without an identifier are left out.
     CNote* ReadRow(CADORecordset& cursor) override;
-    bool WriteRow(CADORecordset& cursor, const CNote& note) override;
+    bool WriteRow(CRowColumns& cursor, const CNote& note) override;
 };

@@ -1,6 +1,7 @@
 #include "model/attachments/CSources.h"
 
 #include "platform/db/CADORecordset.h"
+#include "platform/db/CRowColumns.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ CSource* CSources::ReadRow(CADORecordset& cursor) {
     return source;
 }
 
-bool CSources::WriteRow(CADORecordset& cursor, const CSource& source) {
+bool CSources::WriteRow(CRowColumns& cursor, const CSource& source) {
     return cursor.SetFieldInt("source_id", source.m_nID) &&
            cursor.SetFieldInt("referenced_object_id", source.GetObjectID()) &&
            cursor.SetFieldInt("referenced_object_type_id", source.GetObjectType()) &&

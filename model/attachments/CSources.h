@@ -19,5 +19,5 @@ public:
 private:
     // Rows without a readable identifier are left out.
     CSource* ReadRow(CADORecordset& cursor) override;
-    bool WriteRow(CADORecordset& cursor, const CSource& source) override;
+    bool WriteRow(CRowColumns& cursor, const CSource& source) override;
 };

@@ -2,6 +2,7 @@
 
 #include "model/base/TextComparison.h"
 #include "platform/db/CADORecordset.h"
+#include "platform/db/CRowColumns.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ CSubmitter* CSubmitters::ReadRow(CADORecordset& cursor) {
     return submitter;
 }
 
-bool CSubmitters::WriteRow(CADORecordset& cursor, const CSubmitter& submitter) {
+bool CSubmitters::WriteRow(CRowColumns& cursor, const CSubmitter& submitter) {
     const wchar_t* name = submitter.GetName();
     return cursor.SetFieldInt("submitter_id", submitter.m_nID) &&
            cursor.SetFieldString("submitter", name ? name : L"");

@@ -22,5 +22,5 @@ public:
 private:
     // Rows without a readable identifier are left out.
     CSubmitter* ReadRow(CADORecordset& cursor) override;
-    bool WriteRow(CADORecordset& cursor, const CSubmitter& submitter) override;
+    bool WriteRow(CRowColumns& cursor, const CSubmitter& submitter) override;
 };

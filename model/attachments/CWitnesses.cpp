@@ -3,6 +3,7 @@
 #include "model/base/TextComparison.h"
 #include "platform/db/CADORecordset.h"
 #include "platform/db/CDatabaseCommon.h"
+#include "platform/db/CRowColumns.h"
 
 #include <functional>
 
@@ -66,22 +67,20 @@ bool CWitnesses::Load(CDatabaseCommon* database, const Progress& progress) {
 }
 
 bool CWitnesses::Save(CDatabaseCommon* database, const Progress& progress) {
-    return SaveRows(
-        database, kTable, kCreateTable, {}, progress,
-        [](const IFamilyObject& record) { return "([witness_id]=" + std::to_string(record.m_nID) + ")"; },
-        [](CADORecordset& cursor, IFamilyObject& record) {
-            const auto& witness = static_cast<const CWitness&>(record);
-            const bool hasDates = cursor.HasField("date1_id") && cursor.HasField("date2_id");
-            return cursor.SetFieldInt("witness_id", witness.m_nID) &&
-                   cursor.SetFieldInt("referenced_object_id", witness.GetObjectID()) &&
-                   cursor.SetFieldInt("referenced_object_type_id", witness.GetObjectType()) &&
-                   cursor.SetFieldInt("name_id", witness.m_nNameID) &&
-                   cursor.SetFieldInt("address_id", witness.m_nAddressID) &&
-                   cursor.SetFieldInt("submitter_id", witness.m_nSubmitterID) &&
-                   cursor.SetFieldInt("gender_id", witness.m_nGender) &&
-                   (!hasDates || (cursor.SetFieldInt("date1_id", witness.m_nDate1ID) &&
-                                  cursor.SetFieldInt("date2_id", witness.m_nDate2ID)));
-        });
+    return SaveRows(database, kTable, kCreateTable, {}, progress, "witness_id",
+                    [](CRowColumns& cursor, IFamilyObject& record) {
+                        const auto& witness = static_cast<const CWitness&>(record);
+                        const bool hasDates = cursor.HasField("date1_id") && cursor.HasField("date2_id");
+                        return cursor.SetFieldInt("witness_id", witness.m_nID) &&
+                               cursor.SetFieldInt("referenced_object_id", witness.GetObjectID()) &&
+                               cursor.SetFieldInt("referenced_object_type_id", witness.GetObjectType()) &&
+                               cursor.SetFieldInt("name_id", witness.m_nNameID) &&
+                               cursor.SetFieldInt("address_id", witness.m_nAddressID) &&
+                               cursor.SetFieldInt("submitter_id", witness.m_nSubmitterID) &&
+                               cursor.SetFieldInt("gender_id", witness.m_nGender) &&
+                               (!hasDates || (cursor.SetFieldInt("date1_id", witness.m_nDate1ID) &&
+                                              cursor.SetFieldInt("date2_id", witness.m_nDate2ID)));
+                    });
 }
 
 void CWitnesses::SynchronizeFrom(IFamilyGroup* other) {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 class CADORecordset;
+class CRowColumns;
 
 // The table of such a collection: its name, the statement that creates it and its key column.
 struct RecordTable {
@@ -39,12 +40,10 @@ public:
     // Writes new and changed records and deletes the rows of deleted ones, creating the table
     // when it is missing.
     bool Save(CDatabaseCommon* database, const Progress& progress) override {
-        return this->SaveRows(
-            database, m_table.name, m_table.createSql, {}, progress,
-            [this](const IFamilyObject& record) { return KeyFilter(m_table.keyColumn, record.m_nID); },
-            [this](CADORecordset& cursor, IFamilyObject& record) {
-                return WriteRow(cursor, static_cast<const TRecord&>(record));
-            });
+        return this->SaveRows(database, m_table.name, m_table.createSql, {}, progress, m_table.keyColumn,
+                              [this](CRowColumns& cursor, IFamilyObject& record) {
+                                  return WriteRow(cursor, static_cast<const TRecord&>(record));
+                              });
     }
     // Takes over the changed records of an edited copy, in the order the collection names.
     void SynchronizeFrom(IFamilyGroup* other) override { this->MergeRecords(other, m_bMergeLastFirst); }
@@ -58,7 +57,7 @@ protected:
     // A new record from the current row (its change date is read by Load); null leaves the row out.
     virtual TRecord* ReadRow(CADORecordset& cursor) = 0;
     // Sets every column of the record's row but change_date; false when one cannot be set.
-    virtual bool WriteRow(CADORecordset& cursor, const TRecord& record) = 0;
+    virtual bool WriteRow(CRowColumns& cursor, const TRecord& record) = 0;
 
 private:
     RecordTable m_table;

@@ -7,6 +7,7 @@
 #include "model/places/TableHelpers.h"
 #include "platform/db/CADORecordset.h"
 #include "platform/db/CDatabaseCommon.h"
+#include "platform/db/CRowColumns.h"
 #include "platform/text/TextPool.h"
 
 #include <algorithm>
@@ -150,7 +151,7 @@ bool CAttributes::Save(CDatabaseCommon* database, const Progress& progress) {
         CloseRecordsets();
         return false;
     }
-    const auto writeColumns = [](CADORecordset& cursor, const CAttribute& attribute) {
+    const auto writeColumns = [](CRowColumns& cursor, const CAttribute& attribute) {
         const wchar_t* text = attribute.m_nValueID != 0 ? nullptr : attribute.GetUserText();
         return cursor.SetFieldInt("attribute_id", attribute.m_nID) &&
                cursor.SetFieldInt("referenced_object_id", attribute.GetObjectID()) &&
@@ -179,7 +180,7 @@ bool CAttributes::Save(CDatabaseCommon* database, const Progress& progress) {
             }
         }
         written =
-            written && writer.Write(attribute, filter, [&writeColumns, &attribute](CADORecordset& cursor) {
+            written && writer.Write(attribute, filter, [&writeColumns, &attribute](CRowColumns& cursor) {
                 return writeColumns(cursor, attribute);
             });
     }
@@ -208,7 +209,7 @@ bool CAttributes::SaveAttributeValues(CDatabaseCommon* database, const Progress&
         writer, m_arrValues, "attribute_value_id", [&progress] { progress.Step(); },
         // Only values that users added are written, once.
         [](const CAttributeValue& value) { return value.m_bSystemType != 0 || value.m_nState != STATE_NEW; },
-        [hasGedcom, hasResource](CADORecordset& cursor, const CAttributeValue& value) {
+        [hasGedcom, hasResource](CRowColumns& cursor, const CAttributeValue& value) {
             return cursor.SetFieldInt("attribute_value_id", value.m_nID) &&
                    cursor.SetFieldInt("attribute_type_id", value.m_nAttributeTypeID) &&
                    cursor.SetFieldString("attribute_value", value.GetName()) &&

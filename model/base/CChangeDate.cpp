@@ -3,6 +3,7 @@
 #include "platform/core/Clock.h"
 #include "platform/db/CADORecordset.h"
 #include "platform/db/CFieldValue.h"
+#include "platform/db/CRowColumns.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ CChangeDate CChangeDate::Read(CADORecordset& recordset, std::string_view column)
     return CChangeDate(value, valid);
 }
 
-bool CChangeDate::Write(CADORecordset& recordset, std::string_view column) const {
+bool CChangeDate::Write(CRowColumns& recordset, std::string_view column) const {
     if (m_status != valid)
         return recordset.SetFieldValue(column, CFieldValue());
     return recordset.SetFieldDate(column, m_dt);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 class CADORecordset;
+class CRowColumns;
 
 class CChangeDate {
 public:
@@ -19,7 +20,7 @@ public:
     // The value of a DATETIME column of the current row: null for NULL or an unreadable value.
     static CChangeDate Read(CADORecordset& recordset, std::string_view column);
     // Writes the value into the pending row; a date that is not valid is written as NULL.
-    bool Write(CADORecordset& recordset, std::string_view column) const;
+    bool Write(CRowColumns& recordset, std::string_view column) const;
 
     bool IsNull() const { return m_status == null; }
     bool operator==(const CChangeDate& other) const = default;

@@ -2,8 +2,10 @@
 
 #include "model/base/CSaveTransaction.h"
 #include "model/base/IFamilyObject.h"
+#include "model/base/TableRows.h"
 #include "platform/db/CADORecordset.h"
 #include "platform/db/CDatabaseCommon.h"
+#include "platform/db/CRowColumns.h"
 
 #include <algorithm>
 
@@ -33,6 +35,7 @@ bool CTableWriter::Open(std::string_view table, std::string_view createSql) {
     }
     if (!m_pCursor)
         return false;
+    m_pRow = std::make_unique<CRowColumns>(*m_pCursor);
     m_bEmptyAtOpen = m_pCursor->SetFilter("") && m_pCursor->IsEof();
     // The rows of an empty table are added many to a statement; a look-up writes them first.
     m_pCursor->SetBatchInserts(m_bEmptyAtOpen);
@@ -46,19 +49,36 @@ bool CTableWriter::HasColumn(std::string_view name) const {
 bool CTableWriter::AddMissingColumn(std::string_view table, const Column& column) {
     if (HasColumn(column.name))
         return true;
+    // The table's columns are read again: their positions may have moved.
+    if (m_pRow)
+        m_pRow->Forget();
     return m_pDatabase->AddColumn(m_pCursor.get(), table, column.name, column.type, column.suffix) &&
            HasColumn(column.name);
 }
 
-bool CTableWriter::Write(IFamilyObject& record, std::string_view filter,
-                         const std::function<bool(CADORecordset&)>& writeColumns) {
+bool CTableWriter::Write(IFamilyObject& record, std::string_view filter, const WriteColumns& writeColumns) {
+    return WriteRow(
+        record, std::hash<std::string_view>{}(filter), [filter] { return filter; }, writeColumns);
+}
+
+bool CTableWriter::WriteByKey(IFamilyObject& record, std::string_view keyColumn,
+                              const WriteColumns& writeColumns) {
+    // A writer writes all its records by key or all by filter, so that the hashes of its rows
+    // are all of one kind.
+    return WriteRow(
+        record, std::hash<int>{}(record.m_nID),
+        [keyColumn, &record] { return KeyFilter(keyColumn, record.m_nID); }, writeColumns);
+}
+
+template <class TMakeFilter>
+bool CTableWriter::WriteRow(IFamilyObject& record, std::size_t filterHash, const TMakeFilter& makeFilter,
+                            const WriteColumns& writeColumns) {
     if (record.m_nState == STATE_UNCHANGED)
         return true;
     CADORecordset& cursor = *m_pCursor;
-    const std::size_t filterHash = std::hash<std::string_view>{}(filter);
     bool rowExists = false;
     if (!m_bEmptyAtOpen || FilterSeen(filterHash, false)) {
-        if (!cursor.SetFilter(filter)) {
+        if (!cursor.SetFilter(makeFilter())) {
             m_bFailed = true;
             return false;
         }
@@ -71,8 +91,9 @@ bool CTableWriter::Write(IFamilyObject& record, std::string_view filter,
         if (ok)
             m_dropped.push_back(&record);
     } else {
-        ok = (rowExists ? cursor.Edit() : cursor.AddNew()) && writeColumns(cursor) &&
-             m_dtNow.Write(cursor, "change_date") && cursor.Update();
+        m_pRow->NextRow();
+        ok = (rowExists ? cursor.Edit() : cursor.AddNew()) && writeColumns(*m_pRow) &&
+             m_dtNow.Write(*m_pRow, "change_date") && cursor.Update();
         if (ok)
             m_written.push_back(&record);
         if (ok && !rowExists && m_bEmptyAtOpen)

@@ -13,6 +13,7 @@
 #include <vector>
 
 class CADORecordset;
+class CRowColumns;
 class CDatabaseCommon;
 class CSaveTransaction;
 class IFamilyObject;
@@ -43,11 +44,16 @@ public:
     // Adds the column when the table lacks it; false when that fails.
     bool AddMissingColumn(std::string_view table, const Column& column);
 
+    // Sets the columns of the pending row (by position, see CRowColumns).
+    using WriteColumns = std::function<bool(CRowColumns&)>;
+
     // Writes the row of one record by its state (nothing for an unchanged record). filter
     // selects its row; writeColumns sets every column but change_date. False when the row
     // could not be written: the save must then stop, and nothing of it is kept.
-    bool Write(IFamilyObject& record, std::string_view filter,
-               const std::function<bool(CADORecordset&)>& writeColumns);
+    bool Write(IFamilyObject& record, std::string_view filter, const WriteColumns& writeColumns);
+    // The same for the row whose key column holds the record's identifier; the filter is only
+    // made when the table has to be searched.
+    bool WriteByKey(IFamilyObject& record, std::string_view keyColumn, const WriteColumns& writeColumns);
 
     // Ends the writes. With a transaction of its own it commits it, and on success applies the
     // new states at once; within a family save the states follow that save's commit. False
@@ -59,6 +65,8 @@ public:
 private:
     CDatabaseCommon* m_pDatabase;
     std::unique_ptr<CADORecordset>& m_pCursor;
+    // The columns of the rows written, once the table is open.
+    std::unique_ptr<CRowColumns> m_pRow;
     std::unique_ptr<CSaveTransaction> m_pOwnTransaction;
     CSaveTransaction* m_pTransaction = nullptr;
     CChangeDate m_dtNow;
@@ -76,4 +84,9 @@ private:
     std::size_t m_nAddedFilters = 0;
     // Whether the hash is in the table; with add, it is put in when it was not.
     bool FilterSeen(std::size_t hash, bool add);
+    // Write with the filter made by makeFilter when the table has to be searched; hash tells
+    // the records' rows apart (see m_addedFilters).
+    template <class TMakeFilter>
+    bool WriteRow(IFamilyObject& record, std::size_t hash, const TMakeFilter& makeFilter,
+                  const WriteColumns& writeColumns);
 };

@@ -4,6 +4,7 @@
 #include "platform/core/UserInterface.h"
 #include "platform/db/CADORecordset.h"
 #include "platform/db/CDatabaseCommon.h"
+#include "platform/db/CRowColumns.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -153,8 +154,8 @@ bool IFamilyGroup::HasPendingRecords() const {
 
 bool IFamilyGroup::SaveRows(CDatabaseCommon* database, std::string_view table, std::string_view createSql,
                             const std::vector<CTableWriter::Column>& addColumns, const Progress& progress,
-                            const std::function<std::string(const IFamilyObject&)>& filterFor,
-                            const std::function<bool(CADORecordset&, IFamilyObject&)>& writeColumns) {
+                            std::string_view keyColumn,
+                            const std::function<bool(CRowColumns&, IFamilyObject&)>& writeColumns) {
     if (!database)
         return false;
     // A table with nothing to write is not even opened (a missing one is still made).
@@ -175,8 +176,8 @@ bool IFamilyGroup::SaveRows(CDatabaseCommon* database, std::string_view table, s
         IFamilyObject& record = *m_arrItems[i];
         if (record.m_nState == STATE_UNCHANGED)
             continue;
-        ok = writer.Write(record, filterFor(record), [&writeColumns, &record](CADORecordset& cursor) {
-            return writeColumns(cursor, record);
+        ok = writer.WriteByKey(record, keyColumn, [&writeColumns, &record](CRowColumns& row) {
+            return writeColumns(row, record);
         });
     }
     if (!ok) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 class CADORecordset;
+class CRowColumns;
 class CDatabaseCommon;
 class IWaitWindow;
 
@@ -108,12 +109,12 @@ protected:
     // with createSql when missing), adds the missing columns of addColumns, writes every new
     // and changed record (writeColumns sets its columns but change_date) and deletes the rows
     // of deleted records, all in one transaction. Only when everything was written do the
-    // records become unchanged and the deleted ones leave the collection. filterFor gives the
-    // cursor filter that selects a record's row.
+    // records become unchanged and the deleted ones leave the collection. A record's row is
+    // the one whose keyColumn holds its identifier.
     bool SaveRows(CDatabaseCommon* database, std::string_view table, std::string_view createSql,
                   const std::vector<CTableWriter::Column>& addColumns, const Progress& progress,
-                  const std::function<std::string(const IFamilyObject&)>& filterFor,
-                  const std::function<bool(CADORecordset&, IFamilyObject&)>& writeColumns);
+                  std::string_view keyColumn,
+                  const std::function<bool(CRowColumns&, IFamilyObject&)>& writeColumns);
 
     // The merge of edited copies: for every record of other that is not unchanged, from the
     // first to the last or (lastFirst) from the last to the first: the record here with the

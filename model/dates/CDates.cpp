@@ -8,6 +8,7 @@
 #include "model/dates/IDateContext.h"
 #include "platform/db/CADORecordset.h"
 #include "platform/db/CDatabaseCommon.h"
+#include "platform/db/CRowColumns.h"
 #include "platform/text/TextFields.h"
 
 #include <memory>
@@ -153,7 +154,7 @@ bool CDates::Save(CDatabaseCommon* database, const Progress& progress) {
             withoutRow.push_back(&date);
             continue;
         }
-        ok = writer.Write(date, "([date_id]=" + std::to_string(date.m_nID) + ")", [&](CADORecordset& cursor) {
+        ok = writer.WriteByKey(date, "date_id", [&](CRowColumns& cursor) {
             // An emptied text or time is written empty, and an emptied date loses its old form
             // too, so that the old value cannot come back at the next load.
             return cursor.SetFieldInt("date_id", date.m_nID) &&

@@ -11,6 +11,7 @@
 #include "model/places/IPlaceContext.h"
 #include "platform/db/CADORecordset.h"
 #include "platform/db/CDatabaseCommon.h"
+#include "platform/db/CRowColumns.h"
 #include "platform/text/Collation.h"
 #include "platform/text/NumberHelpers.h"
 #include "platform/text/TextFields.h"
@@ -144,9 +145,8 @@ bool CEvents::Save(CDatabaseCommon* database, const Progress& progress) {
             return false;
     }
     const bool saved = SaveRows(
-        database, kTable, kCreateTable, {}, progress,
-        [](const IFamilyObject& record) { return "([event_id]=" + std::to_string(record.m_nID) + ")"; },
-        [](CADORecordset& cursor, IFamilyObject& record) {
+        database, kTable, kCreateTable, {}, progress, "event_id",
+        [](CRowColumns& cursor, IFamilyObject& record) {
             const auto& event = static_cast<const CEventF&>(record);
             return cursor.SetFieldInt("event_id", event.m_nID) &&
                    cursor.SetFieldInt("event_type_id", event.event_type_id) &&

@@ -7,6 +7,7 @@
 #include "model/events/CEventType.h"
 #include "platform/db/CADORecordset.h"
 #include "platform/db/CDatabaseCommon.h"
+#include "platform/db/CRowColumns.h"
 #include "platform/text/TextFields.h"
 
 #include <algorithm>
@@ -96,7 +97,7 @@ bool SaveEventTypes(CDatabaseCommon* database, const Progress& progress) {
         if (!IsUserTypeToSave(type))
             continue;
         // Every column is written, so that a user type comes back as it was saved.
-        ok = writer.Write(type, KeyFilter("event_type_id", type.m_nID), [&](CADORecordset& row) {
+        ok = writer.WriteByKey(type, "event_type_id", [&](CRowColumns& row) {
             return row.SetFieldInt("event_type_id", type.m_nID) &&
                    row.SetFieldString("event_type", type.GetName()) &&
                    row.SetFieldString("event_type_ged", type.GetGedcomTag()) &&

@@ -2,6 +2,7 @@
 
 #include "platform/db/CADORecordset.h"
 #include "platform/db/CDatabaseCommon.h"
+#include "platform/db/CRowColumns.h"
 
 #include <string>
 
@@ -45,17 +46,15 @@ bool CIndividuals::Load(CDatabaseCommon* database, const Progress& progress) {
 }
 
 bool CIndividuals::Save(CDatabaseCommon* database, const Progress& progress) {
-    return SaveRows(
-        database, kTable, kCreateTable, {{"number", "INTEGER", ""}}, progress,
-        [](const IFamilyObject& record) { return "([individual_id]=" + std::to_string(record.m_nID) + ")"; },
-        [](CADORecordset& cursor, IFamilyObject& record) {
-            const auto& person = static_cast<const CPerson&>(record);
-            return cursor.SetFieldInt("individual_id", person.m_nID) &&
-                   cursor.SetFieldInt("number", person.m_nNumber) &&
-                   cursor.SetFieldInt("restriction_id", person.m_nRestriction) &&
-                   cursor.SetFieldInt("gender_id", person.m_nGender) &&
-                   cursor.SetFieldInt("submitter_id", person.m_nSubmitter);
-        });
+    return SaveRows(database, kTable, kCreateTable, {{"number", "INTEGER", ""}}, progress, "individual_id",
+                    [](CRowColumns& cursor, IFamilyObject& record) {
+                        const auto& person = static_cast<const CPerson&>(record);
+                        return cursor.SetFieldInt("individual_id", person.m_nID) &&
+                               cursor.SetFieldInt("number", person.m_nNumber) &&
+                               cursor.SetFieldInt("restriction_id", person.m_nRestriction) &&
+                               cursor.SetFieldInt("gender_id", person.m_nGender) &&
+                               cursor.SetFieldInt("submitter_id", person.m_nSubmitter);
+                    });
 }
 
 void CIndividuals::SynchronizeFrom(IFamilyGroup* other) {

@@ -7,6 +7,7 @@
 #include "model/dates/DateChecks.h"
 #include "platform/db/CADORecordset.h"
 #include "platform/db/CDatabaseCommon.h"
+#include "platform/db/CRowColumns.h"
 #include "platform/loc/Localization.h"
 #include "platform/text/TextFields.h"
 
@@ -163,9 +164,8 @@ bool CNames::EnsureTable(CDatabaseCommon* database) {
 
 bool CNames::Save(CDatabaseCommon* database, const Progress& progress) {
     return SaveRows(
-        database, kTable, kCreateTable, {}, progress,
-        [](const IFamilyObject& record) { return "([name_id]=" + std::to_string(record.m_nID) + ")"; },
-        [](CADORecordset& cursor, IFamilyObject& record) {
+        database, kTable, kCreateTable, {}, progress, "name_id",
+        [](CRowColumns& cursor, IFamilyObject& record) {
             const auto& name = static_cast<const CPersonNames&>(record);
             bool ok = cursor.SetFieldInt("name_id", name.m_nID) &&
                       cursor.SetFieldInt("name_type_id", name.m_nNameTypeID) &&

@@ -4,6 +4,7 @@
 #include "model/base/TextComparison.h"
 #include "platform/db/CADORecordset.h"
 #include "platform/db/CDatabaseCommon.h"
+#include "platform/db/CRowColumns.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -157,7 +158,7 @@ bool CNamesPrefixSuffix::Save(CDatabaseCommon* database, const Progress& progres
             continue;
         const std::string filter = "([id]=" + std::to_string(value->m_nID) +
                                    " AND [type_id]=" + std::to_string(value->m_nValue) + ")";
-        const bool written = writer.Write(*value, filter, [value](CADORecordset& row) {
+        const bool written = writer.Write(*value, filter, [value](CRowColumns& row) {
             return row.SetFieldInt("id", value->m_nID) && row.SetFieldInt("type_id", value->m_nValue) &&
                    row.SetFieldString("value", value->m_pszName ? value->m_pszName : L"");
         });

@@ -7,6 +7,7 @@
 #include "model/persons/CPerson.h"
 #include "platform/db/CADORecordset.h"
 #include "platform/db/CDatabaseCommon.h"
+#include "platform/db/CRowColumns.h"
 #include "platform/loc/Localization.h"
 #include "platform/text/NumberHelpers.h"
 
@@ -111,23 +112,19 @@ bool CRelationships::Load(CDatabaseCommon* database, const Progress& progress) {
 }
 
 bool CRelationships::Save(CDatabaseCommon* database, const Progress& progress) {
-    return SaveRows(
-        database, kTable, kCreateTable, {{"actual", "INTEGER", ""}}, progress,
-        [](const IFamilyObject& record) {
-            return "([relationship_id]=" + std::to_string(record.m_nID) + ")";
-        },
-        [](CADORecordset& cursor, IFamilyObject& record) {
-            const auto& relationship = static_cast<const CRelationship&>(record);
-            return cursor.SetFieldInt("relationship_id", relationship.m_nID) &&
-                   cursor.SetFieldInt("relationship_type_id", relationship.m_nRelationshipType) &&
-                   cursor.SetFieldInt("restriction_id", relationship.m_nRestriction) &&
-                   cursor.SetFieldInt("individual_from_id", relationship.m_nIndividualFrom) &&
-                   cursor.SetFieldInt("individual_to_id", relationship.m_nIndividualTo) &&
-                   cursor.SetFieldInt("relationship_to_id", relationship.m_nRelationshipTo) &&
-                   cursor.SetFieldInt("relationship_attr_id", relationship.m_nAttribute) &&
-                   cursor.SetFieldInt("submitter_id", relationship.m_nSubmitter) &&
-                   cursor.SetFieldInt("actual", relationship.m_bActual);
-        });
+    return SaveRows(database, kTable, kCreateTable, {{"actual", "INTEGER", ""}}, progress, "relationship_id",
+                    [](CRowColumns& cursor, IFamilyObject& record) {
+                        const auto& relationship = static_cast<const CRelationship&>(record);
+                        return cursor.SetFieldInt("relationship_id", relationship.m_nID) &&
+                               cursor.SetFieldInt("relationship_type_id", relationship.m_nRelationshipType) &&
+                               cursor.SetFieldInt("restriction_id", relationship.m_nRestriction) &&
+                               cursor.SetFieldInt("individual_from_id", relationship.m_nIndividualFrom) &&
+                               cursor.SetFieldInt("individual_to_id", relationship.m_nIndividualTo) &&
+                               cursor.SetFieldInt("relationship_to_id", relationship.m_nRelationshipTo) &&
+                               cursor.SetFieldInt("relationship_attr_id", relationship.m_nAttribute) &&
+                               cursor.SetFieldInt("submitter_id", relationship.m_nSubmitter) &&
+                               cursor.SetFieldInt("actual", relationship.m_bActual);
+                    });
 }
 
 void CRelationships::SynchronizeFrom(IFamilyGroup* other) {

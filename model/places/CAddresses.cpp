@@ -8,6 +8,7 @@
 #include "model/places/TableHelpers.h"
 #include "platform/db/CADORecordset.h"
 #include "platform/db/CDatabaseCommon.h"
+#include "platform/db/CRowColumns.h"
 #include "platform/text/TextFields.h"
 #include "platform/text/TextHelpers.h"
 
@@ -147,7 +148,7 @@ bool CAddresses::Save(CDatabaseCommon* database, const Progress& progress) {
     const bool written = WriteList(
         writer, m_arrItems, "address_id", [&progress] { progress.Step(); },
         [](const IFamilyObject&) { return false; },
-        [](CADORecordset& cursor, IFamilyObject& record) {
+        [](CRowColumns& cursor, IFamilyObject& record) {
             const auto& address = static_cast<const CAddress&>(record);
             const std::wstring text = address.GetAddressText();
             const std::wstring_view view(text);
@@ -187,7 +188,7 @@ bool CAddresses::SaveCities(CDatabaseCommon* database, const Progress& progress)
         return false;
     const bool written = WriteList(
         writer, m_arrCities, "city_id", [&progress] { progress.Step(); }, [](const CCity&) { return false; },
-        [](CADORecordset& cursor, const CCity& city) {
+        [](CRowColumns& cursor, const CCity& city) {
             return cursor.SetFieldInt("city_id", city.m_nID) &&
                    cursor.SetFieldString("city", city.GetNameText()) &&
                    cursor.SetFieldInt("country_id", city.GetCountryID());
@@ -210,7 +211,7 @@ bool CAddresses::SaveCountries(CDatabaseCommon* database, const Progress& progre
         writer, m_arrCountries, "country_id", [&progress] { progress.Step(); },
         // Borrowed countries belong to the reference database and are never written here.
         [](const CCountry& country) { return country.m_bShared != 0; },
-        [](CADORecordset& cursor, const CCountry& country) {
+        [](CRowColumns& cursor, const CCountry& country) {
             return cursor.SetFieldInt("country_id", country.m_nID) &&
                    cursor.SetFieldString("country", country.GetNameText());
         });

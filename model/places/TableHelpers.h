@@ -14,6 +14,7 @@
 #include <vector>
 
 class CADORecordset;
+class CRowColumns;
 class CDatabaseCommon;
 class CSaveTransaction;
 
@@ -33,8 +34,8 @@ bool WriteList(CTableWriter& writer, const std::vector<TRecord*>& list, std::str
         step();
         if (skip(*record))
             continue;
-        if (!writer.Write(*record, KeyFilter(keyColumn, record->m_nID),
-                          [&write, record](CADORecordset& cursor) { return write(cursor, *record); }))
+        if (!writer.WriteByKey(*record, keyColumn,
+                               [&write, record](CRowColumns& row) { return write(row, *record); }))
             return false;
     }
     return true;

@@ -564,7 +564,23 @@ bool CADORecordset::QueueInsert() {
             continue;
         if (at == m_queuedValues.size())
             m_queuedValues.emplace_back();
-        m_queuedValues[at++] = m_pending[i];
+        // Only what is bound is taken: a NULL keeps the text it once held unread.
+        CFieldValue& queued = m_queuedValues[at++];
+        const CFieldValue& pending = m_pending[i];
+        switch (pending.GetKind()) {
+        case CFieldValue::Kind::Null:
+            queued.SetNull();
+            break;
+        case CFieldValue::Kind::Integer:
+            queued.SetInt(pending.GetInt());
+            break;
+        case CFieldValue::Kind::Real:
+            queued.SetReal(pending.GetReal());
+            break;
+        case CFieldValue::Kind::Text:
+            queued.SetText(pending.GetText());
+            break;
+        }
     }
     ++m_nQueuedRows;
     // Until the queue is written, the cursor stands on no row.
@@ -892,6 +908,10 @@ bool CADORecordset::GetFieldDate(std::string_view name, double& value) {
     return false;
 }
 
+int CADORecordset::GetColumnPosition(std::string_view name) const {
+    return m_bOpen ? FindColumn(name) : -1;
+}
+
 bool CADORecordset::PendingColumn(std::string_view name, int& column) {
     if (m_nEditStatus == dbEditNone || !IsOpen())
         return false;
@@ -900,13 +920,21 @@ bool CADORecordset::PendingColumn(std::string_view name, int& column) {
         RecordError(SQLITE_ERROR, "no such column: " + std::string(name));
         return false;
     }
-    m_dirty[static_cast<size_t>(column)] = 1;
     return true;
+}
+
+bool CADORecordset::NoSuchColumn(int column) {
+    RecordError(SQLITE_ERROR, "no such column: " + std::to_string(column));
+    return false;
 }
 
 bool CADORecordset::SetFieldValue(std::string_view name, const CFieldValue& value) {
     int column = 0;
-    if (!PendingColumn(name, column))
+    return PendingColumn(name, column) && SetFieldValueAt(column, value);
+}
+
+bool CADORecordset::SetFieldValueAt(int column, const CFieldValue& value) {
+    if (!PendingColumnAt(column))
         return false;
     m_pending[static_cast<size_t>(column)] = value;
     return true;
@@ -914,7 +942,11 @@ bool CADORecordset::SetFieldValue(std::string_view name, const CFieldValue& valu
 
 bool CADORecordset::SetFieldString(std::string_view name, std::wstring_view value) {
     int column = 0;
-    if (!PendingColumn(name, column))
+    return PendingColumn(name, column) && SetFieldStringAt(column, value);
+}
+
+bool CADORecordset::SetFieldStringAt(int column, std::wstring_view value) {
+    if (!PendingColumnAt(column))
         return false;
     if (value.empty())
         m_pending[static_cast<size_t>(column)].SetNull();
@@ -925,15 +957,23 @@ bool CADORecordset::SetFieldString(std::string_view name, std::wstring_view valu
 
 bool CADORecordset::SetFieldInt(std::string_view name, int value) {
     int column = 0;
-    if (!PendingColumn(name, column))
-        return false;
-    m_pending[static_cast<size_t>(column)].SetInt(value);
-    return true;
+    return PendingColumn(name, column) && SetFieldIntAt(column, value);
 }
 
 bool CADORecordset::SetFieldDate(std::string_view name, double value) {
-    if (m_nEditStatus == dbEditNone)
+    int column = 0;
+    return m_nEditStatus != dbEditNone && MakeDateText(value) && PendingColumn(name, column) &&
+           SetFieldDateAt(column, value);
+}
+
+bool CADORecordset::SetFieldDateAt(int column, double value) {
+    if (m_nEditStatus == dbEditNone || !MakeDateText(value) || !PendingColumnAt(column))
         return false;
+    m_pending[static_cast<size_t>(column)].SetText(m_strLastDateText);
+    return true;
+}
+
+bool CADORecordset::MakeDateText(double value) {
     // A save writes one change date into every row: its text is made once.
     if (!m_bDateTextValid || value != m_dLastDate) {
         m_bDateTextValid = false;
@@ -942,10 +982,6 @@ bool CADORecordset::SetFieldDate(std::string_view name, double value) {
         m_dLastDate = value;
         m_bDateTextValid = true;
     }
-    int column = 0;
-    if (!PendingColumn(name, column))
-        return false;
-    m_pending[static_cast<size_t>(column)].SetText(m_strLastDateText);
     return true;
 }
 

@@ -90,14 +90,28 @@ public:
     // A DATETIME value as a day count (see DateTimeText.h); false (value 0) for NULL.
     bool GetFieldDate(std::string_view name, double& value);
 
+    // The position of the column among the table's columns (as the setters below take it);
+    // -1 when the table has no such column or the cursor is not open. Positions hold until the
+    // table's columns are read again (Open, Requery).
+    int GetColumnPosition(std::string_view name) const;
+
     // Setters write into the pending row only; false when none is pending or the column is
-    // unknown.
+    // unknown. Each takes the column by name or by position.
     bool SetFieldValue(std::string_view name, const CFieldValue& value);
+    bool SetFieldValueAt(int column, const CFieldValue& value);
     // The empty text is stored as NULL.
     bool SetFieldString(std::string_view name, std::wstring_view value);
+    bool SetFieldStringAt(int column, std::wstring_view value);
     bool SetFieldInt(std::string_view name, int value);
+    bool SetFieldIntAt(int column, int value) {
+        if (!PendingColumnAt(column))
+            return false;
+        m_pending[static_cast<size_t>(column)].SetInt(value);
+        return true;
+    }
     // value is a day count; false for one outside the years 100 to 9999.
     bool SetFieldDate(std::string_view name, double value);
+    bool SetFieldDateAt(int column, double value);
 
     const std::string& GetQuery() const { return m_strQuery; }
     const std::string& GetTableName() const { return m_strTable; }
@@ -133,6 +147,19 @@ private:
     int FindColumn(std::string_view name) const;
     bool CurrentValue(std::string_view name, ValueView& view);
     bool PendingColumn(std::string_view name, int& column);
+    // Marks the column written in the pending row; false without one or for no column. A
+    // pending row is only ever started on an open cursor, and closing it drops the row.
+    bool PendingColumnAt(int column) {
+        if (m_nEditStatus == dbEditNone)
+            return false;
+        if (column < 0 || static_cast<size_t>(column) >= m_columns.size())
+            return NoSuchColumn(column);
+        m_dirty[static_cast<size_t>(column)] = 1;
+        return true;
+    }
+    bool NoSuchColumn(int column);
+    // The text of the date value in m_strLastDateText; false for a day count it cannot store.
+    bool MakeDateText(double value);
     sqlite3_stmt* WriteStatement(bool insert);
     sqlite3_stmt* WriteStatement(bool insert, const std::string& mask);
     int BindPending(sqlite3_stmt* stmt);

@@ -3,6 +3,7 @@
 #include "platform/core/Clock.h"
 #include "platform/db/CADORecordset.h"
 #include "platform/db/CDatabaseFamily.h"
+#include "platform/db/CRowColumns.h"
 #include "platform/text/TextFields.h"
 #include "tests/support/RecordingUserInterface.h"
 #include "tests/support/ScratchDatabase.h"
@@ -65,9 +66,7 @@ public:
             database, "Things",
             "CREATE TABLE [Things] ([thing_id] INTEGER PRIMARY KEY, [value] INTEGER, [text] STRING(50), "
             "[extra] INTEGER, [change_date] DATETIME)",
-            {{"extra", "INTEGER", ""}}, progress,
-            [](const IFamilyObject& record) { return "([thing_id]=" + std::to_string(record.m_nID) + ")"; },
-            [](CADORecordset& cursor, IFamilyObject& record) {
+            {{"extra", "INTEGER", ""}}, progress, "thing_id", [](CRowColumns& cursor, IFamilyObject& record) {
                 auto& thing = static_cast<CThing&>(record);
                 return cursor.SetFieldInt("thing_id", thing.m_nID) &&
                        cursor.SetFieldInt("value", thing.m_nValue) &&

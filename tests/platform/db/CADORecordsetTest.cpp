@@ -1,6 +1,7 @@
 #include "platform/db/CADORecordset.h"
 #include "platform/db/CADODatabase.h"
 #include "platform/db/CDatabaseFamily.h"
+#include "platform/db/CRowColumns.h"
 #include "tests/support/ScratchDatabase.h"
 
 #include <gtest/gtest.h>
@@ -411,4 +412,103 @@ TEST_F(RecordsetTest, ABatchThatFailsLeavesNoneOfItsRows) {
     ASSERT_TRUE(persons->Update());
     EXPECT_TRUE(persons->SetFilter(""));
     EXPECT_EQ(persons->GetRecordCount(), 4U);
+}
+
+// A writer's columns by position: the positions of the first row serve the rows after it, and a
+// row that names other columns (in another order, another spelling, or one left out) still
+// writes each value into its own column, batched or not.
+TEST_F(RecordsetTest, RowColumnsWriteEachValueIntoItsNamedColumn) {
+    struct Case {
+        int id;
+        bool batched;
+        bool withZip;
+        bool zipFirst;
+        const char* nameSpelling;
+    };
+    const Case cases[] = {
+        {2001, false, true, false, "first_name"},  {2002, false, true, false, "first_name"},
+        {2003, false, false, false, "first_name"}, {2004, false, true, true, "first_name"},
+        {2005, false, true, false, "FIRST_NAME"},  {2006, true, true, false, "first_name"},
+        {2007, true, false, false, "first_name"},  {2008, true, true, true, "first_name"},
+    };
+    CRowColumns row(*persons);
+    for (const Case& c : cases) {
+        persons->SetBatchInserts(c.batched);
+        row.NextRow();
+        ASSERT_TRUE(persons->AddNew());
+        const std::wstring zip = std::to_wstring(c.id % 100);
+        if (c.withZip && c.zipFirst)
+            EXPECT_TRUE(row.SetFieldString("zip", zip));
+        EXPECT_TRUE(row.SetFieldInt("individual_id", c.id));
+        EXPECT_TRUE(row.SetFieldString(c.nameSpelling, L"N" + zip));
+        if (c.withZip && !c.zipFirst)
+            EXPECT_TRUE(row.SetFieldString("zip", zip));
+        EXPECT_TRUE(row.SetFieldInt("gender_id", c.id % 3));
+        EXPECT_TRUE(row.SetFieldDate("change_date", 45000.5));
+        ASSERT_TRUE(persons->Update());
+    }
+    persons->SetBatchInserts(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const std::string zip = std::to_string(c.id % 100);
+        EXPECT_EQ(Stored("first_name", c.id), "text:'N" + zip + "'");
+        EXPECT_EQ(Stored("zip", c.id), c.withZip ? "text:'" + zip + "'" : "null:NULL");
+        EXPECT_EQ(Stored("gender_id", c.id), "integer:" + std::to_string(c.id % 3));
+        EXPECT_EQ(Stored("change_date", c.id), "text:'2023-03-15 12:00:00'");
+    }
+}
+
+// An unknown column fails as it does by name, and the columns after it are still found; the
+// setters by position take only a column of the table, and only into a pending row.
+TEST_F(RecordsetTest, RowColumnsFailOnUnknownColumnsWithoutMovingTheOthers) {
+    CRowColumns row(*persons);
+    for (int id : {2001, 2002}) {
+        row.NextRow();
+        ASSERT_TRUE(persons->AddNew());
+        EXPECT_TRUE(row.SetFieldInt("individual_id", id));
+        EXPECT_FALSE(row.HasField("state"));
+        EXPECT_FALSE(row.SetFieldString("state", L"x"));
+        EXPECT_NE(persons->GetLastErrorString().find("no such column: state"), std::string::npos);
+        EXPECT_TRUE(row.SetFieldInt("gender_id", 7));
+        ASSERT_TRUE(persons->Update());
+        EXPECT_EQ(Stored("gender_id", id), "integer:7");
+        EXPECT_EQ(Stored("first_name", id), "null:NULL");
+    }
+    row.NextRow();
+    EXPECT_FALSE(row.SetFieldInt("individual_id", 2003));
+    EXPECT_FALSE(persons->SetFieldIntAt(0, 2003));
+    ASSERT_TRUE(persons->AddNew());
+    EXPECT_EQ(persons->GetColumnPosition("ZIP"), 3);
+    EXPECT_FALSE(persons->SetFieldIntAt(-1, 1));
+    EXPECT_FALSE(persons->SetFieldStringAt(5, L"x"));
+    EXPECT_FALSE(persons->SetFieldDateAt(4, 1e9)); // no date
+    persons->CancelUpdate();
+    persons->Close();
+    EXPECT_EQ(persons->GetColumnPosition("zip"), -1);
+}
+
+// Once the table's columns were read again, forgotten positions are looked up anew.
+TEST_F(RecordsetTest, RowColumnsForgottenFollowTheColumnsReadAgain) {
+    CRowColumns row(*persons);
+    row.NextRow();
+    ASSERT_TRUE(persons->AddNew());
+    EXPECT_TRUE(row.SetFieldInt("individual_id", 2001));
+    EXPECT_TRUE(row.SetFieldString("zip", L"z1"));
+    ASSERT_TRUE(persons->Update());
+
+    ASSERT_TRUE(
+        file.Execute({"ALTER TABLE Individuals RENAME TO Old",
+                      "CREATE TABLE [Individuals] ([individual_id] INTEGER PRIMARY KEY, [zip] STRING(255), "
+                      "[gender_id] INTEGER, [first_name] STRING(255), [change_date] DATETIME)",
+                      "INSERT INTO Individuals (individual_id, zip) SELECT individual_id, zip FROM Old"}));
+    ASSERT_TRUE(persons->Requery());
+    row.Forget();
+    row.NextRow();
+    ASSERT_TRUE(persons->AddNew());
+    EXPECT_TRUE(row.SetFieldInt("individual_id", 2002));
+    EXPECT_TRUE(row.SetFieldString("zip", L"z2"));
+    ASSERT_TRUE(persons->Update());
+    EXPECT_EQ(Stored("zip", 2001), "text:'z1'");
+    EXPECT_EQ(Stored("zip", 2002), "text:'z2'");
+    EXPECT_EQ(Stored("first_name", 2002), "null:NULL");
 }
