@@ -177,7 +177,7 @@ bool GedcomRecordReader::ReadContinuation(const GEDCOMLineNode& line, std::wstri
         text += L'\n';
     else if (tag != "CONC")
         return false;
-    text += ValueOf(line);
+    AppendFromUtf8(text, line.Line().ValueUtf8());
     StoredWithoutChildren(line);
     return true;
 }
@@ -341,7 +341,7 @@ void GedcomRecordReader::ReadSubmitterRecord(const GEDCOMLineNode& record) {
             submitter->SetName(ValueOf(line));
             StoredWithoutChildren(line);
         } else if (tag == "_ID") {
-            submitter->SetID(ValueOf(line));
+            submitter->SetID(TextOf(line));
             StoredWithoutChildren(line);
         } else if (tag == "RIN") {
             submitter->SetRIN(ValueOf(line));
@@ -382,7 +382,7 @@ void GedcomRecordReader::ReadAttributeRecord(const GEDCOMLineNode& record) {
             attribute->SetValue(ValueOf(line));
             StoredWithoutChildren(line);
         } else if (tag == "_ID") {
-            attribute->SetID(ValueOf(line));
+            attribute->SetID(TextOf(line));
             StoredWithoutChildren(line);
         } else if (tag == "CHAN") {
             ReadChangeDate(line, *attribute);

@@ -2,6 +2,7 @@
 // How the record reader looks at the lines of the tag-line tree.
 
 #include "gedcom/format/GEDCOMLineNode.h"
+#include "gedcom/model/CompactText.h"
 
 #include <cstddef>
 #include <initializer_list>
@@ -18,6 +19,10 @@ inline std::string_view TagOf(const GEDCOMLineNode& node) {
 // The value as the line reader left it ("@@" already one "@").
 inline std::wstring ValueOf(const GEDCOMLineNode& node) {
     return node.Line().GetValue();
+}
+// The same straight into a text of the object model, without a wide copy.
+inline CompactText TextOf(const GEDCOMLineNode& node) {
+    return CompactText::FromUtf8(node.Line().ValueUtf8());
 }
 inline bool HasValue(const GEDCOMLineNode& node) {
     return !node.Line().ValueUtf8().empty();
