@@ -49,8 +49,6 @@ const GEDCOMLineNode* FindChildWithValue(const GEDCOMLineNode& node, std::string
 bool HasChild(const GEDCOMLineNode& node, std::string_view tag);
 // The number of lines of the node and every node below it.
 long long CountLineNodes(const GEDCOMLineNode& node);
-// ASCII letters of the text in capitals.
-std::string AsciiUpper(std::string_view text);
 
 // A tag table: what the reader does with each tag it knows.
 template <class Handler> using TagHandler = std::pair<std::string_view, Handler>;
