@@ -129,6 +129,20 @@ public:
     }
     void Append(wchar_t c) { Append(std::wstring_view(&c, 1)); }
 
+    // Whether every character is one of set (each below U+0080); true for the empty text.
+    bool ConsistsOf(std::string_view set) const {
+        const std::string_view bytes = Bytes();
+        if (!IsWide(bytes))
+            return bytes.find_first_not_of(set) == std::string_view::npos;
+        for (std::size_t at = 1; at + sizeof(wchar_t) <= bytes.size(); at += sizeof(wchar_t)) {
+            wchar_t c;
+            std::memcpy(&c, bytes.data() + at, sizeof c);
+            if (static_cast<std::uint32_t>(c) >= 0x80 || set.find(static_cast<char>(c)) == set.npos)
+                return false;
+        }
+        return true;
+    }
+
     // Drops the characters of set (each below U+0080) at the end.
     void TrimEnd(std::string_view set) {
         const std::string_view bytes = Bytes();

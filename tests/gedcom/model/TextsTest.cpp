@@ -269,6 +269,20 @@ TEST(CompactTexts, SetFromUtf8AsFromTheDecodedWideText) {
     }
 }
 
+// The checks ask whether a note has text without making it: the answer must be the one the text
+// itself gives, however the text is kept.
+TEST(CompactTexts, NoteHasTextExactlyWhenItsTrimmedTextIsNotEmpty) {
+    const std::wstring texts[] = {
+        L"",      L" \t  ", L"\n",     L"  x ",   L"\t\u00A0", L"  \u0416\u0443\u043A\u043E\u0432 ",
+        L"\u00FF", L"\u00FF  ", L" \U0001F333", std::wstring(40, L' '), std::wstring(40, L' ') + L".",
+    };
+    for (const std::wstring& text : texts) {
+        NoteRecord note(L"@N1@");
+        note.SetText(text);
+        EXPECT_EQ(note.HasText(), !note.GetText().empty()) << text.size();
+    }
+}
+
 TEST(CompactTexts, ContinuedTextsJoinAcrossWideCharacters) {
     struct Case {
         std::vector<std::pair<bool, std::wstring>> pieces;
