@@ -30,13 +30,12 @@ void GedcomRecordReader::ReadNoteStructure(const GEDCOMLineNode& node, NoteStruc
     const std::shared_ptr<NoteRecord> record = m_pDocument->AddNoteRecord(m_pFactory->CreateNoteRecord(xref));
     std::wstring text = ValueOf(node);
     Stored(node);
-    const bool gedcom55 = IsGedcom55();
     for (const auto& child : node.Children()) {
         const GEDCOMLineNode& line = *child;
         const std::string_view tag = TagOf(line);
         if (ReadContinuation(line, text)) {
             continue;
-        } else if (tag == "SOUR" && gedcom55) {
+        } else if (tag == "SOUR" && IsGedcom55()) {
             ReportUnfilled(line);
         } else {
             ReportUnrecognized(line);
