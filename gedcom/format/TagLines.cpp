@@ -48,11 +48,18 @@ TagLineParts SplitTagLine(std::string_view text) {
     };
     TagLineParts parts;
     std::size_t pos = 0;
-    // A first word without digits gives level 0; a level beyond the int range its nearest end.
-    const std::string_view levelWord = nextWord(pos);
-    const std::size_t digit = !levelWord.empty() && (levelWord[0] == '+' || levelWord[0] == '-') ? 1 : 0;
-    parts.hasLevel = digit < levelWord.size() && levelWord[digit] >= '0' && levelWord[digit] <= '9';
-    parts.level = parts.hasLevel ? LeadingIntText(levelWord, nullptr) : 0;
+    if (size >= 2 && text[0] >= '0' && text[0] <= '9' && text[1] == ' ') {
+        // Nearly every line starts with a one-digit level.
+        parts.hasLevel = true;
+        parts.level = text[0] - '0';
+        pos = 1;
+    } else {
+        // A first word without digits gives level 0; a level beyond the int range its nearest end.
+        const std::string_view levelWord = nextWord(pos);
+        const std::size_t digit = !levelWord.empty() && (levelWord[0] == '+' || levelWord[0] == '-') ? 1 : 0;
+        parts.hasLevel = digit < levelWord.size() && levelWord[digit] >= '0' && levelWord[digit] <= '9';
+        parts.level = parts.hasLevel ? LeadingIntText(levelWord, nullptr) : 0;
+    }
     parts.tag = nextWord(pos);
     if (IsXRefText(parts.tag)) {
         parts.xref = parts.tag;

@@ -71,6 +71,10 @@ TEST(TagLinesTest, ParsesTheLineGrammar) {
         {L"-1 NOTE a", GEDCOMLine(-1, L"", L"NOTE", L"a", 0, false)},
         {L"99999999999 NOTE a", GEDCOMLine(INT_MAX, L"", L"NOTE", L"a", 0, false)},
         {L"1\tNOTE x", GEDCOMLine(1, L"", L"x", L"", 0, false)}, // a tab is part of a word
+        {L"1  NOTE x", GEDCOMLine(1, L"", L"NOTE", L"x", 0, false)},
+        {L"12 NOTE a", GEDCOMLine(12, L"", L"NOTE", L"a", 0, false)},
+        {L"+3 NOTE a", GEDCOMLine(3, L"", L"NOTE", L"a", 0, false)},
+        {L"7", GEDCOMLine(7, L"", L"", L"7", 0, false)},
         {L"1 NOTE mail@@host.de", GEDCOMLine(1, L"", L"NOTE", L"mail@host.de", 0, false)},
         {L"1 NOTE @@I1@@", GEDCOMLine(1, L"", L"NOTE", L"@I1@", 0, false)},
         {L"1 NOTE @#DJULIAN@ 1700", GEDCOMLine(1, L"", L"NOTE", L"@#DJULIAN@ 1700", 0, false)},
