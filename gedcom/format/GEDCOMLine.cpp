@@ -10,17 +10,6 @@ GEDCOMLine::GEDCOMLine(int level, std::wstring_view xref, std::wstring_view tag,
     Assign(ToUtf8(xref), ToUtf8(tag), ToUtf8(value));
 }
 
-GEDCOMLine::GEDCOMLine(const GEDCOMLine& other)
-    : m_nLevel(other.m_nLevel), m_nLineNumber(other.m_nLineNumber), m_text(other.Text()),
-      m_nTagStart(other.m_nTagStart), m_nValueStart(other.m_nValueStart), m_bPointer(other.m_bPointer) {}
-
-GEDCOMLine& GEDCOMLine::operator=(const GEDCOMLine& other) {
-    if (this != &other)
-        AssignJoinedUtf8(other.m_nLevel, other.Text(), other.m_nTagStart, other.m_nValueStart,
-                         other.m_nLineNumber, other.m_bPointer);
-    return *this;
-}
-
 GEDCOMLine GEDCOMLine::FromUtf8(int level, std::string_view xref, std::string_view tag,
                                 std::string_view value, int lineNumber, bool pointer) {
     GEDCOMLine line;
@@ -37,19 +26,6 @@ void GEDCOMLine::AssignJoinedUtf8(int level, std::string_view text, std::uint32_
     m_nLineNumber = lineNumber;
     m_bPointer = pointer;
     m_text.assign(text);
-    m_borrowed = nullptr;
-    m_nTagStart = tagStart;
-    m_nValueStart = valueStart;
-}
-
-void GEDCOMLine::BorrowJoinedUtf8(int level, std::string_view text, std::uint32_t tagStart,
-                                  std::uint32_t valueStart, int lineNumber, bool pointer) {
-    m_nLevel = level;
-    m_nLineNumber = lineNumber;
-    m_bPointer = pointer;
-    // Never null, so that an empty text is not taken for one of the line's own.
-    m_borrowed = text.empty() ? "" : text.data();
-    m_nBorrowedSize = static_cast<std::uint32_t>(text.size());
     m_nTagStart = tagStart;
     m_nValueStart = valueStart;
 }
@@ -86,7 +62,6 @@ void GEDCOMLine::Assign(std::string_view xref, std::string_view tag, std::string
     m_nTagStart = static_cast<std::uint32_t>(xref.size());
     m_nValueStart = static_cast<std::uint32_t>(xref.size() + tag.size());
     m_text.swap(text);
-    m_borrowed = nullptr;
 }
 
 bool GEDCOMLine::operator==(const GEDCOMLine& other) const {

@@ -9,15 +9,10 @@ namespace GEDCOMParser {
 
 // Level, physical line number, xref, tag and value of a line. An empty text stands for an
 // absent one. The three texts share one UTF-8 buffer, so that a file of millions of lines stays
-// small; the getters give them as wide texts. The buffer is the line's own, or one that outlives
-// the line (see BorrowJoinedUtf8); a copy of a line always owns its texts.
+// small; the getters give them as wide texts.
 class GEDCOMLine {
 public:
     GEDCOMLine() = default;
-    GEDCOMLine(const GEDCOMLine& other);
-    GEDCOMLine& operator=(const GEDCOMLine& other);
-    GEDCOMLine(GEDCOMLine&&) noexcept = default;
-    GEDCOMLine& operator=(GEDCOMLine&&) noexcept = default;
     GEDCOMLine(int level, std::wstring_view xref, std::wstring_view tag, std::wstring_view value,
                int lineNumber = 0, bool pointer = false);
     // The same from well-formed UTF-8 texts.
@@ -28,10 +23,6 @@ public:
     // the other in text: the tag starts at tagStart, the value at valueStart. The text must not
     // be the line's own.
     void AssignJoinedUtf8(int level, std::string_view text, std::uint32_t tagStart, std::uint32_t valueStart,
-                          int lineNumber, bool pointer);
-    // The same without a copy: the line keeps a view of text, which must stay unchanged for as
-    // long as the line is read. A setter then gives the line texts of its own again.
-    void BorrowJoinedUtf8(int level, std::string_view text, std::uint32_t tagStart, std::uint32_t valueStart,
                           int lineNumber, bool pointer);
 
     int GetLevel() const { return m_nLevel; }
@@ -53,23 +44,20 @@ public:
     void SetPointer(bool pointer) { m_bPointer = pointer; }
 
     // The three texts as UTF-8, without a copy.
-    std::string_view XRefUtf8() const { return Text().substr(0, m_nTagStart); }
-    std::string_view TagUtf8() const { return Text().substr(m_nTagStart, m_nValueStart - m_nTagStart); }
-    std::string_view ValueUtf8() const { return Text().substr(m_nValueStart); }
+    std::string_view XRefUtf8() const { return std::string_view(m_text).substr(0, m_nTagStart); }
+    std::string_view TagUtf8() const {
+        return std::string_view(m_text).substr(m_nTagStart, m_nValueStart - m_nTagStart);
+    }
+    std::string_view ValueUtf8() const { return std::string_view(m_text).substr(m_nValueStart); }
 
     bool operator==(const GEDCOMLine& other) const;
 
 private:
     void Assign(std::string_view xref, std::string_view tag, std::string_view value);
-    std::string_view Text() const {
-        return m_borrowed ? std::string_view(m_borrowed, m_nBorrowedSize) : std::string_view(m_text);
-    }
 
     int m_nLevel = 0;
     int m_nLineNumber = 0;
-    std::string m_text; // xref, tag and value one after the other, unless borrowed
-    const char* m_borrowed = nullptr; // the same texts in a buffer the line does not own
-    std::uint32_t m_nBorrowedSize = 0;
+    std::string m_text; // xref, tag and value one after the other
     std::uint32_t m_nTagStart = 0;
     std::uint32_t m_nValueStart = 0;
     bool m_bPointer = false;

@@ -220,35 +220,29 @@ std::string_view GEDCOMLineStore::ValueOf(std::size_t index) const {
 
 GEDCOMLine GEDCOMLineStore::LineAt(std::size_t index) const {
     GEDCOMLine line;
-    FillLine(line, index, false);
+    FillLine(line, index);
     return line;
 }
 
-void GEDCOMLineStore::FillLine(GEDCOMLine& target, std::size_t index, bool borrow) const {
+void GEDCOMLineStore::FillLine(GEDCOMLine& target, std::size_t index) const {
     const StoredLine& line = m_lines[index];
     const std::size_t end = index + 1 < m_lines.size() ? m_lines[index + 1].start : m_text.size();
-    const std::string_view text = std::string_view(m_text).substr(line.start, end - line.start);
-    if (borrow)
-        target.BorrowJoinedUtf8(line.level, text, line.tagStart, line.valueStart, line.lineNumber, line.pointer);
-    else
-        target.AssignJoinedUtf8(line.level, text, line.tagStart, line.valueStart, line.lineNumber, line.pointer);
+    target.AssignJoinedUtf8(line.level, std::string_view(m_text).substr(line.start, end - line.start),
+                            line.tagStart, line.valueStart, line.lineNumber, line.pointer);
 }
 
 std::unique_ptr<GEDCOMLineNode> GEDCOMLineStore::NewNode() {
     auto node = std::make_unique<GEDCOMLineNode>();
-    FillLine(node->Line(), m_next++, false);
+    FillLine(node->Line(), m_next++);
     return node;
 }
 
 std::unique_ptr<GEDCOMLineNode> GEDCOMLineStore::SpareNode() {
-    std::unique_ptr<GEDCOMLineNode> node;
-    if (m_spare.empty()) {
-        node = std::make_unique<GEDCOMLineNode>();
-    } else {
-        node = std::move(m_spare.back());
-        m_spare.pop_back();
-    }
-    FillLine(node->Line(), m_next++, true);
+    if (m_spare.empty())
+        return NewNode();
+    std::unique_ptr<GEDCOMLineNode> node = std::move(m_spare.back());
+    m_spare.pop_back();
+    FillLine(node->Line(), m_next++);
     return node;
 }
 
@@ -289,7 +283,7 @@ const GEDCOMLineNode* GEDCOMLineStore::NextRecordInPlace() {
         return nullptr;
     if (!m_record)
         m_record = std::make_unique<GEDCOMLineNode>();
-    FillLine(m_record->Line(), m_next++, true);
+    FillLine(m_record->Line(), m_next++);
     BuildRecord(*m_record, &GEDCOMLineStore::SpareNode);
     return m_record.get();
 }

@@ -45,8 +45,8 @@ public:
     // The tree of the next record in file order; null when every record was taken.
     std::unique_ptr<GEDCOMLineNode> NextRecord();
     // The same tree kept by the store, valid until the next call or Clear: its nodes are those
-    // of the record before, refilled with views of the store's texts, so that a walk over a file
-    // of millions of lines makes and frees no node and copies no text per line.
+    // of the record before, refilled, so that a walk over a file of millions of lines makes and
+    // frees no node or text per line.
     const GEDCOMLineNode* NextRecordInPlace();
     // Calls f with the xref (UTF-8) of every record that has one, in file order.
     template <class F> void ForEachRecordXRef(F&& f) const {
@@ -93,10 +93,8 @@ private:
 
     std::string_view ValueOf(std::size_t index) const;
     GEDCOMLine LineAt(std::size_t index) const;
-    // Sets target to the line at index, with texts of its own or a view of the store's.
-    void FillLine(GEDCOMLine& target, std::size_t index, bool borrow) const;
-    // The node of the line at m_next: made new with texts of its own, or taken from the spare
-    // ones (or made) with a view of the store's texts.
+    void FillLine(GEDCOMLine& target, std::size_t index) const;
+    // The node of the line at m_next, made new or taken from the spare ones.
     std::unique_ptr<GEDCOMLineNode> NewNode();
     std::unique_ptr<GEDCOMLineNode> SpareNode();
     // Hangs the lines below the record's line, from m_next on, under the record.
