@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <type_traits>
 #include <string_view>
 
 namespace GEDCOMParser {
@@ -30,15 +32,45 @@ std::wstring TagOfCode(const std::array<std::wstring_view, N>& table, unsigned c
     return code >= 1 && code <= N ? std::wstring(table[code - 1]) : std::wstring();
 }
 
-// The tables hold ASCII words only, so a UTF-8 tag is compared byte for character.
-template <std::size_t N, class Char>
-int CodeOfTag(const std::array<std::wstring_view, N>& table, std::basic_string_view<Char> tag) {
+// A tag of up to four ASCII characters packed with its length into one number; 0 for any other
+// tag. Every table word is such a tag, so a look-up compares one number per word.
+template <class Char> constexpr std::uint64_t PackedTag(std::basic_string_view<Char> tag) {
+    if (tag.empty() || tag.size() > 4)
+        return 0;
+    std::uint64_t packed = tag.size();
+    for (Char c : tag) {
+        const auto unit = static_cast<std::make_unsigned_t<Char>>(c);
+        if (unit > 0x7F)
+            return 0;
+        packed = packed << 8 | unit;
+    }
+    return packed;
+}
+
+template <std::size_t N>
+constexpr std::array<std::uint64_t, N> PackedTags(const std::array<std::wstring_view, N>& table) {
+    std::array<std::uint64_t, N> packed{};
     for (std::size_t i = 0; i < N; ++i)
-        if (std::equal(tag.begin(), tag.end(), table[i].begin(), table[i].end(),
-                       [](Char a, wchar_t b) { return static_cast<wchar_t>(a) == b; }))
-            return static_cast<int>(i + 1);
+        packed[i] = PackedTag(table[i]);
+    return packed;
+}
+
+template <std::size_t N, class Char>
+int CodeOfTag(const std::array<std::uint64_t, N>& packed, std::basic_string_view<Char> tag) {
+    const std::uint64_t key = PackedTag(tag);
+    if (key != 0)
+        for (std::size_t i = 0; i < N; ++i)
+            if (packed[i] == key)
+                return static_cast<int>(i + 1);
     return 0;
 }
+
+constexpr auto kFamilyEventKeys = PackedTags(kFamilyEventTags);
+constexpr auto kIndividualEventKeys = PackedTags(kIndividualEventTags);
+constexpr auto kAttributeKeys = PackedTags(kAttributeTags);
+static_assert(std::ranges::none_of(kFamilyEventKeys, [](std::uint64_t key) { return key == 0; }) &&
+              std::ranges::none_of(kIndividualEventKeys, [](std::uint64_t key) { return key == 0; }) &&
+              std::ranges::none_of(kAttributeKeys, [](std::uint64_t key) { return key == 0; }));
 
 } // namespace
 
@@ -66,28 +98,28 @@ std::wstring GedcomParser::AttributeTypeToTag(unsigned code) {
 }
 
 int GedcomParser::FamilyEventTagToType(const std::wstring& tag) {
-    return CodeOfTag(kFamilyEventTags, std::wstring_view(tag));
+    return CodeOfTag(kFamilyEventKeys, std::wstring_view(tag));
 }
 
 int GedcomParser::FamilyEventTagToType(std::string_view tag) {
-    return CodeOfTag(kFamilyEventTags, tag);
+    return CodeOfTag(kFamilyEventKeys, tag);
 }
 
 int GedcomParser::IndividualEventTagToType(const std::wstring& tag) {
-    return CodeOfTag(kIndividualEventTags, std::wstring_view(tag));
+    return CodeOfTag(kIndividualEventKeys, std::wstring_view(tag));
 }
 
 int GedcomParser::IndividualEventTagToType(std::string_view tag) {
-    return CodeOfTag(kIndividualEventTags, tag);
+    return CodeOfTag(kIndividualEventKeys, tag);
 }
 
 // All fourteen attribute tags are read, so IDNO, NCHI, NMR, PROP and SSN keep their kind.
 int GedcomParser::AttributeTagToType(const std::wstring& tag) {
-    return CodeOfTag(kAttributeTags, std::wstring_view(tag));
+    return CodeOfTag(kAttributeKeys, std::wstring_view(tag));
 }
 
 int GedcomParser::AttributeTagToType(std::string_view tag) {
-    return CodeOfTag(kAttributeTags, tag);
+    return CodeOfTag(kAttributeKeys, tag);
 }
 
 } // namespace GEDCOMParser

@@ -12,6 +12,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace GEDCOMParser {
 
 namespace {
@@ -53,6 +57,20 @@ constexpr bool HasZeroByte(std::uint64_t word) {
 // The position of the first line end (CR, LF) or end-of-input byte at or after pos; size when
 // there is none. Eight bytes are tested at a time: most lines are dozens of bytes long.
 std::size_t FindLineEnd(const char* data, std::size_t pos, std::size_t size) {
+#if defined(__SSE2__)
+    // Sixteen bytes at a time where the processor can.
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i end = _mm_set1_epi8(kEndOfInput);
+    while (pos + 16 <= size) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos));
+        const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)),
+                                          _mm_cmpeq_epi8(bytes, end));
+        if (const int mask = _mm_movemask_epi8(hits); mask != 0)
+            return pos + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+        pos += 16;
+    }
+#endif
     while (pos + 8 <= size) {
         std::uint64_t word;
         std::memcpy(&word, data + pos, 8);
@@ -69,6 +87,13 @@ std::size_t FindLineEnd(const char* data, std::size_t pos, std::size_t size) {
 // Whether every byte is below 0x80.
 bool IsAscii(std::string_view bytes) {
     std::size_t i = 0;
+#if defined(__SSE2__)
+    __m128i any = _mm_setzero_si128();
+    for (; i + 16 <= bytes.size(); i += 16)
+        any = _mm_or_si128(any, _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i)));
+    if (_mm_movemask_epi8(any) != 0)
+        return false;
+#endif
     std::uint64_t high = 0;
     for (; i + 8 <= bytes.size(); i += 8) {
         std::uint64_t word;

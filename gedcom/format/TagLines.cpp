@@ -10,15 +10,6 @@ namespace GEDCOMParser {
 
 namespace {
 
-// The integer value of the leading digits after an optional sign; 0 for a word that does not
-// begin with a digit. Saturates at the ends of the int range.
-int LevelOfWord(std::string_view word) {
-    const std::size_t digit = !word.empty() && (word[0] == '+' || word[0] == '-') ? 1 : 0;
-    if (digit >= word.size() || word[digit] < '0' || word[digit] > '9')
-        return 0;
-    return LeadingIntText(word, nullptr);
-}
-
 bool IsWhiteSpaceByte(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
@@ -40,6 +31,8 @@ struct TagLineParts {
     std::string_view value;
     bool pointer = false;
     bool escaped = false;
+    // The first word is a level (digits after an optional sign), as HasLevelWord tells.
+    bool hasLevel = false;
 };
 
 TagLineParts SplitTagLine(std::string_view text) {
@@ -55,7 +48,18 @@ TagLineParts SplitTagLine(std::string_view text) {
     };
     TagLineParts parts;
     std::size_t pos = 0;
-    parts.level = LevelOfWord(nextWord(pos));
+    if (size >= 2 && text[0] >= '0' && text[0] <= '9' && text[1] == ' ') {
+        // Nearly every line starts with a one-digit level.
+        parts.hasLevel = true;
+        parts.level = text[0] - '0';
+        pos = 1;
+    } else {
+        // A first word without digits gives level 0; a level beyond the int range its nearest end.
+        const std::string_view levelWord = nextWord(pos);
+        const std::size_t digit = !levelWord.empty() && (levelWord[0] == '+' || levelWord[0] == '-') ? 1 : 0;
+        parts.hasLevel = digit < levelWord.size() && levelWord[digit] >= '0' && levelWord[digit] <= '9';
+        parts.level = parts.hasLevel ? LeadingIntText(levelWord, nullptr) : 0;
+    }
     parts.tag = nextWord(pos);
     if (IsXRefText(parts.tag)) {
         parts.xref = parts.tag;
@@ -141,7 +145,7 @@ int GEDCOMLineStore::Read(const std::wstring& path, int codePage, IGedcomLineLog
         int level = parts.level;
         if (cut)
             report(GW_LINE_TOO_LONG, trimmed, lineNumber, level);
-        if (!HasLevelWord(trimmed))
+        if (!parts.hasLevel)
             report(GW_LINE_WITHOUT_LEVEL, trimmed, lineNumber, level);
         if (previous && !previousTail.empty() && parts.tag == "CONC") {
             const StoredLine& before = m_lines[m_lines.size() - 1];

@@ -120,7 +120,7 @@ void GedcomParser::AddStaticEventDates(Event& detail, const std::wstring& text) 
     struct Slot {
         std::unique_ptr<CDate> date;
         std::wstring (Event::*getId)() const;
-        void (Event::*setId)(const std::wstring&);
+        decltype(&Event::SetId1) setId;
         std::wstring (Event::*getType)() const;
     };
     ImportedDates read = ReadImportDates(text);

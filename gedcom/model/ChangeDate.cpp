@@ -16,8 +16,8 @@ std::wstring ChangeDate::GetDateText() const {
     return DateManagement::TextOf(m_pDate);
 }
 
-void ChangeDate::SetDate(const std::wstring& text) {
-    m_pDate = std::make_shared<DateManagement::DateValue>(text);
+void ChangeDate::SetDate(CompactText text) {
+    m_pDate = std::make_shared<DateManagement::DateValue>(std::move(text));
 }
 
 } // namespace GEDCOMParser

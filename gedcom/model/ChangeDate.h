@@ -17,7 +17,7 @@ public:
     std::size_t GetDateTextLength() const { return DateManagement::TextLengthOf(m_pDate); }
     virtual std::wstring GetTime() const { return m_strTime; }
     // Always makes a new date value from the text.
-    void SetDate(const std::wstring& text);
+    void SetDate(CompactText text);
     std::shared_ptr<DateManagement::DateValue> GetDateValue() const { return m_pDate; }
     void SetTime(const std::wstring& text) { m_strTime = text; }
 

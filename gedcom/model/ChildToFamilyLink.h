@@ -14,11 +14,11 @@ public:
     std::wstring GetPedigree() const;
     void SetPedigree(const std::wstring& text);
     std::wstring GetChangeDate() const { return m_strChangeDate; }
-    void SetChangeDate(const std::wstring& text) { m_strChangeDate = text; }
+    void SetChangeDate(CompactText text) { m_strChangeDate = std::move(text); }
     std::wstring GetTypeId() const { return m_strTypeId; }
-    void SetTypeId(const std::wstring& text) { m_strTypeId = text; }
+    void SetTypeId(CompactText text) { m_strTypeId = std::move(text); }
     std::wstring GetValueId() const { return m_strValueId; }
-    void SetValueId(const std::wstring& text) { m_strValueId = text; }
+    void SetValueId(CompactText text) { m_strValueId = std::move(text); }
 
 private:
     CompactText m_strPedigree;   // PEDI

@@ -6,6 +6,8 @@
 // characters; any other text keeps its wide characters as they are, behind a marker byte, so
 // every text comes back exactly as it was set.
 
+#include "platform/core/Utf8.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -14,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace GEDCOMParser {
 
@@ -51,6 +54,39 @@ public:
     CompactText& operator=(const wchar_t* text) {
         Assign(text);
         return *this;
+    }
+
+    // The text of UTF-8 bytes, stored exactly as the wide text that FromUtf8 makes of them (a
+    // malformed sequence as U+FFFD), but without that wide copy where every character is below
+    // U+0100, as nearly every value of a file is.
+    static CompactText FromUtf8(std::string_view bytes) {
+        CompactText text;
+        text.AssignUtf8(bytes);
+        return text;
+    }
+    void AssignUtf8(std::string_view bytes) {
+        const std::size_t count = NarrowUtf8Length(bytes);
+        if (count == kNotNarrow) {
+            Assign(::FromUtf8(bytes));
+            return;
+        }
+        if (OnHeap() && (count <= kInline || count > Capacity()))
+            Release();
+        char* out = Resize(count);
+        if (count == bytes.size()) {
+            if (count != 0)
+                std::memcpy(out, bytes.data(), count);
+            return;
+        }
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            const auto b = static_cast<unsigned char>(bytes[i]);
+            if (b < 0x80) {
+                *out++ = static_cast<char>(b);
+            } else {
+                *out++ = static_cast<char>(((b & 0x03) << 6) | (static_cast<unsigned char>(bytes[i + 1]) & 0x3F));
+                ++i;
+            }
+        }
     }
 
     bool empty() const { return Size() == 0; }
@@ -92,6 +128,20 @@ public:
         }
     }
     void Append(wchar_t c) { Append(std::wstring_view(&c, 1)); }
+
+    // Whether every character is one of set (each below U+0080); true for the empty text.
+    bool ConsistsOf(std::string_view set) const {
+        const std::string_view bytes = Bytes();
+        if (!IsWide(bytes))
+            return bytes.find_first_not_of(set) == std::string_view::npos;
+        for (std::size_t at = 1; at + sizeof(wchar_t) <= bytes.size(); at += sizeof(wchar_t)) {
+            wchar_t c;
+            std::memcpy(&c, bytes.data() + at, sizeof c);
+            if (static_cast<std::uint32_t>(c) >= 0x80 || set.find(static_cast<char>(c)) == set.npos)
+                return false;
+        }
+        return true;
+    }
 
     // Drops the characters of set (each below U+0080) at the end.
     void TrimEnd(std::string_view set) {
@@ -199,6 +249,40 @@ private:
         char* data = Resize(bytes.size());
         if (!bytes.empty())
             std::memmove(data, bytes.data(), bytes.size());
+    }
+
+    static constexpr std::size_t kNotNarrow = std::numeric_limits<std::size_t>::max();
+    // The number of characters of well-formed UTF-8 bytes whose characters all lie below U+0100
+    // and whose first character is not U+00FF; kNotNarrow for any other bytes.
+    static std::size_t NarrowUtf8Length(std::string_view bytes) {
+        std::size_t count = 0;
+        std::size_t i = 0;
+        while (i < bytes.size()) {
+            // Runs of ASCII eight bytes at a time.
+            while (i + 8 <= bytes.size()) {
+                std::uint64_t word;
+                std::memcpy(&word, bytes.data() + i, sizeof word);
+                if (word & 0x8080808080808080ULL)
+                    break;
+                i += 8;
+                count += 8;
+            }
+            if (i == bytes.size())
+                break;
+            const auto b = static_cast<unsigned char>(bytes[i]);
+            if (b < 0x80) {
+                ++i;
+            } else if ((b == 0xC2 || b == 0xC3) && i + 1 < bytes.size() &&
+                       (static_cast<unsigned char>(bytes[i + 1]) & 0xC0) == 0x80) {
+                if (i == 0 && b == 0xC3 && static_cast<unsigned char>(bytes[1]) == 0xBF)
+                    return kNotNarrow;
+                i += 2;
+            } else {
+                return kNotNarrow;
+            }
+            ++count;
+        }
+        return count;
     }
 
     static bool FitsNarrow(std::wstring_view text) {

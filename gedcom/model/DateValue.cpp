@@ -6,11 +6,11 @@ std::wstring TextOf(const std::shared_ptr<DateValue>& value) {
     return value ? value->GetText() : std::wstring();
 }
 
-void SetOrMakeText(std::shared_ptr<DateValue>& value, const std::wstring& text) {
+void SetOrMakeText(std::shared_ptr<DateValue>& value, CompactText text) {
     if (value)
-        value->SetText(text);
+        value->SetText(std::move(text));
     else
-        value = std::make_shared<DateValue>(text);
+        value = std::make_shared<DateValue>(std::move(text));
 }
 
 } // namespace GEDCOMParser::DateManagement

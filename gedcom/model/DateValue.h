@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace GEDCOMParser::DateManagement {
 
@@ -13,11 +14,11 @@ class DateValue {
 public:
     DateValue() = default;
     // Keeps the text as it stands: nothing is parsed or trimmed.
-    explicit DateValue(const std::wstring& text) : m_strText(text) {}
+    explicit DateValue(CompactText text) : m_strText(std::move(text)) {}
 
     std::wstring GetText() const { return m_strText; }
     std::size_t GetTextLength() const { return m_strText.Length(); }
-    void SetText(const std::wstring& text) { m_strText = text; }
+    void SetText(CompactText text) { m_strText = std::move(text); }
 
 private:
     CompactText m_strText;
@@ -30,6 +31,6 @@ inline std::size_t TextLengthOf(const std::shared_ptr<DateValue>& value) {
     return value ? value->GetTextLength() : 0;
 }
 // Replaces the text of a held value, which its other holders then see too, or makes a value.
-void SetOrMakeText(std::shared_ptr<DateValue>& value, const std::wstring& text);
+void SetOrMakeText(std::shared_ptr<DateValue>& value, CompactText text);
 
 } // namespace GEDCOMParser::DateManagement

@@ -72,8 +72,8 @@ void Event::SetUTYP(const std::wstring& text) {
         MakeExtras().utyp = number;
 }
 
-void Event::SetDate(const std::wstring& text) {
-    DateManagement::SetOrMakeText(m_pDate, text);
+void Event::SetDate(CompactText text) {
+    DateManagement::SetOrMakeText(m_pDate, std::move(text));
 }
 
 std::shared_ptr<Place> Event::SetPlace(std::shared_ptr<Place> place) {

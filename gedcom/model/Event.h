@@ -55,19 +55,19 @@ public:
     virtual int GetFTYP() const { return m_pExtras ? m_pExtras->ftyp : 0; }
     virtual int GetUTYP() const { return m_pExtras ? m_pExtras->utyp : 0; }
 
-    void SetReaderText(const std::wstring& text) { m_strReaderText = text; }
-    void SetType(const std::wstring& text) { m_strType = text; }
-    void SetTime(const std::wstring& text) { SetDetail(&Details::time, text); }
-    void SetAge(const std::wstring& text) { SetDetail(&Details::age, text); }
-    void SetAgency(const std::wstring& text) { SetDetail(&Details::agency, text); }
-    void SetCause(const std::wstring& text) { SetDetail(&Details::cause, text); }
-    void SetActual(const std::wstring& text) { SetDetail(&Details::actual, text); }
-    void SetSubmitter(const std::wstring& text) { SetDetail(&Details::submitter, text); }
-    void SetChangeDateText(const std::wstring& text) { SetDetail(&Details::changeDate, text); }
-    void SetIdType1(const std::wstring& text) { SetDetail(&Details::idType1, text); }
-    void SetIdType2(const std::wstring& text) { SetDetail(&Details::idType2, text); }
-    void SetId1(const std::wstring& text) { m_strId1 = text; }
-    void SetId2(const std::wstring& text) { m_strId2 = text; }
+    void SetReaderText(CompactText text) { m_strReaderText = std::move(text); }
+    void SetType(CompactText text) { m_strType = std::move(text); }
+    void SetTime(CompactText text) { SetDetail(&Details::time, std::move(text)); }
+    void SetAge(CompactText text) { SetDetail(&Details::age, std::move(text)); }
+    void SetAgency(CompactText text) { SetDetail(&Details::agency, std::move(text)); }
+    void SetCause(CompactText text) { SetDetail(&Details::cause, std::move(text)); }
+    void SetActual(CompactText text) { SetDetail(&Details::actual, std::move(text)); }
+    void SetSubmitter(CompactText text) { SetDetail(&Details::submitter, std::move(text)); }
+    void SetChangeDateText(CompactText text) { SetDetail(&Details::changeDate, std::move(text)); }
+    void SetIdType1(CompactText text) { SetDetail(&Details::idType1, std::move(text)); }
+    void SetIdType2(CompactText text) { SetDetail(&Details::idType2, std::move(text)); }
+    void SetId1(CompactText text) { m_strId1 = std::move(text); }
+    void SetId2(CompactText text) { m_strId2 = std::move(text); }
 
     // Each keeps the number that the text's leading decimal digits give (0 without digits).
     void SetBTYP(const std::wstring& text);
@@ -75,7 +75,7 @@ public:
     void SetUTYP(const std::wstring& text);
 
     // Replaces the text of the held date value, or makes a value from the text when there is none.
-    void SetDate(const std::wstring& text);
+    void SetDate(CompactText text);
     std::shared_ptr<DateManagement::DateValue> GetDateValue() const { return m_pDate; }
     // Frees the date value: GetDateText is empty again, and no other holder of the value sees a
     // change.
@@ -109,13 +109,13 @@ public:
     // event's submitter and comment.
     std::wstring GetRINI() const { return Detail(&Details::rini); }
     std::wstring GetSRCH() const { return Detail(&Details::srch); }
-    void SetRINI(const std::wstring& text) { SetDetail(&Details::rini, text); }
-    void SetSRCH(const std::wstring& text) { SetDetail(&Details::srch, text); }
+    void SetRINI(CompactText text) { SetDetail(&Details::rini, std::move(text)); }
+    void SetSRCH(CompactText text) { SetDetail(&Details::srch, std::move(text)); }
     // The ages of the husband and the wife at a family event (AGE under HUSB and WIFE).
     std::wstring GetHusbandAge() const { return Detail(&Details::husbandAge); }
     std::wstring GetWifeAge() const { return Detail(&Details::wifeAge); }
-    void SetHusbandAge(const std::wstring& text) { SetDetail(&Details::husbandAge, text); }
-    void SetWifeAge(const std::wstring& text) { SetDetail(&Details::wifeAge, text); }
+    void SetHusbandAge(CompactText text) { SetDetail(&Details::husbandAge, std::move(text)); }
+    void SetWifeAge(CompactText text) { SetDetail(&Details::wifeAge, std::move(text)); }
 
 private:
     // The texts that few events have, made with the first of them: a large file holds hundreds
@@ -160,9 +160,9 @@ private:
     std::wstring Detail(CompactText Details::*text) const {
         return m_pExtras ? m_pExtras->details.Get(text) : std::wstring();
     }
-    void SetDetail(CompactText Details::*text, const std::wstring& value) {
+    void SetDetail(CompactText Details::*text, CompactText value) {
         if (m_pExtras || !value.empty())
-            MakeExtras().details.Set(text, value);
+            MakeExtras().details.Set(text, std::move(value));
     }
     const std::shared_ptr<Lists>& ListsOrNull() const;
     static CustomAttribute& Make(std::unique_ptr<CustomAttribute>& attribute);

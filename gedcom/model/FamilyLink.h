@@ -11,7 +11,7 @@ class FamilyLink : public GEDCOMElement, public AttachmentManager {
 public:
     virtual std::wstring GetFamily() const { return m_strFamily; }
     std::size_t GetFamilyLength() const { return m_strFamily.Length(); }
-    void SetFamily(const std::wstring& xref) { m_strFamily = xref; }
+    void SetFamily(CompactText xref) { m_strFamily = std::move(xref); }
 
 protected:
     FamilyLink() = default;

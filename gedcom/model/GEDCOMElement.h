@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 class IWaitWindow;
@@ -58,7 +59,7 @@ public:
     virtual void Accept(GEDCOMVisitor* visitor) = 0;
 
     std::wstring GetID() const { return m_strID; }
-    void SetID(const std::wstring& id) { m_strID = id; }
+    void SetID(CompactText id) { m_strID = std::move(id); }
     int GetFamilyObjectRef() const { return m_nFamilyObjectRef; }
     void SetFamilyObjectRef(int ref) { m_nFamilyObjectRef = ref; }
 

@@ -19,18 +19,20 @@ std::wstring IdGenerator::GenerateXRef() {
 }
 
 std::string IdGenerator::FoldedKey(const std::wstring& xref) {
-    std::string key;
-    key.reserve(xref.size());
+    // Written in place: one byte a character, four more for each character from 128 on.
+    std::string key(xref.size(), '\0');
+    std::size_t n = 0;
     for (const wchar_t c : xref) {
         // Folded as UpperCaseText folds, without a copy of the text.
         const auto code = static_cast<std::uint32_t>(UpperCaseChar(c));
         if (code < 0x80) {
-            key += static_cast<char>(code);
+            key[n++] = static_cast<char>(code);
             continue;
         }
-        key += '\xFF';
+        key.resize(key.size() + 4);
+        key[n++] = '\xFF';
         for (int shift = 0; shift < 32; shift += 8)
-            key += static_cast<char>((code >> shift) & 0xFF);
+            key[n++] = static_cast<char>((code >> shift) & 0xFF);
     }
     return key;
 }

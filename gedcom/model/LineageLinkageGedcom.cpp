@@ -14,6 +14,7 @@
 #include "gedcom/model/SourceRecord.h"
 #include "gedcom/model/Submission.h"
 #include "gedcom/model/SubmitterRecord.h"
+#include "platform/core/BackgroundRelease.h"
 
 namespace GEDCOMParser {
 
@@ -80,6 +81,8 @@ IdGenerator& LineageLinkageGedcom::Generator() {
 void LineageLinkageGedcom::ReleaseIdGenerator() {
     if (!m_pIdGenerator)
         return;
+    // The xrefs of a large file take a good part of a second to free.
+    ReleaseInBackground(std::move(m_pIdGenerator));
     m_pIdGenerator.reset();
     m_bIdGeneratorReleased = true;
 }

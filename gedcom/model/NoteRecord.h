@@ -23,6 +23,8 @@ public:
     // The note without blanks at its ends; line breaks stand for CONT lines, empty ones at its end
     // included.
     virtual std::wstring GetText() const;
+    // Whether GetText is not empty, without making the text.
+    bool HasText() const { return !m_strText.ConsistsOf(" \t"); }
     virtual std::wstring GetSubmitter() const { return m_strSubmitter; }
     void SetXRef(const std::wstring& xref) { m_strXRef = xref; }
     void SetText(const std::wstring& text) { m_strText = text; }

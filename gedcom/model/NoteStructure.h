@@ -16,8 +16,8 @@ public:
     std::size_t GetNoteRecordLength() const { return m_strNoteRecord.Length(); }
     // Line breaks stand for CONT lines.
     virtual std::wstring GetText() const { return m_strText; }
-    void SetNoteRecord(const std::wstring& xref) { m_strNoteRecord = xref; }
-    void SetText(const std::wstring& text) { m_strText = text; }
+    void SetNoteRecord(CompactText xref) { m_strNoteRecord = std::move(xref); }
+    void SetText(CompactText text) { m_strText = std::move(text); }
 
 private:
     CompactText m_strNoteRecord;

@@ -26,10 +26,10 @@ void PersonalName::BuildNameValue() {
     m_strFullName = given + L" " + surname;
 }
 
-void PersonalName::AddObjectReference(const std::wstring& text) {
+void PersonalName::AddObjectReference(CompactText text) {
     if (!m_pObjectReferences)
         m_pObjectReferences = std::make_shared<TextList>();
-    m_pObjectReferences->push_back(text);
+    m_pObjectReferences->push_back(text.Get());
 }
 
 } // namespace GEDCOMParser

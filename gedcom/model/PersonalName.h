@@ -42,27 +42,27 @@ public:
     // Read-only; AddObjectReference adds to it. Empty and shared until the first reference.
     ConstTextListPtr GetObjectReferences() const;
 
-    void SetFullName(const std::wstring& text) { m_strFullName = text; }
-    void SetNameValue(const std::wstring& text) { m_strNameValue = text; }
-    void SetPrefix(const std::wstring& text) { m_rare.Set(&Rare::prefix, text); }
-    void SetGivenNames(const std::wstring& text) { m_strGivenNames = text; }
-    void SetNickname(const std::wstring& text) { m_rare.Set(&Rare::nickname, text); }
-    void SetSurnamePrefix(const std::wstring& text) { m_rare.Set(&Rare::surnamePrefix, text); }
-    void SetSurname(const std::wstring& text) { m_strSurname = text; }
-    void SetSuffix(const std::wstring& text) { m_rare.Set(&Rare::suffix, text); }
-    void SetType(const std::wstring& text) { m_rare.Set(&Rare::type, text); }
-    void SetFathersName(const std::wstring& text) { m_rare.Set(&Rare::fathersName, text); }
-    void SetOtherName(const std::wstring& text) { m_rare.Set(&Rare::otherName, text); }
-    void SetActual(const std::wstring& text) { m_rare.Set(&Rare::actual, text); }
-    void SetAlias(const std::wstring& text) { m_rare.Set(&Rare::alias, text); }
-    void SetValidFrom(const std::wstring& text) { m_rare.Set(&Rare::validFrom, text); }
-    void SetValidTo(const std::wstring& text) { m_rare.Set(&Rare::validTo, text); }
-    void SetChangeDate(const std::wstring& text) { m_rare.Set(&Rare::changeDate, text); }
+    void SetFullName(CompactText text) { m_strFullName = std::move(text); }
+    void SetNameValue(CompactText text) { m_strNameValue = std::move(text); }
+    void SetPrefix(CompactText text) { m_rare.Set(&Rare::prefix, std::move(text)); }
+    void SetGivenNames(CompactText text) { m_strGivenNames = std::move(text); }
+    void SetNickname(CompactText text) { m_rare.Set(&Rare::nickname, std::move(text)); }
+    void SetSurnamePrefix(CompactText text) { m_rare.Set(&Rare::surnamePrefix, std::move(text)); }
+    void SetSurname(CompactText text) { m_strSurname = std::move(text); }
+    void SetSuffix(CompactText text) { m_rare.Set(&Rare::suffix, std::move(text)); }
+    void SetType(CompactText text) { m_rare.Set(&Rare::type, std::move(text)); }
+    void SetFathersName(CompactText text) { m_rare.Set(&Rare::fathersName, std::move(text)); }
+    void SetOtherName(CompactText text) { m_rare.Set(&Rare::otherName, std::move(text)); }
+    void SetActual(CompactText text) { m_rare.Set(&Rare::actual, std::move(text)); }
+    void SetAlias(CompactText text) { m_rare.Set(&Rare::alias, std::move(text)); }
+    void SetValidFrom(CompactText text) { m_rare.Set(&Rare::validFrom, std::move(text)); }
+    void SetValidTo(CompactText text) { m_rare.Set(&Rare::validTo, std::move(text)); }
+    void SetChangeDate(CompactText text) { m_rare.Set(&Rare::changeDate, std::move(text)); }
 
     // The name value "given /surname/" and the full name "given surname" from the parts.
     void BuildNameValue();
     // One _OBJE line.
-    void AddObjectReference(const std::wstring& text);
+    void AddObjectReference(CompactText text);
 
 private:
     CompactText m_strFullName;

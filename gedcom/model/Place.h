@@ -14,8 +14,8 @@ public:
 
     virtual std::wstring GetName() const { return m_strName; }
     virtual std::wstring GetForm() const { return m_rare.Get(&Rare::form); }
-    void SetName(const std::wstring& name) { m_strName = name; }
-    void SetForm(const std::wstring& form) { m_rare.Set(&Rare::form, form); }
+    void SetName(CompactText name) { m_strName = std::move(name); }
+    void SetForm(CompactText form) { m_rare.Set(&Rare::form, std::move(form)); }
     // Frees the name and the form; the identifier and the attachments stay.
     void ReleaseTexts() {
         m_strName.clear();

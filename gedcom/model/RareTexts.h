@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace GEDCOMParser {
 
@@ -16,9 +17,9 @@ public:
         return m_pTexts ? ((*m_pTexts).*text).Get() : std::wstring();
     }
     std::size_t Length(CompactText Texts::*text) const { return m_pTexts ? ((*m_pTexts).*text).Length() : 0; }
-    void Set(CompactText Texts::*text, const std::wstring& value) {
+    void Set(CompactText Texts::*text, CompactText value) {
         if (m_pTexts || !value.empty())
-            Make().*text = value;
+            Make().*text = std::move(value);
     }
 
     // Frees every text.

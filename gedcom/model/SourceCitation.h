@@ -29,14 +29,14 @@ public:
     virtual std::wstring GetDescription() const { return m_rare.Get(&Rare::description); }
     virtual std::wstring GetText() const { return m_rare.Get(&Rare::text); }
 
-    void SetSource(const std::wstring& xref) { m_strSource = xref; }
-    void SetPage(const std::wstring& text) { m_strPage = text; }
-    void SetEvent(const std::wstring& text) { m_rare.Set(&Rare::event, text); }
-    void SetRole(const std::wstring& text) { m_rare.Set(&Rare::role, text); }
-    void SetDataText(const std::wstring& text) { m_rare.Set(&Rare::dataText, text); }
-    void SetQuality(const std::wstring& text) { m_strQuality = text; }
-    void SetDescription(const std::wstring& text) { m_rare.Set(&Rare::description, text); }
-    void SetText(const std::wstring& text) { m_rare.Set(&Rare::text, text); }
+    void SetSource(CompactText xref) { m_strSource = std::move(xref); }
+    void SetPage(CompactText text) { m_strPage = std::move(text); }
+    void SetEvent(CompactText text) { m_rare.Set(&Rare::event, std::move(text)); }
+    void SetRole(CompactText text) { m_rare.Set(&Rare::role, std::move(text)); }
+    void SetDataText(CompactText text) { m_rare.Set(&Rare::dataText, std::move(text)); }
+    void SetQuality(CompactText text) { m_strQuality = std::move(text); }
+    void SetDescription(CompactText text) { m_rare.Set(&Rare::description, std::move(text)); }
+    void SetText(CompactText text) { m_rare.Set(&Rare::text, std::move(text)); }
     // Frees everything but the pointer to the source record: page, quality, data and the texts
     // of a source without record; GetDataDate is then empty.
     void ReleaseDetails();

@@ -94,12 +94,9 @@ void GedcomRecordReader::ReadRecords(GEDCOMLineStore& lines) {
     // xref of a large file several times.
     std::size_t records = 0;
     lines.ForEachRecordXRef([&records](std::string_view) { ++records; });
-    if (records != 0) {
-        m_fileXRefs.reserve(records);
+    if (records != 0)
         m_pDocument->MakeRoomForXRefs(records);
-    }
     lines.ForEachRecordXRef([this](std::string_view xref) {
-        m_fileXRefs.insert(AsciiUpper(xref));
         // A record without an xref that comes first must not take the xref of one that follows.
         m_pDocument->ReserveXRef(::FromUtf8(xref));
     });
@@ -159,8 +156,8 @@ std::wstring GedcomRecordReader::NewXRef(const std::wstring& word, int& counter)
         std::wstring xref = GedcomParser::MakeXRef(word, counter);
         if (counter < INT_MAX)
             ++counter;
-        const bool used =
-            m_fileXRefs.contains(AsciiUpper(ToUtf8(xref))) || (generator && generator->IsUsedXRef(xref));
+        // The generator holds the xref of every record of the file from the start, in any case.
+        const bool used = generator && generator->IsUsedXRef(xref);
         if (!used || counter == INT_MAX)
             return xref;
     }
@@ -177,7 +174,7 @@ bool GedcomRecordReader::ReadContinuation(const GEDCOMLineNode& line, std::wstri
         text += L'\n';
     else if (tag != "CONC")
         return false;
-    text += ValueOf(line);
+    AppendFromUtf8(text, line.Line().ValueUtf8());
     StoredWithoutChildren(line);
     return true;
 }
@@ -341,7 +338,7 @@ void GedcomRecordReader::ReadSubmitterRecord(const GEDCOMLineNode& record) {
             submitter->SetName(ValueOf(line));
             StoredWithoutChildren(line);
         } else if (tag == "_ID") {
-            submitter->SetID(ValueOf(line));
+            submitter->SetID(TextOf(line));
             StoredWithoutChildren(line);
         } else if (tag == "RIN") {
             submitter->SetRIN(ValueOf(line));
@@ -382,7 +379,7 @@ void GedcomRecordReader::ReadAttributeRecord(const GEDCOMLineNode& record) {
             attribute->SetValue(ValueOf(line));
             StoredWithoutChildren(line);
         } else if (tag == "_ID") {
-            attribute->SetID(ValueOf(line));
+            attribute->SetID(TextOf(line));
             StoredWithoutChildren(line);
         } else if (tag == "CHAN") {
             ReadChangeDate(line, *attribute);

@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 
 namespace GEDCOMParser {
 
@@ -154,8 +153,6 @@ private:
     std::shared_ptr<LineageLinkageGedcom> m_pDocument;
     std::shared_ptr<GEDCOMFactory> m_pFactory;
     std::shared_ptr<GedcomLog> m_pLog;
-    // The xrefs of the file's records, ASCII letters in capitals.
-    std::unordered_set<std::string> m_fileXRefs;
     // The witness and godparent relation texts of associations under events, in capitals.
     std::wstring m_strWitnessRelation;
     std::wstring m_strWitnessRelationBuiltIn;

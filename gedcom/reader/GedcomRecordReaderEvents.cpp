@@ -112,7 +112,7 @@ void GedcomRecordReader::ReadEventLine(const GEDCOMLineNode& node, EventDetailMa
     if (!detail)
         detail = owner.SetEvent(m_pFactory->CreateEvent());
     // The event detail keeps the tag of its line.
-    detail->SetReaderText(node.Line().GetTag());
+    detail->SetReaderText(CompactText::FromUtf8(node.Line().TagUtf8()));
     Stored(node);
     ReadEventDetail(node, *detail, attribute);
 }
@@ -188,7 +188,7 @@ void GedcomRecordReader::ReadEventDetail(const GEDCOMLineNode& node, Event& even
                 address->SetID(text);
             StoredWithoutChildren(line);
         } else if (tag == "TIME") {
-            event.SetTime(ValueOf(line));
+            event.SetTime(TextOf(line));
             StoredWithoutChildren(line);
         } else if (tag == "DATE") {
             ReadEventDate(line, event);
@@ -200,28 +200,28 @@ void GedcomRecordReader::ReadEventDetail(const GEDCOMLineNode& node, Event& even
                 continue;
             }
             if (tag == "RINI")
-                event.SetRINI(ValueOf(line));
+                event.SetRINI(TextOf(line));
             else
-                event.SetSRCH(ValueOf(line));
+                event.SetSRCH(TextOf(line));
             StoredWithoutChildren(line);
         } else if (tag == "OBJE") {
             ReadMultimediaLink(line, *event.AddMultimediaLink(m_pFactory->CreateMultimediaLink()));
         } else if (tag == "NOTE") {
             ReadNoteStructure(line, *event.AddNoteStructure(m_pFactory->CreateNoteStructure()));
         } else if (tag == "_ACTUAL") {
-            event.SetActual(ValueOf(line));
+            event.SetActual(TextOf(line));
             StoredWithoutChildren(line);
         } else if (tag == "_SUBMITTERID") {
-            event.SetSubmitter(ValueOf(line));
+            event.SetSubmitter(TextOf(line));
             StoredWithoutChildren(line);
         } else if (tag == "_ID") {
-            event.SetID(ValueOf(line));
+            event.SetID(TextOf(line));
             StoredWithoutChildren(line);
         } else if (tag == "ASSO") {
             if (const auto association = ReadAssociation(line, true))
                 event.AddAssociation(association);
         } else if (tag == "_CHANDATE") {
-            event.SetChangeDateText(ValueOf(line));
+            event.SetChangeDateText(TextOf(line));
             StoredWithoutChildren(line);
         } else if (tag == "PLAC") {
             if (auto place = ReadPlace(line))
@@ -243,14 +243,14 @@ void GedcomRecordReader::ReadEventDetail(const GEDCOMLineNode& node, Event& even
             event.SetUTYP(ValueOf(line));
             StoredWithoutChildren(line);
         } else if (tag == "AGE") {
-            event.SetAge(ValueOf(line));
+            event.SetAge(TextOf(line));
             StoredWithoutChildren(line);
         } else if ((tag == "HUSB" || tag == "WIFE") && FindChildWithValue(line, "AGE")) {
             // The age of a partner at a family event.
             Stored(line);
             for (const auto& part : line.Children()) {
                 if (TagOf(*part) == "AGE" && HasValue(*part)) {
-                    tag == "HUSB" ? event.SetHusbandAge(ValueOf(*part)) : event.SetWifeAge(ValueOf(*part));
+                    tag == "HUSB" ? event.SetHusbandAge(TextOf(*part)) : event.SetWifeAge(TextOf(*part));
                     StoredWithoutChildren(*part);
                 } else {
                     ReportUnrecognized(*part);
@@ -422,7 +422,7 @@ std::shared_ptr<Place> GedcomRecordReader::ReadPlace(const GEDCOMLineNode& node)
     }
     const std::shared_ptr<Place> place = m_pFactory->CreatePlace();
     if (HasValue(node))
-        place->SetName(ValueOf(node));
+        place->SetName(TextOf(node));
     Stored(node);
     for (const auto& child : node.Children()) {
         const GEDCOMLineNode& line = *child;
@@ -432,7 +432,7 @@ std::shared_ptr<Place> GedcomRecordReader::ReadPlace(const GEDCOMLineNode& node)
                 Dropped(line);
                 continue;
             }
-            place->SetForm(ValueOf(line));
+            place->SetForm(TextOf(line));
             StoredWithoutChildren(line);
         } else if (IsOneOf(tag, {"FONE", "ROMN", "MAP", "NOTE", "SOUR"})) {
             ReportUnfilled(line);
@@ -469,7 +469,7 @@ void GedcomRecordReader::ReadEventDate(const GEDCOMLineNode& node, Event& event)
         }
         StoredWithoutChildren(line);
     }
-    event.SetDate(ValueOf(node));
+    event.SetDate(TextOf(node));
 }
 
 bool GedcomRecordReader::IsWitnessRelation(const std::wstring& relation) const {
@@ -566,7 +566,7 @@ void GedcomRecordReader::ReadEventWitness(const GEDCOMLineNode& node, Event& eve
                 Dropped(line);
                 continue;
             }
-            witness->AddPersonalName(m_pFactory->CreatePersonalName())->SetNameValue(ValueOf(line));
+            witness->AddPersonalName(m_pFactory->CreatePersonalName())->SetNameValue(TextOf(line));
             StoredWithoutChildren(line);
         } else if (tag == "_WGFM") {
             const auto association = witness->AddAssociation(m_pFactory->CreateAssociation());

@@ -43,9 +43,9 @@ void GedcomRecordReader::ReadIndividualRecord(const GEDCOMLineNode& record) {
                 continue;
             }
             if (tag == "SURN")
-                names->front()->SetAlias(ValueOf(line));
+                names->front()->SetAlias(TextOf(line));
             else
-                names->front()->SetOtherName(ValueOf(line));
+                names->front()->SetOtherName(TextOf(line));
             StoredWithoutChildren(line);
         } else if (tag == "NAME_") {
             if (!HasValue(line)) {
@@ -53,7 +53,7 @@ void GedcomRecordReader::ReadIndividualRecord(const GEDCOMLineNode& record) {
                 continue;
             }
             const auto name = individual->AddPersonalName(m_pFactory->CreatePersonalName());
-            name->SetSurname(ValueOf(line));
+            name->SetSurname(TextOf(line));
             name->SetType(L"other");
             StoredWithoutChildren(line);
         } else if (tag == "SEX") {
@@ -64,7 +64,7 @@ void GedcomRecordReader::ReadIndividualRecord(const GEDCOMLineNode& record) {
             StoredWithoutChildren(line);
         } else if (tag == "FAMS") {
             const auto link = individual->AddSpouseToFamilyLink(m_pFactory->CreateSpouseToFamilyLink());
-            link->SetFamily(ValueOf(line));
+            link->SetFamily(TextOf(line));
             Stored(line);
             for (const auto& part : line.Children()) {
                 if (TagOf(*part) == "NOTE")
@@ -81,7 +81,7 @@ void GedcomRecordReader::ReadIndividualRecord(const GEDCOMLineNode& record) {
         } else if (tag == "NOTE" || tag == "WRKN") {
             ReadNoteStructure(line, *individual->AddNoteStructure(m_pFactory->CreateNoteStructure()));
         } else if (tag == "_ID") {
-            individual->SetID(ValueOf(line));
+            individual->SetID(TextOf(line));
             StoredWithoutChildren(line);
         } else if (tag == "_NUMBER") {
             individual->SetPersonNumber(ValueOf(line));
@@ -139,9 +139,9 @@ void GedcomRecordReader::ReadIndividualRecord(const GEDCOMLineNode& record) {
 
 void GedcomRecordReader::ReadPersonalName(const GEDCOMLineNode& node, IndividualRecord& individual) {
     const auto name = individual.AddPersonalName(m_pFactory->CreatePersonalName());
-    name->SetNameValue(ValueOf(node));
+    name->SetNameValue(TextOf(node));
     Stored(node);
-    using NameSetter = void (PersonalName::*)(const std::wstring&);
+    using NameSetter = void (PersonalName::*)(CompactText);
     // The lines whose value is one field of the name.
     static const TagHandler<NameSetter> kFields[] = {
         {"GIVN", &PersonalName::SetGivenNames},
@@ -165,7 +165,7 @@ void GedcomRecordReader::ReadPersonalName(const GEDCOMLineNode& node, Individual
         const GEDCOMLineNode& line = *child;
         const std::string_view tag = TagOf(line);
         if (const NameSetter* set = FindTagHandler(kFields, tag)) {
-            ((*name).*(*set))(ValueOf(line));
+            ((*name).*(*set))(TextOf(line));
             StoredWithoutChildren(line);
         } else if (tag == "NOTE") {
             ReadNoteStructure(line, *name->AddNoteStructure(m_pFactory->CreateNoteStructure()));
@@ -181,7 +181,7 @@ void GedcomRecordReader::ReadPersonalName(const GEDCOMLineNode& node, Individual
 
 void GedcomRecordReader::ReadChildToFamilyLink(const GEDCOMLineNode& node, IndividualRecord& individual) {
     const auto link = individual.AddChildToFamilyLink(m_pFactory->CreateChildToFamilyLink());
-    link->SetFamily(ValueOf(node));
+    link->SetFamily(TextOf(node));
     Stored(node);
     for (const auto& child : node.Children()) {
         const GEDCOMLineNode& line = *child;
@@ -190,16 +190,16 @@ void GedcomRecordReader::ReadChildToFamilyLink(const GEDCOMLineNode& node, Indiv
             link->SetPedigree(ValueOf(line));
             StoredWithoutChildren(line);
         } else if (tag == "_ID") {
-            link->SetID(ValueOf(line));
+            link->SetID(TextOf(line));
             StoredWithoutChildren(line);
         } else if (tag == "_TYPEID") {
-            link->SetTypeId(ValueOf(line));
+            link->SetTypeId(TextOf(line));
             StoredWithoutChildren(line);
         } else if (tag == "_VALUEID") {
-            link->SetValueId(ValueOf(line));
+            link->SetValueId(TextOf(line));
             StoredWithoutChildren(line);
         } else if (tag == "_CHANDATE") {
-            link->SetChangeDate(ValueOf(line));
+            link->SetChangeDate(TextOf(line));
             StoredWithoutChildren(line);
         } else if (tag == "STAT" || tag == "NOTE") {
             ReportUnfilled(line);

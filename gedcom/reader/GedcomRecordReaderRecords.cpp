@@ -71,7 +71,7 @@ void GedcomRecordReader::ReadFamilyRecord(const GEDCOMLineNode& record) {
         else if (tag == "RIN")
             family->SetRIN(ValueOf(line));
         else if (tag == "_ID")
-            family->SetID(ValueOf(line));
+            family->SetID(TextOf(line));
         else
             read = false;
         if (read) {
@@ -188,7 +188,7 @@ void GedcomRecordReader::ReadNoteRecord(const GEDCOMLineNode& record) {
             note->SetSubmitter(ValueOf(line));
             StoredWithoutChildren(line);
         } else if (tag == "_ID") {
-            note->SetID(ValueOf(line));
+            note->SetID(TextOf(line));
             StoredWithoutChildren(line);
         } else if (tag == "REFN" || tag == "SOUR") {
             ReportUnfilled(line);
@@ -258,7 +258,7 @@ void GedcomRecordReader::ReadSourceRecord(const GEDCOMLineNode& record) {
             source->SetSubmitter(ValueOf(line));
             StoredWithoutChildren(line);
         } else if (tag == "_ID") {
-            source->SetID(ValueOf(line));
+            source->SetID(TextOf(line));
             StoredWithoutChildren(line);
         } else if (tag == "REFN" || tag == "REPO") {
             ReportUnfilled(line);

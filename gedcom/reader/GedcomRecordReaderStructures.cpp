@@ -21,7 +21,7 @@ namespace GEDCOMParser {
 
 void GedcomRecordReader::ReadNoteStructure(const GEDCOMLineNode& node, NoteStructure& note) {
     if (IsPointerLine(node)) {
-        note.SetNoteRecord(ValueOf(node));
+        note.SetNoteRecord(TextOf(node));
         StoredWithoutChildren(node);
         return;
     }
@@ -30,13 +30,12 @@ void GedcomRecordReader::ReadNoteStructure(const GEDCOMLineNode& node, NoteStruc
     const std::shared_ptr<NoteRecord> record = m_pDocument->AddNoteRecord(m_pFactory->CreateNoteRecord(xref));
     std::wstring text = ValueOf(node);
     Stored(node);
-    const bool gedcom55 = IsGedcom55();
     for (const auto& child : node.Children()) {
         const GEDCOMLineNode& line = *child;
         const std::string_view tag = TagOf(line);
         if (ReadContinuation(line, text)) {
             continue;
-        } else if (tag == "SOUR" && gedcom55) {
+        } else if (tag == "SOUR" && IsGedcom55()) {
             ReportUnfilled(line);
         } else {
             ReportUnrecognized(line);
@@ -47,7 +46,7 @@ void GedcomRecordReader::ReadNoteStructure(const GEDCOMLineNode& node, NoteStruc
 
 void GedcomRecordReader::ReadSourceCitation(const GEDCOMLineNode& node, SourceCitation& citation) {
     if (IsPointerLine(node)) {
-        citation.SetSource(ValueOf(node));
+        citation.SetSource(TextOf(node));
         Stored(node);
         for (const auto& child : node.Children()) {
             const std::string_view tag = TagOf(*child);
@@ -166,7 +165,7 @@ void GedcomRecordReader::ReadChangeDate(const GEDCOMLineNode& node, ChangelogMan
         const std::string_view tag = TagOf(line);
         if (tag == "DATE") {
             const std::shared_ptr<ChangeDate> changeDate = m_pFactory->CreateChangeDate();
-            changeDate->SetDate(ValueOf(line));
+            changeDate->SetDate(TextOf(line));
             owner.SetChangeDate(changeDate);
             Stored(line);
             for (const auto& part : line.Children()) {

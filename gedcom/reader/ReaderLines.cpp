@@ -42,12 +42,4 @@ long long CountLineNodes(const GEDCOMLineNode& node) {
     return count;
 }
 
-std::string AsciiUpper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
-
 } // namespace GEDCOMParser

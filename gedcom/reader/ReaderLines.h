@@ -2,6 +2,7 @@
 // How the record reader looks at the lines of the tag-line tree.
 
 #include "gedcom/format/GEDCOMLineNode.h"
+#include "gedcom/model/CompactText.h"
 
 #include <cstddef>
 #include <initializer_list>
@@ -18,6 +19,10 @@ inline std::string_view TagOf(const GEDCOMLineNode& node) {
 // The value as the line reader left it ("@@" already one "@").
 inline std::wstring ValueOf(const GEDCOMLineNode& node) {
     return node.Line().GetValue();
+}
+// The same straight into a text of the object model, without a wide copy.
+inline CompactText TextOf(const GEDCOMLineNode& node) {
+    return CompactText::FromUtf8(node.Line().ValueUtf8());
 }
 inline bool HasValue(const GEDCOMLineNode& node) {
     return !node.Line().ValueUtf8().empty();
@@ -44,8 +49,6 @@ const GEDCOMLineNode* FindChildWithValue(const GEDCOMLineNode& node, std::string
 bool HasChild(const GEDCOMLineNode& node, std::string_view tag);
 // The number of lines of the node and every node below it.
 long long CountLineNodes(const GEDCOMLineNode& node);
-// ASCII letters of the text in capitals.
-std::string AsciiUpper(std::string_view text);
 
 // A tag table: what the reader does with each tag it knows.
 template <class Handler> using TagHandler = std::pair<std::string_view, Handler>;

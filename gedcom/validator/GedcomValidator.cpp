@@ -398,7 +398,7 @@ void GedcomValidator::CheckSubmitter(const SubmitterRecord& submitter) {
 
 void GedcomValidator::CheckNote(const NoteRecord& note) {
     CheckField(GW_NOTE_XREF, note.GetXRef(), false, 1, 22);
-    if (note.GetText().empty())
+    if (!note.HasText())
         Warn(GW_NOTE_TEXT);
     CheckField(GW_NOTE_RIN, note.GetRIN(), false, 1, 12);
     CheckChangeDate(GW_NOTE_CHANGE_DATE, note);

@@ -71,6 +71,10 @@ TEST(TagLinesTest, ParsesTheLineGrammar) {
         {L"-1 NOTE a", GEDCOMLine(-1, L"", L"NOTE", L"a", 0, false)},
         {L"99999999999 NOTE a", GEDCOMLine(INT_MAX, L"", L"NOTE", L"a", 0, false)},
         {L"1\tNOTE x", GEDCOMLine(1, L"", L"x", L"", 0, false)}, // a tab is part of a word
+        {L"1  NOTE x", GEDCOMLine(1, L"", L"NOTE", L"x", 0, false)},
+        {L"12 NOTE a", GEDCOMLine(12, L"", L"NOTE", L"a", 0, false)},
+        {L"+3 NOTE a", GEDCOMLine(3, L"", L"NOTE", L"a", 0, false)},
+        {L"7", GEDCOMLine(7, L"", L"", L"7", 0, false)},
         {L"1 NOTE mail@@host.de", GEDCOMLine(1, L"", L"NOTE", L"mail@host.de", 0, false)},
         {L"1 NOTE @@I1@@", GEDCOMLine(1, L"", L"NOTE", L"@I1@", 0, false)},
         {L"1 NOTE @#DJULIAN@ 1700", GEDCOMLine(1, L"", L"NOTE", L"@#DJULIAN@ 1700", 0, false)},
@@ -358,4 +362,42 @@ TEST(TagLinesTest, RecordsBuiltInPlaceMatchNewTrees) {
         EXPECT_GT(records, 0u) << file;
         EXPECT_EQ(inPlace.NextRecordInPlace(), nullptr);
     }
+}
+
+// A copy of a line of a record built in place, a line assigned from it and a clone of the record
+// keep their texts after the store is cleared, and a setter on such a line keeps the line's other
+// texts.
+TEST(TagLinesTest, CopiesOfLinesBuiltInPlaceOutliveTheStore) {
+    ScratchFolder folder;
+    const std::filesystem::path file =
+        folder.WriteFile("lend.ged", "0 HEAD\n0 @I1@ INDI\n1 NAME Anna /Berg/\n2 NOTE a@@b\n0 TRLR\n");
+    GEDCOMLineStore store;
+    ASSERT_GT(store.Read(file.wstring(), CP_UTF8, nullptr), 0);
+    ASSERT_NE(store.NextRecordInPlace(), nullptr);
+    const GEDCOMLineNode* record = store.NextRecordInPlace();
+    ASSERT_NE(record, nullptr);
+    ASSERT_EQ(record->Children().size(), 1u);
+
+    GEDCOMLine copied = record->Children()[0]->Line();
+    GEDCOMLine assigned = GEDCOMLine::FromUtf8(3, "", "OLD", "a much longer value than the name");
+    assigned = record->Children()[0]->Line();
+    std::unique_ptr<GEDCOMLineNode> clone = record->Clone();
+    GEDCOMLine& changed = const_cast<GEDCOMLineNode*>(record)->Children()[0]->Line();
+    changed.SetValue(L"Carl /Dahl/");
+    EXPECT_EQ(changed.ValueUtf8(), "Carl /Dahl/");
+    EXPECT_EQ(changed.TagUtf8(), "NAME");
+    changed.SetTag(L"");
+    EXPECT_EQ(changed.TagUtf8(), "");
+    EXPECT_EQ(changed.ValueUtf8(), "Carl /Dahl/");
+
+    GEDCOMLineStore again;
+    ASSERT_GT(again.Read(file.wstring(), CP_UTF8, nullptr), 0);
+    again.NextRecord();
+    std::unique_ptr<GEDCOMLineNode> expected = again.NextRecord();
+    store.Clear();
+
+    EXPECT_EQ(copied, expected->Children()[0]->Line());
+    EXPECT_EQ(assigned, expected->Children()[0]->Line());
+    EXPECT_TRUE(SameTree(*clone, *expected));
+    EXPECT_EQ(clone->Children()[0]->Children()[0]->Line().ValueUtf8(), "a@b");
 }

@@ -1,6 +1,8 @@
 #include "gedcom/engine/GedcomParser.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <string_view>
 
 using namespace GEDCOMParser;
 
@@ -61,4 +63,27 @@ TEST(VocabularyTest, TagsAreExactAndSharedTagsKeepTheirCodes) {
     EXPECT_EQ(GedcomParser::AttributeTagToType(L"PROP"), 9);
     EXPECT_EQ(GedcomParser::AttributeTagToType(L"SSN"), 12);
     EXPECT_EQ(GedcomParser::AttributeTypeToTag(12), L"SSN");
+}
+
+// Tags that come close to a known one name no code, in wide and in UTF-8 texts alike: a part or
+// a longer form of it, a NUL inside, and characters whose low byte spells a known letter.
+TEST(VocabularyTest, NearMissesOfKnownTagsNameNoCode) {
+    using namespace std::string_view_literals;
+    const std::wstring_view wide[] = {L""sv,       L"NM"sv,   L"NMRR"sv,   L"NMR\0"sv, L"\0NMR"sv,
+                                      L"\x14EMR"sv, L"SSN "sv, L" SSN"sv, L"BIRTH"sv, L"nmr"sv};
+    for (std::wstring_view tag : wide) {
+        const std::wstring text(tag);
+        EXPECT_EQ(GedcomParser::AttributeTagToType(text), 0) << text.size();
+        EXPECT_EQ(GedcomParser::IndividualEventTagToType(text), 0) << text.size();
+        EXPECT_EQ(GedcomParser::FamilyEventTagToType(text), 0) << text.size();
+    }
+    const std::string_view utf8[] = {""sv, "NM"sv, "NMRR"sv, "NMR\0"sv, "\xC3\x8EMR"sv, "BIRTH"sv, "\xCEMR"sv};
+    for (std::string_view tag : utf8) {
+        EXPECT_EQ(GedcomParser::AttributeTagToType(tag), 0) << tag.size();
+        EXPECT_EQ(GedcomParser::IndividualEventTagToType(tag), 0) << tag.size();
+        EXPECT_EQ(GedcomParser::FamilyEventTagToType(tag), 0) << tag.size();
+    }
+    EXPECT_EQ(GedcomParser::AttributeTagToType("NMR"sv), 7);
+    EXPECT_EQ(GedcomParser::IndividualEventTagToType("CHR"sv), 2);
+    EXPECT_EQ(GedcomParser::FamilyEventTagToType("DIV"sv), 3);
 }

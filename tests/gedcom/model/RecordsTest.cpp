@@ -9,6 +9,7 @@
 #include "gedcom/model/PersonalName.h"
 #include "gedcom/model/Place.h"
 
+#include <functional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -172,19 +173,19 @@ TEST(Event, ReadingEmbeddedAttributesOfADetailWithoutThemGivesEmptyOnes) {
 // empty text on an element without any others leaves them empty too.
 template <class Element, class... Args>
 void ExpectEachTextKeepsItsOwnValue(
-    const std::vector<std::pair<void (Element::*)(const std::wstring&), std::wstring (Element::*)() const>>&
-        texts,
+    const std::vector<std::pair<std::function<void(Element&, const std::wstring&)>,
+                                std::function<std::wstring(const Element&)>>>& texts,
     Args... args) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
         Element element(args...);
-        (element.*texts[i].first)(L"value");
+        texts[i].first(element, L"value");
         for (std::size_t j = 0; j < texts.size(); ++j)
-            EXPECT_EQ((element.*texts[j].second)(), i == j ? L"value" : L"") << i << " " << j;
-        (element.*texts[i].first)(L"");
-        EXPECT_EQ((element.*texts[i].second)(), L"") << i;
+            EXPECT_EQ(texts[j].second(element), i == j ? L"value" : L"") << i << " " << j;
+        texts[i].first(element, L"");
+        EXPECT_EQ(texts[i].second(element), L"") << i;
         Element fresh(args...);
-        (fresh.*texts[i].first)(L"");
-        EXPECT_EQ((fresh.*texts[i].second)(), L"") << i;
+        texts[i].first(fresh, L"");
+        EXPECT_EQ(texts[i].second(fresh), L"") << i;
     }
 }
 

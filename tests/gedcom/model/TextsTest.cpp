@@ -17,6 +17,7 @@
 #include "gedcom/model/SourceRecord.h"
 #include "gedcom/model/SourceRepositoryCitation.h"
 #include "gedcom/model/Submission.h"
+#include "platform/core/Utf8.h"
 
 using namespace GEDCOMParser;
 
@@ -223,6 +224,62 @@ TEST(CompactTexts, EveryTextComesBackAsSet) {
             joined.Append(c);
         EXPECT_EQ(joined.Get(), text);
         EXPECT_TRUE(joined == kept);
+    }
+}
+
+// A text set straight from UTF-8 bytes is stored byte for byte as the wide text that the
+// UTF-8 decoder makes of the same bytes, malformed ones included, whatever the text held before.
+TEST(CompactTexts, SetFromUtf8AsFromTheDecodedWideText) {
+    const std::string values[] = {
+        "",
+        "M",
+        "fifteen bytes..",
+        "sixteen bytes...",
+        "Jürgen Müller, Köln",
+        "\xC3\xBF first character is U+00FF",
+        "\xC2\xA0no-break space first, \xC3\xBF later",
+        "\xC4\x80 U+0100 first",
+        "price 5 \xE2\x82\xAC",
+        "tree \xF0\x9F\x8C\xB3",
+        "lone continuation \x80 byte",
+        "cut at the end \xC3",
+        "\xC3 followed by ASCII",
+        "overlong \xC0\x80 and \xC1\xBF",
+        "surrogate \xED\xA0\x80",
+        "beyond U+10FFFF \xF4\x90\x80\x80 and \xF5",
+        "bytes \xFE\xFF",
+        "invalid lead \xE0\xC3\xA9 then \xC3\xA9",
+        std::string("embedded\0NUL", 12),
+        std::string(40, 'x') + "\xC3\xA4",
+        std::string(300, 'y'),
+    };
+    // What the text held before: nothing, a short text, a long one on the heap, a wide one.
+    const std::wstring before[] = {L"", L"short", std::wstring(100, L'z'), L"Жуков " + std::wstring(50, L'w')};
+    for (const std::string& value : values) {
+        const CompactText viaWide(FromUtf8(value));
+        const CompactText direct = CompactText::FromUtf8(value);
+        EXPECT_TRUE(direct == viaWide) << value;
+        EXPECT_EQ(direct.Get(), FromUtf8(value)) << value;
+        EXPECT_EQ(direct.Length(), viaWide.Length()) << value;
+        for (const std::wstring& held : before) {
+            CompactText text(held);
+            text.AssignUtf8(value);
+            EXPECT_TRUE(text == viaWide) << value;
+        }
+    }
+}
+
+// The checks ask whether a note has text without making it: the answer must be the one the text
+// itself gives, however the text is kept.
+TEST(CompactTexts, NoteHasTextExactlyWhenItsTrimmedTextIsNotEmpty) {
+    const std::wstring texts[] = {
+        L"",      L" \t  ", L"\n",     L"  x ",   L"\t\u00A0", L"  \u0416\u0443\u043A\u043E\u0432 ",
+        L"\u00FF", L"\u00FF  ", L" \U0001F333", std::wstring(40, L' '), std::wstring(40, L' ') + L".",
+    };
+    for (const std::wstring& text : texts) {
+        NoteRecord note(L"@N1@");
+        note.SetText(text);
+        EXPECT_EQ(note.HasText(), !note.GetText().empty()) << text.size();
     }
 }
 
