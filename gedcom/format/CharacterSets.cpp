@@ -10,6 +10,12 @@
 #include "platform/text/CodePage1252.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace GEDCOMParser {
 
@@ -376,9 +382,28 @@ GEDCOMCharSetInfo ReadGEDCOMCharSet(const std::wstring& path) {
 bool IsValidUtf8(std::string_view bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* end = p + bytes.size();
-    while (p < end)
-        if (DecodeUtf8(p, end) < 0)
+    while (p < end) {
+        // Runs of plain bytes, the bulk of most texts, are passed over sixteen or eight at a time.
+#if defined(__SSE2__)
+        while (end - p >= 16) {
+            const int high = _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+            if (high != 0) {
+                p += __builtin_ctz(static_cast<unsigned>(high));
+                break;
+            }
+            p += 16;
+        }
+#endif
+        while (end - p >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, 8);
+            if ((word & 0x8080808080808080ull) != 0)
+                break;
+            p += 8;
+        }
+        if (p < end && DecodeUtf8(p, end) < 0)
             return false;
+    }
     return true;
 }
 

@@ -23,6 +23,8 @@ namespace {
 constexpr std::size_t kBlockSize = 1 << 20;
 constexpr std::size_t kMinBlockSize = 4096;
 constexpr char kEndOfInput = 0x1A;
+// The stretch of a block whose lines are tested together for bytes to be decoded.
+constexpr std::size_t kSpanBytes = 64 * 1024;
 
 // The length of a cut UTF-8 line without a sequence that the cut left incomplete.
 std::size_t CompleteUtf8Length(std::string_view bytes) {
@@ -206,6 +208,7 @@ bool GEDCOMLineReader::Fill() {
     m_data = nullptr;
     m_size = 0;
     m_pos = 0;
+    m_spanStart = m_spanEnd = m_testedEnd = 0;
     if (m_inputEnded || m_fd < 0)
         return false;
     ssize_t got;
@@ -297,6 +300,7 @@ bool GEDCOMLineReader::NextLine(bool& cut) {
         }
         break;
     }
+    m_viewInBlock = viewed;
     if (!viewed)
         m_view = m_line;
     if (m_reads < INT_MAX)
@@ -315,18 +319,50 @@ bool GEDCOMLineReader::ReadLine(std::wstring& text, bool& cut) {
     return true;
 }
 
+bool GEDCOMLineReader::TakesAsIs(std::string_view bytes) const {
+    // Plain bytes are well-formed UTF-8 too.
+    if (m_codePage == CP_UTF8 || (m_codePage != CP_ANSEL && m_codePage != CP_WINDOWS_1252 &&
+                                  m_codePage != CP_US_ASCII && m_codePage != CP_IBMPC))
+        return IsValidUtf8(bytes);
+    return IsAscii(bytes);
+}
+
+void GEDCOMLineReader::TestSpan(std::size_t pos) {
+    // The lines from pos on up to the last line end of the next stretch of the block. They end
+    // at plain bytes, so a span of whole lines without a NUL byte that can be taken as it is
+    // holds only lines that can. A stretch is tested at a time, so that one line in another code
+    // page leaves only the lines near it to be tested one by one.
+    std::size_t end = std::min(m_size, pos + kSpanBytes);
+    while (end > pos && m_data[end - 1] != '\n' && m_data[end - 1] != '\r' && m_data[end - 1] != kEndOfInput)
+        --end;
+    const std::string_view span(m_data + pos, end - pos);
+    m_testedEnd = end;
+    if (span.find('\0') == std::string_view::npos && TakesAsIs(span)) {
+        m_spanStart = pos;
+        m_spanEnd = end;
+    } else {
+        m_spanStart = m_spanEnd = 0;
+    }
+}
+
 bool GEDCOMLineReader::ReadLineUtf8(std::string_view& text, bool& cut) {
     if (!NextLine(cut))
         return false;
-    // Most lines are plain ASCII or well-formed UTF-8 and are taken as they are.
+    // Most lines are plain ASCII or well-formed UTF-8 and are taken as they are: the block is
+    // tested once for all of its lines.
+    if (!cut && m_viewInBlock) {
+        const auto pos = static_cast<std::size_t>(m_view.data() - m_data);
+        if (pos + m_view.size() > m_testedEnd)
+            TestSpan(pos);
+        if (pos >= m_spanStart && pos + m_view.size() <= m_spanEnd) {
+            text = m_view;
+            return true;
+        }
+    }
     std::string_view bytes = m_view;
     if (const std::size_t zero = bytes.find('\0'); zero != std::string_view::npos)
         bytes = bytes.substr(0, zero);
-    bool asIs = IsAscii(bytes);
-    if (!asIs && (m_codePage == CP_UTF8 || (m_codePage != CP_ANSEL && m_codePage != CP_WINDOWS_1252 &&
-                                            m_codePage != CP_US_ASCII && m_codePage != CP_IBMPC)))
-        asIs = IsValidUtf8(bytes);
-    if (asIs) {
+    if (TakesAsIs(bytes)) {
         text = bytes;
         return true;
     }

@@ -46,6 +46,10 @@ public:
 private:
     // The next line's bytes into m_view; false when the input has ended.
     bool NextLine(bool& cut);
+    // Tests the lines of the current block from pos on, together, for whether they can be
+    // taken as UTF-8 as they are.
+    void TestSpan(std::size_t pos);
+    bool TakesAsIs(std::string_view bytes) const;
     bool Fill();
     void DetectEncoding();
     void AppendUtf16(const unsigned char* bytes, std::size_t count);
@@ -75,7 +79,13 @@ private:
     // The current line: a view into the block, or into m_line when the line was gathered from
     // two blocks.
     std::string_view m_view;
+    bool m_viewInBlock = false;
     std::string m_line;
+    // The span of the block whose lines are taken as they are (empty when the last stretch
+    // tested holds a line to be decoded), and the end of the stretch tested.
+    std::size_t m_spanStart = 0;
+    std::size_t m_spanEnd = 0;
+    std::size_t m_testedEnd = 0;
     std::wstring m_wide;
     std::string m_utf8;
     int m_reads = 0;

@@ -230,6 +230,55 @@ TEST(TagLinesTest, LinesAcrossTheReadBlocksEnd) {
     }
 }
 
+TEST(TagLinesTest, LinesToDecodeAmongPlainOnesAnywhereInTheFile) {
+    // Lines that cannot be taken as they are (a malformed sequence, a NUL byte, text of another
+    // code page) among thousands of plain and UTF-8 lines: near the start, past the first tens
+    // of KiB, right before and after the end of the first MiB block, and at the very end.
+    struct Case {
+        int codePage;
+        std::string bytes;
+        std::wstring value;
+    };
+    const Case cases[] = {
+        {CP_UTF8, "caf\xE9", L"caf\uFFFD"},
+        {CP_UTF8, std::string("ab\0cd", 5), L"ab"},
+        {CP_UTF8, "M\xC3\xBCller", L"M\u00FCller"},
+        {CP_WINDOWS_1252, "caf\xE9", L"caf\u00E9"},
+        {CP_WINDOWS_1252, "M\xC3\xBCller", L"M\u00C3\u00BCller"},
+        {CP_WINDOWS_1252, std::string("x\0y", 3), L"x"},
+    };
+    const std::string plain = "1 NOTE plain \xC3\xA4 text\n";
+    for (const Case& c : cases) {
+        std::string content = "0 HEAD\n";
+        std::vector<std::size_t> special;
+        for (int i = 0; content.size() < (1u << 20) + 200000; ++i) {
+            const bool mark = i == 3 || i == 3000 || i == 3001 || i == 40000 ||
+                              (content.size() < (1u << 20) && content.size() + 2 * plain.size() >= (1u << 20));
+            if (mark) {
+                special.push_back(static_cast<std::size_t>(i));
+                content += "1 NOTE " + c.bytes + "\n";
+            } else {
+                content += plain;
+            }
+        }
+        content += "1 NOTE " + c.bytes;
+        const auto result = ReadText(content, c.codePage);
+        ASSERT_EQ(result->records.size(), 1u);
+        const auto& children = result->records.front()->Children();
+        const std::wstring plainValue =
+            c.codePage == CP_UTF8 ? L"plain \u00E4 text" : L"plain \u00C3\u00A4 text";
+        std::size_t next = 0;
+        for (std::size_t i = 0; i + 1 < children.size(); ++i) {
+            const bool mark = next < special.size() && special[next] == i;
+            next += mark ? 1 : 0;
+            ASSERT_EQ(children[i]->Line().GetValue(), mark ? c.value : plainValue)
+                << "code page " << c.codePage << ", line " << i + 2;
+        }
+        EXPECT_EQ(next, special.size());
+        EXPECT_EQ(children.back()->Line().GetValue(), c.value);
+    }
+}
+
 TEST(TagLinesTest, CarriageReturnOnlyFile) {
     std::string content;
     for (int i = 0; i < 500; ++i)
