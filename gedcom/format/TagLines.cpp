@@ -5,6 +5,8 @@
 #include "platform/core/Utf8.h"
 
 #include <climits>
+#include <cstring>
+#include <utility>
 
 namespace GEDCOMParser {
 
@@ -158,8 +160,9 @@ int GEDCOMLineStore::Read(const std::wstring& path, int codePage, IGedcomLineLog
             if (continued && !before.pointer && !ValueOf(m_lines.size() - 1).empty())
                 m_text += previousTail;
         }
-        const std::size_t start = static_cast<std::size_t>(trimmed.data() - text.data());
-        previousTail.assign(text.substr(start + trimmed.size()));
+        const std::size_t tail = static_cast<std::size_t>(trimmed.data() - text.data()) + trimmed.size();
+        if (tail < text.size() || !previousTail.empty())
+            previousTail.assign(text.substr(tail));
         previous = false;
         // The line goes under the path of last children as the tree would hang it, or is dropped.
         std::size_t depth = 0;
@@ -195,14 +198,21 @@ int GEDCOMLineStore::Read(const std::wstring& path, int codePage, IGedcomLineLog
             line.level = static_cast<std::uint8_t>(level);
             line.depth = static_cast<std::uint8_t>(depth);
             line.pointer = parts.pointer;
-            m_text.append(parts.xref);
-            line.tagStart = static_cast<std::uint32_t>(m_text.size() - line.start);
-            m_text.append(parts.tag);
-            line.valueStart = static_cast<std::uint32_t>(m_text.size() - line.start);
-            if (parts.escaped)
-                m_text.append(UnescapeAtSignsText(parts.value));
-            else
-                m_text.append(parts.value);
+            line.tagStart = static_cast<std::uint32_t>(parts.xref.size());
+            line.valueStart = static_cast<std::uint32_t>(parts.xref.size() + parts.tag.size());
+            if (parts.escaped) {
+                m_text.append(parts.xref).append(parts.tag).append(UnescapeAtSignsText(parts.value));
+            } else {
+                // The three texts in one step: the buffer grows once, with no check per text.
+                m_text.resize(line.start + line.valueStart + parts.value.size());
+                char* out = m_text.data() + line.start;
+                // An empty text may have no bytes at all to copy from.
+                for (const auto& [at, part] : {std::pair<std::uint32_t, std::string_view>{0, parts.xref},
+                                               {line.tagStart, parts.tag},
+                                               {line.valueStart, parts.value}})
+                    if (!part.empty())
+                        std::memcpy(out + at, part.data(), part.size());
+            }
             m_lines.push_back(line);
         }
         if (lineNumber < INT_MAX)
@@ -283,6 +293,7 @@ const GEDCOMLineNode* GEDCOMLineStore::NextRecordInPlace() {
         return nullptr;
     if (!m_record)
         m_record = std::make_unique<GEDCOMLineNode>();
+    m_recordStart = m_next;
     FillLine(m_record->Line(), m_next++);
     BuildRecord(*m_record, &GEDCOMLineStore::SpareNode);
     return m_record.get();
@@ -291,7 +302,7 @@ const GEDCOMLineNode* GEDCOMLineStore::NextRecordInPlace() {
 void GEDCOMLineStore::Clear() {
     std::string().swap(m_text);
     m_lines = StoredLines();
-    m_next = 0;
+    m_next = m_recordStart = 0;
     m_path.clear();
     m_record.reset();
     std::vector<std::unique_ptr<GEDCOMLineNode>>().swap(m_spare);

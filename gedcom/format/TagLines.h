@@ -48,6 +48,8 @@ public:
     // of the record before, refilled, so that a walk over a file of millions of lines makes and
     // frees no node or text per line.
     const GEDCOMLineNode* NextRecordInPlace();
+    // The number of lines of the record NextRecordInPlace gave last, its own line included.
+    std::size_t RecordLineCount() const { return m_next - m_recordStart; }
     // Calls f with the xref (UTF-8) of every record that has one, in file order.
     template <class F> void ForEachRecordXRef(F&& f) const {
         for (std::size_t i = 0; i < m_lines.size(); ++i)
@@ -105,6 +107,7 @@ private:
     std::string m_text;
     StoredLines m_lines;
     std::size_t m_next = 0;
+    std::size_t m_recordStart = 0;
     std::vector<GEDCOMLineNode*> m_path;
     // The record of NextRecordInPlace, and the nodes of earlier records to be filled again.
     std::unique_ptr<GEDCOMLineNode> m_record;

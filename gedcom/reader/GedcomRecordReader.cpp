@@ -98,7 +98,7 @@ void GedcomRecordReader::ReadRecords(GEDCOMLineStore& lines) {
         m_pDocument->MakeRoomForXRefs(records);
     lines.ForEachRecordXRef([this](std::string_view xref) {
         // A record without an xref that comes first must not take the xref of one that follows.
-        m_pDocument->ReserveXRef(::FromUtf8(xref));
+        m_pDocument->ReserveXRef(xref);
     });
     const int total = m_parser.m_nLineCount;
     IWaitWindow* wait = ShowWaitDialog();
@@ -112,7 +112,7 @@ void GedcomRecordReader::ReadRecords(GEDCOMLineStore& lines) {
     while (const GEDCOMLineNode* record = lines.NextRecordInPlace()) {
         int counter = record->Line().GetLineNumber() - 1;
         m_parser.StepProgress(counter, total);
-        m_nLinesRead += CountLineNodes(*record);
+        m_nLinesRead += static_cast<long long>(lines.RecordLineCount());
         ReadRecord(*record);
     }
     lines.Clear();
