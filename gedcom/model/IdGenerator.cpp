@@ -1,8 +1,10 @@
 #include "gedcom/model/IdGenerator.h"
 
 #include "gedcom/format/ValueConversions.h"
+#include "platform/core/Utf8.h"
 
 #include <cstdint>
+#include <type_traits>
 
 namespace GEDCOMParser {
 
@@ -18,13 +20,17 @@ std::wstring IdGenerator::GenerateXRef() {
     }
 }
 
-std::string IdGenerator::FoldedKey(const std::wstring& xref) {
+namespace {
+
+// The key of FoldedKey from the characters of an xref, wide or plain bytes.
+template <class Text> std::string FoldText(const Text& xref) {
     // Written in place: one byte a character, four more for each character from 128 on.
     std::string key(xref.size(), '\0');
     std::size_t n = 0;
-    for (const wchar_t c : xref) {
+    for (const auto c : xref) {
         // Folded as UpperCaseText folds, without a copy of the text.
-        const auto code = static_cast<std::uint32_t>(UpperCaseChar(c));
+        const auto code = static_cast<std::uint32_t>(
+            UpperCaseChar(static_cast<wchar_t>(static_cast<std::make_unsigned_t<decltype(c)>>(c))));
         if (code < 0x80) {
             key[n++] = static_cast<char>(code);
             continue;
@@ -35,6 +41,22 @@ std::string IdGenerator::FoldedKey(const std::wstring& xref) {
             key[n++] = static_cast<char>((code >> shift) & 0xFF);
     }
     return key;
+}
+
+} // namespace
+
+std::string IdGenerator::FoldedKey(const std::wstring& xref) {
+    return FoldText(xref);
+}
+
+void IdGenerator::Reserve(std::string_view xref) {
+    // Plain bytes, as nearly every xref has, are folded as they are; others made wide first.
+    for (const char c : xref)
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            Reserve(FromUtf8(xref));
+            return;
+        }
+    m_usedFolded.insert(FoldText(xref));
 }
 
 void IdGenerator::AddUsedXRef(const std::wstring& xref) {

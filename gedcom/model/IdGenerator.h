@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 
 namespace GEDCOMParser {
@@ -18,6 +19,8 @@ public:
     // The xref is never handed out, though no record was added under it yet (a record of the
     // file being read that comes later).
     void Reserve(const std::wstring& xref) { m_usedFolded.insert(FoldedKey(xref)); }
+    // The same for an xref in UTF-8.
+    void Reserve(std::string_view xref);
     // Room for count more xrefs, so that a large file's xrefs do not grow the table step by step.
     void MakeRoom(std::size_t count) { m_usedFolded.reserve(m_usedFolded.size() + count); }
     // Whether an xref equal to this one without regard to case was used.

@@ -97,6 +97,10 @@ void LineageLinkageGedcom::ReserveXRef(const std::wstring& xref) {
     Generator().Reserve(xref);
 }
 
+void LineageLinkageGedcom::ReserveXRef(std::string_view xref) {
+    Generator().Reserve(xref);
+}
+
 void LineageLinkageGedcom::MakeRoomForXRefs(std::size_t count) {
     Generator().MakeRoom(count);
 }
@@ -114,13 +118,14 @@ std::shared_ptr<T> LineageLinkageGedcom::AddRecord(RecordMap<T>& records, Record
         record->SetXRef(generator.GenerateXRef());
         generated = true;
     }
-    const std::wstring xref = record->GetXRef();
+    std::wstring xref = record->GetXRef();
     if (!generated)
         MoveGeneratedAside(xref, record.get());
-    records.insert_or_assign(xref, record);
     generator.AddUsedXRef(xref);
     if (generated)
         m_generatedXRefs.insert_or_assign(UpperCaseText(xref), GeneratedXRef{kind, xref});
+    // The xref is not needed any more: the map takes it without a copy.
+    records.insert_or_assign(std::move(xref), record);
     return record;
 }
 

@@ -5,6 +5,7 @@
 #include "gedcom/model/GEDCOMElement.h"
 
 #include <cstddef>
+#include <string_view>
 #include <unordered_map>
 
 namespace GEDCOMParser {
@@ -69,6 +70,8 @@ public:
     void ReleaseIdGenerator();
     // No record added without an xref gets this one (a record of the file that comes later has it).
     void ReserveXRef(const std::wstring& xref);
+    // The same for an xref in UTF-8.
+    void ReserveXRef(std::string_view xref);
     // Room for count more used xrefs (the records of a file about to be read).
     void MakeRoomForXRefs(std::size_t count);
 
