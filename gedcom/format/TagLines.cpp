@@ -247,21 +247,11 @@ std::unique_ptr<GEDCOMLineNode> GEDCOMLineStore::NewNode() {
     return node;
 }
 
-std::unique_ptr<GEDCOMLineNode> GEDCOMLineStore::SpareNode() {
-    if (m_spare.empty())
-        return NewNode();
-    std::unique_ptr<GEDCOMLineNode> node = std::move(m_spare.back());
-    m_spare.pop_back();
-    FillLine(node->Line(), m_next++);
-    return node;
-}
-
-void GEDCOMLineStore::BuildRecord(GEDCOMLineNode& record,
-                                  std::unique_ptr<GEDCOMLineNode> (GEDCOMLineStore::*make)()) {
+void GEDCOMLineStore::BuildRecord(GEDCOMLineNode& record) {
     m_path.assign(1, &record);
     while (m_next < m_lines.size() && m_lines[m_next].depth != 0) {
         const std::size_t depth = m_lines[m_next].depth;
-        GEDCOMLineNode* node = m_path[depth - 1]->AddChild((this->*make)());
+        GEDCOMLineNode* node = m_path[depth - 1]->AddChild(NewNode());
         m_path.resize(depth);
         m_path.push_back(node);
     }
@@ -271,31 +261,54 @@ std::unique_ptr<GEDCOMLineNode> GEDCOMLineStore::NextRecord() {
     if (m_next >= m_lines.size())
         return nullptr;
     auto record = NewNode();
-    BuildRecord(*record, &GEDCOMLineStore::NewNode);
+    BuildRecord(*record);
     return record;
 }
 
+void GEDCOMLineStore::CloseInPlace(InPlaceStep& step) {
+    // The children of the record before that this record did not fill again are put aside,
+    // each with the nodes below it, to be filled for a later record.
+    auto& children = step.node->Children();
+    for (std::size_t i = step.used; i < children.size(); ++i)
+        m_spare.push_back(std::move(children[i]));
+    children.resize(step.used);
+}
+
 const GEDCOMLineNode* GEDCOMLineStore::NextRecordInPlace() {
-    if (m_record) {
-        // The nodes below the record before go to the spare ones, each keeping its memory.
-        const std::size_t first = m_spare.size();
-        for (auto& child : m_record->Children())
-            m_spare.push_back(std::move(child));
-        m_record->Children().clear();
-        for (std::size_t i = first; i < m_spare.size(); ++i) {
-            auto& children = m_spare[i]->Children();
-            for (auto& child : children)
-                m_spare.push_back(std::move(child));
-            children.clear();
-        }
-    }
     if (m_next >= m_lines.size())
         return nullptr;
     if (!m_record)
         m_record = std::make_unique<GEDCOMLineNode>();
     m_recordStart = m_next;
     FillLine(m_record->Line(), m_next++);
-    BuildRecord(*m_record, &GEDCOMLineStore::SpareNode);
+    // Each line takes the node at its place in the tree of the record before when there is one
+    // there (records of a file are much alike), a node put aside or a new one when not.
+    m_inPlace.assign(1, InPlaceStep{m_record.get(), 0});
+    while (m_next < m_lines.size() && m_lines[m_next].depth != 0) {
+        // The parent sits at depth - 1 of the path: the lines below the one before it are done.
+        const std::size_t depth = m_lines[m_next].depth;
+        while (m_inPlace.size() > depth) {
+            CloseInPlace(m_inPlace.back());
+            m_inPlace.pop_back();
+        }
+        InPlaceStep& parent = m_inPlace.back();
+        auto& children = parent.node->Children();
+        if (parent.used == children.size()) {
+            if (m_spare.empty()) {
+                children.push_back(std::make_unique<GEDCOMLineNode>());
+            } else {
+                children.push_back(std::move(m_spare.back()));
+                m_spare.pop_back();
+            }
+        }
+        GEDCOMLineNode* node = children[parent.used++].get();
+        FillLine(node->Line(), m_next++);
+        m_inPlace.push_back(InPlaceStep{node, 0});
+    }
+    while (!m_inPlace.empty()) {
+        CloseInPlace(m_inPlace.back());
+        m_inPlace.pop_back();
+    }
     return m_record.get();
 }
 
@@ -304,6 +317,7 @@ void GEDCOMLineStore::Clear() {
     m_lines = StoredLines();
     m_next = m_recordStart = 0;
     m_path.clear();
+    m_inPlace.clear();
     m_record.reset();
     std::vector<std::unique_ptr<GEDCOMLineNode>>().swap(m_spare);
 }

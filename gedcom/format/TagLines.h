@@ -96,11 +96,17 @@ private:
     std::string_view ValueOf(std::size_t index) const;
     GEDCOMLine LineAt(std::size_t index) const;
     void FillLine(GEDCOMLine& target, std::size_t index) const;
-    // The node of the line at m_next, made new or taken from the spare ones.
+    // A new node of the line at m_next.
     std::unique_ptr<GEDCOMLineNode> NewNode();
-    std::unique_ptr<GEDCOMLineNode> SpareNode();
-    // Hangs the lines below the record's line, from m_next on, under the record.
-    void BuildRecord(GEDCOMLineNode& record, std::unique_ptr<GEDCOMLineNode> (GEDCOMLineStore::*make)());
+    // Hangs the lines below the record's line, from m_next on, under the record as new nodes.
+    void BuildRecord(GEDCOMLineNode& record);
+    // A node of the path of NextRecordInPlace and the number of its children filled so far.
+    struct InPlaceStep {
+        GEDCOMLineNode* node;
+        std::size_t used;
+    };
+    // Drops the children of the step's node beyond those filled.
+    void CloseInPlace(InPlaceStep& step);
 
     // The texts of the lines one after the other, made as large as the file at the start; the
     // lines in blocks, so that the store never holds two copies of them while it grows.
@@ -109,7 +115,9 @@ private:
     std::size_t m_next = 0;
     std::size_t m_recordStart = 0;
     std::vector<GEDCOMLineNode*> m_path;
-    // The record of NextRecordInPlace, and the nodes of earlier records to be filled again.
+    std::vector<InPlaceStep> m_inPlace;
+    // The record of NextRecordInPlace, and nodes of earlier records (with the nodes below them)
+    // to be filled again.
     std::unique_ptr<GEDCOMLineNode> m_record;
     std::vector<std::unique_ptr<GEDCOMLineNode>> m_spare;
 };

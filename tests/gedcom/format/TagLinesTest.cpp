@@ -387,6 +387,8 @@ TEST(TagLinesTest, RecordsBuiltInPlaceMatchNewTrees) {
                                "0 @N1@ NOTE short\n"
                                "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n"
                                "0 @I2@ INDI\n1 NAME B\n"
+                               "0 @I3@ INDI\n1 BIRT\n2 DATE 1\n2 PLAC P\n3 MAP\n4 LATI N1\n1 NAME C\n2 GIVN C\n"
+                               "0 @I4@ INDI\n1 NAME D\n2 GIVN D\n2 SURN D\n3 X\n1 SEX F\n"
                                "0 TRLR\n";
     std::vector<std::filesystem::path> files{folder.WriteFile("shapes.ged", shapes)};
     if (std::filesystem::exists(CorpusFile("")))
