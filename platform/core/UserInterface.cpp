@@ -1,6 +1,7 @@
 #include "platform/core/UserInterface.h"
 
 #include <algorithm>
+#include <charconv>
 #include <iostream>
 
 #include "platform/core/Utf8.h"
@@ -96,7 +97,11 @@ std::wstring FormatTwoNumbers(const std::wstring& format, int first, int second)
             out += format[i];
             continue;
         }
-        std::wstring number = std::to_wstring(used == 0 ? first : second);
+        // Written through to_chars: the wide formatting of the library costs ten times as much,
+        // and the progress texts of an import come here thousands of times.
+        char digits[16];
+        const char* end = std::to_chars(digits, digits + sizeof digits, used == 0 ? first : second).ptr;
+        std::wstring number(static_cast<const char*>(digits), end);
         ++used;
         if (number.size() < width) {
             const std::size_t pad = width - number.size();

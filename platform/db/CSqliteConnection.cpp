@@ -48,6 +48,8 @@ void CSqliteConnection::Close() {
     m_bOpen = false;
     m_bInTransaction = false;
     ++m_nGeneration;
+    sqlite3_finalize(m_pFindTable);
+    m_pFindTable = nullptr;
     sqlite3_close_v2(m_pDb);
     // The handle stays valid until the recordsets finalize their statements; only the
     // finalizing of those statements may use it now, which they do without going through here.
@@ -63,19 +65,26 @@ bool CSqliteConnection::WriteAllowed() const {
 std::string CSqliteConnection::FindTableName(std::string_view name) const {
     if (!IsOpen() || name.empty() || name.find('\0') != std::string_view::npos)
         return {};
-    sqlite3_stmt* stmt = nullptr;
     // Tables and views are what a cursor can read; indexes and triggers are not tables.
     const char* sql =
         "SELECT name FROM sqlite_master WHERE type IN ('table','view') AND name = ?1 COLLATE NOCASE "
         "ORDER BY type, rowid LIMIT 1";
+    if (!m_pFindTable && sqlite3_prepare_v2(m_pDb, sql, -1, &m_pFindTable, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(m_pFindTable);
+        m_pFindTable = nullptr;
+        return {};
+    }
+    sqlite3_stmt* stmt = m_pFindTable;
     std::string found;
-    if (sqlite3_prepare_v2(m_pDb, sql, -1, &stmt, nullptr) == SQLITE_OK &&
-        sqlite3_bind_text(stmt, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC) == SQLITE_OK &&
+    if (sqlite3_bind_text(stmt, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC) == SQLITE_OK &&
         sqlite3_step(stmt) == SQLITE_ROW) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
         if (text)
             found.assign(text, static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
     }
-    sqlite3_finalize(stmt);
+    // Reset at once: a statement left standing on a row would keep the schema read, and its
+    // binding would point at the caller's text.
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
     return found;
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 class CSqliteConnection {
 public:
@@ -52,6 +53,9 @@ public:
 private:
     std::string m_strLastFailure;
     sqlite3* m_pDb = nullptr;
+    // The look-up of FindTableName, prepared at its first use: opening a family asks for dozens
+    // of tables, and each new statement is parsed again.
+    mutable sqlite3_stmt* m_pFindTable = nullptr;
     bool m_bOpen = false;
     bool m_bReadOnly = false;
     bool m_bInTransaction = false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "platform/core/UserInterface.h"
@@ -71,6 +72,9 @@ TEST(ProgressHelpers, FormatFillsOnlyNumberPlaces) {
     EXPECT_EQ(ui.waits[0].details.back(), L"C %s 1 % 2 %i");
     EXPECT_EQ(FormatTwoNumbers(L"%8i from %i", 3, 10), L"       3 from 10");
     EXPECT_EQ(FormatTwoNumbers(L"[%-4d|%04i]", 7, -5), L"[7   |-005]");
+    // The widest numbers keep all their digits and the sign.
+    EXPECT_EQ(FormatTwoNumbers(L"%i/%i", std::numeric_limits<int>::min(), std::numeric_limits<int>::max()),
+              L"-2147483648/2147483647");
 }
 
 TEST(ProgressHelpers, StepItWrapsWithinRange) {

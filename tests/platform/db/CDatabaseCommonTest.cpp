@@ -73,6 +73,37 @@ TEST_F(DatabaseTest, TablesAreFoundWithoutRegardToCase) {
     EXPECT_EQ(rs->GetTableName(), "Dates");
 }
 
+TEST_F(DatabaseTest, TableLookUpFollowsTheSchemaOfItsConnection) {
+    CDatabaseFamily db;
+    ASSERT_TRUE(db.Open(file.WidePath(), false));
+    auto spelling = [&db](std::string_view name) {
+        return db.GetDatabase() ? db.GetDatabase()->FindTableName(name) : std::string("(closed)");
+    };
+    // Asked again and again on one connection, with tables and views made and dropped between:
+    // each answer is the schema of that moment, and a look-up holds nothing that stops a drop.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_FALSE(db.TableExists("Notes"));
+        ASSERT_TRUE(db.Execute("CREATE TABLE Notes (note_id INTEGER PRIMARY KEY)"));
+        ASSERT_TRUE(db.Execute("CREATE VIEW NoteList AS SELECT note_id FROM Notes"));
+        EXPECT_EQ(spelling("NOTES"), "Notes");
+        EXPECT_EQ(spelling("notelist"), "NoteList");
+        ASSERT_TRUE(db.Execute("DROP VIEW NoteList"));
+        ASSERT_TRUE(db.Execute("DROP TABLE Notes"));
+        EXPECT_EQ(spelling("Notes"), "");
+        EXPECT_FALSE(db.TableExists("NoteList"));
+    }
+    // A look-up inside a transaction sees the transaction's own tables, and none after its rollback.
+    ASSERT_TRUE(db.BeginTransaction());
+    ASSERT_TRUE(db.Execute("CREATE TABLE Pending (a INTEGER)"));
+    EXPECT_TRUE(db.TableExists("pending"));
+    ASSERT_TRUE(db.RollbackTransaction());
+    EXPECT_FALSE(db.TableExists("Pending"));
+    db.Close();
+    EXPECT_EQ(spelling("Dates"), "(closed)");
+    ASSERT_TRUE(db.Open(file.WidePath(), false));
+    EXPECT_EQ(spelling("dates"), "Dates");
+}
+
 TEST_F(DatabaseTest, ReferenceDatabaseOpensReadOnly) {
     CDatabaseFamily db;
     ASSERT_TRUE(db.Open(file.WidePath(), true));
