@@ -6,6 +6,8 @@
 // its partners ordered by marriage date, its actual or latest event), for persons taken in turn
 // through the family; the time per person must not grow with the family. first_us is the first
 // person right after the family was built, the owner index of the events included.
+// BM_SaveOneChangeAfterOpen: the save right after the open with one person changed, and its
+// link-integrity pass alone.
 
 #include "bench/support/BenchReference.h"
 #include "bench/support/SyntheticFamily.h"
@@ -18,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -38,28 +41,42 @@ int MarkChanged(IFamilyGroup& group) {
     return group.GetCount();
 }
 
+// A generated family with records of every kind written to path; false (the benchmark skipped)
+// when it cannot be.
+bool WriteFamily(benchmark::State& state, const std::filesystem::path& path, int persons) {
+    SyntheticFamilyOptions options;
+    options.persons = persons;
+    options.records = true;
+    if (WriteSyntheticFamily(path, options))
+        return true;
+    state.SkipWithError("the generated family could not be written");
+    return false;
+}
+
+// The family at path opened as the program opens it; null (the benchmark skipped) when it
+// cannot be.
+CFamily* OpenFamily(benchmark::State& state, COpenFamily& open, const std::filesystem::path& path) {
+    CFamily* family = open.CreateFamily();
+    if (family->OpenFamilyDatabase(FromUtf8(path.string()), 0, Reference(), 0, Reference() ? 1 : 0, nullptr))
+        return family;
+    state.SkipWithError("the family could not be opened");
+    return nullptr;
+}
+
 void BM_OpenSosaSave(benchmark::State& state) {
     const int persons = static_cast<int>(state.range(0));
     CBenchFolder folder;
     const auto path = folder.Path() / "Triborie.mdb";
-    SyntheticFamilyOptions options;
-    options.persons = persons;
-    options.records = true;
-    if (!WriteSyntheticFamily(path, options)) {
-        state.SkipWithError("the generated family could not be written");
+    if (!WriteFamily(state, path, persons))
         return;
-    }
     double openTotal = 0, sosaTotal = 0, saveTotal = 0;
     int records = 0;
     for (auto _ : state) {
         COpenFamily open;
-        CFamily* family = open.CreateFamily();
         auto start = std::chrono::steady_clock::now();
-        if (!family->OpenFamilyDatabase(FromUtf8(path.string()), 0, Reference(), 0, Reference() ? 1 : 0,
-                                        nullptr)) {
-            state.SkipWithError("the family could not be opened");
+        CFamily* family = OpenFamily(state, open, path);
+        if (!family)
             return;
-        }
         const double opening = Seconds(start);
         start = std::chrono::steady_clock::now();
         family->CreateSOSA(family->GetFirstKnownPerson(), nullptr, 0, nullptr);
@@ -87,6 +104,35 @@ void BM_OpenSosaSave(benchmark::State& state) {
     state.counters["open_s"] = benchmark::Counter(openTotal, average);
     state.counters["sosa_s"] = benchmark::Counter(sosaTotal, average);
     state.counters["save_s"] = benchmark::Counter(saveTotal, average);
+}
+
+// Right after the open, one person's record changed: the save (range 1 = 1), or only its
+// link-integrity pass (0), on a family opened anew for each iteration.
+void BM_SaveOneChangeAfterOpen(benchmark::State& state) {
+    const int persons = static_cast<int>(state.range(0));
+    const bool whole = state.range(1) == 1;
+    CBenchFolder folder;
+    const auto path = folder.Path() / "Triborie.mdb";
+    if (!WriteFamily(state, path, persons))
+        return;
+    for (auto _ : state) {
+        COpenFamily open;
+        CFamily* family = OpenFamily(state, open, path);
+        if (!family)
+            return;
+        family->GetFirstKnownPerson()->SetState(STATE_CHANGED);
+        const auto start = std::chrono::steady_clock::now();
+        if (whole) {
+            if (!family->Save(nullptr)) {
+                state.SkipWithError("the family could not be saved");
+                return;
+            }
+        } else {
+            family->SynchronizeFamilyObjects(1, nullptr);
+        }
+        state.SetIterationTime(Seconds(start));
+        open.ReleaseFamily();
+    }
 }
 
 void BM_OnePersonsEvents(benchmark::State& state) {
@@ -118,6 +164,10 @@ void BM_OnePersonsEvents(benchmark::State& state) {
 }
 
 BENCHMARK(BM_OpenSosaSave)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveOneChangeAfterOpen)
+    ->ArgsProduct({{10000, 100000}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OnePersonsEvents)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

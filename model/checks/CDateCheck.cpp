@@ -91,27 +91,81 @@ CDateCheck CDateCheck::Companion() {
     return CDateCheck(m_pLookup, m_formats, m_texts);
 }
 
+CDateCheck::Readings::Stored::Stored(std::wstring_view text)
+    : length(text.size() <= narrow.size() &&
+                     std::all_of(text.begin(), text.end(), [](wchar_t c) { return c > 0 && c < 0x80; })
+                 ? static_cast<std::uint8_t>(text.size())
+                 : kWide),
+      wide(length == kWide ? std::wstring(text) : std::wstring()),
+      reading(length == kWide ? wide : std::wstring(text)) {
+    if (length != kWide)
+        std::copy(text.begin(), text.end(), narrow.begin());
+}
+
+bool CDateCheck::Readings::Stored::Holds(std::wstring_view text) const {
+    if (length == kWide)
+        return wide == text;
+    if (text.size() != length)
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] != static_cast<wchar_t>(narrow[i]))
+            return false;
+    return true;
+}
+
+const CDateCheck::Readings::Stored& CDateCheck::Readings::Get(std::wstring_view text) {
+    if (2 * (m_stored.size() + 1) > m_slots.size())
+        Grow();
+    const std::size_t hash = std::hash<std::wstring_view>()(text);
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+        Slot& slot = m_slots[at];
+        if (!slot.stored) {
+            m_stored.push_back(std::make_unique<Stored>(text));
+            slot = {hash, m_stored.back().get()};
+            return *slot.stored;
+        }
+        if (slot.hash == hash && slot.stored->Holds(text))
+            return *slot.stored;
+    }
+}
+
+void CDateCheck::Readings::Grow() {
+    std::vector<Slot> slots(std::max<std::size_t>(4096, 2 * m_slots.size()));
+    const std::size_t mask = slots.size() - 1;
+    for (const Slot& slot : m_slots) {
+        if (!slot.stored)
+            continue;
+        std::size_t at = slot.hash & mask;
+        while (slots[at].stored)
+            at = (at + 1) & mask;
+        slots[at] = slot;
+    }
+    m_slots = std::move(slots);
+}
+
+void CDateCheck::Readings::Clear() {
+    m_stored.clear();
+    std::fill(m_slots.begin(), m_slots.end(), Slot());
+}
+
 const CDateCheck::Reading& CDateCheck::Read(std::wstring_view phrase) const {
     // The phrases of one person's check are mostly the same few texts of the same events: a
     // small table by where the text lies answers them without hashing it. The text itself is
     // compared, so a text that moved or changed is only looked up again.
     Recent& recent = m_recent[(reinterpret_cast<std::uintptr_t>(phrase.data()) >> 4) % m_recent.size()];
-    if (recent.reading && recent.data == phrase.data() && *recent.key == phrase)
-        return *recent.reading;
-    auto found = m_readings.find(phrase);
-    if (found == m_readings.end()) {
-        const std::wstring key(phrase);
-        found = m_readings.try_emplace(key, key).first;
-    }
-    recent = {phrase.data(), &found->first, &found->second};
-    return found->second;
+    if (recent.stored && recent.data == phrase.data() && recent.stored->Holds(phrase))
+        return recent.stored->reading;
+    const Readings::Stored& stored = m_readings.Get(phrase);
+    recent = {phrase.data(), &stored};
+    return stored.reading;
 }
 
 void CDateCheck::TrimReadings() const {
     // A person's phrases and name are read again in the checks of its relatives, mostly close
     // by in the list; a pass over a large family keeps no more than this many.
-    if (m_readings.size() >= 65536) {
-        m_readings.clear();
+    if (m_readings.Size() >= 65536) {
+        m_readings.Clear();
         m_recent.fill({});
     }
     if (m_names.size() >= 65536)

@@ -12,6 +12,7 @@
 #include "platform/text/CLineText.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -114,9 +115,35 @@ private:
         ParsedDatePhrase phrase;
         bool valid;
     };
-    struct TextHash {
-        using is_transparent = void;
-        std::size_t operator()(std::wstring_view text) const { return std::hash<std::wstring_view>()(text); }
+    // The readings of one check by their phrase: open addressing over slots of a hash and a
+    // reading. A phrase of a few plain characters (as nearly all are) is kept narrow inside its
+    // reading, so that a look-up mostly touches one slot and one reading.
+    class Readings {
+    public:
+        struct Stored {
+            explicit Stored(std::wstring_view text);
+            bool Holds(std::wstring_view text) const;
+
+            std::array<char, 23> narrow{}; // the phrase, when it is short and plain
+            std::uint8_t length;           // its length, or kWide
+            std::wstring wide;             // the phrase otherwise
+            Reading reading;
+        };
+        // The reading of the text, made when it has none; it stays until Clear.
+        const Stored& Get(std::wstring_view text);
+        std::size_t Size() const { return m_stored.size(); }
+        void Clear();
+
+    private:
+        static constexpr std::uint8_t kWide = 0xFF;
+        struct Slot {
+            std::size_t hash = 0;
+            Stored* stored = nullptr; // null for a free slot
+        };
+        void Grow();
+
+        std::vector<Slot> m_slots;
+        std::vector<std::unique_ptr<Stored>> m_stored;
     };
     // The reading of a phrase; it stays valid until TrimReadings, called between persons.
     const Reading& Read(std::wstring_view phrase) const;
@@ -129,12 +156,11 @@ private:
     // Shared with the companions of this check; they only read it.
     std::shared_ptr<const CFamilyLookup> m_pLookup;
     const CFamilyLookup& m_lookup;
-    mutable std::unordered_map<std::wstring, Reading, TextHash, std::equal_to<>> m_readings;
+    mutable Readings m_readings;
     // Readings found lately, by the address of their text (see Read).
     struct Recent {
         const wchar_t* data = nullptr;
-        const std::wstring* key = nullptr;
-        const Reading* reading = nullptr;
+        const Readings::Stored* stored = nullptr;
     };
     mutable std::array<Recent, 64> m_recent{};
     mutable std::unordered_map<int, std::wstring> m_names;

@@ -2,6 +2,7 @@
 
 #include "platform/loc/Localization.h"
 
+#include <algorithm>
 #include <cwctype>
 #include <iterator>
 
@@ -23,7 +24,13 @@ void AppendFormattedText(std::wstring& out, std::wstring_view format, std::initi
     auto next = arguments.begin();
     wchar_t digits[16];
     for (std::size_t i = 0; i < format.size(); ++i) {
-        if (format[i] != L'%' || i + 1 >= format.size()) {
+        // The text up to the next conversion goes in at once.
+        const std::size_t percent = std::min(format.find(L'%', i), format.size());
+        out.append(format.substr(i, percent - i));
+        i = percent;
+        if (i >= format.size())
+            break;
+        if (i + 1 >= format.size()) {
             out += format[i];
             continue;
         }

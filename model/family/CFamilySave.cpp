@@ -9,8 +9,11 @@
 #include "platform/db/CDatabaseFamily.h"
 #include "platform/text/TextFields.h"
 
+#include <cwchar>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -84,16 +87,10 @@ template <class TGroup> static void AddRelationshipOwners(TGroup& group, CIdSet&
     }
 }
 
-// The relationships that carry something of their own: a live event, note, source, medium or
-// attribute. The kind of partnership that every partnership carries counts for nothing, so an
-// empty partnership left behind by the editor stays empty.
-static CIdSet RelationshipsWithOwnRecords(CFamily& family) {
-    CIdSet owners;
-    for (int i = 0; i < family.m_Events.GetCount(); ++i) {
-        const CEventF* event = family.m_Events.Item(static_cast<std::size_t>(i));
-        if (event->IsLive() && event->referenced_object_type_id == OBJECT_RELATIONSHIP)
-            owners.insert(event->referenced_object_id);
-    }
+// The relationships that carry something of their own: a live event (owners holds those that
+// own one), note, source, medium or attribute. The kind of partnership that every partnership
+// carries counts for nothing, so an empty partnership left behind by the editor stays empty.
+static CIdSet RelationshipsWithOwnRecords(CFamily& family, CIdSet owners) {
     AddRelationshipOwners(family.m_Notes, owners);
     AddRelationshipOwners(family.m_Sources, owners);
     AddRelationshipOwners(family.m_Multimedia, owners);
@@ -195,22 +192,24 @@ void CFamily::SynchronizeFamilyObjects(int saveMode, IWaitWindow* wait) {
 
     // 3. Events. Events that share a first date are indexed once, so the pass stays linear;
     // a date that one event alone names needs no entry (its group would give that event only).
+    // The events are walked once for this: what the walk needs again is kept beside.
     CIdSet firstDates, sharedFirstDates;
+    std::vector<std::pair<int, CEventF*>> dated;
     for (int i = 0; i < m_Events.GetCount(); ++i) {
-        const CEventF* event = m_Events.Item(static_cast<std::size_t>(i));
+        CEventF* event = m_Events.Item(static_cast<std::size_t>(i));
         if (event->IsLive() && event->date1_id != 0) {
             if (firstDates.count(event->date1_id))
                 sharedFirstDates.insert(event->date1_id);
             else
                 firstDates.insert(event->date1_id);
+            dated.emplace_back(event->date1_id, event);
         }
     }
     std::unordered_map<int, std::vector<CEventF*>> byFirstDate;
-    for (int i = 0; i < m_Events.GetCount(); ++i) {
-        CEventF* event = m_Events.Item(static_cast<std::size_t>(i));
-        if (event->IsLive() && event->date1_id != 0 && sharedFirstDates.count(event->date1_id))
-            byFirstDate[event->date1_id].push_back(event);
-    }
+    for (const auto& [date, event] : dated)
+        if (sharedFirstDates.count(date))
+            byFirstDate[date].push_back(event);
+    dated = {};
     for (int i = 0; i < m_Events.GetCount(); ++i) {
         ProgressStepIt(wait);
         CEventF* event = m_Events.Item(static_cast<std::size_t>(i));
@@ -266,9 +265,24 @@ void CFamily::SynchronizeFamilyObjects(int saveMode, IWaitWindow* wait) {
         }
     }
 
+    // Nothing below changes an event: what the later passes read of the live events is taken
+    // in one walk.
+    CIdSet eventOwners, usedAddresses, usedDates, usedSubmitters;
+    for (int i = 0; i < m_Events.GetCount(); ++i) {
+        const CEventF* event = m_Events.Item(static_cast<std::size_t>(i));
+        if (!event->IsLive())
+            continue;
+        if (event->referenced_object_type_id == OBJECT_RELATIONSHIP)
+            eventOwners.insert(event->referenced_object_id);
+        usedAddresses.insert(event->address_id);
+        usedDates.insert(event->date1_id);
+        usedDates.insert(event->date2_id);
+        usedSubmitters.insert(event->submitter_id);
+    }
+
     // 4. Relationships. A partnership with a placeholder partner and no common child goes,
     // unless it carries something of its own (a marriage of a foreign file that names one partner).
-    const CIdSet withOwnRecords = RelationshipsWithOwnRecords(*this);
+    const CIdSet withOwnRecords = RelationshipsWithOwnRecords(*this, std::move(eventOwners));
     for (int i = 0; i < m_Relationships.GetCount(); ++i) {
         ProgressStepIt(wait);
         CRelationship* relationship = m_Relationships.Item(static_cast<std::size_t>(i));
@@ -328,10 +342,7 @@ void CFamily::SynchronizeFamilyObjects(int saveMode, IWaitWindow* wait) {
 
     // 5. Addresses that nothing uses.
     {
-        CIdSet used;
-        for (int i = 0; i < m_Events.GetCount(); ++i)
-            if (m_Events.Item(static_cast<std::size_t>(i))->IsLive())
-                used.insert(m_Events.Item(static_cast<std::size_t>(i))->address_id);
+        CIdSet& used = usedAddresses;
         for (int i = 0; i < m_Witnesses.GetCount(); ++i)
             if (m_Witnesses.Item(static_cast<std::size_t>(i))->IsLive())
                 used.insert(m_Witnesses.Item(static_cast<std::size_t>(i))->m_nAddressID);
@@ -348,14 +359,7 @@ void CFamily::SynchronizeFamilyObjects(int saveMode, IWaitWindow* wait) {
 
     // 6. Dates that nothing uses.
     {
-        CIdSet used;
-        for (int i = 0; i < m_Events.GetCount(); ++i) {
-            CEventF* event = m_Events.Item(static_cast<std::size_t>(i));
-            if (event->IsLive()) {
-                used.insert(event->date1_id);
-                used.insert(event->date2_id);
-            }
-        }
+        CIdSet& used = usedDates;
         for (int i = 0; i < m_Names.GetCount(); ++i) {
             CPersonNames* name = m_Names.Item(static_cast<std::size_t>(i));
             if (name->IsLive()) {
@@ -430,8 +434,8 @@ void CFamily::SynchronizeFamilyObjects(int saveMode, IWaitWindow* wait) {
     }
 
     // 8. Submitters that nothing names.
-    {
-        CIdSet used;
+    if (m_Submitters.GetCount() > 0) {
+        CIdSet& used = usedSubmitters;
         for (int i = 0; i < m_Relationships.GetCount(); ++i)
             if (m_Relationships.Item(static_cast<std::size_t>(i))->IsLive())
                 used.insert(m_Relationships.Item(static_cast<std::size_t>(i))->m_nSubmitter);
@@ -447,9 +451,6 @@ void CFamily::SynchronizeFamilyObjects(int saveMode, IWaitWindow* wait) {
         for (int i = 0; i < m_Notes.GetCount(); ++i)
             if (m_Notes.Item(static_cast<std::size_t>(i))->IsLive())
                 used.insert(m_Notes.Item(static_cast<std::size_t>(i))->m_nSubmitterID);
-        for (int i = 0; i < m_Events.GetCount(); ++i)
-            if (m_Events.Item(static_cast<std::size_t>(i))->IsLive())
-                used.insert(m_Events.Item(static_cast<std::size_t>(i))->submitter_id);
         for (int i = 0; i < m_Submitters.GetCount(); ++i) {
             ProgressStepIt(wait);
             CSubmitter* submitter = m_Submitters.Item(static_cast<std::size_t>(i));
@@ -554,13 +555,32 @@ int CFamily::Save(IWaitWindow* wait) {
     return 1;
 }
 
+// Whether copying the name b into a (CPersonNames::CopyFrom) would change nothing but a's state.
+static bool SameNameFields(const CPersonNames& a, const CPersonNames& b) {
+    auto same = [](const wchar_t* x, const wchar_t* y) {
+        return x == y || (x && y && std::wcscmp(x, y) == 0);
+    };
+    return a.m_nID == b.m_nID && a.m_nIndividualID == b.m_nIndividualID &&
+           a.m_nNameTypeID == b.m_nNameTypeID && same(a.m_pszGivenNames, b.m_pszGivenNames) &&
+           same(a.m_pszPrefix, b.m_pszPrefix) && same(a.m_pszSurname, b.m_pszSurname) &&
+           same(a.m_pszSurnamePrefix, b.m_pszSurnamePrefix) && same(a.m_pszSuffix, b.m_pszSuffix) &&
+           same(a.m_pszOtherNames, b.m_pszOtherNames) && same(a.m_pszNickname, b.m_pszNickname) &&
+           same(a.m_pszAlias, b.m_pszAlias) && same(a.m_pszFatherName, b.m_pszFatherName) &&
+           a.m_nValidFromID == b.m_nValidFromID && a.m_nValidToID == b.m_nValidToID &&
+           a.m_bActual == b.m_bActual && a.m_dtChange == b.m_dtChange;
+}
+
 void CFamily::TakeOwnNames(CPerson* person) {
     // A name record is recognised by its own identifier, so no other person's record is
     // ever overwritten.
     for (int n = 0; n < person->m_Names.GetCount(); ++n) {
         CPersonNames* own = person->m_Names.Item(static_cast<std::size_t>(n));
         if (CPersonNames* record = m_Names.GetByID(own->m_nID, false)) {
-            if (record != own)
+            // Most persons' names are as the family holds them: only the state is taken then,
+            // and no text is made anew.
+            if (record != own && SameNameFields(*record, *own))
+                record->SetState(own->m_nState);
+            else if (record != own)
                 record->CopyFrom(own);
         } else {
             auto* copy = new CPersonNames(0);

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cwchar>
+#include <string>
+
 namespace {
 
 class DateCheckTest : public CheckFamilyTest {
@@ -24,6 +27,18 @@ TEST(ConflictTextTest, AppendAndFormat) {
     EXPECT_EQ(FormatText(L"%s|%8i|%-3d|%%|%x|%i", {L"t", 3, 7, 9}), L"t|       3|7  |%|%x|9");
     // A missing or mismatched argument stays empty instead of reading what is not there.
     EXPECT_EQ(FormatText(L"%s and %i and %s", {5}), L" and  and ");
+    // Text around the conversions, and percent signs that start none, stay as they are.
+    const struct {
+        const wchar_t* format;
+        const wchar_t* text;
+    } cases[] = {
+        {L"", L""},         {L"plain text", L"plain text"},
+        {L"100%", L"100%"}, {L"%", L"%"},
+        {L"%5", L"%5"},     {L"a%-b", L"a%-b"},
+        {L"%s%s", L"xy"},   {L"(%s) %i%%", L"(x) %"}, // a text given for a number
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatText(c.format, {L"x", L"y"}), c.text) << c.format;
 }
 
 TEST_F(DateCheckTest, FamilyWithoutDatesHasNoConflicts) {
@@ -51,6 +66,33 @@ TEST_F(DateCheckTest, BirthAgainstDeathAndLifespan) {
     EXPECT_EQ(Check(), L"Person Adam Berg (01.01.1800 - 02.01.1921) was alive 121 year. Option set 120 year\n"
                        L"Person Eva Tal: Birth date (1900) is more then death date (1850)\n"
                        L"Person Kim Ost (1800 - 1902) was alive 102 year. Option set 100 year");
+}
+
+TEST_F(DateCheckTest, ManyDistinctAndLongPhrases) {
+    // More phrases than one check's readings start with room for, each read again for the
+    // lifespan line, beside a phrase too long to be kept narrow and one of other letters.
+    std::wstring expected;
+    for (int n = 0; n < 3000; ++n) {
+        CPerson* person = Person(1, L"P" + std::to_wstring(n), L"Berg");
+        wchar_t birth[16];
+        wchar_t death[16];
+        std::swprintf(birth, 16, L"%02d.%02d.%d", n % 28 + 1, n / 28 % 12 + 1, 1900 + n / 336);
+        std::swprintf(death, 16, L"%02d.%02d.%d", n % 28 + 1, n / 28 % 12 + 1, 1899 + n / 336);
+        Born(person, birth);
+        Died(person, death);
+        expected += L"Person P" + std::to_wstring(n) + L" Berg: Birth date (" + birth +
+                    L") is more then death date (" + death + L")\n";
+    }
+    CPerson* ranged = Person(1, L"Long", L"Berg");
+    Born(ranged, L"from 01.01.1900 to 31.12.1901");
+    Died(ranged, L"1850");
+    CPerson* foreign = Person(1, L"Other", L"Berg");
+    Born(foreign, L"1900 \u00e9t\u00e9");
+    Died(foreign, L"1850 \u00e9t\u00e9");
+    expected +=
+        L"Person Long Berg: Birth date (from 01.01.1900 to 31.12.1901) is more then death date (1850)\n"
+        L"Person Other Berg: Birth date (1900 \u00e9t\u00e9) is more then death date (1850 \u00e9t\u00e9)";
+    EXPECT_EQ(Check(), expected);
 }
 
 TEST_F(DateCheckTest, InvalidBirthSuppressesTheOtherBirthChecks) {

@@ -160,6 +160,29 @@ TEST_F(FamilyRoundTripTest, EditSaveReopenGivesTheSameFamily) {
     EXPECT_EQ(Note(6000)->m_nState, STATE_UNCHANGED);
 }
 
+TEST_F(FamilyRoundTripTest, PersonsOwnNamesGoBackIntoTheFamilysNamesAtSave) {
+    ASSERT_EQ(Open(), 1);
+    ASSERT_TRUE(scratch.Execute({"CREATE TABLE written_names (name_id INTEGER)",
+                                 "CREATE TRIGGER log_update AFTER UPDATE ON INDIVIDUAL_NAMES "
+                                 "BEGIN INSERT INTO written_names VALUES (new.name_id); END",
+                                 "CREATE TRIGGER log_insert AFTER INSERT ON INDIVIDUAL_NAMES "
+                                 "BEGIN INSERT INTO written_names VALUES (new.name_id); END"}));
+    // Adam's name marked changed as it stands, Eva's with a nickname more, Dora's with one
+    // more but not marked, the others as they were loaded.
+    P(1000)->m_Names.GetAt(0)->SetState(STATE_CHANGED);
+    CPersonNames* eva = P(1001)->m_Names.GetAt(0);
+    eva->SetNickname(L"Evi");
+    eva->SetState(STATE_CHANGED);
+    P(1005)->m_Names.GetAt(0)->SetNickname(L"Do");
+    ASSERT_EQ(family->Save(nullptr), 1);
+    EXPECT_EQ(scratch.QueryValue("SELECT group_concat(name_id) FROM (SELECT name_id FROM written_names "
+                                 "ORDER BY name_id)"),
+              "1000,1001");
+    EXPECT_EQ(family->m_Names.GetByID(1001, true)->GetNickname(), L"Evi");
+    EXPECT_EQ(family->m_Names.GetByID(1005, true)->GetNickname(), L"Do");
+    EXPECT_FALSE(family->m_Names.HasPendingRecords());
+}
+
 TEST_F(FamilyRoundTripTest, AFailedSaveLeavesTheFileAsItWasAndSaysSo) {
     ASSERT_EQ(Open(), 1);
     ASSERT_TRUE(scratch.Execute("CREATE TRIGGER refuse BEFORE UPDATE ON Individuals "
