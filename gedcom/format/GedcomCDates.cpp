@@ -83,7 +83,7 @@ bool SaysMore(const GedcomDate& date) {
 
 ImportedDates ReadImportDates(std::wstring_view text) {
     ImportedDates dates;
-    const std::wstring value = TrimText(text);
+    const std::wstring_view value = TrimTextView(text);
     if (value.empty())
         return dates;
     GedcomDatePair read = ReadGEDCOMDateValue(value);
@@ -102,7 +102,7 @@ ImportedDates ReadImportDates(std::wstring_view text) {
     // What the export is to write for the value.
     std::wstring original;
     if (IsGedcomDateValue(value)) {
-        original = value;
+        original.assign(value);
     } else if (!dates.partial || read.count == 2) {
         original = read.count == 2 ? WriteGEDCOMDateRange(read.first, read.second)
                                    : WriteGEDCOMDateValue(read.first);
@@ -111,7 +111,8 @@ ImportedDates ReadImportDates(std::wstring_view text) {
         interpreted.qualifier = interpreted.relation = 1;
         interpreted.phrase.clear();
         const std::wstring date = FormatGEDCOMDate(interpreted, interpreted.calendar);
-        original = date.empty() ? L"(" + value + L")" : L"INT " + date + L" (" + value + L")";
+        original = (date.empty() ? L"(" : L"INT " + date + L" (");
+        original.append(value) += L')';
     }
     // Kept only when it says more than the values do.
     const std::wstring plain =

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 
@@ -583,7 +584,151 @@ bool KeepValidPart(GedcomDate& date) {
     return false;
 }
 
+namespace {
+
+// A word of the common shapes: a number of up to four digits, a Gregorian month or one of the
+// range and qualifier words.
+struct CommonWord {
+    enum Kind { Number, Month, Abt, Est, Cal, Bef, Aft, From, To, Bet, And } kind = Number;
+    int value = 0;  // the number, or the month's number
+    int digits = 0; // the digits of a number
+    // What the word gives a single date that it leads.
+    int qualifier = 1;
+    int relation = 1;
+};
+
+// The word of letters (case aside) or digits; false for any other word.
+bool ReadCommonWord(std::wstring_view word, CommonWord& out) {
+    if (IsDigit(word[0])) {
+        if (word.size() > 4)
+            return false;
+        int value = 0;
+        for (const wchar_t c : word) {
+            if (!IsDigit(c))
+                return false;
+            value = value * 10 + (c - L'0');
+        }
+        out = {CommonWord::Number, value, static_cast<int>(word.size())};
+        return true;
+    }
+    if (word.size() < 2 || word.size() > 4)
+        return false;
+    // The upper-case letters, packed one byte each into a key.
+    std::uint32_t key = 0;
+    for (const wchar_t c : word) {
+        const wchar_t upper = UpperAscii(c);
+        if (upper < L'A' || upper > L'Z')
+            return false;
+        key = key << 8 | static_cast<std::uint32_t>(upper);
+    }
+    constexpr auto pack = [](const char* letters) {
+        std::uint32_t packed = 0;
+        for (; *letters != 0; ++letters)
+            packed = packed << 8 | static_cast<std::uint32_t>(*letters);
+        return packed;
+    };
+    static constexpr std::uint32_t kMonths[] = {pack("JAN"), pack("FEB"), pack("MAR"), pack("APR"),
+                                                pack("MAY"), pack("JUN"), pack("JUL"), pack("AUG"),
+                                                pack("SEP"), pack("OCT"), pack("NOV"), pack("DEC")};
+    for (int i = 0; i < 12; ++i)
+        if (key == kMonths[i]) {
+            out = {CommonWord::Month, i + 1, 0};
+            return true;
+        }
+    struct Word {
+        std::uint32_t packed;
+        CommonWord::Kind kind;
+        int qualifier;
+        int relation;
+    };
+    static constexpr Word kWords[] = {
+        {pack("ABT"), CommonWord::Abt, 2, 1},  {pack("EST"), CommonWord::Est, 3, 1},
+        {pack("CAL"), CommonWord::Cal, 4, 1},  {pack("FROM"), CommonWord::From, 1, 2},
+        {pack("TO"), CommonWord::To, 1, 3},    {pack("AFT"), CommonWord::Aft, 1, 4},
+        {pack("BEF"), CommonWord::Bef, 1, 5},  {pack("BET"), CommonWord::Bet, 1, 4},
+        {pack("AND"), CommonWord::And, 1, 5}};
+    for (const Word& known : kWords)
+        if (key == known.packed) {
+            out = {known.kind, 0, 0, known.qualifier, known.relation};
+            return true;
+        }
+    return false;
+}
+
+// One date of the words: a year, a month and year, or a day (one or two digits), month and year;
+// false for anything else.
+bool ReadCommonDate(const CommonWord* words, std::size_t count, GedcomDate& date) {
+    if (count == 0 || count > 3)
+        return false;
+    const CommonWord& year = words[count - 1];
+    if (year.kind != CommonWord::Number ||
+        (count >= 2 && words[count - 2].kind != CommonWord::Month) ||
+        (count == 3 && (words[0].kind != CommonWord::Number || words[0].digits > 2)))
+        return false;
+    date.year = year.value;
+    date.month = count >= 2 ? words[count - 2].value : 0;
+    date.day = count == 3 ? words[0].value : 0;
+    if (!HasValues(date))
+        date.validity = GEDCOM_DATE_EMPTY;
+    else
+        date.validity = IsValidSolarDate(date) ? GEDCOM_DATE_VALID : GEDCOM_DATE_INVALID;
+    return true;
+}
+
+} // namespace
+
+bool ReadCommonGEDCOMDateValue(std::wstring_view text, GedcomDatePair& result) {
+    // "BET 31 DEC 1850 AND 31 DEC 1860" has the most words.
+    constexpr std::size_t kMostWords = 8;
+    CommonWord words[kMostWords];
+    std::size_t count = 0;
+    // Words apart by blanks, any number of them, as the general reading takes them.
+    for (std::size_t start = text.find_first_not_of(L' '); start != std::wstring_view::npos;
+         start = text.find_first_not_of(L' ', start)) {
+        const std::size_t end = std::min(text.find(L' ', start), text.size());
+        if (count == kMostWords || !ReadCommonWord(text.substr(start, end - start), words[count]))
+            return false;
+        ++count;
+        start = end;
+    }
+    if (count == 0)
+        return false;
+    result = GedcomDatePair();
+    const CommonWord::Kind lead = words[0].kind;
+    // A range or period: its second word and the dates on either side.
+    const CommonWord::Kind second = lead == CommonWord::Bet    ? CommonWord::And
+                                    : lead == CommonWord::From ? CommonWord::To
+                                                               : CommonWord::Number;
+    std::size_t at = 1;
+    while (second != CommonWord::Number && at < count && words[at].kind != second)
+        ++at;
+    if (second != CommonWord::Number && at < count) {
+        result.count = 2;
+        result.first.relation = words[0].relation;
+        result.second.relation = words[at].relation;
+        return ReadCommonDate(words + 1, at - 1, result.first) &&
+               ReadCommonDate(words + at + 1, count - at - 1, result.second);
+    }
+    result.count = 1;
+    GedcomDate& date = result.first;
+    if (lead == CommonWord::Number || lead == CommonWord::Month)
+        return ReadCommonDate(words, count, date);
+    // BET without AND, or AND first
+    if (lead == CommonWord::Bet || lead == CommonWord::And)
+        return false;
+    date.qualifier = words[0].qualifier;
+    date.relation = words[0].relation;
+    return ReadCommonDate(words + 1, count - 1, date);
+}
+
 GedcomDatePair ReadGEDCOMDateValue(std::wstring_view text) {
+    GedcomDatePair result;
+    if (!ReadCommonGEDCOMDateValue(text, result))
+        result = ReadGEDCOMDateValueFully(text);
+    return result;
+}
+
+GedcomDatePair ReadGEDCOMDateValueFully(std::wstring_view text) {
     GedcomDatePair result;
     std::wstring rest(text);
     std::wstring phrase;

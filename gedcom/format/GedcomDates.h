@@ -69,6 +69,14 @@ bool KeepValidPart(GedcomDate& date);
 // part of the value was not read. An interpreted date whose phrase says the same day with a
 // qualifier or relation word takes that word.
 GedcomDatePair ReadGEDCOMDateValue(std::wstring_view text);
+// What ReadGEDCOMDateValue reads, by the general reading alone.
+GedcomDatePair ReadGEDCOMDateValueFully(std::wstring_view text);
+// The shapes nearly every file writes, read without making a word of them: "12 MAR 1850",
+// "MAR 1850", "1850", each after ABT, EST, CAL, BEF, AFT, FROM or TO, and BET ... AND ... and
+// FROM ... TO ... of two such dates, in upper or lower case, the words apart by blanks. False
+// (result unspecified) for any other text, which the general reading takes; where true, the
+// result is the one that reading gives.
+bool ReadCommonGEDCOMDateValue(std::wstring_view text, GedcomDatePair& result);
 // The text is a DATE value as GEDCOM 5.5.1 writes it, word for word.
 bool IsGedcomDateValue(std::wstring_view text);
 // A change date: an empty text gives day 0 (30 December 1899), valid; a date that is not a

@@ -3,10 +3,17 @@
 #include "gedcom/format/TagLines.h"
 
 #include "model/calendar/CalendarArithmetic.h"
+#include "platform/core/Utf8.h"
 #include "platform/db/DateTimeText.h"
 #include "tests/gedcom/format/GedcomTestFiles.h"
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <set>
 
 using namespace GEDCOMParser;
 
@@ -16,6 +23,13 @@ void PrintTo(const GedcomDate& d, std::ostream* os) {
         << "." << d.year << " own " << d.calendarDay << "." << d.calendarMonth << "." << d.calendarYear
         << " v" << d.validity << " dual=" << testing::PrintToString(d.dualYear)
         << (d.interpreted ? " INT" : "") << " phrase=" << testing::PrintToString(d.phrase) << "}";
+}
+void PrintTo(const GedcomDatePair& pair, std::ostream* os) {
+    *os << "{count " << pair.count << (pair.partial ? " partial " : " ");
+    PrintTo(pair.first, os);
+    *os << " ";
+    PrintTo(pair.second, os);
+    *os << "}";
 }
 } // namespace GEDCOMParser
 
@@ -350,4 +364,117 @@ TEST(GedcomDatesTest, CorpusDatesReadAndWriteBack) {
         }
     }
     EXPECT_GT(dates, 1000);
+}
+
+namespace {
+
+// The value of every DATE line of the GEDCOM files under the folder, each as the UTF-8 reading
+// and as the one-byte reading of its bytes.
+void CollectDateValues(const std::filesystem::path& folder, std::set<std::wstring>& values, int& lines) {
+    if (!std::filesystem::is_directory(folder))
+        return;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        std::string extension = entry.path().extension().string();
+        for (char& c : extension)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (!entry.is_regular_file() || extension != ".ged")
+            continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::size_t start = 0;
+        while (start < bytes.size()) {
+            std::size_t end = bytes.find_first_of("\r\n", start);
+            if (end == std::string::npos)
+                end = bytes.size();
+            const std::string_view line = std::string_view(bytes).substr(start, end - start);
+            start = end + 1;
+            // level, blanks, DATE, and the value after one blank
+            const std::size_t level = line.find_first_not_of(" \t");
+            if (level == std::string_view::npos || line[level] < '0' || line[level] > '9')
+                continue;
+            const std::size_t tag = line.find_first_not_of("0123456789 \t", level);
+            if (tag == std::string_view::npos || line.substr(tag, 4) != "DATE" ||
+                (line.size() > tag + 4 && line[tag + 4] != ' '))
+                continue;
+            const std::string_view value = line.substr(std::min(line.size(), tag + 5));
+            ++lines;
+            values.insert(FromUtf8(value));
+            values.insert(std::wstring(value.begin(), value.end()));
+        }
+    }
+}
+
+std::wstring LowerAscii(std::wstring text) {
+    for (wchar_t& c : text)
+        if (c >= L'A' && c <= L'Z')
+            c = static_cast<wchar_t>(c + 32);
+    return text;
+}
+
+} // namespace
+
+// The quick reading of the common shapes gives exactly what the general reading gives, for every
+// date of the test files and the corpus, for the shapes put together word by word, and for the
+// odd values around them; and the common shapes do take the quick way.
+TEST(GedcomDatesTest, QuickReadingOfCommonShapesEqualsTheGeneralReading) {
+    std::set<std::wstring> values;
+    int lines = 0;
+    CollectDateValues(std::filesystem::path(VELMORA_SOURCE_DIR) / "tests" / "data", values, lines);
+    CollectDateValues(CorpusFile(""), values, lines);
+    EXPECT_GT(lines, 4000);
+
+    const std::wstring dates[] = {L"1850",        L"MAR 1850",   L"12 MAR 1850", L"1 JAN 1",    L"31 DEC 9999",
+                                  L"29 FEB 1900", L"29 FEB 2000", L"29 FEB 1700", L"31 APR 1850", L"32 MAY 1850",
+                                  L"0 MAR 1850",  L"00 JAN 0",   L"MAR 0",       L"0",          L"0000",
+                                  L"0012",        L"99999",      L"123 MAR 1850", L"12 MAR",     L"MAR",
+                                  L"12 1850",     L"1850 MAR",   L"MAR 12 1850", L"12 MAR 1850 1851"};
+    const std::wstring leads[] = {L"", L"ABT ", L"EST ", L"CAL ", L"BEF ", L"AFT ", L"FROM ",
+                                  L"TO ", L"BET ", L"AND ", L"INT ", L"ABT BEF "};
+    for (const std::wstring& lead : leads)
+        for (const std::wstring& date : dates) {
+            values.insert(lead + date);
+            values.insert(LowerAscii(lead + date));
+            for (const wchar_t* link : {L" AND ", L" TO ", L" TO ABT "})
+                for (const wchar_t* other : {L"1860", L"DEC 1860", L"31 DEC 1860", L"", L"1 FOO 1860"})
+                    values.insert(lead + date + link + other);
+        }
+    for (const wchar_t* odd : {
+             L"1708/9", L"ABT 1604/5", L"JAN 1699/00", L"1380/1381", L"28 SPE 1611", L"31 484",
+             L"@#DJULIAN@ 12 MAR 1700", L"@#DFRENCH R@ 9 THER 2", L"@#DHEBREW@ 1 TSH 5760",
+             L"@#DROMAN@ 12 AD 5", L"500 B.C.", L"500 BC", L"500 B C", L"12 MAR 500 BC",
+             L"INT 1900 (about then)", L"INT ABT 1900 (abt 1900)", L"(Sunday after Easter)", L"(1850)",
+             L"12 mar 1850", L"Abt 1850", L"bet 1850 and 1860", L"from 1850 to 1860", L"fRoM 1850",
+             L"  12   MAR   1850  ", L"ABT    1850", L"12\tMAR\t1850", L"\t1850", L"1850\t", L"12 MAR 1850 ",
+             L" ", L"", L"\u00A01850", L"12 M\u00C4R 1850", L"12 M\u00E4rz 1850", L"12 \u041C\u0410\u0420 1850",
+             L"1850\u00A0", L"12 MAY 1850 (x", L"12MAR1850", L"12-MAR-1850", L"12.03.1850", L"12/MAR/1850",
+             L"BET 1850", L"AND 1860", L"FROM 1850 TO", L"TO 1850 FROM 1840", L"BET 1850 AND 1860 AND 1870",
+             L"FROM FROM 1850", L"BEF AFT 1850", L"JUNE 1850", L"SEPT 1850", L"12 MARCH 1850", L"OCTOBER 1850",
+             L"12 B 1850", L"B.C.", L"1850 B", L"TOLD 1850", L"12 1 1850", L"1 2 3", L"2147483648",
+             L"12 MAR 99999999999999999999", L"1 1", L"A", L"1", L"ABT", L"BET AND", L"FROM TO"})
+        values.insert(odd);
+    values.insert(L"BET 1 JAN 1850 AND " + std::wstring(5000, L'9'));
+    values.insert(std::wstring(4000, L' ') + L"12 MAR 1850");
+    std::wstring manyWords;
+    for (int i = 0; i < 300; ++i)
+        manyWords += L"12 MAR 1850 ";
+    values.insert(manyWords);
+
+    int quick = 0;
+    for (const std::wstring& text : values) {
+        const GedcomDatePair general = ReadGEDCOMDateValueFully(text);
+        GedcomDatePair common;
+        if (ReadCommonGEDCOMDateValue(text, common)) {
+            ++quick;
+            EXPECT_EQ(common, general) << testing::PrintToString(text);
+        }
+        EXPECT_EQ(ReadGEDCOMDateValue(text), general) << testing::PrintToString(text);
+    }
+    // The shapes nearly every file writes take the quick way, in either case and with any blanks.
+    for (const wchar_t* text : {L"12 MAR 1850", L"MAR 1850", L"1850", L"ABT 1850", L"bef 3 jan 1850", L"EST MAR 1850",
+                                L"CAL 1850", L"AFT 1850", L"BET 1850 AND 1860", L"FROM 1 MAR 1850 TO DEC 1860",
+                                L"FROM 1850", L"TO 1850", L"ABT    1850", L"31 FEB 1850"}) {
+        GedcomDatePair common;
+        EXPECT_TRUE(ReadCommonGEDCOMDateValue(text, common)) << testing::PrintToString(std::wstring(text));
+    }
+    EXPECT_GT(quick, 1000);
 }
