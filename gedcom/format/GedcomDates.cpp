@@ -889,7 +889,34 @@ bool IsGedcomDateValue(std::wstring_view text) {
     return IsGrammarDate(parts, 0, parts.size());
 }
 
+namespace {
+
+// The change date of a whole day of the years 100 to 9999; invalid for any other values.
+CChangeDate ChangeDateOfDay(int day, int month, int year) {
+    if (year < 100 || year > 9999 || month < 1 || month > 12 || day < 1 || day > GregorianMonthLength(month, year))
+        return CChangeDate(0, CChangeDate::invalid);
+    // The stored day count of the day; the conversion refuses impossible dates.
+    const auto digit = [](int value) { return static_cast<char>('0' + value % 10); };
+    const char isoDate[] = {digit(year / 1000), digit(year / 100), digit(year / 10), digit(year), '-',
+                            digit(month / 10),  digit(month),      '-',              digit(day / 10), digit(day)};
+    double dayCount = 0;
+    if (!DateTimeTextToDayCount(std::string_view(isoDate, sizeof isoDate), dayCount))
+        return CChangeDate(0, CChangeDate::invalid);
+    return CChangeDate(dayCount, CChangeDate::valid);
+}
+
+} // namespace
+
 CChangeDate ParseGEDCOMDate(std::wstring_view text) {
+    if (text.empty())
+        return CChangeDate(0, CChangeDate::valid);
+    GedcomDatePair common;
+    if (ReadCommonGEDCOMDateValue(text, common) && common.count == 1)
+        return ChangeDateOfDay(common.first.day, common.first.month, common.first.year);
+    return ParseGEDCOMDateFully(text);
+}
+
+CChangeDate ParseGEDCOMDateFully(std::wstring_view text) {
     if (text.empty())
         return CChangeDate(0, CChangeDate::valid);
     const std::vector<std::wstring> tokens = PrepareDateTokens(text);
@@ -926,17 +953,7 @@ CChangeDate ParseGEDCOMDate(std::wstring_view text) {
             day = 0;
         }
     }
-    // The stored day count of a whole day; the conversion refuses impossible dates.
-    double dayCount = 0;
-    if (year < 100 || year > 9999 || month < 1 || month > 12 || day < 1 ||
-        day > GregorianMonthLength(month, year))
-        return CChangeDate(0, CChangeDate::invalid);
-    // Room for three numbers of any size, so that the compiler sees no text cut short.
-    char isoDate[40];
-    std::snprintf(isoDate, sizeof isoDate, "%04d-%02d-%02d", year, month, day);
-    if (!DateTimeTextToDayCount(isoDate, dayCount))
-        return CChangeDate(0, CChangeDate::invalid);
-    return CChangeDate(dayCount, CChangeDate::valid);
+    return ChangeDateOfDay(day, month, year);
 }
 
 // --- Writing ---------------------------------------------------------------------------------

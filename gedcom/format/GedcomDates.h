@@ -82,6 +82,8 @@ bool IsGedcomDateValue(std::wstring_view text);
 // A change date: an empty text gives day 0 (30 December 1899), valid; a date that is not a
 // whole day of the years 100 to 9999 is invalid.
 CChangeDate ParseGEDCOMDate(std::wstring_view text);
+// What ParseGEDCOMDate gives, by the general reading alone.
+CChangeDate ParseGEDCOMDateFully(std::wstring_view text);
 
 // --- Writing ---------------------------------------------------------------------------------
 

@@ -413,9 +413,10 @@ std::wstring LowerAscii(std::wstring text) {
 
 } // namespace
 
-// The quick reading of the common shapes gives exactly what the general reading gives, for every
-// date of the test files and the corpus, for the shapes put together word by word, and for the
-// odd values around them; and the common shapes do take the quick way.
+// The quick reading of the common shapes gives exactly what the general reading gives, DATE
+// values and change dates alike, for every date of the test files and the corpus, for the shapes
+// put together word by word, and for the odd values around them; and the common shapes do take
+// the quick way.
 TEST(GedcomDatesTest, QuickReadingOfCommonShapesEqualsTheGeneralReading) {
     std::set<std::wstring> values;
     int lines = 0;
@@ -427,7 +428,8 @@ TEST(GedcomDatesTest, QuickReadingOfCommonShapesEqualsTheGeneralReading) {
                                   L"29 FEB 1900", L"29 FEB 2000", L"29 FEB 1700", L"31 APR 1850", L"32 MAY 1850",
                                   L"0 MAR 1850",  L"00 JAN 0",   L"MAR 0",       L"0",          L"0000",
                                   L"0012",        L"99999",      L"123 MAR 1850", L"12 MAR",     L"MAR",
-                                  L"12 1850",     L"1850 MAR",   L"MAR 12 1850", L"12 MAR 1850 1851"};
+                                  L"12 1850",     L"1850 MAR",   L"MAR 12 1850", L"12 MAR 1850 1851",
+                                  L"1 JAN 100",   L"31 DEC 99",  L"12 MAR 2011"};
     const std::wstring leads[] = {L"", L"ABT ", L"EST ", L"CAL ", L"BEF ", L"AFT ", L"FROM ",
                                   L"TO ", L"BET ", L"AND ", L"INT ", L"ABT BEF "};
     for (const std::wstring& lead : leads)
@@ -468,6 +470,7 @@ TEST(GedcomDatesTest, QuickReadingOfCommonShapesEqualsTheGeneralReading) {
             EXPECT_EQ(common, general) << testing::PrintToString(text);
         }
         EXPECT_EQ(ReadGEDCOMDateValue(text), general) << testing::PrintToString(text);
+        EXPECT_EQ(ParseGEDCOMDate(text), ParseGEDCOMDateFully(text)) << testing::PrintToString(text);
     }
     // The shapes nearly every file writes take the quick way, in either case and with any blanks.
     for (const wchar_t* text : {L"12 MAR 1850", L"MAR 1850", L"1850", L"ABT 1850", L"bef 3 jan 1850", L"EST MAR 1850",
