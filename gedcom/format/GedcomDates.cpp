@@ -72,6 +72,19 @@ bool IsDigit(wchar_t c) {
     return c >= L'0' && c <= L'9';
 }
 
+// Calls visit with each word between blanks (any number of them), in order, while it returns
+// true; false when a call returned false.
+template <class Visit> bool EachWord(std::wstring_view text, Visit visit) {
+    for (std::size_t start = text.find_first_not_of(L' '); start != std::wstring_view::npos;
+         start = text.find_first_not_of(L' ', start)) {
+        const std::size_t end = std::min(text.find(L' ', start), text.size());
+        if (!visit(text.substr(start, end - start)))
+            return false;
+        start = end;
+    }
+    return true;
+}
+
 bool IsDateLetter(wchar_t c) {
     return (c >= 65 && c <= 122) || (c >= 192 && c <= 221) || (c >= 224 && c <= 253) || c >= 1040;
 }
@@ -446,12 +459,18 @@ void SwapTexts(std::wstring& first, std::wstring& second) {
 }
 
 bool IsDateRange(std::wstring_view text) {
-    std::vector<std::wstring> words;
-    TokenizeText(words, text, L" ");
-    auto has = [&](const wchar_t* word) {
-        return std::find(words.begin(), words.end(), word) != words.end();
-    };
-    return (has(L"FROM") && has(L"TO")) || (has(L"BET") && has(L"AND"));
+    bool from = false;
+    bool to = false;
+    bool between = false;
+    bool and_ = false;
+    EachWord(text, [&](std::wstring_view word) {
+        from = from || word == L"FROM";
+        to = to || word == L"TO";
+        between = between || word == L"BET";
+        and_ = and_ || word == L"AND";
+        return true;
+    });
+    return (from && to) || (between && and_);
 }
 
 void SplitRangeTokens(const std::vector<std::wstring>& tokens, std::vector<std::wstring>& first,
@@ -683,15 +702,10 @@ bool ReadCommonGEDCOMDateValue(std::wstring_view text, GedcomDatePair& result) {
     CommonWord words[kMostWords];
     std::size_t count = 0;
     // Words apart by blanks, any number of them, as the general reading takes them.
-    for (std::size_t start = text.find_first_not_of(L' '); start != std::wstring_view::npos;
-         start = text.find_first_not_of(L' ', start)) {
-        const std::size_t end = std::min(text.find(L' ', start), text.size());
-        if (count == kMostWords || !ReadCommonWord(text.substr(start, end - start), words[count]))
-            return false;
-        ++count;
-        start = end;
-    }
-    if (count == 0)
+    const bool read = EachWord(text, [&](std::wstring_view word) {
+        return count < kMostWords && ReadCommonWord(word, words[count++]);
+    });
+    if (!read || count == 0)
         return false;
     result = GedcomDatePair();
     const CommonWord::Kind lead = words[0].kind;

@@ -324,6 +324,10 @@ TEST(GedcomDatesTest, TokenHelpers) {
     EXPECT_EQ(TokenizeDateWord(L"TO"), L"TO");
     EXPECT_TRUE(IsDateRange(L"FROM 1900 TO 1910"));
     EXPECT_FALSE(IsDateRange(L"FROM 1900 OCTOBER"));
+    EXPECT_TRUE(IsDateRange(L"  AND 1910  BET 1900 "));
+    EXPECT_FALSE(IsDateRange(L"BETAND 1900"));
+    EXPECT_FALSE(IsDateRange(L"BET 1900\tAND 1910"));
+    EXPECT_FALSE(IsDateRange(L""));
     EXPECT_EQ(CalendarOfMonthWord(L"VEND"), 3);
     EXPECT_EQ(CalendarOfMonthWord(L"12"), 0);
     EXPECT_EQ(MonthNumberOfWord(L"ADS"), 7);
