@@ -694,9 +694,8 @@ bool ReadCommonDate(const CommonWord* words, std::size_t count, GedcomDate& date
     return true;
 }
 
-} // namespace
-
-bool ReadCommonGEDCOMDateValue(std::wstring_view text, GedcomDatePair& result) {
+// ReadCommonGEDCOMDateValue into a pair as newly made, which it needs not clear first.
+bool ReadCommonValue(std::wstring_view text, GedcomDatePair& result) {
     // "BET 31 DEC 1850 AND 31 DEC 1860" has the most words.
     constexpr std::size_t kMostWords = 8;
     CommonWord words[kMostWords];
@@ -707,7 +706,6 @@ bool ReadCommonGEDCOMDateValue(std::wstring_view text, GedcomDatePair& result) {
     });
     if (!read || count == 0)
         return false;
-    result = GedcomDatePair();
     const CommonWord::Kind lead = words[0].kind;
     // A range or period: its second word and the dates on either side.
     const CommonWord::Kind second = lead == CommonWord::Bet    ? CommonWord::And
@@ -735,9 +733,16 @@ bool ReadCommonGEDCOMDateValue(std::wstring_view text, GedcomDatePair& result) {
     return ReadCommonDate(words + 1, count - 1, date);
 }
 
+} // namespace
+
+bool ReadCommonGEDCOMDateValue(std::wstring_view text, GedcomDatePair& result) {
+    result = GedcomDatePair();
+    return ReadCommonValue(text, result);
+}
+
 GedcomDatePair ReadGEDCOMDateValue(std::wstring_view text) {
     GedcomDatePair result;
-    if (!ReadCommonGEDCOMDateValue(text, result))
+    if (!ReadCommonValue(text, result))
         result = ReadGEDCOMDateValueFully(text);
     return result;
 }
@@ -925,7 +930,7 @@ CChangeDate ParseGEDCOMDate(std::wstring_view text) {
     if (text.empty())
         return CChangeDate(0, CChangeDate::valid);
     GedcomDatePair common;
-    if (ReadCommonGEDCOMDateValue(text, common) && common.count == 1)
+    if (ReadCommonValue(text, common) && common.count == 1)
         return ChangeDateOfDay(common.first.day, common.first.month, common.first.year);
     return ParseGEDCOMDateFully(text);
 }
