@@ -8,6 +8,7 @@
 #include "model/base/TextFormat.h"
 #include "model/reference/CDatabaseSystemFamily.h"
 #include "model/reference/ReferenceDatabase.h"
+#include "platform/core/FreePages.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/UserInterface.h"
 #include "platform/core/Utf8.h"
@@ -452,6 +453,8 @@ CFamily* CFamilySession::ImportGEDCOMPath(const std::wstring& path) {
     // A file chosen by mistake is told apart before the open family is given up for it.
     if (!GEDCOMParser::CheckGedcomFileToImport(path))
         return nullptr;
+    // The family's set-up after the run reuses the pages the run freed.
+    const KeepFreePages keepPages;
     GEDCOMParser::GedcomParser parser;
     std::wstring folder;
     GetFolderOfPath(path, folder, true);

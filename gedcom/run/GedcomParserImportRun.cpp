@@ -15,6 +15,7 @@
 #include "gedcom/validator/GedcomValidator.h"
 #include "model/base/TextComparison.h"
 #include "model/family/CFamily.h"
+#include "platform/core/FreePages.h"
 #include "platform/core/UserInterface.h"
 #include "platform/files/MediaHelpers.h"
 #include "platform/files/PathHelpers.h"
@@ -55,6 +56,9 @@ CFamily* GedcomParser::OnImportGEDCOM(const std::wstring& familyName, int newFam
         return nullptr;
     m_pFamily = family;
     host->BeginWaitCursor();
+    // The run frees the file's lines and records while it builds the family: their pages serve the
+    // family's objects.
+    const KeepFreePages keepPages;
     // An import into the open family that fails takes back what it added.
     std::optional<ImportRunSnapshot> snapshot;
     if (!newFamily)

@@ -1,0 +1,94 @@
+#include "platform/core/FreePages.h"
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <mutex>
+#include <string>
+#include <vector>
+
+// The control function of the program's allocator (jemalloc); null where the program is linked
+// without it.
+extern "C" int mallctl(const char* name, void* oldValue, std::size_t* oldLength, void* newValue,
+                       std::size_t newLength) __attribute__((weak));
+
+namespace {
+
+struct KeptDecay {
+    std::mutex lock;
+    int depth = 0;
+    ssize_t defaultDecay = 0;
+    // The decay time of each arena that had one, by arena number.
+    std::vector<std::pair<unsigned, ssize_t>> arenas;
+};
+
+KeptDecay& Kept() {
+    static KeptDecay kept;
+    return kept;
+}
+
+bool ReadDecay(const std::string& name, ssize_t& value) {
+    std::size_t length = sizeof(value);
+    return mallctl(name.c_str(), &value, &length, nullptr, 0) == 0;
+}
+
+void WriteDecay(const std::string& name, ssize_t value) {
+    mallctl(name.c_str(), nullptr, nullptr, &value, sizeof(value));
+}
+
+} // namespace
+
+KeepFreePages::KeepFreePages() {
+    if (!mallctl)
+        return;
+    KeptDecay& kept = Kept();
+    const std::lock_guard<std::mutex> hold(kept.lock);
+    if (kept.depth++ != 0)
+        return;
+    kept.arenas.clear();
+    unsigned count = 0;
+    std::size_t length = sizeof(count);
+    if (mallctl("arenas.narenas", &count, &length, nullptr, 0) != 0)
+        return;
+    constexpr ssize_t kNever = -1;
+    // Arenas made during the run (by threads it starts) keep their pages too.
+    if (ReadDecay("arenas.dirty_decay_ms", kept.defaultDecay))
+        WriteDecay("arenas.dirty_decay_ms", kNever);
+    for (unsigned arena = 0; arena < count; ++arena) {
+        const std::string name = "arena." + std::to_string(arena) + ".dirty_decay_ms";
+        ssize_t decay = 0;
+        // An arena not made yet has no setting; one that frees at once (the arena of very large
+        // blocks) keeps doing so.
+        if (!ReadDecay(name, decay) || decay == 0)
+            continue;
+        kept.arenas.emplace_back(arena, decay);
+        WriteDecay(name, kNever);
+    }
+}
+
+KeepFreePages::~KeepFreePages() {
+    if (!mallctl)
+        return;
+    KeptDecay& kept = Kept();
+    const std::lock_guard<std::mutex> hold(kept.lock);
+    if (--kept.depth != 0)
+        return;
+    WriteDecay("arenas.dirty_decay_ms", kept.defaultDecay);
+    unsigned count = 0;
+    std::size_t length = sizeof(count);
+    if (mallctl("arenas.narenas", &count, &length, nullptr, 0) != 0)
+        return;
+    std::size_t next = 0;
+    for (unsigned arena = 0; arena < count; ++arena) {
+        const std::string name = "arena." + std::to_string(arena) + ".dirty_decay_ms";
+        ssize_t decay = 0;
+        if (!ReadDecay(name, decay) || decay != -1)
+            continue;
+        // An arena made during the run takes the default back.
+        while (next < kept.arenas.size() && kept.arenas[next].first < arena)
+            ++next;
+        const bool known = next < kept.arenas.size() && kept.arenas[next].first == arena;
+        WriteDecay(name, known ? kept.arenas[next].second : kept.defaultDecay);
+    }
+    kept.arenas.clear();
+}
