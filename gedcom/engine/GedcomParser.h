@@ -330,7 +330,7 @@ public:
     // attribute, 2 event), with the fallback types 65, 23 and 34.
     int GetEventTypeIdByTag(const std::wstring& tag, int ownerKind, int subkind);
     // Makes the person personID the owner of the name record named by nameID.
-    void SetLinkNameOwner(const std::wstring& nameID, int personID);
+    void SetLinkNameOwner(int nameID, int personID);
     // Attributes from the detail's _ATTR structures that do not exist yet.
     void AddEventCustomAttributes(Event& detail);
 
