@@ -152,8 +152,12 @@ int GedcomParser::StepProgress(int& counter, int total) {
     // The count line is written about 500 times a pass, however far apart the steps are (the
     // reader steps from record to record by their line numbers).
     if (total != 0 && (counter >= m_nNextProgressText || counter < m_nLastProgressText || counter >= total)) {
-        m_pProgress->SetDetailText(m_strProgressPrefix + L" " +
-                                   FormatTwoNumbers(m_strProgressFormat, counter, total));
+        std::wstring text;
+        text.reserve(m_strProgressPrefix.size() + m_strProgressFormat.size() + 25);
+        text += m_strProgressPrefix;
+        text += L' ';
+        text += FormatTwoNumbers(m_strProgressFormat, counter, total);
+        m_pProgress->SetDetailText(text);
         m_nLastProgressText = counter;
         m_nNextProgressText = counter + std::max(1, total / kProgressTextsPerPass);
     }

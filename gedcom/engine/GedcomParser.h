@@ -30,6 +30,7 @@ class IWaitWindow;
 
 namespace GEDCOMParser {
 
+class CompactText;
 class Event;
 class FamilyRecord;
 class GEDCOMFactory;
@@ -329,7 +330,7 @@ public:
     // attribute, 2 event), with the fallback types 65, 23 and 34.
     int GetEventTypeIdByTag(const std::wstring& tag, int ownerKind, int subkind);
     // Makes the person personID the owner of the name record named by nameID.
-    void SetLinkNameOwner(const std::wstring& nameID, int personID);
+    void SetLinkNameOwner(int nameID, int personID);
     // Attributes from the detail's _ATTR structures that do not exist yet.
     void AddEventCustomAttributes(Event& detail);
 
@@ -526,7 +527,7 @@ protected:
     // The walk of the identifier pass over the document with the counters of the kinds.
     void HandOutIdentifiers(class ImportRecordsCounters& counters);
     // The identifier text an element of the kind (EImportIdKind) gets from counter.
-    std::wstring NextImportId(int& counter, int kind, const std::wstring& current);
+    CompactText NextImportId(int& counter, int kind, const std::wstring& current);
     // Range, texts and message of the wait window for a pass over total objects; the total
     // that StepProgress is to show (0 without a wait window).
     int StartImportProgress(int total);

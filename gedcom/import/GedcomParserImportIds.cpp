@@ -27,6 +27,8 @@
 #include "gedcom/model/SubmitterRecord.h"
 #include "platform/core/UserInterface.h"
 
+#include <charconv>
+#include <string_view>
 #include <unordered_map>
 
 namespace GEDCOMParser {
@@ -55,6 +57,13 @@ std::wstring Remapped(const IdTextMap& map, const std::wstring& reference) {
     return found == map.end() ? std::wstring() : found->second;
 }
 
+// Whether a date text is a range. Only a text with one of the words that end a range can be one,
+// and most dates have none, so those are not split into words.
+bool IsRangeDateText(std::wstring_view date) {
+    return (date.find(L"TO") != std::wstring_view::npos || date.find(L"AND") != std::wstring_view::npos) &&
+           IsDateRange(date);
+}
+
 bool IsEmptyList(const auto& list) {
     return !list || list->empty();
 }
@@ -79,14 +88,17 @@ bool GedcomParser::IsWitnessIndividualRecord(const IndividualRecord& record) {
     return IsTrueText(record.GetWitness()) && !IsEmptyIndividualRecord(record);
 }
 
-std::wstring GedcomParser::NextImportId(int& counter, int kind, const std::wstring& current) {
+CompactText GedcomParser::NextImportId(int& counter, int kind, const std::wstring& current) {
     if (m_pIdCheck) {
         m_pIdCheck->Note(static_cast<EImportIdKind>(kind), current);
         return current;
     }
     if (m_bKeepFileIdentifiers && !current.empty())
         return current;
-    return IntToString(counter++);
+    // The digits go straight into the element's text, which holds them without a block of its own.
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, counter++).ptr;
+    return CompactText::FromUtf8(std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
 int GedcomParser::StartImportProgress(int total) {
@@ -193,7 +205,7 @@ void GedcomParser::HandOutIdentifiers(ImportRecordsCounters& c) {
         const std::wstring date = detail.GetDateText();
         if (!date.empty()) {
             detail.SetId1(next(EImportIdKind::Date, detail.GetId1()));
-            if (IsDateRange(date))
+            if (IsRangeDateText(date))
                 detail.SetId2(next(EImportIdKind::Date, detail.GetId2()));
         }
         PrepareEventPlaceIds(detail, c[EImportIdKind::Address]);
@@ -268,7 +280,7 @@ void GedcomParser::HandOutIdentifiers(ImportRecordsCounters& c) {
         const std::wstring date = first.GetDateText();
         if (!date.empty()) {
             first.SetId1(next(EImportIdKind::Date, first.GetId1()));
-            if (IsDateRange(date))
+            if (IsRangeDateText(date))
                 first.SetId2(next(EImportIdKind::Date, first.GetId2()));
         }
     }

@@ -115,7 +115,7 @@ public:
             const auto found = records->find(structure->GetNoteRecord());
             if (found == records->end() || !found->second)
                 continue;
-            if (CNote* note = m_family.m_Notes.GetByID(StringToInt(found->second->GetID()), true))
+            if (CNote* note = m_family.m_Notes.GetByID(found->second->GetIDNumber(), true))
                 AttachRecord(m_family.m_Notes, m_index, Kind::Note, note, ownerKind, ownerID);
         }
     }
@@ -130,7 +130,7 @@ public:
             const auto found = records->find(citation->GetSource());
             if (found == records->end() || !found->second)
                 continue;
-            CSource* source = m_family.m_Sources.GetByID(StringToInt(found->second->GetID()), true);
+            CSource* source = m_family.m_Sources.GetByID(found->second->GetIDNumber(), true);
             if (!source)
                 continue;
             source = AttachRecord(m_family.m_Sources, m_index, Kind::Source, source, ownerKind, ownerID);
@@ -150,31 +150,31 @@ public:
     }
 
     int PersonOf(const GEDCOMElement& record) {
-        CPerson* person = m_family.GetPersonByID(StringToInt(record.GetID()));
+        CPerson* person = m_family.GetPersonByID(record.GetIDNumber());
         return person ? person->m_nID : 0;
     }
     int NameOf(const GEDCOMElement& name) {
-        CPersonNames* record = m_family.m_Names.GetByID(StringToInt(name.GetID()), true);
+        CPersonNames* record = m_family.m_Names.GetByID(name.GetIDNumber(), true);
         return record ? record->m_nID : 0;
     }
     int EventOf(const GEDCOMElement& detail) {
-        CEventF* event = m_family.m_Events.GetByID(StringToInt(detail.GetID()), true);
+        CEventF* event = m_family.m_Events.GetByID(detail.GetIDNumber(), true);
         return event ? event->m_nID : 0;
     }
     int PartnershipOf(const GEDCOMElement& record) {
-        CRelationship* partnership = m_family.m_Relationships.GetByID(StringToInt(record.GetID()), true);
+        CRelationship* partnership = m_family.m_Relationships.GetByID(record.GetIDNumber(), true);
         return partnership ? partnership->m_nID : 0;
     }
     // The source made from the record with its copies for further owners.
     std::vector<int> SourcesOf(const GEDCOMElement& record) {
-        return LiveOnly(m_family.m_Sources, InstancesOf(m_index, Kind::Source, StringToInt(record.GetID())));
+        return LiveOnly(m_family.m_Sources, InstancesOf(m_index, Kind::Source, record.GetIDNumber()));
     }
     // The media made from the record's files with their copies for further owners.
     std::vector<int> MediaOf(const MultimediaRecord& record) {
-        std::vector<int> ids = InstancesOf(m_index, Kind::Media, StringToInt(record.GetID()));
+        std::vector<int> ids = InstancesOf(m_index, Kind::Media, record.GetIDNumber());
         const auto& links = *record.GetMultimediaLinks();
         for (std::size_t i = 1; i < links.size(); ++i) {
-            const std::vector<int> more = InstancesOf(m_index, Kind::Media, StringToInt(links[i]->GetID()));
+            const std::vector<int> more = InstancesOf(m_index, Kind::Media, links[i]->GetIDNumber());
             ids.insert(ids.end(), more.begin(), more.end());
         }
         return LiveOnly(m_family.m_Multimedia, std::move(ids));
@@ -346,17 +346,17 @@ void GedcomParser::SetLinkMultimediaDetails(MultimediaLink& link, int mediaID) {
     CMedia* medium = m_pFamily->m_Multimedia.GetByID(mediaID, true);
     if (!medium)
         return;
-    if (CDate* first = m_pFamily->GetDateByID(StringToInt(link.GetId1()))) {
+    if (CDate* first = m_pFamily->GetDateByID(link.GetId1Number())) {
         medium->m_nDateFromID = first->m_nID;
         ImportRunIndex::SetTimeText(*first, link.GetTime());
     }
-    if (CDate* second = m_pFamily->GetDateByID(StringToInt(link.GetId2())))
+    if (CDate* second = m_pFamily->GetDateByID(link.GetId2Number()))
         medium->m_nDateToID = second->m_nID;
     if (link.GetAddress())
-        if (CAddress* address = m_pFamily->m_Addresses.GetByID(StringToInt(link.GetAddress()->GetID()), true))
+        if (CAddress* address = m_pFamily->m_Addresses.GetByID(link.GetAddress()->GetIDNumber(), true))
             medium->m_nAddressID = address->m_nID;
     if (link.GetPlace())
-        if (CAddress* address = m_pFamily->m_Addresses.GetByID(StringToInt(link.GetPlace()->GetID()), true))
+        if (CAddress* address = m_pFamily->m_Addresses.GetByID(link.GetPlace()->GetIDNumber(), true))
             medium->m_nAddressID = address->m_nID;
 }
 

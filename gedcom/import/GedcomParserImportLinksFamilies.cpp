@@ -56,7 +56,7 @@ int GedcomParser::PersonIDOfRecord(const IndividualRecord& record) const {
     // person of the family.
     if (IsWitnessIndividualRecord(record) || IsEmptyIndividualRecord(record))
         return 0;
-    return StringToInt(record.GetID());
+    return record.GetIDNumber();
 }
 
 void GedcomParser::SetLinkFamilies(int& counter, int total) {
@@ -66,13 +66,13 @@ void GedcomParser::SetLinkFamilies(int& counter, int total) {
         if (!record)
             continue;
         StepProgress(counter, total);
-        const int familyID = StringToInt(record->GetID());
+        const int familyID = record->GetIDNumber();
         CRelationship* partnership = m_pFamily->m_Relationships.GetByID(familyID, true);
         for (const auto& familyEvent : *record->GetFamilyEvents()) {
             if (!familyEvent || !familyEvent->GetEvent())
                 continue;
             Event& detail = *familyEvent->GetEvent();
-            CEventF* event = m_pFamily->m_Events.GetByID(StringToInt(detail.GetID()), true);
+            CEventF* event = m_pFamily->m_Events.GetByID(detail.GetIDNumber(), true);
             if (!event)
                 continue;
             if (partnership) {
@@ -155,7 +155,7 @@ void GedcomParser::LogFamiliesNotKept() {
         if (!record)
             continue;
         const CRelationship* partnership =
-            m_pFamily->m_Relationships.GetByID(StringToInt(record->GetID()), true);
+            m_pFamily->m_Relationships.GetByID(record->GetIDNumber(), true);
         if (partnership && !kept.count(partnership->m_nID) &&
             (unknown(partnership->m_nIndividualFrom) || unknown(partnership->m_nIndividualTo)))
             m_pLog->AddMessageWarning(GW_FAMILY_NOT_KEPT, xref);
@@ -163,7 +163,7 @@ void GedcomParser::LogFamiliesNotKept() {
 }
 
 void GedcomParser::SetLinkPartners(FamilyRecord& record) {
-    CRelationship* partnership = m_pFamily->m_Relationships.GetByID(StringToInt(record.GetID()), true);
+    CRelationship* partnership = m_pFamily->m_Relationships.GetByID(record.GetIDNumber(), true);
     if (!partnership)
         return;
     const auto individuals = m_pDocument->GetIndividualRecords();
@@ -205,7 +205,7 @@ void GedcomParser::SetLinkPartners(FamilyRecord& record) {
     const auto submitters = m_pDocument->GetSubmitterRecords();
     if (const auto found = submitters->find(record.GetSubmitter());
         found != submitters->end() && found->second)
-        if (CSubmitter* submitter = m_pFamily->GetSubmitterByID(StringToInt(found->second->GetID())))
+        if (CSubmitter* submitter = m_pFamily->GetSubmitterByID(found->second->GetIDNumber()))
             partnership->m_nSubmitter = submitter->m_nID;
 }
 

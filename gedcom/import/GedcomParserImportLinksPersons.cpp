@@ -103,7 +103,7 @@ void GedcomParser::SetLinkIndividuals(int& counter, int total) {
             SetLinkWitnessPerson(*record);
             continue;
         }
-        const int personID = StringToInt(record->GetID());
+        const int personID = record->GetIDNumber();
         CPerson* person = m_pFamily->GetPersonByID(personID);
 
         // Submitter: the first pointer that names an existing submitter; any found later only
@@ -118,7 +118,7 @@ void GedcomParser::SetLinkIndividuals(int& counter, int total) {
                     m_pLog->AddMessageExtraTag(L"INDI.SUBM");
                 continue;
             }
-            CSubmitter* submitter = m_pFamily->GetSubmitterByID(StringToInt(found->second->GetID()));
+            CSubmitter* submitter = m_pFamily->GetSubmitterByID(found->second->GetIDNumber());
             if (person && submitter) {
                 person->m_nSubmitter = submitter->m_nID;
                 linked = true;
@@ -128,12 +128,12 @@ void GedcomParser::SetLinkIndividuals(int& counter, int total) {
         if (person) {
             const auto names = record->GetPersonalNames();
             if (names->empty()) {
-                SetLinkNameOwner(record->GetUnnamedNumber(), personID);
+                SetLinkNameOwner(StringToInt(record->GetUnnamedNumber()), personID);
             } else {
                 for (const auto& name : *names) {
                     if (!name)
                         continue;
-                    SetLinkNameOwner(name->GetID(), personID);
+                    SetLinkNameOwner(name->GetIDNumber(), personID);
                     SetLinkMultimediaForName(*name);
                     SetLinkNotesForName(*name);
                     SetLinkSourcesForName(*name);
@@ -184,7 +184,7 @@ void GedcomParser::SetLinkIndividuals(int& counter, int total) {
 
 void GedcomParser::SetLinkEventForIndividual(Event& detail, int personID, const std::wstring& tag,
                                              int subkind) {
-    CEventF* event = m_pFamily->m_Events.GetByID(StringToInt(detail.GetID()), true);
+    CEventF* event = m_pFamily->m_Events.GetByID(detail.GetIDNumber(), true);
     if (!event)
         return;
     CPerson* person = m_pFamily->GetPersonByID(personID);
@@ -206,17 +206,17 @@ void GedcomParser::SetLinkEventDetails(Event& detail, int eventID) {
     CEventF* event = m_pFamily->m_Events.GetByID(eventID, true);
     if (!event)
         return;
-    if (CDate* first = m_pFamily->GetDateByID(StringToInt(detail.GetId1()))) {
+    if (CDate* first = m_pFamily->GetDateByID(detail.GetId1Number())) {
         event->date1_id = first->m_nID;
         ImportRunIndex::SetTimeText(*first, detail.GetTime());
     }
-    if (CDate* second = m_pFamily->GetDateByID(StringToInt(detail.GetId2())))
+    if (CDate* second = m_pFamily->GetDateByID(detail.GetId2Number()))
         event->date2_id = second->m_nID;
     CAddress* address = nullptr;
     if (detail.GetAddress())
-        address = m_pFamily->m_Addresses.GetByID(StringToInt(detail.GetAddress()->GetID()), true);
+        address = m_pFamily->m_Addresses.GetByID(detail.GetAddress()->GetIDNumber(), true);
     else if (detail.GetPlace())
-        address = m_pFamily->m_Addresses.GetByID(StringToInt(detail.GetPlace()->GetID()), true);
+        address = m_pFamily->m_Addresses.GetByID(detail.GetPlace()->GetIDNumber(), true);
     if (address)
         event->address_id = address->m_nID;
     if (CSubmitter* submitter = m_pFamily->GetSubmitterByID(StringToInt(detail.GetSubmitter())))
@@ -232,11 +232,10 @@ int GedcomParser::GetEventTypeIdByTag(const std::wstring& tag, int ownerKind, in
     return ownerKind == OBJECT_RELATIONSHIP ? kFallbackRelationshipEvent : 0;
 }
 
-void GedcomParser::SetLinkNameOwner(const std::wstring& nameID, int personID) {
+void GedcomParser::SetLinkNameOwner(int id, int personID) {
     CPerson* person = m_pFamily->GetPersonByID(personID);
     if (!person)
         return;
-    const int id = StringToInt(nameID);
     // The person's own copies of its names are made by the family's linking pass after the
     // import, so the family's record alone decides; a copy already there follows it.
     CPersonNames* family = m_pFamily->m_Names.GetByID(id, true);
@@ -248,7 +247,7 @@ void GedcomParser::SetLinkNameOwner(const std::wstring& nameID, int personID) {
 }
 
 void GedcomParser::AddEventCustomAttributes(Event& detail) {
-    const int owner = StringToInt(detail.GetID());
+    const int owner = detail.GetIDNumber();
     for (int i = 0; CustomAttribute* attribute = detail.GetCustomAttribute(i); ++i) {
         const std::wstring id = attribute->GetID();
         if (id.empty() || !m_pFamily->m_Attributes.GetByID(StringToInt(id), true))

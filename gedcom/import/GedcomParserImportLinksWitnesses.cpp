@@ -48,7 +48,7 @@ CWitness* WitnessForEvent(CFamily& family, int& counter, CWitness* witness, int 
 } // namespace
 
 void GedcomParser::SetLinkWitnessPerson(IndividualRecord& record) {
-    CWitness* witness = m_pFamily->m_Witnesses.GetByID(StringToInt(record.GetID()), true);
+    CWitness* witness = m_pFamily->m_Witnesses.GetByID(record.GetIDNumber(), true);
     if (!witness)
         return;
     const auto events = record.GetIndividualEvents();
@@ -58,10 +58,10 @@ void GedcomParser::SetLinkWitnessPerson(IndividualRecord& record) {
     std::wstring placeText;
     CAddress* address = nullptr;
     if (detail.GetPlace())
-        address = m_pFamily->m_Addresses.GetByID(StringToInt(detail.GetPlace()->GetID()), true);
+        address = m_pFamily->m_Addresses.GetByID(detail.GetPlace()->GetIDNumber(), true);
     // A witness address written as an address structure is read back as well.
     if (!address && detail.GetAddress())
-        address = m_pFamily->m_Addresses.GetByID(StringToInt(detail.GetAddress()->GetID()), true);
+        address = m_pFamily->m_Addresses.GetByID(detail.GetAddress()->GetIDNumber(), true);
     if (address) {
         witness->m_nAddressID = address->m_nID;
         placeText = m_pFamily->m_Addresses.GetPlaceText(address);
@@ -150,7 +150,7 @@ void GedcomParser::SetLinkWitnessesForAttribute(Event& detail) {
     const auto associations = detail.GetAssociations();
     if (associations->empty())
         return;
-    CEventF* event = m_pFamily->m_Events.GetByID(StringToInt(detail.GetID()), true);
+    CEventF* event = m_pFamily->m_Events.GetByID(detail.GetIDNumber(), true);
     if (!event)
         return;
     const auto individuals = m_pDocument->GetIndividualRecords();
@@ -163,7 +163,7 @@ void GedcomParser::SetLinkWitnessesForAttribute(Event& detail) {
         IndividualRecord& named = *found->second;
         CWitness* witness = nullptr;
         if (IsWitnessIndividualRecord(named)) {
-            witness = m_pFamily->m_Witnesses.GetByID(StringToInt(named.GetID()), true);
+            witness = m_pFamily->m_Witnesses.GetByID(named.GetIDNumber(), true);
             if (!witness)
                 continue;
             witness = WitnessForEvent(*m_pFamily, m_nWitnessCounter, witness, event->m_nID);

@@ -93,7 +93,7 @@ void GedcomParser::AddStaticEventAttributes(Event& detail) {
 void GedcomParser::SetAttributeEventOwner(const Event& detail, CAttribute* attribute) {
     if (!attribute)
         return;
-    if (const CEventF* event = m_pFamily->m_Events.GetByID(StringToInt(detail.GetID()), true))
+    if (const CEventF* event = m_pFamily->m_Events.GetByID(detail.GetIDNumber(), true))
         attribute->SetObject(OBJECT_EVENT, event->m_nID);
 }
 
@@ -109,8 +109,8 @@ void GedcomParser::AddStaticIndividualAttributes(IndividualRecord& record) {
                                       : element->GetValue();
         CAttribute* attribute = AddStaticAttribute(text, value.GetID(), value.GetTypeID(), value.GetValueID(),
                                                    value.GetChangeDate(), L"TYPE", std::wstring());
-        if (!m_pFamily->m_Events.GetByID(StringToInt(detail->GetID()), true)) {
-            AddStaticEvent(*detail, StringToInt(detail->GetID()));
+        if (!m_pFamily->m_Events.GetByID(detail->GetIDNumber(), true)) {
+            AddStaticEvent(*detail, detail->GetIDNumber());
             AddStaticEventDates(*detail, detail->GetDateText());
             AddStaticEventPlace(*detail);
             AddStaticEventAges(*detail);
@@ -121,7 +121,7 @@ void GedcomParser::AddStaticIndividualAttributes(IndividualRecord& record) {
 
 CAttribute* GedcomParser::AddStaticCustomAttribute(const CustomAttribute& custom, int ownerKind, int owner) {
     CAttributes& attributes = m_pFamily->m_Attributes;
-    int id = StringToInt(custom.GetID());
+    int id = custom.GetIDNumber();
     // An identifier the family holds already would name two attributes.
     if (id != 0 && attributes.GetByID(id, false)) {
         if (attributes.GetByID(id, true))

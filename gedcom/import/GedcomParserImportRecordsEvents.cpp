@@ -70,7 +70,7 @@ void GedcomParser::AddStaticIndividualEvents(int& counter, int total) {
 }
 
 void GedcomParser::AddStaticEventRecords(Event& detail) {
-    const int id = StringToInt(detail.GetID());
+    const int id = detail.GetIDNumber();
     if (m_pFamily->m_Events.GetByID(id, true))
         return;
     AddStaticEvent(detail, id);
@@ -85,7 +85,7 @@ void GedcomParser::AddStaticEventAges(Event& detail) {
     const std::pair<int, std::wstring> ages[] = {{kTextAge, detail.GetAge()},
                                                  {kTextHusbandAge, detail.GetHusbandAge()},
                                                  {kTextWifeAge, detail.GetWifeAge()}};
-    const CEventF* event = m_pFamily->m_Events.GetByID(StringToInt(detail.GetID()), true);
+    const CEventF* event = m_pFamily->m_Events.GetByID(detail.GetIDNumber(), true);
     for (const auto& [label, age] : ages) {
         if (age.empty() || !event)
             continue;
@@ -158,7 +158,7 @@ void GedcomParser::AddStaticAddress(Address* structure) {
     if (!structure)
         return;
     CAddresses& addresses = m_pFamily->m_Addresses;
-    const int n = StringToInt(structure->GetID());
+    const int n = structure->GetIDNumber();
     if (n != 0 && addresses.GetByID(n, true))
         return;
     auto* address = new CAddress(0);
@@ -203,10 +203,10 @@ void GedcomParser::AddStaticPlace(Place& place, const std::wstring& form, Addres
         text = MapPlaceByForm(text, form);
     // Only an address this import made takes the place's parts: records that were there stay.
     if (address)
-        if (CAddress* own = addresses.GetByID(StringToInt(address->GetID()), true);
+        if (CAddress* own = addresses.GetByID(address->GetIDNumber(), true);
             own && own->m_nState == STATE_NEW)
             FillAddressPlace(addresses, *own, text);
-    const int n = StringToInt(place.GetID());
+    const int n = place.GetIDNumber();
     if (n != 0 && addresses.GetByID(n, true))
         return;
     CAddress* found = addresses.FindOrAddAddress(text, IsFreeID(n, addresses) ? n : -1, 0);

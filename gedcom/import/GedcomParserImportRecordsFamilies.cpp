@@ -38,7 +38,7 @@ void GedcomParser::AddStaticFamilies(int& counter, int total) {
 
 void GedcomParser::AddStaticFamily(FamilyRecord& record) {
     CRelationships& relationships = m_pFamily->m_Relationships;
-    int id = StringToInt(record.GetID());
+    int id = record.GetIDNumber();
     if (id != 0 && relationships.GetByID(id, true))
         return;
     auto* partnership = new CRelationship(0);
@@ -49,7 +49,7 @@ void GedcomParser::AddStaticFamily(FamilyRecord& record) {
     partnership->SetState(STATE_NEW);
     partnership->m_nRelationshipType = RELATIONSHIP_PARTNERSHIP;
     if (const CustomAttribute* first = record.GetCustomAttribute(0)) {
-        partnership->m_nAttribute = StringToInt(first->GetID());
+        partnership->m_nAttribute = first->GetIDNumber();
         if (const CAttribute* attribute = AddStaticCustomAttribute(*first, OBJECT_RELATIONSHIP, id))
             partnership->m_nAttribute = attribute->m_nID;
     } else if (record.GetUnionType() != 0) {

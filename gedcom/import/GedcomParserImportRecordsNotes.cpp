@@ -19,7 +19,7 @@ namespace {
 // it has. An identifier that a deleted record holds is given up for a new one.
 template <class TRecord, class TElement>
 TRecord* NewRecord(const TElement& element, IFamilyGroup& collection) {
-    const int id = StringToInt(element.GetID());
+    const int id = element.GetIDNumber();
     if (id != 0 && collection.GetByID(id, true))
         return nullptr;
     auto* record = new TRecord(0);

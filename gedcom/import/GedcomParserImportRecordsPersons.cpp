@@ -76,7 +76,7 @@ void GedcomParser::AddStaticPerson(IndividualRecord& record) {
     // A record with names only is a person too: an isolated person of a file is still one.
     if (IsEmptyIndividualRecord(record))
         return;
-    const int id = StringToInt(record.GetID());
+    const int id = record.GetIDNumber();
     if (!IsFreeID(id, m_pFamily->m_Individuals))
         return;
     auto* person = new CPerson(0);
@@ -116,7 +116,7 @@ void GedcomParser::AddStaticPerson(IndividualRecord& record) {
         own(name ? name : AddStaticEmptyName(id, nameId));
     }
     for (const auto& personalName : personalNames) {
-        const int nameId = StringToInt(personalName->GetID());
+        const int nameId = personalName->GetIDNumber();
         CPersonNames* name = names.GetByID(nameId, true);
         own(name ? name : AddStaticName(*personalName, id, nameId));
     }

@@ -30,7 +30,7 @@ void GedcomParser::AddStaticWitnessPerson(IndividualRecord& record) {
     if (IsEmptyIndividualRecord(record))
         return;
     CWitnesses& witnesses = m_pFamily->m_Witnesses;
-    int wid = StringToInt(record.GetID());
+    int wid = record.GetIDNumber();
     if (wid != 0 && witnesses.GetByID(wid, true)) {
         record.SetMappingNumber(wid);
         return;
@@ -75,7 +75,7 @@ int GedcomParser::GetWitnessNameId(IndividualRecord& record) {
         return id;
     }
     PersonalName& first = *personalNames.front();
-    const int n = StringToInt(first.GetID());
+    const int n = first.GetIDNumber();
     if (names.GetByID(n, true))
         return n;
     const int id = AddStaticName(first, 0, n)->m_nID;

@@ -109,6 +109,20 @@ public:
     }
     operator std::wstring() const { return Get(); }
 
+    // Calls f with the text as wide characters. A text kept in the object one byte a character
+    // is widened on the stack, so that reading a number of it (an identifier) makes no block.
+    template <class F> decltype(auto) WithView(F&& f) const {
+        const std::string_view bytes = Bytes();
+        if (!IsWide(bytes) && bytes.size() <= kInline) {
+            wchar_t wide[kInline];
+            for (std::size_t i = 0; i < bytes.size(); ++i)
+                wide[i] = static_cast<unsigned char>(bytes[i]);
+            return f(std::wstring_view(wide, bytes.size()));
+        }
+        const std::wstring text = Get();
+        return f(std::wstring_view(text));
+    }
+
     // Appends in place, so a text joined from many pieces costs what their length costs.
     void Append(std::wstring_view piece) {
         const std::string_view bytes = Bytes();

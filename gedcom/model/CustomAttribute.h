@@ -15,6 +15,8 @@ public:
     CustomAttribute(int id, int typeId, int valueId, const std::wstring& value);
 
     std::wstring GetID() const { return m_strID; }
+    // The identifier as a number, as StringToInt reads GetID().
+    int GetIDNumber() const;
     void SetID(const std::wstring& text) { m_strID = text; }
     std::wstring GetTypeID() const { return m_strTypeID; }
     void SetTypeID(const std::wstring& text) { m_strTypeID = text; }

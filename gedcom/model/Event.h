@@ -41,6 +41,9 @@ public:
     virtual std::wstring GetIdType2() const { return Detail(&Details::idType2); }
     virtual std::wstring GetId1() const { return m_strId1; }
     virtual std::wstring GetId2() const { return m_strId2; }
+    // The identifiers of the dates as numbers, as StringToInt reads GetId1() and GetId2().
+    int GetId1Number() const { return NumberOfText(m_strId1); }
+    int GetId2Number() const { return NumberOfText(m_strId2); }
     // The attributes embedded in the detail: the changeable forms make them, the read-only forms
     // give an empty attribute for a detail that has none.
     CustomAttribute& GetTypeAttribute() { return Make(MakeExtras().typeAttribute); }

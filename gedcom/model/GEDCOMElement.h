@@ -48,6 +48,9 @@ using TextList = std::vector<std::wstring>;
 using TextListPtr = std::shared_ptr<TextList>;
 using ConstTextListPtr = std::shared_ptr<const TextList>;
 
+// The number a text of the model begins with, as StringToInt reads it.
+int NumberOfText(const CompactText& text);
+
 class GEDCOMElement {
 public:
     virtual ~GEDCOMElement() = default;
@@ -59,6 +62,8 @@ public:
     virtual void Accept(GEDCOMVisitor* visitor) = 0;
 
     std::wstring GetID() const { return m_strID; }
+    // The identifier as a number, as StringToInt reads GetID(), without a copy of the text.
+    int GetIDNumber() const { return NumberOfText(m_strID); }
     void SetID(CompactText id) { m_strID = std::move(id); }
     int GetFamilyObjectRef() const { return m_nFamilyObjectRef; }
     void SetFamilyObjectRef(int ref) { m_nFamilyObjectRef = ref; }

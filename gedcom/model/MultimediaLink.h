@@ -33,6 +33,9 @@ public:
     virtual std::wstring GetIdType2() const { return m_strIdType2; }
     virtual std::wstring GetId1() const { return m_strId1; }
     virtual std::wstring GetId2() const { return m_strId2; }
+    // The identifiers of the dates as numbers, as StringToInt reads GetId1() and GetId2().
+    int GetId1Number() const { return NumberOfText(m_strId1); }
+    int GetId2Number() const { return NumberOfText(m_strId2); }
     virtual std::wstring GetTime() const { return m_strTime; }
     // The raw text of the date value; empty without one.
     virtual std::wstring GetDateText() const;

@@ -71,6 +71,9 @@ std::unique_ptr<IWaitWindow> g_pWaitDialog;
 
 std::wstring FormatTwoNumbers(const std::wstring& format, int first, int second) {
     std::wstring out;
+    // Room for the format and two numbers of any width but a very wide one, so that the text is
+    // built in one block.
+    out.reserve(format.size() + 24);
     int used = 0;
     for (std::size_t i = 0; i < format.size(); ++i) {
         if (format[i] != L'%') {
@@ -101,18 +104,22 @@ std::wstring FormatTwoNumbers(const std::wstring& format, int first, int second)
         // and the progress texts of an import come here thousands of times.
         char digits[16];
         const char* end = std::to_chars(digits, digits + sizeof digits, used == 0 ? first : second).ptr;
-        std::wstring number(static_cast<const char*>(digits), end);
+        const char* text = digits;
+        const auto length = static_cast<std::size_t>(end - digits);
+        const std::size_t pad = length < width ? width - length : 0;
         ++used;
-        if (number.size() < width) {
-            const std::size_t pad = width - number.size();
-            if (left)
-                number.append(pad, L' ');
-            else if (zero && number[0] == L'-')
-                number.insert(1, pad, L'0');
-            else
-                number.insert(0, pad, zero ? L'0' : L' ');
+        if (!left && zero) {
+            // Zeros go after the sign.
+            if (*text == '-')
+                out += static_cast<wchar_t>(*text++);
+            out.append(pad, L'0');
+        } else if (!left) {
+            out.append(pad, L' ');
         }
-        out += number;
+        for (; text != end; ++text)
+            out += static_cast<wchar_t>(*text);
+        if (left)
+            out.append(pad, L' ');
         i = j;
     }
     return out;

@@ -90,6 +90,33 @@ TEST_F(ImportRecordsTest, IdentifierPassNumbersEveryElementFromTheFamilysNextIde
     EXPECT_EQ(parser->GetDocument()->GetSubmitterRecords()->at(L"@U1@")->GetID(), L"1000");
 }
 
+TEST_F(ImportRecordsTest, OnlyARangeDateTakesASecondDateIdentifier) {
+    const struct {
+        const char* date;
+        bool range;
+    } cases[] = {
+        {"BET 1900 AND 1910", true},
+        {"FROM 1 JAN 1900 TO 1910", true},
+        {"TO 1910 FROM 1900", true},
+        {"ABT 1900", false},
+        {"FROM 1900", false},
+        {"TO 1910", false},
+        {"BET 1900", false},
+        {"AND 1910", false},
+        // The words must stand alone.
+        {"FROM 1900 TOWARDS 1910", false},
+        {"BETWEEN 1900 AND 1910", false},
+        {"(TO SANDWICH)", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.date);
+        Read({"0 @I1@ INDI", "1 NAME A", "1 BIRT", std::string("2 DATE ") + c.date}).GetGEDCOMImportData();
+        const Event& birth = *Individual(L"@I1@")->GetIndividualEvents()->front()->GetEvent();
+        EXPECT_FALSE(birth.GetId1().empty());
+        EXPECT_EQ(!birth.GetId2().empty(), c.range);
+    }
+}
+
 TEST_F(ImportRecordsTest, KindsOfIndividualRecords) {
     Read({"0 @I1@ INDI", "1 NAME Solo /Person/", "1 SEX M", "1 REFN 7", "0 @I2@ INDI", "1 _WITNESS TRUE",
           "1 NAME Zeuge /Eins/", "0 @I3@ INDI", "1 RESN locked", "0 @I4@ INDI", "1 OCCU Bauer"});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "gedcom/format/ValueConversions.h"
 #include "gedcom/model/Address.h"
 #include "gedcom/model/AttributeRecord.h"
 #include "gedcom/model/ChangeDate.h"
@@ -7,6 +8,7 @@
 #include "gedcom/model/CompactText.h"
 #include "gedcom/model/Data.h"
 #include "gedcom/model/DateValue.h"
+#include "gedcom/model/GEDCOMElement.h"
 #include "gedcom/model/Header.h"
 #include "gedcom/model/IndividualAttribute.h"
 #include "gedcom/model/LdsIndividualOrdinance.h"
@@ -224,6 +226,20 @@ TEST(CompactTexts, EveryTextComesBackAsSet) {
             joined.Append(c);
         EXPECT_EQ(joined.Get(), text);
         EXPECT_TRUE(joined == kept);
+    }
+}
+
+// The number of a text of the model is read as StringToInt reads the wide text, whichever way
+// the text is kept: in the object, on the heap or wide.
+TEST(CompactTexts, NumberReadAsFromTheWideText) {
+    const std::wstring texts[] = {
+        L"", L"0", L"7", L"1000", L"007", L"123456789", L"999999999", L"1234567890", L"2147483647",
+        L"2147483648", L"99999999999999999999", L"-5", L"+5", L" 12", L"12 ", L"12a", L"a12", L"@I12@",
+        std::wstring(20, L'0') + L"42", L"\u0661\u0662", L"12\u00FF",
+    };
+    for (const std::wstring& text : texts) {
+        const CompactText kept(text);
+        EXPECT_EQ(NumberOfText(kept), StringToInt(text)) << ToUtf8(text);
     }
 }
 

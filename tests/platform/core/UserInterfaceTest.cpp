@@ -72,6 +72,8 @@ TEST(ProgressHelpers, FormatFillsOnlyNumberPlaces) {
     EXPECT_EQ(ui.waits[0].details.back(), L"C %s 1 % 2 %i");
     EXPECT_EQ(FormatTwoNumbers(L"%8i from %i", 3, 10), L"       3 from 10");
     EXPECT_EQ(FormatTwoNumbers(L"[%-4d|%04i]", 7, -5), L"[7   |-005]");
+    // Left alignment outweighs zeros; a width below the number's cuts nothing.
+    EXPECT_EQ(FormatTwoNumbers(L"%-05i|%2i", 42, -12345), L"42   |-12345");
     // The widest numbers keep all their digits and the sign.
     EXPECT_EQ(FormatTwoNumbers(L"%i/%i", std::numeric_limits<int>::min(), std::numeric_limits<int>::max()),
               L"-2147483648/2147483647");
