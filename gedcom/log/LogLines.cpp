@@ -11,35 +11,35 @@ const std::wstring& LogLabel::Empty() {
     return empty;
 }
 
-char* LogLineStore::Allocate(std::size_t size) {
-    if (size > m_left) {
-        if (size > kBlockSize / 4) {
+char* LogLineStore::Reserve(std::size_t most) {
+    if (most > m_left) {
+        if (most > kBlockSize / 4) {
             // A large tree gets a block of its own; the current block keeps its room.
-            m_blocks.push_back(std::make_unique_for_overwrite<char[]>(size));
+            m_blocks.push_back(std::make_unique_for_overwrite<char[]>(most));
+            m_bOwnBlock = true;
             return m_blocks.back().get();
         }
         m_blocks.push_back(std::make_unique_for_overwrite<char[]>(kBlockSize));
         m_next = m_blocks.back().get();
         m_left = kBlockSize;
     }
-    char* room = m_next;
-    m_next += size;
-    m_left -= size;
-    return room;
+    m_bOwnBlock = false;
+    return m_next;
+}
+
+void LogLineStore::Commit(const char* end) {
+    // Bytes written into a block of their own leave the current block as it is.
+    if (m_bOwnBlock)
+        return;
+    m_left -= static_cast<std::size_t>(end - m_next);
+    m_next += end - m_next;
 }
 
 namespace {
 
 // Each line: its level, line number, child count with the pointer mark, and the lengths of its
 // xref, tag and value, as numbers of 7 bits a byte; then the three texts.
-std::size_t NumberSize(std::uint32_t value) {
-    std::size_t size = 1;
-    while (value >= 0x80) {
-        value >>= 7;
-        ++size;
-    }
-    return size;
-}
+constexpr std::size_t kMostHeadSize = 6 * 5;
 
 char* PutNumber(char* out, std::uint32_t value) {
     while (value >= 0x80) {
@@ -60,21 +60,28 @@ std::uint32_t GetNumber(const char*& in) {
     }
 }
 
-struct PackedHead {
-    std::uint32_t level;
-    std::uint32_t lineNumber;
-    std::uint32_t childrenAndPointer;
-    std::uint32_t xrefSize;
-    std::uint32_t tagSize;
-    std::uint32_t valueSize;
-};
+char* PutText(char* out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
 
-PackedHead HeadOf(const GEDCOMLineNode& node) {
+std::size_t MostPackedSize(const GEDCOMLineNode& node) {
     const GEDCOMLine& line = node.Line();
-    return {static_cast<std::uint32_t>(line.GetLevel()), static_cast<std::uint32_t>(line.GetLineNumber()),
-            static_cast<std::uint32_t>(node.Children().size() << 1 | (line.IsPointer() ? 1u : 0u)),
-            static_cast<std::uint32_t>(line.XRefUtf8().size()), static_cast<std::uint32_t>(line.TagUtf8().size()),
-            static_cast<std::uint32_t>(line.ValueUtf8().size())};
+    return kMostHeadSize + line.XRefUtf8().size() + line.TagUtf8().size() + line.ValueUtf8().size();
+}
+
+char* PutLine(char* out, const GEDCOMLineNode& node) {
+    const GEDCOMLine& line = node.Line();
+    const std::string_view xref = line.XRefUtf8();
+    const std::string_view tag = line.TagUtf8();
+    const std::string_view value = line.ValueUtf8();
+    out = PutNumber(out, static_cast<std::uint32_t>(line.GetLevel()));
+    out = PutNumber(out, static_cast<std::uint32_t>(line.GetLineNumber()));
+    out = PutNumber(out, static_cast<std::uint32_t>(node.Children().size() << 1 | (line.IsPointer() ? 1u : 0u)));
+    out = PutNumber(out, static_cast<std::uint32_t>(xref.size()));
+    out = PutNumber(out, static_cast<std::uint32_t>(tag.size()));
+    out = PutNumber(out, static_cast<std::uint32_t>(value.size()));
+    return PutText(PutText(PutText(out, xref), tag), value);
 }
 
 // Calls visit for the node and every node below it, in file order, without recursion.
@@ -98,42 +105,30 @@ void VisitInFileOrder(const GEDCOMLineNode& root, Visit visit) {
 
 // Reads one packed line; children is its count of child lines.
 GEDCOMLine ReadLine(const char*& in, std::uint32_t& children) {
-    PackedHead head{};
-    for (std::uint32_t* part : {&head.level, &head.lineNumber, &head.childrenAndPointer, &head.xrefSize,
-                                &head.tagSize, &head.valueSize})
-        *part = GetNumber(in);
-    const std::string_view xref(in, head.xrefSize);
-    const std::string_view tag(in + head.xrefSize, head.tagSize);
-    const std::string_view value(in + head.xrefSize + head.tagSize, head.valueSize);
-    in += head.xrefSize + head.tagSize + head.valueSize;
-    children = head.childrenAndPointer >> 1;
-    return GEDCOMLine::FromUtf8(static_cast<int>(head.level), xref, tag, value, static_cast<int>(head.lineNumber),
-                                (head.childrenAndPointer & 1u) != 0);
+    const auto level = static_cast<int>(GetNumber(in));
+    const auto lineNumber = static_cast<int>(GetNumber(in));
+    const std::uint32_t childrenAndPointer = GetNumber(in);
+    const std::uint32_t xrefSize = GetNumber(in);
+    const std::uint32_t tagSize = GetNumber(in);
+    const std::uint32_t valueSize = GetNumber(in);
+    const std::string_view xref(in, xrefSize);
+    const std::string_view tag(in + xrefSize, tagSize);
+    const std::string_view value(in + xrefSize + tagSize, valueSize);
+    in += xrefSize + tagSize + valueSize;
+    children = childrenAndPointer >> 1;
+    return GEDCOMLine::FromUtf8(level, xref, tag, value, lineNumber, (childrenAndPointer & 1u) != 0);
 }
 
 } // namespace
 
 PackedLogLines::PackedLogLines(const std::shared_ptr<LogLineStore>& store, const GEDCOMLineNode& node)
     : m_store(store) {
-    std::size_t size = 0;
-    VisitInFileOrder(node, [&](const GEDCOMLineNode& line) {
-        const PackedHead head = HeadOf(line);
-        size += NumberSize(head.level) + NumberSize(head.lineNumber) + NumberSize(head.childrenAndPointer) +
-                NumberSize(head.xrefSize) + NumberSize(head.tagSize) + NumberSize(head.valueSize) +
-                head.xrefSize + head.tagSize + head.valueSize;
-    });
-    char* out = store->Allocate(size);
+    std::size_t most = 0;
+    VisitInFileOrder(node, [&](const GEDCOMLineNode& line) { most += MostPackedSize(line); });
+    char* out = store->Reserve(most);
     m_bytes = out;
-    VisitInFileOrder(node, [&](const GEDCOMLineNode& line) {
-        const PackedHead head = HeadOf(line);
-        for (std::uint32_t part : {head.level, head.lineNumber, head.childrenAndPointer, head.xrefSize,
-                                   head.tagSize, head.valueSize})
-            out = PutNumber(out, part);
-        for (std::string_view text : {line.Line().XRefUtf8(), line.Line().TagUtf8(), line.Line().ValueUtf8()}) {
-            std::memcpy(out, text.data(), text.size());
-            out += text.size();
-        }
-    });
+    VisitInFileOrder(node, [&](const GEDCOMLineNode& line) { out = PutLine(out, line); });
+    store->Commit(out);
 }
 
 GEDCOMLine PackedLogLines::FirstLine() const {

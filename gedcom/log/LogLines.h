@@ -34,8 +34,10 @@ private:
 // Append-only bytes in blocks that never move, shared by the entries packed into it.
 class LogLineStore {
 public:
-    // Room for size bytes that stays where it is for the life of the store.
-    char* Allocate(std::size_t size);
+    // Room for at most most bytes that stays where it is for the life of the store; Commit then
+    // says where the bytes written end.
+    char* Reserve(std::size_t most);
+    void Commit(const char* end);
 
 private:
     static constexpr std::size_t kBlockSize = 64 * 1024;
@@ -43,6 +45,8 @@ private:
     std::vector<std::unique_ptr<char[]>> m_blocks;
     char* m_next = nullptr;
     std::size_t m_left = 0;
+    // The last room reserved is a block of its own.
+    bool m_bOwnBlock = false;
 };
 
 // A line and every line below it, packed into a log's store: the texts as UTF-8 with the level,
