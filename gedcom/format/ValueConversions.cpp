@@ -4,7 +4,9 @@
 #include "platform/files/MediaHelpers.h"
 #include "platform/files/PathHelpers.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,7 +48,10 @@ std::wstring UpperCaseText(std::wstring_view text) {
 void AppendIntText(std::wstring& out, long long value) {
     char digits[24];
     const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out.insert(out.end(), static_cast<const char*>(digits), end);
+    // Widened in place: inserting a range of another character type goes through a temporary.
+    const std::size_t at = out.size();
+    out.resize(at + static_cast<std::size_t>(end - digits));
+    std::copy(static_cast<const char*>(digits), end, out.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
 std::wstring IntToString(long long value) {
