@@ -13,20 +13,6 @@
 
 namespace GEDCOMParser {
 
-bool IsGedcomWhiteSpace(wchar_t c) {
-    return c == L' ' || c == L'\t' || c == L'\n' || c == L'\v' || c == L'\f' || c == L'\r';
-}
-
-std::wstring_view TrimTextView(std::wstring_view text) {
-    std::size_t first = 0;
-    std::size_t last = text.size();
-    while (first < last && IsGedcomWhiteSpace(text[first]))
-        ++first;
-    while (last > first && IsGedcomWhiteSpace(text[last - 1]))
-        --last;
-    return text.substr(first, last - first);
-}
-
 std::wstring TrimText(std::wstring_view text) {
     return std::wstring(TrimTextView(text));
 }
