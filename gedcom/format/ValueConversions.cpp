@@ -4,26 +4,14 @@
 #include "platform/files/MediaHelpers.h"
 #include "platform/files/PathHelpers.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace GEDCOMParser {
-
-bool IsGedcomWhiteSpace(wchar_t c) {
-    return c == L' ' || c == L'\t' || c == L'\n' || c == L'\v' || c == L'\f' || c == L'\r';
-}
-
-std::wstring_view TrimTextView(std::wstring_view text) {
-    std::size_t first = 0;
-    std::size_t last = text.size();
-    while (first < last && IsGedcomWhiteSpace(text[first]))
-        ++first;
-    while (last > first && IsGedcomWhiteSpace(text[last - 1]))
-        --last;
-    return text.substr(first, last - first);
-}
 
 std::wstring TrimText(std::wstring_view text) {
     return std::wstring(TrimTextView(text));
@@ -46,7 +34,10 @@ std::wstring UpperCaseText(std::wstring_view text) {
 void AppendIntText(std::wstring& out, long long value) {
     char digits[24];
     const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out.insert(out.end(), static_cast<const char*>(digits), end);
+    // Widened in place: inserting a range of another character type goes through a temporary.
+    const std::size_t at = out.size();
+    out.resize(at + static_cast<std::size_t>(end - digits));
+    std::copy(static_cast<const char*>(digits), end, out.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
 std::wstring IntToString(long long value) {

@@ -12,14 +12,35 @@
 namespace GEDCOMParser {
 
 // True for blank, tab, line feed, vertical tab, form feed and carriage return.
-bool IsGedcomWhiteSpace(wchar_t c);
+inline bool IsGedcomWhiteSpace(wchar_t c) {
+    return c == L' ' || (c >= L'\t' && c <= L'\r');
+}
 // The text without white space at both ends.
 std::wstring TrimText(std::wstring_view text);
 // Blanks and tabs at both ends removed; line breaks stay, so that the empty lines at the end of a
 // text of several lines are kept.
 std::wstring TrimBlanks(std::wstring_view text);
-// The same, as a view into the text.
-std::wstring_view TrimTextView(std::wstring_view text);
+// The text without white space at both ends, as a view into it; for wide texts and UTF-8 bytes
+// alike (the white space is ASCII: no byte of a longer UTF-8 sequence is taken for it). Inline:
+// the line reader trims every line of a file.
+template <class Char> std::basic_string_view<Char> TrimTextView(std::basic_string_view<Char> text) {
+    auto white = [](Char c) {
+        return IsGedcomWhiteSpace(static_cast<wchar_t>(static_cast<std::make_unsigned_t<Char>>(c)));
+    };
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && white(text[first]))
+        ++first;
+    while (last > first && white(text[last - 1]))
+        --last;
+    return text.substr(first, last - first);
+}
+inline std::wstring_view TrimTextView(std::wstring_view text) {
+    return TrimTextView<wchar_t>(text);
+}
+inline std::string_view TrimTextView(std::string_view text) {
+    return TrimTextView<char>(text);
+}
 // The text with the small letters of ASCII and Latin-1 made capitals, whatever the locale.
 std::wstring UpperCaseText(std::wstring_view text);
 // One character as UpperCaseText makes it.

@@ -41,24 +41,32 @@ GedcomLog::GedcomLog(int mode)
       m_pUnfilledTags(std::make_shared<LogMessageList>()), m_pExtraTags(std::make_shared<LogMessageList>()),
       m_pStatistics(std::make_shared<LogMessageList>()), m_pEndMessage(std::make_shared<LogMessageList>()),
       m_pMissingFiles(std::make_shared<LogMessageList>()), m_pLogMessages(std::make_shared<LogMessageList>()),
-      m_pHeaderStrings(std::make_shared<LogHeaderList>()), m_nMode(mode) {}
+      m_pHeaderStrings(std::make_shared<LogHeaderList>()), m_nMode(mode),
+      m_pLineStore(std::make_shared<LogLineStore>()) {}
 
 GedcomLog::~GedcomLog() = default;
 
-const std::wstring& GedcomLog::Text(int id) const {
+const std::shared_ptr<const std::wstring>& GedcomLog::SharedText(int id) const {
     // Looked up when first needed: a run that meets no unrecognised line never shows most of them.
     auto found = m_texts.find(id);
     if (found == m_texts.end())
-        found = m_texts.emplace(id, LoadGedcomText(id)).first;
+        found = m_texts.emplace(id, std::make_shared<const std::wstring>(LoadGedcomText(id))).first;
     return found->second;
 }
 
-std::shared_ptr<SLogMessage> GedcomLog::MakeEntry(int kind, const std::wstring& label,
-                                                  const std::wstring& message) const {
+const std::wstring& GedcomLog::Text(int id) const {
+    return *SharedText(id);
+}
+
+LogLabel GedcomLog::Label(int id) const {
+    return LogLabel(SharedText(id));
+}
+
+std::shared_ptr<SLogMessage> GedcomLog::MakeEntry(int kind, LogLabel label, std::wstring message) const {
     auto entry = std::make_shared<SLogMessage>();
     entry->kind = kind;
-    entry->label = label;
-    entry->text = message;
+    entry->label = std::move(label);
+    entry->text = std::move(message);
     return entry;
 }
 
@@ -71,17 +79,10 @@ const std::shared_ptr<const SLogLineLabels>& GedcomLog::LineLabels() const {
 
 void GedcomLog::AddLineEntry(LogMessageList& list, int labelText, std::wstring text,
                              const GEDCOMLineNode& node) {
-    auto entry = std::make_shared<SLogMessage>();
-    entry->kind = SLogMessage::WARNING;
-    entry->label = Text(labelText);
-    entry->text = std::move(text);
-    // The copy of the line shares one allocation with its count: a detailed log of a large file
-    // keeps hundreds of thousands of them.
-    auto lines = std::make_shared<GEDCOMLineNode>(node.Line());
-    lines->Children().reserve(node.Children().size());
-    for (const auto& child : node.Children())
-        lines->AddChild(child->Clone());
-    entry->lines = std::move(lines);
+    auto entry = MakeEntry(SLogMessage::WARNING, Label(labelText), std::move(text));
+    // The lines are packed side by side in the log's store: a detailed log of a large file keeps
+    // hundreds of thousands of them.
+    entry->lines = PackedLogLines(m_pLineStore, node);
     entry->lineLabels = LineLabels();
     list.push_back(std::move(entry));
 }
@@ -90,7 +91,7 @@ std::wstring SLogMessage::Message() const {
     if (!lineLabels || !lines)
         return text;
     const SLogLineLabels& labels = *lineLabels;
-    return text + GedcomLog::FormatTagLineForLog(lines->Line(), labels.line, labels.level, labels.tag,
+    return text + GedcomLog::FormatTagLineForLog(lines.FirstLine(), labels.line, labels.level, labels.tag,
                                                  labels.value, labels.xref);
 }
 
@@ -110,7 +111,7 @@ void GedcomLog::AddMessageWarning(int code) {
         return;
     const std::wstring text = WarningText(code);
     if (!text.empty())
-        m_pWarnings->push_back(MakeEntry(SLogMessage::WARNING, Text(kTextWarningTag), text));
+        m_pWarnings->push_back(MakeEntry(SLogMessage::WARNING, Label(kTextWarningTag), text));
 }
 
 void GedcomLog::AddMessageWarning(int code, const std::wstring& subject) {
@@ -119,7 +120,7 @@ void GedcomLog::AddMessageWarning(int code, const std::wstring& subject) {
         return;
     const std::wstring text = WarningText(code);
     if (!text.empty())
-        m_pWarnings->push_back(MakeEntry(SLogMessage::WARNING, Text(kTextWarningTag), text + L" " + subject));
+        m_pWarnings->push_back(MakeEntry(SLogMessage::WARNING, Label(kTextWarningTag), text + L" " + subject));
 }
 
 void GedcomLog::AddMessageWarningForLine(int code, const GEDCOMLineNode& node) {
@@ -159,36 +160,36 @@ void GedcomLog::AddMessageExtraTag(const std::wstring& value) {
         return;
     ++m_nExtra;
     if (IsDetailedMode())
-        m_pExtraTags->push_back(MakeEntry(SLogMessage::WARNING, Text(kTextExtraTag), L"\"" + value + L"\";"));
+        m_pExtraTags->push_back(MakeEntry(SLogMessage::WARNING, Label(kTextExtraTag), L"\"" + value + L"\";"));
 }
 
 void GedcomLog::AddMessageMissingFile(const std::wstring& path) {
     ++m_nMissingFiles;
     if (IsDetailedMode())
-        m_pMissingFiles->push_back(MakeEntry(SLogMessage::WARNING, Text(kTextMissingFiles), path));
+        m_pMissingFiles->push_back(MakeEntry(SLogMessage::WARNING, Label(kTextMissingFiles), path));
 }
 
 void GedcomLog::AddMessageStatistics(const SLogRecordCounts& counts, bool all) {
-    auto line = [&](const std::wstring& label, int count) {
+    auto line = [&](int label, int count) {
         if (all || count != 0)
-            m_pStatistics->push_back(MakeEntry(SLogMessage::STATISTICS, label, std::to_wstring(count)));
+            m_pStatistics->push_back(MakeEntry(SLogMessage::STATISTICS, Label(label), std::to_wstring(count)));
     };
-    line(Text(kTextFamilyRecords), counts.families);
-    line(Text(kTextPersonRecords), counts.persons);
+    line(kTextFamilyRecords, counts.families);
+    line(kTextPersonRecords, counts.persons);
     if (all || counts.multimedia != 0) {
-        line(Text(kTextPictures), counts.pictures);
-        line(Text(kTextAudios), counts.audios);
-        line(Text(kTextVideos), counts.videos);
-        line(Text(kTextDocuments), counts.documents);
-        line(Text(kTextUnknownMedia), counts.unknownMedia);
+        line(kTextPictures, counts.pictures);
+        line(kTextAudios, counts.audios);
+        line(kTextVideos, counts.videos);
+        line(kTextDocuments, counts.documents);
+        line(kTextUnknownMedia, counts.unknownMedia);
     }
-    line(Text(kTextNoteRecords), counts.notes);
-    line(Text(kTextSourceRecords), counts.sources);
-    line(Text(kTextSubmitterRecords), counts.submitters);
+    line(kTextNoteRecords, counts.notes);
+    line(kTextSourceRecords, counts.sources);
+    line(kTextSubmitterRecords, counts.submitters);
 }
 
 void GedcomLog::AddEndMessage(int textId) {
-    m_pEndMessage->push_back(MakeEntry(SLogMessage::END_MESSAGE, std::wstring(), LoadGedcomText(textId)));
+    m_pEndMessage->push_back(MakeEntry(SLogMessage::END_MESSAGE, LogLabel(), LoadGedcomText(textId)));
 }
 
 void GedcomLog::AddMessageImportEnd() {
@@ -220,6 +221,8 @@ void GedcomLog::Clear() {
                              &m_pStatistics, &m_pEndMessage, &m_pMissingFiles, &m_pLogMessages})
         (*list)->clear();
     m_pHeaderStrings->clear();
+    // Entries handed out keep the store they point into.
+    m_pLineStore = std::make_shared<LogLineStore>();
 }
 
 void GedcomLog::AppendLabelledValue(std::wstring& out, const std::wstring& label, const std::wstring& value) {

@@ -95,14 +95,16 @@ public:
     static void AppendLabelledValue(std::wstring& out, const std::wstring& label, const std::wstring& value);
 
 private:
-    std::shared_ptr<SLogMessage> MakeEntry(int kind, const std::wstring& label,
-                                           const std::wstring& message) const;
+    std::shared_ptr<SLogMessage> MakeEntry(int kind, LogLabel label, std::wstring message) const;
     // An entry about the line and the lines below it: its message is text and the line's text.
     void AddLineEntry(LogMessageList& list, int labelText, std::wstring text, const GEDCOMLineNode& node);
     const std::shared_ptr<const SLogLineLabels>& LineLabels() const;
     void AddEndMessage(int textId);
     std::wstring WarningText(int code);
     const std::wstring& Text(int id) const;
+    const std::shared_ptr<const std::wstring>& SharedText(int id) const;
+    // The text as a label shared by the entries.
+    LogLabel Label(int id) const;
 
     // The twenty label texts.
 
@@ -117,10 +119,13 @@ private:
     LogHeaderListPtr m_pHeaderStrings;
     int m_nMode;
     std::unordered_map<int, std::wstring> m_mapWarningTexts;
-    // The texts of the log's labels and statistics by identifier, looked up when first needed.
-    mutable std::unordered_map<int, std::wstring> m_texts;
+    // The texts of the log's labels and statistics by identifier, looked up when first needed;
+    // the entries share them.
+    mutable std::unordered_map<int, std::shared_ptr<const std::wstring>> m_texts;
     // The labels of a line's text, shared by the entries about lines; made when first needed.
     mutable std::shared_ptr<const SLogLineLabels> m_pLineLabels;
+    // Where the entries about lines keep their lines.
+    std::shared_ptr<LogLineStore> m_pLineStore;
 
     int m_nWarnings = 0;
     int m_nUnrecognized = 0;

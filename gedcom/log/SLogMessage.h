@@ -2,6 +2,7 @@
 // One entry of a GEDCOM run log and one line of the GEDCOM header shown with it.
 
 #include "gedcom/format/GEDCOMLineNode.h"
+#include "gedcom/log/LogLines.h"
 
 #include <memory>
 #include <string>
@@ -25,11 +26,11 @@ struct SLogMessage {
     int kind = WARNING;
     // The group the entry belongs to ("Warning tag", "Unrecognized tag" ...); empty for the end
     // message.
-    std::wstring label;
+    LogLabel label;
     // The entry's text; for an entry that ends with the text of its line, the part before it.
     std::wstring text;
     // The line the entry is about, with every line below it, for the entries about lines.
-    std::shared_ptr<GEDCOMLineNode> lines;
+    PackedLogLines lines;
     // Set when the entry's message ends with the text of its line in these labels. The text is
     // made when the message is asked for: a detailed log of a large file has an entry for
     // hundreds of thousands of lines, and most logs are never shown line by line.

@@ -15,7 +15,7 @@ public:
 
     // The value without white space at its ends; line breaks inside it are kept.
     virtual std::wstring GetValue() const;
-    void SetValue(const std::wstring& value) { m_strValue = value; }
+    void SetValue(CompactText value) { m_strValue = std::move(value); }
     int GetTypeCode() const { return m_nTypeCode; }
     void SetTypeCode(int code) { m_nTypeCode = code; }
 

@@ -27,7 +27,7 @@ public:
     bool HasText() const { return !m_strText.ConsistsOf(" \t"); }
     virtual std::wstring GetSubmitter() const { return m_strSubmitter; }
     void SetXRef(const std::wstring& xref) { m_strXRef = xref; }
-    void SetText(const std::wstring& text) { m_strText = text; }
+    void SetText(CompactText text) { m_strText = std::move(text); }
     void SetSubmitter(const std::wstring& xref) { m_strSubmitter = xref; }
 
     // Continue the text with a blank (CONC) or a line break (CONT) between when it is not empty.

@@ -168,15 +168,35 @@ bool GedcomRecordReader::IsGedcom55() const {
     return header && header->GetGEDCOMVersion() == L"5.5";
 }
 
-bool GedcomRecordReader::ReadContinuation(const GEDCOMLineNode& line, std::wstring& text) {
+namespace {
+
+void AppendValue(std::wstring& text, std::string_view value) {
+    AppendFromUtf8(text, value);
+}
+
+void AppendValue(std::string& text, std::string_view value) {
+    text.append(value);
+}
+
+} // namespace
+
+template <class Text> bool GedcomRecordReader::AppendContinuation(const GEDCOMLineNode& line, Text& text) {
     const std::string_view tag = TagOf(line);
     if (tag == "CONT")
-        text += L'\n';
+        text += '\n';
     else if (tag != "CONC")
         return false;
-    AppendFromUtf8(text, line.Line().ValueUtf8());
+    AppendValue(text, line.Line().ValueUtf8());
     StoredWithoutChildren(line);
     return true;
+}
+
+bool GedcomRecordReader::ReadContinuation(const GEDCOMLineNode& line, std::wstring& text) {
+    return AppendContinuation(line, text);
+}
+
+bool GedcomRecordReader::ReadContinuation(const GEDCOMLineNode& line, std::string& text) {
+    return AppendContinuation(line, text);
 }
 
 void GedcomRecordReader::ReadContinuedText(const GEDCOMLineNode& node, std::wstring& text) {

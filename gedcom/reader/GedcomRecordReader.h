@@ -138,6 +138,9 @@ private:
     // A CONC line joins its value to text with nothing between, a CONT line with a line break;
     // false for any other line.
     bool ReadContinuation(const GEDCOMLineNode& line, std::wstring& text);
+    // The same for a text kept as UTF-8 until it goes into the object model.
+    bool ReadContinuation(const GEDCOMLineNode& line, std::string& text);
+    template <class Text> bool AppendContinuation(const GEDCOMLineNode& line, Text& text);
     // Reads the CONC and CONT lines below a line into text; other children are reported as
     // unrecognised.
     void ReadContinuedText(const GEDCOMLineNode& node, std::wstring& text);

@@ -121,7 +121,7 @@ void GedcomRecordReader::ReadIndividualRecord(const GEDCOMLineNode& record) {
                 const auto attribute =
                     individual->AddIndividualAttribute(m_pFactory->CreateIndividualAttribute());
                 attribute->SetTypeCode(attributeType);
-                attribute->SetValue(TrimText(ValueOf(line)));
+                attribute->SetValue(CompactText::FromUtf8(TrimTextView(line.Line().ValueUtf8())));
                 ReadEventLine(line, *attribute, attribute.get());
             } else if (const int eventType = GedcomParser::IndividualEventTagToType(tag);
                        eventType && DeniesEvent(line)) {

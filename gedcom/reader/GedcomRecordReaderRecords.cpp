@@ -172,7 +172,8 @@ void GedcomRecordReader::ReadNoteRecord(const GEDCOMLineNode& record) {
                                  &GEDCOMFactory::CreateNoteRecord);
     if (!note)
         return;
-    std::wstring text = ValueOf(record);
+    // UTF-8 until the model takes it, as the text of an inline note.
+    std::string text(record.Line().ValueUtf8());
     for (const auto& child : record.Children()) {
         Pump();
         const GEDCOMLineNode& line = *child;
@@ -196,7 +197,7 @@ void GedcomRecordReader::ReadNoteRecord(const GEDCOMLineNode& record) {
             ReportUnrecognized(line);
         }
     }
-    note->SetText(text);
+    note->SetText(CompactText::FromUtf8(text));
 }
 
 // --- Source records -----------------------------------------------------------------------

@@ -28,8 +28,10 @@ void GedcomRecordReader::ReadNoteStructure(const GEDCOMLineNode& node, NoteStruc
     const std::wstring xref = NewXRef(m_parser.GetXRefPrefixes().note, m_parser.m_nNoteRecordCounter);
     note.SetNoteRecord(xref);
     const std::shared_ptr<NoteRecord> record = m_pDocument->AddNoteRecord(m_pFactory->CreateNoteRecord(xref));
-    std::wstring text = ValueOf(node);
     Stored(node);
+    // The text stays UTF-8 until the model takes it: the lines are well-formed UTF-8, so joined
+    // first or joined wide comes to the same text.
+    std::string text(node.Line().ValueUtf8());
     for (const auto& child : node.Children()) {
         const GEDCOMLineNode& line = *child;
         const std::string_view tag = TagOf(line);
@@ -41,7 +43,7 @@ void GedcomRecordReader::ReadNoteStructure(const GEDCOMLineNode& node, NoteStruc
             ReportUnrecognized(line);
         }
     }
-    record->SetText(text);
+    record->SetText(CompactText::FromUtf8(text));
 }
 
 void GedcomRecordReader::ReadSourceCitation(const GEDCOMLineNode& node, SourceCitation& citation) {

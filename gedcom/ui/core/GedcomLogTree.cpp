@@ -69,7 +69,7 @@ LogTreeNode GedcomLogTree::Build(const GedcomLog* log) {
     LogTreeNode statistics{LoadLocalizedString(kStatisticGroupText), true, {}, nullptr};
     if (log && log->GetStatistics())
         for (const auto& entry : *log->GetStatistics())
-            statistics.children.push_back({entry->label + L": " + entry->Message(), false, {}, nullptr});
+            statistics.children.push_back({entry->label.Get() + L": " + entry->Message(), false, {}, nullptr});
     root.children.push_back(std::move(statistics));
     if (log && log->GetEndMessage())
         for (const auto& entry : *log->GetEndMessage())

@@ -118,6 +118,26 @@ TEST(IndividualReader, EventsAndAttributes) {
     EXPECT_EQ(attributes->back()->GetTypeCode(), GedcomParser::AttributeTagToType(L"RESI"));
 }
 
+TEST(IndividualReader, AttributeValuesLoseTheirWhiteSpaceOnly) {
+    // Tabs and blanks go from the front (the line reader has cut the end); a no-break space and
+    // characters beyond ASCII, beyond 256 and beyond 16 bits stay as they are.
+    const std::pair<const char*, const wchar_t*> cases[] = {
+        {"1 OCCU \t B\u00e4cker", L"B\u00e4cker"},
+        {"1 OCCU  \u00a0Smith", L"\u00a0Smith"},
+        {"1 DSCR \t\u4e2d \U0001F600", L"\u4e2d \U0001F600"},
+        {"1 FACT \u00ffnly", L"\u00ffnly"},
+        {"1 OCCU \t", L""},
+    };
+    for (const auto& [line, value] : cases) {
+        std::unique_ptr<ImportRun> run;
+        const auto individual = ReadIndividual({line}, run);
+        ASSERT_TRUE(individual) << line;
+        const auto attributes = individual->GetIndividualAttributes();
+        ASSERT_EQ(attributes->size(), 1u) << line;
+        EXPECT_EQ(attributes->front()->GetValue(), value) << line;
+    }
+}
+
 TEST(IndividualReader, AssociationsAreKeptOnlyWithContent) {
     std::unique_ptr<ImportRun> run;
     const auto individual = ReadIndividual(

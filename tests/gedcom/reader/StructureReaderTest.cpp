@@ -53,6 +53,22 @@ TEST(StructureReader, NotesPointOrBecomeRecords) {
     EXPECT_TRUE(run->Log().GetWarnings()->empty());
 }
 
+TEST(StructureReader, NoteTextsBeyondAsciiJoinAcrossTheirLines) {
+    // Texts in the first 256 code points, beyond them and beyond 16 bits, split over CONC and
+    // CONT lines, in an inline note and a note record: each comes out as the lines joined.
+    std::unique_ptr<ImportRun> run;
+    const auto individual = ReadIndividual({"1 NOTE K\u00f6", "2 CONC ln \u4e2d", "2 CONT \u00ff\U0001F600",
+                                            "1 NOTE \u00ffnly", "2 CONC  one", "0 @N2@ NOTE Z\u00fc",
+                                            "1 CONC rich", "1 CONT \u00e9t\u00e9"},
+                                           run);
+    ASSERT_TRUE(individual);
+    const auto notes = individual->GetNoteStructures();
+    ASSERT_EQ(notes->size(), 2u);
+    EXPECT_EQ(NoteTextOf(*run, *(*notes)[0]), L"K\u00f6ln \u4e2d\n\u00ff\U0001F600");
+    EXPECT_EQ(NoteTextOf(*run, *(*notes)[1]), L"\u00ffnly one");
+    EXPECT_EQ(RecordOf(run->Document()->GetNoteRecords(), L"@N2@")->GetText(), L"Z\u00fcrich\n\u00e9t\u00e9");
+}
+
 TEST(StructureReader, SourceCitations) {
     std::unique_ptr<ImportRun> run;
     const auto individual =
