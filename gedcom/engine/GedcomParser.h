@@ -187,6 +187,10 @@ public:
     static std::wstring FamilyEventTypeToTag(unsigned code);
     static std::wstring IndividualEventTypeToTag(unsigned code);
     static std::wstring AttributeTypeToTag(unsigned code);
+    // The same tags as views of the fixed tables, for look-ups that keep no copy.
+    static std::wstring_view FamilyEventTag(unsigned code);
+    static std::wstring_view IndividualEventTag(unsigned code);
+    static std::wstring_view AttributeTag(unsigned code);
     // Tag to code (exact, case-sensitive); 0 for a tag outside the table.
     static int FamilyEventTagToType(const std::wstring& tag);
     static int IndividualEventTagToType(const std::wstring& tag);
@@ -323,12 +327,12 @@ public:
     void SetLinkObjects();
     void SetLinkIndividuals(int& counter, int total);
     // Owner, details and type of the event made from detail, for the person personID.
-    void SetLinkEventForIndividual(class Event& detail, int personID, const std::wstring& tag, int subkind);
+    void SetLinkEventForIndividual(class Event& detail, int personID, std::wstring_view tag, int subkind);
     // Dates, time, place and submitter of the event eventID from its detail.
     void SetLinkEventDetails(Event& detail, int eventID);
     // The event type of a tag for an owner kind (1 person, 2 relationship) and sub-kind (1
     // attribute, 2 event), with the fallback types 65, 23 and 34.
-    int GetEventTypeIdByTag(const std::wstring& tag, int ownerKind, int subkind);
+    int GetEventTypeIdByTag(std::wstring_view tag, int ownerKind, int subkind);
     // Makes the person personID the owner of the name record named by nameID.
     void SetLinkNameOwner(int nameID, int personID);
     // Attributes from the detail's _ATTR structures that do not exist yet.

@@ -28,8 +28,8 @@ constexpr std::array<std::wstring_view, 5> kNameTypes = {L"birth", L"maiden", L"
                                                          L"aka"};
 
 template <std::size_t N>
-std::wstring TagOfCode(const std::array<std::wstring_view, N>& table, unsigned code) {
-    return code >= 1 && code <= N ? std::wstring(table[code - 1]) : std::wstring();
+std::wstring_view TagOfCode(const std::array<std::wstring_view, N>& table, unsigned code) {
+    return code >= 1 && code <= N ? table[code - 1] : std::wstring_view();
 }
 
 // A tag of up to four ASCII characters packed with its length into one number; 0 for any other
@@ -82,18 +82,30 @@ std::wstring GedcomParser::GenderToSexTag(int gender) {
 }
 
 std::wstring GedcomParser::NameTypeToText(unsigned nameType) {
-    return TagOfCode(kNameTypes, nameType);
+    return std::wstring(TagOfCode(kNameTypes, nameType));
 }
 
 std::wstring GedcomParser::FamilyEventTypeToTag(unsigned code) {
-    return TagOfCode(kFamilyEventTags, code);
+    return std::wstring(FamilyEventTag(code));
 }
 
 std::wstring GedcomParser::IndividualEventTypeToTag(unsigned code) {
-    return TagOfCode(kIndividualEventTags, code);
+    return std::wstring(IndividualEventTag(code));
 }
 
 std::wstring GedcomParser::AttributeTypeToTag(unsigned code) {
+    return std::wstring(AttributeTag(code));
+}
+
+std::wstring_view GedcomParser::FamilyEventTag(unsigned code) {
+    return TagOfCode(kFamilyEventTags, code);
+}
+
+std::wstring_view GedcomParser::IndividualEventTag(unsigned code) {
+    return TagOfCode(kIndividualEventTags, code);
+}
+
+std::wstring_view GedcomParser::AttributeTag(unsigned code) {
     return TagOfCode(kAttributeTags, code);
 }
 

@@ -81,7 +81,7 @@ void GedcomParser::SetLinkFamilies(int& counter, int total) {
             }
             SetLinkEventDetails(detail, event->m_nID);
             event->event_type_id =
-                GetEventTypeIdByTag(FamilyEventTypeToTag(familyEvent->GetTypeCode()), OBJECT_RELATIONSHIP, 0);
+                GetEventTypeIdByTag(FamilyEventTag(familyEvent->GetTypeCode()), OBJECT_RELATIONSHIP, 0);
             SetLinkMultimediaForFamilyEvent(detail);
             SetLinkNotesForFamilyEvent(detail);
             SetLinkSourcesForFamilyEvent(detail);

@@ -146,7 +146,7 @@ void GedcomParser::SetLinkIndividuals(int& counter, int total) {
             if (!event || !event->GetEvent())
                 continue;
             Event& detail = *event->GetEvent();
-            SetLinkEventForIndividual(detail, personID, IndividualEventTypeToTag(event->GetTypeCode()), 2);
+            SetLinkEventForIndividual(detail, personID, IndividualEventTag(event->GetTypeCode()), 2);
             SetLinkMultimediaForEvent(detail);
             SetLinkNotesForEvent(detail);
             SetLinkSourcesForEvent(detail);
@@ -163,7 +163,7 @@ void GedcomParser::SetLinkIndividuals(int& counter, int total) {
             if (!attribute || !attribute->GetEvent())
                 continue;
             Event& detail = *attribute->GetEvent();
-            SetLinkEventForIndividual(detail, personID, AttributeTypeToTag(attribute->GetTypeCode()), 1);
+            SetLinkEventForIndividual(detail, personID, AttributeTag(attribute->GetTypeCode()), 1);
             // The attachments of an attribute belong to its event, as those of any event do.
             SetLinkMultimediaForEvent(detail);
             SetLinkNotesForEvent(detail);
@@ -182,8 +182,7 @@ void GedcomParser::SetLinkIndividuals(int& counter, int total) {
             SetLinkWitnessesFromAssociations(*record);
 }
 
-void GedcomParser::SetLinkEventForIndividual(Event& detail, int personID, const std::wstring& tag,
-                                             int subkind) {
+void GedcomParser::SetLinkEventForIndividual(Event& detail, int personID, std::wstring_view tag, int subkind) {
     CEventF* event = m_pFamily->m_Events.GetByID(detail.GetIDNumber(), true);
     if (!event)
         return;
@@ -223,7 +222,7 @@ void GedcomParser::SetLinkEventDetails(Event& detail, int eventID) {
         event->submitter_id = submitter->m_nID;
 }
 
-int GedcomParser::GetEventTypeIdByTag(const std::wstring& tag, int ownerKind, int subkind) {
+int GedcomParser::GetEventTypeIdByTag(std::wstring_view tag, int ownerKind, int subkind) {
     if (m_pFamily)
         if (const int type = LinkIndex().EventTypeByTag(m_pFamily->m_Events, tag, ownerKind, subkind))
             return type;

@@ -126,7 +126,7 @@ void GedcomParser::AddStaticPerson(IndividualRecord& record) {
         person->m_dtChange = ParseGEDCOMDate(change->GetDateText());
     // A death, a burial or a cremation ends a life, whether or not the file dates it.
     for (const auto& event : *record.GetIndividualEvents()) {
-        const std::wstring tag = IndividualEventTypeToTag(event->GetTypeCode());
+        const std::wstring_view tag = IndividualEventTag(event->GetTypeCode());
         if (tag == L"DEAT" || tag == L"BURI" || tag == L"CREM")
             person->m_bLiving = 0;
     }

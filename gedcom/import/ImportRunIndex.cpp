@@ -17,7 +17,7 @@ std::int64_t ImportRunIndex::Key(int first, int second) {
     return (static_cast<std::int64_t>(first) << 32) | static_cast<std::uint32_t>(second);
 }
 
-int ImportRunIndex::EventTypeByTag(CEvents& events, const std::wstring& tag, int ownerKind, int subkind) {
+int ImportRunIndex::EventTypeByTag(CEvents& events, std::wstring_view tag, int ownerKind, int subkind) {
     const IFamilyGroup::TypeArray* types = events.GetTypeArray();
     if (!types)
         return 0;

@@ -4,7 +4,9 @@
 // and medium was given first together with the copies made for further owners.
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -19,7 +21,7 @@ class ImportRunIndex {
 public:
     // The first event type of the list with that tag, owner kind and (unless the owner kind is
     // 2) sub-kind; 0 when there is none.
-    int EventTypeByTag(CEvents& events, const std::wstring& tag, int ownerKind, int subkind);
+    int EventTypeByTag(CEvents& events, std::wstring_view tag, int ownerKind, int subkind);
 
     // The first live event of the person of that type; the index is built at the first call
     // from the events as they are then, so call it only after the persons' events are linked.
@@ -57,7 +59,12 @@ private:
     static std::size_t KindIndex(Kind kind) { return static_cast<std::size_t>(kind); }
 
     bool m_bTypesBuilt = false;
-    std::unordered_map<std::wstring, std::vector<std::size_t>> m_typesByTag;
+    // Looked up by a view of the tag, without a copy.
+    struct TagHash {
+        using is_transparent = void;
+        std::size_t operator()(std::wstring_view tag) const { return std::hash<std::wstring_view>{}(tag); }
+    };
+    std::unordered_map<std::wstring, std::vector<std::size_t>, TagHash, std::equal_to<>> m_typesByTag;
     bool m_bPersonEventsBuilt = false;
     std::unordered_map<std::int64_t, CEventF*> m_personEvents;
     std::unordered_map<int, Owner> m_owners[3];

@@ -489,8 +489,7 @@ CAddress* CAddresses::FindOrAddAddress(std::wstring_view placeText, int addressI
         if (CAddress* address = FindAddressByPlace(placeText))
             return address;
     }
-    std::wstring city, district, state, country;
-    SplitPlace(placeText, city, district, state, country);
+    const auto [city, district, state, country] = SplitPlaceParts(placeText);
     int cityID = 0;
     int countryID = 0;
     UpdateCityAndCountry(cityID, city, countryID, country);
@@ -501,8 +500,8 @@ CAddress* CAddresses::FindOrAddAddress(std::wstring_view placeText, int addressI
     address->SetID(idFree ? addressID : -1);
     address->m_nCityID = cityID;
     address->m_nCountryID = countryID;
-    SetStringField(state, &address->m_pszState);
-    SetStringField(district, &address->m_pszDistrict);
+    SetStringField(std::wstring(state), &address->m_pszState);
+    SetStringField(std::wstring(district), &address->m_pszDistrict);
     address->m_nState = STATE_NEW;
     Add(address);
     return address;

@@ -6,9 +6,95 @@
 #include "model/places/CCountry.h"
 #include "model/places/PlaceTexts.h"
 #include "model/places/TextMatching.h"
+#include "platform/text/Collation.h" // UpperCaseOf, the folding of one character
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
+
+namespace {
+
+// FNV-1a over the characters as FoldCase folds them, so that a folded key and any text that
+// folds to it hash alike.
+constexpr std::size_t kHashSeed = 14695981039346656037ULL;
+constexpr std::size_t kHashPrime = 1099511628211ULL;
+
+std::size_t HashStep(std::size_t hash, std::uint32_t value) {
+    return (hash ^ value) * kHashPrime;
+}
+
+std::size_t HashFolded(std::size_t hash, std::wstring_view text) {
+    for (wchar_t c : text)
+        hash = HashStep(hash, static_cast<std::uint32_t>(UpperCaseOf(c)));
+    return hash;
+}
+
+// Whether text, folded, equals the folded key from position at on; at moves past it.
+bool MatchFolded(std::wstring_view text, std::wstring_view key, std::size_t& at) {
+    if (key.size() - at < text.size())
+        return false;
+    for (wchar_t c : text)
+        if (UpperCaseOf(c) != key[at++])
+            return false;
+    return true;
+}
+
+// The entry of the map for the probe's key; made (with the key makeKey returns) when missing.
+template <class Map, class Key, class MakeKey>
+auto& EntryOf(Map& map, const Key& probe, MakeKey makeKey) {
+    auto found = map.find(probe);
+    if (found == map.end())
+        found = map.try_emplace(makeKey()).first;
+    return *found;
+}
+
+std::wstring_view OrEmpty(const wchar_t* text) {
+    return text ? std::wstring_view(text) : std::wstring_view();
+}
+
+} // namespace
+
+std::size_t CPlaceIndex::FoldedHash::operator()(const std::wstring& key) const {
+    return HashFolded(kHashSeed, key);
+}
+
+std::size_t CPlaceIndex::FoldedHash::operator()(const Probe& probe) const {
+    std::size_t hash = kHashSeed;
+    for (std::size_t i = 0; i < probe.count; ++i) {
+        if (i > 0)
+            hash = HashStep(hash, 0);
+        hash = HashFolded(hash, probe.parts[i]);
+    }
+    return hash;
+}
+
+std::size_t CPlaceIndex::FoldedHash::operator()(const CityKey& key) const {
+    return HashFolded(HashStep(kHashSeed, static_cast<std::uint32_t>(key.countryID)), key.name);
+}
+
+std::size_t CPlaceIndex::FoldedHash::operator()(const CityProbe& probe) const {
+    return HashFolded(HashStep(kHashSeed, static_cast<std::uint32_t>(probe.countryID)), probe.name);
+}
+
+bool CPlaceIndex::FoldedEqual::operator()(const Probe& probe, const std::wstring& key) const {
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < probe.count; ++i) {
+        if (i > 0 && (at == key.size() || key[at++] != L'\0'))
+            return false;
+        if (!MatchFolded(probe.parts[i], key, at))
+            return false;
+    }
+    return at == key.size();
+}
+
+bool CPlaceIndex::FoldedEqual::operator()(const CityKey& a, const CityKey& b) const {
+    return a.countryID == b.countryID && a.name == b.name;
+}
+
+bool CPlaceIndex::FoldedEqual::operator()(const CityProbe& probe, const CityKey& key) const {
+    std::size_t at = 0;
+    return probe.countryID == key.countryID && MatchFolded(probe.name, key.name, at) && at == key.name.size();
+}
 
 CPlaceIndex::CPlaceIndex(const std::vector<IFamilyObject*>& addresses, const std::vector<CCity*>& cities,
                          const std::vector<CCountry*>& countries)
@@ -134,7 +220,7 @@ CCountry* CPlaceIndex::CountryByID(int id) {
 CCountry* CPlaceIndex::CountryByName(std::wstring_view name) {
     if (name.empty())
         return nullptr;
-    const std::wstring key = FoldCase(name);
+    const Probe key{{name}, 1};
     for (int attempt = 0; attempt < 2; ++attempt) {
         EnsureCurrent();
         auto found = m_countryByName.find(key);
@@ -159,7 +245,7 @@ CCountry* CPlaceIndex::CountryByName(std::wstring_view name) {
 
 CCity* CPlaceIndex::CityByName(std::wstring_view name, int countryID) {
     EnsureCurrent();
-    auto found = m_cityByName.find(CityKey(name, countryID));
+    auto found = m_cityByName.find(CityProbe{countryID, name});
     if (found == m_cityByName.end())
         return nullptr;
     for (CCity* city : found->second)
@@ -172,8 +258,7 @@ CAddress* CPlaceIndex::AddressByPlace(std::wstring_view placeText) {
     EnsureCurrent();
     CAddress* best = nullptr;
     std::size_t bestOrder = std::numeric_limits<std::size_t>::max();
-    const std::wstring folded = FoldCase(placeText);
-    auto byPlace = m_addressByPlace.find(folded);
+    auto byPlace = m_addressByPlace.find(Probe{{placeText}, 1});
     if (byPlace != m_addressByPlace.end())
         for (const AddressEntry& entry : byPlace->second)
             if (entry.address->IsLive()) {
@@ -181,7 +266,7 @@ CAddress* CPlaceIndex::AddressByPlace(std::wstring_view placeText) {
                 bestOrder = entry.order;
                 break;
             }
-    auto byParts = m_addressByParts.find(PartsKey(folded));
+    auto byParts = m_addressByParts.find(PartsProbe(placeText));
     if (byParts != m_addressByParts.end())
         for (const AddressEntry& entry : byParts->second) {
             if (entry.order >= bestOrder)
@@ -211,13 +296,17 @@ std::wstring CPlaceIndex::PlaceTextFromMaps(const CAddress& address) const {
 
 void CPlaceIndex::IndexCity(CCity* city) {
     m_cityByID.try_emplace(city->m_nID, city);
-    m_cityByName[CityKey(city->GetNameText(), city->GetCountryID())].push_back(city);
+    const CityProbe probe{city->GetCountryID(), OrEmpty(city->GetName())};
+    EntryOf(m_cityByName, probe, [&probe] { return CityKey{probe.countryID, FoldCase(probe.name)}; })
+        .second.push_back(city);
 }
 
 void CPlaceIndex::IndexCountry(CCountry* country) {
     m_countryByID.try_emplace(country->m_nID, country);
-    if (country->GetName() && *country->GetName())
-        m_countryByName[FoldCase(country->GetName())].push_back(country);
+    if (country->GetName() && *country->GetName()) {
+        const Probe probe{{country->GetName()}, 1};
+        EntryOf(m_countryByName, probe, [&probe] { return KeyOf(probe); }).second.push_back(country);
+    }
 }
 
 void CPlaceIndex::IndexAddress(CAddress* address, std::size_t order) {
@@ -225,12 +314,14 @@ void CPlaceIndex::IndexAddress(CAddress* address, std::size_t order) {
         m_missingCityIDs.insert(address->GetCityID());
     if (address->GetCountryID() != 0 && !m_countryByID.count(address->GetCountryID()))
         m_missingCountryIDs.insert(address->GetCountryID());
-    std::wstring folded = FoldCase(PlaceTextFromMaps(*address));
+    std::wstring folded = PlaceTextFromMaps(*address);
+    FoldCaseInPlace(folded);
     AddressKeys keys{nullptr, nullptr, order};
     if (!address->HasContactData()) {
-        auto parts = m_addressByParts.try_emplace(PartsKey(folded)).first;
-        InsertInOrder(parts->second, {address, order});
-        keys.parts = &parts->first;
+        const Probe probe = PartsProbe(folded);
+        auto& parts = EntryOf(m_addressByParts, probe, [&probe] { return KeyOf(probe); });
+        InsertInOrder(parts.second, {address, order});
+        keys.parts = &parts.first;
     }
     auto place = m_addressByPlace.try_emplace(std::move(folded)).first;
     InsertInOrder(place->second, {address, order});
@@ -245,22 +336,22 @@ void CPlaceIndex::UnindexAddress(const CAddress* address, const AddressKeys& key
         EraseAddress(m_addressByParts, std::wstring(*keys.parts), address);
 }
 
-std::wstring CPlaceIndex::PartsKey(std::wstring_view foldedPlaceText) {
-    // Parts come from zero-terminated texts, so a zero character cannot occur inside one.
-    const auto parts = SplitPlaceParts(foldedPlaceText);
-    std::wstring key;
-    key.reserve(foldedPlaceText.size() + 3);
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0)
-            key.push_back(L'\0');
-        key.append(parts[i]);
-    }
-    return key;
+CPlaceIndex::Probe CPlaceIndex::PartsProbe(std::wstring_view placeText) {
+    return Probe{SplitPlaceParts(placeText), 4};
 }
 
-std::wstring CPlaceIndex::CityKey(std::wstring_view name, int countryID) {
-    std::wstring key = std::to_wstring(countryID);
-    key.append(1, L'\0').append(FoldCase(name));
+std::wstring CPlaceIndex::KeyOf(const Probe& probe) {
+    std::size_t size = probe.count - 1;
+    for (std::size_t i = 0; i < probe.count; ++i)
+        size += probe.parts[i].size();
+    std::wstring key;
+    key.reserve(size);
+    for (std::size_t i = 0; i < probe.count; ++i) {
+        if (i > 0)
+            key.push_back(L'\0');
+        key.append(probe.parts[i]);
+    }
+    FoldCaseInPlace(key);
     return key;
 }
 
@@ -270,8 +361,7 @@ void CPlaceIndex::InsertInOrder(AddressList& list, AddressEntry entry) {
     list.insert(at, entry);
 }
 
-void CPlaceIndex::EraseAddress(std::unordered_map<std::wstring, AddressList>& map, const std::wstring& key,
-                               const CAddress* address) {
+void CPlaceIndex::EraseAddress(TextMap<AddressList>& map, const std::wstring& key, const CAddress* address) {
     auto found = map.find(key);
     if (found == map.end())
         return;

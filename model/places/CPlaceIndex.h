@@ -7,6 +7,7 @@
 
 #include "model/base/IFamilyObject.h"
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -64,6 +65,41 @@ private:
     };
     using AddressList = std::vector<AddressEntry>;
 
+    // The keys of the text maps are folded by FoldCase: the parts of a key (one for a whole
+    // place text or a country name, four for the parts of a place) joined by a zero character.
+    // A look-up hashes and compares the unfolded parts in place (a Probe), so that it builds
+    // no key. Parts come from zero-terminated texts, so a zero character cannot occur inside one.
+    struct Probe {
+        std::array<std::wstring_view, 4> parts;
+        std::size_t count;
+    };
+    struct CityKey {
+        int countryID;
+        std::wstring name;
+    };
+    struct CityProbe {
+        int countryID;
+        std::wstring_view name;
+    };
+    struct FoldedHash {
+        using is_transparent = void;
+        std::size_t operator()(const std::wstring& key) const;
+        std::size_t operator()(const Probe& probe) const;
+        std::size_t operator()(const CityKey& key) const;
+        std::size_t operator()(const CityProbe& probe) const;
+    };
+    struct FoldedEqual {
+        using is_transparent = void;
+        bool operator()(const std::wstring& a, const std::wstring& b) const { return a == b; }
+        bool operator()(const Probe& probe, const std::wstring& key) const;
+        bool operator()(const std::wstring& key, const Probe& probe) const { return (*this)(probe, key); }
+        bool operator()(const CityKey& a, const CityKey& b) const;
+        bool operator()(const CityProbe& probe, const CityKey& key) const;
+        bool operator()(const CityKey& key, const CityProbe& probe) const { return (*this)(probe, key); }
+    };
+    template <class Value>
+    using TextMap = std::unordered_map<std::wstring, Value, FoldedHash, FoldedEqual>;
+
     void EnsureCurrent();
     void Rebuild();
     void ClearMaps();
@@ -73,12 +109,12 @@ private:
     void IndexAddress(CAddress* address, std::size_t order);
     void UnindexAddress(const CAddress* address, const AddressKeys& keys);
     std::wstring PlaceTextFromMaps(const CAddress& address) const;
-    // The key of the four trimmed parts of a place text already folded by FoldCase.
-    static std::wstring PartsKey(std::wstring_view foldedPlaceText);
-    static std::wstring CityKey(std::wstring_view name, int countryID);
+    // The probe of the four trimmed parts of a place text.
+    static Probe PartsProbe(std::wstring_view placeText);
+    // The key a probe stands for.
+    static std::wstring KeyOf(const Probe& probe);
     static void InsertInOrder(AddressList& list, AddressEntry entry);
-    static void EraseAddress(std::unordered_map<std::wstring, AddressList>& map, const std::wstring& key,
-                             const CAddress* address);
+    static void EraseAddress(TextMap<AddressList>& map, const std::wstring& key, const CAddress* address);
 
     const std::vector<IFamilyObject*>& m_addresses;
     const std::vector<CCity*>& m_cities;
@@ -88,10 +124,10 @@ private:
     std::size_t m_nAddresses = 0, m_nCities = 0, m_nCountries = 0, m_nNextOrder = 0;
     std::unordered_map<int, CCity*> m_cityByID;
     std::unordered_map<int, CCountry*> m_countryByID;
-    std::unordered_map<std::wstring, std::vector<CCountry*>> m_countryByName;
-    std::unordered_map<std::wstring, std::vector<CCity*>> m_cityByName;
-    std::unordered_map<std::wstring, AddressList> m_addressByPlace;
-    std::unordered_map<std::wstring, AddressList> m_addressByParts;
+    TextMap<std::vector<CCountry*>> m_countryByName;
+    std::unordered_map<CityKey, std::vector<CCity*>, FoldedHash, FoldedEqual> m_cityByName;
+    TextMap<AddressList> m_addressByPlace;
+    TextMap<AddressList> m_addressByParts;
     std::unordered_map<const CAddress*, AddressKeys> m_addressKeys;
     // Identifiers that indexed addresses name but no city or country of the list has yet: a
     // city or country appended with one of them changes those addresses' place texts.

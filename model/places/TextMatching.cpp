@@ -4,6 +4,10 @@
 
 std::wstring FoldCase(std::wstring_view text) {
     std::wstring folded(text);
-    MakeUpperAll(folded);
+    FoldCaseInPlace(folded);
     return folded;
+}
+
+void FoldCaseInPlace(std::wstring& text) {
+    MakeUpperAll(text);
 }

@@ -8,3 +8,5 @@
 
 // The text in one case (upper case, by the program's own case mapping).
 std::wstring FoldCase(std::wstring_view text);
+// The same in place.
+void FoldCaseInPlace(std::wstring& text);

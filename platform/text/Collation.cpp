@@ -67,10 +67,6 @@ bool InLowerRanges(std::uint32_t c) {
     return (c >= 0x41 && c <= 0x5A) || (c >= 0xC0 && c <= 0xDD && c != 0xD7) || (c >= 0x410 && c <= 0x42F);
 }
 
-bool InUpperRanges(std::uint32_t c) {
-    return (c >= 0x61 && c <= 0x7A) || (c >= 0xE0 && c <= 0xFD && c != 0xF7) || (c >= 0x430 && c <= 0x44F);
-}
-
 } // namespace
 
 void MakeLowerAll(std::wstring& text) {
@@ -81,8 +77,7 @@ void MakeLowerAll(std::wstring& text) {
 
 void MakeUpperAll(std::wstring& text) {
     for (wchar_t& c : text)
-        if (InUpperRanges(static_cast<std::uint32_t>(c)))
-            c = static_cast<wchar_t>(c - 0x20);
+        c = UpperCaseOf(c);
 }
 
 wchar_t MakeUpperChar(wchar_t* character) {
@@ -90,8 +85,7 @@ wchar_t MakeUpperChar(wchar_t* character) {
         return L'\0';
     if (*character == L'\0' || *character == L' ')
         return *character;
-    if (InUpperRanges(static_cast<std::uint32_t>(*character)))
-        *character = static_cast<wchar_t>(*character - 0x20);
+    *character = UpperCaseOf(*character);
     return *character;
 }
 

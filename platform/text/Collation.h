@@ -3,7 +3,15 @@
 // collation by which list columns and type names sort: a Latin alphabet with accented letters,
 // lower case before upper case, followed by the Cyrillic one. Neither depends on the locale.
 
+#include <cstdint>
 #include <string>
+
+// One character as MakeUpperAll upper-cases it.
+inline wchar_t UpperCaseOf(wchar_t c) {
+    const auto u = static_cast<std::uint32_t>(c);
+    const bool lower = (u >= 0x61 && u <= 0x7A) || (u >= 0xE0 && u <= 0xFD && u != 0xF7) || (u >= 0x430 && u <= 0x44F);
+    return lower ? static_cast<wchar_t>(c - 0x20) : c;
+}
 
 // Lower-cases A-Z, the Latin-1 capitals U+00C0-U+00DD (but not the multiplication sign) and
 // the Russian capitals U+0410-U+042F.

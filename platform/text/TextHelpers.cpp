@@ -4,17 +4,17 @@
 #include <climits>
 #include <cstdint>
 #include <cwchar>
+#include <iterator>
 #include <vector>
 
 #include "platform/text/Collation.h"
 
 namespace {
 
-// The C locale's white space, whatever the machine's locale.
-constexpr std::wstring_view kWhiteSpace = L" \t\n\v\f\r";
-
+// The C locale's white space, whatever the machine's locale: the blank, tab, line feed,
+// vertical tab, form feed and carriage return.
 bool IsWhiteSpace(wchar_t c) {
-    return kWhiteSpace.find(c) != std::wstring_view::npos;
+    return c == L' ' || (c >= L'\t' && c <= L'\r');
 }
 
 } // namespace
@@ -28,11 +28,9 @@ void TrimTrailingChar(std::wstring& text, wchar_t c, bool keepOne) {
 }
 
 std::wstring_view TrimmedView(std::wstring_view text) {
-    const auto first = text.find_first_not_of(kWhiteSpace);
-    if (first == std::wstring_view::npos)
-        return std::wstring_view();
-    const auto last = text.find_last_not_of(kWhiteSpace);
-    return text.substr(first, last - first + 1);
+    const auto first = std::find_if_not(text.begin(), text.end(), IsWhiteSpace);
+    const auto end = std::find_if_not(text.rbegin(), std::make_reverse_iterator(first), IsWhiteSpace).base();
+    return std::wstring_view(first, end);
 }
 
 std::wstring TrimWhiteSpace(std::wstring_view text) {
@@ -40,7 +38,7 @@ std::wstring TrimWhiteSpace(std::wstring_view text) {
 }
 
 bool IsBlank(std::wstring_view text) {
-    return text.find_first_not_of(kWhiteSpace) == std::wstring_view::npos;
+    return std::all_of(text.begin(), text.end(), IsWhiteSpace);
 }
 
 bool IsEmptyText(std::wstring_view text) {

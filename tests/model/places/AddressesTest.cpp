@@ -67,6 +67,58 @@ TEST_F(AddressesTest, FindOrAddMakesCountryCityAndAddressOnce) {
     EXPECT_EQ(places.GetCountries().size(), 1u);
 }
 
+// Which texts name the same place: the program's own case mapping (ASCII, Latin-1 without the
+// signs, the Russian alphabet), blanks only around the commas, empty parts only at the end.
+TEST_F(AddressesTest, FindByPlaceMatchesByTheProgramsCaseMapping) {
+    struct Case {
+        const wchar_t* stored;
+        const wchar_t* sought;
+        bool found;
+    };
+    const Case cases[] = {
+        {L"Köln,,,Deutschland", L"KÖLN,,,DEUTSCHLAND", true},
+        {L"Москва,,,Россия", L"москва,,,РОССИЯ", true},
+        {L"Köln,,,Deutschland", L"Koln,,,Deutschland", false}, // an accent is no case
+        {L"Ÿpres", L"ÿpres", false},                              // ÿ is left as it is
+        {L"A×B", L"a÷b", false},                                  // the signs are no letters
+        {L"Ωmega", L"ωmega", false},                              // nor is Greek folded
+        {L"Köln,,,Deutschland", L" köln , , , deutschland ", true},
+        {L"Köln", L"Köln,,,", true},
+        {L"Köln", L"Köln,,,,", false}, // the country takes the fourth comma
+        {L"Köln,,,Deutschland", L"Köln,Deutschland", false},
+        {L"Köln,,,Deutschland", L"Kö ln,,,Deutschland", false},
+        {L",Mitte", L" , MITTE", true},
+        {L"", L"", true},
+        {L"", L" , ", true},
+        {L"", L"x", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stored " << c.stored << ", sought " << c.sought);
+        CAddresses own;
+        CAddress* stored = own.FindOrAddAddress(c.stored, -1, 1);
+        EXPECT_EQ(own.FindAddressByPlace(c.sought), c.found ? stored : nullptr);
+        // The same holds for an index built in one pass.
+        own.MergeCountries({});
+        EXPECT_EQ(own.FindAddressByPlace(c.sought), c.found ? stored : nullptr);
+    }
+}
+
+TEST_F(AddressesTest, CitiesAndCountriesAreFoundByTheSameCaseMapping) {
+    CAddress* first = Make(L"Köln,,,Deutschland");
+    EXPECT_EQ(Make(L"KÖLN,,,deutschland")->GetCityID(), first->GetCityID());
+    EXPECT_EQ(Make(L"köln,,,DEUTSCHLAND")->GetCountryID(), first->GetCountryID());
+    EXPECT_EQ(places.GetCities().size(), 1u);
+    // Another country, another city of the same name; another spelling, another country.
+    EXPECT_NE(Make(L"Köln,,,Frankreich")->GetCityID(), first->GetCityID());
+    EXPECT_NE(Make(L"Koln,,,Deutschland")->GetCityID(), first->GetCityID());
+    const int y = Make(L",,,ÿland")->GetCountryID();
+    EXPECT_NE(Make(L",,,Ÿland")->GetCountryID(), y);
+    EXPECT_EQ(places.GetCities().size(), 3u);
+    EXPECT_EQ(places.GetCountries().size(), 4u);
+    EXPECT_EQ(places.FindCity(L"KOLN", first->GetCountryID()), places.GetCities()[2]);
+    EXPECT_EQ(places.FindCountryByName(L"ŸLAND"), places.GetCountries()[3]);
+}
+
 TEST_F(AddressesTest, FindOrAddTakesTheGivenIdentifierOnlyWhenItIsFree) {
     CAddress* first = Make(L"Köln,,,Deutschland");
     first->SetState(STATE_DELETED);

@@ -38,6 +38,9 @@ TEST(TrimWhiteSpace, TakesTheCLocaleWhiteSpaceOffBothEnds) {
         {L"", L""},
         // Other spaces are text.
         {L"\u00A0Berlin\u3000", L"\u00A0Berlin\u3000"},
+        // So are the controls next to the white space ones.
+        {L"\x08" L"Berlin\x0E", L"\x08" L"Berlin\x0E"},
+        {L"\x1F", L"\x1F"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.text));
