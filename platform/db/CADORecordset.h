@@ -106,7 +106,7 @@ public:
     bool SetFieldIntAt(int column, int value) {
         if (!PendingColumnAt(column))
             return false;
-        m_pending[static_cast<size_t>(column)].SetInt(value);
+        m_pPending[column].SetInt(value);
         return true;
     }
     // value is a day count; false for one outside the years 100 to 9999.
@@ -166,6 +166,8 @@ private:
     bool WriteInsert();
     bool WriteUpdate();
     bool QueueInsert();
+    // The values of the queued row at that place (the queue's storage is made on first use).
+    CFieldValue* QueueRow(std::size_t row);
     sqlite3_stmt* BatchStatement(std::size_t rows);
     bool ExecuteWrite(sqlite3_stmt* stmt, bool needsOneChange);
     void ClearPending();
@@ -209,7 +211,10 @@ private:
     bool m_bCurrentDeleted = false; // the current row was deleted through this cursor
     std::uint64_t m_nGeneration = 0;
 
-    std::vector<CFieldValue> m_pending;
+    // The values of the pending row, a value per column: those of m_pendingRow, or while new rows
+    // are batched, those of the row's place in the queue, where its values then stay.
+    std::vector<CFieldValue> m_pendingRow;
+    CFieldValue* m_pPending = nullptr;
     std::vector<char> m_dirty;
     bool m_bEditRowValid = false;
     std::int64_t m_nEditRowid = 0;
@@ -218,11 +223,13 @@ private:
     std::unordered_map<std::string, StatementPtr> m_updateStatements;
     StatementPtr m_deleteStatement;
 
-    // The queued new rows: the values of their written columns, row after row (the storage is
-    // kept from batch to batch), and the columns they write (as m_strMaskKey).
+    // The queued new rows: a value per column of each row, row after row (the storage, texts
+    // too, is kept from batch to batch), the columns they write (as m_strMaskKey) and those
+    // columns' positions.
     bool m_bBatchInserts = false;
     std::size_t m_nQueuedRows = 0;
     std::string m_strQueueMask;
+    std::vector<int> m_queueColumns;
     std::vector<CFieldValue> m_queuedValues;
     // The statement of a full batch for each set of columns.
     std::unordered_map<std::string, StatementPtr> m_batchStatements;

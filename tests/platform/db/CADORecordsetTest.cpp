@@ -393,6 +393,54 @@ TEST_F(RecordsetTest, BatchedRowsLandInOrderWithTheirOwnValues) {
             << id;
 }
 
+// A batched row keeps its values while the rows queued before it are written (by a count, or
+// because batching begins only after the row was started), reads them back while pending, and
+// a row's place in the queue, reused batch after batch, never lends it the values of an earlier
+// row: a NULL over an old text, a short text over a long one, texts beyond ASCII.
+TEST_F(RecordsetTest, ABatchedRowKeepsItsValuesWhateverIsWrittenBeforeIt) {
+    persons->SetBatchInserts(true);
+    ASSERT_TRUE(persons->AddNew());
+    ASSERT_TRUE(persons->SetFieldInt("individual_id", 2000));
+    ASSERT_TRUE(persons->Update());
+    ASSERT_TRUE(persons->AddNew());
+    ASSERT_TRUE(persons->SetFieldInt("individual_id", 2001));
+    ASSERT_TRUE(persons->SetFieldString("first_name", L"Z\u00FCrich \u20AC \U0001F600"));
+    ASSERT_TRUE(persons->FlushInserts()); // writes 2000 only
+    ASSERT_TRUE(persons->SetFieldString("zip", L"9"));
+    std::wstring name;
+    EXPECT_TRUE(persons->GetFieldString("first_name", name));
+    EXPECT_EQ(name, L"Z\u00FCrich \u20AC \U0001F600");
+    ASSERT_TRUE(persons->Update());
+    persons->SetBatchInserts(false);
+    ASSERT_TRUE(persons->AddNew());
+    ASSERT_TRUE(persons->SetFieldInt("individual_id", 2002));
+    ASSERT_TRUE(persons->SetFieldString("zip", L"a longer text than the next"));
+    persons->SetBatchInserts(true);
+    ASSERT_TRUE(persons->Update());
+    // Whole batches over the same places: every other row leaves out a text the one before set.
+    for (int id = 3000; id < 3100; ++id) {
+        ASSERT_TRUE(persons->AddNew());
+        ASSERT_TRUE(persons->SetFieldInt("individual_id", id));
+        ASSERT_TRUE(persons->SetFieldString("first_name", id % 2 ? L"" : std::wstring(id % 7 + 1, L'\u00E9')));
+        ASSERT_TRUE(persons->SetFieldString("zip", id % 2 ? L"odd" : L"e"));
+        ASSERT_TRUE(persons->Update());
+    }
+    persons->SetBatchInserts(false);
+
+    EXPECT_EQ(Stored("first_name", 2000), "null:NULL");
+    EXPECT_EQ(Stored("first_name", 2001), "text:'Z\xC3\xBCrich \xE2\x82\xAC \xF0\x9F\x98\x80'");
+    EXPECT_EQ(Stored("zip", 2001), "text:'9'");
+    EXPECT_EQ(Stored("zip", 2002), "text:'a longer text than the next'");
+    EXPECT_EQ(Stored("first_name", 2002), "null:NULL");
+    for (int id = 3000; id < 3100; ++id) {
+        std::string accents;
+        for (int k = 0; k < id % 7 + 1; ++k)
+            accents += "\xC3\xA9";
+        EXPECT_EQ(Stored("first_name", id), id % 2 ? "null:NULL" : "text:'" + accents + "'") << id;
+        EXPECT_EQ(Stored("zip", id), id % 2 ? "text:'odd'" : "text:'e'") << id;
+    }
+}
+
 // A batch that cannot be written (a taken key among its rows) fails the call that writes it and
 // leaves none of its rows; the rows of an earlier batch are written.
 TEST_F(RecordsetTest, ABatchThatFailsLeavesNoneOfItsRows) {
