@@ -42,6 +42,16 @@ bool CTableWriter::Open(std::string_view table, std::string_view createSql) {
     return true;
 }
 
+void CTableWriter::ExpectRecords(std::size_t count) {
+    if (!m_bEmptyAtOpen || m_nAddedFilters != 0)
+        return;
+    std::size_t size = 64;
+    while (size < 2 * count + 2)
+        size *= 2;
+    if (size > m_addedFilters.size())
+        m_addedFilters.assign(size, 0);
+}
+
 bool CTableWriter::HasColumn(std::string_view name) const {
     return m_pCursor && m_pCursor->HasField(name);
 }

@@ -33,14 +33,21 @@ void AssignUtf8(std::string& out, std::wstring_view text) {
     // The text is written in place and cut to its length: as many bytes as characters for the
     // common text of ASCII only, room for the longest form once a character needs more.
     out.resize(text.size());
-    std::size_t n = 0;
+    char* const ascii = out.data();
     std::size_t i = 0;
-    for (; i < text.size(); ++i) {
-        const auto c = static_cast<char32_t>(text[i]);
-        if (c >= 0x80)
+    // Runs of ASCII, the bulk of most texts, eight characters at a time.
+    for (; i + 8 <= text.size(); i += 8) {
+        char32_t any = 0;
+        for (std::size_t k = 0; k < 8; ++k)
+            any |= static_cast<char32_t>(text[i + k]);
+        if (any >= 0x80)
             break;
-        out[n++] = static_cast<char>(c);
+        for (std::size_t k = 0; k < 8; ++k)
+            ascii[i + k] = static_cast<char>(text[i + k]);
     }
+    for (; i < text.size() && static_cast<char32_t>(text[i]) < 0x80; ++i)
+        ascii[i] = static_cast<char>(text[i]);
+    std::size_t n = i;
     if (i < text.size()) {
         out.resize(n + 4 * (text.size() - i));
         char* const first = out.data();

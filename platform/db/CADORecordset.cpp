@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <sqlite3.h>
 
@@ -38,23 +39,21 @@ bool RealToInt(double d, int& value) {
     return true;
 }
 
-void BindValue(sqlite3_stmt* stmt, int index, const CFieldValue& value) {
+int BindValue(sqlite3_stmt* stmt, int index, const CFieldValue& value) {
     switch (value.GetKind()) {
     case CFieldValue::Kind::Null:
-        sqlite3_bind_null(stmt, index);
-        break;
+        return sqlite3_bind_null(stmt, index);
     case CFieldValue::Kind::Integer:
-        sqlite3_bind_int64(stmt, index, value.GetInt());
-        break;
+        return sqlite3_bind_int64(stmt, index, value.GetInt());
     case CFieldValue::Kind::Real:
-        sqlite3_bind_double(stmt, index, value.GetReal());
-        break;
+        return sqlite3_bind_double(stmt, index, value.GetReal());
     case CFieldValue::Kind::Text:
-        // The pending values outlive the step; the statement is reset right after it.
-        sqlite3_bind_text(stmt, index, value.GetText().data(), static_cast<int>(value.GetText().size()),
-                          SQLITE_STATIC);
-        break;
+        // The values outlive the step. A statement keeps its bindings after it, but every
+        // parameter is bound anew, or found to lie where it lay, before the next step.
+        return sqlite3_bind_text(stmt, index, value.GetText().data(), static_cast<int>(value.GetText().size()),
+                                 SQLITE_STATIC);
     }
+    return SQLITE_MISUSE;
 }
 
 } // namespace
@@ -599,28 +598,70 @@ bool CADORecordset::FlushInserts() {
     }
     StopReading();
     // The queue never holds more than one batch: its rows go in one statement, all or none.
-    sqlite3_stmt* stmt = rows == 1 ? WriteStatement(true, m_strQueueMask) : BatchStatement(rows);
-    if (!stmt)
-        return false;
-    int index = 1;
-    for (std::size_t r = 0; r < rows; ++r) {
-        const CFieldValue* row = QueueRow(r);
+    if (rows == 1) {
+        sqlite3_stmt* stmt = WriteStatement(true, m_strQueueMask);
+        if (!stmt)
+            return false;
+        int index = 1;
         for (const int column : m_queueColumns)
-            BindValue(stmt, index++, row[column]);
+            BindValue(stmt, index++, QueueRow(0)[column]);
+        if (!ExecuteWrite(stmt, false))
+            return false;
+    } else {
+        BatchStatement* batch = BatchStatementFor(rows);
+        if (!batch)
+            return false;
+        sqlite3_stmt* stmt = batch->statement.get();
+        // Many values are those of the same column of the batch before (a type, an empty
+        // reference, NULL, the change date in the same storage): those are not bound again.
+        BoundValue* bound = batch->bound.data();
+        const CFieldValue* row = QueueRow(0);
+        int index = 1;
+        for (std::size_t r = 0; r < rows; ++r, row += m_columns.size()) {
+            for (const int column : m_queueColumns) {
+                const CFieldValue& value = row[column];
+                BoundValue& was = *bound++;
+                const CFieldValue::Kind kind = value.GetKind();
+                bool same = was.known && was.kind == kind;
+                if (same) {
+                    switch (kind) {
+                    case CFieldValue::Kind::Null:
+                        break;
+                    case CFieldValue::Kind::Integer:
+                        same = was.integer == value.GetInt();
+                        break;
+                    case CFieldValue::Kind::Real: {
+                        const double real = value.GetReal();
+                        same = std::memcmp(&was.real, &real, sizeof real) == 0;
+                        break;
+                    }
+                    case CFieldValue::Kind::Text:
+                        same = was.text == value.GetText().data() && was.size == value.GetText().size();
+                        break;
+                    }
+                }
+                if (!same) {
+                    // A binding refused leaves the parameter unknown.
+                    was = {BindValue(stmt, index, value) == SQLITE_OK, kind, value.GetInt(), value.GetReal(),
+                           value.GetText().data(), value.GetText().size()};
+                }
+                ++index;
+            }
+        }
+        if (!ExecuteWrite(stmt, false))
+            return false;
     }
-    if (!ExecuteWrite(stmt, false))
-        return false;
     StandOn(sqlite3_last_insert_rowid(m_pConnection->Handle()), false);
     return true;
 }
 
 // The statement that adds that many new rows of the queue's columns at once, prepared once per
 // number of rows (a full batch, and the rest of the queue at the end of a table).
-sqlite3_stmt* CADORecordset::BatchStatement(std::size_t rows) {
+CADORecordset::BatchStatement* CADORecordset::BatchStatementFor(std::size_t rows) {
     const std::string key = m_strQueueMask + std::to_string(rows);
     auto found = m_batchStatements.find(key);
     if (found != m_batchStatements.end())
-        return found->second.get();
+        return &found->second;
     std::string names, row;
     for (size_t i = 0; i < m_columns.size(); ++i) {
         if (!m_strQueueMask[i])
@@ -632,10 +673,12 @@ sqlite3_stmt* CADORecordset::BatchStatement(std::size_t rows) {
     std::string sql = "INSERT INTO " + m_strQuotedTable + " (" + names + ") VALUES ";
     for (std::size_t r = 0; r < rows; ++r)
         sql.append(r == 0 ? "" : ", ").append(row);
-    StatementPtr stmt = Prepare(sql);
-    if (!stmt)
+    BatchStatement batch;
+    batch.statement = Prepare(sql);
+    if (!batch.statement)
         return nullptr;
-    return m_batchStatements.emplace(key, std::move(stmt)).first->second.get();
+    batch.bound.resize(rows * m_queueColumns.size());
+    return &m_batchStatements.emplace(key, std::move(batch)).first->second;
 }
 
 bool CADORecordset::ExecuteWrite(sqlite3_stmt* stmt, bool needsOneChange) {

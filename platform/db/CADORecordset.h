@@ -125,6 +125,21 @@ private:
         void operator()(sqlite3_stmt* stmt) const;
     };
     using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+    // What a parameter of a statement was last bound to (an engine keeps its bindings from
+    // step to step): a value the same as before is not bound again. A text is known by where
+    // it lies and its length, as the engine reads it from there at the step.
+    struct BoundValue {
+        bool known = false;
+        CFieldValue::Kind kind = CFieldValue::Kind::Null;
+        std::int64_t integer = 0;
+        double real = 0;
+        const char* text = nullptr;
+        std::size_t size = 0;
+    };
+    struct BatchStatement {
+        StatementPtr statement;
+        std::vector<BoundValue> bound;
+    };
     struct CursorStatements {
         StatementPtr cursor; // rows under one filter shape, from a rowid on, in rowid order
         StatementPtr count;
@@ -168,7 +183,8 @@ private:
     bool QueueInsert();
     // The values of the queued row at that place (the queue's storage is made on first use).
     CFieldValue* QueueRow(std::size_t row);
-    sqlite3_stmt* BatchStatement(std::size_t rows);
+    struct BatchStatement;
+    BatchStatement* BatchStatementFor(std::size_t rows);
     bool ExecuteWrite(sqlite3_stmt* stmt, bool needsOneChange);
     void ClearPending();
     void RecordError(int code, std::string_view description);
@@ -231,6 +247,7 @@ private:
     std::string m_strQueueMask;
     std::vector<int> m_queueColumns;
     std::vector<CFieldValue> m_queuedValues;
-    // The statement of a full batch for each set of columns.
-    std::unordered_map<std::string, StatementPtr> m_batchStatements;
+    // The statement of a full batch for each set of columns (and of the rest of a queue), with
+    // what each of its parameters holds.
+    std::unordered_map<std::string, BatchStatement> m_batchStatements;
 };

@@ -17,6 +17,7 @@ TEST(Utf8Test, WideTextBecomesUtf8FreshOrInAReusedBuffer) {
         {L"", ""},
         {L"Anna", "Anna"},
         {L"\u00E4", "\xC3\xA4"},
+        {L"Ahnentafel \u00E4 und mehr", "Ahnentafel \xC3\xA4 und mehr"},
         {L"ab\u20ACcd", "ab\xE2\x82\xAC" "cd"},
         {L"\U0001F600x", "\xF0\x9F\x98\x80x"},
         {std::wstring(1, static_cast<wchar_t>(0xD800)) + L"a", "\xEF\xBF\xBD" "a", false},
@@ -29,8 +30,9 @@ TEST(Utf8Test, WideTextBecomesUtf8FreshOrInAReusedBuffer) {
         EXPECT_EQ(ToUtf8(c.wide), c.utf8);
         AssignUtf8(buffer, c.wide);
         EXPECT_EQ(buffer, c.utf8);
-        if (c.readsBack)
+        if (c.readsBack) {
             EXPECT_EQ(FromUtf8(buffer), c.wide);
+        }
     }
 }
 

@@ -1,3 +1,4 @@
+#include "platform/core/Utf8.h"
 #include "platform/db/CADORecordset.h"
 #include "platform/db/CADODatabase.h"
 #include "platform/db/CDatabaseFamily.h"
@@ -417,12 +418,15 @@ TEST_F(RecordsetTest, ABatchedRowKeepsItsValuesWhateverIsWrittenBeforeIt) {
     ASSERT_TRUE(persons->SetFieldString("zip", L"a longer text than the next"));
     persons->SetBatchInserts(true);
     ASSERT_TRUE(persons->Update());
-    // Whole batches over the same places: every other row leaves out a text the one before set.
+    // Whole batches over the same places, where a value is now the one the place held in the
+    // batch before, now another of the same length, now NULL over a text and back.
+    auto accents = [](int id) { return id % 3 == 0 ? std::wstring() : std::wstring(id % 7 + 1, L'\u00E9'); };
     for (int id = 3000; id < 3100; ++id) {
         ASSERT_TRUE(persons->AddNew());
         ASSERT_TRUE(persons->SetFieldInt("individual_id", id));
-        ASSERT_TRUE(persons->SetFieldString("first_name", id % 2 ? L"" : std::wstring(id % 7 + 1, L'\u00E9')));
-        ASSERT_TRUE(persons->SetFieldString("zip", id % 2 ? L"odd" : L"e"));
+        ASSERT_TRUE(persons->SetFieldInt("gender_id", id % 4 == 0 ? 2 : 1));
+        ASSERT_TRUE(persons->SetFieldString("first_name", accents(id)));
+        ASSERT_TRUE(persons->SetFieldString("zip", id % 2 ? L"odd" : L"z" + std::to_wstring(id)));
         ASSERT_TRUE(persons->Update());
     }
     persons->SetBatchInserts(false);
@@ -433,11 +437,15 @@ TEST_F(RecordsetTest, ABatchedRowKeepsItsValuesWhateverIsWrittenBeforeIt) {
     EXPECT_EQ(Stored("zip", 2002), "text:'a longer text than the next'");
     EXPECT_EQ(Stored("first_name", 2002), "null:NULL");
     for (int id = 3000; id < 3100; ++id) {
-        std::string accents;
-        for (int k = 0; k < id % 7 + 1; ++k)
-            accents += "\xC3\xA9";
-        EXPECT_EQ(Stored("first_name", id), id % 2 ? "null:NULL" : "text:'" + accents + "'") << id;
-        EXPECT_EQ(Stored("zip", id), id % 2 ? "text:'odd'" : "text:'e'") << id;
+        const std::string name = ToUtf8(accents(id));
+        EXPECT_EQ(Stored("first_name", id), name.empty() ? "null:NULL" : "text:'" + name + "'") << id;
+        // quote() ends a text at a zero byte: the bytes stored are counted too.
+        EXPECT_EQ(file.QueryValue("SELECT coalesce(length(CAST(first_name AS BLOB)), 0) FROM Individuals "
+                                  "WHERE individual_id = " + std::to_string(id)),
+                  std::to_string(name.size()))
+            << id;
+        EXPECT_EQ(Stored("zip", id), id % 2 ? "text:'odd'" : "text:'z" + std::to_string(id) + "'") << id;
+        EXPECT_EQ(Stored("gender_id", id), id % 4 == 0 ? "integer:2" : "integer:1") << id;
     }
 }
 
