@@ -183,7 +183,6 @@ private:
     bool QueueInsert();
     // The values of the queued row at that place (the queue's storage is made on first use).
     CFieldValue* QueueRow(std::size_t row);
-    struct BatchStatement;
     BatchStatement* BatchStatementFor(std::size_t rows);
     bool ExecuteWrite(sqlite3_stmt* stmt, bool needsOneChange);
     void ClearPending();
