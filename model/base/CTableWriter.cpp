@@ -42,6 +42,16 @@ bool CTableWriter::Open(std::string_view table, std::string_view createSql) {
     return true;
 }
 
+void CTableWriter::ExpectRecords(std::size_t count) {
+    if (!m_bEmptyAtOpen || m_nAddedFilters != 0)
+        return;
+    std::size_t size = 64;
+    while (size < 2 * count + 2)
+        size *= 2;
+    if (size > m_addedFilters.size())
+        m_addedFilters.assign(size, 0);
+}
+
 bool CTableWriter::HasColumn(std::string_view name) const {
     return m_pCursor && m_pCursor->HasField(name);
 }
@@ -77,7 +87,9 @@ bool CTableWriter::WriteRow(IFamilyObject& record, std::size_t filterHash, const
         return true;
     CADORecordset& cursor = *m_pCursor;
     bool rowExists = false;
-    if (!m_bEmptyAtOpen || FilterSeen(filterHash, false)) {
+    // A record to be written is counted among the table's rows at once: should its write
+    // fail, the save stops, and a hash too many only sends a record the long way.
+    if (!m_bEmptyAtOpen || FilterSeen(filterHash, record.m_nState != STATE_DELETED)) {
         if (!cursor.SetFilter(makeFilter())) {
             m_bFailed = true;
             return false;
@@ -96,8 +108,6 @@ bool CTableWriter::WriteRow(IFamilyObject& record, std::size_t filterHash, const
              m_dtNow.Write(*m_pRow, "change_date") && cursor.Update();
         if (ok)
             m_written.push_back(&record);
-        if (ok && !rowExists && m_bEmptyAtOpen)
-            FilterSeen(filterHash, true);
         else
             cursor.CancelUpdate();
     }

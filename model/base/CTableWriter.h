@@ -41,6 +41,8 @@ public:
     // database, the table can be neither opened nor created, or no transaction can be had.
     bool Open(std::string_view table, std::string_view createSql);
     bool HasColumn(std::string_view name) const;
+    // Makes room at once for the rows of that many records (spares growing step by step).
+    void ExpectRecords(std::size_t count);
     // Adds the column when the table lacks it; false when that fails.
     bool AddMissingColumn(std::string_view table, const Column& column);
 

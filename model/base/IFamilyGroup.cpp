@@ -171,6 +171,7 @@ bool IFamilyGroup::SaveRows(CDatabaseCommon* database, std::string_view table, s
             break;
         ok = writer.AddMissingColumn(table, column);
     }
+    writer.ExpectRecords(m_arrItems.size());
     for (std::size_t i = 0; ok && i < m_arrItems.size(); ++i) {
         progress.Step();
         IFamilyObject& record = *m_arrItems[i];

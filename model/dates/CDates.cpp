@@ -142,6 +142,7 @@ bool CDates::Save(CDatabaseCommon* database, const Progress& progress) {
                 hasOriginal = writer.AddMissingColumn(kTable, {"date_original", "MEMO", ""});
                 break;
             }
+    writer.ExpectRecords(m_arrItems.size());
     std::vector<IFamilyObject*> withoutRow;
     bool ok = true;
     for (std::size_t i = 0; ok && i < m_arrItems.size(); ++i) {

@@ -5,33 +5,63 @@
 
 namespace {
 
-void AppendUtf8(std::string& out, char32_t c) {
+// Writes c at out and returns the end of what was written (at most four bytes).
+char* PutUtf8(char* out, char32_t c) {
     if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
         c = 0xFFFD;
     if (c < 0x80) {
-        out += static_cast<char>(c);
+        *out++ = static_cast<char>(c);
     } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        *out++ = static_cast<char>(0xC0 | (c >> 6));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
     } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        *out++ = static_cast<char>(0xE0 | (c >> 12));
+        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
     } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        *out++ = static_cast<char>(0xF0 | (c >> 18));
+        *out++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
     }
+    return out;
 }
 
 } // namespace
 
+void AssignUtf8(std::string& out, std::wstring_view text) {
+    // The text is written in place and cut to its length: as many bytes as characters for the
+    // common text of ASCII only, room for the longest form once a character needs more.
+    out.resize(text.size());
+    char* const ascii = out.data();
+    std::size_t i = 0;
+    // Runs of ASCII, the bulk of most texts, eight characters at a time.
+    for (; i + 8 <= text.size(); i += 8) {
+        char32_t any = 0;
+        for (std::size_t k = 0; k < 8; ++k)
+            any |= static_cast<char32_t>(text[i + k]);
+        if (any >= 0x80)
+            break;
+        for (std::size_t k = 0; k < 8; ++k)
+            ascii[i + k] = static_cast<char>(text[i + k]);
+    }
+    for (; i < text.size() && static_cast<char32_t>(text[i]) < 0x80; ++i)
+        ascii[i] = static_cast<char>(text[i]);
+    std::size_t n = i;
+    if (i < text.size()) {
+        out.resize(n + 4 * (text.size() - i));
+        char* const first = out.data();
+        char* end = first + n;
+        for (; i < text.size(); ++i)
+            end = PutUtf8(end, static_cast<char32_t>(text[i]));
+        n = static_cast<std::size_t>(end - first);
+    }
+    out.resize(n);
+}
+
 std::string ToUtf8(std::wstring_view text) {
     std::string out;
-    out.reserve(text.size());
-    for (wchar_t wc : text)
-        AppendUtf8(out, static_cast<char32_t>(wc));
+    AssignUtf8(out, text);
     return out;
 }
 

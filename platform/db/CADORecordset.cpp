@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <sqlite3.h>
 
@@ -38,23 +39,21 @@ bool RealToInt(double d, int& value) {
     return true;
 }
 
-void BindValue(sqlite3_stmt* stmt, int index, const CFieldValue& value) {
+int BindValue(sqlite3_stmt* stmt, int index, const CFieldValue& value) {
     switch (value.GetKind()) {
     case CFieldValue::Kind::Null:
-        sqlite3_bind_null(stmt, index);
-        break;
+        return sqlite3_bind_null(stmt, index);
     case CFieldValue::Kind::Integer:
-        sqlite3_bind_int64(stmt, index, value.GetInt());
-        break;
+        return sqlite3_bind_int64(stmt, index, value.GetInt());
     case CFieldValue::Kind::Real:
-        sqlite3_bind_double(stmt, index, value.GetReal());
-        break;
+        return sqlite3_bind_double(stmt, index, value.GetReal());
     case CFieldValue::Kind::Text:
-        // The pending values outlive the step; the statement is reset right after it.
-        sqlite3_bind_text(stmt, index, value.GetText().data(), static_cast<int>(value.GetText().size()),
-                          SQLITE_STATIC);
-        break;
+        // The values outlive the step. A statement keeps its bindings after it, but every
+        // parameter is bound anew, or found to lie where it lay, before the next step.
+        return sqlite3_bind_text(stmt, index, value.GetText().data(), static_cast<int>(value.GetText().size()),
+                                 SQLITE_STATIC);
     }
+    return SQLITE_MISUSE;
 }
 
 } // namespace
@@ -261,7 +260,9 @@ bool CADORecordset::ReadColumns() {
         RecordError(SQLITE_ERROR, "the table hides its row identifiers");
         return false;
     }
-    m_pending.assign(m_columns.size(), CFieldValue());
+    m_pendingRow.assign(m_columns.size(), CFieldValue());
+    m_pPending = m_pendingRow.data();
+    m_queuedValues.clear();
     m_dirty.assign(m_columns.size(), 0);
     return true;
 }
@@ -500,6 +501,8 @@ bool CADORecordset::AddNew() {
         return false;
     ClearPending();
     m_nEditStatus = dbEditNew;
+    // A batched row is set in its place in the queue, so that queuing it copies nothing.
+    m_pPending = m_bBatchInserts ? QueueRow(m_nQueuedRows) : m_pendingRow.data();
     return true;
 }
 
@@ -510,6 +513,7 @@ bool CADORecordset::Edit() {
         return false;
     ClearPending();
     m_nEditStatus = dbEdit;
+    m_pPending = m_pendingRow.data();
     m_bEditRowValid = EnsureSeated();
     m_nEditRowid = m_nRowid;
     return m_bEditRowValid;
@@ -553,39 +557,34 @@ void CADORecordset::SetBatchInserts(bool on) {
 
 // Queues the pending new row; a queue of other columns is written first, a full one after.
 bool CADORecordset::QueueInsert() {
-    m_strMaskKey.assign(m_dirty.begin(), m_dirty.end());
-    if (m_nQueuedRows != 0 && m_strMaskKey != m_strQueueMask && !FlushInserts())
+    const bool sameColumns = m_strQueueMask.size() == m_dirty.size() &&
+                             std::equal(m_dirty.begin(), m_dirty.end(), m_strQueueMask.begin());
+    if (m_nQueuedRows != 0 && !sameColumns && !FlushInserts())
         return false;
-    if (m_nQueuedRows == 0)
-        m_strQueueMask = m_strMaskKey;
-    std::size_t at = m_nQueuedRows * static_cast<std::size_t>(std::count(m_dirty.begin(), m_dirty.end(), 1));
-    for (size_t i = 0; i < m_columns.size(); ++i) {
-        if (!m_dirty[i])
-            continue;
-        if (at == m_queuedValues.size())
-            m_queuedValues.emplace_back();
-        // Only what is bound is taken: a NULL keeps the text it once held unread.
-        CFieldValue& queued = m_queuedValues[at++];
-        const CFieldValue& pending = m_pending[i];
-        switch (pending.GetKind()) {
-        case CFieldValue::Kind::Null:
-            queued.SetNull();
-            break;
-        case CFieldValue::Kind::Integer:
-            queued.SetInt(pending.GetInt());
-            break;
-        case CFieldValue::Kind::Real:
-            queued.SetReal(pending.GetReal());
-            break;
-        case CFieldValue::Kind::Text:
-            queued.SetText(pending.GetText());
-            break;
-        }
+    if (m_nQueuedRows == 0 && !sameColumns) {
+        m_strQueueMask.assign(m_dirty.begin(), m_dirty.end());
+        m_queueColumns.clear();
+        for (size_t i = 0; i < m_dirty.size(); ++i)
+            if (m_dirty[i])
+                m_queueColumns.push_back(static_cast<int>(i));
     }
+    // The row was set elsewhere (the queue was written meanwhile, or batching began after
+    // AddNew): its values move to its place.
+    CFieldValue* row = QueueRow(m_nQueuedRows);
+    if (row != m_pPending)
+        for (const int column : m_queueColumns)
+            std::swap(row[column], m_pPending[column]);
     ++m_nQueuedRows;
     // Until the queue is written, the cursor stands on no row.
     m_position = Position::Eof;
     return m_nQueuedRows < kBatchRows || FlushInserts();
+}
+
+CFieldValue* CADORecordset::QueueRow(std::size_t row) {
+    const std::size_t width = m_columns.size();
+    if (m_queuedValues.size() < kBatchRows * width)
+        m_queuedValues.resize(kBatchRows * width);
+    return m_queuedValues.data() + row * width;
 }
 
 bool CADORecordset::FlushInserts() {
@@ -598,27 +597,71 @@ bool CADORecordset::FlushInserts() {
         return false;
     }
     StopReading();
-    const auto columns = static_cast<std::size_t>(std::count(m_strQueueMask.begin(), m_strQueueMask.end(), 1));
     // The queue never holds more than one batch: its rows go in one statement, all or none.
-    sqlite3_stmt* stmt = rows == 1 ? WriteStatement(true, m_strQueueMask) : BatchStatement(rows);
-    if (!stmt)
-        return false;
-    int index = 1;
-    for (std::size_t k = 0; k < rows * columns; ++k)
-        BindValue(stmt, index++, m_queuedValues[k]);
-    if (!ExecuteWrite(stmt, false))
-        return false;
+    if (rows == 1) {
+        sqlite3_stmt* stmt = WriteStatement(true, m_strQueueMask);
+        if (!stmt)
+            return false;
+        int index = 1;
+        for (const int column : m_queueColumns)
+            BindValue(stmt, index++, QueueRow(0)[column]);
+        if (!ExecuteWrite(stmt, false))
+            return false;
+    } else {
+        BatchStatement* batch = BatchStatementFor(rows);
+        if (!batch)
+            return false;
+        sqlite3_stmt* stmt = batch->statement.get();
+        // Many values are those of the same column of the batch before (a type, an empty
+        // reference, NULL, the change date in the same storage): those are not bound again.
+        BoundValue* bound = batch->bound.data();
+        const CFieldValue* row = QueueRow(0);
+        int index = 1;
+        for (std::size_t r = 0; r < rows; ++r, row += m_columns.size()) {
+            for (const int column : m_queueColumns) {
+                const CFieldValue& value = row[column];
+                BoundValue& was = *bound++;
+                const CFieldValue::Kind kind = value.GetKind();
+                bool same = was.known && was.kind == kind;
+                if (same) {
+                    switch (kind) {
+                    case CFieldValue::Kind::Null:
+                        break;
+                    case CFieldValue::Kind::Integer:
+                        same = was.integer == value.GetInt();
+                        break;
+                    case CFieldValue::Kind::Real: {
+                        const double real = value.GetReal();
+                        same = std::memcmp(&was.real, &real, sizeof real) == 0;
+                        break;
+                    }
+                    case CFieldValue::Kind::Text:
+                        same = was.text == value.GetText().data() && was.size == value.GetText().size();
+                        break;
+                    }
+                }
+                if (!same) {
+                    // A binding refused leaves the parameter unknown.
+                    was = {BindValue(stmt, index, value) == SQLITE_OK, kind, value.GetInt(), value.GetReal(),
+                           value.GetText().data(), value.GetText().size()};
+                }
+                ++index;
+            }
+        }
+        if (!ExecuteWrite(stmt, false))
+            return false;
+    }
     StandOn(sqlite3_last_insert_rowid(m_pConnection->Handle()), false);
     return true;
 }
 
 // The statement that adds that many new rows of the queue's columns at once, prepared once per
 // number of rows (a full batch, and the rest of the queue at the end of a table).
-sqlite3_stmt* CADORecordset::BatchStatement(std::size_t rows) {
+CADORecordset::BatchStatement* CADORecordset::BatchStatementFor(std::size_t rows) {
     const std::string key = m_strQueueMask + std::to_string(rows);
     auto found = m_batchStatements.find(key);
     if (found != m_batchStatements.end())
-        return found->second.get();
+        return &found->second;
     std::string names, row;
     for (size_t i = 0; i < m_columns.size(); ++i) {
         if (!m_strQueueMask[i])
@@ -630,10 +673,12 @@ sqlite3_stmt* CADORecordset::BatchStatement(std::size_t rows) {
     std::string sql = "INSERT INTO " + m_strQuotedTable + " (" + names + ") VALUES ";
     for (std::size_t r = 0; r < rows; ++r)
         sql.append(r == 0 ? "" : ", ").append(row);
-    StatementPtr stmt = Prepare(sql);
-    if (!stmt)
+    BatchStatement batch;
+    batch.statement = Prepare(sql);
+    if (!batch.statement)
         return nullptr;
-    return m_batchStatements.emplace(key, std::move(stmt)).first->second.get();
+    batch.bound.resize(rows * m_queueColumns.size());
+    return &m_batchStatements.emplace(key, std::move(batch)).first->second;
 }
 
 bool CADORecordset::ExecuteWrite(sqlite3_stmt* stmt, bool needsOneChange) {
@@ -693,7 +738,7 @@ int CADORecordset::BindPending(sqlite3_stmt* stmt) {
     int index = 1;
     for (size_t i = 0; i < m_columns.size(); ++i) {
         if (m_dirty[i])
-            BindValue(stmt, index++, m_pending[i]);
+            BindValue(stmt, index++, m_pPending[i]);
     }
     return index;
 }
@@ -835,7 +880,7 @@ bool CADORecordset::CurrentValue(std::string_view name, ValueView& view) {
     if (column < 0 || !IsOpen())
         return false;
     if (m_nEditStatus != dbEditNone && m_dirty[static_cast<size_t>(column)]) {
-        view = ValueView::FromValue(m_pending[static_cast<size_t>(column)]);
+        view = ValueView::FromValue(m_pPending[column]);
         return true;
     }
     if (m_nEditStatus == dbEditNew) {
@@ -936,7 +981,7 @@ bool CADORecordset::SetFieldValue(std::string_view name, const CFieldValue& valu
 bool CADORecordset::SetFieldValueAt(int column, const CFieldValue& value) {
     if (!PendingColumnAt(column))
         return false;
-    m_pending[static_cast<size_t>(column)] = value;
+    m_pPending[column] = value;
     return true;
 }
 
@@ -949,9 +994,9 @@ bool CADORecordset::SetFieldStringAt(int column, std::wstring_view value) {
     if (!PendingColumnAt(column))
         return false;
     if (value.empty())
-        m_pending[static_cast<size_t>(column)].SetNull();
+        m_pPending[column].SetNull();
     else
-        m_pending[static_cast<size_t>(column)].SetText(ToUtf8(value));
+        AssignUtf8(m_pPending[column].TextToFill(), value);
     return true;
 }
 
@@ -969,7 +1014,7 @@ bool CADORecordset::SetFieldDate(std::string_view name, double value) {
 bool CADORecordset::SetFieldDateAt(int column, double value) {
     if (m_nEditStatus == dbEditNone || !MakeDateText(value) || !PendingColumnAt(column))
         return false;
-    m_pending[static_cast<size_t>(column)].SetText(m_strLastDateText);
+    m_pPending[column].SetText(m_strLastDateText);
     return true;
 }
 

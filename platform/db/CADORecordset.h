@@ -106,7 +106,7 @@ public:
     bool SetFieldIntAt(int column, int value) {
         if (!PendingColumnAt(column))
             return false;
-        m_pending[static_cast<size_t>(column)].SetInt(value);
+        m_pPending[column].SetInt(value);
         return true;
     }
     // value is a day count; false for one outside the years 100 to 9999.
@@ -125,6 +125,21 @@ private:
         void operator()(sqlite3_stmt* stmt) const;
     };
     using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+    // What a parameter of a statement was last bound to (an engine keeps its bindings from
+    // step to step): a value the same as before is not bound again. A text is known by where
+    // it lies and its length, as the engine reads it from there at the step.
+    struct BoundValue {
+        bool known = false;
+        CFieldValue::Kind kind = CFieldValue::Kind::Null;
+        std::int64_t integer = 0;
+        double real = 0;
+        const char* text = nullptr;
+        std::size_t size = 0;
+    };
+    struct BatchStatement {
+        StatementPtr statement;
+        std::vector<BoundValue> bound;
+    };
     struct CursorStatements {
         StatementPtr cursor; // rows under one filter shape, from a rowid on, in rowid order
         StatementPtr count;
@@ -166,7 +181,9 @@ private:
     bool WriteInsert();
     bool WriteUpdate();
     bool QueueInsert();
-    sqlite3_stmt* BatchStatement(std::size_t rows);
+    // The values of the queued row at that place (the queue's storage is made on first use).
+    CFieldValue* QueueRow(std::size_t row);
+    BatchStatement* BatchStatementFor(std::size_t rows);
     bool ExecuteWrite(sqlite3_stmt* stmt, bool needsOneChange);
     void ClearPending();
     void RecordError(int code, std::string_view description);
@@ -209,7 +226,10 @@ private:
     bool m_bCurrentDeleted = false; // the current row was deleted through this cursor
     std::uint64_t m_nGeneration = 0;
 
-    std::vector<CFieldValue> m_pending;
+    // The values of the pending row, a value per column: those of m_pendingRow, or while new rows
+    // are batched, those of the row's place in the queue, where its values then stay.
+    std::vector<CFieldValue> m_pendingRow;
+    CFieldValue* m_pPending = nullptr;
     std::vector<char> m_dirty;
     bool m_bEditRowValid = false;
     std::int64_t m_nEditRowid = 0;
@@ -218,12 +238,15 @@ private:
     std::unordered_map<std::string, StatementPtr> m_updateStatements;
     StatementPtr m_deleteStatement;
 
-    // The queued new rows: the values of their written columns, row after row (the storage is
-    // kept from batch to batch), and the columns they write (as m_strMaskKey).
+    // The queued new rows: a value per column of each row, row after row (the storage, texts
+    // too, is kept from batch to batch), the columns they write (as m_strMaskKey) and those
+    // columns' positions.
     bool m_bBatchInserts = false;
     std::size_t m_nQueuedRows = 0;
     std::string m_strQueueMask;
+    std::vector<int> m_queueColumns;
     std::vector<CFieldValue> m_queuedValues;
-    // The statement of a full batch for each set of columns.
-    std::unordered_map<std::string, StatementPtr> m_batchStatements;
+    // The statement of a full batch for each set of columns (and of the rest of a queue), with
+    // what each of its parameters holds.
+    std::unordered_map<std::string, BatchStatement> m_batchStatements;
 };

@@ -25,6 +25,11 @@ public:
     void SetInt(std::int64_t value) { m_kind = Kind::Integer, m_nInt = value; }
     void SetReal(double value) { m_kind = Kind::Real, m_dReal = value; }
     void SetText(std::string_view utf8) { m_kind = Kind::Text, m_strText.assign(utf8); }
+    // Makes the value a text and hands out its storage, for the caller to write the text into.
+    std::string& TextToFill() {
+        m_kind = Kind::Text;
+        return m_strText;
+    }
 
     bool operator==(const CFieldValue& other) const;
 

@@ -1,3 +1,4 @@
+#include "platform/core/Utf8.h"
 #include "platform/db/CADORecordset.h"
 #include "platform/db/CADODatabase.h"
 #include "platform/db/CDatabaseFamily.h"
@@ -391,6 +392,61 @@ TEST_F(RecordsetTest, BatchedRowsLandInOrderWithTheirOwnValues) {
                                             : id % 3                ? "text:'N" + std::to_string(id) + "'"
                                                                     : "null:NULL")
             << id;
+}
+
+// A batched row keeps its values while the rows queued before it are written (by a count, or
+// because batching begins only after the row was started), reads them back while pending, and
+// a row's place in the queue, reused batch after batch, never lends it the values of an earlier
+// row: a NULL over an old text, a short text over a long one, texts beyond ASCII.
+TEST_F(RecordsetTest, ABatchedRowKeepsItsValuesWhateverIsWrittenBeforeIt) {
+    persons->SetBatchInserts(true);
+    ASSERT_TRUE(persons->AddNew());
+    ASSERT_TRUE(persons->SetFieldInt("individual_id", 2000));
+    ASSERT_TRUE(persons->Update());
+    ASSERT_TRUE(persons->AddNew());
+    ASSERT_TRUE(persons->SetFieldInt("individual_id", 2001));
+    ASSERT_TRUE(persons->SetFieldString("first_name", L"Z\u00FCrich \u20AC \U0001F600"));
+    ASSERT_TRUE(persons->FlushInserts()); // writes 2000 only
+    ASSERT_TRUE(persons->SetFieldString("zip", L"9"));
+    std::wstring name;
+    EXPECT_TRUE(persons->GetFieldString("first_name", name));
+    EXPECT_EQ(name, L"Z\u00FCrich \u20AC \U0001F600");
+    ASSERT_TRUE(persons->Update());
+    persons->SetBatchInserts(false);
+    ASSERT_TRUE(persons->AddNew());
+    ASSERT_TRUE(persons->SetFieldInt("individual_id", 2002));
+    ASSERT_TRUE(persons->SetFieldString("zip", L"a longer text than the next"));
+    persons->SetBatchInserts(true);
+    ASSERT_TRUE(persons->Update());
+    // Whole batches over the same places, where a value is now the one the place held in the
+    // batch before, now another of the same length, now NULL over a text and back.
+    auto accents = [](int id) { return id % 3 == 0 ? std::wstring() : std::wstring(id % 7 + 1, L'\u00E9'); };
+    for (int id = 3000; id < 3100; ++id) {
+        ASSERT_TRUE(persons->AddNew());
+        ASSERT_TRUE(persons->SetFieldInt("individual_id", id));
+        ASSERT_TRUE(persons->SetFieldInt("gender_id", id % 4 == 0 ? 2 : 1));
+        ASSERT_TRUE(persons->SetFieldString("first_name", accents(id)));
+        ASSERT_TRUE(persons->SetFieldString("zip", id % 2 ? L"odd" : L"z" + std::to_wstring(id)));
+        ASSERT_TRUE(persons->Update());
+    }
+    persons->SetBatchInserts(false);
+
+    EXPECT_EQ(Stored("first_name", 2000), "null:NULL");
+    EXPECT_EQ(Stored("first_name", 2001), "text:'Z\xC3\xBCrich \xE2\x82\xAC \xF0\x9F\x98\x80'");
+    EXPECT_EQ(Stored("zip", 2001), "text:'9'");
+    EXPECT_EQ(Stored("zip", 2002), "text:'a longer text than the next'");
+    EXPECT_EQ(Stored("first_name", 2002), "null:NULL");
+    for (int id = 3000; id < 3100; ++id) {
+        const std::string name = ToUtf8(accents(id));
+        EXPECT_EQ(Stored("first_name", id), name.empty() ? "null:NULL" : "text:'" + name + "'") << id;
+        // quote() ends a text at a zero byte: the bytes stored are counted too.
+        EXPECT_EQ(file.QueryValue("SELECT coalesce(length(CAST(first_name AS BLOB)), 0) FROM Individuals "
+                                  "WHERE individual_id = " + std::to_string(id)),
+                  std::to_string(name.size()))
+            << id;
+        EXPECT_EQ(Stored("zip", id), id % 2 ? "text:'odd'" : "text:'z" + std::to_string(id) + "'") << id;
+        EXPECT_EQ(Stored("gender_id", id), id % 4 == 0 ? "integer:2" : "integer:1") << id;
+    }
 }
 
 // A batch that cannot be written (a taken key among its rows) fails the call that writes it and
