@@ -56,8 +56,27 @@ int TakeListWord(const CDateWords& list, std::wstring& part) {
     return 0;
 }
 
-// The decimal digits of value, at least minDigits of them, after a minus sign when negative.
-void AppendNumber(std::wstring& out, long long value, int minDigits) {
+// A nonempty text of digits and points alone.
+bool IsDigitsAndPoints(std::wstring_view text) {
+    if (text.empty())
+        return false;
+    for (wchar_t c : text)
+        if ((c < L'0' || c > L'9') && c != L'.')
+            return false;
+    return true;
+}
+
+// Some word of the list is digits and points alone.
+bool HasDigitWord(const CDateWords& list) {
+    for (std::size_t i = 0; i < list.GetCount(); ++i)
+        if (IsDigitsAndPoints(list.GetWord(i)))
+            return true;
+    return false;
+}
+
+// The decimal digits of value, at least minDigits of them, after a minus sign when negative,
+// written at out; the position after them.
+wchar_t* WriteNumber(wchar_t* out, long long value, int minDigits) {
     wchar_t digits[24];
     int n = 0;
     unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value) : value;
@@ -66,11 +85,12 @@ void AppendNumber(std::wstring& out, long long value, int minDigits) {
         magnitude /= 10;
     } while (magnitude);
     if (value < 0)
-        out += L'-';
+        *out++ = L'-';
     for (int pad = minDigits - n; pad > 0; --pad)
-        out += L'0';
+        *out++ = L'0';
     while (n)
-        out += digits[--n];
+        *out++ = digits[--n];
+    return out;
 }
 
 } // namespace
@@ -125,22 +145,29 @@ std::wstring FillTextArguments(const std::wstring& format, const std::wstring& f
 } // namespace
 
 std::wstring FormatNumericDate(int day, int month, int year) {
-    // The document writes dates day first ("%dd.%mm.%yyyy") and offers no other order.
-    std::wstring text;
+    wchar_t text[kNumericDateSize];
+    return std::wstring(text, WriteNumericDate(text, day, month, year));
+}
+
+std::size_t WriteNumericDate(wchar_t (&out)[kNumericDateSize], int day, int month, int year) {
+    // The document writes dates day first ("%dd.%mm.%yyyy") and offers no other order. Each
+    // number takes at most 11 characters.
+    wchar_t* end = out;
     if (day != 0 && month != 0) {
-        AppendNumber(text, day, 2);
-        text += L'.';
-        AppendNumber(text, month, 2);
-        text += L'.';
-        AppendNumber(text, year, 4);
+        end = WriteNumber(end, day, 2);
+        *end++ = L'.';
+        end = WriteNumber(end, month, 2);
+        *end++ = L'.';
+        end = WriteNumber(end, year, 4);
     } else if (day == 0 && month != 0) {
-        AppendNumber(text, month, 2);
-        text += L'.';
-        AppendNumber(text, year, 4);
+        end = WriteNumber(end, month, 2);
+        *end++ = L'.';
+        end = WriteNumber(end, year, 4);
     } else {
-        AppendNumber(text, year, 1);
+        end = WriteNumber(end, year, 1);
     }
-    return text;
+    *end = L'\0';
+    return static_cast<std::size_t>(end - out);
 }
 
 int SplitDateText(std::wstring_view text, int& day, int& month, int& year) {
@@ -281,6 +308,16 @@ bool ParseDatePhrase(const std::wstring& phrase, int& qualifier1, int& relation1
         text2 = secondPart;
     }
     return true;
+}
+
+bool IsPlainDateText(std::wstring_view phrase) {
+    if (!IsDigitsAndPoints(phrase))
+        return false;
+    // Such a phrase has no blank to trim and no letter to put in capitals: a word of the lists
+    // occurs in it only when the word is digits and points too.
+    IDateContext* context = GetDateContext();
+    const CDates* dates = context ? context->GetCurrentDates() : nullptr;
+    return !dates || (!HasDigitWord(dates->GetUpperDateFormats()) && !HasDigitWord(dates->GetUpperDateTypes()));
 }
 
 bool DatePhraseToDates(const std::wstring& phrase, CDate* first, CDate* second) {
