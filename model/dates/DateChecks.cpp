@@ -177,19 +177,18 @@ int CompareDatePhraseToDates(const std::wstring& phrase, const CDate* first, con
 }
 
 DateReading DateReading::Of(const CDate& date) {
-    return {date.m_nYear,          date.m_nMonth,    date.m_nDay,
+    return {date.m_nYear,         date.m_nMonth,    date.m_nDay,
             date.m_nDateFormatID, date.m_nValidity, !date.IsTextEmpty()};
 }
 
 ParsedDatePhrase::ParsedDatePhrase(std::wstring_view phrase) {
-    if (!IsPlainDateText(phrase)) {
+    if (!ReadPlainDateText(phrase, first.day, first.month, first.year)) {
         *this = ReadInFull(phrase);
         return;
     }
     // DatePhraseToDates takes such a phrase as the text of its first date when the text is
     // valid, and fails otherwise; the second date stays empty.
     empty = false;
-    SplitDateText(phrase, first.day, first.month, first.year);
     validText = parsed = IsDateNotInFuture(first.year, first.month, first.day);
     if (parsed) {
         first.validity = DATE_VALID;
@@ -252,8 +251,7 @@ std::optional<int> YearsBetweenParsed(const ParsedDatePhrase& first, const Parse
     const DateReading& later = firstIsLater ? first.first : second.first;
     const DateReading& earlier = firstIsLater ? second.first : first.first;
     int years = later.year - earlier.year;
-    if (earlier.month > later.month ||
-        (earlier.month == later.month && earlier.day > later.day))
+    if (earlier.month > later.month || (earlier.month == later.month && earlier.day > later.day))
         --years;
     return firstIsLater ? -years : years;
 }

@@ -7,6 +7,7 @@
 #include "platform/loc/Localization.h"
 #include "platform/text/Collation.h"
 
+#include <algorithm>
 #include <climits>
 #include <cwctype>
 
@@ -54,24 +55,6 @@ int TakeListWord(const CDateWords& list, std::wstring& part) {
         return list.GetID(i);
     }
     return 0;
-}
-
-// A nonempty text of digits and points alone.
-bool IsDigitsAndPoints(std::wstring_view text) {
-    if (text.empty())
-        return false;
-    for (wchar_t c : text)
-        if ((c < L'0' || c > L'9') && c != L'.')
-            return false;
-    return true;
-}
-
-// Some word of the list is digits and points alone.
-bool HasDigitWord(const CDateWords& list) {
-    for (std::size_t i = 0; i < list.GetCount(); ++i)
-        if (IsDigitsAndPoints(list.GetWord(i)))
-            return true;
-    return false;
 }
 
 // The decimal digits of value, at least minDigits of them, after a minus sign when negative,
@@ -311,13 +294,49 @@ bool ParseDatePhrase(const std::wstring& phrase, int& qualifier1, int& relation1
 }
 
 bool IsPlainDateText(std::wstring_view phrase) {
-    if (!IsDigitsAndPoints(phrase))
+    int day = 0, month = 0, year = 0;
+    return ReadPlainDateText(phrase, day, month, year);
+}
+
+bool ReadPlainDateText(std::wstring_view phrase, int& day, int& month, int& year) {
+    if (phrase.empty())
         return false;
+    // The numbers of the first three pieces between points, each stopping above the integer
+    // range as ReadLeadingNumber does.
+    constexpr long long kCap = static_cast<long long>(INT_MAX) + 1;
+    long long numbers[3] = {0, 0, 0};
+    std::size_t points = 0;
+    for (wchar_t c : phrase) {
+        if (c == L'.') {
+            ++points;
+        } else if (c < L'0' || c > L'9') {
+            return false;
+        } else if (points < 3) {
+            long long& number = numbers[points];
+            number = std::min(number * 10 + (c - L'0'), kCap);
+        }
+    }
     // Such a phrase has no blank to trim and no letter to put in capitals: a word of the lists
     // occurs in it only when the word is digits and points too.
     IDateContext* context = GetDateContext();
-    const CDates* dates = context ? context->GetCurrentDates() : nullptr;
-    return !dates || (!HasDigitWord(dates->GetUpperDateFormats()) && !HasDigitWord(dates->GetUpperDateTypes()));
+    if (const CDates* dates = context ? context->GetCurrentDates() : nullptr)
+        if (dates->GetUpperDateFormats().HasDigitWord() || dates->GetUpperDateTypes().HasDigitWord())
+            return false;
+    const auto number = [&](std::size_t piece) {
+        return static_cast<int>(std::min<long long>(numbers[piece], INT_MAX));
+    };
+    day = month = 0;
+    if (points == 0) {
+        year = number(0);
+    } else if (points == 1) {
+        month = number(0);
+        year = number(1);
+    } else {
+        day = number(0);
+        month = number(1);
+        year = number(2);
+    }
+    return true;
 }
 
 bool DatePhraseToDates(const std::wstring& phrase, CDate* first, CDate* second) {

@@ -46,6 +46,8 @@ bool ParseDatePhrase(const std::wstring& phrase, int& qualifier1, int& relation1
 // True for a phrase of digits and points alone ("dd.mm.yyyy", "mm.yyyy", "yyyy") in which no
 // qualifier or relation word can occur: ParseDatePhrase reads it as one date text, nothing more.
 bool IsPlainDateText(std::wstring_view phrase);
+// The same, giving the numbers of such a phrase as SplitDateText reads them.
+bool ReadPlainDateText(std::wstring_view phrase, int& day, int& month, int& year);
 // Makes the dates of a phrase; second may be null for phrases of one date. False when the
 // phrase does not parse or a date of it is not a valid date text (see the definition).
 bool DatePhraseToDates(const std::wstring& phrase, CDate* first, CDate* second);
