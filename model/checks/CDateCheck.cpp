@@ -96,8 +96,7 @@ CDateCheck::Readings::Stored::Stored(std::wstring_view text)
                      std::all_of(text.begin(), text.end(), [](wchar_t c) { return c > 0 && c < 0x80; })
                  ? static_cast<std::uint8_t>(text.size())
                  : kWide),
-      wide(length == kWide ? std::wstring(text) : std::wstring()),
-      reading(length == kWide ? wide : std::wstring(text)) {
+      wide(length == kWide ? std::wstring(text) : std::wstring()), reading(text) {
     if (length != kWide)
         std::copy(text.begin(), text.end(), narrow.begin());
 }
@@ -114,20 +113,28 @@ bool CDateCheck::Readings::Stored::Holds(std::wstring_view text) const {
 }
 
 const CDateCheck::Readings::Stored& CDateCheck::Readings::Get(std::wstring_view text) {
-    if (2 * (m_stored.size() + 1) > m_slots.size())
+    if (2 * (m_count + 1) > m_slots.size())
         Grow();
     const std::size_t hash = std::hash<std::wstring_view>()(text);
     const std::size_t mask = m_slots.size() - 1;
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
         Slot& slot = m_slots[at];
         if (!slot.stored) {
-            m_stored.push_back(std::make_unique<Stored>(text));
-            slot = {hash, m_stored.back().get()};
+            slot = {hash, &Add(text)};
             return *slot.stored;
         }
         if (slot.hash == hash && slot.stored->Holds(text))
             return *slot.stored;
     }
+}
+
+CDateCheck::Readings::Stored& CDateCheck::Readings::Add(std::wstring_view text) {
+    if (m_blocks.empty() || m_blocks.back().size() == kBlock) {
+        m_blocks.emplace_back();
+        m_blocks.back().reserve(kBlock);
+    }
+    ++m_count;
+    return m_blocks.back().emplace_back(text);
 }
 
 void CDateCheck::Readings::Grow() {
@@ -145,7 +152,8 @@ void CDateCheck::Readings::Grow() {
 }
 
 void CDateCheck::Readings::Clear() {
-    m_stored.clear();
+    m_blocks.clear();
+    m_count = 0;
     std::fill(m_slots.begin(), m_slots.end(), Slot());
 }
 
@@ -174,18 +182,18 @@ void CDateCheck::TrimReadings() const {
 
 int CDateCheck::Compare(std::wstring_view first, std::wstring_view second) const {
     const Reading& a = Read(first);
-    return CompareParsedPhrases(a.phrase, Read(second).phrase);
+    return CompareParsedPhrases(a, Read(second));
 }
 
 std::optional<int> CDateCheck::Years(std::wstring_view first, std::wstring_view second) const {
     if (first.empty() || second.empty())
         return std::nullopt;
     const Reading& a = Read(first);
-    return YearsBetweenParsed(a.phrase, Read(second).phrase);
+    return YearsBetweenParsed(a, Read(second));
 }
 
 bool CDateCheck::Valid(std::wstring_view phrase) const {
-    return Read(phrase).valid;
+    return Read(phrase).validText;
 }
 
 const std::wstring& CDateCheck::Name(const CPerson* person) const {

@@ -110,11 +110,7 @@ private:
     static std::wstring_view PhraseOf(const CEventF* event);
 
     // A phrase read once: the date comparisons of one check meet the same phrases many times.
-    struct Reading {
-        explicit Reading(const std::wstring& text) : phrase(text), valid(IsValidDateText(text.c_str())) {}
-        ParsedDatePhrase phrase;
-        bool valid;
-    };
+    using Reading = ParsedDatePhrase;
     // The readings of one check by their phrase: open addressing over slots of a hash and a
     // reading. A phrase of a few plain characters (as nearly all are) is kept narrow inside its
     // reading, so that a look-up mostly touches one slot and one reading.
@@ -131,7 +127,7 @@ private:
         };
         // The reading of the text, made when it has none; it stays until Clear.
         const Stored& Get(std::wstring_view text);
-        std::size_t Size() const { return m_stored.size(); }
+        std::size_t Size() const { return m_count; }
         void Clear();
 
     private:
@@ -141,9 +137,14 @@ private:
             Stored* stored = nullptr; // null for a free slot
         };
         void Grow();
+        Stored& Add(std::wstring_view text);
 
         std::vector<Slot> m_slots;
-        std::vector<std::unique_ptr<Stored>> m_stored;
+        // The readings in blocks that never grow beyond their first capacity, so that a reading
+        // stays where it is.
+        static constexpr std::size_t kBlock = 1024;
+        std::vector<std::vector<Stored>> m_blocks;
+        std::size_t m_count = 0;
     };
     // The reading of a phrase; it stays valid until TrimReadings, called between persons.
     const Reading& Read(std::wstring_view phrase) const;

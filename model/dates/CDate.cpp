@@ -141,7 +141,9 @@ void CDate::SetDate(int year, int month, int day) {
     m_nYear = year;
     m_nMonth = month;
     m_nDay = day;
-    SetStringField(FormatNumericDate(day, month, year), &m_pszDateText);
+    wchar_t text[kNumericDateSize];
+    WriteNumericDate(text, day, month, year);
+    StoreOwnedText(text, &m_pszDateText);
     m_nValidity = IsDateNotInFuture(year, month, day) ? DATE_VALID : DATE_INVALID;
 }
 

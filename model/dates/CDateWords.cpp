@@ -2,6 +2,8 @@
 
 #include "platform/text/Collation.h"
 
+#include <algorithm>
+
 void CDateWords::Follow(const IFamilyGroup::TypeArray* list) {
     bool same = list == m_pList && list && list->size() == m_entries.size();
     for (std::size_t i = 0; same && i < m_entries.size(); ++i)
@@ -12,6 +14,7 @@ void CDateWords::Follow(const IFamilyGroup::TypeArray* list) {
     m_entries.clear();
     m_names.clear();
     m_upper.clear();
+    m_digitWord = false;
     if (!list)
         return;
     for (const CType* entry : *list) {
@@ -19,6 +22,10 @@ void CDateWords::Follow(const IFamilyGroup::TypeArray* list) {
         m_names.push_back(entry->m_pszName);
         m_upper.emplace_back(entry->m_pszName ? entry->m_pszName : L"");
         MakeUpperAll(m_upper.back());
+        const std::wstring& word = m_upper.back();
+        m_digitWord = m_digitWord || (!word.empty() && std::all_of(word.begin(), word.end(), [](wchar_t c) {
+                          return (c >= L'0' && c <= L'9') || c == L'.';
+                      }));
     }
 }
 

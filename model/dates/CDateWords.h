@@ -19,10 +19,13 @@ public:
     const std::wstring& GetWord(std::size_t index) const { return m_upper[index]; }
     // The word of an identifier in capitals; empty when the list has none.
     const std::wstring& WordOf(int id) const;
+    // Some word is digits and points alone, so that it could occur inside a numeric date text.
+    bool HasDigitWord() const { return m_digitWord; }
 
 private:
     const IFamilyGroup::TypeArray* m_pList = nullptr;
     std::vector<const CType*> m_entries;
     std::vector<const wchar_t*> m_names;
     std::vector<std::wstring> m_upper;
+    bool m_digitWord = false;
 };

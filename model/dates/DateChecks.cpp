@@ -33,6 +33,22 @@ int CompareNumbers(int first, int second) {
     return first > second ? DATE_CMP_LATER : first < second ? DATE_CMP_EARLIER : DATE_CMP_EQUAL;
 }
 
+// The order of two dates by validity and numbers; equal when those give none.
+int CompareReadings(const DateReading& first, const DateReading& second) {
+    if (first.validity == DATE_INVALID || second.validity == DATE_INVALID)
+        return DATE_CMP_INVALID;
+    if (first.year != second.year)
+        return CompareNumbers(first.year, second.year);
+    // A month (or day) on one side only cannot be ordered against its absence.
+    if ((first.month != 0) != (second.month != 0))
+        return DATE_CMP_PARTIAL;
+    if (first.month != second.month)
+        return CompareNumbers(first.month, second.month);
+    if ((first.day != 0) != (second.day != 0))
+        return DATE_CMP_PARTIAL;
+    return CompareNumbers(first.day, second.day);
+}
+
 } // namespace
 
 void GetTodayDate(int& year, int& month, int& day) {
@@ -128,20 +144,8 @@ int CompareDates(const CDate* first, const CDate* second) {
             return DATE_CMP_EQUAL;
         return second ? DATE_CMP_EARLIER : DATE_CMP_LATER;
     }
-    if (first->m_nValidity == DATE_INVALID || second->m_nValidity == DATE_INVALID)
-        return DATE_CMP_INVALID;
-    if (first->m_nYear != second->m_nYear)
-        return CompareNumbers(first->m_nYear, second->m_nYear);
-    // A month (or day) on one side only cannot be ordered against its absence.
-    if ((first->m_nMonth != 0) != (second->m_nMonth != 0))
-        return DATE_CMP_PARTIAL;
-    if (first->m_nMonth != second->m_nMonth)
-        return CompareNumbers(first->m_nMonth, second->m_nMonth);
-    if ((first->m_nDay != 0) != (second->m_nDay != 0))
-        return DATE_CMP_PARTIAL;
-    if (first->m_nDay != second->m_nDay)
-        return CompareNumbers(first->m_nDay, second->m_nDay);
-    return CompareDateTimes(*first, *second);
+    const int order = CompareReadings(DateReading::Of(*first), DateReading::Of(*second));
+    return order != DATE_CMP_EQUAL ? order : CompareDateTimes(*first, *second);
 }
 
 int CompareDateTimes(const CDate& first, const CDate& second) {
@@ -172,9 +176,38 @@ int CompareDatePhraseToDates(const std::wstring& phrase, const CDate* first, con
     return first ? CompareDateTimes(phraseFirst, *first) : DATE_CMP_EQUAL;
 }
 
-ParsedDatePhrase::ParsedDatePhrase(const std::wstring& phrase) : empty(phrase.empty()) {
-    // The dates are members declared after the flags: read into them once they exist.
-    parsed = DatePhraseToDates(phrase, &first, &second);
+DateReading DateReading::Of(const CDate& date) {
+    return {date.m_nYear,         date.m_nMonth,    date.m_nDay,
+            date.m_nDateFormatID, date.m_nValidity, !date.IsTextEmpty()};
+}
+
+ParsedDatePhrase::ParsedDatePhrase(std::wstring_view phrase) {
+    if (!ReadPlainDateText(phrase, first.day, first.month, first.year)) {
+        *this = ReadInFull(phrase);
+        return;
+    }
+    // DatePhraseToDates takes such a phrase as the text of its first date when the text is
+    // valid, and fails otherwise; the second date stays empty.
+    empty = false;
+    validText = parsed = IsDateNotInFuture(first.year, first.month, first.day);
+    if (parsed) {
+        first.validity = DATE_VALID;
+        first.hasText = true;
+    } else {
+        first = DateReading();
+    }
+}
+
+ParsedDatePhrase ParsedDatePhrase::ReadInFull(std::wstring_view phrase) {
+    const std::wstring text(phrase);
+    CDate firstDate, secondDate;
+    ParsedDatePhrase reading;
+    reading.empty = text.empty();
+    reading.parsed = DatePhraseToDates(text, &firstDate, &secondDate);
+    reading.validText = IsValidDateText(text.c_str());
+    reading.first = DateReading::Of(firstDate);
+    reading.second = DateReading::Of(secondDate);
+    return reading;
 }
 
 int CompareDatePhrases(const std::wstring& first, const std::wstring& second) {
@@ -184,20 +217,18 @@ int CompareDatePhrases(const std::wstring& first, const std::wstring& second) {
 int CompareParsedPhrases(const ParsedDatePhrase& first, const ParsedDatePhrase& second) {
     if (!first.parsed || !second.parsed)
         return DATE_CMP_INVALID;
-    int order = CompareDates(&first.first, &second.first);
+    int order = CompareReadings(first.first, second.first);
     if (order != DATE_CMP_EQUAL)
         return order;
-    if (first.first.m_nDateFormatID != second.first.m_nDateFormatID) {
-        order = CompareRelations(first.first.m_nDateFormatID, second.first.m_nDateFormatID);
+    if (first.first.relation != second.first.relation) {
+        order = CompareRelations(first.first.relation, second.first.relation);
         if (order != DATE_CMP_EQUAL)
             return order;
     }
-    if (!first.second.IsTextEmpty() && !second.second.IsTextEmpty()) {
-        order = CompareDates(&first.second, &second.second);
-        if (order != DATE_CMP_EQUAL)
-            return order;
-    }
-    return CompareDateTimes(first.first, second.first);
+    if (first.second.hasText && second.second.hasText)
+        return CompareReadings(first.second, second.second);
+    // The dates of a phrase have no time of day, which leaves them equal.
+    return DATE_CMP_EQUAL;
 }
 
 std::optional<int> YearsBetweenPhrases(const std::wstring& first, const std::wstring& second) {
@@ -211,17 +242,16 @@ std::optional<int> YearsBetweenParsed(const ParsedDatePhrase& first, const Parse
         return std::nullopt;
     // Without a date on either side there is nothing to count from; a month on one side only
     // or an invalid date gives no order to count in.
-    if (first.first.IsTextEmpty() || second.first.IsTextEmpty())
+    if (!first.first.hasText || !second.first.hasText)
         return std::nullopt;
-    const int order = CompareDates(&first.first, &second.first);
+    const int order = CompareReadings(first.first, second.first);
     if (order == DATE_CMP_PARTIAL || order == DATE_CMP_INVALID)
         return std::nullopt;
     const bool firstIsLater = order == DATE_CMP_LATER;
-    const CDate& later = firstIsLater ? first.first : second.first;
-    const CDate& earlier = firstIsLater ? second.first : first.first;
-    int years = later.m_nYear - earlier.m_nYear;
-    if (earlier.m_nMonth > later.m_nMonth ||
-        (earlier.m_nMonth == later.m_nMonth && earlier.m_nDay > later.m_nDay))
+    const DateReading& later = firstIsLater ? first.first : second.first;
+    const DateReading& earlier = firstIsLater ? second.first : first.first;
+    int years = later.year - earlier.year;
+    if (earlier.month > later.month || (earlier.month == later.month && earlier.day > later.day))
         --years;
     return firstIsLater ? -years : years;
 }

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 enum : int {
     DATE_CMP_EQUAL = 0,
@@ -41,12 +42,34 @@ int CompareDatePhrases(const std::wstring& first, const std::wstring& second);
 // when either phrase is empty, does not parse, has no date or the two cannot be compared.
 std::optional<int> YearsBetweenPhrases(const std::wstring& first, const std::wstring& second);
 
-// A phrase read once for many comparisons: the two dates DatePhraseToDates gives for it.
+// One date of a phrase as the comparisons of phrases see it: the numbers, the relation, the
+// validity and whether the date has a text. (The dates of a phrase have no time.)
+struct DateReading {
+    int year = 0, month = 0, day = 0;
+    int relation = DATE_FORMAT_NONE;
+    int validity = DATE_EMPTY;
+    bool hasText = false;
+
+    static DateReading Of(const CDate& date);
+    bool operator==(const DateReading& other) const = default;
+};
+
+// A phrase read once for many comparisons: the two dates DatePhraseToDates gives for it. A
+// phrase that is a plain date text (digits and points alone) is read without the phrase parser.
 struct ParsedDatePhrase {
-    explicit ParsedDatePhrase(const std::wstring& phrase);
-    bool empty = true;   // the phrase is empty
-    bool parsed = false; // DatePhraseToDates succeeded
-    CDate first, second;
+    explicit ParsedDatePhrase(std::wstring_view phrase);
+    // The same through DatePhraseToDates whatever the phrase.
+    static ParsedDatePhrase ReadInFull(std::wstring_view phrase);
+
+    bool empty = true;     // the phrase is empty
+    bool parsed = false;   // DatePhraseToDates succeeded
+    bool validText = true; // IsValidDateText holds for the phrase as it stands
+    DateReading first, second;
+
+    bool operator==(const ParsedDatePhrase& other) const = default;
+
+private:
+    ParsedDatePhrase() = default;
 };
 // As CompareDatePhrases and YearsBetweenPhrases, on phrases read before.
 int CompareParsedPhrases(const ParsedDatePhrase& first, const ParsedDatePhrase& second);

@@ -7,6 +7,7 @@
 #include "platform/loc/Localization.h"
 #include "platform/text/Collation.h"
 
+#include <algorithm>
 #include <climits>
 #include <cwctype>
 
@@ -56,8 +57,9 @@ int TakeListWord(const CDateWords& list, std::wstring& part) {
     return 0;
 }
 
-// The decimal digits of value, at least minDigits of them, after a minus sign when negative.
-void AppendNumber(std::wstring& out, long long value, int minDigits) {
+// The decimal digits of value, at least minDigits of them, after a minus sign when negative,
+// written at out; the position after them.
+wchar_t* WriteNumber(wchar_t* out, long long value, int minDigits) {
     wchar_t digits[24];
     int n = 0;
     unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value) : value;
@@ -66,11 +68,12 @@ void AppendNumber(std::wstring& out, long long value, int minDigits) {
         magnitude /= 10;
     } while (magnitude);
     if (value < 0)
-        out += L'-';
+        *out++ = L'-';
     for (int pad = minDigits - n; pad > 0; --pad)
-        out += L'0';
+        *out++ = L'0';
     while (n)
-        out += digits[--n];
+        *out++ = digits[--n];
+    return out;
 }
 
 } // namespace
@@ -125,22 +128,29 @@ std::wstring FillTextArguments(const std::wstring& format, const std::wstring& f
 } // namespace
 
 std::wstring FormatNumericDate(int day, int month, int year) {
-    // The document writes dates day first ("%dd.%mm.%yyyy") and offers no other order.
-    std::wstring text;
+    wchar_t text[kNumericDateSize];
+    return std::wstring(text, WriteNumericDate(text, day, month, year));
+}
+
+std::size_t WriteNumericDate(wchar_t (&out)[kNumericDateSize], int day, int month, int year) {
+    // The document writes dates day first ("%dd.%mm.%yyyy") and offers no other order. Each
+    // number takes at most 11 characters.
+    wchar_t* end = out;
     if (day != 0 && month != 0) {
-        AppendNumber(text, day, 2);
-        text += L'.';
-        AppendNumber(text, month, 2);
-        text += L'.';
-        AppendNumber(text, year, 4);
+        end = WriteNumber(end, day, 2);
+        *end++ = L'.';
+        end = WriteNumber(end, month, 2);
+        *end++ = L'.';
+        end = WriteNumber(end, year, 4);
     } else if (day == 0 && month != 0) {
-        AppendNumber(text, month, 2);
-        text += L'.';
-        AppendNumber(text, year, 4);
+        end = WriteNumber(end, month, 2);
+        *end++ = L'.';
+        end = WriteNumber(end, year, 4);
     } else {
-        AppendNumber(text, year, 1);
+        end = WriteNumber(end, year, 1);
     }
-    return text;
+    *end = L'\0';
+    return static_cast<std::size_t>(end - out);
 }
 
 int SplitDateText(std::wstring_view text, int& day, int& month, int& year) {
@@ -279,6 +289,52 @@ bool ParseDatePhrase(const std::wstring& phrase, int& qualifier1, int& relation1
         const int secondQualifier = TakeListWord(qualifiers, secondPart);
         qualifier2 = secondQualifier ? secondQualifier : DATE_TYPE_NONE;
         text2 = secondPart;
+    }
+    return true;
+}
+
+bool IsPlainDateText(std::wstring_view phrase) {
+    int day = 0, month = 0, year = 0;
+    return ReadPlainDateText(phrase, day, month, year);
+}
+
+bool ReadPlainDateText(std::wstring_view phrase, int& day, int& month, int& year) {
+    if (phrase.empty())
+        return false;
+    // The numbers of the first three pieces between points, each stopping above the integer
+    // range as ReadLeadingNumber does.
+    constexpr long long kCap = static_cast<long long>(INT_MAX) + 1;
+    long long numbers[3] = {0, 0, 0};
+    std::size_t points = 0;
+    for (wchar_t c : phrase) {
+        if (c == L'.') {
+            ++points;
+        } else if (c < L'0' || c > L'9') {
+            return false;
+        } else if (points < 3) {
+            long long& number = numbers[points];
+            number = std::min(number * 10 + (c - L'0'), kCap);
+        }
+    }
+    // Such a phrase has no blank to trim and no letter to put in capitals: a word of the lists
+    // occurs in it only when the word is digits and points too.
+    IDateContext* context = GetDateContext();
+    if (const CDates* dates = context ? context->GetCurrentDates() : nullptr)
+        if (dates->GetUpperDateFormats().HasDigitWord() || dates->GetUpperDateTypes().HasDigitWord())
+            return false;
+    const auto number = [&](std::size_t piece) {
+        return static_cast<int>(std::min<long long>(numbers[piece], INT_MAX));
+    };
+    day = month = 0;
+    if (points == 0) {
+        year = number(0);
+    } else if (points == 1) {
+        month = number(0);
+        year = number(1);
+    } else {
+        day = number(0);
+        month = number(1);
+        year = number(2);
     }
     return true;
 }

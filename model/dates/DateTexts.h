@@ -3,6 +3,7 @@
 // phrase of one or two dates with their qualifier and relation words, the parser of phrases,
 // and the hint of date fields.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,10 @@ class CDate;
 
 // "dd.mm.yyyy" with day and month, "mm.yyyy" with a month but no day, the year alone otherwise.
 std::wstring FormatNumericDate(int day, int month, int year);
+// Room for the longest of those texts and its terminating zero.
+constexpr std::size_t kNumericDateSize = 40;
+// The same text written into out, with a terminating zero; its length.
+std::size_t WriteNumericDate(wchar_t (&out)[kNumericDateSize], int day, int month, int year);
 // The numeric text of whatever a date text reads as; "0" for an empty text or one without digits.
 std::wstring NormalizeDateText(const std::wstring& text);
 // Reads the numbers of a date text: one number is the year, two are month and year, three or
@@ -38,6 +43,11 @@ std::wstring FormatDatePairShort(const CDate* first, const CDate* second);
 // capitals. False only for a phrase without any word that is not a valid date text.
 bool ParseDatePhrase(const std::wstring& phrase, int& qualifier1, int& relation1, std::wstring& text1,
                      int& qualifier2, int& relation2, std::wstring& text2);
+// True for a phrase of digits and points alone ("dd.mm.yyyy", "mm.yyyy", "yyyy") in which no
+// qualifier or relation word can occur: ParseDatePhrase reads it as one date text, nothing more.
+bool IsPlainDateText(std::wstring_view phrase);
+// The same, giving the numbers of such a phrase as SplitDateText reads them.
+bool ReadPlainDateText(std::wstring_view phrase, int& day, int& month, int& year);
 // Makes the dates of a phrase; second may be null for phrases of one date. False when the
 // phrase does not parse or a date of it is not a valid date text (see the definition).
 bool DatePhraseToDates(const std::wstring& phrase, CDate* first, CDate* second);

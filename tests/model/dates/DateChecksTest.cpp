@@ -1,13 +1,17 @@
 #include "model/dates/DateChecks.h"
 #include "model/dates/CDate.h"
 #include "model/dates/CDates.h"
+#include "model/dates/DateTexts.h"
+#include "platform/core/Utf8.h"
 #include "platform/text/TextFields.h"
+#include "tests/model/dates/DateReadingCheck.h"
 #include "tests/model/dates/DateTestWords.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -192,6 +196,56 @@ TEST_F(DateWordsTest, YearsBetweenPhrases) {
     for (const Case& c : cases)
         EXPECT_EQ(YearsBetweenPhrases(c.first, c.second), c.years)
             << std::wstring(c.first).size() << " " << std::wstring(c.second).size();
+}
+
+// Phrases of every shape a check meets: plain date texts (read without the phrase parser) and
+// all else (read by it).
+std::vector<std::wstring> OddPhrases() {
+    std::vector<std::wstring> phrases = {
+        L"", L" ", L"\t", L"1900", L"05.1900", L"15.06.1900", L"1.5.1900", L"0", L"00.00.0000", L".", L"..",
+        L"1900.", L".1900", L"..1900", L"1.2.3.4", L"1.2.3.4.5", L"31.02.1900", L"29.02.1900", L"29.02.2000",
+        L"31.04.1850", L"13.13.1900", L"15.06.2024", L"16.06.2024", L"06.2024", L"07.2024", L"2024", L"2025",
+        L"99999999999", L"01.01.99999999999", L"-1900", L"+1900", L" 1900", L"1900 ", L"\t15.06.1900\n",
+        L"1900-1901", L"about 1900", L"ABOUT 1900", L"About 15.06.1900", L"estimated 1900", L"calculated 05.1900",
+        L"about", L"before", L"after 1800 before 1900", L"from 1800 to 1900", L"from 1900 to 1800",
+        L"from 1800", L"to 1900", L"before 2025", L"before 13.13.1900", L"1800 before 1900", L"about 1800 to about 1900",
+        L"after 1800 to 1900", L"between 1800 and 1900", L"(1900)", L"(in spring)", L"about (1900)", L"1700/01",
+        L"12.03.1700/01", L"@#DJULIAN@ 1700", L"1700 julian", L"\u00e9t\u00e9 1900", L"um 1900 \u00e4",
+        L"\uff11\uff19\uff10\uff10", L"\u0661\u0669\u0660\u0660", L"abc", L"tobefore 1900",
+        std::wstring(300, L'9'), std::wstring(300, L'.'), L"1" + std::wstring(100, L'.') + L"1900",
+        L"about " + std::wstring(200, L'1'), std::wstring(L"19\0" L"00", 5), std::wstring(L"\0", 1)};
+    return phrases;
+}
+
+// The quick reading of plain date texts gives what the phrase parser gives, field by field,
+// and every other phrase goes to the parser.
+TEST_F(DateWordsTest, QuickReadingAgreesWithTheParser) {
+    for (const std::wstring& phrase : OddPhrases())
+        EXPECT_EQ(ReadingDifference(phrase), "") << "phrase of " << phrase.size() << ": "
+                                                 << ToUtf8(phrase);
+
+    struct Case {
+        const wchar_t* phrase;
+        bool plain;
+    };
+    const Case cases[] = {{L"15.06.1900", true}, {L"1900", true},        {L"2025", true},   {L"..", true},
+                          {L"", false},          {L" 1900", false},      {L"-1900", false}, {L"about 1900", false},
+                          {L"1700/01", false},   {L"\uff11\uff19", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(IsPlainDateText(c.phrase), c.plain) << std::wstring(c.phrase).size();
+}
+
+// A list word of digits alone could occur in a plain date text: such texts go to the parser.
+TEST_F(DateWordsTest, DigitWordsTurnPlainTextsToTheParser) {
+    for (const wchar_t* word : {L"9", L"1.", L"00"}) {
+        m_words.m_types.push_back(new CType(5, word));
+        EXPECT_FALSE(IsPlainDateText(L"15.06.1900.09")) << std::wstring(word).size();
+        for (const std::wstring& phrase : OddPhrases())
+            EXPECT_EQ(ReadingDifference(phrase), "") << std::wstring(word).size() << " " << phrase.size();
+        delete m_words.m_types.back();
+        m_words.m_types.pop_back();
+        EXPECT_TRUE(IsPlainDateText(L"15.06.1900.09"));
+    }
 }
 
 TEST_F(DateWordsTest, EarliestDateText) {
