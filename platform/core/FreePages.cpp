@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,8 @@ namespace {
 struct KeptDecay {
     std::mutex lock;
     int depth = 0;
-    ssize_t defaultDecay = 0;
+    // The decay time of arenas made from now on, when it could be read (and so was changed).
+    std::optional<ssize_t> defaultDecay;
     // The decay time of each arena that had one, by arena number.
     std::vector<std::pair<unsigned, ssize_t>> arenas;
 };
@@ -46,14 +48,17 @@ KeepFreePages::KeepFreePages() {
     if (kept.depth++ != 0)
         return;
     kept.arenas.clear();
+    kept.defaultDecay.reset();
     unsigned count = 0;
     std::size_t length = sizeof(count);
     if (mallctl("arenas.narenas", &count, &length, nullptr, 0) != 0)
         return;
     constexpr ssize_t kNever = -1;
     // Arenas made during the run (by threads it starts) keep their pages too.
-    if (ReadDecay("arenas.dirty_decay_ms", kept.defaultDecay))
+    if (ssize_t decay = 0; ReadDecay("arenas.dirty_decay_ms", decay)) {
+        kept.defaultDecay = decay;
         WriteDecay("arenas.dirty_decay_ms", kNever);
+    }
     for (unsigned arena = 0; arena < count; ++arena) {
         const std::string name = "arena." + std::to_string(arena) + ".dirty_decay_ms";
         ssize_t decay = 0;
@@ -73,7 +78,8 @@ KeepFreePages::~KeepFreePages() {
     const std::lock_guard<std::mutex> hold(kept.lock);
     if (--kept.depth != 0)
         return;
-    WriteDecay("arenas.dirty_decay_ms", kept.defaultDecay);
+    if (kept.defaultDecay)
+        WriteDecay("arenas.dirty_decay_ms", *kept.defaultDecay);
     unsigned count = 0;
     std::size_t length = sizeof(count);
     if (mallctl("arenas.narenas", &count, &length, nullptr, 0) != 0)
@@ -87,8 +93,10 @@ KeepFreePages::~KeepFreePages() {
         // An arena made during the run takes the default back.
         while (next < kept.arenas.size() && kept.arenas[next].first < arena)
             ++next;
-        const bool known = next < kept.arenas.size() && kept.arenas[next].first == arena;
-        WriteDecay(name, known ? kept.arenas[next].second : kept.defaultDecay);
+        if (next < kept.arenas.size() && kept.arenas[next].first == arena)
+            WriteDecay(name, kept.arenas[next].second);
+        else if (kept.defaultDecay)
+            WriteDecay(name, *kept.defaultDecay);
     }
     kept.arenas.clear();
 }
