@@ -22,6 +22,7 @@
 #include "model/family/CFamily.h"
 #include "model/family/COpenFamily.h"
 #include "model/reference/CDatabaseSystemFamily.h"
+#include "platform/core/FreePages.h"
 #include "platform/core/Utf8.h"
 #include "platform/files/PathHelpers.h"
 
@@ -33,6 +34,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,6 +98,8 @@ bool ImportAndSave(const std::filesystem::path& file, const std::filesystem::pat
     if (Reference() && !session.OpenSystemDatabase())
         return false;
     auto start = std::chrono::steady_clock::now();
+    // As in the program's session, the family's set-up after the run reuses the pages it freed.
+    std::optional<KeepFreePages> keepPages(std::in_place);
     bool ok;
     {
         GEDCOMParser::GedcomParser parser;
@@ -105,6 +109,7 @@ bool ImportAndSave(const std::filesystem::path& file, const std::filesystem::pat
     CFamily* family = session.GetFamily();
     if (ok && family) {
         family->InitializeFamily(0, nullptr);
+        keepPages.reset();
         import = Seconds(start);
         start = std::chrono::steady_clock::now();
         ok = family->Save(nullptr) == 1;

@@ -2,6 +2,7 @@
 
 #include "model/checks/CDateCheck.h"
 #include "model/family/CFamily.h"
+#include "platform/core/FreePages.h"
 
 #include <algorithm>
 #include <ctime>
@@ -125,7 +126,10 @@ void CDateCheckMemo::CheckApart(CDateCheck& check, const std::vector<CPerson*>& 
         companions.push_back(check.Companion());
     CFamily& family = *m_records.family;
     std::vector<std::exception_ptr> failures(threads);
+    // Right after an import the workers' texts take the pages the file's records left free.
+    const SharedAllocatorArena arena;
     auto run = [&](CDateCheck& own, unsigned part) {
+        arena.Join();
         try {
             const std::size_t from = persons.size() * part / threads;
             const std::size_t to = persons.size() * (part + 1) / threads;

@@ -12,6 +12,7 @@
 #include "model/family/IFamilyDocument.h"
 #include "model/reference/CDatabaseSystemFamily.h"
 #include "model/reference/ReferenceDatabase.h"
+#include "platform/core/FreePages.h"
 #include "platform/core/UserInterface.h"
 #include "platform/db/CDatabaseFamily.h"
 #include "platform/loc/Localization.h"
@@ -357,7 +358,10 @@ void CFamily::LinkLoadedObjects(int chooseMainPerson, IWaitWindow* wait) {
     // marks persons deleted meanwhile). While both run, no progress is shown: a wait window
     // would dispatch paint events, whose handlers must not look at the records being linked.
     const int deathType = FindEventTypeByTag(L"DEAT", OBJECT_PERSON);
-    const auto makeTexts = [this, deathType] {
+    // Right after an import the texts take the pages the file's records left free.
+    const SharedAllocatorArena arena;
+    const auto makeTexts = [this, deathType, &arena] {
+        arena.Join();
         std::vector<int> dead;
         // Many events take place at one place: its text is made once.
         std::unordered_map<int, std::wstring> placeTexts;

@@ -16,3 +16,19 @@ public:
     KeepFreePages(const KeepFreePages&) = delete;
     KeepFreePages& operator=(const KeepFreePages&) = delete;
 };
+
+// While the pages freed in the process are kept (see above), the allocator's arena of the thread
+// that makes an object of this class. Worker threads that join it allocate from that arena too: they
+// take the pages the run freed instead of fresh pages for arenas of their own. Outside such a run
+// each worker keeps its own arena, where many threads allocate without waiting on each other. Does
+// nothing where the program runs without its own allocator.
+class SharedAllocatorArena {
+public:
+    SharedAllocatorArena();
+    // Called on a worker thread before it allocates.
+    void Join() const;
+
+private:
+    unsigned m_arena = 0;
+    bool m_shared = false;
+};
