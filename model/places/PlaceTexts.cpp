@@ -71,6 +71,8 @@ std::wstring JoinPlace(std::wstring_view city, std::wstring_view district, std::
                        std::wstring_view country) {
     // Parts up to the last non-empty one, each after a comma but the first: made in one block.
     const std::size_t count = !country.empty() ? 4 : !state.empty() ? 3 : !district.empty() ? 2 : 1;
+    if (count == 1)
+        return std::wstring(city);
     const std::wstring_view parts[] = {city, district, state, country};
     std::size_t size = count - 1;
     for (std::size_t i = 0; i < count; ++i)
