@@ -6,6 +6,7 @@
 #include "gedcom/model/IndividualRecord.h"
 #include "gedcom/model/LineageLinkageGedcom.h"
 #include "model/family/CFamily.h"
+#include "model/places/PlaceTexts.h"
 #include "platform/text/Collation.h"
 
 namespace GEDCOMParser {
@@ -67,6 +68,23 @@ const CAttributeValue* GedcomImportIndex::FindAttributeValue(const std::wstring&
         if (type == 0 || value->m_nAttributeTypeID == type)
             return value;
     return nullptr;
+}
+
+GedcomImportIndex::PlaceEntry& GedcomImportIndex::PlaceOf(const CompactText& name, const std::wstring& form) {
+    if (!m_pLastPlaces || *m_pLastForm != form) {
+        auto& [key, places] = *m_places.try_emplace(form).first;
+        m_pLastForm = &key;
+        m_pLastPlaces = &places;
+    }
+    auto found = m_pLastPlaces->find(name);
+    if (found == m_pLastPlaces->end()) {
+        PlaceEntry part;
+        part.text = name.Get();
+        if (!form.empty())
+            part.text = MapPlaceByForm(part.text, form);
+        found = m_pLastPlaces->try_emplace(name, std::move(part)).first;
+    }
+    return found->second;
 }
 
 } // namespace GEDCOMParser

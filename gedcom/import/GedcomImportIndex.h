@@ -2,6 +2,9 @@
 // Look-ups over the GEDCOM document and the family of an import run that the static pass would
 // otherwise have to search record by record.
 
+#include "gedcom/model/CompactText.h"
+#include "model/places/CPlaceIndex.h"
+
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -18,7 +21,8 @@ class IndividualRecord;
 class LineageLinkageGedcom;
 
 // The associations of type FAM by the family they point to, the family's submitters by name and
-// its attribute values by text, made once per static pass.
+// its attribute values by text, made once per static pass; and the place texts of the run's
+// place names, mapped once for each name and form.
 class GedcomImportIndex {
 public:
     // One association with the individual record that holds it.
@@ -43,11 +47,33 @@ public:
     // the type (any type for type 0); null when there is none.
     const CAttributeValue* FindAttributeValue(const std::wstring& text, int type) const;
 
+    // What the run made of a place name under a place form.
+    struct PlaceEntry {
+        // The place text: the name mapped by the form, or as it stands without a form.
+        std::wstring text;
+        // What the text last found among the family's addresses.
+        FoundPlace found;
+        // The identifier of the address the name was last given, and as a text (none yet: 0).
+        int addressID = 0;
+        CompactText addressIdText;
+    };
+    // The entry of the place name under the form; the first call for them maps the name.
+    PlaceEntry& PlaceOf(const CompactText& name, const std::wstring& form);
+
 private:
+    struct NameHash {
+        std::size_t operator()(const CompactText& name) const { return name.Hash(); }
+    };
+    using PlaceEntries = std::unordered_map<CompactText, PlaceEntry, NameHash>;
+
     CFamily& m_family;
     std::unordered_map<std::wstring, FamilyAssociations> m_familyAssociations;
     std::unordered_map<std::wstring, CSubmitter*> m_submitters;
     std::unordered_map<std::wstring, std::vector<const CAttributeValue*>> m_values;
+    // The places by form, then by name; the form of the last call (nearly always the header's).
+    std::unordered_map<std::wstring, PlaceEntries> m_places;
+    const std::wstring* m_pLastForm = nullptr;
+    PlaceEntries* m_pLastPlaces = nullptr;
 };
 
 } // namespace GEDCOMParser

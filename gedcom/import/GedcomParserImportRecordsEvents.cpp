@@ -149,8 +149,9 @@ void GedcomParser::AddStaticEventPlace(Event& detail) {
         // A file may give both; the address keeps its lines and takes the place's parts.
         if (address && m_pLog)
             m_pLog->AddMessageWarning(GW_EVENT_PLACE_AND_ADDRESS);
-        const std::wstring& form = place->GetForm().empty() ? m_strPlaceForm : place->GetForm();
-        AddStaticPlace(*place, form, address.get());
+        // Both sides are lvalues: the header's form is not copied for every place.
+        const std::wstring own = place->GetForm();
+        AddStaticPlace(*place, own.empty() ? m_strPlaceForm : own, address.get());
     }
 }
 
@@ -198,9 +199,8 @@ CCity* GedcomParser::AddStaticCity(const std::wstring& name, int countryId) {
 
 void GedcomParser::AddStaticPlace(Place& place, const std::wstring& form, Address* address) {
     CAddresses& addresses = m_pFamily->m_Addresses;
-    std::wstring text = place.GetName();
-    if (!form.empty())
-        text = MapPlaceByForm(text, form);
+    GedcomImportIndex::PlaceEntry& entry = ImportIndex().PlaceOf(place.GetNameText(), form);
+    const std::wstring& text = entry.text;
     // Only an address this import made takes the place's parts: records that were there stay.
     if (address)
         if (CAddress* own = addresses.GetByID(address->GetIDNumber(), true);
@@ -209,9 +209,16 @@ void GedcomParser::AddStaticPlace(Place& place, const std::wstring& form, Addres
     const int n = place.GetIDNumber();
     if (n != 0 && addresses.GetByID(n, true))
         return;
-    CAddress* found = addresses.FindOrAddAddress(text, IsFreeID(n, addresses) ? n : -1, 0);
-    if (found && found->m_nID != n)
-        place.SetID(IntToString(found->m_nID));
+    CAddress* found = addresses.FindAddressByPlace(text, entry.found);
+    if (!found)
+        found = addresses.FindOrAddAddress(text, IsFreeID(n, addresses) ? n : -1, 1);
+    if (found->m_nID == n)
+        return;
+    if (entry.addressID != found->m_nID) {
+        entry.addressID = found->m_nID;
+        entry.addressIdText = IntToString(found->m_nID);
+    }
+    place.SetID(entry.addressIdText);
 }
 
 } // namespace GEDCOMParser

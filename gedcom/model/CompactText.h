@@ -177,6 +177,8 @@ public:
     }
 
     friend bool operator==(const CompactText& a, const CompactText& b) { return a.Bytes() == b.Bytes(); }
+    // A hash of the text as it is kept: texts equal by == hash alike.
+    std::size_t Hash() const { return std::hash<std::string_view>()(Bytes()); }
 
 private:
     // The bytes live in the object while they fit: m_raw[kTag] is then their count. Longer ones

@@ -13,6 +13,8 @@ public:
     void Accept(GEDCOMVisitor* visitor) override;
 
     virtual std::wstring GetName() const { return m_strName; }
+    // The name as it is kept: a look-up by it needs no wide copy.
+    const CompactText& GetNameText() const { return m_strName; }
     virtual std::wstring GetForm() const { return m_rare.Get(&Rare::form); }
     void SetName(CompactText name) { m_strName = std::move(name); }
     void SetForm(CompactText form) { m_rare.Set(&Rare::form, std::move(form)); }

@@ -515,6 +515,10 @@ CAddress* CAddresses::FindAddressByPlace(std::wstring_view placeText) {
     return m_index.AddressByPlace(placeText);
 }
 
+CAddress* CAddresses::FindAddressByPlace(std::wstring_view placeText, FoundPlace& found) {
+    return m_index.AddressByPlace(placeText, found);
+}
+
 std::wstring CAddresses::GetAddressLine(const CAddress* address) {
     if (!address)
         return std::wstring();

@@ -106,6 +106,9 @@ public:
     // contact data and whose four place parts equal those of placeText (case and blanks around
     // commas aside); null when there is none.
     CAddress* FindAddressByPlace(std::wstring_view placeText);
+    // The same, answered without a search while what found holds for this text still holds
+    // (CPlaceIndex::AddressByPlace); found is brought up to date.
+    CAddress* FindAddressByPlace(std::wstring_view placeText, FoundPlace& found);
     // The whole address on one line: address text, postal code, place text, phone, fax, e-mail
     // and web address, separated by single blanks.
     std::wstring GetAddressLine(const CAddress* address);

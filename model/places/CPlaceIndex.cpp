@@ -9,6 +9,7 @@
 #include "platform/text/Collation.h" // UpperCaseOf, the folding of one character
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <limits>
 
@@ -107,7 +108,13 @@ void CPlaceIndex::Invalidate() {
     ClearMaps();
 }
 
+void CPlaceIndex::NewFoundStamp() {
+    static std::atomic<std::size_t> last{0};
+    m_nFoundStamp = ++last;
+}
+
 void CPlaceIndex::ClearMaps() {
+    NewFoundStamp();
     m_cityByID.clear();
     m_countryByID.clear();
     m_countryByName.clear();
@@ -185,6 +192,8 @@ void CPlaceIndex::AddressChanged(CAddress* address) {
         Invalidate();
         return;
     }
+    // The address may now match a text that found a later one, or no longer match its own.
+    NewFoundStamp();
     const std::size_t order = found->second.order;
     UnindexAddress(address, found->second);
     m_addressKeys.erase(found);
@@ -256,25 +265,45 @@ CCity* CPlaceIndex::CityByName(std::wstring_view name, int countryID) {
 
 CAddress* CPlaceIndex::AddressByPlace(std::wstring_view placeText) {
     EnsureCurrent();
+    bool passedDeleted = false;
+    return SearchAddress(placeText, passedDeleted);
+}
+
+CAddress* CPlaceIndex::AddressByPlace(std::wstring_view placeText, FoundPlace& found) {
+    EnsureCurrent();
+    if (found.address && found.stamp == m_nFoundStamp && found.address->IsLive())
+        return found.address;
+    bool passedDeleted = false;
+    CAddress* address = SearchAddress(placeText, passedDeleted);
+    found = address && !passedDeleted ? FoundPlace{address, m_nFoundStamp} : FoundPlace{};
+    return address;
+}
+
+CAddress* CPlaceIndex::SearchAddress(std::wstring_view placeText, bool& passedDeleted) {
     CAddress* best = nullptr;
     std::size_t bestOrder = std::numeric_limits<std::size_t>::max();
     auto byPlace = m_addressByPlace.find(Probe{{placeText}, 1});
     if (byPlace != m_addressByPlace.end())
-        for (const AddressEntry& entry : byPlace->second)
-            if (entry.address->IsLive()) {
-                best = entry.address;
-                bestOrder = entry.order;
-                break;
+        for (const AddressEntry& entry : byPlace->second) {
+            if (!entry.address->IsLive()) {
+                passedDeleted = true;
+                continue;
             }
+            best = entry.address;
+            bestOrder = entry.order;
+            break;
+        }
     auto byParts = m_addressByParts.find(PartsProbe(placeText));
     if (byParts != m_addressByParts.end())
         for (const AddressEntry& entry : byParts->second) {
             if (entry.order >= bestOrder)
                 break;
-            if (entry.address->IsLive()) {
-                best = entry.address;
-                break;
+            if (!entry.address->IsLive()) {
+                passedDeleted = true;
+                continue;
             }
+            best = entry.address;
+            break;
         }
     return best;
 }

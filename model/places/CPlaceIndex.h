@@ -19,6 +19,13 @@ class CAddress;
 class CCity;
 class CCountry;
 
+// What a look-up of one place text found, kept by the caller beside that text: the next look-up
+// of the text with it costs no search while the answer cannot have changed.
+struct FoundPlace {
+    CAddress* address = nullptr;
+    std::size_t stamp = 0;
+};
+
 class CPlaceIndex {
 public:
     CPlaceIndex(const std::vector<IFamilyObject*>& addresses, const std::vector<CCity*>& cities,
@@ -48,6 +55,13 @@ public:
     // regard to case, or that has no contact data and whose four place parts each equal those
     // of placeText without regard to case.
     CAddress* AddressByPlace(std::wstring_view placeText);
+    // The same, given what the last look-up of this text left in found (a new FoundPlace the
+    // first time): while that answer holds it is the answer without a search, else the text is
+    // looked up and found keeps the new answer. An answer holds while no indexed address changed
+    // (an appended one comes after it) and it is live; one that passed a deleted address is not
+    // kept, since that one may come back to life, and neither is no address, since an appended
+    // one may match.
+    CAddress* AddressByPlace(std::wstring_view placeText, FoundPlace& found);
 
     // The place text of an address: city name, district, state and country name joined.
     std::wstring PlaceTextOf(const CAddress& address);
@@ -100,9 +114,12 @@ private:
     template <class Value>
     using TextMap = std::unordered_map<std::wstring, Value, FoldedHash, FoldedEqual>;
 
+    // The look-up of AddressByPlace; passedDeleted tells whether it passed a deleted match.
+    CAddress* SearchAddress(std::wstring_view placeText, bool& passedDeleted);
     void EnsureCurrent();
     void Rebuild();
     void ClearMaps();
+    void NewFoundStamp();
     bool IsCurrent() const;
     void IndexCity(CCity* city);
     void IndexCountry(CCountry* country);
@@ -129,6 +146,10 @@ private:
     TextMap<AddressList> m_addressByPlace;
     TextMap<AddressList> m_addressByParts;
     std::unordered_map<const CAddress*, AddressKeys> m_addressKeys;
+    // Changes with every change that can change what a place text finds: a FoundPlace of
+    // another stamp no longer holds. Stamps are drawn for the whole program, so that no index
+    // takes one of what another one found.
+    std::size_t m_nFoundStamp = 0;
     // Identifiers that indexed addresses name but no city or country of the list has yet: a
     // city or country appended with one of them changes those addresses' place texts.
     std::unordered_set<int> m_missingCityIDs, m_missingCountryIDs;

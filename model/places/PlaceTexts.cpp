@@ -3,7 +3,6 @@
 #include "model/base/TextComparison.h"
 #include "platform/text/TextHelpers.h"
 
-#include <vector>
 
 namespace {
 
@@ -70,13 +69,21 @@ void SplitPlace(std::wstring_view placeText, std::wstring& city, std::wstring& d
 
 std::wstring JoinPlace(std::wstring_view city, std::wstring_view district, std::wstring_view state,
                        std::wstring_view country) {
-    std::wstring text(city);
-    if (!district.empty() || !state.empty() || !country.empty())
-        text.append(L",").append(district);
-    if (!state.empty() || !country.empty())
-        text.append(L",").append(state);
-    if (!country.empty())
-        text.append(L",").append(country);
+    // Parts up to the last non-empty one, each after a comma but the first: made in one block.
+    const std::size_t count = !country.empty() ? 4 : !state.empty() ? 3 : !district.empty() ? 2 : 1;
+    if (count == 1)
+        return std::wstring(city);
+    const std::wstring_view parts[] = {city, district, state, country};
+    std::size_t size = count - 1;
+    for (std::size_t i = 0; i < count; ++i)
+        size += parts[i].size();
+    std::wstring text;
+    text.reserve(size);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0)
+            text.push_back(L',');
+        text.append(parts[i]);
+    }
     return text;
 }
 
@@ -86,33 +93,28 @@ std::wstring JoinPlace(const wchar_t* city, const wchar_t* district, const wchar
 }
 
 std::wstring MapPlaceByForm(std::wstring_view placeText, std::wstring_view form) {
-    std::vector<PlacePart> levels;
-    if (!form.empty()) {
-        std::wstring_view rest = form;
-        for (bool more = true; more;) {
-            more = rest.find(L',') != std::wstring_view::npos;
-            levels.push_back(PartOfLevel(TrimmedView(TakeUpToComma(rest))));
-        }
-    }
+    // Level i of the form names part i of the place; the last level takes the rest.
+    std::array<std::wstring_view, 4> parts;
     bool known = false;
-    for (PlacePart part : levels)
-        known = known || part != UNKNOWN_PART;
+    std::wstring_view levels = form;
+    std::wstring_view rest = placeText;
+    for (bool more = !form.empty(); more;) {
+        more = levels.find(L',') != std::wstring_view::npos;
+        const PlacePart level = PartOfLevel(TrimmedView(TakeUpToComma(levels)));
+        known = known || level != UNKNOWN_PART;
+        // Levels past the end of the place name nothing (and keep what an earlier one named).
+        if (rest.empty())
+            continue;
+        std::wstring_view part = rest;
+        if (more)
+            part = TakeUpToComma(rest);
+        else
+            rest = std::wstring_view();
+        if (level != UNKNOWN_PART)
+            parts[level] = part;
+    }
     // A form of unknown levels says nothing about the place: emptying it would lose it.
     if (!known)
         return std::wstring(placeText);
-
-    std::array<std::wstring_view, 4> parts;
-    std::wstring_view rest = placeText;
-    for (std::size_t i = 0; i < levels.size() && !rest.empty(); ++i) {
-        std::wstring_view part;
-        if (i + 1 == levels.size()) {
-            part = rest;
-            rest = std::wstring_view();
-        } else {
-            part = TakeUpToComma(rest);
-        }
-        if (levels[i] != UNKNOWN_PART)
-            parts[levels[i]] = part;
-    }
     return JoinPlace(parts[CITY], parts[DISTRICT], parts[STATE], parts[COUNTRY]);
 }

@@ -146,6 +146,79 @@ TEST_F(ImportRecordsTest, PlaceWithTheTextOfAnAddressReusesIt) {
     EXPECT_EQ(Made<CAddress>(family->m_Addresses).size(), 1u);
 }
 
+TEST_F(ImportRecordsTest, APlaceIsMappedByItsOwnFormAndMeetsItsAddressWhateverTheCase) {
+    Import({"0 @I1@ INDI", "1 NAME A",                                         //
+            "1 BIRT", "2 PLAC Bonn, Deutschland",                              //
+            "1 CHR", "2 PLAC Bonn, Deutschland", "3 FORM Country, City",       //
+            "1 DEAT", "2 PLAC Bonn, Deutschland",                              //
+            "1 BURI", "2 PLAC BONN, deutschland",                              //
+            "1 CREM", "2 PLAC Bonn, Deutschland", "3 FORM Country, City",      //
+            "1 EVEN", "2 PLAC bonn,deutschland"},
+           false, "City, Country");
+    const auto anna = Individual(L"@I1@");
+    const auto placeId = [&anna](std::size_t i) { return StringToInt(EventOf(anna, i)->GetPlace()->GetID()); };
+    CAddresses& addresses = family->m_Addresses;
+    // The same text under another form is another place; case variants are the same one.
+    for (std::size_t i : {2u, 3u, 5u})
+        EXPECT_EQ(placeId(i), placeId(0)) << i;
+    EXPECT_EQ(placeId(4), placeId(1));
+    EXPECT_NE(placeId(1), placeId(0));
+    EXPECT_EQ(addresses.GetPlaceText(addresses.GetByID(placeId(0), true)), L"Bonn,,,Deutschland");
+    EXPECT_EQ(addresses.GetPlaceText(addresses.GetByID(placeId(1), true)), L"Deutschland,,,Bonn");
+    EXPECT_EQ(Made<CAddress>(addresses).size(), 2u);
+}
+
+TEST_F(ImportRecordsTest, APlaceMeetsTheAddressesThatStructuresOfTheRunMade) {
+    Read({"0 @I1@ INDI", "1 NAME A",                                                          //
+          "1 BIRT", "2 ADDR Markt 1",                                                         //
+          "1 CHR", "2 PLAC Bonn,,,Deutschland",                                               //
+          "1 DEAT", "2 PLAC Bonn,,,Deutschland",                                              //
+          "1 BURI", "2 ADDR Markt 1", "2 PLAC Bonn,,,Deutschland",                            //
+          "1 CREM", "2 PLAC Bonn,,,Deutschland",                                              //
+          "1 EVEN", "2 ADDR Kirchweg 2", "3 CITY Köln", "3 CTRY Deutschland",                 //
+          "1 EMIG", "2 PLAC Köln,,,Deutschland",                                              //
+          "1 IMMI", "2 PLAC köln,,,deutschland"});
+    parser->GetGEDCOMImportData();
+    const auto anna = Individual(L"@I1@");
+    // The burial names the birth's address again, which has no place yet and takes the burial's.
+    const std::wstring street = EventOf(anna, 0)->GetAddress()->GetID();
+    EventOf(anna, 3)->GetAddress()->SetID(street);
+    parser->AddStaticObjects();
+    const auto placeId = [&anna](std::size_t i) { return StringToInt(EventOf(anna, i)->GetPlace()->GetID()); };
+
+    // Until then the place has an address of its own; from then on the earlier one comes first.
+    EXPECT_EQ(placeId(2), placeId(1));
+    EXPECT_NE(placeId(1), StringToInt(street));
+    EXPECT_EQ(placeId(3), StringToInt(street));
+    EXPECT_EQ(placeId(4), StringToInt(street));
+    // An address made from the lines of a structure is found by its place text.
+    const int church = StringToInt(EventOf(anna, 5)->GetAddress()->GetID());
+    EXPECT_EQ(placeId(6), church);
+    EXPECT_EQ(placeId(7), church);
+}
+
+TEST_F(ImportRecordsTest, APlaceOfTheOpenFamilyIsTakenUnlessItIsDeleted) {
+    CAddresses& addresses = family->m_Addresses;
+    CAddress* bonn = addresses.FindOrAddAddress(L"Bonn,,,Deutschland", -1, 1);
+    bonn->m_nState = STATE_UNCHANGED;
+    CAddress* cologne = addresses.FindOrAddAddress(L"Köln,,,Deutschland", -1, 1);
+    cologne->m_nState = STATE_DELETED;
+    Import({"0 @I1@ INDI", "1 NAME A",                      //
+            "1 BIRT", "2 PLAC bonn, , , deutschland",       //
+            "1 DEAT", "2 PLAC bonn, , , deutschland",       //
+            "1 BURI", "2 PLAC Köln,,,Deutschland",          //
+            "1 CREM", "2 PLAC Köln,,,Deutschland"});
+    const auto anna = Individual(L"@I1@");
+    const auto placeId = [&anna](std::size_t i) { return StringToInt(EventOf(anna, i)->GetPlace()->GetID()); };
+    EXPECT_EQ(placeId(0), bonn->m_nID);
+    EXPECT_EQ(placeId(1), bonn->m_nID);
+    EXPECT_NE(placeId(2), cologne->m_nID);
+    EXPECT_EQ(placeId(3), placeId(2));
+    const auto made = Made<CAddress>(addresses);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0]->m_nID, placeId(2));
+}
+
 TEST_F(ImportRecordsTest, AttributesOfEventsAndIndividuals) {
     Import({"0 @I1@ INDI", "1 NAME A", "1 DEAT", "2 CAUS Typhus", "1 OCCU Farmer", "1 EDUC Lehre",
             "2 CONT beim Vater", "1 BURI", "2 CAUS Unfall", "0 @F1@ FAM", "1 MARR", "2 TYPE civil", "1 DIV",

@@ -163,6 +163,39 @@ TEST_F(AddressesTest, FindByPlaceTakesTheFirstLiveMatch) {
     EXPECT_EQ(places.GetCities().size(), 1u);
 }
 
+TEST_F(AddressesTest, ARememberedLookupHoldsOnlyWhileNothingCanChangeIt) {
+    const wchar_t* const cologne = L"Köln,,,Deutschland";
+    CAddress* early = Make(L"Bonn,,,Deutschland");
+    CAddress* late = Make(cologne);
+    FoundPlace found;
+    EXPECT_EQ(places.FindAddressByPlace(cologne, found), late);
+    EXPECT_EQ(places.FindAddressByPlace(cologne, found), late);
+    // An address appended later comes after the answer.
+    Make(cologne);
+    EXPECT_EQ(places.FindAddressByPlace(cologne, found), late);
+    // An earlier address that comes to match comes first.
+    early->SetCityID(late->GetCityID());
+    EXPECT_EQ(places.FindAddressByPlace(cologne, found), early);
+    // A deleted answer is passed over, and comes first again once it lives.
+    early->SetState(STATE_DELETED);
+    EXPECT_EQ(places.FindAddressByPlace(cologne, found), late);
+    early->SetState(STATE_CHANGED);
+    EXPECT_EQ(places.FindAddressByPlace(cologne, found), early);
+    // A removed (and freed) answer is not touched again.
+    places.Remove(early);
+    EXPECT_EQ(places.FindAddressByPlace(cologne, found), late);
+
+    // No address is not an answer that holds: one appended afterwards is found.
+    FoundPlace none;
+    EXPECT_EQ(places.FindAddressByPlace(L"Trier", none), nullptr);
+    CAddress* trier = Make(L"Trier");
+    EXPECT_EQ(places.FindAddressByPlace(L"Trier", none), trier);
+    // What one collection found says nothing about another.
+    CAddresses other;
+    CAddress* elsewhere = other.FindOrAddAddress(cologne, -1, 1);
+    EXPECT_EQ(other.FindAddressByPlace(cologne, found), elsewhere);
+}
+
 TEST_F(AddressesTest, LookupsFollowChangesOfTheRecords) {
     CAddress* address = Make(L"Köln,,,Deutschland");
     CCity* city = places.FindCityByID(address->GetCityID());

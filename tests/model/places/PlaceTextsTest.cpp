@@ -96,6 +96,9 @@ TEST(PlaceTexts, MapByFormPutsEachLevelInItsPart) {
         {L"City, County, State, Country", L"Boston", L"Boston"},
         // When two levels name one part, the later one wins.
         {L"Ort, Stadt", L"a,b", L"b"},
+        // ... but a level past the end of the place takes nothing away.
+        {L"Ort, Stadt", L"a", L"a"},
+        {L"Ort, Land, Stadt", L"a,b", L"a,,b"},
     };
     for (const FormCase& c : cases)
         EXPECT_EQ(MapPlaceByForm(c.place, c.form), c.expected) << c.form << L" | " << c.place;
