@@ -33,6 +33,7 @@ namespace GEDCOMParser {
 class CompactText;
 class Event;
 class FamilyRecord;
+class GEDCOMElement;
 class GEDCOMFactory;
 class GEDCOMLineStore;
 struct SLogRecordCounts;
@@ -530,8 +531,13 @@ protected:
     class ImportRecordsIdCheck* m_pIdCheck = nullptr;
     // The walk of the identifier pass over the document with the counters of the kinds.
     void HandOutIdentifiers(class ImportRecordsCounters& counters);
-    // The identifier text an element of the kind (EImportIdKind) gets from counter.
-    CompactText NextImportId(int& counter, int kind, const std::wstring& current);
+    // Whether an element of the kind (EImportIdKind) keeps its identifier text current: the
+    // check notes it and keeps it, a run that keeps the file's identifiers keeps a given one.
+    bool KeepsImportId(int kind, const CompactText& current);
+    // The identifier text an element of the kind gets from counter.
+    CompactText NextImportId(int& counter, int kind, const CompactText& current);
+    // The same given to an element of the model in place: a new one is set as a number.
+    void HandOutImportId(GEDCOMElement& element, int& counter, int kind);
     // Range, texts and message of the wait window for a pass over total objects; the total
     // that StepProgress is to show (0 without a wait window).
     int StartImportProgress(int total);

@@ -46,11 +46,24 @@ std::wstring IntToString(long long value) {
     return text;
 }
 
-int StringToInt(std::wstring_view text, bool* overflow) {
+namespace {
+
+template <class Char> int LeadingIntAfterWhiteSpace(std::basic_string_view<Char> text, bool* overflow) {
     std::size_t i = 0;
-    while (i < text.size() && IsGedcomWhiteSpace(text[i]))
+    while (i < text.size() &&
+           IsGedcomWhiteSpace(static_cast<wchar_t>(static_cast<std::make_unsigned_t<Char>>(text[i]))))
         ++i;
     return LeadingIntText(text.substr(i), overflow);
+}
+
+} // namespace
+
+int StringToInt(std::wstring_view text, bool* overflow) {
+    return LeadingIntAfterWhiteSpace(text, overflow);
+}
+
+int StringToInt(std::string_view text, bool* overflow) {
+    return LeadingIntAfterWhiteSpace(text, overflow);
 }
 
 std::wstring BoolToGEDCOM(int value) {

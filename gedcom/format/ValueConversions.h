@@ -59,6 +59,8 @@ void AppendIntText(std::wstring& out, long long value);
 // none. A number beyond the int range gives the nearest end of the range and sets *overflow
 // (when given) so that the caller can report it.
 int StringToInt(std::wstring_view text, bool* overflow = nullptr);
+// The same for a text of bytes, each the code point of one character (Latin-1).
+int StringToInt(std::string_view text, bool* overflow = nullptr);
 
 // "TRUE" for non-zero, "FALSE" for zero.
 std::wstring BoolToGEDCOM(int value);

@@ -53,9 +53,6 @@ public:
         std::wstring text;
         // What the text last found among the family's addresses.
         FoundPlace found;
-        // The identifier of the address the name was last given, and as a text (none yet: 0).
-        int addressID = 0;
-        CompactText addressIdText;
     };
     // The entry of the place name under the form; the first call for them maps the name.
     PlaceEntry& PlaceOf(const CompactText& name, const std::wstring& form);

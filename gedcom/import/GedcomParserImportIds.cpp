@@ -27,7 +27,6 @@
 #include "gedcom/model/SubmitterRecord.h"
 #include "platform/core/UserInterface.h"
 
-#include <charconv>
 #include <string_view>
 #include <unordered_map>
 
@@ -42,10 +41,15 @@ constexpr int kKindAttribute = static_cast<int>(EImportIdKind::Attribute);
 // references between the file's records (_IDNAME, _SUBMITTERID) follow.
 using IdTextMap = std::unordered_map<std::wstring, std::wstring>;
 
+// An identifier that asks for a new one: empty, or "0" (of a custom attribute or a child link).
+bool AsksForNewId(const CompactText& id) {
+    return id.empty() || id == CompactText(L"0");
+}
+
 // An identifier of a custom attribute: "0" asks for a new one, like an empty text.
-std::wstring CustomAttributeIdText(const CustomAttribute& attribute) {
-    const std::wstring id = attribute.GetID();
-    return id == L"0" ? std::wstring() : id;
+CompactText CustomAttributeIdText(const CustomAttribute& attribute) {
+    const CompactText& id = attribute.GetIDText();
+    return AsksForNewId(id) ? CompactText() : id;
 }
 
 // A reference to a record of the file: its new identifier, or nothing when it names no record
@@ -88,17 +92,21 @@ bool GedcomParser::IsWitnessIndividualRecord(const IndividualRecord& record) {
     return IsTrueText(record.GetWitness()) && !IsEmptyIndividualRecord(record);
 }
 
-CompactText GedcomParser::NextImportId(int& counter, int kind, const std::wstring& current) {
+bool GedcomParser::KeepsImportId(int kind, const CompactText& current) {
     if (m_pIdCheck) {
-        m_pIdCheck->Note(static_cast<EImportIdKind>(kind), current);
-        return current;
+        m_pIdCheck->Note(static_cast<EImportIdKind>(kind), current.Get());
+        return true;
     }
-    if (m_bKeepFileIdentifiers && !current.empty())
-        return current;
-    // The digits go straight into the element's text, which holds them without a block of its own.
-    char digits[16];
-    const char* end = std::to_chars(digits, digits + sizeof digits, counter++).ptr;
-    return CompactText::FromUtf8(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    return m_bKeepFileIdentifiers && !current.empty();
+}
+
+CompactText GedcomParser::NextImportId(int& counter, int kind, const CompactText& current) {
+    return KeepsImportId(kind, current) ? current : CompactText::Decimal(counter++);
+}
+
+void GedcomParser::HandOutImportId(GEDCOMElement& element, int& counter, int kind) {
+    if (!KeepsImportId(kind, element.GetIDText()))
+        element.SetIDNumber(counter++);
 }
 
 int GedcomParser::StartImportProgress(int total) {
@@ -112,9 +120,9 @@ int GedcomParser::StartImportProgress(int total) {
 
 void GedcomParser::PrepareEventPlaceIds(Event& detail, int& addressCounter) {
     if (const auto address = detail.GetAddress())
-        address->SetID(NextImportId(addressCounter, kKindAddress, address->GetID()));
+        HandOutImportId(*address, addressCounter, kKindAddress);
     if (const auto place = detail.GetPlace())
-        place->SetID(NextImportId(addressCounter, kKindAddress, place->GetID()));
+        HandOutImportId(*place, addressCounter, kKindAddress);
 }
 
 void GedcomParser::PrepareEventAttributeIds(Event& detail, int& attributeCounter) {
@@ -130,9 +138,9 @@ void GedcomParser::PrepareEventAttributeIds(Event& detail, int& attributeCounter
 
 void GedcomParser::PrepareMultimediaPlaceIds(MultimediaLink& link, int& addressCounter) {
     if (const auto address = link.GetAddress())
-        address->SetID(NextImportId(addressCounter, kKindAddress, address->GetID()));
+        HandOutImportId(*address, addressCounter, kKindAddress);
     if (const auto place = link.GetPlace())
-        place->SetID(NextImportId(addressCounter, kKindAddress, place->GetID()));
+        HandOutImportId(*place, addressCounter, kKindAddress);
 }
 
 void GedcomParser::GetGEDCOMImportData() {
@@ -166,8 +174,11 @@ void GedcomParser::HandOutIdentifiers(ImportRecordsCounters& c) {
         m_pIdCheck = nullptr;
         check.RaiseAboveHighest(c);
     }
-    auto next = [&](EImportIdKind kind, const std::wstring& current) {
+    auto next = [&](EImportIdKind kind, const CompactText& current) {
         return NextImportId(c[kind], static_cast<int>(kind), current);
+    };
+    auto handOut = [&](GEDCOMElement& element, EImportIdKind kind) {
+        HandOutImportId(element, c[kind], static_cast<int>(kind));
     };
     auto pump = [checking] {
         if (!checking)
@@ -196,17 +207,17 @@ void GedcomParser::HandOutIdentifiers(ImportRecordsCounters& c) {
     // the family's attributes; "0" and an empty text leave the identifier to the link pass.
     auto customAttributes = [&](auto& owner) {
         for (int i = 0; CustomAttribute* attribute = owner.GetCustomAttribute(i); ++i)
-            if (const std::wstring id = CustomAttributeIdText(*attribute); !id.empty())
-                attribute->SetID(next(EImportIdKind::Attribute, id));
+            if (!AsksForNewId(attribute->GetIDText()))
+                attribute->SetID(next(EImportIdKind::Attribute, attribute->GetIDText()));
     };
     auto eventDetail = [&](Event& detail) {
-        detail.SetID(next(EImportIdKind::Event, detail.GetID()));
+        handOut(detail, EImportIdKind::Event);
         pump();
         const std::wstring date = detail.GetDateText();
         if (!date.empty()) {
-            detail.SetId1(next(EImportIdKind::Date, detail.GetId1()));
+            detail.SetId1(next(EImportIdKind::Date, detail.GetId1Text()));
             if (IsRangeDateText(date))
-                detail.SetId2(next(EImportIdKind::Date, detail.GetId2()));
+                detail.SetId2(next(EImportIdKind::Date, detail.GetId2Text()));
         }
         PrepareEventPlaceIds(detail, c[EImportIdKind::Address]);
         PrepareEventAttributeIds(detail, c[EImportIdKind::Attribute]);
@@ -216,21 +227,21 @@ void GedcomParser::HandOutIdentifiers(ImportRecordsCounters& c) {
     for (const auto& [xref, record] : individuals) {
         step();
         const bool witness = IsTrueText(record->GetWitness());
-        record->SetID(next(witness ? EImportIdKind::Witness : EImportIdKind::Person, record->GetID()));
+        handOut(*record, witness ? EImportIdKind::Witness : EImportIdKind::Person);
         if (!checking)
             m_nWitnessCounter = c[EImportIdKind::Witness];
         const auto& names = *record->GetPersonalNames();
         if (names.empty()) {
             // Not written to files: always a new identifier.
             if (!checking)
-                record->SetUnnamedNumber(IntToString(c[EImportIdKind::Name]++));
+                record->SetUnnamedNumber(CompactText::Decimal(c[EImportIdKind::Name]++));
         }
         for (const auto& name : names) {
             pump();
-            const std::wstring old = name->GetID();
-            name->SetID(next(EImportIdKind::Name, old));
+            const CompactText old = name->GetIDText();
+            handOut(*name, EImportIdKind::Name);
             if (!old.empty())
-                nameIds.emplace(TrimText(old), name->GetID());
+                nameIds.emplace(TrimText(old.Get()), name->GetID());
         }
         for (const auto& event : *record->GetIndividualEvents()) {
             pump();
@@ -240,7 +251,7 @@ void GedcomParser::HandOutIdentifiers(ImportRecordsCounters& c) {
         for (const auto& link : *record->GetChildToFamilyLinks()) {
             pump();
             // The link's kind becomes an attribute, under the identifier our own export gave it.
-            const std::wstring id = link->GetID() == L"0" ? std::wstring() : link->GetID();
+            const CompactText id = AsksForNewId(link->GetIDText()) ? CompactText() : link->GetIDText();
             if (!link->GetPedigree().empty() || !id.empty())
                 link->SetID(next(EImportIdKind::Attribute, id));
         }
@@ -249,7 +260,7 @@ void GedcomParser::HandOutIdentifiers(ImportRecordsCounters& c) {
             const auto detail = attribute->GetEvent();
             if (!detail)
                 continue;
-            detail->SetID(next(EImportIdKind::Event, detail->GetID()));
+            handOut(*detail, EImportIdKind::Event);
             CustomAttribute& value = detail->GetValueAttribute();
             value.SetID(next(EImportIdKind::Attribute, CustomAttributeIdText(value)));
             customAttributes(*detail);
@@ -258,7 +269,7 @@ void GedcomParser::HandOutIdentifiers(ImportRecordsCounters& c) {
 
     for (const auto& [xref, record] : families) {
         step();
-        record->SetID(next(EImportIdKind::Relationship, record->GetID()));
+        handOut(*record, EImportIdKind::Relationship);
         for (SChild& child : *record->GetChildren())
             child.m_strID = next(EImportIdKind::Relationship, child.m_strID);
         customAttributes(*record);
@@ -271,7 +282,7 @@ void GedcomParser::HandOutIdentifiers(ImportRecordsCounters& c) {
 
     for (const auto& [xref, record] : media) {
         step();
-        record->SetID(next(EImportIdKind::Media, record->GetID()));
+        handOut(*record, EImportIdKind::Media);
         const auto& links = *record->GetMultimediaLinks();
         if (links.empty())
             continue;
@@ -279,26 +290,26 @@ void GedcomParser::HandOutIdentifiers(ImportRecordsCounters& c) {
         PrepareMultimediaPlaceIds(first, c[EImportIdKind::Address]);
         const std::wstring date = first.GetDateText();
         if (!date.empty()) {
-            first.SetId1(next(EImportIdKind::Date, first.GetId1()));
+            first.SetId1(next(EImportIdKind::Date, first.GetId1Text()));
             if (IsRangeDateText(date))
-                first.SetId2(next(EImportIdKind::Date, first.GetId2()));
+                first.SetId2(next(EImportIdKind::Date, first.GetId2Text()));
         }
     }
 
     for (const auto& [xref, record] : notes) {
         step();
-        record->SetID(next(EImportIdKind::Note, record->GetID()));
+        handOut(*record, EImportIdKind::Note);
     }
     for (const auto& [xref, record] : sources) {
         step();
-        record->SetID(next(EImportIdKind::Source, record->GetID()));
+        handOut(*record, EImportIdKind::Source);
     }
     for (const auto& [xref, record] : submitters) {
         step();
-        const std::wstring old = record->GetID();
-        record->SetID(next(EImportIdKind::Submitter, old));
+        const CompactText old = record->GetIDText();
+        handOut(*record, EImportIdKind::Submitter);
         if (!old.empty())
-            submitterIds.emplace(TrimText(old), record->GetID());
+            submitterIds.emplace(TrimText(old.Get()), record->GetID());
     }
     if (checking)
         return;

@@ -93,7 +93,7 @@ public:
             for (std::size_t i = 0; i < links->size() || i == 0; ++i) {
                 MultimediaLink* file = i < links->size() ? (*links)[i].get() : nullptr;
                 CMedia* medium = m_family.m_Multimedia.GetByID(
-                    StringToInt(i == 0 ? found->second->GetID() : file->GetID()), true);
+                    i == 0 ? found->second->GetIDNumber() : file->GetIDNumber(), true);
                 if (!medium)
                     continue;
                 medium =

@@ -39,7 +39,7 @@ bool KeepChildLinkKind(GedcomParser& parser, const ChildToFamilyLink& famc, CRel
         (!type.empty() && StringToInt(type) != ATTRIBUTE_TYPE_CHILD_LINK_KIND))
         return false;
     CustomAttribute kind;
-    kind.SetID(famc.GetID());
+    kind.SetID(famc.GetIDText());
     kind.SetTypeID(IntToString(ATTRIBUTE_TYPE_CHILD_LINK_KIND));
     kind.SetValueID(famc.GetValueId());
     CAttribute* attribute = parser.AddStaticCustomAttribute(kind, OBJECT_RELATIONSHIP, link.m_nID);
@@ -101,8 +101,8 @@ void GedcomParser::SetLinkFamilies(int& counter, int total) {
         SetLinkPartners(*record);
         SetLinkChildren(*record);
         for (int i = 0; CustomAttribute* attribute = record->GetCustomAttribute(i); ++i) {
-            const std::wstring id = attribute->GetID();
-            if (id.empty() || !m_pFamily->m_Attributes.GetByID(StringToInt(id), true))
+            if (attribute->GetIDText().empty() ||
+                !m_pFamily->m_Attributes.GetByID(attribute->GetIDNumber(), true))
                 AddStaticCustomAttribute(*attribute, OBJECT_RELATIONSHIP, familyID);
         }
         // Linked: the record's children and attachments are read no more.

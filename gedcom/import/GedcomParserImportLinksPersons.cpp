@@ -248,8 +248,7 @@ void GedcomParser::SetLinkNameOwner(int id, int personID) {
 void GedcomParser::AddEventCustomAttributes(Event& detail) {
     const int owner = detail.GetIDNumber();
     for (int i = 0; CustomAttribute* attribute = detail.GetCustomAttribute(i); ++i) {
-        const std::wstring id = attribute->GetID();
-        if (id.empty() || !m_pFamily->m_Attributes.GetByID(StringToInt(id), true))
+        if (attribute->GetIDText().empty() || !m_pFamily->m_Attributes.GetByID(attribute->GetIDNumber(), true))
             AddStaticCustomAttribute(*attribute, OBJECT_EVENT, owner);
     }
 }

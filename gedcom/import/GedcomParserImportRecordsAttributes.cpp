@@ -78,16 +78,22 @@ CAttribute* GedcomParser::AddStaticAttribute(const std::wstring& value, const st
 }
 
 void GedcomParser::AddStaticEventAttributes(Event& detail) {
-    const CustomAttribute& type = std::as_const(detail).GetTypeAttribute();
-    if (CAttribute* attribute =
-            AddStaticAttribute(detail.GetType(), type.GetID(), type.GetTypeID(), type.GetValueID(),
-                               type.GetChangeDate(), L"TYPE", std::wstring()))
-        SetAttributeEventOwner(detail, attribute);
-    const CustomAttribute& cause = std::as_const(detail).GetCauseAttribute();
-    if (CAttribute* attribute =
-            AddStaticAttribute(detail.GetCause(), cause.GetID(), cause.GetTypeID(), cause.GetValueID(),
-                               cause.GetChangeDate(), L"CAUS", detail.GetReaderText()))
-        SetAttributeEventOwner(detail, attribute);
+    // Most details have neither a type nor a cause: the texts of their attributes, which make
+    // no attribute without a value, are not made at all.
+    if (detail.GetTypeLength() != 0) {
+        const CustomAttribute& type = std::as_const(detail).GetTypeAttribute();
+        if (CAttribute* attribute =
+                AddStaticAttribute(detail.GetType(), type.GetID(), type.GetTypeID(), type.GetValueID(),
+                                   type.GetChangeDate(), L"TYPE", std::wstring()))
+            SetAttributeEventOwner(detail, attribute);
+    }
+    if (const std::wstring causeText = detail.GetCause(); !causeText.empty()) {
+        const CustomAttribute& cause = std::as_const(detail).GetCauseAttribute();
+        if (CAttribute* attribute =
+                AddStaticAttribute(causeText, cause.GetID(), cause.GetTypeID(), cause.GetValueID(),
+                                   cause.GetChangeDate(), L"CAUS", detail.GetReaderText()))
+            SetAttributeEventOwner(detail, attribute);
+    }
 }
 
 void GedcomParser::SetAttributeEventOwner(const Event& detail, CAttribute* attribute) {

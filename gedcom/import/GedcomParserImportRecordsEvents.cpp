@@ -102,7 +102,7 @@ void GedcomParser::AddStaticEvent(Event& detail, int id) {
     auto* event = new CEventF(0);
     // An event without an identifier of its own (none was handed out) still gets one.
     if (AssignImportID(*event, id, m_pFamily->m_Events))
-        detail.SetID(IntToString(event->m_nID));
+        detail.SetIDNumber(event->m_nID);
     event->SetState(STATE_NEW);
     event->m_bActual = IsTrueText(detail.GetActual()) ? 1 : 0;
     if (detail.GetSubmitter().empty() && !detail.GetRINI().empty()) {
@@ -119,22 +119,22 @@ void GedcomParser::AddStaticEventDates(Event& detail, const std::wstring& text) 
         return;
     struct Slot {
         std::unique_ptr<CDate> date;
-        std::wstring (Event::*getId)() const;
+        int (Event::*getId)() const;
         decltype(&Event::SetId1) setId;
         std::wstring (Event::*getType)() const;
     };
     ImportedDates read = ReadImportDates(text);
     if (read.partial && m_pLog)
         m_pLog->AddMessageWarning(GW_DATE_READ_IN_PART);
-    Slot slots[2] = {{std::move(read.first), &Event::GetId1, &Event::SetId1, &Event::GetIdType1},
-                     {std::move(read.second), &Event::GetId2, &Event::SetId2, &Event::GetIdType2}};
+    Slot slots[2] = {{std::move(read.first), &Event::GetId1Number, &Event::SetId1, &Event::GetIdType1},
+                     {std::move(read.second), &Event::GetId2Number, &Event::SetId2, &Event::GetIdType2}};
     CDates& dates = m_pFamily->m_Dates;
     for (Slot& slot : slots) {
         if (!slot.date)
             continue;
-        const int n = StringToInt((detail.*slot.getId)());
+        const int n = (detail.*slot.getId)();
         if (AssignImportID(*slot.date, n, dates))
-            (detail.*slot.setId)(IntToString(slot.date->m_nID));
+            (detail.*slot.setId)(CompactText::Decimal(slot.date->m_nID));
         if (const std::wstring type = (detail.*slot.getType)(); !type.empty())
             slot.date->m_nDateTypeID = StringToInt(type);
         if (!dates.GetByID(slot.date->m_nID, true))
@@ -164,7 +164,7 @@ void GedcomParser::AddStaticAddress(Address* structure) {
         return;
     auto* address = new CAddress(0);
     if (AssignImportID(*address, n, addresses))
-        structure->SetID(IntToString(address->m_nID));
+        structure->SetIDNumber(address->m_nID);
     address->SetState(STATE_NEW);
     address->SetFax(structure->GetFax());
     address->SetEmail(structure->GetEmail());
@@ -212,13 +212,8 @@ void GedcomParser::AddStaticPlace(Place& place, const std::wstring& form, Addres
     CAddress* found = addresses.FindAddressByPlace(text, entry.found);
     if (!found)
         found = addresses.FindOrAddAddress(text, IsFreeID(n, addresses) ? n : -1, 1);
-    if (found->m_nID == n)
-        return;
-    if (entry.addressID != found->m_nID) {
-        entry.addressID = found->m_nID;
-        entry.addressIdText = IntToString(found->m_nID);
-    }
-    place.SetID(entry.addressIdText);
+    if (found->m_nID != n)
+        place.SetIDNumber(found->m_nID);
 }
 
 } // namespace GEDCOMParser

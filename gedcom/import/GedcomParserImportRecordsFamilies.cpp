@@ -44,7 +44,7 @@ void GedcomParser::AddStaticFamily(FamilyRecord& record) {
     auto* partnership = new CRelationship(0);
     if (AssignImportID(*partnership, id, relationships)) {
         id = partnership->m_nID;
-        record.SetID(IntToString(id));
+        record.SetIDNumber(id);
     }
     partnership->SetState(STATE_NEW);
     partnership->m_nRelationshipType = RELATIONSHIP_PARTNERSHIP;

@@ -32,12 +32,12 @@ void GedcomParser::AddStaticMultimedias(int& counter, int total) {
         // own, whose identifier its file reference keeps.
         for (std::size_t i = 0; i < links.size() || i == 0; ++i) {
             MultimediaLink* link = i < links.size() ? links[i].get() : nullptr;
-            const int id = StringToInt(i == 0 ? record->GetID() : link->GetID());
+            const int id = i == 0 ? record->GetIDNumber() : link->GetIDNumber();
             if (id != 0 && media.GetByID(id, true))
                 continue;
             auto* medium = new CMedia(0);
             if (AssignImportID(*medium, id, media))
-                (i == 0 ? static_cast<GEDCOMElement&>(*record) : *link).SetID(IntToString(medium->m_nID));
+                (i == 0 ? static_cast<GEDCOMElement&>(*record) : *link).SetIDNumber(medium->m_nID);
             medium->SetState(STATE_NEW);
             if (link) {
                 medium->m_nKind = MediaKindOfFile(link->GetFile(), link->GetFormat(), link->GetMedium());
@@ -90,14 +90,14 @@ void GedcomParser::AddStaticMultimediaDates(MultimediaLink& link, const std::wst
         std::unique_ptr<CDate>& date = made[i];
         if (!date)
             continue;
-        const int n = StringToInt(i == 0 ? link.GetId1() : link.GetId2());
+        const int n = i == 0 ? link.GetId1Number() : link.GetId2Number();
         if (n != 0 && dates.GetByID(n, true))
             continue;
         // A date without an identifier of its own takes the next free one, written into the
         // file reference, so that the medium finds it when it is linked.
         if (AssignImportID(*date, n, dates)) {
             const auto setId = i == 0 ? &MultimediaLink::SetId1 : &MultimediaLink::SetId2;
-            (link.*setId)(IntToString(date->m_nID));
+            (link.*setId)(CompactText::Decimal(date->m_nID));
         }
         if (const std::wstring type = i == 0 ? link.GetIdType1() : link.GetIdType2(); !type.empty())
             date->m_nDateTypeID = StringToInt(type);

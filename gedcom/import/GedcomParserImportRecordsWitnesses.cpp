@@ -37,7 +37,7 @@ void GedcomParser::AddStaticWitnessPerson(IndividualRecord& record) {
     }
     if (!IsFreeID(wid, witnesses)) {
         wid = NextWitnessID(*m_pFamily, m_nWitnessCounter);
-        record.SetID(IntToString(wid));
+        record.SetIDNumber(wid);
     }
     record.SetMappingNumber(wid);
     auto* witness = new CWitness(0);
@@ -71,7 +71,7 @@ int GedcomParser::GetWitnessNameId(IndividualRecord& record) {
         if (names.GetByID(n, true))
             return n;
         const int id = AddStaticEmptyName(0, n)->m_nID;
-        record.SetUnnamedNumber(IntToString(id));
+        record.SetUnnamedNumber(CompactText::Decimal(id));
         return id;
     }
     PersonalName& first = *personalNames.front();
@@ -79,7 +79,7 @@ int GedcomParser::GetWitnessNameId(IndividualRecord& record) {
     if (names.GetByID(n, true))
         return n;
     const int id = AddStaticName(first, 0, n)->m_nID;
-    first.SetID(IntToString(id));
+    first.SetIDNumber(id);
     return id;
 }
 

@@ -10,7 +10,7 @@ void Association::Accept(GEDCOMVisitor* visitor) {
 }
 
 void Association::Assign(const Association& other) {
-    SetID(other.GetID());
+    SetID(other.GetIDText());
     SetFamilyObjectRef(other.GetFamilyObjectRef());
     m_strAssociate = other.m_strAssociate;
     m_strType = other.m_strType;

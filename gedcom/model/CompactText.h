@@ -10,9 +10,11 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -89,6 +91,17 @@ public:
         }
     }
 
+    // The decimal text of a number, as IntToString writes it, without a wide string between:
+    // its digits are written where the object keeps them.
+    static CompactText Decimal(int number) {
+        static_assert(kInline >= 11, "the digits and the sign of an int are kept in the object");
+        CompactText text;
+        char* digits = reinterpret_cast<char*>(text.m_raw.data());
+        const char* end = std::to_chars(digits, digits + kInline, number).ptr;
+        text.m_raw[kTag] = static_cast<unsigned char>(end - digits);
+        return text;
+    }
+
     bool empty() const { return Size() == 0; }
     // The number of characters, without making the text.
     std::size_t Length() const {
@@ -109,18 +122,13 @@ public:
     }
     operator std::wstring() const { return Get(); }
 
-    // Calls f with the text as wide characters. A text kept in the object one byte a character
-    // is widened on the stack, so that reading a number of it (an identifier) makes no block.
-    template <class F> decltype(auto) WithView(F&& f) const {
+    // The characters of a text kept one byte a character, each byte the code point of one (all
+    // below U+0100); nothing for a text kept wide. Valid until the text changes.
+    std::optional<std::string_view> OneByteView() const {
         const std::string_view bytes = Bytes();
-        if (!IsWide(bytes) && bytes.size() <= kInline) {
-            wchar_t wide[kInline];
-            for (std::size_t i = 0; i < bytes.size(); ++i)
-                wide[i] = static_cast<unsigned char>(bytes[i]);
-            return f(std::wstring_view(wide, bytes.size()));
-        }
-        const std::wstring text = Get();
-        return f(std::wstring_view(text));
+        if (IsWide(bytes))
+            return std::nullopt;
+        return bytes;
     }
 
     // Appends in place, so a text joined from many pieces costs what their length costs.

@@ -5,6 +5,7 @@
 #include "gedcom/model/CompactText.h"
 
 #include <string>
+#include <utility>
 
 namespace GEDCOMParser {
 
@@ -15,9 +16,10 @@ public:
     CustomAttribute(int id, int typeId, int valueId, const std::wstring& value);
 
     std::wstring GetID() const { return m_strID; }
+    const CompactText& GetIDText() const { return m_strID; }
     // The identifier as a number, as StringToInt reads GetID().
     int GetIDNumber() const;
-    void SetID(const std::wstring& text) { m_strID = text; }
+    void SetID(CompactText text) { m_strID = std::move(text); }
     std::wstring GetTypeID() const { return m_strTypeID; }
     void SetTypeID(const std::wstring& text) { m_strTypeID = text; }
     std::wstring GetValueID() const { return m_strValueID; }

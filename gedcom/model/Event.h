@@ -41,6 +41,8 @@ public:
     virtual std::wstring GetIdType2() const { return Detail(&Details::idType2); }
     virtual std::wstring GetId1() const { return m_strId1; }
     virtual std::wstring GetId2() const { return m_strId2; }
+    const CompactText& GetId1Text() const { return m_strId1; }
+    const CompactText& GetId2Text() const { return m_strId2; }
     // The identifiers of the dates as numbers, as StringToInt reads GetId1() and GetId2().
     int GetId1Number() const { return NumberOfText(m_strId1); }
     int GetId2Number() const { return NumberOfText(m_strId2); }

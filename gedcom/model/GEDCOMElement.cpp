@@ -4,20 +4,30 @@
 
 namespace GEDCOMParser {
 
+namespace {
+
+// Any text that is not a few digits alone; one of one byte a character is read as it is kept.
+int NumberOfAnyText(const CompactText& text) {
+    if (const std::optional<std::string_view> bytes = text.OneByteView())
+        return StringToInt(*bytes);
+    return StringToInt(text.Get());
+}
+
+} // namespace
+
 int NumberOfText(const CompactText& text) {
-    return text.WithView([](std::wstring_view view) {
-        // Nearly every identifier the import reads is a few digits alone, which it counts out
-        // here: nine digits cannot overflow.
-        if (view.empty() || view.size() > 9)
-            return StringToInt(view);
+    // Nearly every identifier is a few digits alone, which are counted out here: nine digits
+    // cannot overflow.
+    if (const std::optional<std::string_view> bytes = text.OneByteView(); bytes && bytes->size() <= 9) {
         int number = 0;
-        for (const wchar_t c : view) {
-            if (c < L'0' || c > L'9')
-                return StringToInt(view);
-            number = number * 10 + static_cast<int>(c - L'0');
+        for (const char c : *bytes) {
+            if (c < '0' || c > '9')
+                return NumberOfAnyText(text);
+            number = number * 10 + (c - '0');
         }
         return number;
-    });
+    }
+    return NumberOfAnyText(text);
 }
 
 void GEDCOMElement::Accept(GEDCOMVisitor*, IWaitWindow*, std::ostream*, int) {}

@@ -62,15 +62,27 @@ public:
     virtual void Accept(GEDCOMVisitor* visitor) = 0;
 
     std::wstring GetID() const { return m_strID; }
-    // The identifier as a number, as StringToInt reads GetID(), without a copy of the text.
-    int GetIDNumber() const { return NumberOfText(m_strID); }
-    void SetID(CompactText id) { m_strID = std::move(id); }
+    const CompactText& GetIDText() const { return m_strID; }
+    // The identifier as a number, as StringToInt reads GetID(): read once, when it is set.
+    int GetIDNumber() const { return m_nIDNumber; }
+    void SetID(CompactText id) {
+        m_nIDNumber = NumberOfText(id);
+        m_strID = std::move(id);
+    }
+    // The identifier of that number, as SetID(IntToString(number)) gives it.
+    void SetIDNumber(int number) {
+        m_strID = CompactText::Decimal(number);
+        m_nIDNumber = number;
+    }
     int GetFamilyObjectRef() const { return m_nFamilyObjectRef; }
     void SetFamilyObjectRef(int ref) { m_nFamilyObjectRef = ref; }
 
 private:
     CompactText m_strID;
     int m_nFamilyObjectRef = 0;
+    // Kept beside the text, where it takes no room of its own: the import reads the
+    // identifiers as numbers many times over.
+    int m_nIDNumber = 0;
 };
 
 } // namespace GEDCOMParser

@@ -50,7 +50,7 @@ public:
     virtual void SetWitnessAddress(const std::wstring& text) { m_rare.Set(&Rare::witnessAddress, text); }
 
     void SetXRef(const std::wstring& xref) { m_strXRef = xref; }
-    void SetUnnamedNumber(const std::wstring& text) { m_strUnnamedNumber = text; }
+    void SetUnnamedNumber(CompactText text) { m_strUnnamedNumber = std::move(text); }
     void SetRestriction(const std::wstring& text) { m_rare.Set(&Rare::restriction, text); }
     // Stored in capitals.
     void SetSex(const std::wstring& text);

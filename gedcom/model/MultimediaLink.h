@@ -33,6 +33,8 @@ public:
     virtual std::wstring GetIdType2() const { return m_strIdType2; }
     virtual std::wstring GetId1() const { return m_strId1; }
     virtual std::wstring GetId2() const { return m_strId2; }
+    const CompactText& GetId1Text() const { return m_strId1; }
+    const CompactText& GetId2Text() const { return m_strId2; }
     // The identifiers of the dates as numbers, as StringToInt reads GetId1() and GetId2().
     int GetId1Number() const { return NumberOfText(m_strId1); }
     int GetId2Number() const { return NumberOfText(m_strId2); }
@@ -47,8 +49,8 @@ public:
     void SetFile(const std::wstring& text) { m_strFile = text; }
     void SetIdType1(const std::wstring& text) { m_strIdType1 = text; }
     void SetIdType2(const std::wstring& text) { m_strIdType2 = text; }
-    void SetId1(const std::wstring& text) { m_strId1 = text; }
-    void SetId2(const std::wstring& text) { m_strId2 = text; }
+    void SetId1(CompactText text) { m_strId1 = std::move(text); }
+    void SetId2(CompactText text) { m_strId2 = std::move(text); }
     void SetTime(const std::wstring& text) { m_strTime = text; }
 
     // Replaces the text of the held date value, or makes a value from the text when there is none.

@@ -2,6 +2,7 @@
 
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/model/Address.h"
+#include "gedcom/model/Association.h"
 #include "gedcom/model/AttributeRecord.h"
 #include "gedcom/model/ChangeDate.h"
 #include "gedcom/model/ChildToFamilyLink.h"
@@ -20,6 +21,8 @@
 #include "gedcom/model/SourceRepositoryCitation.h"
 #include "gedcom/model/Submission.h"
 #include "platform/core/Utf8.h"
+
+#include <climits>
 
 using namespace GEDCOMParser;
 
@@ -240,6 +243,44 @@ TEST(CompactTexts, NumberReadAsFromTheWideText) {
     for (const std::wstring& text : texts) {
         const CompactText kept(text);
         EXPECT_EQ(NumberOfText(kept), StringToInt(text)) << ToUtf8(text);
+    }
+}
+
+// Texts kept one byte a character are read as they are kept, without a wide copy; whatever
+// their characters (blanks, signs, Latin-1 letters and marks, a first U+00FF, beyond the int
+// range), the number is the one StringToInt reads from the wide text. An element keeps the
+// number of its identifier from the moment it is set, and a copy keeps it too.
+TEST(CompactTexts, NumberOfEveryTextAndOfAnElementsIdentifier) {
+    const std::wstring texts[] = {
+        L" ", L"+", L"-", L"\t7", L"\n3", L" -12", L"- 12", L"+-1", L"0000000001", L"000000000",
+        L"-2147483648", L"-2147483649", L"2147483647x", L"\u00A012", L"12\u00B2", L"\u00B912",
+        L"1\u00FF", std::wstring(1, wchar_t{0xFF}) + L"12", L"12\u00C4\u00E4",
+        std::wstring(16, L' ') + L"42", std::wstring(14, L'0') + L"9876543210", L"4\u0416", L"-7\u0416",
+        std::wstring(1, wchar_t{0}) + L"1",
+    };
+    for (const std::wstring& text : texts) {
+        const int expected = StringToInt(text);
+        EXPECT_EQ(NumberOfText(CompactText(text)), expected) << ToUtf8(text);
+        Association element;
+        element.SetID(text);
+        EXPECT_EQ(element.GetIDNumber(), expected) << ToUtf8(text);
+        Association copy;
+        copy.Assign(element);
+        EXPECT_EQ(copy.GetIDNumber(), expected) << ToUtf8(text);
+        EXPECT_EQ(copy.GetID(), text);
+    }
+    // A number set as such is written as IntToString writes it and read back the same.
+    for (const int number : {0, 7, -5, 1000, 123456789, INT_MAX, INT_MIN}) {
+        const CompactText digits = CompactText::Decimal(number);
+        EXPECT_EQ(digits.Get(), IntToString(number));
+        EXPECT_EQ(NumberOfText(digits), number);
+        Association element;
+        element.SetID(L"12ab");
+        element.SetIDNumber(number);
+        EXPECT_EQ(element.GetID(), IntToString(number));
+        EXPECT_EQ(element.GetIDNumber(), number);
+        element.SetID(L"");
+        EXPECT_EQ(element.GetIDNumber(), 0);
     }
 }
 
