@@ -2,6 +2,7 @@
 
 #include "platform/db/CADORecordset.h"
 #include "platform/db/CRowColumns.h"
+#include "platform/text/TextPool.h"
 
 namespace {
 
@@ -40,12 +41,13 @@ bool CSources::WriteRow(CRowColumns& cursor, const CSource& source) {
     return cursor.SetFieldInt("source_id", source.m_nID) &&
            cursor.SetFieldInt("referenced_object_id", source.GetObjectID()) &&
            cursor.SetFieldInt("referenced_object_type_id", source.GetObjectType()) &&
-           cursor.SetFieldString("title", source.GetTitle()) &&
-           cursor.SetFieldString("short_title", source.GetShortTitle()) &&
-           cursor.SetFieldString("author", source.GetAuthor()) &&
-           cursor.SetFieldString("publisher", source.GetPublisher()) &&
-           cursor.SetFieldString("agency", source.GetAgency()) &&
-           cursor.SetFieldString("text", source.GetText()) &&
+           // Sources cited again and again share their pooled texts: each is made UTF-8 once.
+           cursor.SetFieldUtf8("title", StringPoolGetUtf8(source.m_nTitle)) &&
+           cursor.SetFieldUtf8("short_title", StringPoolGetUtf8(source.m_nShortTitle)) &&
+           cursor.SetFieldUtf8("author", StringPoolGetUtf8(source.m_nAuthor)) &&
+           cursor.SetFieldUtf8("publisher", StringPoolGetUtf8(source.m_nPublisher)) &&
+           cursor.SetFieldUtf8("agency", StringPoolGetUtf8(source.m_nAgency)) &&
+           cursor.SetFieldUtf8("text", StringPoolGetUtf8(source.m_nText)) &&
            cursor.SetFieldInt("submitter_id", source.m_nSubmitterID);
 }
 

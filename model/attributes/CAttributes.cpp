@@ -151,6 +151,7 @@ bool CAttributes::Save(CDatabaseCommon* database, const Progress& progress) {
         CloseRecordsets();
         return false;
     }
+    writer.ExpectRecords(m_arrItems.size());
     const auto writeColumns = [](CRowColumns& cursor, const CAttribute& attribute) {
         const wchar_t* text = attribute.m_nValueID != 0 ? nullptr : attribute.GetUserText();
         return cursor.SetFieldInt("attribute_id", attribute.m_nID) &&
@@ -166,23 +167,22 @@ bool CAttributes::Save(CDatabaseCommon* database, const Progress& progress) {
         auto& attribute = *static_cast<CAttribute*>(m_arrItems[i]);
         if (attribute.m_nState == STATE_UNCHANGED)
             continue;
-        const std::string filter = KeyFilter("attribute_id", attribute.m_nID);
         if (attribute.IsEmpty() && !attribute.IsDeleted()) {
             // An attribute that was emptied loses its stored row and leaves the collection.
             bool exists = false;
-            written = RowExists(*m_pRecordset, filter, exists);
+            written = RowExists(*m_pRecordset, KeyFilter("attribute_id", attribute.m_nID), exists);
             if (written && exists) {
                 const int state = attribute.m_nState;
                 attribute.m_nState = STATE_DELETED;
-                written = writer.Write(attribute, filter, {});
+                written = writer.WriteByKey(attribute, "attribute_id", {});
                 attribute.m_nState = state;
                 continue;
             }
         }
-        written =
-            written && writer.Write(attribute, filter, [&writeColumns, &attribute](CRowColumns& cursor) {
-                return writeColumns(cursor, attribute);
-            });
+        written = written && writer.WriteByKey(attribute, "attribute_id",
+                                               [&writeColumns, &attribute](CRowColumns& cursor) {
+                                                   return writeColumns(cursor, attribute);
+                                               });
     }
     const bool finished = writer.Finish([this](const std::vector<IFamilyObject*>& dropped) {
         DropRecords(dropped);

@@ -40,3 +40,9 @@ bool CChangeDate::Write(CRowColumns& recordset, std::string_view column) const {
         return recordset.SetFieldValue(column, CFieldValue());
     return recordset.SetFieldDate(column, m_dt);
 }
+
+bool CChangeDate::Write(CADORecordset& recordset, int column) const {
+    if (m_status != valid)
+        return recordset.SetFieldValueAt(column, CFieldValue());
+    return recordset.SetFieldDateAt(column, m_dt);
+}

@@ -21,6 +21,8 @@ public:
     static CChangeDate Read(CADORecordset& recordset, std::string_view column);
     // Writes the value into the pending row; a date that is not valid is written as NULL.
     bool Write(CRowColumns& recordset, std::string_view column) const;
+    // The same into the column at that position of the cursor's pending row.
+    bool Write(CADORecordset& recordset, int column) const;
 
     bool IsNull() const { return m_status == null; }
     bool operator==(const CChangeDate& other) const = default;

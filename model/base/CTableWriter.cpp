@@ -62,6 +62,7 @@ bool CTableWriter::AddMissingColumn(std::string_view table, const Column& column
     // The table's columns are read again: their positions may have moved.
     if (m_pRow)
         m_pRow->Forget();
+    m_nChangeDateColumn = -1;
     return m_pDatabase->AddColumn(m_pCursor.get(), table, column.name, column.type, column.suffix) &&
            HasColumn(column.name);
 }
@@ -104,8 +105,8 @@ bool CTableWriter::WriteRow(IFamilyObject& record, std::size_t filterHash, const
             m_dropped.push_back(&record);
     } else {
         m_pRow->NextRow();
-        ok = (rowExists ? cursor.Edit() : cursor.AddNew()) && writeColumns(*m_pRow) &&
-             m_dtNow.Write(*m_pRow, "change_date") && cursor.Update();
+        ok = (rowExists ? cursor.Edit() : cursor.AddNew()) && writeColumns(*m_pRow) && WriteChangeDate() &&
+             cursor.Update();
         if (ok)
             m_written.push_back(&record);
         else
@@ -115,6 +116,14 @@ bool CTableWriter::WriteRow(IFamilyObject& record, std::size_t filterHash, const
     if (!ok)
         m_bFailed = true;
     return ok;
+}
+
+bool CTableWriter::WriteChangeDate() {
+    // Every row takes the save's change date: its column is found once.
+    if (m_nChangeDateColumn < 0)
+        m_nChangeDateColumn = m_pCursor->GetColumnPosition("change_date");
+    return m_nChangeDateColumn >= 0 ? m_dtNow.Write(*m_pCursor, m_nChangeDateColumn)
+                                    : m_dtNow.Write(*m_pRow, "change_date");
 }
 
 bool CTableWriter::FilterSeen(std::size_t hash, bool add) {

@@ -75,6 +75,9 @@ private:
     std::vector<IFamilyObject*> m_written;
     std::vector<IFamilyObject*> m_dropped;
     bool m_bFailed = false;
+    // The position of change_date among the table's columns; -1 until it is looked up.
+    int m_nChangeDateColumn = -1;
+    bool WriteChangeDate();
     // The table held no row when the writer opened it (the first save of an imported family):
     // its rows are then only those this writer added, and a record whose filter was not used
     // for one of them has no row, which spares the look-up in the table. The filters are kept

@@ -161,11 +161,12 @@ bool CDates::Save(CDatabaseCommon* database, const Progress& progress) {
             return cursor.SetFieldInt("date_id", date.m_nID) &&
                    cursor.SetFieldInt("date_type_id", date.m_nDateTypeID) &&
                    (!hasFormat || cursor.SetFieldInt("date_format_id", date.m_nDateFormatID)) &&
-                   cursor.SetFieldString("date_text", date.GetDateText()) &&
-                   (!hasTime ||
-                    cursor.SetFieldString("date_time", date.IsTimeEmpty() ? L"" : date.GetTimeText())) &&
+                   cursor.SetFieldString("date_text", FieldView(date.m_pszDateText)) &&
+                   (!hasTime || cursor.SetFieldString("date_time", date.IsTimeEmpty()
+                                                                       ? std::wstring_view()
+                                                                       : FieldView(date.m_pszTimeText))) &&
                    (!hasOldDate || !date.IsTextEmpty() || cursor.SetFieldValue("date", CFieldValue())) &&
-                   (!hasOriginal || cursor.SetFieldString("date_original", date.GetOriginalText())) &&
+                   (!hasOriginal || cursor.SetFieldString("date_original", FieldView(date.m_pszOriginalText))) &&
                    cursor.SetFieldInt("calendar_type_id", date.m_nCalendarTypeID);
         });
     }

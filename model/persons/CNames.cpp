@@ -74,10 +74,6 @@ std::wstring PackPair(const wchar_t* front, const wchar_t* back) {
     return text;
 }
 
-std::wstring_view View(const wchar_t* text) {
-    return text ? std::wstring_view(text) : std::wstring_view();
-}
-
 } // namespace
 
 bool LoadNameTypes(CDatabaseCommon* database, IFamilyGroup::TypeArray& list, int shared) {
@@ -170,23 +166,23 @@ bool CNames::Save(CDatabaseCommon* database, const Progress& progress) {
             bool ok = cursor.SetFieldInt("name_id", name.m_nID) &&
                       cursor.SetFieldInt("name_type_id", name.m_nNameTypeID) &&
                       cursor.SetFieldInt("individual_id", name.m_nIndividualID) &&
-                      cursor.SetFieldString("prefix", View(name.m_pszPrefix)) &&
-                      cursor.SetFieldString("given_names", View(name.m_pszGivenNames));
+                      cursor.SetFieldString("prefix", FieldView(name.m_pszPrefix)) &&
+                      cursor.SetFieldString("given_names", FieldView(name.m_pszGivenNames));
             if (cursor.HasField("surname_prefix"))
-                ok = ok && cursor.SetFieldString("surname_prefix", View(name.m_pszSurnamePrefix)) &&
-                     cursor.SetFieldString("surname", View(name.m_pszSurname));
+                ok = ok && cursor.SetFieldString("surname_prefix", FieldView(name.m_pszSurnamePrefix)) &&
+                     cursor.SetFieldString("surname", FieldView(name.m_pszSurname));
             else
                 ok = ok &&
                      cursor.SetFieldString("surname", PackPair(name.m_pszSurnamePrefix, name.m_pszSurname));
-            ok = ok && cursor.SetFieldString("suffix", View(name.m_pszSuffix));
+            ok = ok && cursor.SetFieldString("suffix", FieldView(name.m_pszSuffix));
             if (cursor.HasField("other_names"))
-                ok = ok && cursor.SetFieldString("other_names", View(name.m_pszOtherNames)) &&
-                     cursor.SetFieldString("nickname", View(name.m_pszNickname));
+                ok = ok && cursor.SetFieldString("other_names", FieldView(name.m_pszOtherNames)) &&
+                     cursor.SetFieldString("nickname", FieldView(name.m_pszNickname));
             else
                 ok = ok &&
                      cursor.SetFieldString("nickname", PackPair(name.m_pszOtherNames, name.m_pszNickname));
-            ok = ok && cursor.SetFieldString("alias", View(name.m_pszAlias)) &&
-                 cursor.SetFieldString("fathername", View(name.m_pszFatherName)) &&
+            ok = ok && cursor.SetFieldString("alias", FieldView(name.m_pszAlias)) &&
+                 cursor.SetFieldString("fathername", FieldView(name.m_pszFatherName)) &&
                  cursor.SetFieldInt("valid_from_id", name.m_nValidFromID) &&
                  cursor.SetFieldInt("valid_to_id", name.m_nValidToID);
             if (cursor.HasField("actual"))

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -27,36 +30,49 @@ char* PutUtf8(char* out, char32_t c) {
     return out;
 }
 
+// Copies the leading ASCII characters of text (count of them) as bytes to out; the number copied.
+std::size_t CopyAscii(char* out, const wchar_t* text, std::size_t count) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    static_assert(sizeof(wchar_t) == 4, "four bytes a character");
+    // Runs of ASCII, the bulk of most texts, eight characters at a time: none of them has a bit
+    // above the lowest seven (a negative value neither), so packing them keeps each one.
+    const __m128i beyondAscii = _mm_set1_epi32(~0x7F);
+    for (; i + 8 <= count; i += 8) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i + 4));
+        const __m128i beyond = _mm_and_si128(_mm_or_si128(low, high), beyondAscii);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(beyond, _mm_setzero_si128())) != 0xFFFF)
+            break;
+        const __m128i words = _mm_packs_epi32(low, high);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(words, words));
+    }
+#endif
+    for (; i < count && static_cast<char32_t>(text[i]) < 0x80; ++i)
+        out[i] = static_cast<char>(text[i]);
+    return i;
+}
+
 } // namespace
 
 void AssignUtf8(std::string& out, std::wstring_view text) {
     // The text is written in place and cut to its length: as many bytes as characters for the
     // common text of ASCII only, room for the longest form once a character needs more.
     out.resize(text.size());
-    char* const ascii = out.data();
-    std::size_t i = 0;
-    // Runs of ASCII, the bulk of most texts, eight characters at a time.
-    for (; i + 8 <= text.size(); i += 8) {
-        char32_t any = 0;
-        for (std::size_t k = 0; k < 8; ++k)
-            any |= static_cast<char32_t>(text[i + k]);
-        if (any >= 0x80)
-            break;
-        for (std::size_t k = 0; k < 8; ++k)
-            ascii[i + k] = static_cast<char>(text[i + k]);
+    std::size_t i = CopyAscii(out.data(), text.data(), text.size());
+    if (i == text.size())
+        return;
+    out.resize(i + 4 * (text.size() - i));
+    char* const first = out.data();
+    char* end = first + i;
+    while (i < text.size()) {
+        end = PutUtf8(end, static_cast<char32_t>(text[i++]));
+        // The ASCII after a character beyond it goes the fast way again.
+        const std::size_t run = CopyAscii(end, text.data() + i, text.size() - i);
+        end += run;
+        i += run;
     }
-    for (; i < text.size() && static_cast<char32_t>(text[i]) < 0x80; ++i)
-        ascii[i] = static_cast<char>(text[i]);
-    std::size_t n = i;
-    if (i < text.size()) {
-        out.resize(n + 4 * (text.size() - i));
-        char* const first = out.data();
-        char* end = first + n;
-        for (; i < text.size(); ++i)
-            end = PutUtf8(end, static_cast<char32_t>(text[i]));
-        n = static_cast<std::size_t>(end - first);
-    }
-    out.resize(n);
+    out.resize(static_cast<std::size_t>(end - first));
 }
 
 std::string ToUtf8(std::wstring_view text) {

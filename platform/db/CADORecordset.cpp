@@ -16,9 +16,6 @@
 namespace {
 
 constexpr std::int64_t kFirstRowid = std::numeric_limits<std::int64_t>::min();
-// The rows of one statement of batched new rows: enough to spread the engine's work per
-// statement over many rows, few enough for the engine's limit of bound values.
-constexpr std::size_t kBatchRows = 32;
 
 std::string_view TrimSpace(std::string_view text) {
     while (!text.empty() &&
@@ -273,6 +270,7 @@ void CADORecordset::ReleaseStatements() {
     m_insertStatements.clear();
     m_updateStatements.clear();
     m_batchStatements.clear();
+    m_pFullBatch = nullptr;
     m_deleteStatement.reset();
     m_bLive = false;
 }
@@ -499,7 +497,8 @@ bool CADORecordset::AddNew() {
         return false;
     if (m_nEditStatus != dbEditNone && !Update())
         return false;
-    ClearPending();
+    // No column of a row is marked written while no row is pending (ClearPending).
+    m_bEditRowValid = false;
     m_nEditStatus = dbEditNew;
     // A batched row is set in its place in the queue, so that queuing it copies nothing.
     m_pPending = m_bBatchInserts ? QueueRow(m_nQueuedRows) : m_pendingRow.data();
@@ -563,6 +562,7 @@ bool CADORecordset::QueueInsert() {
         return false;
     if (m_nQueuedRows == 0 && !sameColumns) {
         m_strQueueMask.assign(m_dirty.begin(), m_dirty.end());
+        m_pFullBatch = nullptr;
         m_queueColumns.clear();
         for (size_t i = 0; i < m_dirty.size(); ++i)
             if (m_dirty[i])
@@ -580,11 +580,8 @@ bool CADORecordset::QueueInsert() {
     return m_nQueuedRows < kBatchRows || FlushInserts();
 }
 
-CFieldValue* CADORecordset::QueueRow(std::size_t row) {
-    const std::size_t width = m_columns.size();
-    if (m_queuedValues.size() < kBatchRows * width)
-        m_queuedValues.resize(kBatchRows * width);
-    return m_queuedValues.data() + row * width;
+void CADORecordset::MakeQueue() {
+    m_queuedValues.resize(kBatchRows * m_columns.size());
 }
 
 bool CADORecordset::FlushInserts() {
@@ -658,6 +655,9 @@ bool CADORecordset::FlushInserts() {
 // The statement that adds that many new rows of the queue's columns at once, prepared once per
 // number of rows (a full batch, and the rest of the queue at the end of a table).
 CADORecordset::BatchStatement* CADORecordset::BatchStatementFor(std::size_t rows) {
+    // The statement of a full batch of the queue's columns serves batch after batch.
+    if (rows == kBatchRows && m_pFullBatch)
+        return m_pFullBatch;
     const std::string key = m_strQueueMask + std::to_string(rows);
     auto found = m_batchStatements.find(key);
     if (found != m_batchStatements.end())
@@ -670,7 +670,10 @@ CADORecordset::BatchStatement* CADORecordset::BatchStatementFor(std::size_t rows
         row.append(row.empty() ? "(?" : ", ?");
     }
     row += ")";
-    std::string sql = "INSERT INTO " + m_strQuotedTable + " (" + names + ") VALUES ";
+    // A failed batch ends the whole transaction rather than only this statement: the engine then
+    // needs no journal of its own for each statement to take back the rows it wrote, and a
+    // transaction that failed takes no more writes (WriteAllowed), so nothing of it is kept.
+    std::string sql = "INSERT OR ROLLBACK INTO " + m_strQuotedTable + " (" + names + ") VALUES ";
     for (std::size_t r = 0; r < rows; ++r)
         sql.append(r == 0 ? "" : ", ").append(row);
     BatchStatement batch;
@@ -678,7 +681,10 @@ CADORecordset::BatchStatement* CADORecordset::BatchStatementFor(std::size_t rows
     if (!batch.statement)
         return nullptr;
     batch.bound.resize(rows * m_queueColumns.size());
-    return &m_batchStatements.emplace(key, std::move(batch)).first->second;
+    BatchStatement* made = &m_batchStatements.emplace(key, std::move(batch)).first->second;
+    if (rows == kBatchRows)
+        m_pFullBatch = made;
+    return made;
 }
 
 bool CADORecordset::ExecuteWrite(sqlite3_stmt* stmt, bool needsOneChange) {
@@ -1000,6 +1006,21 @@ bool CADORecordset::SetFieldStringAt(int column, std::wstring_view value) {
     return true;
 }
 
+bool CADORecordset::SetFieldUtf8(std::string_view name, std::string_view utf8) {
+    int column = 0;
+    return PendingColumn(name, column) && SetFieldUtf8At(column, utf8);
+}
+
+bool CADORecordset::SetFieldUtf8At(int column, std::string_view utf8) {
+    if (!PendingColumnAt(column))
+        return false;
+    if (utf8.empty())
+        m_pPending[column].SetNull();
+    else
+        m_pPending[column].SetText(utf8);
+    return true;
+}
+
 bool CADORecordset::SetFieldInt(std::string_view name, int value) {
     int column = 0;
     return PendingColumn(name, column) && SetFieldIntAt(column, value);
@@ -1014,7 +1035,10 @@ bool CADORecordset::SetFieldDate(std::string_view name, double value) {
 bool CADORecordset::SetFieldDateAt(int column, double value) {
     if (m_nEditStatus == dbEditNone || !MakeDateText(value) || !PendingColumnAt(column))
         return false;
-    m_pPending[column].SetText(m_strLastDateText);
+    // A batched row's place mostly holds the same date from the batch before.
+    CFieldValue& pending = m_pPending[column];
+    if (pending.GetKind() != CFieldValue::Kind::Text || pending.GetText() != m_strLastDateText)
+        pending.SetText(m_strLastDateText);
     return true;
 }
 

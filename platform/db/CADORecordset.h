@@ -102,6 +102,9 @@ public:
     // The empty text is stored as NULL.
     bool SetFieldString(std::string_view name, std::wstring_view value);
     bool SetFieldStringAt(int column, std::wstring_view value);
+    // The same for a text that is UTF-8 already.
+    bool SetFieldUtf8(std::string_view name, std::string_view utf8);
+    bool SetFieldUtf8At(int column, std::string_view utf8);
     bool SetFieldInt(std::string_view name, int value);
     bool SetFieldIntAt(int column, int value) {
         if (!PendingColumnAt(column))
@@ -181,8 +184,16 @@ private:
     bool WriteInsert();
     bool WriteUpdate();
     bool QueueInsert();
+    // The rows of one statement of batched new rows: enough to spread the engine's work per
+    // statement over many rows, few enough for the engine's limit of bound values.
+    static constexpr std::size_t kBatchRows = 32;
     // The values of the queued row at that place (the queue's storage is made on first use).
-    CFieldValue* QueueRow(std::size_t row);
+    CFieldValue* QueueRow(std::size_t row) {
+        if (m_queuedValues.size() < kBatchRows * m_columns.size())
+            MakeQueue();
+        return m_queuedValues.data() + row * m_columns.size();
+    }
+    void MakeQueue();
     BatchStatement* BatchStatementFor(std::size_t rows);
     bool ExecuteWrite(sqlite3_stmt* stmt, bool needsOneChange);
     void ClearPending();
@@ -249,4 +260,6 @@ private:
     // The statement of a full batch for each set of columns (and of the rest of a queue), with
     // what each of its parameters holds.
     std::unordered_map<std::string, BatchStatement> m_batchStatements;
+    // That of a full batch of the queue's columns (a value of the map above), or null.
+    BatchStatement* m_pFullBatch = nullptr;
 };

@@ -34,6 +34,11 @@ bool CRowColumns::SetFieldString(std::string_view name, std::wstring_view value)
     return position >= 0 ? m_cursor.SetFieldStringAt(position, value) : m_cursor.SetFieldString(name, value);
 }
 
+bool CRowColumns::SetFieldUtf8(std::string_view name, std::string_view utf8) {
+    const int position = Position(name);
+    return position >= 0 ? m_cursor.SetFieldUtf8At(position, utf8) : m_cursor.SetFieldUtf8(name, utf8);
+}
+
 bool CRowColumns::SetFieldDate(std::string_view name, double value) {
     const int position = Position(name);
     return position >= 0 ? m_cursor.SetFieldDateAt(position, value) : m_cursor.SetFieldDate(name, value);

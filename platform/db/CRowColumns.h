@@ -25,6 +25,7 @@ public:
     bool HasField(std::string_view name);
     bool SetFieldValue(std::string_view name, const CFieldValue& value);
     bool SetFieldString(std::string_view name, std::wstring_view value);
+    bool SetFieldUtf8(std::string_view name, std::string_view utf8);
     bool SetFieldInt(std::string_view name, int value) {
         const int position = Position(name);
         return position >= 0 ? m_cursor.SetFieldIntAt(position, value) : m_cursor.SetFieldInt(name, value);

@@ -3,6 +3,7 @@
 // null when the record has no such text. A field's text is never shared.
 
 #include <string>
+#include <string_view>
 
 // Replaces the field's text by a copy of text; an empty text leaves the field null.
 void SetStringField(std::wstring text, wchar_t** field);
@@ -11,3 +12,7 @@ void SetStringField(std::wstring text, wchar_t** field);
 void CopyStringField(const wchar_t* text, wchar_t** field);
 // Releases the field's text and sets the field null.
 void FreeStringField(wchar_t** field);
+// The field's text without a copy; empty for none.
+inline std::wstring_view FieldView(const wchar_t* field) {
+    return field ? std::wstring_view(field) : std::wstring_view();
+}

@@ -1,5 +1,7 @@
 #include "platform/text/TextPool.h"
 
+#include "platform/core/Utf8.h"
+
 #include <deque>
 #include <string>
 #include <string_view>
@@ -12,6 +14,9 @@ namespace {
 struct StringPool {
     std::deque<std::wstring> texts;
     std::unordered_map<std::wstring_view, int> handles;
+    // The UTF-8 form of each text by handle, empty until asked for (a pooled text never is);
+    // growing a deque moves none of the forms made before.
+    std::deque<std::string> utf8;
 };
 
 StringPool& Pool() {
@@ -49,8 +54,22 @@ const wchar_t* StringPoolGet(int handle) {
     return texts[static_cast<std::size_t>(handle)].c_str();
 }
 
+std::string_view StringPoolGetUtf8(int handle) {
+    StringPool& pool = Pool();
+    if (handle < 0 || static_cast<std::size_t>(handle) >= pool.texts.size())
+        return {};
+    const auto at = static_cast<std::size_t>(handle);
+    if (at >= pool.utf8.size())
+        pool.utf8.resize(pool.texts.size());
+    if (pool.utf8[at].empty())
+        AssignUtf8(pool.utf8[at], pool.texts[at]);
+    return pool.utf8[at];
+}
+
 void StringPoolFree() {
     StringPool& pool = Pool();
+    pool.utf8.clear();
+    pool.utf8.shrink_to_fit();
     pool.handles.clear();
     pool.texts.clear();
     pool.texts.shrink_to_fit();

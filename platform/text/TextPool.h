@@ -4,10 +4,16 @@
 // equal texts (exact, case-sensitive) share one handle, and the pool is emptied when a family
 // is closed, so a handle means something only for the family that is open.
 
+#include <string_view>
+
 // The handle of the text, added when it is not pooled yet; -1 for a null or empty text.
 int StringPoolAdd(const wchar_t* text);
 // The pooled text of a handle, valid until StringPoolFree; null for -1 and unknown handles.
 const wchar_t* StringPoolGet(int handle);
+// The pooled text of a handle as UTF-8, made at the first call for the handle and kept with it
+// (a family's save writes the same pooled texts row after row); valid until StringPoolFree.
+// Empty for -1 and unknown handles.
+std::string_view StringPoolGetUtf8(int handle);
 // The handle of a pooled text equal to text; -1 when there is none or the text is null or empty.
 int StringPoolFind(const wchar_t* text);
 // Releases every pooled text; handles start again at 0.

@@ -258,6 +258,30 @@ TEST(MediaLinksTest, StoredTextsAndFullPaths) {
     EXPECT_EQ(MediaLinkToStored(L"/f/Media", L"/f/Media"), L"");
     EXPECT_EQ(MediaLinkToStored(L"rel/a.jpg", L"/f/Media"), L"rel/a.jpg");
     EXPECT_EQ(MediaLinkToStored(L"/f/a.jpg", L""), L"/f/a.jpg");
+    // Links inside the folder and beside it, with and without parts that the normal form drops.
+    const struct {
+        const wchar_t* link;
+        const wchar_t* folder;
+        const wchar_t* stored;
+    } cases[] = {
+        {L"/f/Media/sub/a.jpg", L"/f/Media", L"sub/a.jpg"},
+        {L"/f/Media/a.jpg", L"/f/Media//", L"a.jpg"},
+        {L"\\f\\Media\\b.jpg", L"/f/Media", L"b.jpg"},
+        {L"/f/Media/", L"/f/Media", L""},
+        {L"/f/MediaX/a.jpg", L"/f/Media", L"../MediaX/a.jpg"},
+        {L"/f/Med", L"/f/Media", L"../Med"},
+        {L"/f/Media/./a.jpg", L"/f/Media", L"a.jpg"},
+        {L"/f/Media/../a.jpg", L"/f/Media", L"../a.jpg"},
+        {L"/f//Media/a.jpg", L"/f/Media", L"a.jpg"},
+        {L"/f/Media/a.jpg", L"/f/./Media", L"a.jpg"},
+        {L"/g/a.jpg", L"/f/Media", L"../../g/a.jpg"},
+        {L"/f/Media", L"/f/Media/sub/deeper", L"../.."},
+        {L"/f/Media/../../x/y.jpg", L"/f/Media", L"../../x/y.jpg"},
+        {L"/f/Media/\u00E9t\u00E9.jpg", L"/f/Media", L"\u00E9t\u00E9.jpg"},
+        {L"/a.jpg", L"/", L"a.jpg"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MediaLinkToStored(c.link, c.folder), c.stored) << c.link << L" in " << c.folder;
     EXPECT_EQ(MediaLinkFromStored(L" \"x y.jpg\" ", L"/f/Media"), L"/f/Media/x y.jpg");
     EXPECT_EQ(MediaLinkFromStored(L"..\\..\\g.jpg", L"/f/Media"), L"/g.jpg");
     EXPECT_EQ(MediaLinkFromStored(L"/abs/g.jpg", L"/f/Media"), L"/abs/g.jpg");

@@ -36,4 +36,25 @@ TEST(Utf8Test, WideTextBecomesUtf8FreshOrInAReusedBuffer) {
     }
 }
 
+// A character beyond ASCII anywhere in a longer text, at every place within and across the
+// eight characters converted at a time, and more ASCII after it: the text becomes the forms of its
+// parts, one after the other. Also a character just below and one just above ASCII's last, and a
+// negative value, which has no form of its own.
+TEST(Utf8Test, EveryPlaceOfACharacterBeyondAsciiInALongerText) {
+    const std::wstring ascii = L"Kirchenbuch der Pfarrei, Band 12";
+    for (const wchar_t wide : {L'\u007F', L'\u0080', L'\u00E4', L'\u20AC', static_cast<wchar_t>(0x1F600),
+                               static_cast<wchar_t>(-1)}) {
+        for (std::size_t at = 0; at <= 20; ++at) {
+            const std::wstring before = ascii.substr(0, at);
+            const std::wstring after = ascii.substr(at);
+            SCOPED_TRACE(testing::Message() << "character " << static_cast<long>(wide) << " at " << at);
+            const std::string expected = ToUtf8(before) + ToUtf8(std::wstring(1, wide)) + ToUtf8(after);
+            EXPECT_EQ(ToUtf8(before + wide + after), expected);
+            // Two of them, with ASCII between and after.
+            EXPECT_EQ(ToUtf8(before + wide + after + wide + before),
+                      expected + ToUtf8(std::wstring(1, wide)) + ToUtf8(before));
+        }
+    }
+}
+
 } // namespace

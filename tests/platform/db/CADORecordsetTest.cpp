@@ -26,6 +26,16 @@ protected:
         ASSERT_TRUE(persons);
     }
 
+    // Batched new rows, one of them with the key of a row in the table; none is written yet.
+    void QueueRowsWithATakenKey() {
+        persons->SetBatchInserts(true);
+        for (int id : {2001, 2002, 1002, 2003}) {
+            ASSERT_TRUE(persons->AddNew());
+            persons->SetFieldInt("individual_id", id);
+            ASSERT_TRUE(persons->Update()) << id; // only queued
+        }
+    }
+
     std::vector<int> WalkIds(CADORecordset& rs) {
         std::vector<int> ids;
         rs.MoveFirst();
@@ -452,12 +462,7 @@ TEST_F(RecordsetTest, ABatchedRowKeepsItsValuesWhateverIsWrittenBeforeIt) {
 // A batch that cannot be written (a taken key among its rows) fails the call that writes it and
 // leaves none of its rows; the rows of an earlier batch are written.
 TEST_F(RecordsetTest, ABatchThatFailsLeavesNoneOfItsRows) {
-    persons->SetBatchInserts(true);
-    for (int id : {2001, 2002, 1002, 2003}) {
-        ASSERT_TRUE(persons->AddNew());
-        persons->SetFieldInt("individual_id", id);
-        ASSERT_TRUE(persons->Update()) << id; // only queued
-    }
+    QueueRowsWithATakenKey();
     EXPECT_FALSE(persons->FlushInserts());
     EXPECT_FALSE(persons->GetLastErrorString().empty());
     EXPECT_EQ(file.QueryValue("SELECT count(*) FROM Individuals"), "3");
@@ -468,6 +473,26 @@ TEST_F(RecordsetTest, ABatchThatFailsLeavesNoneOfItsRows) {
     ASSERT_TRUE(persons->Update());
     EXPECT_TRUE(persons->SetFilter(""));
     EXPECT_EQ(persons->GetRecordCount(), 4U);
+}
+
+// Within a transaction, a batch that cannot be written takes back the whole transaction: the
+// rows written before it in that transaction are gone too, and no write after it lands outside
+// a transaction, where it would be kept.
+TEST_F(RecordsetTest, ABatchThatFailsInATransactionEndsIt) {
+    ASSERT_TRUE(db.BeginTransaction());
+    ASSERT_TRUE(persons->AddNew());
+    persons->SetFieldInt("individual_id", 1500);
+    ASSERT_TRUE(persons->Update());
+    QueueRowsWithATakenKey();
+    EXPECT_FALSE(persons->FlushInserts());
+    persons->SetBatchInserts(false);
+    ASSERT_TRUE(persons->AddNew());
+    persons->SetFieldInt("individual_id", 2004);
+    EXPECT_FALSE(persons->Update());
+    db.RollbackTransaction();
+    EXPECT_EQ(file.QueryValue("SELECT group_concat(individual_id) FROM (SELECT individual_id FROM Individuals "
+                              "ORDER BY individual_id)"),
+              "1001,1002,1003");
 }
 
 // A writer's columns by position: the positions of the first row serve the rows after it, and a

@@ -42,6 +42,26 @@ TEST_F(TextPoolTest, PointersStayValidWhileThePoolGrows) {
     EXPECT_EQ(StringPoolFind(L"9999"), 10000);
 }
 
+// The UTF-8 form of a handle: that of its text, none for no text, kept where it is while the pool
+// and the forms made grow, and made anew for the text a handle names after the pool was freed.
+TEST_F(TextPoolTest, Utf8FormsAreThoseOfTheTextsAndStayWhereTheyAre) {
+    const int accented = StringPoolAdd(L"Begr\u00E4bnisse \u20AC");
+    const int shortText = StringPoolAdd(L"KB");
+    EXPECT_EQ(StringPoolGetUtf8(accented), "Begr\xC3\xA4" "bnisse \xE2\x82\xAC");
+    const std::string_view first = StringPoolGetUtf8(shortText);
+    EXPECT_EQ(first, "KB");
+    EXPECT_EQ(StringPoolGetUtf8(-1), "");
+    EXPECT_EQ(StringPoolGetUtf8(2), "") << "no handle yet";
+    for (int i = 0; i < 10000; ++i)
+        EXPECT_EQ(StringPoolGetUtf8(StringPoolAdd(std::to_wstring(i).c_str())), std::to_string(i));
+    EXPECT_EQ(StringPoolGetUtf8(shortText).data(), first.data());
+    EXPECT_EQ(first, "KB");
+    StringPoolFree();
+    EXPECT_EQ(StringPoolGetUtf8(0), "");
+    EXPECT_EQ(StringPoolAdd(L"neu"), 0);
+    EXPECT_EQ(StringPoolGetUtf8(0), "neu");
+}
+
 TEST_F(TextPoolTest, FreeStartsHandlesAgainAtZero) {
     StringPoolAdd(L"a");
     StringPoolAdd(L"b");
