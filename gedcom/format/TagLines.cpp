@@ -4,6 +4,7 @@
 #include "gedcom/format/ValueConversions.h"
 #include "platform/core/Utf8.h"
 
+#include <bit>
 #include <climits>
 #include <cstring>
 #include <utility>
@@ -38,44 +39,73 @@ struct TagLineParts {
 };
 
 TagLineParts SplitTagLine(std::string_view text) {
+    const char* const data = text.data();
     const std::size_t size = text.size();
-    // Returns the word starting at or after pos (blanks skipped) and moves pos past it.
-    auto nextWord = [&](std::size_t& pos) -> std::string_view {
-        while (pos < size && text[pos] == ' ')
+    auto skipBlanks = [data, size](std::size_t pos) {
+        while (pos < size && data[pos] == ' ')
             ++pos;
-        const std::size_t start = pos;
-        while (pos < size && text[pos] != ' ')
+        return pos;
+    };
+    auto wordEnd = [data, size](std::size_t pos) {
+        while (pos < size && data[pos] != ' ')
             ++pos;
-        return text.substr(start, pos - start);
+        return pos;
     };
     TagLineParts parts;
     std::size_t pos = 0;
-    if (size >= 2 && text[0] >= '0' && text[0] <= '9' && text[1] == ' ') {
+    if (size >= 2 && static_cast<unsigned char>(data[0] - '0') <= 9 && data[1] == ' ') {
         // Nearly every line starts with a one-digit level.
         parts.hasLevel = true;
-        parts.level = text[0] - '0';
-        pos = 1;
+        parts.level = data[0] - '0';
+        pos = 2;
     } else {
         // A first word without digits gives level 0; a level beyond the int range its nearest end.
-        const std::string_view levelWord = nextWord(pos);
+        const std::size_t start = skipBlanks(0);
+        pos = wordEnd(start);
+        const std::string_view levelWord = text.substr(start, pos - start);
         const std::size_t digit = !levelWord.empty() && (levelWord[0] == '+' || levelWord[0] == '-') ? 1 : 0;
         parts.hasLevel = digit < levelWord.size() && levelWord[digit] >= '0' && levelWord[digit] <= '9';
         parts.level = parts.hasLevel ? LeadingIntText(levelWord, nullptr) : 0;
     }
-    parts.tag = nextWord(pos);
+    pos = skipBlanks(pos);
+    std::size_t end = wordEnd(pos);
+    parts.tag = text.substr(pos, end - pos);
     if (IsXRefText(parts.tag)) {
         parts.xref = parts.tag;
-        parts.tag = nextWord(pos);
+        pos = skipBlanks(end);
+        end = wordEnd(pos);
+        parts.tag = text.substr(pos, end - pos);
     }
     if (parts.tag.empty()) {
         parts.value = text;
         return parts;
     }
     // The value begins after the one blank that follows the tag; further blanks belong to it.
-    parts.value = pos < size ? text.substr(pos + 1) : std::string_view();
-    parts.pointer = IsXRefText(parts.value);
-    parts.escaped = !parts.pointer && parts.value.find("@@") != std::string_view::npos;
+    if (end >= size)
+        return parts;
+    parts.value = text.substr(end + 1);
+    // Most values hold no "@" at all: one search tells.
+    const void* at = std::memchr(parts.value.data(), '@', parts.value.size());
+    if (!at)
+        return parts;
+    parts.pointer = at == parts.value.data() && IsXRefText(parts.value);
+    parts.escaped = !parts.pointer &&
+                    parts.value.find("@@", static_cast<std::size_t>(static_cast<const char*>(at) -
+                                                                   parts.value.data())) != std::string_view::npos;
     return parts;
+}
+
+// The number of the tag of size bytes at pos of text: eight bytes are read at once where the
+// text goes on that far.
+std::uint64_t PackTagAt(const std::string& text, std::size_t pos, std::size_t size) {
+    if (size > 8)
+        return kLongTagKey;
+    if (std::endian::native != std::endian::little || text.size() - pos < 8)
+        return PackTag(std::string_view(text).substr(pos, size));
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + pos, sizeof word);
+    // The tag's bytes are the low ones.
+    return size == 8 ? word : word & ((std::uint64_t{1} << (8 * size)) - 1);
 }
 
 } // namespace
@@ -151,8 +181,8 @@ int GEDCOMLineStore::Read(const std::wstring& path, int codePage, IGedcomLineLog
             report(GW_LINE_WITHOUT_LEVEL, trimmed, lineNumber, level);
         if (previous && !previousTail.empty() && parts.tag == "CONC") {
             const StoredLine& before = m_lines[m_lines.size() - 1];
-            const std::string_view beforeTag = std::string_view(m_text).substr(
-                before.start + before.tagStart, before.valueStart - before.tagStart);
+            const std::string_view beforeTag =
+                std::string_view(m_text).substr(before.start + before.tagStart, before.TagEnd() - before.tagStart);
             // The line continued: the CONC's parent, or a continuation before it.
             const bool continued = level == before.level + 1 ||
                                    (level == before.level && (beforeTag == "CONC" || beforeTag == "CONT"));
@@ -198,20 +228,26 @@ int GEDCOMLineStore::Read(const std::wstring& path, int codePage, IGedcomLineLog
             line.level = static_cast<std::uint8_t>(level);
             line.depth = static_cast<std::uint8_t>(depth);
             line.pointer = parts.pointer;
+            line.blank = !parts.tag.empty() && !parts.value.empty();
             line.tagStart = static_cast<std::uint32_t>(parts.xref.size());
-            line.valueStart = static_cast<std::uint32_t>(parts.xref.size() + parts.tag.size());
+            line.valueStart = static_cast<std::uint32_t>(parts.xref.size() + parts.tag.size() + (line.blank ? 1 : 0));
+            // An empty text may have no bytes at all to copy from.
+            auto add = [this](std::string_view piece) {
+                if (!piece.empty())
+                    m_text.append(piece);
+            };
+            add(parts.xref);
             if (parts.escaped) {
-                m_text.append(parts.xref).append(parts.tag).append(UnescapeAtSignsText(parts.value));
+                add(parts.tag);
+                if (line.blank)
+                    m_text += ' ';
+                add(UnescapeAtSignsText(parts.value));
+            } else if (line.blank) {
+                // The tag, its blank and the value one after the other in the line: one copy.
+                m_text.append(parts.tag.data(), parts.tag.size() + 1 + parts.value.size());
             } else {
-                // The three texts in one step: the buffer grows once, with no check per text.
-                m_text.resize(line.start + line.valueStart + parts.value.size());
-                char* out = m_text.data() + line.start;
-                // An empty text may have no bytes at all to copy from.
-                for (const auto& [at, part] : {std::pair<std::uint32_t, std::string_view>{0, parts.xref},
-                                               {line.tagStart, parts.tag},
-                                               {line.valueStart, parts.value}})
-                    if (!part.empty())
-                        std::memcpy(out + at, part.data(), part.size());
+                add(parts.tag);
+                add(parts.value);
             }
             m_lines.push_back(line);
         }
@@ -228,17 +264,19 @@ std::string_view GEDCOMLineStore::ValueOf(std::size_t index) const {
     return std::string_view(m_text).substr(line.start + line.valueStart, end - line.start - line.valueStart);
 }
 
-GEDCOMLine GEDCOMLineStore::LineAt(std::size_t index) const {
-    GEDCOMLine line;
-    FillLine(line, index);
-    return line;
+void GEDCOMLineStore::ViewLine(GEDCOMLine& target, std::size_t index) const {
+    const StoredLine& line = m_lines[index];
+    const std::size_t end = index + 1 < m_lines.size() ? m_lines[index + 1].start : m_text.size();
+    const std::string_view text(m_text.data() + line.start, end - line.start);
+    const std::uint32_t tagEnd = line.TagEnd();
+    target.ViewParts(line.level, text, line.tagStart, tagEnd, line.valueStart, line.lineNumber, line.pointer,
+                     PackTagAt(m_text, line.start + line.tagStart, tagEnd - line.tagStart));
 }
 
 void GEDCOMLineStore::FillLine(GEDCOMLine& target, std::size_t index) const {
-    const StoredLine& line = m_lines[index];
-    const std::size_t end = index + 1 < m_lines.size() ? m_lines[index + 1].start : m_text.size();
-    target.AssignJoinedUtf8(line.level, std::string_view(m_text).substr(line.start, end - line.start),
-                            line.tagStart, line.valueStart, line.lineNumber, line.pointer);
+    GEDCOMLine view;
+    ViewLine(view, index);
+    target = static_cast<const GEDCOMLine&>(view);
 }
 
 std::unique_ptr<GEDCOMLineNode> GEDCOMLineStore::NewNode() {
@@ -269,6 +307,8 @@ void GEDCOMLineStore::CloseInPlace(InPlaceStep& step) {
     // The children of the record before that this record did not fill again are put aside,
     // each with the nodes below it, to be filled for a later record.
     auto& children = step.node->Children();
+    if (step.used == children.size())
+        return;
     for (std::size_t i = step.used; i < children.size(); ++i)
         m_spare.push_back(std::move(children[i]));
     children.resize(step.used);
@@ -280,7 +320,7 @@ const GEDCOMLineNode* GEDCOMLineStore::NextRecordInPlace() {
     if (!m_record)
         m_record = std::make_unique<GEDCOMLineNode>();
     m_recordStart = m_next;
-    FillLine(m_record->Line(), m_next++);
+    ViewLine(m_record->Line(), m_next++);
     // Each line takes the node at its place in the tree of the record before when there is one
     // there (records of a file are much alike), a node put aside or a new one when not.
     m_inPlace.assign(1, InPlaceStep{m_record.get(), 0});
@@ -302,7 +342,7 @@ const GEDCOMLineNode* GEDCOMLineStore::NextRecordInPlace() {
             }
         }
         GEDCOMLineNode* node = children[parent.used++].get();
-        FillLine(node->Line(), m_next++);
+        ViewLine(node->Line(), m_next++);
         m_inPlace.push_back(InPlaceStep{node, 0});
     }
     while (!m_inPlace.empty()) {

@@ -45,8 +45,8 @@ public:
     // The tree of the next record in file order; null when every record was taken.
     std::unique_ptr<GEDCOMLineNode> NextRecord();
     // The same tree kept by the store, valid until the next call or Clear: its nodes are those
-    // of the record before, refilled, so that a walk over a file of millions of lines makes and
-    // frees no node or text per line.
+    // of the record before, refilled with views of the store's texts, so that a walk over a file
+    // of millions of lines makes, copies and frees no node or text per line.
     const GEDCOMLineNode* NextRecordInPlace();
     // The number of lines of the record NextRecordInPlace gave last, its own line included.
     std::size_t RecordLineCount() const { return m_next - m_recordStart; }
@@ -68,6 +68,10 @@ private:
         std::uint8_t level;
         std::uint8_t depth; // in the record's tree: 0 for the record's line
         bool pointer;
+        // The one blank between tag and value is kept, so that most lines are copied in one
+        // piece: the tag ends one byte before the value.
+        bool blank;
+        std::uint32_t TagEnd() const { return valueStart - (blank ? 1 : 0); }
     };
     // The lines in chunks of a fixed size: no line is moved while the store grows, and finding
     // a line by its index costs a shift and a mask.
@@ -94,8 +98,10 @@ private:
     };
 
     std::string_view ValueOf(std::size_t index) const;
-    GEDCOMLine LineAt(std::size_t index) const;
+    // The line with texts of its own.
     void FillLine(GEDCOMLine& target, std::size_t index) const;
+    // The line as views of the store's texts.
+    void ViewLine(GEDCOMLine& target, std::size_t index) const;
     // A new node of the line at m_next.
     std::unique_ptr<GEDCOMLineNode> NewNode();
     // Hangs the lines below the record's line, from m_next on, under the record as new nodes.
