@@ -92,9 +92,7 @@ void GedcomRecordReader::Pump() const {
 void GedcomRecordReader::ReadRecords(GEDCOMLineStore& lines) {
     // The tables of xrefs are made large enough at once: growing them step by step moves every
     // xref of a large file several times.
-    std::size_t records = 0;
-    lines.ForEachRecordXRef([&records](std::string_view) { ++records; });
-    if (records != 0)
+    if (const std::size_t records = lines.RecordXRefCount(); records != 0)
         m_pDocument->MakeRoomForXRefs(records);
     lines.ForEachRecordXRef([this](std::string_view xref) {
         // A record without an xref that comes first must not take the xref of one that follows.
