@@ -57,7 +57,7 @@ void GedcomRecordReader::ReadIndividualRecord(const GEDCOMLineNode& record) {
             name->SetType(L"other");
             StoredWithoutChildren(line);
         } else if (tag == "SEX") {
-            individual->SetSex(ValueOf(line));
+            individual->SetSex(line.Line().ValueUtf8());
             StoredWithoutChildren(line);
         } else if (tag == "SUBM") {
             individual->AddSubmitter(ValueOf(line));
