@@ -10,6 +10,44 @@ GEDCOMLine::GEDCOMLine(int level, std::wstring_view xref, std::wstring_view tag,
     Assign(ToUtf8(xref), ToUtf8(tag), ToUtf8(value));
 }
 
+GEDCOMLine::GEDCOMLine(const GEDCOMLine& other)
+    : m_nLevel(other.m_nLevel), m_nLineNumber(other.m_nLineNumber), m_bPointer(other.m_bPointer) {
+    Assign(other.XRefUtf8(), other.TagUtf8(), other.ValueUtf8());
+}
+
+GEDCOMLine::GEDCOMLine(GEDCOMLine&& other) {
+    *this = std::move(other);
+}
+
+GEDCOMLine& GEDCOMLine::operator=(const GEDCOMLine& other) {
+    if (this != &other) {
+        m_nLevel = other.m_nLevel;
+        m_nLineNumber = other.m_nLineNumber;
+        m_bPointer = other.m_bPointer;
+        Assign(other.XRefUtf8(), other.TagUtf8(), other.ValueUtf8());
+    }
+    return *this;
+}
+
+GEDCOMLine& GEDCOMLine::operator=(GEDCOMLine&& other) {
+    if (this == &other)
+        return *this;
+    if (other.m_pView)
+        return *this = static_cast<const GEDCOMLine&>(other);
+    m_nLevel = other.m_nLevel;
+    m_nLineNumber = other.m_nLineNumber;
+    m_bPointer = other.m_bPointer;
+    m_pView = nullptr;
+    m_text = std::move(other.m_text);
+    m_nTagStart = other.m_nTagStart;
+    m_nTagEnd = other.m_nTagEnd;
+    m_nValueStart = other.m_nValueStart;
+    m_nEnd = other.m_nEnd;
+    m_nTagKey = other.m_nTagKey;
+    other.Assign({}, {}, {});
+    return *this;
+}
+
 GEDCOMLine GEDCOMLine::FromUtf8(int level, std::string_view xref, std::string_view tag,
                                 std::string_view value, int lineNumber, bool pointer) {
     GEDCOMLine line;
@@ -25,9 +63,13 @@ void GEDCOMLine::AssignJoinedUtf8(int level, std::string_view text, std::uint32_
     m_nLevel = level;
     m_nLineNumber = lineNumber;
     m_bPointer = pointer;
+    m_pView = nullptr;
     m_text.assign(text);
     m_nTagStart = tagStart;
+    m_nTagEnd = valueStart;
     m_nValueStart = valueStart;
+    m_nEnd = static_cast<std::uint32_t>(text.size());
+    m_nTagKey = PackTag(TagUtf8());
 }
 
 std::wstring GEDCOMLine::GetXRef() const {
@@ -60,8 +102,11 @@ void GEDCOMLine::Assign(std::string_view xref, std::string_view tag, std::string
     text.reserve(xref.size() + tag.size() + value.size());
     text.append(xref).append(tag).append(value);
     m_nTagStart = static_cast<std::uint32_t>(xref.size());
-    m_nValueStart = static_cast<std::uint32_t>(xref.size() + tag.size());
+    m_nTagEnd = m_nValueStart = static_cast<std::uint32_t>(xref.size() + tag.size());
+    m_nEnd = static_cast<std::uint32_t>(text.size());
+    m_nTagKey = PackTag(tag);
     m_text.swap(text);
+    m_pView = nullptr;
 }
 
 bool GEDCOMLine::operator==(const GEDCOMLine& other) const {

@@ -4,6 +4,8 @@
 #include "gedcom/format/ValueConversions.h"
 #include "platform/core/Utf8.h"
 
+#include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstring>
 #include <utility>
@@ -37,45 +39,75 @@ struct TagLineParts {
     bool hasLevel = false;
 };
 
-TagLineParts SplitTagLine(std::string_view text) {
+// Inlined into the reading loop, which then keeps the parts in registers.
+[[gnu::always_inline]] inline TagLineParts SplitTagLine(std::string_view text) {
+    const char* const data = text.data();
     const std::size_t size = text.size();
-    // Returns the word starting at or after pos (blanks skipped) and moves pos past it.
-    auto nextWord = [&](std::size_t& pos) -> std::string_view {
-        while (pos < size && text[pos] == ' ')
+    auto skipBlanks = [data, size](std::size_t pos) {
+        while (pos < size && data[pos] == ' ')
             ++pos;
-        const std::size_t start = pos;
-        while (pos < size && text[pos] != ' ')
+        return pos;
+    };
+    auto wordEnd = [data, size](std::size_t pos) {
+        while (pos < size && data[pos] != ' ')
             ++pos;
-        return text.substr(start, pos - start);
+        return pos;
     };
     TagLineParts parts;
     std::size_t pos = 0;
-    if (size >= 2 && text[0] >= '0' && text[0] <= '9' && text[1] == ' ') {
+    if (size >= 2 && static_cast<unsigned char>(data[0] - '0') <= 9 && data[1] == ' ') {
         // Nearly every line starts with a one-digit level.
         parts.hasLevel = true;
-        parts.level = text[0] - '0';
-        pos = 1;
+        parts.level = data[0] - '0';
+        pos = 2;
     } else {
         // A first word without digits gives level 0; a level beyond the int range its nearest end.
-        const std::string_view levelWord = nextWord(pos);
+        const std::size_t start = skipBlanks(0);
+        pos = wordEnd(start);
+        const std::string_view levelWord = text.substr(start, pos - start);
         const std::size_t digit = !levelWord.empty() && (levelWord[0] == '+' || levelWord[0] == '-') ? 1 : 0;
         parts.hasLevel = digit < levelWord.size() && levelWord[digit] >= '0' && levelWord[digit] <= '9';
         parts.level = parts.hasLevel ? LeadingIntText(levelWord, nullptr) : 0;
     }
-    parts.tag = nextWord(pos);
+    pos = skipBlanks(pos);
+    std::size_t end = wordEnd(pos);
+    parts.tag = text.substr(pos, end - pos);
     if (IsXRefText(parts.tag)) {
         parts.xref = parts.tag;
-        parts.tag = nextWord(pos);
+        pos = skipBlanks(end);
+        end = wordEnd(pos);
+        parts.tag = text.substr(pos, end - pos);
     }
     if (parts.tag.empty()) {
         parts.value = text;
         return parts;
     }
     // The value begins after the one blank that follows the tag; further blanks belong to it.
-    parts.value = pos < size ? text.substr(pos + 1) : std::string_view();
-    parts.pointer = IsXRefText(parts.value);
-    parts.escaped = !parts.pointer && parts.value.find("@@") != std::string_view::npos;
+    if (end >= size)
+        return parts;
+    parts.value = text.substr(end + 1);
+    // Most values hold no "@" at all: one search tells.
+    const void* at = std::memchr(parts.value.data(), '@', parts.value.size());
+    if (!at)
+        return parts;
+    parts.pointer = at == parts.value.data() && IsXRefText(parts.value);
+    parts.escaped = !parts.pointer &&
+                    parts.value.find("@@", static_cast<std::size_t>(static_cast<const char*>(at) -
+                                                                   parts.value.data())) != std::string_view::npos;
     return parts;
+}
+
+// The number of the tag of size bytes at pos of text: eight bytes are read at once where the
+// text goes on that far.
+std::uint64_t PackTagAt(std::string_view text, std::size_t pos, std::size_t size) {
+    if (size > 8)
+        return kLongTagKey;
+    if (std::endian::native != std::endian::little || text.size() - pos < 8)
+        return PackTag(text.substr(pos, size));
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + pos, sizeof word);
+    // The tag's bytes are the low ones.
+    return size == 8 ? word : word & ((std::uint64_t{1} << (8 * size)) - 1);
 }
 
 } // namespace
@@ -116,7 +148,23 @@ int GEDCOMLineStore::Read(const std::wstring& path, int codePage, IGedcomLineLog
         return -1;
     Clear();
     // The texts take about the file's size; more only where a code page decodes to longer text.
-    m_text.reserve(reader.GetFileSize());
+    // The buffer is made that large at once and filled from used on, without a check of its size
+    // per text; it is cut to the texts' size at the end.
+    std::size_t capacity = std::max<std::size_t>(reader.GetFileSize(), 1);
+    m_text = std::make_unique_for_overwrite<char[]>(capacity);
+    std::size_t used = 0;
+    auto put = [this, &used, &capacity](std::string_view piece) {
+        if (piece.size() > capacity - used) {
+            capacity = std::max(2 * capacity, used + piece.size());
+            auto larger = std::make_unique_for_overwrite<char[]>(capacity);
+            std::memcpy(larger.get(), m_text.get(), used);
+            m_text = std::move(larger);
+        }
+        // An empty text may have no bytes at all to copy from.
+        if (!piece.empty())
+            std::memcpy(m_text.get() + used, piece.data(), piece.size());
+        used += piece.size();
+    };
     auto report = [log](EGedcomLineWarning code, std::string_view trimmed, int lineNumber, int level) {
         if (!log)
             return;
@@ -151,14 +199,14 @@ int GEDCOMLineStore::Read(const std::wstring& path, int codePage, IGedcomLineLog
             report(GW_LINE_WITHOUT_LEVEL, trimmed, lineNumber, level);
         if (previous && !previousTail.empty() && parts.tag == "CONC") {
             const StoredLine& before = m_lines[m_lines.size() - 1];
-            const std::string_view beforeTag = std::string_view(m_text).substr(
-                before.start + before.tagStart, before.valueStart - before.tagStart);
+            const std::string_view beforeTag(m_text.get() + before.start + before.tagStart,
+                                             before.TagEnd() - before.tagStart);
             // The line continued: the CONC's parent, or a continuation before it.
             const bool continued = level == before.level + 1 ||
                                    (level == before.level && (beforeTag == "CONC" || beforeTag == "CONT"));
             // The value is the last text of the buffer: the white space goes right after it.
-            if (continued && !before.pointer && !ValueOf(m_lines.size() - 1).empty())
-                m_text += previousTail;
+            if (continued && !before.pointer && used > before.start + before.valueStart)
+                put(previousTail);
         }
         const std::size_t tail = static_cast<std::size_t>(trimmed.data() - text.data()) + trimmed.size();
         if (tail < text.size() || !previousTail.empty())
@@ -193,52 +241,56 @@ int GEDCOMLineStore::Read(const std::wstring& path, int codePage, IGedcomLineLog
         }
         if (previous) {
             StoredLine line;
-            line.start = m_text.size();
+            line.start = used;
             line.lineNumber = lineNumber;
             line.level = static_cast<std::uint8_t>(level);
             line.depth = static_cast<std::uint8_t>(depth);
             line.pointer = parts.pointer;
+            line.blank = !parts.tag.empty() && !parts.value.empty();
             line.tagStart = static_cast<std::uint32_t>(parts.xref.size());
-            line.valueStart = static_cast<std::uint32_t>(parts.xref.size() + parts.tag.size());
+            line.valueStart = static_cast<std::uint32_t>(parts.xref.size() + parts.tag.size() + (line.blank ? 1 : 0));
+            put(parts.xref);
             if (parts.escaped) {
-                m_text.append(parts.xref).append(parts.tag).append(UnescapeAtSignsText(parts.value));
+                put(parts.tag);
+                if (line.blank)
+                    put(" ");
+                put(UnescapeAtSignsText(parts.value));
+            } else if (line.blank) {
+                // The tag, its blank and the value one after the other in the line: one copy.
+                put(std::string_view(parts.tag.data(), parts.tag.size() + 1 + parts.value.size()));
             } else {
-                // The three texts in one step: the buffer grows once, with no check per text.
-                m_text.resize(line.start + line.valueStart + parts.value.size());
-                char* out = m_text.data() + line.start;
-                // An empty text may have no bytes at all to copy from.
-                for (const auto& [at, part] : {std::pair<std::uint32_t, std::string_view>{0, parts.xref},
-                                               {line.tagStart, parts.tag},
-                                               {line.valueStart, parts.value}})
-                    if (!part.empty())
-                        std::memcpy(out + at, part.data(), part.size());
+                put(parts.tag);
+                put(parts.value);
+            }
+            if (depth == 0) {
+                m_records.push_back(m_lines.size());
+                if (line.tagStart != 0)
+                    ++m_recordXRefs;
             }
             m_lines.push_back(line);
         }
         if (lineNumber < INT_MAX)
             ++lineNumber;
     }
+    m_textSize = used;
     const int reads = reader.GetReadCount();
     return reads < INT_MAX ? reads + 1 : INT_MAX;
 }
 
-std::string_view GEDCOMLineStore::ValueOf(std::size_t index) const {
+// Inlined into the record walk, which calls it for every line.
+[[gnu::always_inline]] inline void GEDCOMLineStore::ViewLine(GEDCOMLine& target, std::size_t index) const {
     const StoredLine& line = m_lines[index];
-    const std::size_t end = index + 1 < m_lines.size() ? m_lines[index + 1].start : m_text.size();
-    return std::string_view(m_text).substr(line.start + line.valueStart, end - line.start - line.valueStart);
-}
-
-GEDCOMLine GEDCOMLineStore::LineAt(std::size_t index) const {
-    GEDCOMLine line;
-    FillLine(line, index);
-    return line;
+    const std::size_t end = index + 1 < m_lines.size() ? m_lines[index + 1].start : m_textSize;
+    const std::string_view text(m_text.get() + line.start, end - line.start);
+    const std::uint32_t tagEnd = line.TagEnd();
+    target.ViewParts(line.level, text, line.tagStart, tagEnd, line.valueStart, line.lineNumber, line.pointer,
+                     PackTagAt(Text(), line.start + line.tagStart, tagEnd - line.tagStart));
 }
 
 void GEDCOMLineStore::FillLine(GEDCOMLine& target, std::size_t index) const {
-    const StoredLine& line = m_lines[index];
-    const std::size_t end = index + 1 < m_lines.size() ? m_lines[index + 1].start : m_text.size();
-    target.AssignJoinedUtf8(line.level, std::string_view(m_text).substr(line.start, end - line.start),
-                            line.tagStart, line.valueStart, line.lineNumber, line.pointer);
+    GEDCOMLine view;
+    ViewLine(view, index);
+    target = static_cast<const GEDCOMLine&>(view);
 }
 
 std::unique_ptr<GEDCOMLineNode> GEDCOMLineStore::NewNode() {
@@ -280,17 +332,22 @@ const GEDCOMLineNode* GEDCOMLineStore::NextRecordInPlace() {
     if (!m_record)
         m_record = std::make_unique<GEDCOMLineNode>();
     m_recordStart = m_next;
-    FillLine(m_record->Line(), m_next++);
+    ViewLine(m_record->Line(), m_next++);
     // Each line takes the node at its place in the tree of the record before when there is one
     // there (records of a file are much alike), a node put aside or a new one when not.
     m_inPlace.assign(1, InPlaceStep{m_record.get(), 0});
+    // Most nodes were filled as far as the record before filled them: nothing to put aside.
+    auto closeLast = [this] {
+        InPlaceStep& step = m_inPlace.back();
+        if (step.used != step.node->Children().size())
+            CloseInPlace(step);
+        m_inPlace.pop_back();
+    };
     while (m_next < m_lines.size() && m_lines[m_next].depth != 0) {
         // The parent sits at depth - 1 of the path: the lines below the one before it are done.
         const std::size_t depth = m_lines[m_next].depth;
-        while (m_inPlace.size() > depth) {
-            CloseInPlace(m_inPlace.back());
-            m_inPlace.pop_back();
-        }
+        while (m_inPlace.size() > depth)
+            closeLast();
         InPlaceStep& parent = m_inPlace.back();
         auto& children = parent.node->Children();
         if (parent.used == children.size()) {
@@ -302,19 +359,20 @@ const GEDCOMLineNode* GEDCOMLineStore::NextRecordInPlace() {
             }
         }
         GEDCOMLineNode* node = children[parent.used++].get();
-        FillLine(node->Line(), m_next++);
+        ViewLine(node->Line(), m_next++);
         m_inPlace.push_back(InPlaceStep{node, 0});
     }
-    while (!m_inPlace.empty()) {
-        CloseInPlace(m_inPlace.back());
-        m_inPlace.pop_back();
-    }
+    while (!m_inPlace.empty())
+        closeLast();
     return m_record.get();
 }
 
 void GEDCOMLineStore::Clear() {
-    std::string().swap(m_text);
+    m_text.reset();
+    m_textSize = 0;
     m_lines = StoredLines();
+    std::vector<std::size_t>().swap(m_records);
+    m_recordXRefs = 0;
     m_next = m_recordStart = 0;
     m_path.clear();
     m_inPlace.clear();

@@ -45,17 +45,19 @@ public:
     // The tree of the next record in file order; null when every record was taken.
     std::unique_ptr<GEDCOMLineNode> NextRecord();
     // The same tree kept by the store, valid until the next call or Clear: its nodes are those
-    // of the record before, refilled, so that a walk over a file of millions of lines makes and
-    // frees no node or text per line.
+    // of the record before, refilled with views of the store's texts, so that a walk over a file
+    // of millions of lines makes, copies and frees no node or text per line.
     const GEDCOMLineNode* NextRecordInPlace();
     // The number of lines of the record NextRecordInPlace gave last, its own line included.
     std::size_t RecordLineCount() const { return m_next - m_recordStart; }
     // Calls f with the xref (UTF-8) of every record that has one, in file order.
     template <class F> void ForEachRecordXRef(F&& f) const {
-        for (std::size_t i = 0; i < m_lines.size(); ++i)
-            if (m_lines[i].depth == 0 && m_lines[i].tagStart != 0)
-                f(std::string_view(m_text).substr(m_lines[i].start, m_lines[i].tagStart));
+        for (const std::size_t i : m_records)
+            if (m_lines[i].tagStart != 0)
+                f(Text().substr(m_lines[i].start, m_lines[i].tagStart));
     }
+    // The number of records that have an xref.
+    std::size_t RecordXRefCount() const { return m_recordXRefs; }
     // Frees the lines.
     void Clear();
 
@@ -68,6 +70,10 @@ private:
         std::uint8_t level;
         std::uint8_t depth; // in the record's tree: 0 for the record's line
         bool pointer;
+        // The one blank between tag and value is kept, so that most lines are copied in one
+        // piece: the tag ends one byte before the value.
+        bool blank;
+        std::uint32_t TagEnd() const { return valueStart - (blank ? 1 : 0); }
     };
     // The lines in chunks of a fixed size: no line is moved while the store grows, and finding
     // a line by its index costs a shift and a mask.
@@ -93,9 +99,10 @@ private:
         std::size_t m_size = 0;
     };
 
-    std::string_view ValueOf(std::size_t index) const;
-    GEDCOMLine LineAt(std::size_t index) const;
+    // The line with texts of its own.
     void FillLine(GEDCOMLine& target, std::size_t index) const;
+    // The line as views of the store's texts.
+    void ViewLine(GEDCOMLine& target, std::size_t index) const;
     // A new node of the line at m_next.
     std::unique_ptr<GEDCOMLineNode> NewNode();
     // Hangs the lines below the record's line, from m_next on, under the record as new nodes.
@@ -108,10 +115,16 @@ private:
     // Drops the children of the step's node beyond those filled.
     void CloseInPlace(InPlaceStep& step);
 
+    std::string_view Text() const { return std::string_view(m_text.get(), m_textSize); }
+
     // The texts of the lines one after the other, made as large as the file at the start; the
     // lines in blocks, so that the store never holds two copies of them while it grows.
-    std::string m_text;
+    std::unique_ptr<char[]> m_text;
+    std::size_t m_textSize = 0;
     StoredLines m_lines;
+    // The index of each record's line, and the number of them that have an xref.
+    std::vector<std::size_t> m_records;
+    std::size_t m_recordXRefs = 0;
     std::size_t m_next = 0;
     std::size_t m_recordStart = 0;
     std::vector<GEDCOMLineNode*> m_path;

@@ -11,6 +11,8 @@
 #include "gedcom/model/PersonalName.h"
 #include "gedcom/model/SpouseToFamilyLink.h"
 
+#include <algorithm>
+
 namespace GEDCOMParser {
 
 IndividualRecord::IndividualRecord(const std::wstring& xref)
@@ -29,6 +31,19 @@ std::wstring IndividualRecord::GetSex() const {
 
 void IndividualRecord::SetSex(const std::wstring& text) {
     m_strSex = UpperCaseText(text);
+}
+
+void IndividualRecord::SetSex(std::string_view text) {
+    // A sex is a letter or a short word: capitals of plain ASCII are made on the stack.
+    char upper[16];
+    if (text.size() > sizeof upper ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        SetSex(::FromUtf8(text));
+        return;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i)
+        upper[i] = static_cast<char>(UpperCaseChar(static_cast<unsigned char>(text[i])));
+    m_strSex = CompactText::FromUtf8(std::string_view(upper, text.size()));
 }
 
 std::shared_ptr<PersonalName> IndividualRecord::AddPersonalName(std::shared_ptr<PersonalName> name) {

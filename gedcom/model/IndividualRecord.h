@@ -54,6 +54,8 @@ public:
     void SetRestriction(const std::wstring& text) { m_rare.Set(&Rare::restriction, text); }
     // Stored in capitals.
     void SetSex(const std::wstring& text);
+    // The same from well-formed UTF-8, without a wide copy where the text is plain ASCII.
+    void SetSex(std::string_view text);
     void SetRecordFileNumber(const std::wstring& text) { m_rare.Set(&Rare::recordFileNumber, text); }
     void SetAncestralFileNumber(const std::wstring& text) { m_rare.Set(&Rare::ancestralFileNumber, text); }
     void SetWitness(const std::wstring& text) { m_rare.Set(&Rare::witness, text); }

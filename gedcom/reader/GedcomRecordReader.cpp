@@ -92,9 +92,7 @@ void GedcomRecordReader::Pump() const {
 void GedcomRecordReader::ReadRecords(GEDCOMLineStore& lines) {
     // The tables of xrefs are made large enough at once: growing them step by step moves every
     // xref of a large file several times.
-    std::size_t records = 0;
-    lines.ForEachRecordXRef([&records](std::string_view) { ++records; });
-    if (records != 0)
+    if (const std::size_t records = lines.RecordXRefCount(); records != 0)
         m_pDocument->MakeRoomForXRefs(records);
     lines.ForEachRecordXRef([this](std::string_view xref) {
         // A record without an xref that comes first must not take the xref of one that follows.
@@ -181,7 +179,7 @@ void AppendValue(std::string& text, std::string_view value) {
 } // namespace
 
 template <class Text> bool GedcomRecordReader::AppendContinuation(const GEDCOMLineNode& line, Text& text) {
-    const std::string_view tag = TagOf(line);
+    const TagName tag = TagOf(line);
     if (tag == "CONT")
         text += '\n';
     else if (tag != "CONC")
@@ -213,7 +211,7 @@ void GedcomRecordReader::ReadHeader(const GEDCOMLineNode& record) {
     for (const auto& child : record.Children()) {
         Pump();
         const GEDCOMLineNode& line = *child;
-        const std::string_view tag = TagOf(line);
+        const TagName tag = TagOf(line);
         if (tag == "SOUR") {
             header->SetSource(ValueOf(line));
             ReadHeaderSource(line);
@@ -235,7 +233,7 @@ void GedcomRecordReader::ReadHeader(const GEDCOMLineNode& record) {
         } else if (tag == "GEDC") {
             Stored(line);
             for (const auto& part : line.Children()) {
-                const std::string_view partTag = TagOf(*part);
+                const TagName partTag = TagOf(*part);
                 if (partTag == "VERS") {
                     header->SetGEDCOMVersion(ValueOf(*part));
                     StoredWithoutChildren(*part);
@@ -290,7 +288,7 @@ void GedcomRecordReader::ReadHeaderSource(const GEDCOMLineNode& node) {
     Stored(node);
     for (const auto& child : node.Children()) {
         const GEDCOMLineNode& line = *child;
-        const std::string_view tag = TagOf(line);
+        const TagName tag = TagOf(line);
         if (tag == "VERS") {
             header->SetVersion(ValueOf(line));
             StoredWithoutChildren(line);
@@ -301,7 +299,7 @@ void GedcomRecordReader::ReadHeaderSource(const GEDCOMLineNode& node) {
             header->SetCorporation(ValueOf(line));
             Stored(line);
             for (const auto& part : line.Children()) {
-                const std::string_view partTag = TagOf(*part);
+                const TagName partTag = TagOf(*part);
                 if (partTag == "ADDR" || partTag == "EMAIL" || partTag == "PHON" || partTag == "FAX" ||
                     partTag == "WWW")
                     ReportUnfilled(*part);
@@ -325,7 +323,7 @@ void GedcomRecordReader::ReadSubmission(const GEDCOMLineNode& record) {
     for (const auto& child : record.Children()) {
         Pump();
         const GEDCOMLineNode& line = *child;
-        const std::string_view tag = TagOf(line);
+        const TagName tag = TagOf(line);
         if (tag == "SUBM") {
             submission->SetSubmitter(ValueOf(line));
             StoredWithoutChildren(line);
@@ -353,7 +351,7 @@ void GedcomRecordReader::ReadSubmitterRecord(const GEDCOMLineNode& record) {
     for (const auto& child : record.Children()) {
         Pump();
         const GEDCOMLineNode& line = *child;
-        const std::string_view tag = TagOf(line);
+        const TagName tag = TagOf(line);
         if (tag == "NAME") {
             submitter->SetName(ValueOf(line));
             StoredWithoutChildren(line);
@@ -388,7 +386,7 @@ void GedcomRecordReader::ReadAttributeRecord(const GEDCOMLineNode& record) {
     for (const auto& child : record.Children()) {
         Pump();
         const GEDCOMLineNode& line = *child;
-        const std::string_view tag = TagOf(line);
+        const TagName tag = TagOf(line);
         if (tag == "_IDTYPE") {
             attribute->SetIdType(LeadingIntText(line.Line().ValueUtf8(), nullptr));
             StoredWithoutChildren(line);

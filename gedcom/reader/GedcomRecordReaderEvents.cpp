@@ -43,7 +43,7 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
 // non-empty CONT, ADR1 ... STAE below ADDR, or a contact line beside it.
 bool AddressLinesCount(const GEDCOMLineNode& event) {
     for (const auto& child : event.Children()) {
-        const std::string_view tag = TagOf(*child);
+        const TagName tag = TagOf(*child);
         if (IsOneOf(tag, {"PHON", "EMAIL", "FAX", "WWW", "_ADDRID"}) && HasValue(*child))
             return true;
         if (tag != "ADDR")
@@ -71,7 +71,7 @@ bool DateCounts(const GEDCOMLineNode& node) {
 // A witness line makes an individual when a NAME with a value, a _WGFM or an ADDR is below it.
 bool WitnessCounts(const GEDCOMLineNode& node) {
     for (const auto& child : node.Children()) {
-        const std::string_view tag = TagOf(*child);
+        const TagName tag = TagOf(*child);
         if (tag == "_WGFM" || tag == "ADDR" || (tag == "NAME" && HasValue(*child)))
             return true;
     }
@@ -96,7 +96,10 @@ constexpr TypeIdRule kTypeIdRules[] = {
     {"_N_TYP_214", L"25", {}, {}, true},
 };
 
-const TypeIdRule* FindTypeIdRule(std::string_view tag) {
+const TypeIdRule* FindTypeIdRule(TagName tag) {
+    // Every tag of the table is longer than eight bytes.
+    if (tag.Key() != kLongTagKey)
+        return nullptr;
     for (const TypeIdRule& rule : kTypeIdRules)
         if (rule.tag == tag)
             return &rule;
@@ -119,7 +122,7 @@ void GedcomRecordReader::ReadEventLine(const GEDCOMLineNode& node, EventDetailMa
 
 void GedcomRecordReader::ReadEventDetail(const GEDCOMLineNode& node, Event& event,
                                          IndividualAttribute* attribute) {
-    const std::string_view eventTag = TagOf(node);
+    const TagName eventTag = TagOf(node);
     const bool keepAddress = AddressLinesCount(node);
     // Made only when the event keeps an address: most events have none.
     const std::shared_ptr<Address> address = keepAddress ? m_pFactory->CreateAddress() : nullptr;
@@ -128,7 +131,7 @@ void GedcomRecordReader::ReadEventDetail(const GEDCOMLineNode& node, Event& even
     bool continued = false;
     for (const auto& child : node.Children()) {
         const GEDCOMLineNode& line = *child;
-        const std::string_view tag = TagOf(line);
+        const TagName tag = TagOf(line);
         if (tag == "CONC" || tag == "CONT") {
             // Only an attribute has a value to continue.
             if (attribute) {
@@ -272,7 +275,7 @@ void GedcomRecordReader::ReadCustomAttributeLines(const GEDCOMLineNode& node, Cu
                                                   Event* typeOwner) {
     for (const auto& child : node.Children()) {
         const GEDCOMLineNode& line = *child;
-        const std::string_view tag = TagOf(line);
+        const TagName tag = TagOf(line);
         const std::wstring value = ValueOf(line);
         if (tag == "CONC" || tag == "CONT") {
             // Read with the owner's text.
@@ -302,7 +305,7 @@ void GedcomRecordReader::ReadValueAttribute(const GEDCOMLineNode& node, Event& e
         return;
     }
     bool counts = false;
-    for (const char* tag : {"_ID", "_VALUE", "_TYPEID", "_VALUEID"})
+    for (const KnownTag tag : {KnownTag("_ID"), KnownTag("_VALUE"), KnownTag("_TYPEID"), KnownTag("_VALUEID")})
         counts = counts || FindChildWithValue(node, tag);
     if (!embedded && !counts) {
         ReportUnrecognized(node);
@@ -315,7 +318,7 @@ void GedcomRecordReader::ReadValueAttribute(const GEDCOMLineNode& node, Event& e
     Stored(node);
     for (const auto& child : node.Children()) {
         const GEDCOMLineNode& line = *child;
-        const std::string_view tag = TagOf(line);
+        const TagName tag = TagOf(line);
         const bool filled = HasValue(line);
         if (tag == "_ID") {
             if (filled)
@@ -376,7 +379,7 @@ void GedcomRecordReader::ReadAddressLines(const GEDCOMLineNode& node, Address& a
     Stored(node);
     for (const auto& child : node.Children()) {
         const GEDCOMLineNode& line = *child;
-        const std::string_view tag = TagOf(line);
+        const TagName tag = TagOf(line);
         const std::wstring value = ValueOf(line);
         const bool filled = !value.empty();
         if (tag == "CONT") {
@@ -426,7 +429,7 @@ std::shared_ptr<Place> GedcomRecordReader::ReadPlace(const GEDCOMLineNode& node)
     Stored(node);
     for (const auto& child : node.Children()) {
         const GEDCOMLineNode& line = *child;
-        const std::string_view tag = TagOf(line);
+        const TagName tag = TagOf(line);
         if (tag == "FORM") {
             if (!HasValue(line)) {
                 Dropped(line);
@@ -451,7 +454,7 @@ void GedcomRecordReader::ReadEventDate(const GEDCOMLineNode& node, Event& event)
     Stored(node);
     for (const auto& child : node.Children()) {
         const GEDCOMLineNode& line = *child;
-        const std::string_view tag = TagOf(line);
+        const TagName tag = TagOf(line);
         if (!IsOneOf(tag, {"_IDTYPE1", "_IDTYPE2", "_ID1", "_ID2"})) {
             ReportUnrecognized(line);
             continue;
@@ -489,7 +492,7 @@ std::shared_ptr<Association> GedcomRecordReader::ReadAssociation(const GEDCOMLin
     // text, or TYPE INDI.
     bool accepted = !underEvent;
     for (const auto& child : node.Children()) {
-        const std::string_view tag = TagOf(*child);
+        const TagName tag = TagOf(*child);
         if (tag == "RELA" && HasValue(*child)) {
             counted = true;
             const std::wstring relation = ValueOf(*child);
@@ -512,7 +515,7 @@ std::shared_ptr<Association> GedcomRecordReader::ReadAssociation(const GEDCOMLin
     Stored(node);
     for (const auto& child : node.Children()) {
         const GEDCOMLineNode& line = *child;
-        const std::string_view tag = TagOf(line);
+        const TagName tag = TagOf(line);
         const std::wstring value = ValueOf(line);
         if (tag == "RELA") {
             if (!value.empty())
@@ -560,7 +563,7 @@ void GedcomRecordReader::ReadEventWitness(const GEDCOMLineNode& node, Event& eve
     Stored(node);
     for (const auto& child : node.Children()) {
         const GEDCOMLineNode& line = *child;
-        const std::string_view tag = TagOf(line);
+        const TagName tag = TagOf(line);
         if (tag == "NAME") {
             if (!HasValue(line)) {
                 Dropped(line);

@@ -32,7 +32,7 @@ void GedcomRecordReader::ReadIndividualRecord(const GEDCOMLineNode& record) {
     for (const auto& child : record.Children()) {
         Pump();
         const GEDCOMLineNode& line = *child;
-        const std::string_view tag = TagOf(line);
+        const TagName tag = TagOf(line);
         if (tag == "NAME") {
             ReadPersonalName(line, *individual);
         } else if (tag == "SURN" || tag == "UGNM") {
@@ -57,7 +57,7 @@ void GedcomRecordReader::ReadIndividualRecord(const GEDCOMLineNode& record) {
             name->SetType(L"other");
             StoredWithoutChildren(line);
         } else if (tag == "SEX") {
-            individual->SetSex(ValueOf(line));
+            individual->SetSex(line.Line().ValueUtf8());
             StoredWithoutChildren(line);
         } else if (tag == "SUBM") {
             individual->AddSubmitter(ValueOf(line));
@@ -113,8 +113,7 @@ void GedcomRecordReader::ReadIndividualRecord(const GEDCOMLineNode& record) {
                 individual->AddAssociation(association);
                 association->SetOwnerText(individual->GetXRef());
             }
-        } else if (IsOneOf(tag,
-                           {"RESN", "ALIA", "ANCI", "DESI", "RFN", "AFN", "BAPL", "CONL", "ENDL", "SLGC"})) {
+        } else if (IsOneOf(tag, {"RESN", "ALIA", "ANCI", "DESI", "RFN", "AFN", "BAPL", "CONL", "ENDL", "SLGC"})) {
             ReportUnfilled(line);
         } else {
             if (const int attributeType = GedcomParser::AttributeTagToType(tag)) {
@@ -163,7 +162,7 @@ void GedcomRecordReader::ReadPersonalName(const GEDCOMLineNode& node, Individual
     };
     for (const auto& child : node.Children()) {
         const GEDCOMLineNode& line = *child;
-        const std::string_view tag = TagOf(line);
+        const TagName tag = TagOf(line);
         if (const NameSetter* set = FindTagHandler(kFields, tag)) {
             ((*name).*(*set))(TextOf(line));
             StoredWithoutChildren(line);
@@ -185,7 +184,7 @@ void GedcomRecordReader::ReadChildToFamilyLink(const GEDCOMLineNode& node, Indiv
     Stored(node);
     for (const auto& child : node.Children()) {
         const GEDCOMLineNode& line = *child;
-        const std::string_view tag = TagOf(line);
+        const TagName tag = TagOf(line);
         if (tag == "PEDI") {
             link->SetPedigree(ValueOf(line));
             StoredWithoutChildren(line);

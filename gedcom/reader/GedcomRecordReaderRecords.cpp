@@ -50,7 +50,7 @@ void GedcomRecordReader::ReadFamilyRecord(const GEDCOMLineNode& record) {
     for (const auto& child : record.Children()) {
         Pump();
         const GEDCOMLineNode& line = *child;
-        const std::string_view tag = TagOf(line);
+        const TagName tag = TagOf(line);
         bool read = true;
         if (tag == "HUSB" || tag == "WIFE") {
             // A second husband or wife is kept beside the first, never in its place.
@@ -115,7 +115,7 @@ void GedcomRecordReader::ReadChildEntry(const GEDCOMLineNode& node, FamilyRecord
     Stored(node);
     for (const auto& child : node.Children()) {
         const GEDCOMLineNode& line = *child;
-        const std::string_view tag = TagOf(line);
+        const TagName tag = TagOf(line);
         if (tag == "_ID" || tag == "_ACTUAL" || tag == "_SUBMITTERID") {
             if (HasValue(line)) {
                 std::wstring& field = tag == "_ID"       ? entry.m_strID
@@ -145,7 +145,7 @@ void GedcomRecordReader::ReadFamilyCustomAttribute(const GEDCOMLineNode& node, F
     Stored(node);
     for (const auto& child : node.Children()) {
         const GEDCOMLineNode& line = *child;
-        const std::string_view tag = TagOf(line);
+        const TagName tag = TagOf(line);
         const std::wstring value = ValueOf(line);
         if (tag == "_ID")
             attribute.SetID(value);
@@ -177,7 +177,7 @@ void GedcomRecordReader::ReadNoteRecord(const GEDCOMLineNode& record) {
     for (const auto& child : record.Children()) {
         Pump();
         const GEDCOMLineNode& line = *child;
-        const std::string_view tag = TagOf(line);
+        const TagName tag = TagOf(line);
         if (ReadContinuation(line, text)) {
             continue;
         } else if (tag == "RIN") {
@@ -211,11 +211,11 @@ void GedcomRecordReader::ReadSourceRecord(const GEDCOMLineNode& record) {
     for (const auto& child : record.Children()) {
         Pump();
         const GEDCOMLineNode& line = *child;
-        const std::string_view tag = TagOf(line);
+        const TagName tag = TagOf(line);
         if (tag == "DATA") {
             Stored(line);
             for (const auto& part : line.Children()) {
-                const std::string_view partTag = TagOf(*part);
+                const TagName partTag = TagOf(*part);
                 if (partTag == "AGNC") {
                     const auto data = m_pFactory->CreateSourceRecordData();
                     data->SetAgency(ValueOf(*part));
@@ -286,7 +286,7 @@ void GedcomRecordReader::ReadMultimediaRecord(const GEDCOMLineNode& record) {
         for (const auto& child : record.Children()) {
             Pump();
             const GEDCOMLineNode& line = *child;
-            const std::string_view tag = TagOf(line);
+            const TagName tag = TagOf(line);
             if (tag == "FILE") {
                 if (fileRead)
                     link = multimedia->AddMultimediaLink(m_pFactory->CreateMultimediaLink());
@@ -326,7 +326,7 @@ void GedcomRecordReader::ReadMultimediaRecord(const GEDCOMLineNode& record) {
     for (const auto& child : record.Children()) {
         Pump();
         const GEDCOMLineNode& line = *child;
-        const std::string_view tag = TagOf(line);
+        const TagName tag = TagOf(line);
         if (tag == "FILE") {
             if (attached) {
                 link = m_pFactory->CreateMultimediaLink();
@@ -349,7 +349,7 @@ void GedcomRecordReader::ReadMultimediaRecord(const GEDCOMLineNode& record) {
 
 void GedcomRecordReader::ReadMultimediaRecordLine(const GEDCOMLineNode& node, MultimediaRecord& record,
                                                   MultimediaLink& link, std::shared_ptr<Address>& address) {
-    const std::string_view tag = TagOf(node);
+    const TagName tag = TagOf(node);
     auto linkAddress = [&]() -> Address& {
         if (!address) {
             address = m_pFactory->CreateAddress();
@@ -404,7 +404,7 @@ void GedcomRecordReader::ReadMultimediaForm(const GEDCOMLineNode& node, Multimed
     Stored(node);
     // The media type is TYPE in files of GEDCOM 5.5.1 and MEDI in some others.
     for (const auto& part : node.Children()) {
-        const std::string_view tag = TagOf(*part);
+        const TagName tag = TagOf(*part);
         if (tag == "TYPE" || tag == "MEDI") {
             link.SetMedium(ValueOf(*part));
             StoredWithoutChildren(*part);
@@ -419,7 +419,7 @@ void GedcomRecordReader::ReadMultimediaFile(const GEDCOMLineNode& node, Multimed
     Stored(node);
     for (const auto& child : node.Children()) {
         const GEDCOMLineNode& line = *child;
-        const std::string_view tag = TagOf(line);
+        const TagName tag = TagOf(line);
         if (tag == "FORM") {
             ReadMultimediaForm(line, link);
         } else if (tag == "TITL") {
@@ -437,7 +437,7 @@ void GedcomRecordReader::ReadMultimediaDate(const GEDCOMLineNode& node, Multimed
     Stored(node);
     for (const auto& child : node.Children()) {
         const GEDCOMLineNode& line = *child;
-        const std::string_view tag = TagOf(line);
+        const TagName tag = TagOf(line);
         const std::wstring value = ValueOf(line);
         if (tag == "_IDTYPE1")
             link.SetIdType1(value);

@@ -34,7 +34,7 @@ void GedcomRecordReader::ReadNoteStructure(const GEDCOMLineNode& node, NoteStruc
     std::string text(node.Line().ValueUtf8());
     for (const auto& child : node.Children()) {
         const GEDCOMLineNode& line = *child;
-        const std::string_view tag = TagOf(line);
+        const TagName tag = TagOf(line);
         if (ReadContinuation(line, text)) {
             continue;
         } else if (tag == "SOUR" && IsGedcom55()) {
@@ -51,7 +51,7 @@ void GedcomRecordReader::ReadSourceCitation(const GEDCOMLineNode& node, SourceCi
         citation.SetSource(TextOf(node));
         Stored(node);
         for (const auto& child : node.Children()) {
-            const std::string_view tag = TagOf(*child);
+            const TagName tag = TagOf(*child);
             if (tag == "PAGE" || tag == "EVEN" || tag == "DATA" || tag == "OBJE" || tag == "NOTE" ||
                 tag == "QUAY")
                 ReportUnfilled(*child);
@@ -69,7 +69,7 @@ void GedcomRecordReader::ReadSourceCitation(const GEDCOMLineNode& node, SourceCi
     Stored(node);
     for (const auto& child : node.Children()) {
         const GEDCOMLineNode& line = *child;
-        const std::string_view tag = TagOf(line);
+        const TagName tag = TagOf(line);
         if (ReadContinuation(line, title)) {
             continue;
         } else if (tag == "TEXT") {
@@ -119,7 +119,7 @@ void GedcomRecordReader::ReadMultimediaLink(const GEDCOMLineNode& node, Multimed
     std::wstring objectTitle;
     for (const auto& child : node.Children()) {
         const GEDCOMLineNode& line = *child;
-        const std::string_view tag = TagOf(line);
+        const TagName tag = TagOf(line);
         if (tag == "FILE") {
             if (fileRead)
                 current = record->AddMultimediaLink(m_pFactory->CreateMultimediaLink());
@@ -164,7 +164,7 @@ void GedcomRecordReader::ReadChangeDate(const GEDCOMLineNode& node, ChangelogMan
     for (const auto& child : node.Children()) {
         Pump();
         const GEDCOMLineNode& line = *child;
-        const std::string_view tag = TagOf(line);
+        const TagName tag = TagOf(line);
         if (tag == "DATE") {
             const std::shared_ptr<ChangeDate> changeDate = m_pFactory->CreateChangeDate();
             changeDate->SetDate(TextOf(line));

@@ -12,14 +12,14 @@ bool DeniesEvent(const GEDCOMLineNode& node) {
     return value == "N" || value == "n";
 }
 
-const GEDCOMLineNode* FindChildWithValue(const GEDCOMLineNode& node, std::string_view tag) {
+const GEDCOMLineNode* FindChildWithValue(const GEDCOMLineNode& node, KnownTag tag) {
     for (const auto& child : node.Children())
         if (TagOf(*child) == tag && HasValue(*child))
             return child.get();
     return nullptr;
 }
 
-bool HasChild(const GEDCOMLineNode& node, std::string_view tag) {
+bool HasChild(const GEDCOMLineNode& node, KnownTag tag) {
     for (const auto& child : node.Children())
         if (TagOf(*child) == tag)
             return true;

@@ -2,9 +2,11 @@
 // How the record reader looks at the lines of the tag-line tree.
 
 #include "gedcom/format/GEDCOMLineNode.h"
+#include "gedcom/format/TagName.h"
 #include "gedcom/model/CompactText.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -12,9 +14,9 @@
 
 namespace GEDCOMParser {
 
-// The tag exactly as written.
-inline std::string_view TagOf(const GEDCOMLineNode& node) {
-    return node.Line().TagUtf8();
+// The tag exactly as written, to be matched against known tags.
+inline TagName TagOf(const GEDCOMLineNode& node) {
+    return node.Line().Tag();
 }
 // The value as the line reader left it ("@@" already one "@").
 inline std::wstring ValueOf(const GEDCOMLineNode& node) {
@@ -35,26 +37,29 @@ inline bool IsPointerLine(const GEDCOMLineNode& node) {
 // An event line whose value says the event did not happen ("1 DIV N": not divorced). The
 // family has no place for a denied event, so such a line makes none.
 bool DeniesEvent(const GEDCOMLineNode& node);
-// The tag is one of the tags. Inline, so that the compiler sees the tags' lengths: it is asked
-// for nearly every line of a file.
-inline bool IsOneOf(std::string_view tag, std::initializer_list<std::string_view> tags) {
-    for (std::string_view candidate : tags)
+// The tag is one of the known tags, each matched by its number: it is asked for nearly every
+// line of a file.
+[[gnu::always_inline]] inline bool IsOneOf(TagName tag, std::initializer_list<KnownTag> known) {
+    for (const KnownTag& candidate : known)
         if (tag == candidate)
             return true;
     return false;
 }
 // The first child with the tag that has a value; null when none.
-const GEDCOMLineNode* FindChildWithValue(const GEDCOMLineNode& node, std::string_view tag);
-// Whether the line has a child with one of the tags.
-bool HasChild(const GEDCOMLineNode& node, std::string_view tag);
+const GEDCOMLineNode* FindChildWithValue(const GEDCOMLineNode& node, KnownTag tag);
+// Whether the line has a child with the tag.
+bool HasChild(const GEDCOMLineNode& node, KnownTag tag);
 // The number of lines of the node and every node below it.
 long long CountLineNodes(const GEDCOMLineNode& node);
 
 // A tag table: what the reader does with each tag it knows.
-template <class Handler> using TagHandler = std::pair<std::string_view, Handler>;
+template <class Handler> struct TagHandler {
+    KnownTag tag;
+    Handler handler;
+};
 // The handler of the tag in the table; null when the table does not name the tag.
 template <class Handler, std::size_t N>
-const Handler* FindTagHandler(const TagHandler<Handler> (&table)[N], std::string_view tag) {
+const Handler* FindTagHandler(const TagHandler<Handler> (&table)[N], TagName tag) {
     for (const auto& [known, handler] : table)
         if (tag == known)
             return &handler;

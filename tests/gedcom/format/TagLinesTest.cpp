@@ -1,6 +1,7 @@
 #include "gedcom/format/TagLines.h"
 #include "gedcom/format/CharacterSets.h"
 #include "gedcom/format/GEDCOMLineReader.h"
+#include "gedcom/format/TagName.h"
 
 #include "tests/gedcom/format/GedcomTestFiles.h"
 #include "tests/support/ScratchFolder.h"
@@ -46,6 +47,10 @@ bool SameTree(const GEDCOMLineNode& a, const GEDCOMLineNode& b) {
         pending.pop_back();
         if (!(x->Line() == y->Line()) || x->Children().size() != y->Children().size())
             return false;
+        // The number of each tag is that of its text.
+        for (const GEDCOMLineNode* node : {x, y})
+            if (node->Line().Tag().Key() != PackTag(node->Line().TagUtf8()))
+                return false;
         for (std::size_t i = 0; i < x->Children().size(); ++i)
             pending.emplace_back(x->Children()[i].get(), y->Children()[i].get());
     }
@@ -451,4 +456,70 @@ TEST(TagLinesTest, CopiesOfLinesBuiltInPlaceOutliveTheStore) {
     EXPECT_EQ(assigned, expected->Children()[0]->Line());
     EXPECT_TRUE(SameTree(*clone, *expected));
     EXPECT_EQ(clone->Children()[0]->Children()[0]->Line().ValueUtf8(), "a@b");
+}
+
+// The store keeps the blank between tag and value and takes most lines in one piece: every
+// shape of line comes out of it as the grammar parses it, the last line of the file included,
+// whose tag ends too near the end of the texts to be read eight bytes at a time.
+TEST(TagLinesTest, StoredLinesAreParsedAsTheGrammarSays) {
+    const std::vector<std::string> lines = {
+        "0 @I1@ INDI",         "1 NOTE  two blanks before", "1 NOTE a@@b",    "1 NOTE @@I1@@",
+        "1 FAMS @F1@",         "1    NAME   x  y",          "1 EIGHTCHR v",   "1 _NINECHARS value",
+        "1 _CHANDATE",         "0 @X@",                     "1",              "0 @N1@ NOTE first text",
+        "1 CONC more",         "0 @A1@ _ATTR @@",           "0 TRLR",         "1 SEX"};
+    std::string content;
+    for (const std::string& line : lines)
+        content += line + "\n";
+    ScratchFolder folder;
+    const std::filesystem::path file = folder.WriteFile("shapes.ged", content);
+    for (const bool inPlace : {false, true}) {
+        GEDCOMLineStore store;
+        ASSERT_GT(store.Read(file.wstring(), CP_UTF8, nullptr), 0);
+        std::vector<GEDCOMLine> read;
+        std::unique_ptr<GEDCOMLineNode> owned;
+        while (const GEDCOMLineNode* record = inPlace ? store.NextRecordInPlace() : (owned = store.NextRecord()).get()) {
+            std::vector<const GEDCOMLineNode*> pending{record};
+            while (!pending.empty()) {
+                const GEDCOMLineNode* node = pending.back();
+                pending.pop_back();
+                read.push_back(node->Line());
+                EXPECT_EQ(node->Line().Tag().Key(), PackTag(node->Line().TagUtf8())) << node->Line().GetLineNumber();
+                for (auto it = node->Children().rbegin(); it != node->Children().rend(); ++it)
+                    pending.push_back(it->get());
+            }
+        }
+        ASSERT_EQ(read.size(), lines.size());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            GEDCOMLine expected = ParseTagLineUtf8(lines[i]);
+            expected.SetLineNumber(static_cast<int>(i) + 1);
+            EXPECT_EQ(read[i], expected) << lines[i] << (inPlace ? " in place" : "");
+        }
+    }
+}
+
+// A tag matches a known tag by its number when it is eight bytes or shorter, by its text when
+// it is longer; a longer tag never matches a shorter one that it begins with.
+TEST(TagLinesTest, TagsMatchKnownTagsByNumberAndText) {
+    struct Case {
+        std::string_view tag;
+        bool isDate, isEmpty, isEightBytes, isLong;
+    };
+    const Case cases[] = {
+        {"DATE", true, false, false, false},          {"DAT", false, false, false, false},
+        {"DATEX", false, false, false, false},        {"date", false, false, false, false},
+        {"", false, true, false, false},              {"_ABCDEFG", false, false, true, false},
+        {"_ABCDEFGH", false, false, false, false},    {"_CHANDATE", false, false, false, true},
+        {"_CHANDATF", false, false, false, false},    {"_CHANDATE_", false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        const TagName tag(c.tag);
+        EXPECT_EQ(tag == "DATE", c.isDate) << c.tag;
+        EXPECT_EQ(tag == "", c.isEmpty) << c.tag;
+        EXPECT_EQ(tag == "_ABCDEFG", c.isEightBytes) << c.tag;
+        EXPECT_EQ(tag == "_CHANDATE", c.isLong) << c.tag;
+        EXPECT_EQ(tag.Text(), c.tag);
+        EXPECT_TRUE(tag == TagName(std::string(c.tag)));
+    }
+    EXPECT_EQ(PackTag("_CHANDATE"), kLongTagKey);
+    EXPECT_FALSE(TagName("_CHANDATE") == TagName("_CHANDATF"));
 }

@@ -8,9 +8,11 @@
 #include "gedcom/model/IndividualRecord.h"
 #include "gedcom/model/PersonalName.h"
 #include "gedcom/model/Place.h"
+#include "platform/core/Utf8.h"
 
 #include <functional>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -22,6 +24,19 @@ TEST(IndividualRecord, SexIsKeptAndReturnedInCapitals) {
     EXPECT_EQ(record.GetSex(), L"M");
     record.SetSex(L"\u00e9f");
     EXPECT_EQ(record.GetSex(), L"\u00c9F");
+}
+
+// The value of a SEX line goes in as UTF-8 and is kept as its wide text would be: plain ASCII
+// of any length, other letters, and the empty text.
+TEST(IndividualRecord, SexFromUtf8IsKeptAsFromItsWideText) {
+    for (const std::string_view text : {"m", "f", "U", "", "x1-?", "\xC3\xA9f", "male or female or unknown",
+                                        "\xC3\xBF", "\xE2\x82\xACz"}) {
+        IndividualRecord fromUtf8(L"@I1@");
+        IndividualRecord fromWide(L"@I2@");
+        fromUtf8.SetSex(text);
+        fromWide.SetSex(::FromUtf8(text));
+        EXPECT_EQ(fromUtf8.GetSex(), fromWide.GetSex()) << text;
+    }
 }
 
 TEST(IndividualRecord, AddIndividualEventWithoutArgumentMakesAnEmptyEventWithDetail) {
