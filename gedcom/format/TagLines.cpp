@@ -148,8 +148,8 @@ int GEDCOMLineStore::Read(const std::wstring& path, int codePage, IGedcomLineLog
         return -1;
     Clear();
     // The texts take about the file's size; more only where a code page decodes to longer text.
-    // The buffer is made that large at once and filled from used on, without a check of its size
-    // per text; it is cut to the texts' size at the end.
+    // The buffer is made that large at once without being filled first, and grows only where the
+    // texts outgrow it; its first m_textSize bytes hold them.
     std::size_t capacity = std::max<std::size_t>(reader.GetFileSize(), 1);
     m_text = std::make_unique_for_overwrite<char[]>(capacity);
     std::size_t used = 0;

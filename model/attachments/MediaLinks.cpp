@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cwctype>
 #include <filesystem>
-#include <string_view>
-#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -37,38 +35,6 @@ bool HasDrive(const std::wstring& path) {
 // A path of this system that starts at the root.
 bool IsRooted(const std::wstring& path) {
     return !path.empty() && path[0] == L'/';
-}
-
-// A rooted path of plain names (none empty, "." or ".."), whose characters all have a form of
-// their own: it is its own normal form, the same wide and as a path of this system.
-bool IsPlainRooted(std::wstring_view path) {
-    if (path.empty() || path[0] != L'/')
-        return false;
-    std::size_t start = 1;
-    for (;;) {
-        const std::size_t end = std::min(path.find(L'/', start), path.size());
-        const std::wstring_view part = path.substr(start, end - start);
-        if (part.empty() || part == L"." || part == L"..")
-            return false;
-        if (end == path.size())
-            break;
-        start = end + 1;
-    }
-    return std::none_of(path.begin(), path.end(), [](wchar_t c) {
-        const auto code = static_cast<char32_t>(c);
-        return (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF;
-    });
-}
-
-// The names of a plain rooted path, from the root on.
-std::vector<std::wstring_view> Names(std::wstring_view path) {
-    std::vector<std::wstring_view> names;
-    for (std::size_t start = 1; start < path.size();) {
-        const std::size_t end = std::min(path.find(L'/', start), path.size());
-        names.push_back(path.substr(start, end - start));
-        start = end + 1;
-    }
-    return names;
 }
 
 fs::path Normal(const std::wstring& path) {
@@ -105,24 +71,6 @@ std::wstring MediaLinkToStored(const std::wstring& link, const std::wstring& fol
     const std::wstring base = Clean(folder);
     if (!IsRooted(path) || !IsRooted(base))
         return link;
-    // Plain paths, the usual ones, need no path arithmetic when the link lies in the folder.
-    std::wstring_view folderPath = base;
-    while (folderPath.size() > 1 && folderPath.back() == L'/')
-        folderPath.remove_suffix(1);
-    if (IsPlainRooted(path) && IsPlainRooted(folderPath)) {
-        // Up from the folder to the names both share, then down to the link.
-        const std::vector<std::wstring_view> names = Names(path);
-        const std::vector<std::wstring_view> folderNames = Names(folderPath);
-        std::size_t shared = 0;
-        while (shared < names.size() && shared < folderNames.size() && names[shared] == folderNames[shared])
-            ++shared;
-        std::wstring stored;
-        for (std::size_t i = shared; i < folderNames.size(); ++i)
-            stored.append(stored.empty() ? L".." : L"/..");
-        for (std::size_t i = shared; i < names.size(); ++i)
-            stored.append(stored.empty() ? L"" : L"/").append(names[i]);
-        return stored;
-    }
     const fs::path relative = Normal(path).lexically_relative(Normal(base));
     if (relative.empty())
         return link;

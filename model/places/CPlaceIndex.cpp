@@ -7,6 +7,7 @@
 #include "model/places/PlaceTexts.h"
 #include "model/places/TextMatching.h"
 #include "platform/text/Collation.h" // UpperCaseOf, the folding of one character
+#include "platform/text/TextFields.h"
 
 #include <algorithm>
 #include <atomic>
@@ -47,10 +48,6 @@ auto& EntryOf(Map& map, const Key& probe, MakeKey makeKey) {
     if (found == map.end())
         found = map.try_emplace(makeKey()).first;
     return *found;
-}
-
-std::wstring_view OrEmpty(const wchar_t* text) {
-    return text ? std::wstring_view(text) : std::wstring_view();
 }
 
 } // namespace
@@ -325,7 +322,7 @@ std::wstring CPlaceIndex::PlaceTextFromMaps(const CAddress& address) const {
 
 void CPlaceIndex::IndexCity(CCity* city) {
     m_cityByID.try_emplace(city->m_nID, city);
-    const CityProbe probe{city->GetCountryID(), OrEmpty(city->GetName())};
+    const CityProbe probe{city->GetCountryID(), FieldView(city->GetName())};
     EntryOf(m_cityByName, probe, [&probe] { return CityKey{probe.countryID, FoldCase(probe.name)}; })
         .second.push_back(city);
 }

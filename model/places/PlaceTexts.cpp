@@ -1,6 +1,7 @@
 #include "model/places/PlaceTexts.h"
 
 #include "model/base/TextComparison.h"
+#include "platform/text/TextFields.h"
 #include "platform/text/TextHelpers.h"
 
 
@@ -38,10 +39,6 @@ std::wstring_view TakeUpToComma(std::wstring_view& rest) {
     std::wstring_view part = rest.substr(0, comma);
     rest = comma == std::wstring_view::npos ? std::wstring_view() : rest.substr(comma + 1);
     return part;
-}
-
-std::wstring_view OrEmpty(const wchar_t* text) {
-    return text ? std::wstring_view(text) : std::wstring_view();
 }
 
 } // namespace
@@ -89,7 +86,7 @@ std::wstring JoinPlace(std::wstring_view city, std::wstring_view district, std::
 
 std::wstring JoinPlace(const wchar_t* city, const wchar_t* district, const wchar_t* state,
                        const wchar_t* country) {
-    return JoinPlace(OrEmpty(city), OrEmpty(district), OrEmpty(state), OrEmpty(country));
+    return JoinPlace(FieldView(city), FieldView(district), FieldView(state), FieldView(country));
 }
 
 std::wstring MapPlaceByForm(std::wstring_view placeText, std::wstring_view form) {
