@@ -22,7 +22,7 @@ namespace {
 
 constexpr std::size_t kBlockSize = 1 << 20;
 constexpr std::size_t kMinBlockSize = 4096;
-constexpr char kEndOfInput = 0x1A;
+constexpr char kEndOfInput = GEDCOMLineReader::kEndOfInputByte;
 // The stretch of a block whose lines are tested together for bytes to be decoded.
 constexpr std::size_t kSpanBytes = 64 * 1024;
 
@@ -86,6 +86,28 @@ std::size_t FindLineEnd(const char* data, std::size_t pos, std::size_t size) {
     return pos;
 }
 
+// The line ends (CR, LF) and end-of-input bytes among the 64 bytes at data, one bit each, the
+// first byte's the lowest.
+std::uint64_t LineEndMask(const char* data) {
+    std::uint64_t mask = 0;
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i end = _mm_set1_epi8(kEndOfInput);
+    for (int i = 0; i < 4; ++i) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + 16 * i));
+        const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)),
+                                          _mm_cmpeq_epi8(bytes, end));
+        mask |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(hits))) << (16 * i);
+    }
+#else
+    for (int i = 0; i < 64; ++i)
+        if (data[i] == '\n' || data[i] == '\r' || data[i] == kEndOfInput)
+            mask |= std::uint64_t{1} << i;
+#endif
+    return mask;
+}
+
 // Whether every byte is below 0x80.
 bool IsAscii(std::string_view bytes) {
     std::size_t i = 0;
@@ -109,7 +131,7 @@ bool IsAscii(std::string_view bytes) {
 
 } // namespace
 
-GEDCOMLineReader::GEDCOMLineReader(int codePage) : m_codePage(codePage) {}
+GEDCOMLineReader::GEDCOMLineReader(int codePage) : m_codePage(codePage), m_givenCodePage(codePage) {}
 
 GEDCOMLineReader::~GEDCOMLineReader() {
     Close();
@@ -138,15 +160,29 @@ bool GEDCOMLineReader::Open(const std::wstring& path) {
         m_block.reset(new char[blockSize]);
         m_blockSize = blockSize;
     }
+    Restart();
+    return true;
+}
+
+void GEDCOMLineReader::Restart() {
+    m_codePage = m_givenCodePage;
     m_detected = m_inputEnded = m_finished = false;
     m_encoding = Encoding::Bytes;
     m_data = nullptr;
     m_size = 0;
     m_pos = 0;
+    m_spanStart = m_spanEnd = m_testedEnd = 0;
+    m_maskStart = m_maskEnd = 0;
     m_pairSecond = 0;
     m_pendingByte = -1;
     m_pendingHighSurrogate = 0;
     m_reads = 0;
+}
+
+bool GEDCOMLineReader::Rewind() {
+    if (m_fd < 0 || ::lseek(m_fd, 0, SEEK_SET) != 0)
+        return false;
+    Restart();
     return true;
 }
 
@@ -209,6 +245,7 @@ bool GEDCOMLineReader::Fill() {
     m_size = 0;
     m_pos = 0;
     m_spanStart = m_spanEnd = m_testedEnd = 0;
+    m_maskStart = m_maskEnd = 0;
     if (m_inputEnded || m_fd < 0)
         return false;
     ssize_t got;
@@ -240,8 +277,23 @@ bool GEDCOMLineReader::Fill() {
     return true;
 }
 
-bool GEDCOMLineReader::NextLine(bool& cut) {
-    cut = false;
+std::size_t GEDCOMLineReader::FindEnd(std::size_t pos) {
+    for (;;) {
+        if (pos >= m_maskStart && pos < m_maskEnd) {
+            if (const std::uint64_t rest = m_endMask >> (pos - m_maskStart); rest != 0)
+                return pos + static_cast<std::size_t>(__builtin_ctzll(rest));
+            pos = m_maskEnd;
+        }
+        if (m_size - pos < 64)
+            return FindLineEnd(m_data, pos, m_size);
+        m_maskStart = pos;
+        m_maskEnd = pos + 64;
+        m_endMask = LineEndMask(m_data + pos);
+    }
+}
+
+bool GEDCOMLineReader::NextLine() {
+    bool cut = false;
     if (m_finished)
         return false;
     m_line.clear();
@@ -265,7 +317,7 @@ bool GEDCOMLineReader::NextLine(bool& cut) {
         }
         const char* data = m_data;
         const std::size_t size = m_size;
-        const std::size_t end = FindLineEnd(data, m_pos, size);
+        const std::size_t end = FindEnd(m_pos);
         const std::size_t take = end - m_pos;
         if (!gathered && end < size) {
             // The whole line is in the block.
@@ -301,6 +353,7 @@ bool GEDCOMLineReader::NextLine(bool& cut) {
         break;
     }
     m_viewInBlock = viewed;
+    m_cut = cut;
     if (!viewed)
         m_view = m_line;
     if (m_reads < INT_MAX)
@@ -313,7 +366,8 @@ bool GEDCOMLineReader::NextLine(bool& cut) {
 
 bool GEDCOMLineReader::ReadLine(std::wstring& text, bool& cut) {
     text.clear();
-    if (!NextLine(cut))
+    std::string_view bytes;
+    if (!ReadLineBytes(bytes, cut))
         return false;
     AppendMultiByte(text, m_view, m_codePage);
     return true;
@@ -345,32 +399,25 @@ void GEDCOMLineReader::TestSpan(std::size_t pos) {
     }
 }
 
-bool GEDCOMLineReader::ReadLineUtf8(std::string_view& text, bool& cut) {
-    if (!NextLine(cut))
-        return false;
+std::string_view GEDCOMLineReader::LineUtf8(bool alone) {
     // Most lines are plain ASCII or well-formed UTF-8 and are taken as they are: the block is
     // tested once for all of its lines.
-    if (!cut && m_viewInBlock) {
+    if (!alone && !m_cut && m_viewInBlock) {
         const auto pos = static_cast<std::size_t>(m_view.data() - m_data);
         if (pos + m_view.size() > m_testedEnd)
             TestSpan(pos);
-        if (pos >= m_spanStart && pos + m_view.size() <= m_spanEnd) {
-            text = m_view;
-            return true;
-        }
+        if (pos >= m_spanStart && pos + m_view.size() <= m_spanEnd)
+            return m_view;
     }
     std::string_view bytes = m_view;
     if (const std::size_t zero = bytes.find('\0'); zero != std::string_view::npos)
         bytes = bytes.substr(0, zero);
-    if (TakesAsIs(bytes)) {
-        text = bytes;
-        return true;
-    }
+    if (TakesAsIs(bytes))
+        return bytes;
     m_wide.clear();
     AppendMultiByte(m_wide, bytes, m_codePage);
     m_utf8 = ToUtf8(m_wide);
-    text = m_utf8;
-    return true;
+    return m_utf8;
 }
 
 bool GEDCOMLineReader::ReadLineUtf8(std::string& text, bool& cut) {

@@ -1,7 +1,10 @@
 #pragma once
 // Reads the physical lines of a GEDCOM file as wide texts, in any of the file's encodings.
 
+#include <bit>
+#include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +19,8 @@ namespace GEDCOMParser {
 class GEDCOMLineReader {
 public:
     static constexpr std::size_t kMaxLineBytes = 64 * 1024;
+    // The byte that ends the input wherever it stands.
+    static constexpr char kEndOfInputByte = 0x1A;
 
     explicit GEDCOMLineReader(int codePage);
     ~GEDCOMLineReader();
@@ -25,6 +30,9 @@ public:
     // False when the file cannot be opened or is not a regular file.
     bool Open(const std::wstring& path);
     void Close();
+    // Goes back to the start of the file opened, to read its lines once more in the same way;
+    // false when the file is closed or cannot be read from its start.
+    bool Rewind();
 
     // The next line without its line end; false when the input has ended. After the last line
     // end of the input one more, empty line is read, as a text-mode read of the file would.
@@ -33,7 +41,24 @@ public:
     // The same as well-formed UTF-8: what the code page cannot decode becomes U+FFFD.
     bool ReadLineUtf8(std::string& text, bool& cut);
     // The same as a view, valid until the next read or Close: most lines are not copied at all.
-    bool ReadLineUtf8(std::string_view& text, bool& cut);
+    bool ReadLineUtf8(std::string_view& text, bool& cut) {
+        if (!ReadLineBytes(text, cut))
+            return false;
+        text = LineUtf8();
+        return true;
+    }
+    // The next line's bytes as the file holds them (UTF-16 already decoded to UTF-8), not yet
+    // decoded with the code page, valid until the next read or Close. LineUtf8 then gives the
+    // same line as ReadLineUtf8 would; alone tests the line by itself rather than the lines
+    // around it with it, for a pass that needs the text of a few lines only.
+    bool ReadLineBytes(std::string_view& bytes, bool& cut) {
+        if (!NextLineInBlock() && !NextLine())
+            return false;
+        bytes = m_view;
+        cut = m_cut;
+        return true;
+    }
+    std::string_view LineUtf8(bool alone = false);
 
     // The code page the lines are decoded with: the one given, or the one of a byte-order
     // mark or of UTF-16 text (decoded UTF-16 counts as UTF-8).
@@ -44,8 +69,45 @@ public:
     std::size_t GetFileSize() const { return m_fileSize; }
 
 private:
-    // The next line's bytes into m_view; false when the input has ended.
-    bool NextLine(bool& cut);
+    // The next line's bytes into m_view and whether it was cut into m_cut; false when the input
+    // has ended.
+    bool NextLine();
+    // The same for a line that lies whole in the block with its line end, as most lines do;
+    // false, with nothing read, for any other.
+    bool NextLineInBlock() {
+        if (m_pairSecond != 0 || m_pos >= m_size || m_finished)
+            return false;
+        std::size_t end;
+        std::uint64_t rest = 0;
+        if (m_pos >= m_maskStart && m_pos < m_maskEnd)
+            rest = m_endMask >> (m_pos - m_maskStart);
+        if (rest != 0)
+            end = m_pos + static_cast<std::size_t>(std::countr_zero(rest));
+        else
+            end = FindEnd(m_pos);
+        if (end >= m_size || m_data[end] == kEndOfInputByte || end - m_pos > kMaxLineBytes)
+            return false;
+        m_view = std::string_view(m_data + m_pos, end - m_pos);
+        std::size_t next = end + 1;
+        const char second = m_data[end] == '\r' ? '\n' : '\r';
+        if (next < m_size) {
+            if (m_data[next] == second)
+                ++next;
+        } else {
+            m_pairSecond = second;
+        }
+        m_pos = next;
+        m_cut = false;
+        m_viewInBlock = true;
+        if (m_reads < INT_MAX)
+            ++m_reads;
+        return true;
+    }
+    // The position of the first line end (CR, LF) or end-of-input byte of the block at or after
+    // pos; the block's size when there is none.
+    std::size_t FindEnd(std::size_t pos);
+    // Starts reading the file opened from its first byte.
+    void Restart();
     // Tests the lines of the current block from pos on, together, for whether they can be
     // taken as UTF-8 as they are.
     void TestSpan(std::size_t pos);
@@ -58,6 +120,8 @@ private:
 
     int m_fd = -1;
     int m_codePage;
+    // The code page given, which a byte-order mark may have replaced.
+    int m_givenCodePage;
     Encoding m_encoding = Encoding::Bytes;
     bool m_detected = false;
     bool m_inputEnded = false;
@@ -80,12 +144,18 @@ private:
     // two blocks.
     std::string_view m_view;
     bool m_viewInBlock = false;
+    bool m_cut = false;
     std::string m_line;
     // The span of the block whose lines are taken as they are (empty when the last stretch
     // tested holds a line to be decoded), and the end of the stretch tested.
     std::size_t m_spanStart = 0;
     std::size_t m_spanEnd = 0;
     std::size_t m_testedEnd = 0;
+    // The line ends among the bytes of the block from m_maskStart to m_maskEnd, one bit each: a
+    // stretch is searched once for the ends of the several lines it holds.
+    std::uint64_t m_endMask = 0;
+    std::size_t m_maskStart = 0;
+    std::size_t m_maskEnd = 0;
     std::wstring m_wide;
     std::string m_utf8;
     int m_reads = 0;

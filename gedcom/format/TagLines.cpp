@@ -14,11 +14,11 @@ namespace GEDCOMParser {
 
 namespace {
 
-bool IsWhiteSpaceByte(char c) {
+[[gnu::always_inline]] inline bool IsWhiteSpaceByte(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-std::string_view TrimBytes(std::string_view text) {
+[[gnu::always_inline]] inline std::string_view TrimBytes(std::string_view text) {
     while (!text.empty() && IsWhiteSpaceByte(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && IsWhiteSpaceByte(text.back()))
@@ -142,139 +142,198 @@ int ReadGEDCOMLines(const std::wstring& path, int codePage, GEDCOMRecordList& re
     return total;
 }
 
+namespace {
+
+// Where the tree hangs a line below the path of last children (pathSize lines from the last
+// record down): the line's depth, 0 for a record's line, or -1 when the line is dropped. A level
+// deeper than the reader keeps becomes the deepest; report(code, level) gets the reports on the
+// line in order.
+template <class Report>
+[[gnu::always_inline]] inline int PlaceLine(const TagLineParts& parts, bool cut, int& level, std::size_t& pathSize,
+                                            Report&& report) {
+    if (cut)
+        report(GW_LINE_TOO_LONG, level);
+    if (!parts.hasLevel)
+        report(GW_LINE_WITHOUT_LEVEL, level);
+    if (level < 0) {
+        report(GW_LINE_NEGATIVE_LEVEL, level);
+        return -1;
+    }
+    if (level > kMaxGedcomLevel) {
+        report(GW_LINE_LEVEL_ABOVE_99, level);
+        level = kMaxGedcomLevel;
+    }
+    if (level == 0) {
+        pathSize = 1;
+        return 0;
+    }
+    if (pathSize == 0) {
+        report(GW_LINE_BEFORE_FIRST_RECORD, level);
+        return -1;
+    }
+    // The parent sits at depth level - 1 of the path; a line that jumps deeper than one below
+    // the line before it goes under that line.
+    std::size_t parentDepth = static_cast<std::size_t>(level) - 1;
+    if (parentDepth >= pathSize) {
+        report(GW_LINE_LEVEL_JUMP, level);
+        parentDepth = pathSize - 1;
+    }
+    pathSize = parentDepth + 2;
+    return static_cast<int>(parentDepth + 1);
+}
+
+} // namespace
+
+GEDCOMLineStore::GEDCOMLineStore() = default;
+
+GEDCOMLineStore::~GEDCOMLineStore() = default;
+
 int GEDCOMLineStore::Read(const std::wstring& path, int codePage, IGedcomLineLog* log) {
-    GEDCOMLineReader reader(codePage);
-    if (!reader.Open(path))
+    auto reader = std::make_unique<GEDCOMLineReader>(codePage);
+    if (!reader->Open(path))
         return -1;
     Clear();
-    // The texts take about the file's size; more only where a code page decodes to longer text.
-    // The buffer is made that large at once without being filled first, and grows only where the
-    // texts outgrow it; its first m_textSize bytes hold them.
-    std::size_t capacity = std::max<std::size_t>(reader.GetFileSize(), 1);
-    m_text = std::make_unique_for_overwrite<char[]>(capacity);
-    std::size_t used = 0;
-    auto put = [this, &used, &capacity](std::string_view piece) {
-        if (piece.size() > capacity - used) {
-            capacity = std::max(2 * capacity, used + piece.size());
-            auto larger = std::make_unique_for_overwrite<char[]>(capacity);
-            std::memcpy(larger.get(), m_text.get(), used);
-            m_text = std::move(larger);
-        }
-        // An empty text may have no bytes at all to copy from.
-        if (!piece.empty())
-            std::memcpy(m_text.get() + used, piece.data(), piece.size());
-        used += piece.size();
-    };
-    auto report = [log](EGedcomLineWarning code, std::string_view trimmed, int lineNumber, int level) {
-        if (!log)
-            return;
-        // Parsed again for the report, since reports are rare.
-        GEDCOMLine line = ParseTagLineUtf8(trimmed);
-        line.SetLineNumber(lineNumber);
-        line.SetLevel(level);
-        log->AddLineWarning(code, line);
-    };
+    // The first pass reports on the lines, counts them and gathers the records' xrefs; the text
+    // of a line is decoded and parsed only where one of these needs it.
     int lineNumber = 1;
+    std::size_t pathSize = 0;
+    std::string_view bytes;
+    bool cut = false;
+    while (reader->ReadLineBytes(bytes, cut)) {
+        // Nearly every line starts with a one-digit level above 0 and goes right under the path
+        // of last children: nothing to report, and the level is all that the pass needs.
+        if (!cut && bytes.size() >= 2 && static_cast<unsigned char>(bytes[0] - '1') <= 8 && bytes[1] == ' ') {
+            const auto level = static_cast<std::size_t>(bytes[0] - '0');
+            if (level <= pathSize) {
+                pathSize = level + 1;
+                if (lineNumber < INT_MAX)
+                    ++lineNumber;
+                continue;
+            }
+        }
+        const std::string_view trimmed = TrimBytes(reader->LineUtf8(true));
+        if (!trimmed.empty()) {
+            const TagLineParts parts = SplitTagLine(trimmed);
+            int level = parts.level;
+            const int depth = PlaceLine(parts, cut, level, pathSize, [&](EGedcomLineWarning code, int atLevel) {
+                if (!log)
+                    return;
+                // Parsed again for the report, since reports are rare.
+                GEDCOMLine line = ParseTagLineUtf8(trimmed);
+                line.SetLineNumber(lineNumber);
+                line.SetLevel(atLevel);
+                log->AddLineWarning(code, line);
+            });
+            if (depth == 0 && !parts.xref.empty()) {
+                m_xrefs.append(parts.xref);
+                m_xrefEnds.push_back(m_xrefs.size());
+            }
+        }
+        if (lineNumber < INT_MAX)
+            ++lineNumber;
+    }
+    const int reads = reader->GetReadCount();
+    // The records are read in a second pass as they are asked for.
+    if (reader->Rewind())
+        m_reader = std::move(reader);
+    return reads < INT_MAX ? reads + 1 : INT_MAX;
+}
+
+inline void GEDCOMLineStore::Put(std::string_view piece) {
+    if (piece.size() > m_textCapacity - m_textSize) {
+        m_textCapacity = std::max({2 * m_textCapacity, m_textSize + piece.size(), std::size_t{64 * 1024}});
+        auto larger = std::make_unique_for_overwrite<char[]>(m_textCapacity);
+        if (m_textSize != 0)
+            std::memcpy(larger.get(), m_text.get(), m_textSize);
+        m_text = std::move(larger);
+    }
+    // An empty text may have no bytes at all to copy from.
+    if (!piece.empty())
+        std::memcpy(m_text.get() + m_textSize, piece.data(), piece.size());
+    m_textSize += piece.size();
+}
+
+bool GEDCOMLineStore::LoadRecord() {
+    m_next = m_recordStart = 0;
+    if (m_nextRecordRead) {
+        // The record's line that ended the record before goes to the front.
+        StoredLine line = m_lines.back();
+        m_textSize -= line.start;
+        std::memmove(m_text.get(), m_text.get() + line.start, m_textSize);
+        line.start = 0;
+        m_lines.assign(1, line);
+        m_nextRecordRead = false;
+    } else {
+        m_lines.clear();
+        m_textSize = 0;
+    }
+    if (!m_reader)
+        return !m_lines.empty();
     std::string_view text;
     bool cut = false;
-    // Whether the line before was kept, and the white space its value ended with: a value that a
-    // CONC line continues keeps it, since the other program may have cut the text right after a
-    // blank.
-    bool previous = false;
-    std::string previousTail;
-    // The depth of the path of last children from the last record down.
-    std::size_t pathSize = 0;
-    while (reader.ReadLineUtf8(text, cut)) {
+    while (m_reader->ReadLineUtf8(text, cut)) {
+        const int lineNumber = m_lineNumber;
+        if (m_lineNumber < INT_MAX)
+            ++m_lineNumber;
         const std::string_view trimmed = TrimBytes(text);
-        if (trimmed.empty()) {
-            if (lineNumber < INT_MAX)
-                ++lineNumber;
+        if (trimmed.empty())
             continue;
-        }
         const TagLineParts parts = SplitTagLine(trimmed);
         int level = parts.level;
-        if (cut)
-            report(GW_LINE_TOO_LONG, trimmed, lineNumber, level);
-        if (!parts.hasLevel)
-            report(GW_LINE_WITHOUT_LEVEL, trimmed, lineNumber, level);
-        if (previous && !previousTail.empty() && parts.tag == "CONC") {
-            const StoredLine& before = m_lines[m_lines.size() - 1];
+        // A value that a CONC line continues keeps the white space it ended with, since the
+        // other program may have cut the text right after a blank.
+        if (m_previous && !m_previousTail.empty() && parts.tag == "CONC") {
+            const StoredLine& before = m_lines.back();
             const std::string_view beforeTag(m_text.get() + before.start + before.tagStart,
                                              before.TagEnd() - before.tagStart);
             // The line continued: the CONC's parent, or a continuation before it.
             const bool continued = level == before.level + 1 ||
                                    (level == before.level && (beforeTag == "CONC" || beforeTag == "CONT"));
             // The value is the last text of the buffer: the white space goes right after it.
-            if (continued && !before.pointer && used > before.start + before.valueStart)
-                put(previousTail);
+            if (continued && !before.pointer && m_textSize > before.start + before.valueStart)
+                Put(m_previousTail);
         }
         const std::size_t tail = static_cast<std::size_t>(trimmed.data() - text.data()) + trimmed.size();
-        if (tail < text.size() || !previousTail.empty())
-            previousTail.assign(text.substr(tail));
-        previous = false;
-        // The line goes under the path of last children as the tree would hang it, or is dropped.
-        std::size_t depth = 0;
-        if (level < 0) {
-            report(GW_LINE_NEGATIVE_LEVEL, trimmed, lineNumber, level);
+        if (tail < text.size() || !m_previousTail.empty())
+            m_previousTail.assign(text.substr(tail));
+        // The line goes under the path of last children as the tree would hang it, or is
+        // dropped; the first pass made the reports.
+        const int depth = PlaceLine(parts, cut, level, m_pathSize, [](EGedcomLineWarning, int) {});
+        m_previous = depth >= 0;
+        if (depth < 0)
+            continue;
+        StoredLine line;
+        line.start = m_textSize;
+        line.lineNumber = lineNumber;
+        line.level = static_cast<std::uint8_t>(level);
+        line.depth = static_cast<std::uint8_t>(depth);
+        line.pointer = parts.pointer;
+        line.blank = !parts.tag.empty() && !parts.value.empty();
+        line.tagStart = static_cast<std::uint32_t>(parts.xref.size());
+        line.valueStart = static_cast<std::uint32_t>(parts.xref.size() + parts.tag.size() + (line.blank ? 1 : 0));
+        if (!parts.xref.empty())
+            Put(parts.xref);
+        if (parts.escaped) {
+            Put(parts.tag);
+            if (line.blank)
+                Put(" ");
+            Put(UnescapeAtSignsText(parts.value));
+        } else if (line.blank) {
+            // The tag, its blank and the value one after the other in the line: one copy.
+            Put(std::string_view(parts.tag.data(), parts.tag.size() + 1 + parts.value.size()));
         } else {
-            if (level > kMaxGedcomLevel) {
-                report(GW_LINE_LEVEL_ABOVE_99, trimmed, lineNumber, level);
-                level = kMaxGedcomLevel;
-            }
-            if (level == 0) {
-                pathSize = 1;
-                previous = true;
-            } else if (pathSize == 0) {
-                report(GW_LINE_BEFORE_FIRST_RECORD, trimmed, lineNumber, level);
-            } else {
-                // The parent sits at depth level - 1 of the path; a line that jumps deeper than
-                // one below the line before it goes under that line.
-                std::size_t parentDepth = static_cast<std::size_t>(level) - 1;
-                if (parentDepth >= pathSize) {
-                    report(GW_LINE_LEVEL_JUMP, trimmed, lineNumber, level);
-                    parentDepth = pathSize - 1;
-                }
-                depth = parentDepth + 1;
-                pathSize = depth + 1;
-                previous = true;
-            }
+            Put(parts.tag);
+            Put(parts.value);
         }
-        if (previous) {
-            StoredLine line;
-            line.start = used;
-            line.lineNumber = lineNumber;
-            line.level = static_cast<std::uint8_t>(level);
-            line.depth = static_cast<std::uint8_t>(depth);
-            line.pointer = parts.pointer;
-            line.blank = !parts.tag.empty() && !parts.value.empty();
-            line.tagStart = static_cast<std::uint32_t>(parts.xref.size());
-            line.valueStart = static_cast<std::uint32_t>(parts.xref.size() + parts.tag.size() + (line.blank ? 1 : 0));
-            put(parts.xref);
-            if (parts.escaped) {
-                put(parts.tag);
-                if (line.blank)
-                    put(" ");
-                put(UnescapeAtSignsText(parts.value));
-            } else if (line.blank) {
-                // The tag, its blank and the value one after the other in the line: one copy.
-                put(std::string_view(parts.tag.data(), parts.tag.size() + 1 + parts.value.size()));
-            } else {
-                put(parts.tag);
-                put(parts.value);
-            }
-            if (depth == 0) {
-                m_records.push_back(m_lines.size());
-                if (line.tagStart != 0)
-                    ++m_recordXRefs;
-            }
-            m_lines.push_back(line);
+        m_lines.push_back(line);
+        if (depth == 0 && m_lines.size() > 1) {
+            m_nextRecordRead = true;
+            return true;
         }
-        if (lineNumber < INT_MAX)
-            ++lineNumber;
     }
-    m_textSize = used;
-    const int reads = reader.GetReadCount();
-    return reads < INT_MAX ? reads + 1 : INT_MAX;
+    // The last record is read: the file is closed.
+    m_reader.reset();
+    return !m_lines.empty();
 }
 
 // Inlined into the record walk, which calls it for every line.
@@ -310,7 +369,7 @@ void GEDCOMLineStore::BuildRecord(GEDCOMLineNode& record) {
 }
 
 std::unique_ptr<GEDCOMLineNode> GEDCOMLineStore::NextRecord() {
-    if (m_next >= m_lines.size())
+    if (!LoadRecord())
         return nullptr;
     auto record = NewNode();
     BuildRecord(*record);
@@ -327,7 +386,7 @@ void GEDCOMLineStore::CloseInPlace(InPlaceStep& step) {
 }
 
 const GEDCOMLineNode* GEDCOMLineStore::NextRecordInPlace() {
-    if (m_next >= m_lines.size())
+    if (!LoadRecord())
         return nullptr;
     if (!m_record)
         m_record = std::make_unique<GEDCOMLineNode>();
@@ -368,11 +427,17 @@ const GEDCOMLineNode* GEDCOMLineStore::NextRecordInPlace() {
 }
 
 void GEDCOMLineStore::Clear() {
+    m_reader.reset();
     m_text.reset();
-    m_textSize = 0;
-    m_lines = StoredLines();
-    std::vector<std::size_t>().swap(m_records);
-    m_recordXRefs = 0;
+    m_textSize = m_textCapacity = 0;
+    std::vector<StoredLine>().swap(m_lines);
+    m_nextRecordRead = false;
+    m_lineNumber = 1;
+    m_previous = false;
+    std::string().swap(m_previousTail);
+    m_pathSize = 0;
+    std::string().swap(m_xrefs);
+    std::vector<std::size_t>().swap(m_xrefEnds);
     m_next = m_recordStart = 0;
     m_path.clear();
     m_inPlace.clear();

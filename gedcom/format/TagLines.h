@@ -33,14 +33,24 @@ bool HasLevelWord(std::string_view text);
 // records stay as they were.
 int ReadGEDCOMLines(const std::wstring& path, int codePage, GEDCOMRecordList& records, IGedcomLineLog* log);
 
-// The lines of a file as the reader parsed them, in one buffer, to be built into the tag-line
-// tree one record at a time: the tree of a whole large file takes several times the file's size,
-// while a record's tree is small and can be freed as soon as the record is read.
+class GEDCOMLineReader;
+
+// The lines of a file as the reader parsed them, built into the tag-line tree one record at a
+// time: the tree of a whole large file takes several times the file's size, while a record's
+// tree is small and can be freed as soon as the record is read. Read takes one quick pass over
+// the file for what must be known before the first record (the reports on lines, the line total,
+// the records' xrefs); the records are then read from the file as they are asked for, and only
+// the lines of the record in hand are kept.
 class GEDCOMLineStore {
 public:
+    GEDCOMLineStore();
+    ~GEDCOMLineStore();
+    GEDCOMLineStore(const GEDCOMLineStore&) = delete;
+    GEDCOMLineStore& operator=(const GEDCOMLineStore&) = delete;
+
     // Reads the file as ReadGEDCOMLines does, with the same reports to log (may be null) in the
-    // same order, and the same return value. A file that cannot be opened leaves the store as it
-    // was.
+    // same order, all of them before this returns, and the same return value. A file that
+    // cannot be opened leaves the store as it was.
     int Read(const std::wstring& path, int codePage, IGedcomLineLog* log);
     // The tree of the next record in file order; null when every record was taken.
     std::unique_ptr<GEDCOMLineNode> NextRecord();
@@ -52,13 +62,15 @@ public:
     std::size_t RecordLineCount() const { return m_next - m_recordStart; }
     // Calls f with the xref (UTF-8) of every record that has one, in file order.
     template <class F> void ForEachRecordXRef(F&& f) const {
-        for (const std::size_t i : m_records)
-            if (m_lines[i].tagStart != 0)
-                f(Text().substr(m_lines[i].start, m_lines[i].tagStart));
+        std::size_t start = 0;
+        for (const std::size_t end : m_xrefEnds) {
+            f(std::string_view(m_xrefs).substr(start, end - start));
+            start = end;
+        }
     }
     // The number of records that have an xref.
-    std::size_t RecordXRefCount() const { return m_recordXRefs; }
-    // Frees the lines.
+    std::size_t RecordXRefCount() const { return m_xrefEnds.size(); }
+    // Frees the lines and closes the file.
     void Clear();
 
 private:
@@ -75,30 +87,13 @@ private:
         bool blank;
         std::uint32_t TagEnd() const { return valueStart - (blank ? 1 : 0); }
     };
-    // The lines in chunks of a fixed size: no line is moved while the store grows, and finding
-    // a line by its index costs a shift and a mask.
-    class StoredLines {
-    public:
-        std::size_t size() const { return m_size; }
-        StoredLine& operator[](std::size_t index) { return m_chunks[index >> kShift][index & kMask]; }
-        const StoredLine& operator[](std::size_t index) const {
-            return m_chunks[index >> kShift][index & kMask];
-        }
-        StoredLine& back() { return (*this)[m_size - 1]; }
-        void push_back(const StoredLine& line) {
-            if ((m_size & kMask) == 0)
-                m_chunks.push_back(std::make_unique_for_overwrite<StoredLine[]>(kMask + 1));
-            m_chunks.back()[m_size & kMask] = line;
-            ++m_size;
-        }
 
-    private:
-        static constexpr std::size_t kShift = 12;
-        static constexpr std::size_t kMask = (std::size_t{1} << kShift) - 1;
-        std::vector<std::unique_ptr<StoredLine[]>> m_chunks;
-        std::size_t m_size = 0;
-    };
-
+    // Reads the lines of the next record into m_lines and m_text, from the record's line that
+    // ended the record before on; the next record's line, when one was read, stays last.
+    // False when no record is left.
+    bool LoadRecord();
+    // Appends piece to m_text.
+    void Put(std::string_view piece);
     // The line with texts of its own.
     void FillLine(GEDCOMLine& target, std::size_t index) const;
     // The line as views of the store's texts.
@@ -117,14 +112,24 @@ private:
 
     std::string_view Text() const { return std::string_view(m_text.get(), m_textSize); }
 
-    // The texts of the lines one after the other, made as large as the file at the start; the
-    // lines in blocks, so that the store never holds two copies of them while it grows.
+    // The file, open from Read until its last record was read.
+    std::unique_ptr<GEDCOMLineReader> m_reader;
+    // The texts of the lines of the record in hand, one after the other, and the lines.
     std::unique_ptr<char[]> m_text;
     std::size_t m_textSize = 0;
-    StoredLines m_lines;
-    // The index of each record's line, and the number of them that have an xref.
-    std::vector<std::size_t> m_records;
-    std::size_t m_recordXRefs = 0;
+    std::size_t m_textCapacity = 0;
+    std::vector<StoredLine> m_lines;
+    // Whether the last of m_lines is the line of the next record.
+    bool m_nextRecordRead = false;
+    // The state of the reading between records: the number of the next line, whether the line
+    // before was kept and the white space it ended with, the depth of the path of last children.
+    int m_lineNumber = 1;
+    bool m_previous = false;
+    std::string m_previousTail;
+    std::size_t m_pathSize = 0;
+    // The xrefs of the records one after the other, and where each ends.
+    std::string m_xrefs;
+    std::vector<std::size_t> m_xrefEnds;
     std::size_t m_next = 0;
     std::size_t m_recordStart = 0;
     std::vector<GEDCOMLineNode*> m_path;

@@ -3,10 +3,14 @@
 #include "gedcom/format/GEDCOMLineReader.h"
 #include "gedcom/format/TagName.h"
 
+#include "platform/core/Utf8.h"
+
 #include "tests/gedcom/format/GedcomTestFiles.h"
 #include "tests/support/ScratchFolder.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <vector>
@@ -522,4 +526,218 @@ TEST(TagLinesTest, TagsMatchKnownTagsByNumberAndText) {
     }
     EXPECT_EQ(PackTag("_CHANDATE"), kLongTagKey);
     EXPECT_FALSE(TagName("_CHANDATE") == TagName("_CHANDATF"));
+}
+
+namespace {
+
+std::string_view TrimmedLine(std::string_view line) {
+    const std::size_t first = line.find_first_not_of(" \t\v\f");
+    if (first == std::string_view::npos)
+        return {};
+    return line.substr(first, line.find_last_not_of(" \t\v\f") + 1 - first);
+}
+
+// A plain reference for the store on UTF-8 text that holds no line the reader changes or
+// drops: the pieces between line ends (CR, LF, CR LF, LF CR), each non-empty one parsed by the
+// grammar and numbered. reads gets the number of pieces, the empty one after a last line end
+// included.
+std::vector<GEDCOMLine> ParsedLines(std::string_view text, int& reads) {
+    std::vector<GEDCOMLine> lines;
+    reads = 0;
+    std::size_t pos = 0;
+    for (;;) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
+        ++reads;
+        if (const std::string_view line = TrimmedLine(text.substr(pos, end - pos)); !line.empty()) {
+            lines.push_back(ParseTagLineUtf8(line));
+            lines.back().SetLineNumber(reads);
+        }
+        if (end == text.size())
+            return lines;
+        pos = end + 1;
+        if (pos < text.size() && text[pos] == (text[end] == '\r' ? '\n' : '\r'))
+            ++pos;
+    }
+}
+
+// UTF-8 text as UTF-16 with a byte-order mark.
+std::string Utf16Bytes(std::string_view utf8, bool littleEndian) {
+    std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    auto put = [&](unsigned unit) {
+        const char low = static_cast<char>(unit & 0xFF);
+        const char high = static_cast<char>(unit >> 8);
+        bytes += littleEndian ? low : high;
+        bytes += littleEndian ? high : low;
+    };
+    for (const wchar_t c : FromUtf8(utf8)) {
+        const auto code = static_cast<unsigned>(c);
+        if (code < 0x10000) {
+            put(code);
+        } else {
+            put(0xD800 + ((code - 0x10000) >> 10));
+            put(0xDC00 + ((code - 0x10000) & 0x3FF));
+        }
+    }
+    return bytes;
+}
+
+// Reads the file with the store, each record's tree in turn either new or built in place, and
+// checks the lines, their order and the records' xrefs against the reference lines.
+void ExpectStoreGives(const std::filesystem::path& file, int codePage, const std::vector<GEDCOMLine>& expected,
+                      int total, const std::string& where) {
+    for (const bool inPlace : {false, true}) {
+        GEDCOMLineStore store;
+        ASSERT_EQ(store.Read(file.wstring(), codePage, nullptr), total) << where;
+        std::vector<std::string> xrefs;
+        store.ForEachRecordXRef([&xrefs](std::string_view xref) { xrefs.emplace_back(xref); });
+        EXPECT_EQ(store.RecordXRefCount(), xrefs.size()) << where;
+        std::vector<std::string> recordXRefs;
+        std::size_t next = 0;
+        std::unique_ptr<GEDCOMLineNode> owned;
+        while (const GEDCOMLineNode* record = inPlace ? store.NextRecordInPlace() : (owned = store.NextRecord()).get()) {
+            if (!record->Line().XRefUtf8().empty())
+                recordXRefs.emplace_back(record->Line().XRefUtf8());
+            std::vector<std::pair<const GEDCOMLineNode*, int>> pending{{record, 0}};
+            while (!pending.empty()) {
+                const auto [node, depth] = pending.back();
+                pending.pop_back();
+                ASSERT_LT(next, expected.size()) << where;
+                ASSERT_EQ(node->Line(), expected[next]) << where << ", line " << expected[next].GetLineNumber();
+                ASSERT_EQ(node->Line().GetLevel(), depth) << where;
+                ++next;
+                for (auto it = node->Children().rbegin(); it != node->Children().rend(); ++it)
+                    pending.emplace_back(it->get(), depth + 1);
+            }
+        }
+        EXPECT_EQ(next, expected.size()) << where;
+        EXPECT_EQ(xrefs, recordXRefs) << where;
+    }
+}
+
+} // namespace
+
+// Records that run across the ends of the read blocks come out whole, whatever the line ends,
+// the characters cut by a block's end, the encoding and the end of the file.
+TEST(TagLinesTest, RecordsAcrossTheReadBlocksComeOutWhole) {
+    const char* const ends[] = {"\n", "\r", "\r\n", "\n\r"};
+    const char* const pieces[] = {"abc", " ", "\xC3\xA4", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "@@", "xyz 123"};
+    const char* const tags[] = {"NOTE", "NAME", "DATE", "_LONGERTAG", "PLAC"};
+    ScratchFolder folder;
+    std::uint32_t random = 12345;
+    auto next = [&random](std::uint32_t below) {
+        random = random * 1103515245u + 12345u;
+        return (random >> 8) % below;
+    };
+    for (int file = 0; file < 3; ++file) {
+        // Mixed line ends, lines from empty to a few hundred bytes, over more than two blocks.
+        std::string text = "0 HEAD";
+        int records = 0;
+        while (text.size() < (9u << 18)) {
+            const std::string end = ends[file == 0 ? next(4) : file];
+            if (next(20) == 0)
+                text += end + std::string(next(3), ' ');
+            text += end + "0 @R" + std::to_string(++records) + "@ INDI";
+            int level = 0;
+            for (std::uint32_t lines = next(12); lines > 0; --lines) {
+                level = 1 + static_cast<int>(next(static_cast<std::uint32_t>(level) + 1));
+                text += end + std::to_string(level) + " " + tags[next(5)];
+                if (next(4) != 0)
+                    text += " ";
+                for (std::uint32_t count = next(40); count > 0; --count)
+                    text += pieces[next(7)];
+            }
+        }
+        text += std::string(ends[file]) + "0 TRLR";
+        // With and without a last line end.
+        for (const bool lastEnd : {true, false}) {
+            const std::string content = lastEnd ? text + ends[file] : text;
+            int reads = 0;
+            const std::vector<GEDCOMLine> expected = ParsedLines(content, reads);
+            ASSERT_GT(expected.size(), 20000u);
+            const std::string where = "file " + std::to_string(file) + (lastEnd ? "" : " without last line end");
+            ExpectStoreGives(folder.WriteFile("utf8.ged", content), CP_UTF8, expected, reads + 1, where);
+            if (file != 0)
+                continue;
+            ExpectStoreGives(folder.WriteFile("le.ged", Utf16Bytes(content, true)), CP_ANSEL, expected, reads + 1,
+                             where + " UTF-16 LE");
+            ExpectStoreGives(folder.WriteFile("be.ged", Utf16Bytes(content, false)), CP_UTF8, expected, reads + 1,
+                             where + " UTF-16 BE");
+        }
+    }
+}
+
+// A record's line that the end of the first block cuts anywhere, its line end included, or that
+// ends the file without a line end.
+TEST(TagLinesTest, RecordLineAtTheEndOfTheFirstBlock) {
+    constexpr std::size_t kBlock = 1u << 20;
+    const std::string record = "0 @E\xC3\xA4@ NOTE \xE2\x82\xAC";
+    ScratchFolder folder;
+    for (const std::string end : {"\n", "\r", "\r\n", "\n\r"}) {
+        // At the line's start, in the xref's two-byte and the value's three-byte character, right
+        // before the line end, inside it and after it.
+        const std::size_t size = record.size();
+        for (const std::size_t overhang : {std::size_t{0}, std::size_t{1}, std::size_t{5}, size - 2, size, size + 1,
+                                           size + end.size()}) {
+            std::string content = "0 HEAD" + end;
+            while (content.size() + 3000 < kBlock)
+                content += "1 NOTE " + std::string(2000, 'a') + end;
+            // The record's line starts overhang bytes before the block's end.
+            content += "1 NOTE " + std::string(kBlock - overhang - content.size() - 7 - end.size(), 'x') + end;
+            content += record + end + "1 CONT after" + end + "0 @L@ NOTE last";
+            int reads = 0;
+            const std::vector<GEDCOMLine> expected = ParsedLines(content, reads);
+            ExpectStoreGives(folder.WriteFile("edge.ged", content), CP_UTF8, expected, reads + 1,
+                             "line end " + std::to_string(end.size()) + "/" + std::to_string(end[0]) + ", overhang " +
+                                 std::to_string(overhang));
+        }
+    }
+}
+
+// The reports on lines and the records' xrefs are all known once the file is read, before the
+// first record is asked for, in every shape of a record's line and in other code pages.
+TEST(TagLinesTest, ReportsAndXRefsComeBeforeTheRecords) {
+    std::string content = "1 NOTE before the first record\n"
+                          "0 @A@ INDI\n"
+                          "3 NOTE jump\n"
+                          "+0 @B@ NOTE\n"
+                          "00 @C@ FAM\n"
+                          "   0   @D@ SOUR\n"
+                          "0 @E@\n"
+                          "x @F@ NOTE without a level\n"
+                          "-0 @G@ INDI\n"
+                          "1 @H@ INDI\n"
+                          "-1 @I@ INDI\n"
+                          "0 @\xE9@ NOTE\n"
+                          "0 HEAD\n"
+                          "100 NOTE deep\n"
+                          "0 @K@ NOTE ";
+    content.append(70000, 'k');
+    content += "\n0 @L@ INDI";
+    ScratchFolder folder;
+    const std::filesystem::path file = folder.WriteFile("shapes.ged", content);
+    GEDCOMLineStore store;
+    RecordingLineLog log;
+    ASSERT_GT(store.Read(file.wstring(), CP_WINDOWS_1252, &log), 0);
+    std::vector<std::string> xrefs;
+    store.ForEachRecordXRef([&xrefs](std::string_view xref) { xrefs.emplace_back(xref); });
+    const std::vector<std::string> expected = {"@A@", "@B@", "@C@", "@D@", "@E@", "@F@",
+                                               "@G@", "@\xC3\xA9@", "@K@", "@L@"};
+    EXPECT_EQ(xrefs, expected);
+    const std::vector<EGedcomLineWarning> codes = {GW_LINE_BEFORE_FIRST_RECORD, GW_LINE_LEVEL_JUMP,
+                                                   GW_LINE_WITHOUT_LEVEL,       GW_LINE_NEGATIVE_LEVEL,
+                                                   GW_LINE_LEVEL_ABOVE_99,      GW_LINE_LEVEL_JUMP,
+                                                   GW_LINE_TOO_LONG};
+    std::vector<EGedcomLineWarning> reported;
+    for (const auto& warning : log.warnings)
+        reported.push_back(warning.first);
+    EXPECT_EQ(reported, codes);
+    EXPECT_EQ(log.warnings[2].second.GetLineNumber(), 8);
+    EXPECT_EQ(log.warnings[2].second.TagUtf8(), "NOTE");
+
+    std::vector<std::string> recordXRefs;
+    while (const GEDCOMLineNode* record = store.NextRecordInPlace())
+        if (!record->Line().XRefUtf8().empty())
+            recordXRefs.emplace_back(record->Line().XRefUtf8());
+    EXPECT_EQ(recordXRefs, expected);
+    EXPECT_EQ(log.warnings.size(), codes.size());
 }
