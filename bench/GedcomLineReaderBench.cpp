@@ -18,8 +18,8 @@ using namespace GEDCOMParser;
 
 namespace {
 
-// The lines of the file into the store, then each record's tree built in turn into the nodes of
-// the record before.
+// The file's first pass in the store, then each record read from the file and its tree built in
+// turn into the nodes of the record before.
 int ReadRecordByRecord(const std::filesystem::path& path, int codePage) {
     GEDCOMLineStore store;
     const int total = store.Read(path.wstring(), codePage, nullptr);

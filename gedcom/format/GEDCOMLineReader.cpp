@@ -399,9 +399,7 @@ void GEDCOMLineReader::TestSpan(std::size_t pos) {
     }
 }
 
-std::string_view GEDCOMLineReader::LineUtf8(bool alone) {
-    // Most lines are plain ASCII or well-formed UTF-8 and are taken as they are: the block is
-    // tested once for all of its lines.
+std::string_view GEDCOMLineReader::DecodeLine(bool alone) {
     if (!alone && !m_cut && m_viewInBlock) {
         const auto pos = static_cast<std::size_t>(m_view.data() - m_data);
         if (pos + m_view.size() > m_testedEnd)

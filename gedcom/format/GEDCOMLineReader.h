@@ -58,7 +58,17 @@ public:
         cut = m_cut;
         return true;
     }
-    std::string_view LineUtf8(bool alone = false);
+    std::string_view LineUtf8(bool alone = false) {
+        // Most lines are plain ASCII or well-formed UTF-8 and are taken as they are: the block is
+        // tested once for all of its lines.
+        if (!alone && !m_cut && m_viewInBlock) {
+            const auto pos = static_cast<std::size_t>(m_view.data() - m_data);
+            const std::size_t end = pos + m_view.size();
+            if (end <= m_testedEnd && pos >= m_spanStart && end <= m_spanEnd)
+                return m_view;
+        }
+        return DecodeLine(alone);
+    }
 
     // The code page the lines are decoded with: the one given, or the one of a byte-order
     // mark or of UTF-16 text (decoded UTF-16 counts as UTF-8).
@@ -106,6 +116,8 @@ private:
     // The position of the first line end (CR, LF) or end-of-input byte of the block at or after
     // pos; the block's size when there is none.
     std::size_t FindEnd(std::size_t pos);
+    // LineUtf8 of a line that may have to be tested or decoded first.
+    std::string_view DecodeLine(bool alone);
     // Starts reading the file opened from its first byte.
     void Restart();
     // Tests the lines of the current block from pos on, together, for whether they can be

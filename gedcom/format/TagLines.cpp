@@ -182,6 +182,16 @@ template <class Report>
     return static_cast<int>(parentDepth + 1);
 }
 
+// The level of a line that starts with a one-digit level above 0 and a blank, and that goes
+// right under the path of last children (pathSize lines deep), as nearly every line does; 0 for
+// any other line.
+[[gnu::always_inline]] inline std::size_t PlainLevel(std::string_view text, bool cut, std::size_t pathSize) {
+    if (cut || text.size() < 2 || static_cast<unsigned char>(text[0] - '1') > 8 || text[1] != ' ')
+        return 0;
+    const auto level = static_cast<std::size_t>(text[0] - '0');
+    return level <= pathSize ? level : 0;
+}
+
 } // namespace
 
 GEDCOMLineStore::GEDCOMLineStore() = default;
@@ -200,16 +210,12 @@ int GEDCOMLineStore::Read(const std::wstring& path, int codePage, IGedcomLineLog
     std::string_view bytes;
     bool cut = false;
     while (reader->ReadLineBytes(bytes, cut)) {
-        // Nearly every line starts with a one-digit level above 0 and goes right under the path
-        // of last children: nothing to report, and the level is all that the pass needs.
-        if (!cut && bytes.size() >= 2 && static_cast<unsigned char>(bytes[0] - '1') <= 8 && bytes[1] == ' ') {
-            const auto level = static_cast<std::size_t>(bytes[0] - '0');
-            if (level <= pathSize) {
-                pathSize = level + 1;
-                if (lineNumber < INT_MAX)
-                    ++lineNumber;
-                continue;
-            }
+        // For most lines there is nothing to report, and the level is all that the pass needs.
+        if (const std::size_t level = PlainLevel(bytes, cut, pathSize); level != 0) {
+            pathSize = level + 1;
+            if (lineNumber < INT_MAX)
+                ++lineNumber;
+            continue;
         }
         const std::string_view trimmed = TrimBytes(reader->LineUtf8(true));
         if (!trimmed.empty()) {
@@ -275,6 +281,29 @@ bool GEDCOMLineStore::LoadRecord() {
         const int lineNumber = m_lineNumber;
         if (m_lineNumber < INT_MAX)
             ++m_lineNumber;
+        // Most lines are a level, a tag that is no xref and a value without "@", with nothing
+        // to trim, and no CONC to keep white space for: stored as they stand.
+        if (const std::size_t level = PlainLevel(text, cut, m_pathSize);
+            level != 0 && m_previousTail.empty() && text.size() > 2 && text[2] != ' ' && text[2] != '@' &&
+            !IsWhiteSpaceByte(text.back())) {
+            const std::string_view rest = text.substr(2);
+            const std::size_t tagEnd = std::min(rest.find(' '), rest.size());
+            if (rest.find('@', tagEnd) == std::string_view::npos) {
+                StoredLine line;
+                line.start = m_textSize;
+                line.lineNumber = lineNumber;
+                line.level = line.depth = static_cast<std::uint8_t>(level);
+                line.pointer = false;
+                line.blank = tagEnd < rest.size();
+                line.tagStart = 0;
+                line.valueStart = static_cast<std::uint32_t>(tagEnd + (line.blank ? 1 : 0));
+                Put(rest);
+                m_lines.push_back(line);
+                m_pathSize = level + 1;
+                m_previous = true;
+                continue;
+            }
+        }
         const std::string_view trimmed = TrimBytes(text);
         if (trimmed.empty())
             continue;
