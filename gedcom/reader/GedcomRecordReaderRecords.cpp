@@ -130,7 +130,7 @@ void GedcomRecordReader::ReadChildEntry(const GEDCOMLineNode& node, FamilyRecord
             ReportUnrecognized(line);
         }
     }
-    family.AddChild(entry);
+    family.AddChild(std::move(entry));
 }
 
 void GedcomRecordReader::ReadFamilyCustomAttribute(const GEDCOMLineNode& node, FamilyRecord& family) {
