@@ -90,7 +90,9 @@ void GedcomLog::AddLineEntry(LogMessageList& list, int labelText, std::wstring t
 void GedcomLog::MakePendingEntries(PendingLineEntries& pending, LogMessageList& list, int labelText) const {
     if (pending.made == pending.lines.size())
         return;
-    list.reserve(list.size() + pending.lines.size() - pending.made);
+    // Room at once for the first entries; later ones let the list grow as it does.
+    if (list.empty())
+        list.reserve(pending.lines.size() - pending.made);
     const LogLabel label = Label(labelText);
     for (; pending.made < pending.lines.size(); ++pending.made) {
         auto entry = MakeEntry(SLogMessage::WARNING, label, std::wstring());
