@@ -27,7 +27,7 @@ GedcomImportIndex::GedcomImportIndex(const LineageLinkageGedcom& document, CFami
     for (const auto& [xref, record] : *document.GetIndividualRecords()) {
         if (!record || GedcomParser::IsEmptyIndividualRecord(*record))
             continue;
-        for (const auto& association : *record->GetAssociations()) {
+        for (const auto& association : *record->GetAssociationsIfAny()) {
             if (!association || UpperCaseText(association->GetType()) != L"FAM")
                 continue;
             m_familyAssociations[UpperCaseText(association->GetAssociate())].push_back({record, association});

@@ -83,9 +83,9 @@ bool GedcomParser::HasNamesOnly(const IndividualRecord& record) {
 
 bool GedcomParser::IsEmptyIndividualRecord(const IndividualRecord& record) {
     // A sex, a reference number or a submitter alone still tell of a person.
-    return HasNamesOnly(record) && IsEmptyList(record.GetAssociations()) &&
+    return HasNamesOnly(record) && IsEmptyList(record.GetAssociationsIfAny()) &&
            IsEmptyList(record.GetPersonalNames()) && record.GetSex().empty() &&
-           IsEmptyList(record.GetUserReferences()) && IsEmptyList(record.GetSubmitters());
+           IsEmptyList(record.GetUserReferences()) && IsEmptyList(record.GetSubmittersIfAny());
 }
 
 bool GedcomParser::IsWitnessIndividualRecord(const IndividualRecord& record) {
@@ -326,7 +326,7 @@ void GedcomParser::HandOutIdentifiers(ImportRecordsCounters& c) {
         remapAssociations(*detail.GetAssociations());
     };
     for (const auto& [xref, record] : individuals) {
-        remapAssociations(*record->GetAssociations());
+        remapAssociations(*record->GetAssociationsIfAny());
         for (const auto& event : *record->GetIndividualEvents())
             if (const auto detail = event->GetEvent())
                 remapDetail(*detail);

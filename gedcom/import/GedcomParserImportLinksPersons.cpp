@@ -109,7 +109,7 @@ void GedcomParser::SetLinkIndividuals(int& counter, int total) {
         // Submitter: the first pointer that names an existing submitter; any found later only
         // goes into the log.
         bool linked = false;
-        for (const std::wstring& submitterXRef : *record->GetSubmitters()) {
+        for (const std::wstring& submitterXRef : *record->GetSubmittersIfAny()) {
             const auto found = submitters->find(submitterXRef);
             if (found == submitters->end() || !found->second)
                 continue;

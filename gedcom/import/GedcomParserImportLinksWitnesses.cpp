@@ -73,7 +73,7 @@ void GedcomParser::SetLinkWitnessesFromAssociations(IndividualRecord& record) {
     if (IsEmptyIndividualRecord(record) || IsWitnessIndividualRecord(record))
         return;
     const auto individuals = m_pDocument->GetIndividualRecords();
-    for (const auto& association : *record.GetAssociations()) {
+    for (const auto& association : *record.GetAssociationsIfAny()) {
         if (!association)
             continue;
         const auto found = individuals->find(association->GetAssociate());

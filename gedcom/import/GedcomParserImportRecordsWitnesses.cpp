@@ -55,9 +55,9 @@ void GedcomParser::AddStaticWitnessPerson(IndividualRecord& record) {
             witness->m_nAddressID = address->m_nID;
     }
     SetWitnessBirthDateAndPlace(*witness, record, kIndividualEventBirth, place);
-    const auto& associations = *record.GetAssociations();
-    if (!associations.empty())
-        witness->m_bGodparent = associations.front()->IsWitness() ? 1 : 0;
+    const auto associations = record.GetAssociationsIfAny();
+    if (!associations->empty())
+        witness->m_bGodparent = associations->front()->IsWitness() ? 1 : 0;
     if (const auto change = record.GetChangeDate())
         witness->m_dtChange = ParseGEDCOMDate(change->GetDateText());
     witnesses.Add(witness);

@@ -87,6 +87,31 @@ void GedcomLog::AddLineEntry(LogMessageList& list, int labelText, std::wstring t
     list.push_back(std::move(entry));
 }
 
+void GedcomLog::MakePendingEntries(PendingLineEntries& pending, LogMessageList& list, int labelText) const {
+    if (pending.made == pending.lines.size())
+        return;
+    // Room at once for the first entries; later ones let the list grow as it does.
+    if (list.empty())
+        list.reserve(pending.lines.size() - pending.made);
+    const LogLabel label = Label(labelText);
+    for (; pending.made < pending.lines.size(); ++pending.made) {
+        auto entry = MakeEntry(SLogMessage::WARNING, label, std::wstring());
+        entry->lines = PackedLogLines(m_pLineStore, pending.lines[pending.made]);
+        entry->lineLabels = LineLabels();
+        list.push_back(std::move(entry));
+    }
+}
+
+LogMessageListPtr GedcomLog::GetUnrecognizedTags() const {
+    MakePendingEntries(m_unrecognizedLines, *m_pUnrecognizedTags, kTextUnrecognizedTag);
+    return m_pUnrecognizedTags;
+}
+
+LogMessageListPtr GedcomLog::GetUnfilledTags() const {
+    MakePendingEntries(m_unfilledLines, *m_pUnfilledTags, kTextUnfilledTag);
+    return m_pUnfilledTags;
+}
+
 std::wstring SLogMessage::Message() const {
     if (!lineLabels || !lines)
         return text;
@@ -145,14 +170,14 @@ void GedcomLog::AddMessageUnrecognizedTag(const GEDCOMLineNode& node) {
     ++m_nUnrecognized;
     if (!IsDetailedMode())
         return;
-    AddLineEntry(*m_pUnrecognizedTags, kTextUnrecognizedTag, std::wstring(), node);
+    m_unrecognizedLines.lines.push_back(PackedLogLines::Pack(*m_pLineStore, node));
 }
 
 void GedcomLog::AddMessageUnfilledTag(const GEDCOMLineNode& node) {
     ++m_nUnfilled;
     if (!IsDetailedMode())
         return;
-    AddLineEntry(*m_pUnfilledTags, kTextUnfilledTag, std::wstring(), node);
+    m_unfilledLines.lines.push_back(PackedLogLines::Pack(*m_pLineStore, node));
 }
 
 void GedcomLog::AddMessageExtraTag(const std::wstring& value) {
@@ -208,6 +233,8 @@ void GedcomLog::AddHeaderString(const SLogHeaderString& header) {
 
 LogMessageListPtr GedcomLog::MakeLogMessages() {
     if (IsDetailedMode()) {
+        GetUnrecognizedTags();
+        GetUnfilledTags();
         for (const auto* list : {&m_pWarnings, &m_pUnrecognizedTags, &m_pUnfilledTags, &m_pExtraTags})
             m_pLogMessages->insert(m_pLogMessages->end(), (*list)->begin(), (*list)->end());
     }
@@ -221,6 +248,8 @@ void GedcomLog::Clear() {
                              &m_pStatistics, &m_pEndMessage, &m_pMissingFiles, &m_pLogMessages})
         (*list)->clear();
     m_pHeaderStrings->clear();
+    m_unrecognizedLines = PendingLineEntries();
+    m_unfilledLines = PendingLineEntries();
     // Entries handed out keep the store they point into.
     m_pLineStore = std::make_shared<LogLineStore>();
 }

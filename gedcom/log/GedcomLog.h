@@ -67,8 +67,8 @@ public:
     void Clear();
 
     LogMessageListPtr GetWarnings() const { return m_pWarnings; }
-    LogMessageListPtr GetUnrecognizedTags() const { return m_pUnrecognizedTags; }
-    LogMessageListPtr GetUnfilledTags() const { return m_pUnfilledTags; }
+    LogMessageListPtr GetUnrecognizedTags() const;
+    LogMessageListPtr GetUnfilledTags() const;
     LogMessageListPtr GetExtraTags() const { return m_pExtraTags; }
     LogMessageListPtr GetStatistics() const { return m_pStatistics; }
     LogMessageListPtr GetEndMessage() const { return m_pEndMessage; }
@@ -95,9 +95,21 @@ public:
     static void AppendLabelledValue(std::wstring& out, const std::wstring& label, const std::wstring& value);
 
 private:
+    // The lines of the entries of one list about lines the reader did not use, each where its
+    // packed lines start, kept so until the list is asked for: a detailed log of a large file
+    // reports hundreds of thousands of lines, and most logs are never shown line by line.
+    struct PendingLineEntries {
+        std::vector<const char*> lines;
+        // How many of them were made into entries of the list.
+        std::size_t made = 0;
+    };
+
     std::shared_ptr<SLogMessage> MakeEntry(int kind, LogLabel label, std::wstring message) const;
     // An entry about the line and the lines below it: its message is text and the line's text.
     void AddLineEntry(LogMessageList& list, int labelText, std::wstring text, const GEDCOMLineNode& node);
+    // Makes the pending lines into entries of the list with that label; each message is the
+    // line's text.
+    void MakePendingEntries(PendingLineEntries& pending, LogMessageList& list, int labelText) const;
     const std::shared_ptr<const SLogLineLabels>& LineLabels() const;
     void AddEndMessage(int textId);
     std::wstring WarningText(int code);
@@ -126,6 +138,8 @@ private:
     mutable std::shared_ptr<const SLogLineLabels> m_pLineLabels;
     // Where the entries about lines keep their lines.
     std::shared_ptr<LogLineStore> m_pLineStore;
+    mutable PendingLineEntries m_unrecognizedLines;
+    mutable PendingLineEntries m_unfilledLines;
 
     int m_nWarnings = 0;
     int m_nUnrecognized = 0;

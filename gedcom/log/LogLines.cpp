@@ -122,13 +122,16 @@ GEDCOMLine ReadLine(const char*& in, std::uint32_t& children) {
 } // namespace
 
 PackedLogLines::PackedLogLines(const std::shared_ptr<LogLineStore>& store, const GEDCOMLineNode& node)
-    : m_store(store) {
+    : m_store(store), m_bytes(Pack(*store, node)) {}
+
+const char* PackedLogLines::Pack(LogLineStore& store, const GEDCOMLineNode& node) {
     std::size_t most = 0;
     VisitInFileOrder(node, [&](const GEDCOMLineNode& line) { most += MostPackedSize(line); });
-    char* out = store->Reserve(most);
-    m_bytes = out;
+    char* out = store.Reserve(most);
+    const char* bytes = out;
     VisitInFileOrder(node, [&](const GEDCOMLineNode& line) { out = PutLine(out, line); });
-    store->Commit(out);
+    store.Commit(out);
+    return bytes;
 }
 
 GEDCOMLine PackedLogLines::FirstLine() const {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace GEDCOMParser {
@@ -57,6 +58,9 @@ class PackedLogLines {
 public:
     PackedLogLines() = default;
     PackedLogLines(const std::shared_ptr<LogLineStore>& store, const GEDCOMLineNode& node);
+    // Lines that Pack wrote into the store.
+    PackedLogLines(std::shared_ptr<const LogLineStore> store, const char* bytes)
+        : m_store(std::move(store)), m_bytes(bytes) {}
     PackedLogLines(PackedLogLines&&) noexcept = default;
     PackedLogLines& operator=(PackedLogLines&&) noexcept = default;
 
@@ -66,6 +70,9 @@ public:
     const GEDCOMLineNode* operator->() const { return &**this; }
     // The first line alone, without making the tree.
     GEDCOMLine FirstLine() const;
+    // Packs the line and every line below it into the store and says where they start: a log
+    // keeps that alone until the entry is asked for.
+    static const char* Pack(LogLineStore& store, const GEDCOMLineNode& node);
 
 private:
     std::shared_ptr<const LogLineStore> m_store;

@@ -5,7 +5,13 @@
 
 namespace GEDCOMParser {
 
-ChangeDate::ChangeDate() : m_pDate(std::make_shared<DateManagement::DateValue>()) {}
+ChangeDate::ChangeDate() = default;
+
+std::shared_ptr<DateManagement::DateValue> ChangeDate::GetDateValue() const {
+    if (!m_pDate)
+        m_pDate = std::make_shared<DateManagement::DateValue>();
+    return m_pDate;
+}
 
 void ChangeDate::Accept(GEDCOMVisitor* visitor) {
     if (visitor)

@@ -18,11 +18,13 @@ public:
     virtual std::wstring GetTime() const { return m_strTime; }
     // Always makes a new date value from the text.
     void SetDate(CompactText text);
-    std::shared_ptr<DateManagement::DateValue> GetDateValue() const { return m_pDate; }
+    // An empty value is made when it is first asked for before a date was set.
+    std::shared_ptr<DateManagement::DateValue> GetDateValue() const;
     void SetTime(const std::wstring& text) { m_strTime = text; }
 
 private:
-    std::shared_ptr<DateManagement::DateValue> m_pDate;
+    // None until a date is set or asked for: SetDate makes its own.
+    mutable std::shared_ptr<DateManagement::DateValue> m_pDate;
     CompactText m_strTime; // TIME under DATE
 };
 

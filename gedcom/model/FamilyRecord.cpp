@@ -26,6 +26,10 @@ void FamilyRecord::AddChild(const SChild& child) {
     m_pLists->children.push_back(child);
 }
 
+void FamilyRecord::AddChild(SChild&& child) {
+    m_pLists->children.push_back(std::move(child));
+}
+
 void FamilyRecord::AddCustomAttribute(std::unique_ptr<CustomAttribute> attribute) {
     m_customAttributes.Add(std::move(attribute));
 }

@@ -60,6 +60,8 @@ public:
     std::shared_ptr<FamilyEvent> AddFamilyEvent(std::shared_ptr<FamilyEvent> event = nullptr);
     // Appends a copy; the caller keeps its entry.
     void AddChild(const SChild& child);
+    // Appends the entry itself.
+    void AddChild(SChild&& child);
     // The family owns the attribute from now on.
     void AddCustomAttribute(std::unique_ptr<CustomAttribute> attribute);
 

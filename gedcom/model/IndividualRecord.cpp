@@ -20,6 +20,12 @@ IndividualRecord::IndividualRecord(const std::wstring& xref)
 
 IndividualRecord::~IndividualRecord() = default;
 
+const std::shared_ptr<IndividualRecord::Few>& IndividualRecord::FewLists() const {
+    if (!m_pFewLists)
+        m_pFewLists = std::make_shared<Few>();
+    return m_pFewLists;
+}
+
 void IndividualRecord::Accept(GEDCOMVisitor* visitor) {
     if (visitor)
         visitor->VisitIndividualRecord(this);
@@ -83,20 +89,21 @@ IndividualRecord::AddSpouseToFamilyLink(std::shared_ptr<SpouseToFamilyLink> link
 
 std::shared_ptr<Association> IndividualRecord::AddAssociation(std::shared_ptr<Association> association) {
     association = GivenOrNew(std::move(association), &GEDCOMFactory::CreateAssociation);
-    m_pLists->associations.push_back(association);
+    FewLists()->associations.push_back(association);
     return association;
 }
 
 void IndividualRecord::AddSubmitter(const std::wstring& xref) {
-    m_pLists->submitters.push_back(xref);
+    FewLists()->submitters.push_back(xref);
 }
 
 void IndividualRecord::AddAlias(const std::wstring& xref) {
-    m_pLists->aliases.push_back(xref);
+    FewLists()->aliases.push_back(xref);
 }
 
 void IndividualRecord::ClearAssociations() {
-    m_pLists->associations.clear();
+    if (m_pFewLists)
+        m_pFewLists->associations.clear();
 }
 
 } // namespace GEDCOMParser

@@ -82,7 +82,7 @@ public:
         return ListOfBlock(m_pLists, &Lists::attributes);
     }
     ElementListPtr<LdsIndividualOrdinance> GetLdsIndividualOrdinances() const {
-        return ListOfBlock(m_pLists, &Lists::ordinances);
+        return ListOfBlock(FewLists(), &Few::ordinances);
     }
     ElementListPtr<ChildToFamilyLink> GetChildToFamilyLinks() const {
         return ListOfBlock(m_pLists, &Lists::childToFamilyLinks);
@@ -90,33 +90,53 @@ public:
     ElementListPtr<SpouseToFamilyLink> GetSpouseToFamilyLinks() const {
         return ListOfBlock(m_pLists, &Lists::spouseToFamilyLinks);
     }
-    TextListPtr GetSubmitters() const { return ListOfBlock(m_pLists, &Lists::submitters); }
-    ElementListPtr<Association> GetAssociations() const {
-        return ListOfBlock(m_pLists, &Lists::associations);
+    TextListPtr GetSubmitters() const { return ListOfBlock(FewLists(), &Few::submitters); }
+    ElementListPtr<Association> GetAssociations() const { return ListOfBlock(FewLists(), &Few::associations); }
+    TextListPtr GetAliases() const { return ListOfBlock(FewLists(), &Few::aliases); }
+    TextListPtr GetAncestorInterests() const { return ListOfBlock(FewLists(), &Few::ancestorInterests); }
+    TextListPtr GetDescendantInterests() const { return ListOfBlock(FewLists(), &Few::descendantInterests); }
+    // The same lists read-only: a record that never had one hands out a shared empty list and
+    // makes none, so that a walk over every record reads them without making them.
+    ConstElementListPtr<LdsIndividualOrdinance> GetLdsIndividualOrdinancesIfAny() const {
+        return ListOfBlockOrEmpty(m_pFewLists, &Few::ordinances);
     }
-    TextListPtr GetAliases() const { return ListOfBlock(m_pLists, &Lists::aliases); }
-    TextListPtr GetAncestorInterests() const { return ListOfBlock(m_pLists, &Lists::ancestorInterests); }
-    TextListPtr GetDescendantInterests() const { return ListOfBlock(m_pLists, &Lists::descendantInterests); }
+    ConstTextListPtr GetSubmittersIfAny() const { return ListOfBlockOrEmpty(m_pFewLists, &Few::submitters); }
+    ConstElementListPtr<Association> GetAssociationsIfAny() const {
+        return ListOfBlockOrEmpty(m_pFewLists, &Few::associations);
+    }
+    ConstTextListPtr GetAliasesIfAny() const { return ListOfBlockOrEmpty(m_pFewLists, &Few::aliases); }
+    ConstTextListPtr GetAncestorInterestsIfAny() const {
+        return ListOfBlockOrEmpty(m_pFewLists, &Few::ancestorInterests);
+    }
+    ConstTextListPtr GetDescendantInterestsIfAny() const {
+        return ListOfBlockOrEmpty(m_pFewLists, &Few::descendantInterests);
+    }
 
 private:
     CompactText m_strXRef;
     CompactText m_strUnnamedNumber;
     CompactText m_strSex; // SEX
-    // The record's lists, made in one allocation.
+    // The lists that nearly every record fills, made in one allocation.
     struct Lists {
         ElementList<PersonalName> names;
         ElementList<IndividualEvent> events;
         ElementList<IndividualAttribute> attributes;
-        ElementList<LdsIndividualOrdinance> ordinances;
         ElementList<ChildToFamilyLink> childToFamilyLinks;
         ElementList<SpouseToFamilyLink> spouseToFamilyLinks;
+    };
+    std::shared_ptr<Lists> m_pLists;
+    // The lists that few records fill, made in one allocation when one of them is first asked
+    // for: a file of a hundred thousand persons would keep megabytes of empty lists.
+    struct Few {
+        ElementList<LdsIndividualOrdinance> ordinances;
         TextList submitters; // SUBM
         ElementList<Association> associations;
         TextList aliases;             // ALIA
         TextList ancestorInterests;   // ANCI
         TextList descendantInterests; // DESI
     };
-    std::shared_ptr<Lists> m_pLists;
+    const std::shared_ptr<Few>& FewLists() const;
+    mutable std::shared_ptr<Few> m_pFewLists;
     int m_nMappingNumber = 0;
     // The lines that few records have.
     struct Rare {

@@ -16,6 +16,8 @@
 #include "gedcom/model/SubmitterRecord.h"
 #include "platform/core/BackgroundRelease.h"
 
+#include <type_traits>
+
 namespace GEDCOMParser {
 
 namespace {
@@ -114,11 +116,13 @@ std::shared_ptr<T> LineageLinkageGedcom::AddRecord(RecordMap<T>& records, Record
         record = (GetGEDCOMFactory().get()->*create)(generator.GenerateXRef());
         generated = true;
     }
-    if (record->GetXRef().empty()) {
-        record->SetXRef(generator.GenerateXRef());
+    // The xref is read once: each read makes a wide copy.
+    std::wstring xref = record->GetXRef();
+    if (xref.empty()) {
+        xref = generator.GenerateXRef();
+        record->SetXRef(xref);
         generated = true;
     }
-    std::wstring xref = record->GetXRef();
     if (!generated)
         MoveGeneratedAside(xref, record.get());
     generator.AddUsedXRef(xref);
@@ -128,6 +132,53 @@ std::shared_ptr<T> LineageLinkageGedcom::AddRecord(RecordMap<T>& records, Record
     records.insert_or_assign(std::move(xref), record);
     return record;
 }
+
+template <class T>
+std::shared_ptr<T> LineageLinkageGedcom::FileIfNew(RecordMap<T>& records, RecordKind kind,
+                                                   std::shared_ptr<T> record, CreateRecord<T> create) {
+    std::wstring xref = record ? record->GetXRef() : std::wstring();
+    if (xref.empty())
+        return AddRecord(records, kind, std::move(record), create);
+    const auto [filed, added] = records.try_emplace(std::move(xref));
+    if (!added)
+        return nullptr;
+    // A record moved aside has a made-up xref, never this one, which no record of the kind had:
+    // the place just made stays.
+    MoveGeneratedAside(filed->first, record.get());
+    Generator().AddUsedXRef(filed->first);
+    filed->second = record;
+    return record;
+}
+
+template <class T> std::shared_ptr<T> LineageLinkageGedcom::AddRecordIfNew(std::shared_ptr<T> record) {
+    if constexpr (std::is_same_v<T, FamilyRecord>)
+        return FileIfNew(*m_pFamilyRecords, RecordKind::Family, std::move(record),
+                         &GEDCOMFactory::CreateFamilyRecord);
+    else if constexpr (std::is_same_v<T, IndividualRecord>)
+        return FileIfNew(*m_pIndividualRecords, RecordKind::Individual, std::move(record),
+                         &GEDCOMFactory::CreateIndividualRecord);
+    else if constexpr (std::is_same_v<T, MultimediaRecord>)
+        return FileIfNew(*m_pMultimediaRecords, RecordKind::Multimedia, std::move(record),
+                         &GEDCOMFactory::CreateMultimediaRecord);
+    else if constexpr (std::is_same_v<T, NoteRecord>)
+        return FileIfNew(*m_pNoteRecords, RecordKind::Note, std::move(record), &GEDCOMFactory::CreateNoteRecord);
+    else if constexpr (std::is_same_v<T, SourceRecord>)
+        return FileIfNew(*m_pSourceRecords, RecordKind::Source, std::move(record),
+                         &GEDCOMFactory::CreateSourceRecord);
+    else
+        return FileIfNew(*m_pSubmitterRecords, RecordKind::Submitter, std::move(record),
+                         &GEDCOMFactory::CreateSubmitterRecord);
+}
+
+template std::shared_ptr<FamilyRecord> LineageLinkageGedcom::AddRecordIfNew(std::shared_ptr<FamilyRecord>);
+template std::shared_ptr<IndividualRecord>
+LineageLinkageGedcom::AddRecordIfNew(std::shared_ptr<IndividualRecord>);
+template std::shared_ptr<MultimediaRecord>
+LineageLinkageGedcom::AddRecordIfNew(std::shared_ptr<MultimediaRecord>);
+template std::shared_ptr<NoteRecord> LineageLinkageGedcom::AddRecordIfNew(std::shared_ptr<NoteRecord>);
+template std::shared_ptr<SourceRecord> LineageLinkageGedcom::AddRecordIfNew(std::shared_ptr<SourceRecord>);
+template std::shared_ptr<SubmitterRecord>
+LineageLinkageGedcom::AddRecordIfNew(std::shared_ptr<SubmitterRecord>);
 
 void LineageLinkageGedcom::MoveGeneratedAside(const std::wstring& xref, const GEDCOMElement* incoming) {
     if (m_generatedXRefs.empty())

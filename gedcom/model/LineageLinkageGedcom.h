@@ -50,6 +50,10 @@ public:
     std::shared_ptr<NoteRecord> AddNoteRecord(std::shared_ptr<NoteRecord> record = nullptr);
     std::shared_ptr<SourceRecord> AddSourceRecord(std::shared_ptr<SourceRecord> record = nullptr);
     std::shared_ptr<SubmitterRecord> AddSubmitterRecord(std::shared_ptr<SubmitterRecord> record = nullptr);
+    // The same for a record of one of those kinds, unless a record of its kind is filed under
+    // its xref already: then nothing is filed and the result is empty. One look-up of the xref
+    // serves both.
+    template <class T> std::shared_ptr<T> AddRecordIfNew(std::shared_ptr<T> record);
     // Attribute records are filed under the decimal text of their number.
     std::shared_ptr<AttributeRecord> AddAttributeRecord(std::shared_ptr<AttributeRecord> record = nullptr);
 
@@ -87,6 +91,9 @@ private:
     IdGenerator& Generator();
     template <class T>
     std::shared_ptr<T> AddRecord(RecordMap<T>& records, RecordKind kind, std::shared_ptr<T> record,
+                                 CreateRecord<T> create);
+    template <class T>
+    std::shared_ptr<T> FileIfNew(RecordMap<T>& records, RecordKind kind, std::shared_ptr<T> record,
                                  CreateRecord<T> create);
     // Moves a record whose made-up xref equals xref (without regard to case) to a fresh one.
     void MoveGeneratedAside(const std::wstring& xref, const GEDCOMElement* incoming);

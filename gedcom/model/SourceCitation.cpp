@@ -5,7 +5,13 @@
 
 namespace GEDCOMParser {
 
-SourceCitation::SourceCitation() : m_pDataDate(std::make_shared<DateManagement::DateValue>()) {}
+SourceCitation::SourceCitation() = default;
+
+std::shared_ptr<DateManagement::DateValue> SourceCitation::GetDataDate() const {
+    if (!m_pDataDate && !m_bDetailsReleased)
+        m_pDataDate = std::make_shared<DateManagement::DateValue>();
+    return m_pDataDate;
+}
 
 void SourceCitation::Accept(GEDCOMVisitor* visitor) {
     if (visitor)
@@ -14,6 +20,7 @@ void SourceCitation::Accept(GEDCOMVisitor* visitor) {
 
 void SourceCitation::ReleaseDetails() {
     m_pDataDate.reset();
+    m_bDetailsReleased = true;
     m_strPage.clear();
     m_strQuality.clear();
     m_rare.Clear();

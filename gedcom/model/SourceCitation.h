@@ -22,8 +22,8 @@ public:
     virtual std::wstring GetEvent() const { return m_rare.Get(&Rare::event); }
     virtual std::wstring GetRole() const { return m_rare.Get(&Rare::role); }
     virtual std::wstring GetDataDateText() const;
-    // Made empty with the citation; its text is set through the value.
-    virtual std::shared_ptr<DateManagement::DateValue> GetDataDate() const { return m_pDataDate; }
+    // An empty value is made when it is first asked for; its text is set through the value.
+    virtual std::shared_ptr<DateManagement::DateValue> GetDataDate() const;
     virtual std::wstring GetDataText() const { return m_rare.Get(&Rare::dataText); }
     virtual std::wstring GetQuality() const { return m_strQuality; }
     virtual std::wstring GetDescription() const { return m_rare.Get(&Rare::description); }
@@ -52,11 +52,15 @@ private:
         CompactText text;        // TEXT without a source record
     };
 
-    std::shared_ptr<DateManagement::DateValue> m_pDataDate; // DATE under DATA
+    // DATE under DATA: nearly every citation of a file has none, so none is made before it is
+    // asked for.
+    mutable std::shared_ptr<DateManagement::DateValue> m_pDataDate;
     CompactText m_strSource;                                // the SOUR value in the pointer form
     CompactText m_strPage;                                  // PAGE
     CompactText m_strQuality;                               // QUAY
     RareTexts<Rare> m_rare;
+    // ReleaseDetails was called: no value is made any more.
+    bool m_bDetailsReleased = false;
 };
 
 } // namespace GEDCOMParser

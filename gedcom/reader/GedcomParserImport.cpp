@@ -139,7 +139,7 @@ void GedcomParser::TagASSOToNotes() {
 }
 
 void GedcomParser::AssociationsToNotes(IndividualRecord& individual, int& counter) {
-    const auto associations = individual.GetAssociations();
+    const auto associations = individual.GetAssociationsIfAny();
     if (!associations || associations->empty())
         return;
     if (!m_pFactory)

@@ -344,8 +344,7 @@ void GedcomRecordReader::ReadSubmission(const GEDCOMLineNode& record) {
 
 void GedcomRecordReader::ReadSubmitterRecord(const GEDCOMLineNode& record) {
     const auto submitter =
-        OpenRecord(record, m_pDocument->GetSubmitterRecords(), &LineageLinkageGedcom::AddSubmitterRecord,
-                   &GEDCOMFactory::CreateSubmitterRecord);
+        OpenRecord(record, &GEDCOMFactory::CreateSubmitterRecord);
     if (!submitter)
         return;
     for (const auto& child : record.Children()) {

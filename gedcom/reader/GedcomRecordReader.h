@@ -74,16 +74,15 @@ private:
     void Pump() const;
 
     // --- Records ----------------------------------------------------------------------------
-    // A new record under the line's xref, filed by the document's add operation; empty (and the
-    // record reported) when a record of that kind was read under the xref before.
+    // A new record under the line's xref, filed as the document's add operation files it; empty
+    // (and the record reported) when a record of that kind was read under the xref before.
     template <class T>
-    std::shared_ptr<T> OpenRecord(const GEDCOMLineNode& record, const RecordMapPtr<T>& filed,
-                                  std::shared_ptr<T> (LineageLinkageGedcom::*add)(std::shared_ptr<T>),
+    std::shared_ptr<T> OpenRecord(const GEDCOMLineNode& record,
                                   std::shared_ptr<T> (GEDCOMFactory::*create)(const std::wstring&)) {
-        const std::wstring xref = record.Line().GetXRef();
-        if (!xref.empty() && IsDuplicate(filed->count(xref) != 0, record))
+        std::shared_ptr<T> made =
+            m_pDocument->AddRecordIfNew((m_pFactory.get()->*create)(record.Line().GetXRef()));
+        if (IsDuplicate(!made, record))
             return nullptr;
-        std::shared_ptr<T> made = (m_pDocument.get()->*add)((m_pFactory.get()->*create)(xref));
         Stored(record);
         return made;
     }

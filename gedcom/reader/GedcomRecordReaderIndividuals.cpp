@@ -25,8 +25,7 @@ namespace GEDCOMParser {
 
 void GedcomRecordReader::ReadIndividualRecord(const GEDCOMLineNode& record) {
     const auto individual =
-        OpenRecord(record, m_pDocument->GetIndividualRecords(), &LineageLinkageGedcom::AddIndividualRecord,
-                   &GEDCOMFactory::CreateIndividualRecord);
+        OpenRecord(record, &GEDCOMFactory::CreateIndividualRecord);
     if (!individual)
         return;
     for (const auto& child : record.Children()) {

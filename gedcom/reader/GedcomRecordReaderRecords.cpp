@@ -43,8 +43,7 @@ void AppendAfterBlank(std::wstring& text, const std::wstring& piece) {
 
 void GedcomRecordReader::ReadFamilyRecord(const GEDCOMLineNode& record) {
     const auto family =
-        OpenRecord(record, m_pDocument->GetFamilyRecords(), &LineageLinkageGedcom::AddFamilyRecord,
-                   &GEDCOMFactory::CreateFamilyRecord);
+        OpenRecord(record, &GEDCOMFactory::CreateFamilyRecord);
     if (!family)
         return;
     for (const auto& child : record.Children()) {
@@ -131,7 +130,7 @@ void GedcomRecordReader::ReadChildEntry(const GEDCOMLineNode& node, FamilyRecord
             ReportUnrecognized(line);
         }
     }
-    family.AddChild(entry);
+    family.AddChild(std::move(entry));
 }
 
 void GedcomRecordReader::ReadFamilyCustomAttribute(const GEDCOMLineNode& node, FamilyRecord& family) {
@@ -168,8 +167,7 @@ void GedcomRecordReader::ReadFamilyCustomAttribute(const GEDCOMLineNode& node, F
 // --- Note records -------------------------------------------------------------------------
 
 void GedcomRecordReader::ReadNoteRecord(const GEDCOMLineNode& record) {
-    const auto note = OpenRecord(record, m_pDocument->GetNoteRecords(), &LineageLinkageGedcom::AddNoteRecord,
-                                 &GEDCOMFactory::CreateNoteRecord);
+    const auto note = OpenRecord(record, &GEDCOMFactory::CreateNoteRecord);
     if (!note)
         return;
     // UTF-8 until the model takes it, as the text of an inline note.
@@ -204,8 +202,7 @@ void GedcomRecordReader::ReadNoteRecord(const GEDCOMLineNode& record) {
 
 void GedcomRecordReader::ReadSourceRecord(const GEDCOMLineNode& record) {
     const auto source =
-        OpenRecord(record, m_pDocument->GetSourceRecords(), &LineageLinkageGedcom::AddSourceRecord,
-                   &GEDCOMFactory::CreateSourceRecord);
+        OpenRecord(record, &GEDCOMFactory::CreateSourceRecord);
     if (!source)
         return;
     for (const auto& child : record.Children()) {
@@ -273,8 +270,7 @@ void GedcomRecordReader::ReadSourceRecord(const GEDCOMLineNode& record) {
 
 void GedcomRecordReader::ReadMultimediaRecord(const GEDCOMLineNode& record) {
     const auto multimedia =
-        OpenRecord(record, m_pDocument->GetMultimediaRecords(), &LineageLinkageGedcom::AddMultimediaRecord,
-                   &GEDCOMFactory::CreateMultimediaRecord);
+        OpenRecord(record, &GEDCOMFactory::CreateMultimediaRecord);
     if (!multimedia)
         return;
     if (IsGedcom55()) {

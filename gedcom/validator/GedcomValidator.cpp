@@ -349,7 +349,7 @@ void GedcomValidator::CheckIndividual(const IndividualRecord& individual) {
         }
     }
     CheckListField(GW_INDIVIDUAL_SEX, individual.GetSex(), false, 1, 7, {L"M", L"F", L"U"}, false);
-    if (const auto submitters = individual.GetSubmitters())
+    if (const auto submitters = individual.GetSubmittersIfAny())
         for (const std::wstring& submitter : *submitters)
             CheckField(GW_INDIVIDUAL_SUBMITTER, submitter, false, 1, 22);
     CheckMediaXRefs(GW_INDIVIDUAL_MULTIMEDIA, individual);

@@ -102,6 +102,37 @@ TEST(GedcomLog, EndMessagesAndTheCombinedList) {
     EXPECT_TRUE(log.GetStatistics()->empty());
 }
 
+// The entries about lines are made when their list is asked for: lines reported after that join
+// the list in file order, and the entries handed out before stay the same.
+TEST(GedcomLog, LinesReportedAfterTheListWasAskedForJoinIt) {
+    GedcomLog log(1);
+    log.AddMessageUnfilledTag(Node(2, L"PAGE", L"1", 3));
+    log.AddMessageUnrecognizedTag(Node(1, L"_X", L"a", 4));
+    const auto unfilled = log.GetUnfilledTags();
+    ASSERT_EQ(unfilled->size(), 1u);
+    const SLogMessage* first = unfilled->front().get();
+    log.AddMessageUnfilledTag(Node(3, L"QUAY", L"2", 5));
+    log.AddMessageUnfilledTag(Node(2, L"TIME", L"", 6));
+    EXPECT_EQ(Messages(log.GetUnfilledTags()),
+              (std::vector<std::wstring>{L"line \"3\"; level \"2\"; tag \"PAGE\"; value \"1\"; ",
+                                         L"line \"5\"; level \"3\"; tag \"QUAY\"; value \"2\"; ",
+                                         L"line \"6\"; level \"2\"; tag \"TIME\"; "}));
+    EXPECT_EQ(unfilled, log.GetUnfilledTags());
+    EXPECT_EQ(unfilled->front().get(), first);
+    EXPECT_EQ(log.GetUnfilledTags()->back()->label, L"Unfilled tag");
+    EXPECT_EQ(Messages(log.GetUnrecognizedTags()),
+              (std::vector<std::wstring>{L"line \"4\"; level \"1\"; tag \"_X\"; value \"a\"; "}));
+    EXPECT_EQ(log.GetUnfilledCount(), 3);
+    // The combined list takes the entries not asked for yet too, once.
+    log.AddMessageUnrecognizedTag(Node(1, L"_Y", L"", 7));
+    EXPECT_EQ(log.MakeLogMessages()->size(), 5u);
+    EXPECT_EQ(log.GetUnrecognizedTags()->size(), 2u);
+    log.Clear();
+    EXPECT_TRUE(log.GetUnfilledTags()->empty());
+    log.AddMessageUnrecognizedTag(Node(1, L"_Z", L"", 8));
+    EXPECT_EQ(log.GetUnrecognizedTags()->size(), 1u);
+}
+
 TEST(GedcomLog, StatisticsLines) {
     GedcomLog log(0);
     SLogRecordCounts counts;

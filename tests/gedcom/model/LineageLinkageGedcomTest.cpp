@@ -112,6 +112,36 @@ TEST(LineageLinkageGedcom, DuplicateXRefReplacesTheEarlierRecord) {
     EXPECT_TRUE(document.GetIdGenerator()->IsUsedXRef(L"@i1@"));
 }
 
+// The reader's form: the first record under an xref stays, a later one of the same kind is
+// refused and files nothing, while the other add operations hold as they are.
+TEST(LineageLinkageGedcom, AddRecordIfNewKeepsTheFirstRecordOfAKindUnderAnXRef) {
+    LineageLinkageGedcom document;
+    auto first = std::make_shared<IndividualRecord>(L"@X1@");
+    EXPECT_EQ(document.AddRecordIfNew(first), first);
+    EXPECT_EQ(document.AddRecordIfNew(std::make_shared<IndividualRecord>(L"@X1@")), nullptr);
+    EXPECT_EQ(document.AddRecordIfNew(first), nullptr);
+    ASSERT_EQ(document.GetIndividualRecords()->size(), 1u);
+    EXPECT_EQ(document.GetIndividualRecords()->at(L"@X1@"), first);
+    // Another kind, another case: a record of its own.
+    auto note = std::make_shared<NoteRecord>(L"@X1@");
+    EXPECT_EQ(document.AddRecordIfNew(note), note);
+    auto lower = std::make_shared<IndividualRecord>(L"@x1@");
+    EXPECT_EQ(document.AddRecordIfNew(lower), lower);
+    EXPECT_EQ(document.GetIndividualRecords()->size(), 2u);
+    EXPECT_TRUE(document.GetIdGenerator()->IsUsedXRef(L"@X1@"));
+    // Without an xref the generator gives one, as AddIndividualRecord does.
+    auto unnamed = document.AddRecordIfNew(std::make_shared<IndividualRecord>());
+    ASSERT_TRUE(unnamed);
+    EXPECT_EQ(unnamed->GetXRef(), L"@1@");
+    // A file record claiming that made-up xref moves the other record aside.
+    auto claiming = std::make_shared<SourceRecord>(L"@1@");
+    EXPECT_EQ(document.AddRecordIfNew(claiming), claiming);
+    EXPECT_EQ(unnamed->GetXRef(), L"@2@");
+    EXPECT_EQ(document.GetIndividualRecords()->at(L"@2@"), unnamed);
+    EXPECT_EQ(document.GetIndividualRecords()->count(L"@1@"), 0u);
+    EXPECT_EQ(document.GetSourceRecords()->at(L"@1@"), claiming);
+}
+
 // A record without xref comes before a record of the file that carries the xref the generator
 // made up: the file's record takes its own xref, the other one moves on, and both stay.
 TEST(LineageLinkageGedcom, FileRecordClaimingAGeneratedXRefMovesTheGeneratedOneAside) {

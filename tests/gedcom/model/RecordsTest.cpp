@@ -71,6 +71,28 @@ TEST(IndividualRecord, ListsAreSharedWithTheCallerAndClearAssociationsEmptiesThe
     EXPECT_TRUE(associations->empty());
 }
 
+// The read-only forms of the lists few records fill: empty for a record that has none, the same
+// lists as the changeable forms once there are some.
+TEST(IndividualRecord, ReadOnlyFormsOfTheListsFewRecordsFill) {
+    IndividualRecord record(L"@I1@");
+    EXPECT_TRUE(record.GetAssociationsIfAny()->empty());
+    EXPECT_TRUE(record.GetSubmittersIfAny()->empty());
+    EXPECT_TRUE(record.GetAliasesIfAny()->empty());
+    EXPECT_TRUE(record.GetLdsIndividualOrdinancesIfAny()->empty());
+    EXPECT_TRUE(record.GetAncestorInterestsIfAny()->empty());
+    EXPECT_TRUE(record.GetDescendantInterestsIfAny()->empty());
+    // Another record's lists are not this one's.
+    IndividualRecord other(L"@I2@");
+    other.AddSubmitter(L"@S9@");
+    EXPECT_TRUE(record.GetSubmittersIfAny()->empty());
+    record.AddSubmitter(L"@S1@");
+    record.GetDescendantInterests()->push_back(L"@S2@");
+    EXPECT_EQ(*record.GetSubmittersIfAny(), (TextList{L"@S1@"}));
+    EXPECT_EQ(record.GetSubmittersIfAny().get(), record.GetSubmitters().get());
+    EXPECT_EQ(*record.GetDescendantInterestsIfAny(), (TextList{L"@S2@"}));
+    EXPECT_EQ(*other.GetSubmittersIfAny(), (TextList{L"@S9@"}));
+}
+
 TEST(IndividualEvent, TypeNames) {
     IndividualEvent event;
     const std::pair<int, const wchar_t*> cases[] = {{1, L"Birth"},

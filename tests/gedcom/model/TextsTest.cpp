@@ -166,6 +166,14 @@ TEST(DateValues, WhichOwnersMakeOrReplaceTheirValue) {
     auto shared = citation.GetDataDate();
     shared->SetText(L"BEF 1700");
     EXPECT_EQ(citation.GetDataDateText(), L"BEF 1700");
+    EXPECT_EQ(citation.GetDataDate(), shared);
+    // Released details make no value any more, whether one was asked for before or not.
+    citation.ReleaseDetails();
+    EXPECT_FALSE(citation.GetDataDate());
+    EXPECT_TRUE(citation.GetDataDateText().empty());
+    SourceCitation neverAsked;
+    neverAsked.ReleaseDetails();
+    EXPECT_FALSE(neverAsked.GetDataDate());
     Data data;
     data.GetDateValue()->SetText(L"1999");
     EXPECT_EQ(data.GetDateText(), L"1999");
