@@ -122,7 +122,8 @@ TEST_F(ImportLinksTest, AWitnessRecordNamedAsPartnerOrChildIsNoPerson) {
 TEST_F(ImportLinksTest, ChildLinksTakeThePedigreeOfTheirOwnFamily) {
     ASSERT_NE(Import("0 @C@ INDI\n1 NAME Cal /C/\n1 FAMC @F1@\n1 FAMC @F2@\n2 PEDI adopted\n"
                      "1 BIRT\n2 FTYP 2\n"
-                     "0 @D@ INDI\n1 NAME Dan /C/\n1 FAMC @F1@\n1 BIRT\n2 FTYP 2\n1 BIRT\n2 FTYP 4\n"
+                     "0 @D@ INDI\n1 NAME Dan /C/\n1 FAMC @F1@\n1 OCCU Smith\n1 DEAT\n2 DATE 1950\n"
+                     "1 BIRT\n2 FTYP 2\n1 BIRT\n2 FTYP 4\n"
                      "0 @F1@ FAM\n1 CHIL @C@\n1 CHIL @D@\n0 @F2@ FAM\n1 CHIL @C@\n"),
               nullptr);
     const auto links = OfType(RELATIONSHIP_CHILD);
