@@ -5,6 +5,7 @@
 #include "gedcom/model/Association.h"
 #include "gedcom/model/IndividualRecord.h"
 #include "gedcom/model/LineageLinkageGedcom.h"
+#include "gedcom/model/Place.h"
 #include "model/family/CFamily.h"
 #include "model/places/PlaceTexts.h"
 #include "platform/text/Collation.h"
@@ -85,6 +86,15 @@ GedcomImportIndex::PlaceEntry& GedcomImportIndex::PlaceOf(const CompactText& nam
         found = m_pLastPlaces->try_emplace(name, std::move(part)).first;
     }
     return found->second;
+}
+
+std::shared_ptr<Place> GedcomImportIndex::MappedPlace(int addressId) {
+    std::shared_ptr<Place>& place = m_mappedPlaces[addressId];
+    if (!place) {
+        place = std::make_shared<Place>();
+        place->SetIDNumber(addressId);
+    }
+    return place;
 }
 
 } // namespace GEDCOMParser

@@ -19,6 +19,7 @@ namespace GEDCOMParser {
 class Association;
 class IndividualRecord;
 class LineageLinkageGedcom;
+class Place;
 
 // The associations of type FAM by the family they point to, the family's submitters by name and
 // its attribute values by text, made once per static pass; and the place texts of the run's
@@ -56,6 +57,9 @@ public:
     };
     // The entry of the place name under the form; the first call for them maps the name.
     PlaceEntry& PlaceOf(const CompactText& name, const std::wstring& form);
+    // A place that carries nothing but the identifier of the address made of it, one for each
+    // identifier: the details of the run share it once their own places are mapped.
+    std::shared_ptr<Place> MappedPlace(int addressId);
 
 private:
     struct NameHash {
@@ -71,6 +75,7 @@ private:
     std::unordered_map<std::wstring, PlaceEntries> m_places;
     const std::wstring* m_pLastForm = nullptr;
     PlaceEntries* m_pLastPlaces = nullptr;
+    std::unordered_map<int, std::shared_ptr<Place>> m_mappedPlaces;
 };
 
 } // namespace GEDCOMParser

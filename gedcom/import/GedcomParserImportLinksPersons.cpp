@@ -174,6 +174,11 @@ void GedcomParser::SetLinkIndividuals(int& counter, int total) {
         SetLinkMultimediaForIndividual(*record);
         SetLinkNotesForIndividual(*record);
         SetLinkSourcesForIndividual(*record);
+        // Linked: what the record cites is read no more. Its names, sex, associations, family
+        // links and birth stay for the witnesses and the families. A record without a name may
+        // be a person by its attachments alone: it keeps them, so that it stays one.
+        if (!record->GetPersonalNames()->empty())
+            record->ReleaseAttachments();
     }
     // Witnesses from the persons' associations name events of other persons: they are looked
     // for once every person's events have their types and owners, whatever the xref order.

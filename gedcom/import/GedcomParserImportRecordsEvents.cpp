@@ -57,12 +57,12 @@ void GedcomParser::AddStaticIndividualEvents(int& counter, int total) {
             AddStaticEventWitnesses(*detail);
             AddStaticEventRecords(*detail);
             // A birth keeps its date and place: the link pass reads them again for the witnesses.
-            ReleaseMappedDetail(*detail, event->GetTypeCode() != kIndividualEventBirth);
+            ReleaseMappedDetail(*detail, event->GetTypeCode() != kIndividualEventBirth, ImportIndex());
         }
         AddStaticIndividualAttributes(*record);
         for (const auto& attribute : *record->GetIndividualAttributes())
             if (const auto detail = attribute->GetEvent())
-                ReleaseMappedDetail(*detail, true);
+                ReleaseMappedDetail(*detail, true, ImportIndex());
         ReleaseCitationDetails(*record);
         for (const auto& name : *record->GetPersonalNames())
             ReleaseCitationDetails(*name);

@@ -31,7 +31,7 @@ void GedcomParser::AddStaticFamilies(int& counter, int total) {
             AddStaticEventWitnesses(*detail);
             AddStaticFamilyEventWitnesses(*record, *detail);
             AddStaticEventRecords(*detail);
-            ReleaseMappedDetail(*detail, true);
+            ReleaseMappedDetail(*detail, true, ImportIndex());
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "gedcom/import/ImportRecordsHelpers.h"
 
 #include "gedcom/format/GedcomDates.h"
+#include "gedcom/import/GedcomImportIndex.h"
 #include "gedcom/import/ImportRecordsCounters.h"
 #include "gedcom/model/AttachmentManager.h"
 #include "gedcom/model/Event.h"
@@ -74,13 +75,14 @@ void ReleaseCitationDetails(const AttachmentManager& element) {
             citation->ReleaseDetails();
 }
 
-void ReleaseMappedDetail(Event& detail, bool releaseDateAndPlace) {
+void ReleaseMappedDetail(Event& detail, bool releaseDateAndPlace, GedcomImportIndex& index) {
     ReleaseCitationDetails(detail);
+    detail.ReleaseMappedParts();
     if (!releaseDateAndPlace)
         return;
     detail.ReleaseDateValue();
     if (const auto place = detail.GetPlace())
-        place->ReleaseTexts();
+        detail.SetPlace(index.MappedPlace(place->GetIDNumber()));
 }
 
 } // namespace GEDCOMParser

@@ -11,6 +11,7 @@ namespace GEDCOMParser {
 
 class AttachmentManager;
 class Event;
+class GedcomImportIndex;
 class ImportRecordsCounters;
 
 // The record takes the next free identifier of its class, moving past identifiers that the
@@ -50,11 +51,13 @@ void SplitImportDateTokens(const std::wstring& text, std::vector<std::wstring>& 
 // What the file's elements hold that no step of the import reads once the static pass mapped
 // them is freed as the pass goes, so that the file's elements do not add up with the family
 // that is built from them: the citations' details (the import reads only the pointer to the
-// source record) and, with releaseDateAndPlace, the detail's date value and the texts of its
-// place (the identifiers of the dates and the address made of them stay). The date and the
-// place of a birth are read again for the witnesses of the person, so its caller keeps them.
+// source record), the detail's texts and attributes that only its mapping reads and, with
+// releaseDateAndPlace, the detail's date value and its place, which gives way to the shared
+// place of its address (the identifiers of the dates and of the address made of them stay).
+// The date and the place of a birth are read again for the witnesses of the person, so its
+// caller keeps them.
 void ReleaseCitationDetails(const AttachmentManager& element);
-void ReleaseMappedDetail(Event& detail, bool releaseDateAndPlace);
+void ReleaseMappedDetail(Event& detail, bool releaseDateAndPlace, GedcomImportIndex& index);
 
 // Raises the identifier counters of the record classes above the identifiers the counters
 // handed out, so that a record made with a new identifier never takes one of them.

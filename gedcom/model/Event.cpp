@@ -92,6 +92,23 @@ void Event::AddWitnessReference(const std::wstring& xref) {
     MakeLists().witnessReferences.push_back(xref);
 }
 
+void Event::ReleaseMappedParts() {
+    m_strType.clear();
+    m_strReaderText.clear();
+    if (!m_pExtras)
+        return;
+    Extras& extras = *m_pExtras;
+    extras.typeAttribute.reset();
+    extras.causeAttribute.reset();
+    extras.valueAttribute.reset();
+    if (extras.details.Length(&Details::time) == 0 && extras.details.Length(&Details::submitter) == 0 &&
+        extras.details.Length(&Details::srch) == 0)
+        extras.details.Clear();
+    if (extras.ftyp == 0 && extras.btyp == 0 && extras.utyp == 0 && extras.customAttributes.GetCount() == 0 &&
+        extras.details.IsEmpty() && !extras.lists)
+        m_pExtras.reset();
+}
+
 void Event::AddCustomAttribute(std::unique_ptr<CustomAttribute> attribute) {
     if (attribute)
         MakeExtras().customAttributes.Add(std::move(attribute));

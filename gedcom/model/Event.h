@@ -102,6 +102,12 @@ public:
         return ListOfBlockOrEmpty(ListsOrNull(), &Lists::witnessReferences);
     }
 
+    // Frees what an import reads only while it makes the family's records of the detail: the
+    // attributes of TYPE, CAUS and the value, the type and reader texts, and the rare texts
+    // unless the time, the submitter or SRCH is among them. The part that holds them goes too
+    // when nothing else is left in it. The getters give empty texts and attributes again.
+    void ReleaseMappedParts();
+
     // Copy the five texts of the given record into the embedded one.
     void SetTypeAttribute(const CustomAttribute& attribute) { GetTypeAttribute() = attribute; }
     void SetCauseAttribute(const CustomAttribute& attribute) { GetCauseAttribute() = attribute; }

@@ -24,6 +24,8 @@ public:
 
     // Frees every text.
     void Clear() { m_pTexts.reset(); }
+    // True while no text was set since the last Clear (a text set empty again still counts).
+    bool IsEmpty() const { return !m_pTexts; }
 
 private:
     Texts& Make() {

@@ -122,7 +122,8 @@ TEST_F(ImportLinksTest, AWitnessRecordNamedAsPartnerOrChildIsNoPerson) {
 TEST_F(ImportLinksTest, ChildLinksTakeThePedigreeOfTheirOwnFamily) {
     ASSERT_NE(Import("0 @C@ INDI\n1 NAME Cal /C/\n1 FAMC @F1@\n1 FAMC @F2@\n2 PEDI adopted\n"
                      "1 BIRT\n2 FTYP 2\n"
-                     "0 @D@ INDI\n1 NAME Dan /C/\n1 FAMC @F1@\n1 BIRT\n2 FTYP 2\n1 BIRT\n2 FTYP 4\n"
+                     "0 @D@ INDI\n1 NAME Dan /C/\n1 FAMC @F1@\n1 OCCU Smith\n1 DEAT\n2 DATE 1950\n"
+                     "1 BIRT\n2 FTYP 2\n1 BIRT\n2 FTYP 4\n"
                      "0 @F1@ FAM\n1 CHIL @C@\n1 CHIL @D@\n0 @F2@ FAM\n1 CHIL @C@\n"),
               nullptr);
     const auto links = OfType(RELATIONSHIP_CHILD);
@@ -232,6 +233,80 @@ TEST_F(ImportLinksTest, EventsGetTheirOwnerTypeDatesAndPlace) {
     EXPECT_EQ(family->m_Attributes.CollectAttributes(1, OBJECT_PERSON, ann->m_nID, birthTypes), 1);
     ASSERT_EQ(birthTypes.size(), 1u);
     EXPECT_EQ(birthTypes[0]->m_nValueID, 3);
+}
+
+// The static pass frees what it mapped of every event (its place, type and cause texts, its
+// attributes): the link pass still finds each event's own address, date and time.
+TEST_F(ImportLinksTest, EventsOfSharedPlacesKeepTheirAddressesTimesAndAttributes) {
+    ASSERT_NE(Import("0 @A@ INDI\n1 NAME Ann /S/\n1 BIRT\n2 DATE 1900\n2 PLAC Bonn\n"
+                     "1 CHR\n2 DATE 1900\n2 TIME 09:15\n2 PLAC Bonn\n"
+                     "1 DEAT\n2 DATE 1970\n2 PLAC Trier\n2 CAUS Fever\n1 OCCU Farmer\n2 PLAC Trier\n"
+                     "0 @B@ INDI\n1 NAME Bob /S/\n1 BURI\n2 PLAC Bonn\n"
+                     "0 @F@ FAM\n1 HUSB @B@\n1 WIFE @A@\n1 MARR\n2 DATE 1925\n2 PLAC Köln\n"),
+              nullptr);
+    const int ann = Named(L"Ann")->m_nID;
+    const auto placeOf = [this](const CEventF* event) {
+        EXPECT_NE(event, nullptr);
+        const CAddress* address = event ? family->m_Addresses.GetByID(event->address_id, true) : nullptr;
+        return address ? family->m_Addresses.GetPlaceText(address) : std::wstring();
+    };
+    CEventF* christening = family->m_Events.FindPersonEvent(EventTypeOf(L"CHR"), ann);
+    CEventF* death = family->m_Events.FindPersonEvent(EventTypeOf(L"DEAT"), ann);
+    const struct {
+        const CEventF* event;
+        const wchar_t* place;
+    } cases[] = {{family->m_Events.FindPersonEvent(EventTypeOf(L"BIRT"), ann), L"Bonn"},
+                 {christening, L"Bonn"},
+                 {death, L"Trier"},
+                 {family->m_Events.FindPersonEvent(EventTypeOf(L"BURI"), Named(L"Bob")->m_nID), L"Bonn"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(placeOf(c.event).find(c.place), 0u) << Narrow(c.place);
+    int occupations = 0, marriages = 0;
+    for (IFamilyObject* record : *family->m_Events.GetArray()) {
+        const auto* event = static_cast<const CEventF*>(record);
+        if (event->referenced_object_type_id == OBJECT_RELATIONSHIP) {
+            ++marriages;
+            EXPECT_EQ(placeOf(event).find(L"Köln"), 0u);
+        } else if (family->m_Attributes.FindAttribute(ATTRIBUTE_TYPE_DESCRIPTION, OBJECT_EVENT,
+                                                      event->m_nID)) {
+            ++occupations;
+            EXPECT_EQ(placeOf(event).find(L"Trier"), 0u);
+        }
+    }
+    EXPECT_EQ(occupations, 1);
+    EXPECT_EQ(marriages, 1);
+    ASSERT_NE(christening, nullptr);
+    const CDate* date = family->GetDateByID(christening->date1_id);
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(date->GetTimeText(), L"09:15");
+    ASSERT_NE(death, nullptr);
+    const CAttribute* cause =
+        family->m_Attributes.FindAttribute(ATTRIBUTE_TYPE_CAUSE_OF_DEATH, OBJECT_EVENT, death->m_nID);
+    ASSERT_NE(cause, nullptr);
+    EXPECT_STREQ(cause->GetUserText(), L"Fever");
+}
+
+// The link pass lets go of what a person's record cites once the person is linked; a record
+// that holds nothing but a note still makes the person that a family names as partner or child.
+TEST_F(ImportLinksTest, APersonOfANoteAloneStaysPartnerAndChildOfItsFamilies) {
+    ASSERT_NE(Import("0 @B@ INDI\n1 NAME Bea /B/\n1 SEX F\n0 @N@ INDI\n1 NOTE Known by this note alone\n"
+                     "0 @F@ FAM\n1 HUSB @N@\n1 WIFE @B@\n0 @G@ FAM\n1 WIFE @B@\n1 CHIL @N@\n"),
+              nullptr);
+    int noted = 0;
+    for (IFamilyObject* record : *family->m_Notes.GetArray()) {
+        const auto* note = static_cast<const CNote*>(record);
+        if (note->IsLive() && note->GetObjectType() == OBJECT_PERSON)
+            noted = note->GetObjectID();
+    }
+    ASSERT_NE(noted, 0);
+    ASSERT_NE(family->GetPersonByID(noted), nullptr);
+    EXPECT_FALSE(family->GetPersonByID(noted)->m_bUnknownPerson);
+    const auto partnerships = OfType(RELATIONSHIP_PARTNERSHIP);
+    ASSERT_EQ(partnerships.size(), 2u);
+    EXPECT_TRUE(partnerships[0]->m_nIndividualFrom == noted || partnerships[0]->m_nIndividualTo == noted);
+    const auto children = OfType(RELATIONSHIP_CHILD);
+    ASSERT_EQ(children.size(), 1u);
+    EXPECT_EQ(children[0]->m_nIndividualFrom, noted);
 }
 
 TEST_F(ImportLinksTest, WitnessesOfAssociationsDoNotDependOnTheOrderOfXRefs) {

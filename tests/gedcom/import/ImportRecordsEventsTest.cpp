@@ -287,8 +287,9 @@ TEST_F(ImportRecordsTest, EveryIndividualAttributeTagGivesAnEventAndItsValue) {
         const int eventId = StringToInt(element->GetEvent()->GetID());
         SCOPED_TRACE(ToUtf8(element->GetValue()));
         EXPECT_NE(family->m_Events.GetByID(eventId, true), nullptr);
+        // The detail lets go of its value attribute once the family's one is made.
         const CAttribute* value =
-            family->m_Attributes.GetByID(StringToInt(element->GetEvent()->GetValueAttribute().GetID()), true);
+            family->m_Attributes.FindAttribute(ATTRIBUTE_TYPE_DESCRIPTION, OBJECT_EVENT, eventId);
         ASSERT_NE(value, nullptr);
         EXPECT_EQ(std::wstring(value->GetUserText()), element->GetValue());
         EXPECT_EQ(value->GetObjectID(), eventId);
