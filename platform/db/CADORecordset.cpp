@@ -622,24 +622,26 @@ bool CADORecordset::FlushInserts() {
         // Many values are those of the same column of the batch before (a type, an empty
         // reference, NULL, the change date in the same storage): those are not bound again.
         BoundValue* bound = batch->bound.data();
-        const CFieldValue* row = QueueRow(0);
+        CFieldValue* row = QueueRow(0);
         int index = 1;
         for (std::size_t r = 0; r < rows; ++r, row += m_columns.size()) {
+            if (followRowids) {
+                // The queued value itself becomes NULL: the queue is not read again once written.
+                CFieldValue& key = row[rowidColumn];
+                if (key.GetKind() == CFieldValue::Kind::Integer) {
+                    const std::int64_t given = key.GetInt();
+                    if (given > largest && given - largest == 1)
+                        key.SetNull();
+                    largest = std::max(largest, given);
+                } else {
+                    // The engine makes a key of its own, or turns a text into one.
+                    followRowids = false;
+                }
+            }
             for (const int column : m_queueColumns) {
                 const CFieldValue& value = row[column];
                 BoundValue& was = *bound++;
-                CFieldValue::Kind kind = value.GetKind();
-                if (followRowids && column == rowidColumn) {
-                    if (kind == CFieldValue::Kind::Integer) {
-                        const std::int64_t key = value.GetInt();
-                        if (key > largest && key - largest == 1)
-                            kind = CFieldValue::Kind::Null;
-                        largest = std::max(largest, key);
-                    } else {
-                        // The engine makes a key of its own, or turns a text into one.
-                        followRowids = false;
-                    }
-                }
+                const CFieldValue::Kind kind = value.GetKind();
                 bool same = was.known && was.kind == kind;
                 if (same) {
                     switch (kind) {
@@ -660,9 +662,8 @@ bool CADORecordset::FlushInserts() {
                 }
                 if (!same) {
                     // A binding refused leaves the parameter unknown.
-                    const int rc = kind == value.GetKind() ? BindValue(stmt, index, value) : sqlite3_bind_null(stmt, index);
-                    was = {rc == SQLITE_OK, kind, value.GetInt(), value.GetReal(), value.GetText().data(),
-                           value.GetText().size()};
+                    was = {BindValue(stmt, index, value) == SQLITE_OK, kind, value.GetInt(), value.GetReal(),
+                           value.GetText().data(), value.GetText().size()};
                 }
                 ++index;
             }
@@ -728,8 +729,10 @@ int CADORecordset::RowidColumn() {
         if (++keyColumns == 1 && text && type && EqualsNoCase(type, "INTEGER"))
             name = text;
     }
-    sqlite3_bind_text(keyIndex.get(), 1, m_strTable.data(), static_cast<int>(m_strTable.size()), SQLITE_STATIC);
-    const bool indexed = sqlite3_step(keyIndex.get()) != SQLITE_ROW || sqlite3_column_int64(keyIndex.get(), 0) != 0;
+    sqlite3_bind_text(keyIndex.get(), 1, m_strTable.data(), static_cast<int>(m_strTable.size()),
+                      SQLITE_STATIC);
+    const bool indexed =
+        sqlite3_step(keyIndex.get()) != SQLITE_ROW || sqlite3_column_int64(keyIndex.get(), 0) != 0;
     if (keyColumns == 1 && !name.empty() && !indexed)
         m_nRowidColumn = FindColumn(name);
     return m_nRowidColumn;

@@ -16,8 +16,7 @@
 // before by their places alone, without comparing their letters.
 class CColumnName {
 public:
-    template <std::size_t N>
-    consteval CColumnName(const char (&name)[N]) : m_name(name, N - 1) {}
+    template <std::size_t N> consteval CColumnName(const char (&name)[N]) : m_name(name, N - 1) {}
     consteval CColumnName(std::string_view name) : m_name(name) {}
 
     std::string_view View() const { return m_name; }
@@ -39,7 +38,8 @@ public:
     bool HasField(CColumnName name) { return Position(name) >= 0; }
     bool SetFieldValue(CColumnName name, const CFieldValue& value) {
         const int position = Position(name);
-        return position >= 0 ? m_cursor.SetFieldValueAt(position, value) : m_cursor.SetFieldValue(name.View(), value);
+        return position >= 0 ? m_cursor.SetFieldValueAt(position, value)
+                             : m_cursor.SetFieldValue(name.View(), value);
     }
     bool SetFieldString(CColumnName name, std::wstring_view value) {
         const int position = Position(name);
@@ -48,15 +48,18 @@ public:
     }
     bool SetFieldUtf8(CColumnName name, std::string_view utf8) {
         const int position = Position(name);
-        return position >= 0 ? m_cursor.SetFieldUtf8At(position, utf8) : m_cursor.SetFieldUtf8(name.View(), utf8);
+        return position >= 0 ? m_cursor.SetFieldUtf8At(position, utf8)
+                             : m_cursor.SetFieldUtf8(name.View(), utf8);
     }
     bool SetFieldInt(CColumnName name, int value) {
         const int position = Position(name);
-        return position >= 0 ? m_cursor.SetFieldIntAt(position, value) : m_cursor.SetFieldInt(name.View(), value);
+        return position >= 0 ? m_cursor.SetFieldIntAt(position, value)
+                             : m_cursor.SetFieldInt(name.View(), value);
     }
     bool SetFieldDate(CColumnName name, double value) {
         const int position = Position(name);
-        return position >= 0 ? m_cursor.SetFieldDateAt(position, value) : m_cursor.SetFieldDate(name.View(), value);
+        return position >= 0 ? m_cursor.SetFieldDateAt(position, value)
+                             : m_cursor.SetFieldDate(name.View(), value);
     }
 
 private:
@@ -69,7 +72,8 @@ private:
     // name, else looked up and kept there.
     int Position(CColumnName name) {
         const std::string_view text = name.View();
-        if (m_nNext < m_kept.size() && m_kept[m_nNext].place == text.data() && m_kept[m_nNext].name.size() == text.size())
+        if (m_nNext < m_kept.size() && m_kept[m_nNext].place == text.data() &&
+            m_kept[m_nNext].name.size() == text.size())
             return m_kept[m_nNext++].position;
         return LookUp(text);
     }

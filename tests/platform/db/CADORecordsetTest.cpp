@@ -558,10 +558,11 @@ TEST_F(RecordsetTest, RowColumnsWriteEachValueIntoItsNamedColumn) {
         Spelling name;
     };
     const Case cases[] = {
-        {2001, false, true, false, plain},     {2002, false, true, false, plain},  {2003, false, false, false, plain},
-        {2004, false, true, true, plain},      {2005, false, true, false, capitals}, {2006, true, true, false, plain},
-        {2007, true, false, false, elsewhere}, {2008, true, true, true, plain},      {2009, true, true, false, elsewhere},
-        {2010, true, true, false, plain},
+        {2001, false, true, false, plain},     {2002, false, true, false, plain},
+        {2003, false, false, false, plain},    {2004, false, true, true, plain},
+        {2005, false, true, false, capitals},  {2006, true, true, false, plain},
+        {2007, true, false, false, elsewhere}, {2008, true, true, true, plain},
+        {2009, true, true, false, elsewhere},  {2010, true, true, false, plain},
     };
     static constexpr std::string_view kNameElsewhere = std::string_view("the first_name").substr(4);
     CRowColumns row(*persons);
