@@ -112,26 +112,26 @@ bool CMultimedia::Load(CDatabaseCommon* database, const Progress& progress) {
 }
 
 bool CMultimedia::Save(CDatabaseCommon* database, const Progress& progress) {
-    const std::wstring folder = GetFamilyMediaFolder();
-    return SaveRows(
-        database, kTable, kCreateTable,
-        {{"multimedia_title", "STRING", "(255)"},
-         {"multimedia_dateFrom", "INTEGER", ""},
-         {"multimedia_dateTo", "INTEGER", ""},
-         {"multimedia_address", "INTEGER", ""}},
-        progress, "multimedia_id", [&folder](CRowColumns& cursor, IFamilyObject& record) {
-            const auto& media = static_cast<const CMedia&>(record);
-            return cursor.SetFieldInt("multimedia_id", media.m_nID) &&
-                   cursor.SetFieldString("multimedia_link", MediaLinkToStored(media.GetLink(), folder)) &&
-                   cursor.SetFieldInt("referenced_object_id", media.GetObjectID()) &&
-                   cursor.SetFieldInt("referenced_object_type_id", media.GetObjectType()) &&
-                   cursor.SetFieldString("format", media.GetFormat()) &&
-                   (!cursor.HasField("actual") || cursor.SetFieldInt("actual", media.m_bActual)) &&
-                   cursor.SetFieldString("multimedia_title", media.GetTitle()) &&
-                   cursor.SetFieldInt("multimedia_dateFrom", media.m_nDateFromID) &&
-                   cursor.SetFieldInt("multimedia_dateTo", media.m_nDateToID) &&
-                   cursor.SetFieldInt("multimedia_address", media.m_nAddressID);
-        });
+    const CStoredMediaLinks folder(GetFamilyMediaFolder());
+    return SaveRows(database, kTable, kCreateTable,
+                    {{"multimedia_title", "STRING", "(255)"},
+                     {"multimedia_dateFrom", "INTEGER", ""},
+                     {"multimedia_dateTo", "INTEGER", ""},
+                     {"multimedia_address", "INTEGER", ""}},
+                    progress, "multimedia_id", [&folder](CRowColumns& cursor, IFamilyObject& record) {
+                        const auto& media = static_cast<const CMedia&>(record);
+                        return cursor.SetFieldInt("multimedia_id", media.m_nID) &&
+                               cursor.SetFieldString("multimedia_link", folder.ToStored(media.GetLink())) &&
+                               cursor.SetFieldInt("referenced_object_id", media.GetObjectID()) &&
+                               cursor.SetFieldInt("referenced_object_type_id", media.GetObjectType()) &&
+                               cursor.SetFieldString("format", media.GetFormat()) &&
+                               (!cursor.HasField("actual") ||
+                                cursor.SetFieldInt("actual", media.m_bActual)) &&
+                               cursor.SetFieldString("multimedia_title", media.GetTitle()) &&
+                               cursor.SetFieldInt("multimedia_dateFrom", media.m_nDateFromID) &&
+                               cursor.SetFieldInt("multimedia_dateTo", media.m_nDateToID) &&
+                               cursor.SetFieldInt("multimedia_address", media.m_nAddressID);
+                    });
 }
 
 void CMultimedia::SynchronizeFrom(IFamilyGroup* other) {

@@ -67,11 +67,21 @@ std::wstring MediaLinkFromStored(const std::wstring& stored, const std::wstring&
 }
 
 std::wstring MediaLinkToStored(const std::wstring& link, const std::wstring& folder) {
-    const std::wstring path = Clean(link);
+    return CStoredMediaLinks(folder).ToStored(link);
+}
+
+CStoredMediaLinks::CStoredMediaLinks(const std::wstring& folder) {
     const std::wstring base = Clean(folder);
-    if (!IsRooted(path) || !IsRooted(base))
+    m_bRooted = IsRooted(base);
+    if (m_bRooted)
+        m_folder = Normal(base);
+}
+
+std::wstring CStoredMediaLinks::ToStored(const std::wstring& link) const {
+    const std::wstring path = Clean(link);
+    if (!IsRooted(path) || !m_bRooted)
         return link;
-    const fs::path relative = Normal(path).lexically_relative(Normal(base));
+    const fs::path relative = Normal(path).lexically_relative(m_folder);
     if (relative.empty())
         return link;
     const std::string text = relative.generic_string();

@@ -4,6 +4,7 @@
 // these never take a link for a program with arguments, and both '/' and '\' separate folders
 // in a stored link.
 
+#include <filesystem>
 #include <string>
 
 // The folder the links are relative to: the album folder while the open document keeps an
@@ -15,3 +16,14 @@ std::wstring MediaLinkFromStored(const std::wstring& stored, const std::wstring&
 // The stored text of a link: relative to the folder when both are absolute paths of this
 // system ("" for the folder itself), else the link as it is.
 std::wstring MediaLinkToStored(const std::wstring& link, const std::wstring& folder);
+
+// MediaLinkToStored for many links and one folder, which is read once.
+class CStoredMediaLinks {
+public:
+    explicit CStoredMediaLinks(const std::wstring& folder);
+    std::wstring ToStored(const std::wstring& link) const;
+
+private:
+    bool m_bRooted = false;
+    std::filesystem::path m_folder; // normal, when rooted
+};

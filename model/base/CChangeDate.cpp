@@ -35,7 +35,7 @@ CChangeDate CChangeDate::Read(CADORecordset& recordset, std::string_view column)
     return CChangeDate(value, valid);
 }
 
-bool CChangeDate::Write(CRowColumns& recordset, std::string_view column) const {
+bool CChangeDate::Write(CRowColumns& recordset, CColumnName column) const {
     if (m_status != valid)
         return recordset.SetFieldValue(column, CFieldValue());
     return recordset.SetFieldDate(column, m_dt);

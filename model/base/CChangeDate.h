@@ -5,6 +5,7 @@
 #include <string_view>
 
 class CADORecordset;
+class CColumnName;
 class CRowColumns;
 
 class CChangeDate {
@@ -20,7 +21,7 @@ public:
     // The value of a DATETIME column of the current row: null for NULL or an unreadable value.
     static CChangeDate Read(CADORecordset& recordset, std::string_view column);
     // Writes the value into the pending row; a date that is not valid is written as NULL.
-    bool Write(CRowColumns& recordset, std::string_view column) const;
+    bool Write(CRowColumns& recordset, CColumnName column) const;
     // The same into the column at that position of the cursor's pending row.
     bool Write(CADORecordset& recordset, int column) const;
 

@@ -261,6 +261,7 @@ bool CADORecordset::ReadColumns() {
     m_pPending = m_pendingRow.data();
     m_queuedValues.clear();
     m_dirty.assign(m_columns.size(), 0);
+    m_nRowidColumn = kRowidColumnUnknown;
     return true;
 }
 
@@ -272,6 +273,7 @@ void CADORecordset::ReleaseStatements() {
     m_batchStatements.clear();
     m_pFullBatch = nullptr;
     m_deleteStatement.reset();
+    m_largestRowidStatement.reset();
     m_bLive = false;
 }
 
@@ -609,12 +611,33 @@ bool CADORecordset::FlushInserts() {
         if (!batch)
             return false;
         sqlite3_stmt* stmt = batch->statement.get();
+        // A key that is one more than the largest rowid of the table goes in as NULL: the engine
+        // then gives the row that very rowid, and it appends the row at the end of the table
+        // instead of searching the table for the key from its root, as it does for a key given.
+        // Rows of a new table come mostly with keys counting up from 1.
+        const int rowidColumn = RowidColumn();
+        std::int64_t largest = 0;
+        bool followRowids = rowidColumn >= 0 && m_strQueueMask[static_cast<std::size_t>(rowidColumn)] &&
+                            LargestRowid(largest);
         // Many values are those of the same column of the batch before (a type, an empty
         // reference, NULL, the change date in the same storage): those are not bound again.
         BoundValue* bound = batch->bound.data();
-        const CFieldValue* row = QueueRow(0);
+        CFieldValue* row = QueueRow(0);
         int index = 1;
         for (std::size_t r = 0; r < rows; ++r, row += m_columns.size()) {
+            if (followRowids) {
+                // The queued value itself becomes NULL: the queue is not read again once written.
+                CFieldValue& key = row[rowidColumn];
+                if (key.GetKind() == CFieldValue::Kind::Integer) {
+                    const std::int64_t given = key.GetInt();
+                    if (given > largest && given - largest == 1)
+                        key.SetNull();
+                    largest = std::max(largest, given);
+                } else {
+                    // The engine makes a key of its own, or turns a text into one.
+                    followRowids = false;
+                }
+            }
             for (const int column : m_queueColumns) {
                 const CFieldValue& value = row[column];
                 BoundValue& was = *bound++;
@@ -685,6 +708,47 @@ CADORecordset::BatchStatement* CADORecordset::BatchStatementFor(std::size_t rows
     if (rows == kBatchRows)
         m_pFullBatch = made;
     return made;
+}
+
+int CADORecordset::RowidColumn() {
+    if (m_nRowidColumn != kRowidColumnUnknown)
+        return m_nRowidColumn;
+    m_nRowidColumn = -1;
+    // The key is the rowid when it is the one column of the primary key, declared INTEGER, and the
+    // engine keeps no index for it (it does for any other primary key, a descending INTEGER one too).
+    StatementPtr key = Prepare("SELECT name, type FROM pragma_table_info(?1) WHERE pk > 0");
+    StatementPtr keyIndex = Prepare("SELECT count(*) FROM pragma_index_list(?1) WHERE origin = 'pk'");
+    if (!key || !keyIndex)
+        return -1;
+    std::string name;
+    int keyColumns = 0;
+    sqlite3_bind_text(key.get(), 1, m_strTable.data(), static_cast<int>(m_strTable.size()), SQLITE_STATIC);
+    while (sqlite3_step(key.get()) == SQLITE_ROW) {
+        const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(key.get(), 1));
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(key.get(), 0));
+        if (++keyColumns == 1 && text && type && EqualsNoCase(type, "INTEGER"))
+            name = text;
+    }
+    sqlite3_bind_text(keyIndex.get(), 1, m_strTable.data(), static_cast<int>(m_strTable.size()),
+                      SQLITE_STATIC);
+    const bool indexed =
+        sqlite3_step(keyIndex.get()) != SQLITE_ROW || sqlite3_column_int64(keyIndex.get(), 0) != 0;
+    if (keyColumns == 1 && !name.empty() && !indexed)
+        m_nRowidColumn = FindColumn(name);
+    return m_nRowidColumn;
+}
+
+bool CADORecordset::LargestRowid(std::int64_t& largest) {
+    if (!m_largestRowidStatement)
+        m_largestRowidStatement = Prepare("SELECT max(" + m_strRowid + ") FROM " + m_strQuotedTable);
+    sqlite3_stmt* stmt = m_largestRowidStatement.get();
+    if (!stmt)
+        return false;
+    const bool read = sqlite3_step(stmt) == SQLITE_ROW;
+    // An empty table has no largest rowid: its first row takes 1.
+    largest = read ? sqlite3_column_int64(stmt, 0) : 0;
+    sqlite3_reset(stmt);
+    return read;
 }
 
 bool CADORecordset::ExecuteWrite(sqlite3_stmt* stmt, bool needsOneChange) {

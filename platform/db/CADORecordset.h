@@ -195,6 +195,11 @@ private:
     }
     void MakeQueue();
     BatchStatement* BatchStatementFor(std::size_t rows);
+    // The column that is the table's rowid under a name of its own (its INTEGER PRIMARY KEY);
+    // -1 when there is none or it cannot be told.
+    int RowidColumn();
+    // The largest rowid of the table (0 for an empty table); false when it cannot be read.
+    bool LargestRowid(std::int64_t& largest);
     bool ExecuteWrite(sqlite3_stmt* stmt, bool needsOneChange);
     void ClearPending();
     void RecordError(int code, std::string_view description);
@@ -262,4 +267,8 @@ private:
     std::unordered_map<std::string, BatchStatement> m_batchStatements;
     // That of a full batch of the queue's columns (a value of the map above), or null.
     BatchStatement* m_pFullBatch = nullptr;
+    // See RowidColumn: kRowidColumnUnknown until it is looked up.
+    static constexpr int kRowidColumnUnknown = -2;
+    int m_nRowidColumn = kRowidColumnUnknown;
+    StatementPtr m_largestRowidStatement;
 };

@@ -9,8 +9,21 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
+
+// A column's name as a writer's code spells it: a text constant. Such a text lies at one place
+// in memory for the whole run and never changes, so a row tells its names from those of the row
+// before by their places alone, without comparing their letters.
+class CColumnName {
+public:
+    template <std::size_t N> consteval CColumnName(const char (&name)[N]) : m_name(name, N - 1) {}
+    consteval CColumnName(std::string_view name) : m_name(name) {}
+
+    std::string_view View() const { return m_name; }
+
+private:
+    std::string_view m_name;
+};
 
 class CRowColumns {
 public:
@@ -22,28 +35,52 @@ public:
     void Forget();
 
     // As the cursor's setters and HasField, for the pending row.
-    bool HasField(std::string_view name);
-    bool SetFieldValue(std::string_view name, const CFieldValue& value);
-    bool SetFieldString(std::string_view name, std::wstring_view value);
-    bool SetFieldUtf8(std::string_view name, std::string_view utf8);
-    bool SetFieldInt(std::string_view name, int value) {
+    bool HasField(CColumnName name) { return Position(name) >= 0; }
+    bool SetFieldValue(CColumnName name, const CFieldValue& value) {
         const int position = Position(name);
-        return position >= 0 ? m_cursor.SetFieldIntAt(position, value) : m_cursor.SetFieldInt(name, value);
+        return position >= 0 ? m_cursor.SetFieldValueAt(position, value)
+                             : m_cursor.SetFieldValue(name.View(), value);
     }
-    bool SetFieldDate(std::string_view name, double value);
+    bool SetFieldString(CColumnName name, std::wstring_view value) {
+        const int position = Position(name);
+        return position >= 0 ? m_cursor.SetFieldStringAt(position, value)
+                             : m_cursor.SetFieldString(name.View(), value);
+    }
+    bool SetFieldUtf8(CColumnName name, std::string_view utf8) {
+        const int position = Position(name);
+        return position >= 0 ? m_cursor.SetFieldUtf8At(position, utf8)
+                             : m_cursor.SetFieldUtf8(name.View(), utf8);
+    }
+    bool SetFieldInt(CColumnName name, int value) {
+        const int position = Position(name);
+        return position >= 0 ? m_cursor.SetFieldIntAt(position, value)
+                             : m_cursor.SetFieldInt(name.View(), value);
+    }
+    bool SetFieldDate(CColumnName name, double value) {
+        const int position = Position(name);
+        return position >= 0 ? m_cursor.SetFieldDateAt(position, value)
+                             : m_cursor.SetFieldDate(name.View(), value);
+    }
 
 private:
-    // The column's position: the one kept for this place in the order when it holds the same
+    struct Kept {
+        const char* place; // where the name's text lies
+        std::string name;
+        int position;
+    };
+    // The column's position: the one kept for this place in the order when it is the same
     // name, else looked up and kept there.
-    int Position(std::string_view name) {
-        if (m_nNext < m_positions.size() && m_positions[m_nNext].first == name)
-            return m_positions[m_nNext++].second;
-        return LookUp(name);
+    int Position(CColumnName name) {
+        const std::string_view text = name.View();
+        if (m_nNext < m_kept.size() && m_kept[m_nNext].place == text.data() &&
+            m_kept[m_nNext].name.size() == text.size())
+            return m_kept[m_nNext++].position;
+        return LookUp(text);
     }
-    // Looks the name up among the table's columns and keeps its position at this place.
+    // The same name at another place, or another name: looks it up and keeps it at this place.
     int LookUp(std::string_view name);
 
     CADORecordset& m_cursor;
-    std::vector<std::pair<std::string, int>> m_positions;
+    std::vector<Kept> m_kept;
     std::size_t m_nNext = 0;
 };

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // A family file with a persons table of three rows and an empty names table.
@@ -475,6 +477,54 @@ TEST_F(RecordsetTest, ABatchThatFailsLeavesNoneOfItsRows) {
     EXPECT_EQ(persons->GetRecordCount(), 4U);
 }
 
+// Batched rows keep the keys they were given, whether a key follows the largest one of the
+// table or not (a gap, a key below it, over batches, from an empty table or after rows), and in
+// a table whose primary key is no rowid (descending, not declared INTEGER, of two columns), where
+// the engine would make no key of its own.
+TEST_F(RecordsetTest, BatchedRowsKeepTheirKeys) {
+    ASSERT_TRUE(file.Execute({
+        "CREATE TABLE [Rowid] ([id] INTEGER, [x] INTEGER, PRIMARY KEY ([id]))",
+        "CREATE TABLE [Descending] ([id] INTEGER PRIMARY KEY DESC, [x] INTEGER)",
+        "CREATE TABLE [Whole] ([id] INT PRIMARY KEY, [x] INTEGER)",
+        "CREATE TABLE [Pair] ([id] INTEGER, [x] INTEGER, PRIMARY KEY ([id], [x]))",
+    }));
+    std::vector<int> keys = {1, 2, 3, 7, 8, 5, 9, -4, 10};
+    for (int key = 11; key < 80; ++key)
+        keys.push_back(key == 40 ? 90 : key);
+    std::vector<int> sorted = keys;
+    std::sort(sorted.begin(), sorted.end());
+    std::string expected;
+    for (int key : sorted)
+        expected += (expected.empty() ? "" : ",") + std::to_string(key);
+
+    for (const std::string table : {"Rowid", "Descending", "Whole", "Pair", "Individuals"}) {
+        SCOPED_TRACE(table);
+        std::unique_ptr<CADORecordset> cursor = db.OpenTable(table);
+        ASSERT_TRUE(cursor);
+        // The persons' table holds rows up to 1003 already.
+        const bool persons = table == "Individuals";
+        const std::string key = persons ? "individual_id" : "id";
+        const std::string value = persons ? "gender_id" : "x";
+        const int base = persons ? 1003 : 0;
+        cursor->SetBatchInserts(true);
+        for (int k : keys) {
+            ASSERT_TRUE(cursor->AddNew());
+            ASSERT_TRUE(cursor->SetFieldInt(key, base + k));
+            ASSERT_TRUE(cursor->SetFieldInt(value, k));
+            ASSERT_TRUE(cursor->Update());
+        }
+        ASSERT_TRUE(cursor->FlushInserts());
+        cursor.reset();
+        // Each row holds its key beside the value written with it.
+        const std::string given = "[" + key + "] - " + std::to_string(base);
+        EXPECT_EQ(file.QueryValue("SELECT group_concat(k) FROM (SELECT " + given + " AS k FROM [" + table +
+                                  "] WHERE " + given + " = [" + value + "] ORDER BY k)"),
+                  expected);
+        EXPECT_EQ(file.QueryValue("SELECT count(*) FROM [" + table + "]"),
+                  std::to_string(keys.size() + (persons ? 3 : 0)));
+    }
+}
+
 // Within a transaction, a batch that cannot be written takes back the whole transaction: the
 // rows written before it in that transaction are gone too, and no write after it lands outside
 // a transaction, where it would be kept.
@@ -496,22 +546,25 @@ TEST_F(RecordsetTest, ABatchThatFailsInATransactionEndsIt) {
 }
 
 // A writer's columns by position: the positions of the first row serve the rows after it, and a
-// row that names other columns (in another order, another spelling, or one left out) still
-// writes each value into its own column, batched or not.
+// row that names other columns (in another order, another spelling, the same letters at another
+// place in memory, or one left out) still writes each value into its own column, batched or not.
 TEST_F(RecordsetTest, RowColumnsWriteEachValueIntoItsNamedColumn) {
+    enum Spelling { plain, capitals, elsewhere };
     struct Case {
         int id;
         bool batched;
         bool withZip;
         bool zipFirst;
-        const char* nameSpelling;
+        Spelling name;
     };
     const Case cases[] = {
-        {2001, false, true, false, "first_name"},  {2002, false, true, false, "first_name"},
-        {2003, false, false, false, "first_name"}, {2004, false, true, true, "first_name"},
-        {2005, false, true, false, "FIRST_NAME"},  {2006, true, true, false, "first_name"},
-        {2007, true, false, false, "first_name"},  {2008, true, true, true, "first_name"},
+        {2001, false, true, false, plain},     {2002, false, true, false, plain},
+        {2003, false, false, false, plain},    {2004, false, true, true, plain},
+        {2005, false, true, false, capitals},  {2006, true, true, false, plain},
+        {2007, true, false, false, elsewhere}, {2008, true, true, true, plain},
+        {2009, true, true, false, elsewhere},  {2010, true, true, false, plain},
     };
+    static constexpr std::string_view kNameElsewhere = std::string_view("the first_name").substr(4);
     CRowColumns row(*persons);
     for (const Case& c : cases) {
         persons->SetBatchInserts(c.batched);
@@ -521,7 +574,9 @@ TEST_F(RecordsetTest, RowColumnsWriteEachValueIntoItsNamedColumn) {
         if (c.withZip && c.zipFirst)
             EXPECT_TRUE(row.SetFieldString("zip", zip));
         EXPECT_TRUE(row.SetFieldInt("individual_id", c.id));
-        EXPECT_TRUE(row.SetFieldString(c.nameSpelling, L"N" + zip));
+        EXPECT_TRUE(c.name == capitals    ? row.SetFieldString("FIRST_NAME", L"N" + zip)
+                    : c.name == elsewhere ? row.SetFieldString(kNameElsewhere, L"N" + zip)
+                                          : row.SetFieldString("first_name", L"N" + zip));
         if (c.withZip && !c.zipFirst)
             EXPECT_TRUE(row.SetFieldString("zip", zip));
         EXPECT_TRUE(row.SetFieldInt("gender_id", c.id % 3));
