@@ -239,9 +239,14 @@ int GEDCOMLineStore::Read(const std::wstring& path, int codePage, IGedcomLineLog
             ++lineNumber;
     }
     const int reads = reader->GetReadCount();
-    // The records are read in a second pass as they are asked for.
-    if (reader->Rewind())
-        m_reader = std::move(reader);
+    // The records are read in a second pass as they are asked for. A file that cannot be read
+    // again from its start is not readable: its lines counted but none of its records given
+    // would pass for an empty file that was read.
+    if (!reader->Rewind()) {
+        Clear();
+        return -1;
+    }
+    m_reader = std::move(reader);
     return reads < INT_MAX ? reads + 1 : INT_MAX;
 }
 
