@@ -630,7 +630,7 @@ bool CADORecordset::FlushInserts() {
                 CFieldValue& key = row[rowidColumn];
                 if (key.GetKind() == CFieldValue::Kind::Integer) {
                     const std::int64_t given = key.GetInt();
-                    if (given > largest && given - largest == 1)
+                    if (given > largest && given == largest + 1)
                         key.SetNull();
                     largest = std::max(largest, given);
                 } else {
@@ -733,7 +733,17 @@ int CADORecordset::RowidColumn() {
                       SQLITE_STATIC);
     const bool indexed =
         sqlite3_step(keyIndex.get()) != SQLITE_ROW || sqlite3_column_int64(keyIndex.get(), 0) != 0;
-    if (keyColumns == 1 && !name.empty() && !indexed)
+    // With AUTOINCREMENT the engine never gives a rowid used before, even one of a row deleted
+    // since: its NULL key may then be larger than the largest rowid plus one.
+    StatementPtr autoincrement = Prepare("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?1 "
+                                         "AND sql LIKE '%AUTOINCREMENT%'");
+    if (!autoincrement)
+        return -1;
+    sqlite3_bind_text(autoincrement.get(), 1, m_strTable.data(), static_cast<int>(m_strTable.size()),
+                      SQLITE_STATIC);
+    const bool counting =
+        sqlite3_step(autoincrement.get()) != SQLITE_ROW || sqlite3_column_int64(autoincrement.get(), 0) != 0;
+    if (keyColumns == 1 && !name.empty() && !indexed && !counting)
         m_nRowidColumn = FindColumn(name);
     return m_nRowidColumn;
 }

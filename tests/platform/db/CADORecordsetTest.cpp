@@ -487,6 +487,11 @@ TEST_F(RecordsetTest, BatchedRowsKeepTheirKeys) {
         "CREATE TABLE [Descending] ([id] INTEGER PRIMARY KEY DESC, [x] INTEGER)",
         "CREATE TABLE [Whole] ([id] INT PRIMARY KEY, [x] INTEGER)",
         "CREATE TABLE [Pair] ([id] INTEGER, [x] INTEGER, PRIMARY KEY ([id], [x]))",
+        // Rows once written and deleted again: the engine's own keys would start after them.
+        "CREATE TABLE [Counting] ([id] INTEGER PRIMARY KEY AUTOINCREMENT, [x] INTEGER)",
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
+        "INSERT INTO [Counting] SELECT i, i FROM n",
+        "DELETE FROM [Counting]",
     }));
     std::vector<int> keys = {1, 2, 3, 7, 8, 5, 9, -4, 10};
     for (int key = 11; key < 80; ++key)
@@ -497,7 +502,7 @@ TEST_F(RecordsetTest, BatchedRowsKeepTheirKeys) {
     for (int key : sorted)
         expected += (expected.empty() ? "" : ",") + std::to_string(key);
 
-    for (const std::string table : {"Rowid", "Descending", "Whole", "Pair", "Individuals"}) {
+    for (const std::string table : {"Rowid", "Descending", "Whole", "Pair", "Counting", "Individuals"}) {
         SCOPED_TRACE(table);
         std::unique_ptr<CADORecordset> cursor = db.OpenTable(table);
         ASSERT_TRUE(cursor);
