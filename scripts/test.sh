@@ -11,7 +11,11 @@ trap 'echo "scripts/test.sh took $(((SECONDS - started) / 60)) min $(((SECONDS -
 bash scripts/install-deps.sh
 bash scripts/check-layers.sh
 BUILD=${VELMORA_TEST_BUILD:-build-test}
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON -DVELMORA_TESTS=ON
+# The sanitizers' checks make every linked program large (about 300 MB at -O0 with full debug
+# information and position-independent code, 9 GB for the whole tree). Light optimisation, line
+# tables only and fixed addresses keep the tree near 3 GB, with file and line still in every report.
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON -DVELMORA_TESTS=ON \
+    -DCMAKE_CXX_FLAGS_DEBUG="-Og -g1" -DCMAKE_C_FLAGS_DEBUG="-Og -g1" -DCMAKE_EXE_LINKER_FLAGS=-no-pie
 cmake --build "$BUILD"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}

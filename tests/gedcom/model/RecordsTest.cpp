@@ -29,7 +29,7 @@ TEST(IndividualRecord, SexIsKeptAndReturnedInCapitals) {
 // The value of a SEX line goes in as UTF-8 and is kept as its wide text would be: plain ASCII
 // of any length, other letters, and the empty text.
 TEST(IndividualRecord, SexFromUtf8IsKeptAsFromItsWideText) {
-    for (const std::string_view text : {"m", "f", "U", "", "x1-?", "\xC3\xA9f", "male or female or unknown",
+    for (const std::string_view text : {"m", "f", "U", "", "x1-?", "\xC3\xA9" "f", "male or female or unknown",
                                         "\xC3\xBF", "\xE2\x82\xACz"}) {
         IndividualRecord fromUtf8(L"@I1@");
         IndividualRecord fromWide(L"@I2@");

@@ -375,8 +375,9 @@ TEST_F(RecordsetTest, BatchedRowsLandInOrderWithTheirOwnValues) {
     auto add = [&](int id, bool named) {
         ASSERT_TRUE(persons->AddNew());
         EXPECT_TRUE(persons->SetFieldInt("individual_id", id));
-        if (named)
-            EXPECT_TRUE(persons->SetFieldString("first_name", id % 3 ? L"N" + std::to_wstring(id) : L""));
+        if (named) {
+                EXPECT_TRUE(persons->SetFieldString("first_name", id % 3 ? L"N" + std::to_wstring(id) : L""));
+        }
         ASSERT_TRUE(persons->Update());
     };
     for (int id = 2000; id < 2100; ++id)
@@ -576,14 +577,16 @@ TEST_F(RecordsetTest, RowColumnsWriteEachValueIntoItsNamedColumn) {
         row.NextRow();
         ASSERT_TRUE(persons->AddNew());
         const std::wstring zip = std::to_wstring(c.id % 100);
-        if (c.withZip && c.zipFirst)
-            EXPECT_TRUE(row.SetFieldString("zip", zip));
+        if (c.withZip && c.zipFirst) {
+                EXPECT_TRUE(row.SetFieldString("zip", zip));
+        }
         EXPECT_TRUE(row.SetFieldInt("individual_id", c.id));
         EXPECT_TRUE(c.name == capitals    ? row.SetFieldString("FIRST_NAME", L"N" + zip)
                     : c.name == elsewhere ? row.SetFieldString(kNameElsewhere, L"N" + zip)
                                           : row.SetFieldString("first_name", L"N" + zip));
-        if (c.withZip && !c.zipFirst)
-            EXPECT_TRUE(row.SetFieldString("zip", zip));
+        if (c.withZip && !c.zipFirst) {
+                EXPECT_TRUE(row.SetFieldString("zip", zip));
+        }
         EXPECT_TRUE(row.SetFieldInt("gender_id", c.id % 3));
         EXPECT_TRUE(row.SetFieldDate("change_date", 45000.5));
         ASSERT_TRUE(persons->Update());
