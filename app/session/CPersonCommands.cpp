@@ -730,8 +730,8 @@ bool CPersonCommands::GetPersonPicture(CPerson* person, std::wstring* path, std:
         family->m_Notes.CollectForObject(media->m_nID, owned, OBJECT_MEDIA);
         for (IFamilyObject* record : owned) {
             auto* note = static_cast<CNote*>(record);
-            if (note->GetText() && *note->GetText())
-                text += std::wstring(note->GetText()) + L"\r\n";
+            if (!note->GetTextUtf8().empty())
+                text += note->GetText() + L"\r\n";
         }
         *notes = text;
     }

@@ -27,8 +27,7 @@ namespace GEDCOMParser {
 
 std::shared_ptr<NoteRecord> GedcomParser::MakeNoteRecord(const CNote& note, const std::wstring& rin) {
     auto record = m_pFactory->CreateNoteRecord(MakeXRef(m_xrefPrefixes.note, note.m_nID));
-    const wchar_t* text = note.GetText();
-    record->AppendText(text ? text : L"");
+    record->AppendText(note.GetText());
     SetExportChangeDate(*this, *record, note);
     if (m_exportOptions.reimport == 0) {
         if (note.m_nSubmitterID != 0)

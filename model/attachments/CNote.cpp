@@ -1,8 +1,9 @@
 #include "model/attachments/CNote.h"
 
 #include "model/base/CIdentifierCounter.h"
-#include "platform/text/TextFields.h"
+#include "platform/core/Utf8.h"
 
+#include <cstring>
 #include <string>
 
 namespace {
@@ -35,7 +36,10 @@ void CNote::CopyFrom(const IFamilyObject* other) {
     if (!note || note == this)
         return;
     m_nID = note->m_nID;
-    CopyStringField(note->m_pszText, &m_pszText);
+    if (note->m_pText)
+        SetTextUtf8(note->GetTextUtf8());
+    else
+        m_pText.reset();
     SetObject(note->GetObjectType(), note->GetObjectID());
     m_nSubmitterID = note->m_nSubmitterID;
     m_dtChange = note->m_dtChange;
@@ -43,20 +47,38 @@ void CNote::CopyFrom(const IFamilyObject* other) {
 }
 
 void CNote::FreeStrings() {
-    FreeStringField(&m_pszText);
+    m_pText.reset();
+}
+
+std::wstring CNote::GetText() const {
+    return m_pText ? FromUtf8(GetTextUtf8()) : std::wstring();
+}
+
+void CNote::SetTextUtf8(std::string_view text) {
+    auto copy = std::make_unique<char[]>(text.size() + 1);
+    std::memcpy(copy.get(), text.data(), text.size());
+    copy[text.size()] = '\0';
+    m_pText = std::move(copy);
 }
 
 void CNote::SetText(const wchar_t* text) {
-    CopyStringField(text, &m_pszText);
+    if (!text) {
+        m_pText.reset();
+        return;
+    }
+    SetTextUtf8(ToUtf8(text));
 }
 
 void CNote::AppendText(const wchar_t* text) {
-    std::wstring joined = m_pszText ? m_pszText : L"";
+    std::string joined(GetTextUtf8());
     if (!joined.empty())
-        joined += L"\n\n";
+        joined += "\n\n";
     if (text)
-        joined += text;
-    SetStringField(std::move(joined), &m_pszText);
+        joined += ToUtf8(text);
+    if (joined.empty())
+        m_pText.reset();
+    else
+        SetTextUtf8(joined);
 }
 
 void ResetNoteIDs() {

@@ -4,6 +4,10 @@
 
 #include "model/attachments/CAttachment.h"
 
+#include <memory>
+#include <string>
+#include <string_view>
+
 class CNote : public CAttachment {
 public:
     // A non-zero takeNewID draws the next note identifier; zero leaves it 0.
@@ -17,8 +21,12 @@ public:
     void CopyFrom(const IFamilyObject* other) override;
     void FreeStrings() override;
 
-    // The text; null when the note has none.
-    const wchar_t* GetText() const { return m_pszText; }
+    // Whether the note has a text; an empty text is a text all the same.
+    bool HasText() const { return m_pText != nullptr; }
+    // The text; empty when the note has none.
+    std::wstring GetText() const;
+    // The text as UTF-8, as the family file keeps it; empty when the note has none.
+    std::string_view GetTextUtf8() const { return m_pText ? std::string_view(m_pText.get()) : std::string_view(); }
     // A copy of text; null leaves no text, an empty text stays an empty text.
     void SetText(const wchar_t* text);
     // The text so far, a blank line when it is not empty, then text; an empty result leaves
@@ -28,7 +36,12 @@ public:
     int m_nSubmitterID = 0;
 
 private:
-    wchar_t* m_pszText = nullptr;
+    // Sets the text from UTF-8 (well formed: made by the conversion of a wide text).
+    void SetTextUtf8(std::string_view text);
+
+    // Notes are the longest texts of a family, and most of them are in a Latin script: they are
+    // kept as UTF-8, a quarter of their size as wide texts. Zero-terminated; null for no text.
+    std::unique_ptr<char[]> m_pText;
 };
 
 // The next note identifier back to 1000 (a family was closed).

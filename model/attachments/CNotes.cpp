@@ -34,7 +34,7 @@ CNote* CNotes::ReadRow(CADORecordset& cursor) {
 
 bool CNotes::WriteRow(CRowColumns& cursor, const CNote& note) {
     return cursor.SetFieldInt("note_id", note.m_nID) &&
-           cursor.SetFieldString("note", note.GetText() ? note.GetText() : L"") &&
+           cursor.SetFieldUtf8("note", note.GetTextUtf8()) &&
            cursor.SetFieldInt("referenced_object_id", note.GetObjectID()) &&
            cursor.SetFieldInt("referenced_object_type_id", note.GetObjectType()) &&
            cursor.SetFieldInt("submitter_id", note.m_nSubmitterID);

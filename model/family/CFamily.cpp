@@ -545,7 +545,7 @@ void CFamily::LinkLoadedObjects(int chooseMainPerson, IWaitWindow* wait) {
             continue;
         CNote* keeper = notes->front();
         for (std::size_t n = notes->size() - 1; n >= 1; --n) {
-            keeper->AppendText((*notes)[n]->GetText());
+            keeper->AppendText((*notes)[n]->GetText().c_str());
             (*notes)[n]->SetState(STATE_DELETED);
         }
         keeper->SetState(STATE_CHANGED);

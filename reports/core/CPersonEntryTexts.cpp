@@ -251,7 +251,7 @@ std::wstring CPersonEntryTexts::FormatPersonEntry(CPerson* person, bool withLife
     // 9. The person's note.
     if (mode == 2) {
         if (const CNote* note = FirstNote(OBJECT_PERSON, person->m_nID)) {
-            const std::wstring text = E(UserText(note->GetText()));
+            const std::wstring text = E(UserText(note->GetText().c_str()));
             if (!text.empty()) {
                 EndEmptyLine(H);
                 std::wstring n =
@@ -502,7 +502,7 @@ std::wstring CPersonEntryTexts::FormatEvents(CPerson* person, std::vector<CEvent
         // The note.
         if (withNotes) {
             if (const CNote* note = FirstNote(OBJECT_EVENT, event->m_nID)) {
-                const std::wstring text = E(UserText(note->GetText()));
+                const std::wstring text = E(UserText(note->GetText().c_str()));
                 if (!text.empty()) {
                     const std::wstring m = L == -1 ? std::wstring() : Level(L + 2) + kI;
                     line += m;

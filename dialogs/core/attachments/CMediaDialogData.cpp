@@ -398,7 +398,7 @@ std::wstring CMediaDialogData::BuildMediumInfo(const CMedia& medium) const {
         m_pFamily->m_Notes.CollectForObject(medium.m_nID, notes, OBJECT_MEDIA);
         if (!notes.empty()) {
             const auto* note = static_cast<const CNote*>(notes.front());
-            if (note->GetText() && *note->GetText())
+            if (!note->GetTextUtf8().empty())
                 text += GetTextLines(note->GetText(), 0, 3) + L"\n";
         }
     }

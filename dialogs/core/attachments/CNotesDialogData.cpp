@@ -21,7 +21,7 @@ void CNotesDialogData::Load(CFamily* family) {
     if (!m_pNotes || m_pNotes->empty() || !(*m_pNotes)[0])
         return;
     const auto* note = static_cast<const CNote*>((*m_pNotes)[0]);
-    if (note->GetText())
+    if (note->HasText())
         m_strText = note->GetText();
     if (note->m_nSubmitterID != 0 && family)
         if (const CSubmitter* submitter = family->GetSubmitterByID(note->m_nSubmitterID))
@@ -42,7 +42,7 @@ CNote* CNotesDialogData::Store(CFamily* family, const std::wstring& text, const 
     }
     auto* note = static_cast<CNote*>((*m_pNotes)[0]);
 
-    const std::wstring old = note->GetText() ? note->GetText() : L"";
+    const std::wstring old = note->GetText();
     const bool emptied = text.empty() && !old.empty();
     if (text != old) {
         note->SetState(text.empty() ? STATE_DELETED : STATE_CHANGED);

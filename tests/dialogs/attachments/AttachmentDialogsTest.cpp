@@ -79,7 +79,7 @@ TEST_F(AttachmentDialogsTest, NotesDialogWritesTheTextAndSubmitterOnOk) {
     });
     EXPECT_EQ(result, wxID_OK);
     EXPECT_TRUE(dialog.NotesChanged());
-    EXPECT_STREQ(note->GetText(), L"Born in the new mill.");
+    EXPECT_EQ(note->GetText(), L"Born in the new mill.");
     EXPECT_EQ(note->m_nState, STATE_CHANGED);
     ASSERT_NE(family.GetSubmitterByID(note->m_nSubmitterID), nullptr);
     EXPECT_STREQ(family.GetSubmitterByID(note->m_nSubmitterID)->GetName(), L"Anna Berg");

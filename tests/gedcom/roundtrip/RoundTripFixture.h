@@ -144,7 +144,7 @@ protected:
             if (n->IsLive()) {
                 std::wostringstream out;
                 out << L"note " << n->m_nID << L" of " << n->GetObjectType() << L":" << n->GetObjectID()
-                    << L" [" << (n->GetText() ? n->GetText() : L"") << L"]";
+                    << L" [" << n->GetText() << L"]";
                 add(out);
             }
         }

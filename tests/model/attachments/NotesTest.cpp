@@ -28,14 +28,14 @@ TEST(NoteTest, AppendingTexts) {
         note.SetText(c.before);
         note.AppendText(c.appended);
         if (c.after)
-            EXPECT_STREQ(note.GetText(), c.after);
+            EXPECT_EQ(note.GetText(), c.after);
         else
-            EXPECT_EQ(note.GetText(), nullptr);
+            EXPECT_FALSE(note.HasText());
     }
     CNote empty;
     empty.SetText(L"");
-    ASSERT_NE(empty.GetText(), nullptr); // an empty text stays a text
-    EXPECT_STREQ(empty.GetText(), L"");
+    ASSERT_TRUE(empty.HasText()); // an empty text stays a text
+    EXPECT_EQ(empty.GetText(), L"");
 }
 
 TEST(NoteTest, CopyAndClear) {
@@ -49,8 +49,8 @@ TEST(NoteTest, CopyAndClear) {
     other.m_nState = STATE_NEW;
     note.CopyFrom(&other);
     EXPECT_EQ(note.m_nID, 1500);
-    EXPECT_STREQ(note.GetText(), L"text");
-    EXPECT_NE(note.GetText(), other.GetText());
+    EXPECT_EQ(note.GetText(), L"text");
+    EXPECT_NE(note.GetTextUtf8().data(), other.GetTextUtf8().data());
     EXPECT_TRUE(note.BelongsTo(1200, OBJECT_EVENT));
     EXPECT_EQ(note.m_nState, STATE_CHANGED); // new does not replace changed
     note.Clear();
@@ -81,8 +81,8 @@ TEST_F(NotesTableTest, RoundTripOfNewChangedDeletedAndEmptyNotes) {
     ASSERT_TRUE(LoadCollection(notes, family.db));
     ASSERT_EQ(notes.GetCount(), 2);
     CNote* empty = notes.GetByID(1000, true);
-    ASSERT_NE(empty->GetText(), nullptr);
-    EXPECT_STREQ(empty->GetText(), L"");
+    ASSERT_TRUE(empty->HasText());
+    EXPECT_EQ(empty->GetText(), L"");
     EXPECT_EQ(CNote(1).m_nID, 1002); // the counter is above every loaded note
 
     empty->SetState(STATE_CHANGED);
@@ -156,7 +156,7 @@ TEST_F(NotesTableTest, EditedCopiesComeBack) {
     NewNote(working, L"added", OBJECT_PERSON, 1000);
     notes.SynchronizeFrom(&working);
     ASSERT_EQ(notes.GetCount(), 3);
-    EXPECT_STREQ(kept->GetText(), L"kept, edited");
+    EXPECT_EQ(kept->GetText(), L"kept, edited");
     EXPECT_EQ(kept->m_nState, STATE_CHANGED);
 
     IFamilyGroup::ObjectArray edited{copy};

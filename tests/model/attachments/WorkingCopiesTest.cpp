@@ -77,7 +77,7 @@ TEST(WorkingCopiesTest, NotesAndSources) {
     note->SetText(L"after");
     note->SetState(STATE_DELETED);
     ApplyNoteCopies(notes, noteBackup);
-    EXPECT_STREQ(note->GetText(), L"before");
+    EXPECT_EQ(note->GetText(), L"before");
     EXPECT_EQ(note->m_nState, STATE_UNCHANGED);
     FreeNoteCopies(noteBackup);
 
@@ -123,7 +123,7 @@ TEST(AttachmentEditTest, ACancelledOrAbandonedEditPutsBackAndFreesWhatTheDialogM
         EXPECT_TRUE(edit.HasEnded());
     }
     ASSERT_EQ(list.size(), 1u);
-    EXPECT_STREQ(kept->GetText(), L"before");
+    EXPECT_EQ(kept->GetText(), L"before");
     EXPECT_EQ(kept->m_nState, STATE_UNCHANGED);
 
     // A dialog that throws: the edit is undone on the way out.

@@ -72,7 +72,7 @@ protected:
             CNote* n = family->m_Notes.Item(static_cast<std::size_t>(i));
             if (n->IsLive())
                 out << "N" << n->m_nID << " " << n->GetObjectType() << "/" << n->GetObjectID() << " "
-                    << ToUtf8(n->GetText() ? n->GetText() : L"") << "\n";
+                    << n->GetTextUtf8() << "\n";
         }
         for (int i = 0; i < family->m_Witnesses.GetCount(); ++i) {
             CWitness* w = family->m_Witnesses.Item(static_cast<std::size_t>(i));

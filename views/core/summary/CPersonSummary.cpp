@@ -162,8 +162,7 @@ PersonSummaryTexts MakePersonSummary(CPerson& person, CFamily* family) {
     IFamilyGroup::ObjectArray notes;
     family->m_Notes.CollectForObject(person.m_nID, notes, OBJECT_PERSON);
     if (!notes.empty())
-        if (const wchar_t* text = static_cast<CNote*>(notes.front())->GetText())
-            t.biography = text;
+        t.biography = static_cast<CNote*>(notes.front())->GetText();
 
     const FamilyRecords records{family, &family->m_Events, &family->m_Dates, &family->m_Addresses,
                                 &family->m_Witnesses};

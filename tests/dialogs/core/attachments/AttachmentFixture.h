@@ -50,7 +50,7 @@ protected:
             auto* note = static_cast<CNote*>(record);
             out << L"note " << note->m_nID << L' ' << note->m_nState << L' ' << note->GetObjectType() << L' '
                 << note->GetObjectID() << L' ' << note->m_nSubmitterID << L" ["
-                << (note->GetText() ? note->GetText() : L"-") << L"]\n";
+                << (note->HasText() ? note->GetText() : std::wstring(L"-")) << L"]\n";
         }
         for (IFamilyObject* record : *family.m_Sources.GetArray()) {
             auto* source = static_cast<CSource*>(record);

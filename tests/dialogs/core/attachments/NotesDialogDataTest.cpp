@@ -82,9 +82,9 @@ TEST_F(NotesDialogTest, StoreIntoTheFirstNote) {
         EXPECT_EQ(data.Store(&family, c.text, c.submitter), note);
         EXPECT_EQ(note->m_nState, c.state);
         EXPECT_EQ(data.m_bNotesChanged, c.changed);
-        EXPECT_STREQ(note->GetText(), c.text);
+        EXPECT_EQ(note->GetText(), c.text);
         EXPECT_EQ(second->m_nState, STATE_UNCHANGED);
-        EXPECT_STREQ(second->GetText(), L"second");
+        EXPECT_EQ(second->GetText(), L"second");
         EXPECT_EQ(list.size(), 2u);
     }
 }
