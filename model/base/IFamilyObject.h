@@ -45,9 +45,10 @@ public:
     bool IsDeleted() const { return m_nState == STATE_DELETED; }
     bool IsLive() const { return m_nState != STATE_DELETED; }
 
+    // The change date first: the three numbers then end the object without padding, and a
+    // derived record's first number takes the room after them (most records are small and many).
+    CChangeDate m_dtChange;
     int m_nID = 0;
     int m_nState = STATE_UNCHANGED;
     int m_bActual = 0;
-    CChangeDate m_dtChange;
-    int m_nReserved = 0;
 };

@@ -54,7 +54,7 @@ TEST(NoteTest, CopyAndClear) {
     EXPECT_TRUE(note.BelongsTo(1200, OBJECT_EVENT));
     EXPECT_EQ(note.m_nState, STATE_CHANGED); // new does not replace changed
     note.Clear();
-    EXPECT_EQ(note.GetText(), nullptr);
+    EXPECT_FALSE(note.HasText());
     EXPECT_EQ(note.GetObjectID(), 0);
     EXPECT_EQ(note.m_nID, 1500);
 }
