@@ -305,7 +305,7 @@ std::wstring CEventListData::EventPlace(CEventF& event) const {
     if (text.empty() && event.address_id && family)
         if (const CAddress* address = family->m_Addresses.GetByID(event.address_id, true)) {
             text = family->m_Addresses.GetPlaceText(address);
-            SetStringField(text, &event.m_pszPlaceText);
+            event.SetPlaceText(text);
         }
     return text;
 }

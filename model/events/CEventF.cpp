@@ -61,7 +61,7 @@ void CEventF::CopyFrom(const IFamilyObject* other) {
     address_id = event->address_id;
     submitter_id = event->submitter_id;
     CopyStringField(event->m_pszDateText, &m_pszDateText);
-    CopyStringField(event->m_pszPlaceText, &m_pszPlaceText);
+    m_placeText = event->m_placeText;
     m_bActual = event->m_bActual;
     m_dtChange = event->m_dtChange;
     m_nCommentID = event->m_nCommentID;
@@ -70,7 +70,7 @@ void CEventF::CopyFrom(const IFamilyObject* other) {
 
 void CEventF::FreeStrings() {
     FreeStringField(&m_pszDateText);
-    FreeStringField(&m_pszPlaceText);
+    m_placeText.reset();
 }
 
 void CEventF::SetComment(const wchar_t* text) {

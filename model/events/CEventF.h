@@ -6,6 +6,7 @@
 
 #include "model/base/IFamilyObject.h"
 #include "model/base/TKeyField.h"
+#include "platform/text/TextFields.h"
 
 #include <cstdint>
 #include <string>
@@ -42,7 +43,15 @@ public:
     int GetObjectID() const { return referenced_object_id; }
 
     std::wstring GetDateText() const { return m_pszDateText ? m_pszDateText : L""; }
-    std::wstring GetPlaceText() const { return m_pszPlaceText ? m_pszPlaceText : L""; }
+    std::wstring GetPlaceText() const { return m_placeText ? *m_placeText : std::wstring(); }
+    // The place text, made from the address. An empty text is none.
+    void SetPlaceText(std::wstring text) { m_placeText = MakeSharedText(std::move(text)); }
+    // Takes a place text that other events carry too (the text of one address); null is none.
+    void SharePlaceText(SharedText text) { m_placeText = std::move(text); }
+    // The place text as it is shared; null for none.
+    const SharedText& SharedPlaceText() const { return m_placeText; }
+    // The place text without a copy; null for none.
+    const wchar_t* PlaceTextView() const { return SharedTextView(m_placeText); }
 
     int event_type_id = 0;
     CEventOwnerField referenced_object_id{*this};
@@ -53,7 +62,6 @@ public:
     int address_id = 0;
     int submitter_id = 0;
     wchar_t* m_pszDateText = nullptr;
-    wchar_t* m_pszPlaceText = nullptr;
     // Handle in the text pool; -1 for none.
     int m_nCommentID = -1;
 
@@ -64,6 +72,8 @@ private:
     void KeyChanging();
     void KeyChanged();
     TOwnerIndex<CEventF>* m_pOwnerIndex = nullptr;
+    // Events of one address share its text: it is made once, not once per event.
+    SharedText m_placeText;
     std::uint64_t m_nOwnerSeq = 0;
 };
 

@@ -495,7 +495,7 @@ CEventF* CEvents::AddNewEvent(int eventType, int objectType, int objectID, const
     event->referenced_object_type_id = objectType;
     event->referenced_object_id = objectID;
     SetStringField(datePhrase, &event->m_pszDateText);
-    SetStringField(placeText, &event->m_pszPlaceText);
+    event->SetPlaceText(placeText);
     event->m_nState = STATE_NEW;
     Add(event);
 
@@ -578,7 +578,7 @@ bool CEvents::UpdateEvent(CEventF* event, const std::wstring& datePhrase, const 
     }
 
     if (placeChanged) {
-        SetStringField(placeText, &event->m_pszPlaceText);
+        event->SetPlaceText(placeText);
         if (placeText.empty()) {
             event->address_id = 0;
         } else if (event->event_type_id == EVENT_TYPE_CONTACT) {

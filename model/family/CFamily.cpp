@@ -363,14 +363,8 @@ void CFamily::LinkLoadedObjects(int chooseMainPerson, IWaitWindow* wait) {
     const auto makeTexts = [this, deathType, &arena] {
         arena.Join();
         std::vector<int> dead;
-        // Many events take place at one place: its text is made once.
-        std::unordered_map<int, std::wstring> placeTexts;
-        const auto placeText = [this, &placeTexts](CAddress* address) -> const std::wstring& {
-            auto [slot, made] = placeTexts.try_emplace(address->m_nID);
-            if (made)
-                slot->second = m_Addresses.GetPlaceText(address);
-            return slot->second;
-        };
+        // Many events take place at one place: its text is made once and shared by them.
+        CPlaceTextCache placeTexts(m_Addresses);
         for (int i = 0; i < m_Events.GetCount(); ++i) {
             CEventF* event = m_Events.Item(static_cast<std::size_t>(i));
             if (event->date1_id != 0) {
@@ -382,14 +376,16 @@ void CFamily::LinkLoadedObjects(int chooseMainPerson, IWaitWindow* wait) {
                     dead.push_back(event->referenced_object_id);
             }
             if (CAddress* address = m_Addresses.GetByID(event->address_id, true))
-                SetStringField(placeText(address), &event->m_pszPlaceText);
+                event->SharePlaceText(placeTexts.Of(address));
         }
         for (int i = 0; i < m_Multimedia.GetCount(); ++i) {
             CMedia* media = m_Multimedia.Item(static_cast<std::size_t>(i));
             if (CDate* from = m_Dates.GetLiveByID(media->m_nDateFromID))
                 media->SetDateText(FormatDatePair(from, m_Dates.GetLiveByID(media->m_nDateToID)).c_str());
-            if (CAddress* address = m_Addresses.GetByID(media->m_nAddressID, true))
-                media->SetPlaceText(placeText(address).c_str());
+            if (CAddress* address = m_Addresses.GetByID(media->m_nAddressID, true)) {
+                const SharedText& text = placeTexts.Of(address);
+                media->SetPlaceText(text ? text->c_str() : L"");
+            }
         }
         return dead;
     };
@@ -608,7 +604,7 @@ void CFamily::FillWitnessTexts(CWitness* witness) {
         else
             witness->m_nAddressID = 0;
     } else if (birth) {
-        witness->SetPlaceText(birth->m_pszPlaceText);
+        witness->SetPlaceText(birth->PlaceTextView());
     }
 
     CAttribute* godparent = GodparentAttribute(witness->m_nID);

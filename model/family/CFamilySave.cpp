@@ -225,7 +225,7 @@ void CFamily::SynchronizeFamilyObjects(int saveMode, IWaitWindow* wait) {
         }
         if (event->address_id != 0 && !m_Addresses.GetByID(event->address_id, true)) {
             event->address_id = 0;
-            SetStringField(std::wstring(), &event->m_pszPlaceText);
+            event->SetPlaceText(std::wstring());
             MarkChanged(event);
         }
         if (event->date1_id != 0) {

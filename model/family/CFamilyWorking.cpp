@@ -78,13 +78,13 @@ void CFamily::FillLinkedObjectsForPerson(CPerson* person) {
     }
 
     const int deathType = FindEventTypeByTag(L"DEAT", OBJECT_PERSON);
+    CPlaceTextCache placeTexts(m_Addresses);
     for (IFamilyObject* record : eventList) {
         auto* event = static_cast<CEventF*>(record);
         CDate* first = m_Dates.GetLiveByID(event->date1_id);
         SetStringField(first ? FormatDatePair(first, m_Dates.GetLiveByID(event->date2_id)) : std::wstring(),
                        &event->m_pszDateText);
-        CAddress* address = m_Addresses.GetByID(event->address_id, true);
-        SetStringField(address ? m_Addresses.GetPlaceText(address) : std::wstring(), &event->m_pszPlaceText);
+        event->SharePlaceText(placeTexts.Of(m_Addresses.GetByID(event->address_id, true)));
         if (first && deathType != 0 && event->event_type_id == deathType)
             person->m_bLiving = 0;
         events->Add(WorkingCopy<CEventF>(event));
@@ -306,7 +306,7 @@ CPerson* CFamily::CreatePersonFromWitness(CWitness* witness) {
         }
         if (witness->m_nAddressID != 0) {
             birth->address_id = witness->m_nAddressID;
-            SetStringField(witness->GetPlaceText(), &birth->m_pszPlaceText);
+            birth->SetPlaceText(witness->GetPlaceText());
         }
         birth->m_nState = STATE_NEW;
         m_Events.Add(birth);
@@ -343,12 +343,12 @@ CWitness* CFamily::CreateWitnessFromPerson(CPerson* person) {
         witness->m_nDate2ID = birth->date2_id;
         witness->SetDateText(birth->m_pszDateText);
         witness->m_nAddressID = birth->address_id;
-        witness->SetPlaceText(birth->m_pszPlaceText);
+        witness->SetPlaceText(birth->PlaceTextView());
         birth->date1_id = 0;
         birth->date2_id = 0;
         birth->address_id = 0;
         SetStringField(std::wstring(), &birth->m_pszDateText);
-        SetStringField(std::wstring(), &birth->m_pszPlaceText);
+        birth->SetPlaceText(std::wstring());
     }
     m_Individuals.MarkDeletedForObject(person->m_nID, OBJECT_PERSON);
     return witness;

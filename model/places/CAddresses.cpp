@@ -511,6 +511,16 @@ std::wstring CAddresses::GetPlaceText(const CAddress* address) {
     return address ? m_index.PlaceTextOf(*address) : std::wstring();
 }
 
+const SharedText& CPlaceTextCache::Of(const CAddress* address) {
+    static const SharedText none;
+    if (!address)
+        return none;
+    auto [slot, made] = m_texts.try_emplace(address->m_nID);
+    if (made)
+        slot->second = MakeSharedText(m_addresses.GetPlaceText(address));
+    return slot->second;
+}
+
 CAddress* CAddresses::FindAddressByPlace(std::wstring_view placeText) {
     return m_index.AddressByPlace(placeText);
 }

@@ -10,10 +10,12 @@
 #include "model/places/CCity.h"
 #include "model/places/CCountry.h"
 #include "model/places/CPlaceIndex.h"
+#include "platform/text/TextFields.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -122,6 +124,19 @@ private:
     CountryList m_arrCountries;
     std::unique_ptr<CADORecordset> m_pCities;
     CPlaceIndex m_index;
+};
+
+// Place texts of addresses, each made once and then handed to everyone who asks for the same
+// address, so that the events of one place share one text. One cache serves one thread.
+class CPlaceTextCache {
+public:
+    explicit CPlaceTextCache(CAddresses& addresses) : m_addresses(addresses) {}
+    // The place text of the address (CAddresses::GetPlaceText); null for none and for no address.
+    const SharedText& Of(const CAddress* address);
+
+private:
+    CAddresses& m_addresses;
+    std::unordered_map<int, SharedText> m_texts;
 };
 
 // Appends one country per row of table Countries of the database to the list, with the given

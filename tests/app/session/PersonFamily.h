@@ -77,7 +77,7 @@ public:
             event->date1_id = date->m_nID;
             SetStringField(dateText, &event->m_pszDateText);
         }
-        SetStringField(place, &event->m_pszPlaceText);
+        event->SetPlaceText(place);
         family.m_Events.Add(event);
         return event;
     }

@@ -113,9 +113,9 @@ TEST_F(PersonSelectionTest, DateRangeBeforeAYear) {
 TEST_F(PersonSelectionTest, LifeDataTexts) {
     CPerson* dead = Person(1, L"Adam", L"Berg");
     CEventF* birth = Born(dead, L"01.02.1900");
-    SetStringField(L"Berlin,, Mitte, , DE", &birth->m_pszPlaceText);
+    birth->SetPlaceText(L"Berlin,, Mitte, , DE");
     CEventF* death = Died(dead, L"about 1950");
-    SetStringField(L"Hamburg", &death->m_pszPlaceText);
+    death->SetPlaceText(L"Hamburg");
     CPerson* living = Person(2, L"Eva", L"Tal");
     CEventF* livingBirth = Born(living, L"1950");
     Event(OBJECT_PERSON, living->m_nID, 13, L"2000"); // living flag 1: never shown

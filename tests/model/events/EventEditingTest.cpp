@@ -54,7 +54,7 @@ TEST_F(EventEditingTest, AddingEvents) {
     EXPECT_NE(range->date2_id, 0);
     EXPECT_GT(range->date2_id, range->date1_id);
     EXPECT_EQ(range->address_id, 0);
-    EXPECT_EQ(range->m_pszPlaceText, nullptr);
+    EXPECT_EQ(range->PlaceTextView(), nullptr);
 
     CEventF* undated = m_person.AddEvent(21, L"", L"");
     ASSERT_NE(undated, nullptr);

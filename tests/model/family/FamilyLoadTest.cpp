@@ -8,6 +8,7 @@
 #include "model/attributes/CAttributes.h"
 #include "model/dates/CDate.h"
 #include "model/events/CEventF.h"
+#include "model/events/CEvents.h"
 #include "model/events/EventTypes.h"
 #include "model/places/CAddress.h"
 #include "platform/core/Utf8.h"
@@ -259,7 +260,7 @@ TEST_F(FamilyLoadTest, EveryTableIsLoadedFieldByFieldInRowOrder) {
     CEventF* birth = family->m_Events.GetByID(4002, true);
     ASSERT_NE(birth, nullptr);
     EXPECT_NE(Text(birth->m_pszDateText).find("02.02.1701"), std::string::npos);
-    EXPECT_EQ(Text(birth->m_pszPlaceText).find("Köln"), 0u);
+    EXPECT_EQ(Text(birth->PlaceTextView()).find("Köln"), 0u);
     // Nothing of the loaded family waits to be written.
     for (IFamilyGroup* group : std::initializer_list<IFamilyGroup*>{
              &family->m_Individuals, &family->m_Names, &family->m_Dates, &family->m_Events,
@@ -330,7 +331,7 @@ TEST_F(FamilyLoadTest, FarIdentifiersAreLinkedAndMissingRecordsDropped) {
     const CEventF* dated = family->m_Events.GetByID(2147483020, true);
     ASSERT_NE(dated, nullptr);
     EXPECT_NE(Text(dated->m_pszDateText).find("03.03.1800"), std::string::npos);
-    EXPECT_EQ(Text(dated->m_pszPlaceText),
+    EXPECT_EQ(Text(dated->PlaceTextView()),
               Text(family->m_Addresses.GetPlaceText(family->m_Addresses.GetByID(1005, true))));
     EXPECT_EQ(P(1001)->m_bLiving, 1);
     for (int id : {2147483021, 2147483022}) {
@@ -339,8 +340,35 @@ TEST_F(FamilyLoadTest, FarIdentifiersAreLinkedAndMissingRecordsDropped) {
         EXPECT_EQ(missing->date1_id, 0) << id;
         EXPECT_EQ(missing->address_id, 0) << id;
         EXPECT_EQ(Text(missing->m_pszDateText), "") << id;
-        EXPECT_EQ(Text(missing->m_pszPlaceText), "") << id;
+        EXPECT_EQ(Text(missing->PlaceTextView()), "") << id;
     }
+}
+
+// The events of one address share one place text, made once; an event without an address has
+// none. A new place for one of them leaves the text of the others as it was.
+TEST_F(FamilyLoadTest, EventsOfOneAddressShareOnePlaceText) {
+    ASSERT_EQ(Open(), 1);
+    CEventF* first = family->m_Events.GetByID(4002, true);
+    CEventF* second = family->m_Events.GetByID(4802, true);
+    const CEventF* placeless = family->m_Events.GetByID(4000, true);
+    ASSERT_TRUE(first && second && placeless);
+    ASSERT_EQ(first->address_id, 1001);
+    ASSERT_EQ(second->address_id, 1001);
+    const SharedText shared = first->SharedPlaceText();
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(second->SharedPlaceText(), shared);
+    EXPECT_EQ(*shared, family->m_Addresses.GetPlaceText(family->m_Addresses.GetByID(1001, true)));
+    EXPECT_EQ(placeless->PlaceTextView(), nullptr);
+
+    const std::wstring before = *shared;
+    ASSERT_TRUE(CEvents::UpdateEvent(first, first->GetDateText(), L"Linz, Oberösterreich"));
+    EXPECT_EQ(first->GetPlaceText(), L"Linz, Oberösterreich");
+    EXPECT_NE(first->address_id, 1001);
+    EXPECT_EQ(second->SharedPlaceText(), shared);
+    EXPECT_EQ(second->GetPlaceText(), before);
+    ASSERT_TRUE(CEvents::UpdateEvent(second, second->GetDateText(), L""));
+    EXPECT_EQ(second->PlaceTextView(), nullptr);
+    EXPECT_EQ(*shared, before);
 }
 
 // An event takes the text of its first comment attribute; an event with a comment of its own

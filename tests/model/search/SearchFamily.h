@@ -51,7 +51,7 @@ public:
             event->date1_id = record->m_nID;
             SetStringField(date, &event->m_pszDateText);
         }
-        SetStringField(place, &event->m_pszPlaceText);
+        event->SetPlaceText(place);
         family.m_Events.Add(event);
         return event;
     }

@@ -130,7 +130,7 @@ CEventF* CAdlerFamily::AddEvent(int objectType, int objectID, int eventType, con
         family.m_Dates.AddDatesFromPhrase(phrase, event->date1_id, event->date2_id);
     }
     if (!place.empty())
-        SetStringField(place, &event->m_pszPlaceText);
+        event->SetPlaceText(place);
     family.m_Events.Add(event);
     return event;
 }
