@@ -70,7 +70,7 @@ void CEventF::CopyFrom(const IFamilyObject* other) {
 
 void CEventF::FreeStrings() {
     FreeStringField(&m_pszDateText);
-    m_placeText.reset();
+    m_placeText = nullptr;
 }
 
 void CEventF::SetComment(const wchar_t* text) {

@@ -6,7 +6,7 @@
 
 #include "model/base/IFamilyObject.h"
 #include "model/base/TKeyField.h"
-#include "platform/text/TextFields.h"
+#include "platform/text/SharedText.h"
 
 #include <cstdint>
 #include <string>
@@ -45,13 +45,13 @@ public:
     std::wstring GetDateText() const { return m_pszDateText ? m_pszDateText : L""; }
     std::wstring GetPlaceText() const { return m_placeText ? *m_placeText : std::wstring(); }
     // The place text, made from the address. An empty text is none.
-    void SetPlaceText(std::wstring text) { m_placeText = MakeSharedText(std::move(text)); }
+    void SetPlaceText(std::wstring text) { m_placeText = SharedText::Make(std::move(text)); }
     // Takes a place text that other events carry too (the text of one address); null is none.
     void SharePlaceText(SharedText text) { m_placeText = std::move(text); }
     // The place text as it is shared; null for none.
     const SharedText& SharedPlaceText() const { return m_placeText; }
     // The place text without a copy; null for none.
-    const wchar_t* PlaceTextView() const { return SharedTextView(m_placeText); }
+    const wchar_t* PlaceTextView() const { return m_placeText.View(); }
 
     int event_type_id = 0;
     CEventOwnerField referenced_object_id{*this};

@@ -517,7 +517,7 @@ const SharedText& CPlaceTextCache::Of(const CAddress* address) {
         return none;
     auto [slot, made] = m_texts.try_emplace(address->m_nID);
     if (made)
-        slot->second = MakeSharedText(m_addresses.GetPlaceText(address));
+        slot->second = SharedText::Make(m_addresses.GetPlaceText(address));
     return slot->second;
 }
 

@@ -10,7 +10,7 @@
 #include "model/places/CCity.h"
 #include "model/places/CCountry.h"
 #include "model/places/CPlaceIndex.h"
-#include "platform/text/TextFields.h"
+#include "platform/text/SharedText.h"
 
 #include <memory>
 #include <string>
