@@ -52,6 +52,11 @@ void Event::Accept(GEDCOMVisitor* visitor) {
         visitor->VisitEvent(this);
 }
 
+const CompactText& Event::GetId2Text() const {
+    static const CompactText kNone;
+    return m_pExtras ? m_pExtras->details.Text(&Details::id2) : kNone;
+}
+
 std::wstring Event::GetDateText() const {
     return DateManagement::TextOf(m_pDate);
 }
@@ -93,16 +98,16 @@ void Event::AddWitnessReference(const std::wstring& xref) {
 }
 
 void Event::ReleaseMappedParts() {
-    m_strType.clear();
     m_strReaderText.clear();
     if (!m_pExtras)
         return;
     Extras& extras = *m_pExtras;
+    extras.details.Set(&Details::type, CompactText());
     extras.typeAttribute.reset();
     extras.causeAttribute.reset();
     extras.valueAttribute.reset();
     if (extras.details.Length(&Details::time) == 0 && extras.details.Length(&Details::submitter) == 0 &&
-        extras.details.Length(&Details::srch) == 0)
+        extras.details.Length(&Details::srch) == 0 && extras.details.Length(&Details::id2) == 0)
         extras.details.Clear();
     if (extras.ftyp == 0 && extras.btyp == 0 && extras.utyp == 0 && extras.customAttributes.GetCount() == 0 &&
         extras.details.IsEmpty() && !extras.lists)

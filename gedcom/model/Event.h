@@ -25,8 +25,8 @@ public:
     void Accept(GEDCOMVisitor* visitor) override;
 
     virtual std::wstring GetReaderText() const { return m_strReaderText; }
-    virtual std::wstring GetType() const { return m_strType; }
-    std::size_t GetTypeLength() const { return m_strType.Length(); }
+    virtual std::wstring GetType() const { return Detail(&Details::type); }
+    std::size_t GetTypeLength() const { return m_pExtras ? m_pExtras->details.Length(&Details::type) : 0; }
     // The raw text of the date value; empty without one.
     virtual std::wstring GetDateText() const;
     std::size_t GetDateTextLength() const { return DateManagement::TextLengthOf(m_pDate); }
@@ -40,12 +40,12 @@ public:
     virtual std::wstring GetIdType1() const { return Detail(&Details::idType1); }
     virtual std::wstring GetIdType2() const { return Detail(&Details::idType2); }
     virtual std::wstring GetId1() const { return m_strId1; }
-    virtual std::wstring GetId2() const { return m_strId2; }
+    virtual std::wstring GetId2() const { return Detail(&Details::id2); }
     const CompactText& GetId1Text() const { return m_strId1; }
-    const CompactText& GetId2Text() const { return m_strId2; }
+    const CompactText& GetId2Text() const;
     // The identifiers of the dates as numbers, as StringToInt reads GetId1() and GetId2().
     int GetId1Number() const { return NumberOfText(m_strId1); }
-    int GetId2Number() const { return NumberOfText(m_strId2); }
+    int GetId2Number() const { return NumberOfText(GetId2Text()); }
     // The attributes embedded in the detail: the changeable forms make them, the read-only forms
     // give an empty attribute for a detail that has none.
     CustomAttribute& GetTypeAttribute() { return Make(MakeExtras().typeAttribute); }
@@ -61,7 +61,7 @@ public:
     virtual int GetUTYP() const { return m_pExtras ? m_pExtras->utyp : 0; }
 
     void SetReaderText(CompactText text) { m_strReaderText = std::move(text); }
-    void SetType(CompactText text) { m_strType = std::move(text); }
+    void SetType(CompactText text) { SetDetail(&Details::type, std::move(text)); }
     void SetTime(CompactText text) { SetDetail(&Details::time, std::move(text)); }
     void SetAge(CompactText text) { SetDetail(&Details::age, std::move(text)); }
     void SetAgency(CompactText text) { SetDetail(&Details::agency, std::move(text)); }
@@ -72,7 +72,7 @@ public:
     void SetIdType1(CompactText text) { SetDetail(&Details::idType1, std::move(text)); }
     void SetIdType2(CompactText text) { SetDetail(&Details::idType2, std::move(text)); }
     void SetId1(CompactText text) { m_strId1 = std::move(text); }
-    void SetId2(CompactText text) { m_strId2 = std::move(text); }
+    void SetId2(CompactText text) { SetDetail(&Details::id2, std::move(text)); }
 
     // Each keeps the number that the text's leading decimal digits give (0 without digits).
     void SetBTYP(const std::wstring& text);
@@ -131,7 +131,10 @@ public:
 private:
     // The texts that few events have, made with the first of them: a large file holds hundreds
     // of thousands of events, and most carry a date, its identifiers and a place only.
+    // The type (TYPE) of most events and the second date of all but ranges are empty too.
     struct Details {
+        CompactText type;
+        CompactText id2;
         CompactText time;
         CompactText age;
         CompactText agency;
@@ -180,9 +183,7 @@ private:
     const CustomAttribute& Read(std::unique_ptr<CustomAttribute> Extras::*attribute) const;
 
     std::unique_ptr<Extras> m_pExtras;
-    CompactText m_strType;
     CompactText m_strId1;
-    CompactText m_strId2;
     std::shared_ptr<DateManagement::DateValue> m_pDate;
     std::shared_ptr<Place> m_pPlace;
     Lists& MakeLists();

@@ -17,6 +17,11 @@ public:
         return m_pTexts ? ((*m_pTexts).*text).Get() : std::wstring();
     }
     std::size_t Length(CompactText Texts::*text) const { return m_pTexts ? ((*m_pTexts).*text).Length() : 0; }
+    // The text itself; an empty one when none was set.
+    const CompactText& Text(CompactText Texts::*text) const {
+        static const CompactText kNone;
+        return m_pTexts ? (*m_pTexts).*text : kNone;
+    }
     void Set(CompactText Texts::*text, CompactText value) {
         if (m_pTexts || !value.empty())
             Make().*text = std::move(value);
