@@ -80,10 +80,11 @@ public:
 
     int m_nDateTypeID = DATE_TYPE_NONE;     // qualifier
     int m_nDateFormatID = DATE_FORMAT_NONE; // relation
+    // Before the texts, where it fills the room the two numbers above leave before a pointer.
+    int m_nCalendarTypeID = 1;
     wchar_t* m_pszDateText = nullptr;
     wchar_t* m_pszTimeText = nullptr;
     wchar_t* m_pszOriginalText = nullptr;
-    int m_nCalendarTypeID = 1;
     int m_nDay = 0;
     int m_nMonth = 0;
     int m_nYear = 0;
