@@ -38,6 +38,18 @@ TEST(NoteTest, AppendingTexts) {
     EXPECT_EQ(empty.GetText(), L"");
 }
 
+// The text is kept as UTF-8: letters of every plane come back as they were given, and the save
+// gets the bytes of the family file.
+TEST(NoteTest, TextsOfEveryScriptComeBackAsGiven) {
+    CNote note;
+    const std::wstring text = L"K\u00f6ln \u0416 \u4e2d \U0001D11E\r\nend";
+    note.SetText(text.c_str());
+    EXPECT_EQ(note.GetText(), text);
+    EXPECT_EQ(note.GetTextUtf8(), "K\xC3\xB6ln \xD0\x96 \xE4\xB8\xAD \xF0\x9D\x84\x9E\r\nend");
+    note.AppendText(L"\u00e9t\u00e9");
+    EXPECT_EQ(note.GetText(), text + L"\n\n\u00e9t\u00e9");
+}
+
 TEST(NoteTest, CopyAndClear) {
     CNote note(0);
     note.m_nState = STATE_CHANGED;
