@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace GEDCOMParser {
@@ -188,6 +189,24 @@ public:
     // A hash of the text as it is kept: texts equal by == hash alike.
     std::size_t Hash() const { return std::hash<std::string_view>()(Bytes()); }
 
+    // Negative, zero or positive as the wide text of this one orders before, as or after the
+    // other, in the order of std::wstring: character by character, a text before any longer one
+    // it begins.
+    int Compare(const CompactText& other) const {
+        const std::string_view mine = Bytes();
+        const std::string_view theirs = other.Bytes();
+        // Kept one byte a character, each byte is the character's code point.
+        if (!IsWide(mine) && !IsWide(theirs)) {
+            const int order = mine.compare(theirs);
+            return order < 0 ? -1 : order > 0 ? 1 : 0;
+        }
+        return CompareCharacters(mine, Characters(theirs), [&theirs](std::size_t i) { return CharacterAt(theirs, i); });
+    }
+    int Compare(std::wstring_view other) const {
+        return CompareCharacters(Bytes(), other.size(), [other](std::size_t i) { return other[i]; });
+    }
+    int Compare(const std::wstring& other) const { return Compare(std::wstring_view(other)); }
+
 private:
     // The bytes live in the object while they fit: m_raw[kTag] is then their count. Longer ones
     // live in a block on the heap that begins with its capacity; the object keeps the block's
@@ -225,6 +244,28 @@ private:
     }
     static bool IsWide(std::string_view bytes) {
         return !bytes.empty() && static_cast<unsigned char>(bytes.front()) == kWideMarker;
+    }
+    // The number of characters of kept bytes, and the character at a place.
+    static std::size_t Characters(std::string_view bytes) {
+        return IsWide(bytes) ? (bytes.size() - 1) / sizeof(wchar_t) : bytes.size();
+    }
+    static wchar_t CharacterAt(std::string_view bytes, std::size_t i) {
+        if (!IsWide(bytes))
+            return static_cast<wchar_t>(static_cast<unsigned char>(bytes[i]));
+        wchar_t c;
+        std::memcpy(&c, bytes.data() + 1 + i * sizeof(wchar_t), sizeof c);
+        return c;
+    }
+    template <class At> static int CompareCharacters(std::string_view mine, std::size_t theirCount, At theirs) {
+        const std::size_t myCount = Characters(mine);
+        const std::size_t common = std::min(myCount, theirCount);
+        for (std::size_t i = 0; i < common; ++i) {
+            const wchar_t a = CharacterAt(mine, i);
+            const wchar_t b = theirs(i);
+            if (a != b)
+                return std::char_traits<wchar_t>::lt(a, b) ? -1 : 1;
+        }
+        return myCount < theirCount ? -1 : myCount > theirCount ? 1 : 0;
     }
 
     void Release() {
@@ -336,6 +377,23 @@ private:
     }
 
     alignas(char*) std::array<unsigned char, 16> m_raw;
+};
+
+// Orders kept texts as their wide texts order, and a kept text against a wide one, so that a map
+// keyed by kept texts is walked in the order of wide keys and looked up with either kind.
+struct CompactTextOrder {
+    using is_transparent = void;
+    bool operator()(const CompactText& a, const CompactText& b) const { return a.Compare(b) < 0; }
+    template <class Text>
+        requires(!std::is_same_v<Text, CompactText> && std::is_convertible_v<const Text&, std::wstring_view>)
+    bool operator()(const CompactText& a, const Text& b) const {
+        return a.Compare(std::wstring_view(b)) < 0;
+    }
+    template <class Text>
+        requires(!std::is_same_v<Text, CompactText> && std::is_convertible_v<const Text&, std::wstring_view>)
+    bool operator()(const Text& a, const CompactText& b) const {
+        return b.Compare(std::wstring_view(a)) > 0;
+    }
 };
 
 } // namespace GEDCOMParser

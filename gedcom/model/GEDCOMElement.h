@@ -41,8 +41,9 @@ template <class Block, class List>
 std::shared_ptr<const List> ListOfBlockOrEmpty(const std::shared_ptr<Block>& block, List Block::*list) {
     return ListOfBlock<const Block>(block ? block : SharedEmpty<Block>(), list);
 }
-// A document's records of one kind by xref, walked in ordinal key order.
-template <class T> using RecordMap = std::map<std::wstring, std::shared_ptr<T>>;
+// A document's records of one kind by xref, walked in ordinal key order. The xrefs are kept
+// compact (a usual one in the map's node itself) and looked up with wide texts as well.
+template <class T> using RecordMap = std::map<CompactText, std::shared_ptr<T>, CompactTextOrder>;
 template <class T> using RecordMapPtr = std::shared_ptr<RecordMap<T>>;
 using TextList = std::vector<std::wstring>;
 using TextListPtr = std::shared_ptr<TextList>;

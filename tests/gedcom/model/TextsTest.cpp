@@ -23,6 +23,9 @@
 #include "platform/core/Utf8.h"
 
 #include <climits>
+#include <set>
+#include <string>
+#include <vector>
 
 using namespace GEDCOMParser;
 
@@ -365,4 +368,48 @@ TEST(CompactTexts, ContinuedTextsJoinAcrossWideCharacters) {
             line ? note.AppendTextLine(text) : note.AppendText(text);
         EXPECT_EQ(note.GetText(), c.expected);
     }
+}
+
+// Kept texts order as their wide texts do, against each other and against wide texts, however
+// each is kept: so the records of a document keyed by them are walked in the order of wide xrefs.
+TEST(CompactTexts, OrderAsTheWideTexts) {
+    const std::wstring texts[] = {
+        L"",
+        L"@I1@",
+        L"@I10@",
+        L"@I2@",
+        L"@i1@",
+        L"@I1@ and a tail too long to be kept in the object",
+        std::wstring(1, wchar_t{0xFF}),
+        std::wstring(1, wchar_t{0xFF}) + L"A",
+        L"\u00FE",
+        L"\u0100",
+        L"@I\u00E41@",
+        L"@I\u04161@",
+        L"@I\U0001F3331@",
+        std::wstring(1, wchar_t{0}),
+        std::wstring(1, wchar_t{0}) + L"a",
+    };
+    const auto sign = [](int order) { return order < 0 ? -1 : order > 0 ? 1 : 0; };
+    for (const std::wstring& a : texts) {
+        for (const std::wstring& b : texts) {
+            const int expected = sign(a.compare(b));
+            EXPECT_EQ(sign(CompactText(a).Compare(CompactText(b))), expected) << ToUtf8(a) << " | " << ToUtf8(b);
+            EXPECT_EQ(sign(CompactText(a).Compare(b)), expected) << ToUtf8(a) << " | " << ToUtf8(b);
+        }
+    }
+    RecordMap<NoteRecord> records;
+    for (const std::wstring& text : texts)
+        records.emplace(text, nullptr);
+    std::vector<std::wstring> walked;
+    for (const auto& [xref, record] : records)
+        walked.push_back(xref.Get());
+    const std::set<std::wstring> wide(std::begin(texts), std::end(texts));
+    EXPECT_EQ(walked, std::vector<std::wstring>(wide.begin(), wide.end()));
+    for (const std::wstring& text : texts) {
+        ASSERT_NE(records.find(text), records.end()) << ToUtf8(text);
+        EXPECT_EQ(records.find(text)->first.Get(), text);
+        EXPECT_EQ(records.count(std::wstring_view(text)), 1u);
+    }
+    EXPECT_EQ(records.find(std::wstring(L"@I3@")), records.end());
 }

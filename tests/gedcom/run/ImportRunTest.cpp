@@ -183,7 +183,7 @@ TEST_F(ImportRunTest, TheStatisticsCountTheKindsOfMediaWhoseRecordsTheRunFreed) 
     const auto media = parser->GetDocument()->GetMultimediaRecords();
     EXPECT_EQ(media->size(), 5u) << "the records keep their slots";
     for (const auto& [xref, record] : *media)
-        EXPECT_EQ(record, nullptr) << "freed once linked: " << ToUtf8(xref);
+        EXPECT_EQ(record, nullptr) << "freed once linked: " << ToUtf8(xref.Get());
 }
 
 TEST_F(ImportRunTest, AContinuationCutAfterABlankKeepsTheBlank) {
