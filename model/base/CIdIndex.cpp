@@ -13,6 +13,17 @@ std::int64_t SpanBound(std::size_t entries) {
 
 } // namespace
 
+CIdIndex::CIdIndex(const CIdIndex& other)
+    : m_dense(other.m_dense), m_nBase(other.m_nBase),
+      m_pSparse(other.m_pSparse ? std::make_unique<std::unordered_map<int, int>>(*other.m_pSparse) : nullptr),
+      m_nCount(other.m_nCount) {}
+
+CIdIndex& CIdIndex::operator=(const CIdIndex& other) {
+    if (this != &other)
+        *this = CIdIndex(other);
+    return *this;
+}
+
 void CIdIndex::Set(int id, int index) {
     const std::int64_t slot = static_cast<std::int64_t>(id) - m_nBase;
     if (slot >= 0 && slot < static_cast<std::int64_t>(m_dense.size())) {
@@ -22,15 +33,20 @@ void CIdIndex::Set(int id, int index) {
         entry = index;
         return;
     }
-    if (auto found = m_sparse.find(id); found != m_sparse.end()) {
-        found->second = index;
-        return;
+    if (m_pSparse) {
+        if (auto found = m_pSparse->find(id); found != m_pSparse->end()) {
+            found->second = index;
+            return;
+        }
     }
     ++m_nCount;
-    if (Widen(id))
+    if (Widen(id)) {
         m_dense[static_cast<std::size_t>(static_cast<std::int64_t>(id) - m_nBase)] = index;
-    else
-        m_sparse.emplace(id, index);
+        return;
+    }
+    if (!m_pSparse)
+        m_pSparse = std::make_unique<std::unordered_map<int, int>>();
+    m_pSparse->emplace(id, index);
 }
 
 bool CIdIndex::Widen(int id) {
@@ -60,11 +76,13 @@ bool CIdIndex::Widen(int id) {
         }
     }
     // Identifiers that were kept apart and now fall within the array move into it.
+    if (!m_pSparse)
+        return true;
     const std::int64_t end = m_nBase + static_cast<std::int64_t>(m_dense.size());
-    for (auto entry = m_sparse.begin(); entry != m_sparse.end();) {
+    for (auto entry = m_pSparse->begin(); entry != m_pSparse->end();) {
         if (entry->first >= m_nBase && entry->first < end) {
             m_dense[static_cast<std::size_t>(entry->first - m_nBase)] = entry->second;
-            entry = m_sparse.erase(entry);
+            entry = m_pSparse->erase(entry);
         } else {
             ++entry;
         }
@@ -79,7 +97,7 @@ bool CIdIndex::Erase(int id) {
         if (entry == kNone)
             return false;
         entry = kNone;
-    } else if (m_sparse.erase(id) == 0) {
+    } else if (!m_pSparse || m_pSparse->erase(id) == 0) {
         return false;
     }
     --m_nCount;
@@ -88,7 +106,7 @@ bool CIdIndex::Erase(int id) {
 
 void CIdIndex::Clear() {
     std::vector<int>().swap(m_dense);
-    m_sparse.clear();
+    m_pSparse.reset();
     m_nBase = 0;
     m_nCount = 0;
 }
@@ -103,10 +121,12 @@ void CIdIndex::Remap(const std::function<int(int)>& change) {
             --m_nCount;
         }
     }
-    for (auto entry = m_sparse.begin(); entry != m_sparse.end();) {
+    if (!m_pSparse)
+        return;
+    for (auto entry = m_pSparse->begin(); entry != m_pSparse->end();) {
         entry->second = change(entry->second);
         if (entry->second < 0) {
-            entry = m_sparse.erase(entry);
+            entry = m_pSparse->erase(entry);
             --m_nCount;
         } else {
             ++entry;

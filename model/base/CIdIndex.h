@@ -3,11 +3,13 @@
 // handed out one after another, so they are kept in a plain array over the span of identifiers
 // seen (one slot per identifier); identifiers far outside it (a few huge or scattered ones)
 // go to a hash map instead, so that the array never grows to more than about twice the number
-// of entries. Either way a look-up gives the same answer.
+// of entries. Either way a look-up gives the same answer. The hash map is made only when such an
+// identifier comes: every person keeps an index of its own names, nearly always without one.
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -15,15 +17,22 @@ class CIdIndex {
 public:
     static constexpr int kNone = -1;
 
+    CIdIndex() = default;
+    CIdIndex(const CIdIndex& other);
+    CIdIndex& operator=(const CIdIndex& other);
+    CIdIndex(CIdIndex&&) noexcept = default;
+    CIdIndex& operator=(CIdIndex&&) noexcept = default;
+    ~CIdIndex() = default;
+
     // The index mapped to id; kNone when id has no entry.
     int Find(int id) const {
         const std::int64_t slot = static_cast<std::int64_t>(id) - m_nBase;
         if (slot >= 0 && slot < static_cast<std::int64_t>(m_dense.size()))
             return m_dense[static_cast<std::size_t>(slot)];
-        if (m_sparse.empty())
+        if (!m_pSparse)
             return kNone;
-        const auto found = m_sparse.find(id);
-        return found == m_sparse.end() ? kNone : found->second;
+        const auto found = m_pSparse->find(id);
+        return found == m_pSparse->end() ? kNone : found->second;
     }
     bool Contains(int id) const { return Find(id) != kNone; }
     // Maps id to index (not negative), in place of any entry it had.
@@ -45,6 +54,7 @@ private:
 
     std::vector<int> m_dense; // index of identifier m_nBase + slot, or kNone
     std::int64_t m_nBase = 0;
-    std::unordered_map<int, int> m_sparse; // identifiers outside the array's span
+    // Identifiers outside the array's span; none until the first such identifier.
+    std::unique_ptr<std::unordered_map<int, int>> m_pSparse;
     std::size_t m_nCount = 0;
 };

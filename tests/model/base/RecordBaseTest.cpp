@@ -179,19 +179,19 @@ TEST(IdIndexTest, AnswersLikeAHashMap) {
         SCOPED_TRACE(test.name);
         CIdIndex index;
         std::unordered_map<int, int> expected;
-        const auto agree = [&] {
-            ASSERT_EQ(index.Size(), expected.size());
+        const auto agree = [&](const CIdIndex& checked) {
+            ASSERT_EQ(checked.Size(), expected.size());
             for (const auto& [id, at] : expected)
-                ASSERT_EQ(index.Find(id), at) << id;
+                ASSERT_EQ(checked.Find(id), at) << id;
             for (int id : {0, 999, 1000, 7777, kMax, kMin, -5})
-                ASSERT_TRUE(expected.count(id) || !index.Contains(id)) << id;
+                ASSERT_TRUE(expected.count(id) || !checked.Contains(id)) << id;
         };
         // An identifier met again (the random ones) takes its new index.
         for (std::size_t i = 0; i < test.ids.size(); ++i) {
             index.Set(test.ids[i], static_cast<int>(i));
             expected[test.ids[i]] = static_cast<int>(i);
         }
-        agree();
+        agree(index);
         // Every third identifier out, the rest renumbered, a few erased twice.
         for (std::size_t i = 0; i < test.ids.size(); i += 3) {
             const bool had = expected.erase(test.ids[i]) > 0;
@@ -204,10 +204,19 @@ TEST(IdIndexTest, AnswersLikeAHashMap) {
             entry->second = change(entry->second);
             entry = entry->second < 0 ? expected.erase(entry) : std::next(entry);
         }
-        agree();
+        agree(index);
+        // Copies answer alike and stay apart from what they were made from.
+        CIdIndex assigned;
+        assigned.Set(kMin + 1, 0);
+        assigned = index;
+        agree(assigned);
+        const CIdIndex copied(assigned);
+        assigned.Clear();
+        agree(copied);
+        agree(index);
         index.Clear();
         expected.clear();
-        agree();
+        agree(index);
     }
 }
 
