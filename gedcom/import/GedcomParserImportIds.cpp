@@ -75,16 +75,13 @@ bool IsEmptyList(const auto& list) {
 } // namespace
 
 bool GedcomParser::HasNamesOnly(const IndividualRecord& record) {
-    return IsEmptyList(record.GetChildToFamilyLinks()) && IsEmptyList(record.GetSpouseToFamilyLinks()) &&
-           IsEmptyList(record.GetIndividualEvents()) && IsEmptyList(record.GetIndividualAttributes()) &&
-           IsEmptyList(record.GetSourceCitations()) && IsEmptyList(record.GetNoteStructures()) &&
-           IsEmptyList(record.GetMultimediaLinks());
+    return record.HasNoEventsOrFamilyLinks() && record.HasNoAttachments();
 }
 
 bool GedcomParser::IsEmptyIndividualRecord(const IndividualRecord& record) {
     // A sex, a reference number or a submitter alone still tell of a person.
     return HasNamesOnly(record) && IsEmptyList(record.GetAssociationsIfAny()) &&
-           IsEmptyList(record.GetPersonalNames()) && record.GetSex().empty() &&
+           record.HasNoNames() && record.HasNoSex() &&
            IsEmptyList(record.GetUserReferences()) && IsEmptyList(record.GetSubmittersIfAny());
 }
 

@@ -41,6 +41,11 @@ public:
     }
     // Frees every attachment: the lists are empty again (a list a caller still holds stays
     // with that caller).
+    // Whether the element has no multimedia link, note or source citation, read in place.
+    bool HasNoAttachments() const {
+        return !m_pLists || (m_pLists->multimediaLinks.empty() && m_pLists->noteStructures.empty() &&
+                             m_pLists->sourceCitations.empty());
+    }
     void ReleaseAttachments() { m_pLists.reset(); }
 
 protected:

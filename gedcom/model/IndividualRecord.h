@@ -31,6 +31,7 @@ public:
 
     virtual std::wstring GetXRef() const { return m_strXRef; }
     std::size_t GetXRefLength() const { return m_strXRef.Length(); }
+    bool HasNoSex() const { return m_strSex.empty(); }
     virtual std::wstring GetRestriction() const { return m_rare.Get(&Rare::restriction); }
     // Always in capitals.
     virtual std::wstring GetSex() const;
@@ -73,6 +74,14 @@ public:
     void AddSubmitter(const std::wstring& xref);
     void AddAlias(const std::wstring& xref);
     void ClearAssociations();
+
+    // Whether the record has no event, attribute or family link; no name. Read in place, without
+    // handing out a list: walks over every record of a file ask this several times.
+    bool HasNoEventsOrFamilyLinks() const {
+        return m_pLists->events.empty() && m_pLists->attributes.empty() && m_pLists->childToFamilyLinks.empty() &&
+               m_pLists->spouseToFamilyLinks.empty();
+    }
+    bool HasNoNames() const { return m_pLists->names.empty(); }
 
     ElementListPtr<PersonalName> GetPersonalNames() const { return ListOfBlock(m_pLists, &Lists::names); }
     ElementListPtr<IndividualEvent> GetIndividualEvents() const {
