@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -193,6 +194,23 @@ public:
     // other, in the order of std::wstring: character by character, a text before any longer one
     // it begins.
     int Compare(const CompactText& other) const {
+        // Two texts kept in the objects one byte a character, as nearly all keys are: their bytes
+        // compared in place.
+        if (!OnHeap() && !other.OnHeap()) {
+            const std::size_t mySize = m_raw[kTag];
+            const std::size_t theirSize = other.m_raw[kTag];
+            if ((mySize == 0 || m_raw[0] != kWideMarker) && (theirSize == 0 || other.m_raw[0] != kWideMarker)) {
+                // Eight bytes at a time, as numbers with the first byte highest and the bytes
+                // after the text as zeros; equal words leave the shorter text first.
+                for (std::size_t at = 0; at < kInline; at += 8) {
+                    const std::uint64_t mine = OrderWord(at, mySize);
+                    const std::uint64_t theirs = other.OrderWord(at, theirSize);
+                    if (mine != theirs)
+                        return mine < theirs ? -1 : 1;
+                }
+                return mySize < theirSize ? -1 : mySize > theirSize ? 1 : 0;
+            }
+        }
         const std::string_view mine = Bytes();
         const std::string_view theirs = other.Bytes();
         // Kept one byte a character, each byte is the character's code point.
@@ -244,6 +262,18 @@ private:
     }
     static bool IsWide(std::string_view bytes) {
         return !bytes.empty() && static_cast<unsigned char>(bytes.front()) == kWideMarker;
+    }
+    // The eight bytes kept in the object from at on as a number that orders as they do, the
+    // bytes from size on taken as zeros.
+    std::uint64_t OrderWord(std::size_t at, std::size_t size) const {
+        if (size <= at)
+            return 0;
+        std::uint64_t word;
+        std::memcpy(&word, m_raw.data() + at, sizeof word);
+        if constexpr (std::endian::native == std::endian::little)
+            word = __builtin_bswap64(word);
+        const std::size_t kept = size - at;
+        return kept >= 8 ? word : word & ~(~std::uint64_t{0} >> (8 * kept));
     }
     // The number of characters of kept bytes, and the character at a place.
     static std::size_t Characters(std::string_view bytes) {

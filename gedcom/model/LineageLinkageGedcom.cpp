@@ -139,13 +139,13 @@ std::shared_ptr<T> LineageLinkageGedcom::FileIfNew(RecordMap<T>& records, Record
     std::wstring xref = record ? record->GetXRef() : std::wstring();
     if (xref.empty())
         return AddRecord(records, kind, std::move(record), create);
-    const auto [filed, added] = records.try_emplace(std::move(xref));
+    const auto [filed, added] = records.try_emplace(CompactText(xref));
     if (!added)
         return nullptr;
     // A record moved aside has a made-up xref, never this one, which no record of the kind had:
     // the place just made stays.
-    MoveGeneratedAside(filed->first, record.get());
-    Generator().AddUsedXRef(filed->first);
+    MoveGeneratedAside(xref, record.get());
+    Generator().AddUsedXRef(xref);
     filed->second = record;
     return record;
 }
