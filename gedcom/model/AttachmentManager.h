@@ -39,13 +39,13 @@ public:
     ConstElementListPtr<SourceCitation> GetSourceCitations() const {
         return ListOfBlockOrEmpty(m_pLists, &Lists::sourceCitations);
     }
-    // Frees every attachment: the lists are empty again (a list a caller still holds stays
-    // with that caller).
     // Whether the element has no multimedia link, note or source citation, read in place.
     bool HasNoAttachments() const {
         return !m_pLists || (m_pLists->multimediaLinks.empty() && m_pLists->noteStructures.empty() &&
                              m_pLists->sourceCitations.empty());
     }
+    // Frees every attachment: the lists are empty again (a list a caller still holds stays
+    // with that caller).
     void ReleaseAttachments() { m_pLists.reset(); }
 
 protected:

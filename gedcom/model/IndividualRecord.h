@@ -31,6 +31,7 @@ public:
 
     virtual std::wstring GetXRef() const { return m_strXRef; }
     std::size_t GetXRefLength() const { return m_strXRef.Length(); }
+    // Whether the record has no SEX value, read in place.
     bool HasNoSex() const { return m_strSex.empty(); }
     virtual std::wstring GetRestriction() const { return m_rare.Get(&Rare::restriction); }
     // Always in capitals.
@@ -75,8 +76,9 @@ public:
     void AddAlias(const std::wstring& xref);
     void ClearAssociations();
 
-    // Whether the record has no event, attribute or family link; no name. Read in place, without
-    // handing out a list: walks over every record of a file ask this several times.
+    // Whether the record has no event, attribute or family link, and whether it has no name:
+    // read in place, without handing out a list, for the walks over every record of a file that
+    // ask this several times.
     bool HasNoEventsOrFamilyLinks() const {
         return m_pLists->events.empty() && m_pLists->attributes.empty() && m_pLists->childToFamilyLinks.empty() &&
                m_pLists->spouseToFamilyLinks.empty();
