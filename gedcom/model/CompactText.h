@@ -106,10 +106,7 @@ public:
 
     bool empty() const { return Size() == 0; }
     // The number of characters, without making the text.
-    std::size_t Length() const {
-        const std::string_view bytes = Bytes();
-        return IsWide(bytes) ? (bytes.size() - 1) / sizeof(wchar_t) : bytes.size();
-    }
+    std::size_t Length() const { return Characters(Bytes()); }
     void clear() { AssignBytes({}); }
 
     std::wstring Get() const {
