@@ -27,6 +27,7 @@
 #include "gedcom/model/Submission.h"
 #include "gedcom/model/SubmitterRecord.h"
 #include "gedcom/model/UserReference.h"
+#include "platform/core/UncachedAllocator.h"
 
 namespace GEDCOMParser {
 
@@ -108,7 +109,8 @@ std::shared_ptr<NoteRecord> GEDCOMFactory::CreateNoteRecord(const std::wstring& 
 }
 
 std::shared_ptr<NoteStructure> GEDCOMFactory::CreateNoteStructure() {
-    return std::make_shared<NoteStructure>();
+    // An import frees a person's note references once they are linked (see UncachedAllocator.h).
+    return std::allocate_shared<NoteStructure>(UncachedAllocator<NoteStructure>());
 }
 
 std::shared_ptr<PersonalName> GEDCOMFactory::CreatePersonalName() {
