@@ -3,7 +3,9 @@
 // the corpus and generated files of 10,000 and 100,000 persons shaped like real ones (notes,
 // sources, places and partnerships on most persons). Every round starts on a heap without free
 // pages, like the first import of a session. The counters give the times of the steps, the file's
-// size and read rate, and the peak of the process's resident memory during the step.
+// size and read rate, and the peak of the process's resident memory during the step; for the
+// import and save also the peak before the save (import_peak_MiB), which is the peak of an import
+// in the program, where the family is saved later.
 // With --input=FILE the three steps run on that file alone (argument -1), so that two builds can
 // be compared on one and the same file; with --family=FILE only the open and the export run, on
 // that saved family (argument -1).
@@ -90,9 +92,10 @@ std::filesystem::path FamilyPathOf(int persons) {
 }
 
 // Imports the file into a new family of the program's session and saves it, then keeps a copy
-// of the saved database at familyPath; false when a step fails.
+// of the saved database at familyPath; false when a step fails. importPeak is the peak of the
+// process's resident memory before the save, as the program's import (which saves later) has it.
 bool ImportAndSave(const std::filesystem::path& file, const std::filesystem::path& familyPath, double& import,
-                   double& save, int& persons) {
+                   double& save, int& persons, double& importPeak) {
     CBenchFolder settings;
     CFamilySession session(FromUtf8(settings.Path().string()));
     if (Reference() && !session.OpenSystemDatabase())
@@ -111,6 +114,7 @@ bool ImportAndSave(const std::filesystem::path& file, const std::filesystem::pat
         family->InitializeFamily(0, nullptr);
         keepPages.reset();
         import = Seconds(start);
+        importPeak = PeakMemoryMiB();
         start = std::chrono::steady_clock::now();
         ok = family->Save(nullptr) == 1;
         save = Seconds(start);
@@ -133,17 +137,18 @@ void BM_ImportAndSave(benchmark::State& state) {
         state.SkipWithError(size < 0 ? "no input file" : "no corpus file royal92.ged");
         return;
     }
-    double importTotal = 0, saveTotal = 0, peak = 0;
+    double importTotal = 0, saveTotal = 0, peak = 0, importPeak = 0;
     int persons = 0;
     for (auto _ : state) {
         ReleaseFreeHeap();
         ResetPeakMemory();
-        double import = 0, save = 0;
-        if (!ImportAndSave(file, FamilyPathOf(size), import, save, persons)) {
+        double import = 0, save = 0, importPeakNow = 0;
+        if (!ImportAndSave(file, FamilyPathOf(size), import, save, persons, importPeakNow)) {
             state.SkipWithError("the file could not be imported and saved");
             return;
         }
         peak = std::max(peak, PeakMemoryMiB());
+        importPeak = std::max(importPeak, importPeakNow);
         importTotal += import;
         saveTotal += save;
         state.SetIterationTime(import + save);
@@ -158,6 +163,7 @@ void BM_ImportAndSave(benchmark::State& state) {
     state.counters["import_MB/s"] =
         benchmark::Counter(megabytes * static_cast<double>(state.iterations()) / importTotal);
     state.counters["peak_MiB"] = peak;
+    state.counters["import_peak_MiB"] = importPeak;
 }
 
 // The family that the import of the file saved, made now when no benchmark made it before.
@@ -165,9 +171,9 @@ std::filesystem::path SavedFamily(int size) {
     auto found = SavedFamilies().find(size);
     if (found != SavedFamilies().end())
         return found->second;
-    double import = 0, save = 0;
+    double import = 0, save = 0, importPeak = 0;
     int persons = 0;
-    if (!ImportAndSave(FileOf(size), FamilyPathOf(size), import, save, persons))
+    if (!ImportAndSave(FileOf(size), FamilyPathOf(size), import, save, persons, importPeak))
         return {};
     return SavedFamilies()[size] = FamilyPathOf(size);
 }
