@@ -25,7 +25,11 @@ public:
     UncachedAllocator() = default;
     template <class U> UncachedAllocator(const UncachedAllocator<U>&) noexcept {}
 
-    T* allocate(std::size_t count) { return static_cast<T*>(AllocateUncached(count * sizeof(T))); }
+    T* allocate(std::size_t count) {
+        // The blocks have the alignment of malloc's.
+        static_assert(alignof(T) <= alignof(std::max_align_t), "over-aligned types need aligned blocks");
+        return static_cast<T*>(AllocateUncached(count * sizeof(T)));
+    }
     void deallocate(T* block, std::size_t) noexcept { FreeUncached(block); }
 
     template <class U> bool operator==(const UncachedAllocator<U>&) const noexcept { return true; }
