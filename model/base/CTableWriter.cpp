@@ -50,6 +50,9 @@ void CTableWriter::ExpectRecords(std::size_t count) {
         size *= 2;
     if (size > m_addedFilters.size())
         m_addedFilters.assign(size, 0);
+    // Into an empty table nearly every record goes: the list of them, kept until the commit, is
+    // made at its full size at once rather than doubled up to it.
+    m_written.reserve(count);
 }
 
 bool CTableWriter::HasColumn(std::string_view name) const {

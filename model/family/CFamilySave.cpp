@@ -195,6 +195,9 @@ void CFamily::SynchronizeFamilyObjects(int saveMode, IWaitWindow* wait) {
     // The events are walked once for this: what the walk needs again is kept beside.
     CIdSet firstDates, sharedFirstDates;
     std::vector<std::pair<int, CEventF*>> dated;
+    // Made at its full size at once: grown step by step, a large family's list would take each
+    // larger block beside the one before (1, 2, 4 and 8 MB at 400,000 events).
+    dated.reserve(static_cast<std::size_t>(m_Events.GetCount()));
     for (int i = 0; i < m_Events.GetCount(); ++i) {
         CEventF* event = m_Events.Item(static_cast<std::size_t>(i));
         if (event->IsLive() && event->date1_id != 0) {
