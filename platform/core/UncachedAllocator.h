@@ -12,6 +12,8 @@
 // operator new and delete.
 
 #include <cstddef>
+#include <limits>
+#include <new>
 
 // A block of at least size bytes; throws std::bad_alloc when there is none.
 void* AllocateUncached(std::size_t size);
@@ -28,6 +30,8 @@ public:
     T* allocate(std::size_t count) {
         // The blocks have the alignment of malloc's.
         static_assert(alignof(T) <= alignof(std::max_align_t), "over-aligned types need aligned blocks");
+        if (count > std::numeric_limits<std::size_t>::max() / sizeof(T))
+            throw std::bad_array_new_length();
         return static_cast<T*>(AllocateUncached(count * sizeof(T)));
     }
     void deallocate(T* block, std::size_t) noexcept { FreeUncached(block); }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,9 @@ TEST(UncachedAllocator, SharedObjectsAndContainersFreeTheirBlocksOnAnyThread) {
     std::vector<int, UncachedAllocator<int>> empty;
     empty.reserve(0);
     EXPECT_TRUE(empty.empty());
+    // A count whose size does not fit is refused, not wrapped into a small block.
+    EXPECT_THROW(UncachedAllocator<double>().allocate(std::numeric_limits<std::size_t>::max() / 4),
+                 std::bad_array_new_length);
 }
 
 } // namespace
