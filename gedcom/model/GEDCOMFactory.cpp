@@ -27,6 +27,7 @@
 #include "gedcom/model/Submission.h"
 #include "gedcom/model/SubmitterRecord.h"
 #include "gedcom/model/UserReference.h"
+#include "platform/core/IsolatedAllocator.h"
 #include "platform/core/UncachedAllocator.h"
 
 namespace GEDCOMParser {
@@ -114,7 +115,8 @@ std::shared_ptr<NoteStructure> GEDCOMFactory::CreateNoteStructure() {
 }
 
 std::shared_ptr<PersonalName> GEDCOMFactory::CreatePersonalName() {
-    return std::make_shared<PersonalName>();
+    // An import frees a file's names and citations in its link pass (see IsolatedAllocator.h).
+    return std::allocate_shared<PersonalName>(IsolatedAllocator<PersonalName>());
 }
 
 std::shared_ptr<Place> GEDCOMFactory::CreatePlace() {
@@ -126,7 +128,7 @@ std::shared_ptr<RepositoryRecord> GEDCOMFactory::CreateRepositoryRecord(const st
 }
 
 std::shared_ptr<SourceCitation> GEDCOMFactory::CreateSourceCitation() {
-    return std::make_shared<SourceCitation>();
+    return std::allocate_shared<SourceCitation>(IsolatedAllocator<SourceCitation>());
 }
 
 std::shared_ptr<SourceRecord> GEDCOMFactory::CreateSourceRecord(const std::wstring& xref) {

@@ -1,5 +1,7 @@
 #include "platform/core/FreePages.h"
 
+#include "platform/core/ProgramAllocator.h"
+
 #include <sys/types.h>
 
 #include <cstddef>
@@ -7,11 +9,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-// The control function of the program's allocator (jemalloc); null where the program is linked
-// without it.
-extern "C" int mallctl(const char* name, void* oldValue, std::size_t* oldLength, void* newValue,
-                       std::size_t newLength) __attribute__((weak));
 
 namespace {
 

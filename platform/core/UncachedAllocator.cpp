@@ -1,23 +1,10 @@
 #include "platform/core/UncachedAllocator.h"
 
+#include "platform/core/ProgramAllocator.h"
+
 #include <new>
 
-// The program's allocator (jemalloc); null where the program is linked without it.
-extern "C" void* mallocx(std::size_t size, int flags) __attribute__((weak));
-extern "C" void dallocx(void* block, int flags) __attribute__((weak));
-
-namespace {
-
-// The allocator's flag for "past the thread's cache" (MALLOCX_TCACHE_NONE).
-constexpr int kPastThreadCache = 1 << 8;
-
-bool HasProgramAllocator() {
-    return mallocx != nullptr && dallocx != nullptr;
-}
-
-} // namespace
-
-void* AllocateUncached(std::size_t size) {
+void* UncachedBlocks::Allocate(std::size_t size) {
     if (!HasProgramAllocator())
         return ::operator new(size);
     // Taken as usual: only the free has to pass the cache by.
@@ -26,11 +13,11 @@ void* AllocateUncached(std::size_t size) {
     throw std::bad_alloc();
 }
 
-void FreeUncached(void* block) noexcept {
+void UncachedBlocks::Free(void* block) noexcept {
     if (!block)
         return;
     if (HasProgramAllocator())
-        dallocx(block, kPastThreadCache);
+        dallocx(block, kAllocatorPastThreadCache);
     else
         ::operator delete(block);
 }

@@ -11,31 +11,15 @@
 // Where the program runs without its own allocator (the test programs), the blocks are those of
 // operator new and delete.
 
+#include "platform/core/BlockAllocator.h"
+
 #include <cstddef>
-#include <limits>
-#include <new>
 
-// A block of at least size bytes; throws std::bad_alloc when there is none.
-void* AllocateUncached(std::size_t size);
-// Frees a block of AllocateUncached past the thread's cache.
-void FreeUncached(void* block) noexcept;
-
-template <class T> class UncachedAllocator {
-public:
-    using value_type = T;
-
-    UncachedAllocator() = default;
-    template <class U> UncachedAllocator(const UncachedAllocator<U>&) noexcept {}
-
-    T* allocate(std::size_t count) {
-        // The blocks have the alignment of malloc's.
-        static_assert(alignof(T) <= alignof(std::max_align_t), "over-aligned types need aligned blocks");
-        if (count > std::numeric_limits<std::size_t>::max() / sizeof(T))
-            throw std::bad_array_new_length();
-        return static_cast<T*>(AllocateUncached(count * sizeof(T)));
-    }
-    void deallocate(T* block, std::size_t) noexcept { FreeUncached(block); }
-
-    template <class U> bool operator==(const UncachedAllocator<U>&) const noexcept { return true; }
-    template <class U> bool operator!=(const UncachedAllocator<U>&) const noexcept { return false; }
+struct UncachedBlocks {
+    // A block of at least size bytes; throws std::bad_alloc when there is none.
+    static void* Allocate(std::size_t size);
+    // Frees a block of Allocate past the thread's cache.
+    static void Free(void* block) noexcept;
 };
+
+template <class T> using UncachedAllocator = BlockAllocator<T, UncachedBlocks>;
