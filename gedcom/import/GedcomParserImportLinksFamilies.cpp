@@ -232,7 +232,7 @@ void GedcomParser::PairPartners(CRelationship& partnership, CPerson* first, CPer
 void GedcomParser::SetLinkChildren(FamilyRecord& record) {
     const auto individuals = m_pDocument->GetIndividualRecords();
     for (const SChild& child : *record.GetChildren()) {
-        CRelationship* link = m_pFamily->m_Relationships.GetByID(StringToInt(child.m_strID), true);
+        CRelationship* link = m_pFamily->m_Relationships.GetByID(NumberOfText(child.m_strID), true);
         if (!link)
             continue;
         const auto found =
@@ -241,7 +241,7 @@ void GedcomParser::SetLinkChildren(FamilyRecord& record) {
         if (childRecord)
             if (CPerson* person = m_pFamily->GetPersonByID(PersonIDOfRecord(*childRecord)))
                 link->m_nIndividualFrom = person->m_nID;
-        if (CSubmitter* submitter = m_pFamily->GetSubmitterByID(StringToInt(child.m_strSubmitter)))
+        if (CSubmitter* submitter = m_pFamily->GetSubmitterByID(NumberOfText(child.m_strSubmitter)))
             link->m_nSubmitter = submitter->m_nID;
 
         // The kind of the link: the attribute our own export wrote on the child's link to this

@@ -65,7 +65,7 @@ void GedcomParser::AddStaticFamily(FamilyRecord& record) {
 
     const auto individuals = m_pDocument->GetIndividualRecords();
     for (SChild& child : *record.GetChildren()) {
-        const int n = StringToInt(child.m_strID);
+        const int n = NumberOfText(child.m_strID);
         if (n != 0 && relationships.GetByID(n, true))
             continue;
         // No link without a child: a pointer to nothing (GEDCOM 7 writes @VOID@ for one) or to
@@ -84,7 +84,7 @@ void GedcomParser::AddStaticFamily(FamilyRecord& record) {
         link->m_nRelationshipType = RELATIONSHIP_CHILD;
         link->m_nRelationshipTo = id;
         link->m_dtChange = ImportChangeDate(child.m_strChangeDate);
-        link->m_bActual = IsTrueText(child.m_strActual) ? 1 : 0;
+        link->m_bActual = IsTrueText(child.m_strActual.Get()) ? 1 : 0;
         link->m_bCurrent = link->m_bActual;
         relationships.Add(link);
     }

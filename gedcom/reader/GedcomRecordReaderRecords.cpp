@@ -110,21 +110,21 @@ void GedcomRecordReader::ReadChildEntry(const GEDCOMLineNode& node, FamilyRecord
         return;
     }
     SChild entry;
-    entry.m_strChild = ValueOf(node);
+    entry.m_strChild = TextOf(node);
     Stored(node);
     for (const auto& child : node.Children()) {
         const GEDCOMLineNode& line = *child;
         const TagName tag = TagOf(line);
         if (tag == "_ID" || tag == "_ACTUAL" || tag == "_SUBMITTERID") {
             if (HasValue(line)) {
-                std::wstring& field = tag == "_ID"       ? entry.m_strID
-                                      : tag == "_ACTUAL" ? entry.m_strActual
-                                                         : entry.m_strSubmitter;
-                field = ValueOf(line);
+                CompactText& field = tag == "_ID"       ? entry.m_strID
+                                     : tag == "_ACTUAL" ? entry.m_strActual
+                                                        : entry.m_strSubmitter;
+                field = TextOf(line);
             }
             StoredWithoutChildren(line);
         } else if (tag == "_CHANDATE") {
-            entry.m_strChangeDate = ValueOf(line);
+            entry.m_strChangeDate = TextOf(line);
             StoredWithoutChildren(line);
         } else {
             ReportUnrecognized(line);

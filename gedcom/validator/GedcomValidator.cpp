@@ -322,7 +322,7 @@ void GedcomValidator::CheckFamily(const FamilyRecord& family) {
     CheckField(GW_FAMILY_SUBMITTER, family.GetSubmitter(), false, 1, 22);
     if (const auto children = family.GetChildren())
         for (const SChild& child : *children)
-            CheckLength(GW_FAMILY_CHILD, child.m_strChild.size(), false, 1, 22);
+            CheckLength(GW_FAMILY_CHILD, child.m_strChild.Length(), false, 1, 22);
     CheckChangeDate(GW_FAMILY_CHANGE_DATE, family);
     if (const auto events = family.GetFamilyEvents())
         for (const auto& event : *events)

@@ -28,12 +28,12 @@ void GEDCOMSerializerVisitor::VisitFamilyRecord(FamilyRecord* element) {
     if (const auto children = element->GetChildren()) {
         for (const SChild& child : *children) {
             // An entry's own lines belong under its CHIL line.
-            if (!w.WriteXRef(n + 1, L" CHIL", child.m_strChild, false))
+            if (!w.WriteXRef(n + 1, L" CHIL", child.m_strChild.Get(), false))
                 continue;
-            w.WriteLine(n + 2, L" _ID", child.m_strID, false);
-            w.WriteLine(n + 2, L" _ACTUAL", child.m_strActual, false);
-            w.WriteLine(n + 2, L" _CHANDATE", child.m_strChangeDate, false);
-            w.WriteLine(n + 2, L" _SUBMITTERID", child.m_strSubmitter, false);
+            w.WriteLine(n + 2, L" _ID", child.m_strID.Get(), false);
+            w.WriteLine(n + 2, L" _ACTUAL", child.m_strActual.Get(), false);
+            w.WriteLine(n + 2, L" _CHANDATE", child.m_strChangeDate.Get(), false);
+            w.WriteLine(n + 2, L" _SUBMITTERID", child.m_strSubmitter.Get(), false);
         }
     }
     w.WriteLine(n + 1, L" NCHI", element->GetNumberOfChildren(), false);

@@ -331,7 +331,7 @@ TEST_F(ImportRecordsTest, PartnershipsAndChildLinks) {
     EXPECT_EQ(partnership->m_nIndividualFrom, 0);
     std::vector<const CRelationship*> links;
     for (const SChild& child : *first.GetChildren())
-        links.push_back(family->m_Relationships.GetByID(StringToInt(child.m_strID), true));
+        links.push_back(family->m_Relationships.GetByID(NumberOfText(child.m_strID), true));
     ASSERT_EQ(links.size(), 2u);
     for (const CRelationship* link : links) {
         ASSERT_NE(link, nullptr);
