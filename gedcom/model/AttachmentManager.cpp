@@ -5,7 +5,7 @@
 #include "gedcom/model/MultimediaLink.h"
 #include "gedcom/model/NoteStructure.h"
 #include "gedcom/model/SourceCitation.h"
-#include "platform/core/UncachedAllocator.h"
+#include "platform/core/IsolatedAllocator.h"
 
 namespace GEDCOMParser {
 
@@ -28,9 +28,9 @@ void MoveList(ElementList<T>& list, std::vector<std::shared_ptr<AttachmentManage
 AttachmentManager::AttachmentManager() = default;
 
 AttachmentManager::Lists& AttachmentManager::MakeLists() {
-    // An import frees a person's lists once they are linked (see UncachedAllocator.h).
+    // An import frees a person's lists once they are linked (see IsolatedAllocator.h).
     if (!m_pLists)
-        m_pLists = std::allocate_shared<Lists>(UncachedAllocator<Lists>());
+        m_pLists = std::allocate_shared<Lists>(IsolatedAllocator<Lists>());
     return *m_pLists;
 }
 

@@ -28,7 +28,6 @@
 #include "gedcom/model/SubmitterRecord.h"
 #include "gedcom/model/UserReference.h"
 #include "platform/core/IsolatedAllocator.h"
-#include "platform/core/UncachedAllocator.h"
 
 namespace GEDCOMParser {
 
@@ -98,7 +97,8 @@ std::shared_ptr<LdsSpouseSealing> GEDCOMFactory::CreateLdsSpouseSealing() {
 }
 
 std::shared_ptr<MultimediaLink> GEDCOMFactory::CreateMultimediaLink() {
-    return std::make_shared<MultimediaLink>();
+    // An import frees a file's attachments in its link pass (see IsolatedAllocator.h).
+    return std::allocate_shared<MultimediaLink>(IsolatedAllocator<MultimediaLink>());
 }
 
 std::shared_ptr<MultimediaRecord> GEDCOMFactory::CreateMultimediaRecord(const std::wstring& xref) {
@@ -110,8 +110,8 @@ std::shared_ptr<NoteRecord> GEDCOMFactory::CreateNoteRecord(const std::wstring& 
 }
 
 std::shared_ptr<NoteStructure> GEDCOMFactory::CreateNoteStructure() {
-    // An import frees a person's note references once they are linked (see UncachedAllocator.h).
-    return std::allocate_shared<NoteStructure>(UncachedAllocator<NoteStructure>());
+    // An import frees a file's attachments in its link pass (see IsolatedAllocator.h).
+    return std::allocate_shared<NoteStructure>(IsolatedAllocator<NoteStructure>());
 }
 
 std::shared_ptr<PersonalName> GEDCOMFactory::CreatePersonalName() {

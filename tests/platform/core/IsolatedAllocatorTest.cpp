@@ -1,5 +1,4 @@
 #include "platform/core/IsolatedAllocator.h"
-#include "platform/core/UncachedAllocator.h"
 
 #include "platform/core/BackgroundRelease.h"
 
@@ -21,12 +20,8 @@ struct Counted {
     std::wstring text = L"a text long enough to live on the heap of its own";
 };
 
-template <class Allocator> class BlockAllocatorTest : public ::testing::Test {};
-using Allocators = ::testing::Types<UncachedAllocator<Counted>, IsolatedAllocator<Counted>>;
-TYPED_TEST_SUITE(BlockAllocatorTest, Allocators);
-
-TYPED_TEST(BlockAllocatorTest, SharedObjectsAndContainersFreeTheirBlocksOnAnyThread) {
-    using Allocator = TypeParam;
+TEST(IsolatedAllocator, SharedObjectsAndContainersFreeTheirBlocksOnAnyThread) {
+    using Allocator = IsolatedAllocator<Counted>;
     std::atomic<int> destroyed{0};
     {
         auto kept = std::allocate_shared<Counted>(Allocator(), destroyed);
@@ -48,7 +43,7 @@ TYPED_TEST(BlockAllocatorTest, SharedObjectsAndContainersFreeTheirBlocksOnAnyThr
     }
     EXPECT_EQ(destroyed, 151);
 
-    using Numbers = std::vector<int, typename std::allocator_traits<Allocator>::template rebind_alloc<int>>;
+    using Numbers = std::vector<int, IsolatedAllocator<int>>;
     Numbers numbers;
     for (int i = 0; i < 10000; ++i)
         numbers.push_back(i);
@@ -57,8 +52,7 @@ TYPED_TEST(BlockAllocatorTest, SharedObjectsAndContainersFreeTheirBlocksOnAnyThr
     empty.reserve(0);
     EXPECT_TRUE(empty.empty());
     // A count whose size does not fit is refused, not wrapped into a small block.
-    using Doubles = typename std::allocator_traits<Allocator>::template rebind_alloc<double>;
-    EXPECT_THROW(Doubles().allocate(std::numeric_limits<std::size_t>::max() / 4), std::bad_array_new_length);
+    EXPECT_THROW(IsolatedAllocator<double>().allocate(std::numeric_limits<std::size_t>::max() / 4), std::bad_array_new_length);
 }
 
 } // namespace
