@@ -266,8 +266,8 @@ void GedcomParser::SetLinkChildren(FamilyRecord& record) {
             if (kindFound)
                 continue;
         }
-        if (CAttribute* attribute = m_pFamily->m_Attributes.FindAttribute(ATTRIBUTE_TYPE_CHILD_LINK_KIND,
-                                                                          OBJECT_RELATIONSHIP, link->m_nID)) {
+        if (CAttribute* attribute = LinkIndex().AttributeOf(m_pFamily->m_Attributes, ATTRIBUTE_TYPE_CHILD_LINK_KIND,
+                                                            OBJECT_RELATIONSHIP, link->m_nID)) {
             if (attribute->m_nID == 0)
                 attribute->SetID(-1);
             link->m_nAttribute = attribute->m_nID;

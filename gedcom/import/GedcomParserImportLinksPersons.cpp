@@ -198,8 +198,8 @@ void GedcomParser::SetLinkEventForIndividual(Event& detail, int personID, std::w
     event->referenced_object_id = person->m_nID;
     SetLinkEventDetails(detail, event->m_nID);
     if (detail.GetBTYP() != 0) {
-        if (CAttribute* birthType = m_pFamily->m_Attributes.FindAttribute(ATTRIBUTE_TYPE_BIRTH_KIND,
-                                                                          OBJECT_PERSON, person->m_nID))
+        if (CAttribute* birthType = LinkIndex().AttributeOf(m_pFamily->m_Attributes, ATTRIBUTE_TYPE_BIRTH_KIND,
+                                                            OBJECT_PERSON, person->m_nID))
             birthType->SetState(STATE_DELETED); // the save drops it; a removal here would cost a pass
         person->m_nPendingAttributeValue = detail.GetBTYP();
     }

@@ -1,6 +1,7 @@
 #include "gedcom/import/ImportRunIndex.h"
 
 #include "gedcom/format/ValueConversions.h"
+#include "model/attributes/CAttributes.h"
 #include "model/dates/CDate.h"
 #include "model/events/CEvents.h"
 #include "platform/text/TextFields.h"
@@ -57,6 +58,28 @@ CEventF* ImportRunIndex::PersonEvent(CEvents& events, int eventType, int personI
     }
     const auto found = m_personEvents.find(Key(eventType, personID));
     return found == m_personEvents.end() ? nullptr : found->second;
+}
+
+CAttribute* ImportRunIndex::AttributeOf(CAttributes& attributes, int typeID, int objectType, int objectID) {
+    const IFamilyGroup::ObjectArray& items = *attributes.GetArray();
+    if (typeID != m_attributeType || objectType != m_attributeObjectType || items.size() < m_attributesSeen) {
+        m_attributesOf.clear();
+        m_attributesSeen = 0;
+        m_attributeType = typeID;
+        m_attributeObjectType = objectType;
+    }
+    for (; m_attributesSeen < items.size(); ++m_attributesSeen) {
+        auto* attribute = static_cast<CAttribute*>(items[m_attributesSeen]);
+        if (attribute && attribute->m_nAttributeTypeID == typeID && attribute->GetObjectType() == objectType)
+            m_attributesOf[attribute->GetObjectID()].push_back(attribute);
+    }
+    const auto found = m_attributesOf.find(objectID);
+    if (found == m_attributesOf.end())
+        return nullptr;
+    for (CAttribute* attribute : found->second)
+        if (attribute->IsLive())
+            return attribute;
+    return nullptr;
 }
 
 bool ImportRunIndex::ClaimOwner(Kind kind, int recordID, int ownerKind, int ownerID, int& firstKind,

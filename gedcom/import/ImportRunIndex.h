@@ -1,7 +1,8 @@
 #pragma once
 // The look-ups of one import run's link pass, built once so that the pass stays linear: event
-// types by tag and owner kind, the persons' events by type, and which owner each note, source
-// and medium was given first together with the copies made for further owners.
+// types by tag and owner kind, the persons' events by type, the attributes of one type by
+// record, and which owner each note, source and medium was given first together with the copies
+// made for further owners.
 
 #include <cstdint>
 #include <functional>
@@ -11,6 +12,8 @@
 #include <unordered_set>
 #include <vector>
 
+class CAttribute;
+class CAttributes;
 class CDate;
 class CEventF;
 class CEvents;
@@ -28,6 +31,14 @@ public:
     CEventF* PersonEvent(CEvents& events, int eventType, int personID);
     // Forget the person events (after events were added or retyped).
     void InvalidatePersonEvents() { m_bPersonEventsBuilt = false; }
+
+    // The first live attribute of the type of the record (object kind and identifier), as the
+    // family's FindAttribute gives it, looked up among the attributes of that type and object
+    // kind alone. The family's own index of all attributes by owner takes some 16 MB for 100,000
+    // persons, and the link pass is the busiest point of an import. The list is made at the
+    // first call and takes in the attributes added since at each call; attributes must not be
+    // removed from the family or given other owners meanwhile (the link pass only adds them).
+    CAttribute* AttributeOf(CAttributes& attributes, int typeID, int objectType, int objectID);
 
     // Attachment kinds whose owners are tracked.
     enum class Kind { Note, Source, Media };
@@ -65,6 +76,12 @@ private:
         std::size_t operator()(std::wstring_view tag) const { return std::hash<std::wstring_view>{}(tag); }
     };
     std::unordered_map<std::wstring, std::vector<std::size_t>, TagHash, std::equal_to<>> m_typesByTag;
+    int m_attributeType = 0;
+    int m_attributeObjectType = 0;
+    // How many attributes of the family's list were looked at; those of the type and object kind
+    // by record, in list order.
+    std::size_t m_attributesSeen = 0;
+    std::unordered_map<int, std::vector<CAttribute*>> m_attributesOf;
     bool m_bPersonEventsBuilt = false;
     std::unordered_map<std::int64_t, CEventF*> m_personEvents;
     std::unordered_map<int, Owner> m_owners[3];
