@@ -11,7 +11,9 @@ namespace {
 
 // The flag that takes a block from the arena of these blocks; -1 without the program's allocator
 // or when it could not make the arena. The arena is made once, with the first block, and gives its
-// empty pages back at once, whatever the process's other arenas do.
+// empty pages back within a few hundredths of a second, whatever the process's other arenas do.
+// Given back one by one as they come empty, the pages cost an import of 100,000 persons about a
+// tenth of a second more on a virtual machine; gathered for a moment, they go back in larger runs.
 int IsolatedArenaFlag() {
     static const int flag = []() -> int {
         if (!HasProgramAllocator() || !mallctl)
@@ -21,9 +23,9 @@ int IsolatedArenaFlag() {
         if (mallctl("arenas.create", &arena, &length, nullptr, 0) != 0)
             return -1;
         const std::string name = "arena." + std::to_string(arena);
-        ssize_t atOnce = 0;
-        mallctl((name + ".dirty_decay_ms").c_str(), nullptr, nullptr, &atOnce, sizeof(atOnce));
-        mallctl((name + ".muzzy_decay_ms").c_str(), nullptr, nullptr, &atOnce, sizeof(atOnce));
+        ssize_t soon = 20;
+        mallctl((name + ".dirty_decay_ms").c_str(), nullptr, nullptr, &soon, sizeof(soon));
+        mallctl((name + ".muzzy_decay_ms").c_str(), nullptr, nullptr, &soon, sizeof(soon));
         return AllocatorArenaFlag(arena);
     }();
     return flag;

@@ -8,7 +8,7 @@
 // From one pool, the family's blocks would land among the file's, and when those are freed each
 // of the family's blocks would keep its whole page: the pages of the file's objects could not come
 // free for the family. The blocks of this allocator come from pages of their own, which go back to
-// the system as soon as they are empty, while the family's blocks fill pages of their own. Each
+// the system soon after they are empty, while the family's blocks fill pages of their own. Each
 // thread takes and frees these blocks through a cache of its own, so a freed place never goes to
 // another kind of block.
 // Where the program runs without its own allocator (the test programs), the blocks are those of
@@ -22,7 +22,7 @@ struct IsolatedBlocks {
     // A block of at least size bytes with malloc's alignment; throws std::bad_alloc when there is
     // none.
     static void* Allocate(std::size_t size);
-    // Frees a block of Allocate; its page goes back to the system once it holds no block.
+    // Frees a block of Allocate; its page goes back to the system soon after it holds no block.
     static void Free(void* block) noexcept;
 };
 
