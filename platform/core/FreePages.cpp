@@ -1,5 +1,6 @@
 #include "platform/core/FreePages.h"
 
+#include "platform/core/IsolatedAllocator.h"
 #include "platform/core/ProgramAllocator.h"
 
 #include <sys/types.h>
@@ -60,8 +61,8 @@ KeepFreePages::KeepFreePages() {
         const std::string name = "arena." + std::to_string(arena) + ".dirty_decay_ms";
         ssize_t decay = 0;
         // An arena not made yet has no setting; one that frees at once (the arena of very large
-        // blocks) keeps doing so.
-        if (!ReadDecay(name, decay) || decay == 0)
+        // blocks) keeps doing so, and so does the arena of the isolated blocks.
+        if (IsolatedBlocks::IsArena(arena) || !ReadDecay(name, decay) || decay == 0)
             continue;
         kept.arenas.emplace_back(arena, decay);
         WriteDecay(name, kNever);

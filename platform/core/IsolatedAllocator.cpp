@@ -4,10 +4,14 @@
 
 #include <sys/types.h>
 
+#include <atomic>
 #include <new>
 #include <string>
 
 namespace {
+
+// The number of the arena of these blocks once it is made, else -1.
+std::atomic<int> g_arena{-1};
 
 // The flag that takes a block from the arena of these blocks; -1 without the program's allocator
 // or when it could not make the arena. The arena is made once, with the first block, and gives its
@@ -26,6 +30,7 @@ int IsolatedArenaFlag() {
         ssize_t soon = 20;
         mallctl((name + ".dirty_decay_ms").c_str(), nullptr, nullptr, &soon, sizeof(soon));
         mallctl((name + ".muzzy_decay_ms").c_str(), nullptr, nullptr, &soon, sizeof(soon));
+        g_arena = static_cast<int>(arena);
         return AllocatorArenaFlag(arena);
     }();
     return flag;
@@ -84,4 +89,9 @@ void IsolatedBlocks::Free(void* block) noexcept {
         dallocx(block, ThreadCacheFlag());
     else
         ::operator delete(block);
+}
+
+bool IsolatedBlocks::IsArena(unsigned arena) {
+    const int made = g_arena;
+    return made >= 0 && static_cast<unsigned>(made) == arena;
 }

@@ -24,6 +24,9 @@ struct IsolatedBlocks {
     static void* Allocate(std::size_t size);
     // Frees a block of Allocate; its page goes back to the system soon after it holds no block.
     static void Free(void* block) noexcept;
+    // Whether the allocator's arena of that number holds these blocks. Its pages go back soon
+    // after they are empty, also while a run keeps the process's other free pages.
+    static bool IsArena(unsigned arena);
 };
 
 // The standard allocator over these blocks, for std::allocate_shared and the containers.
