@@ -84,9 +84,10 @@ void* IsolatedBlocks::Allocate(std::size_t size) {
 void IsolatedBlocks::Free(void* block) noexcept {
     if (!block)
         return;
-    // The block knows its arena.
+    // The block knows its arena. A thread that only frees such blocks (the background release)
+    // makes no cache for them: it would only hold freed places, and their pages with them.
     if (IsolatedArenaFlag() >= 0)
-        dallocx(block, ThreadCacheFlag());
+        dallocx(block, t_cache.made ? ThreadCacheFlag() : kAllocatorPastThreadCache);
     else
         ::operator delete(block);
 }
