@@ -3,7 +3,6 @@
 // shares (date, place, address, type, cause, attachments, associations) and the program's own
 // lines under them.
 
-#include "gedcom/model/AddressManager.h"
 #include "gedcom/model/AttachmentManager.h"
 #include "gedcom/model/CompactText.h"
 #include "gedcom/model/CustomAttribute.h"
@@ -12,19 +11,25 @@
 #include "gedcom/model/GEDCOMElement.h"
 #include "gedcom/model/RareTexts.h"
 
+#include <array>
+
 namespace GEDCOMParser {
 
+class Address;
 class Association;
 class Place;
 
-class Event : public GEDCOMElement, public AttachmentManager, public AddressManager {
+// An importing run holds hundreds of thousands of these at once, so the common parts are kept in
+// the object itself and the rest (an address, custom parts, a long tag, an identifier that is not
+// a plain number) in the extras made when one is given.
+class Event : public GEDCOMElement, public AttachmentManager {
 public:
     Event();
     ~Event() override;
 
     void Accept(GEDCOMVisitor* visitor) override;
 
-    virtual std::wstring GetReaderText() const { return m_strReaderText; }
+    virtual std::wstring GetReaderText() const;
     virtual std::wstring GetType() const { return Detail(&Details::type); }
     std::size_t GetTypeLength() const { return m_pExtras ? m_pExtras->details.Length(&Details::type) : 0; }
     // The raw text of the date value; empty without one.
@@ -39,12 +44,12 @@ public:
     virtual std::wstring GetSubmitter() const { return Detail(&Details::submitter); }
     virtual std::wstring GetIdType1() const { return Detail(&Details::idType1); }
     virtual std::wstring GetIdType2() const { return Detail(&Details::idType2); }
-    virtual std::wstring GetId1() const { return m_strId1; }
+    virtual std::wstring GetId1() const { return GetId1Text().Get(); }
     virtual std::wstring GetId2() const { return Detail(&Details::id2); }
-    const CompactText& GetId1Text() const { return m_strId1; }
+    CompactText GetId1Text() const;
     const CompactText& GetId2Text() const;
     // The identifiers of the dates as numbers, as StringToInt reads GetId1() and GetId2().
-    int GetId1Number() const { return NumberOfText(m_strId1); }
+    int GetId1Number() const { return m_nId1 >= 0 ? m_nId1 : NumberOfText(GetId1Text()); }
     int GetId2Number() const { return NumberOfText(GetId2Text()); }
     // The attributes embedded in the detail: the changeable forms make them, the read-only forms
     // give an empty attribute for a detail that has none.
@@ -60,7 +65,7 @@ public:
     virtual int GetFTYP() const { return m_pExtras ? m_pExtras->ftyp : 0; }
     virtual int GetUTYP() const { return m_pExtras ? m_pExtras->utyp : 0; }
 
-    void SetReaderText(CompactText text) { m_strReaderText = std::move(text); }
+    void SetReaderText(CompactText text);
     void SetType(CompactText text) { SetDetail(&Details::type, std::move(text)); }
     void SetTime(CompactText text) { SetDetail(&Details::time, std::move(text)); }
     void SetAge(CompactText text) { SetDetail(&Details::age, std::move(text)); }
@@ -71,7 +76,7 @@ public:
     void SetChangeDateText(CompactText text) { SetDetail(&Details::changeDate, std::move(text)); }
     void SetIdType1(CompactText text) { SetDetail(&Details::idType1, std::move(text)); }
     void SetIdType2(CompactText text) { SetDetail(&Details::idType2, std::move(text)); }
-    void SetId1(CompactText text) { m_strId1 = std::move(text); }
+    void SetId1(CompactText text);
     void SetId2(CompactText text) { SetDetail(&Details::id2, std::move(text)); }
 
     // Each keeps the number that the text's leading decimal digits give (0 without digits).
@@ -89,6 +94,10 @@ public:
     // The given place, or a new one from the factory when none is given, replaces the held one.
     std::shared_ptr<Place> SetPlace(std::shared_ptr<Place> place = nullptr);
     std::shared_ptr<Place> GetPlace() const { return m_pPlace; }
+
+    // An empty address is made when none is given.
+    std::shared_ptr<Address> SetAddress(std::shared_ptr<Address> address = nullptr);
+    std::shared_ptr<Address> GetAddress() const { return m_pExtras ? m_pExtras->address : nullptr; }
 
     // Read-only lists, changed by the Add functions; a detail without any hands out a shared
     // empty list (ask again after adding).
@@ -148,6 +157,8 @@ private:
         CompactText srch;
         CompactText husbandAge;
         CompactText wifeAge;
+        CompactText id1;        // an identifier that is not a plain number
+        CompactText readerText; // a tag too long for the object itself
     };
 
     // The program's own type numbers and the attributes of TYPE, CAUS and an attribute's value,
@@ -169,6 +180,12 @@ private:
         CustomAttributes customAttributes;
         RareTexts<Details> details;
         std::shared_ptr<Lists> lists;
+        std::shared_ptr<Address> address;
+    };
+    // The extras are freed with the detail in an import's link pass, so they come from the pages
+    // of the file's details (see IsolatedAllocator.h).
+    struct FreeExtras {
+        void operator()(Extras* extras) const noexcept;
     };
     Extras& MakeExtras();
     std::wstring Detail(CompactText Details::*text) const {
@@ -182,12 +199,17 @@ private:
     static CustomAttribute& Make(std::unique_ptr<CustomAttribute>& attribute);
     const CustomAttribute& Read(std::unique_ptr<CustomAttribute> Extras::*attribute) const;
 
-    std::unique_ptr<Extras> m_pExtras;
-    CompactText m_strId1;
+    Lists& MakeLists();
+
+    std::unique_ptr<Extras, FreeExtras> m_pExtras;
     std::shared_ptr<DateManagement::DateValue> m_pDate;
     std::shared_ptr<Place> m_pPlace;
-    Lists& MakeLists();
-    CompactText m_strReaderText;
+    // The tag of the event's line when it is at most eight plain characters, padded with zeros
+    // (else it is in the extras).
+    std::array<char, 8> m_readerTag{};
+    // The first identifier when it is a plain number (digits without a leading zero); -1 when it
+    // is empty or kept as a text in the extras.
+    int m_nId1 = -1;
 };
 
 } // namespace GEDCOMParser

@@ -28,6 +28,10 @@ public:
     }
 
     // Frees every text.
+    // The block itself, for a part of it that is not a text; made when asked for.
+    Texts& Block() { return Make(); }
+    const Texts* BlockOrNull() const { return m_pTexts.get(); }
+
     void Clear() { m_pTexts.reset(); }
     // True while no text was set since the last Clear (a text set empty again still counts).
     bool IsEmpty() const { return !m_pTexts; }

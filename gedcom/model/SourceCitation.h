@@ -25,7 +25,7 @@ public:
     // An empty value is made when it is first asked for; its text is set through the value.
     virtual std::shared_ptr<DateManagement::DateValue> GetDataDate() const;
     virtual std::wstring GetDataText() const { return m_rare.Get(&Rare::dataText); }
-    virtual std::wstring GetQuality() const { return m_strQuality; }
+    virtual std::wstring GetQuality() const;
     virtual std::wstring GetDescription() const { return m_rare.Get(&Rare::description); }
     virtual std::wstring GetText() const { return m_rare.Get(&Rare::text); }
 
@@ -34,7 +34,7 @@ public:
     void SetEvent(CompactText text) { m_rare.Set(&Rare::event, std::move(text)); }
     void SetRole(CompactText text) { m_rare.Set(&Rare::role, std::move(text)); }
     void SetDataText(CompactText text) { m_rare.Set(&Rare::dataText, std::move(text)); }
-    void SetQuality(CompactText text) { m_strQuality = std::move(text); }
+    void SetQuality(CompactText text);
     void SetDescription(CompactText text) { m_rare.Set(&Rare::description, std::move(text)); }
     void SetText(CompactText text) { m_rare.Set(&Rare::text, std::move(text)); }
     // Frees everything but the pointer to the source record: page, quality, data and the texts
@@ -50,15 +50,18 @@ private:
         CompactText dataText;    // TEXT under DATA
         CompactText description; // the SOUR value without a source record
         CompactText text;        // TEXT without a source record
+        CompactText quality;     // QUAY other than one digit
+        // DATE under DATA: nearly every citation of a file has none, so none is made before it
+        // is asked for.
+        std::shared_ptr<DateManagement::DateValue> dataDate;
     };
 
-    // DATE under DATA: nearly every citation of a file has none, so none is made before it is
-    // asked for.
-    mutable std::shared_ptr<DateManagement::DateValue> m_pDataDate;
-    CompactText m_strSource;                                // the SOUR value in the pointer form
-    CompactText m_strPage;                                  // PAGE
-    CompactText m_strQuality;                               // QUAY
-    RareTexts<Rare> m_rare;
+    CompactText m_strSource; // the SOUR value in the pointer form
+    CompactText m_strPage;   // PAGE
+    // GetDataDate makes the value it gives.
+    mutable RareTexts<Rare> m_rare;
+    // QUAY when it is one digit, as nearly every one is; '\0' for none or one kept in m_rare.
+    char m_quality = '\0';
     // ReleaseDetails was called: no value is made any more.
     bool m_bDetailsReleased = false;
 };

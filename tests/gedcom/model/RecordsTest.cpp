@@ -8,6 +8,7 @@
 #include "gedcom/model/IndividualRecord.h"
 #include "gedcom/model/PersonalName.h"
 #include "gedcom/model/Place.h"
+#include "gedcom/model/SourceCitation.h"
 #include "platform/core/Utf8.h"
 
 #include <functional>
@@ -305,6 +306,70 @@ TEST(Event, PlaceAndAssociationsAreGivenOrNew) {
     EXPECT_EQ(event.GetAssociations()->front(), association);
     event.AddWitnessReference(L"@W1@");
     EXPECT_EQ(event.GetWitnessReferences()->front(), L"@W1@");
+}
+
+// Sets the text, another and the text again: each comes back as given, whichever of the forms
+// that an element keeps apart the one before had.
+template <class Element>
+void ExpectTextReplacesEitherWay(Element& element, void (Element::*set)(CompactText),
+                                 std::wstring (Element::*get)() const, const std::wstring& text,
+                                 const std::wstring& other) {
+    for (const std::wstring* given : {&text, &other, &text}) {
+        (element.*set)(*given);
+        EXPECT_EQ((element.*get)(), *given) << "after " << ToUtf8(text);
+    }
+}
+
+// The first identifier is kept as a number when it is one, the tag in the object when it is
+// short and plain; every other text comes back as it was given, and a later one replaces it.
+TEST(Event, IdentifierAndTagComeBackAsGivenInEveryForm) {
+    for (const std::wstring id : {L"0", L"7", L"123456789", L"1234567890", L"007", L"-5", L"12a", L"ab",
+                                  L"\u00DCber", L"\u4E00", L" 1", L""}) {
+        Event event;
+        ExpectTextReplacesEitherWay(event, &Event::SetId1, &Event::GetId1, id, L"42");
+        EXPECT_EQ(event.GetId1Text().Get(), id);
+        EXPECT_EQ(event.GetId1Number(), NumberOfText(CompactText(id))) << id;
+    }
+    for (const std::wstring tag : {L"BIRT", L"_MILTARY", L"_MILITARY", L"\u00C4RZT", L"A\u4E00", L"occu", L""}) {
+        Event event;
+        ExpectTextReplacesEitherWay(event, &Event::SetReaderText, &Event::GetReaderText, tag, L"DEAT");
+    }
+}
+
+// The import releases the parts it has mapped: the tag goes, the identifier that the links
+// still read and the address stay.
+TEST(Event, ReleasedMappedPartsKeepTheIdentifierAndTheAddress) {
+    for (const std::wstring tag : {L"RESI", L"_LONGER_TAG"}) {
+        Event event;
+        event.SetReaderText(tag);
+        event.SetId1(L"x7");
+        event.SetType(L"type");
+        auto address = event.SetAddress();
+        ASSERT_TRUE(address);
+        EXPECT_EQ(event.GetAddress(), address);
+        event.ReleaseMappedParts();
+        EXPECT_EQ(event.GetReaderText(), L"");
+        EXPECT_EQ(event.GetType(), L"");
+        EXPECT_EQ(event.GetId1(), L"x7");
+        EXPECT_EQ(event.GetAddress(), address);
+    }
+    Event plain;
+    EXPECT_FALSE(plain.GetAddress());
+    auto given = std::make_shared<Address>();
+    EXPECT_EQ(plain.SetAddress(given), given);
+    EXPECT_EQ(plain.GetAddress(), given);
+}
+
+TEST(SourceCitation, QualityComesBackAsGivenInEveryForm) {
+    for (const std::wstring quality : {L"0", L"3", L"9", L"10", L"x", L" 3", L"\u00DC", L""}) {
+        SourceCitation citation;
+        ExpectTextReplacesEitherWay(citation, &SourceCitation::SetQuality, &SourceCitation::GetQuality, quality,
+                                    L"2");
+        citation.SetDataText(L"data");
+        citation.ReleaseDetails();
+        EXPECT_EQ(citation.GetQuality(), L"");
+        EXPECT_EQ(citation.GetDataText(), L"");
+    }
 }
 
 TEST(EventDetailManager, SetEventKeepsThePointerAsGiven) {
