@@ -3,9 +3,10 @@
 // a record of the document was added under, whatever the record's kind or the xref's case.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <vector>
 
 namespace GEDCOMParser {
 
@@ -18,23 +19,26 @@ public:
     void AddUsedXRef(const std::wstring& xref);
     // The xref is never handed out, though no record was added under it yet (a record of the
     // file being read that comes later).
-    void Reserve(const std::wstring& xref) { m_usedFolded.insert(FoldedKey(xref)); }
+    void Reserve(const std::wstring& xref) { AddUsedXRef(xref); }
     // The same for an xref in UTF-8.
     void Reserve(std::string_view xref);
     // Room for count more xrefs, so that a large file's xrefs do not grow the table step by step.
-    void MakeRoom(std::size_t count) { m_usedFolded.reserve(m_usedFolded.size() + count); }
+    void MakeRoom(std::size_t count);
     // Whether an xref equal to this one without regard to case was used.
     bool IsUsedXRef(const std::wstring& xref) const;
 
 private:
-    // The xref in capitals, one byte a character below 128 and five bytes for any other, so that
-    // the usual xref fits in the string itself; two xrefs have the same key only when they are
-    // equal without regard to case.
-    static std::string FoldedKey(const std::wstring& xref);
+    void Insert(std::uint64_t key);
+    bool Contains(std::uint64_t key) const;
+    void Grow(std::size_t slots);
 
-    // The used xrefs in capitals, so that each candidate is tested at once. A large file adds
-    // hundreds of thousands of xrefs: the keys of the usual ones fit in the strings themselves.
-    std::unordered_set<std::string> m_usedFolded;
+    // The used xrefs as 64-bit hashes of their capitals, in an open table (0 is a free slot).
+    // A file adds hundreds of thousands of xrefs: a number each, without a text or a node. Two
+    // different xrefs sharing a hash (under one chance in ten million for a million xrefs) would only
+    // make an xref count as used that is not, so that a number is passed over: an xref handed
+    // out is never one that a record has.
+    std::vector<std::uint64_t> m_slots;
+    std::size_t m_nUsed = 0;
     int m_nCounter = 0;
 };
 

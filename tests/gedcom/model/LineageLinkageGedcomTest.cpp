@@ -59,6 +59,26 @@ TEST(IdGenerator, CountsFromOneAndSkipsUsedXRefsWithoutRegardToCase) {
     EXPECT_FALSE(wide.IsUsedXRef(std::wstring(L"@") + wchar_t(0xE9) + wchar_t(0)));
 }
 
+// Thousands of xrefs, reserved with room made for part of them and the rest grown into, wide
+// and as UTF-8: every one is found afterwards, and the numbers handed out pass over all of them.
+TEST(IdGenerator, ManyXRefsAreAllFoundAfterTheTableGrows) {
+    IdGenerator generator;
+    generator.MakeRoom(100);
+    for (int n = 1; n <= 5000; ++n) {
+        if (n % 3 == 0)
+            generator.Reserve(std::string("@") + std::to_string(n) + "@");
+        else
+            generator.AddUsedXRef(L"@" + std::to_wstring(n) + L"@");
+        generator.Reserve(std::string("@i") + std::to_string(n) + "\xC3\xA9@");
+    }
+    for (int n = 1; n <= 5000; ++n) {
+        ASSERT_TRUE(generator.IsUsedXRef(L"@" + std::to_wstring(n) + L"@")) << n;
+        ASSERT_TRUE(generator.IsUsedXRef(L"@I" + std::to_wstring(n) + L"\u00C9@")) << n;
+    }
+    EXPECT_FALSE(generator.IsUsedXRef(L"@I5001\u00C9@"));
+    EXPECT_EQ(generator.GenerateXRef(), L"@5001@");
+}
+
 TEST(LineageLinkageGedcom, OneGeneratorServesEveryRecordKind) {
     LineageLinkageGedcom document;
     EXPECT_FALSE(document.GetIdGenerator());
