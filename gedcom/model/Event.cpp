@@ -38,7 +38,12 @@ void Event::FreeExtras::operator()(Extras* extras) const noexcept {
 Event::Extras& Event::MakeExtras() {
     if (!m_pExtras) {
         void* block = IsolatedBlocks::Allocate(sizeof(Extras));
-        m_pExtras.reset(new (block) Extras());
+        try {
+            m_pExtras.reset(new (block) Extras());
+        } catch (...) {
+            IsolatedBlocks::Free(block);
+            throw;
+        }
     }
     return *m_pExtras;
 }

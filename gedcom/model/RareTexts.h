@@ -27,11 +27,11 @@ public:
             Make().*text = std::move(value);
     }
 
-    // Frees every text.
     // The block itself, for a part of it that is not a text; made when asked for.
     Texts& Block() { return Make(); }
     const Texts* BlockOrNull() const { return m_pTexts.get(); }
 
+    // Frees every text.
     void Clear() { m_pTexts.reset(); }
     // True while no text was set since the last Clear (a text set empty again still counts).
     bool IsEmpty() const { return !m_pTexts; }
