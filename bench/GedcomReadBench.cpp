@@ -2,7 +2,8 @@
 // 3,000 persons and generated files of 1,000, 10,000 and 100,000 persons. Each iteration is a
 // whole import pass (the file's lines, the records one by one, association notes) followed by
 // the format checks, with a detailed log. Prints the time per size, the persons per second and
-// the bytes of the file per second, so that the growth can be read off.
+// the bytes of the file per second, so that the growth can be read off, and how many stretches
+// of the file were read apart on several threads.
 
 #include "bench/support/SyntheticGedcom.h"
 #include "gedcom/engine/GedcomParser.h"
@@ -10,46 +11,60 @@
 #include "gedcom/model/IndividualRecord.h"
 #include "gedcom/model/LineageLinkageGedcom.h"
 #include "gedcom/validator/GedcomValidator.h"
+#include "platform/core/BackgroundRelease.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 using namespace GEDCOMParser;
 
 namespace {
 
-void ReadAndValidate(benchmark::State& state, const std::filesystem::path& path, int codePage) {
+void ReadAndValidate(benchmark::State& state, const std::filesystem::path& path, int codePage, unsigned threads = 0) {
     std::size_t individuals = 0;
     long long lines = 0;
+    std::size_t stretches = 0;
     for (auto _ : state) {
-        GedcomParser parser;
+        auto parser = std::make_unique<GedcomParser>();
         GedcomImportOptions options;
         options.pathParts.fullPath = path.wstring();
         options.codePage = codePage;
         options.statisticsMode = 1;
-        parser.SetImportOptions(options);
-        parser.CreateLog(1);
-        if (!parser.ImportGEDCOM()) {
+        parser->SetImportOptions(options);
+        GedcomParser::ReadingSplit split;
+        split.threads = threads;
+        parser->SetReadingSplit(split);
+        parser->CreateLog(1);
+        if (!parser->ImportGEDCOM()) {
             state.SkipWithError("cannot read the file");
             return;
         }
-        GedcomValidator validator(parser.GetDocument(), parser.GetLog(), nullptr);
-        validator.CheckGEDCOMFormat(parser.GetProgressWindow());
-        individuals = parser.GetDocument()->GetIndividualRecords()->size();
-        lines = parser.GetLinesRead();
-        // The document is released outside the measured time.
+        {
+            GedcomValidator validator(parser->GetDocument(), parser->GetLog(), nullptr);
+            validator.SetThreads(threads);
+            validator.CheckGEDCOMFormat(parser->GetProgressWindow());
+        }
+        individuals = parser->GetDocument()->GetIndividualRecords()->size();
+        lines = parser->GetLinesRead();
+        stretches = parser->GetStretchesReadApart();
+        // The document and the log are released outside the measured time: the validator's hold
+        // on them ended above, the parser's ends here, and what goes in the background is gone
+        // before the next round.
         state.PauseTiming();
-        parser.ResetRun();
+        parser.reset();
+        WaitForBackgroundReleases();
         state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(std::filesystem::file_size(path)));
     state.counters["persons"] = static_cast<double>(individuals);
     state.counters["lines"] = static_cast<double>(lines);
+    state.counters["stretches"] = static_cast<double>(stretches);
     state.counters["persons/s"] =
         benchmark::Counter(static_cast<double>(individuals), benchmark::Counter::kIsIterationInvariantRate);
 }
@@ -62,7 +77,7 @@ void BM_ReadAndValidateRoyal92(benchmark::State& state) {
     }
     ReadAndValidate(state, path, ReadGEDCOMCharSet(path.wstring()).codePage);
 }
-BENCHMARK(BM_ReadAndValidateRoyal92)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndValidateRoyal92)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ReadAndValidateSynthetic(benchmark::State& state) {
     const auto persons = static_cast<int>(state.range(0));
@@ -78,10 +93,18 @@ void BM_ReadAndValidateSynthetic(benchmark::State& state) {
         const std::string content = MakeSyntheticGedcom(persons);
         out.write(content.data(), static_cast<std::streamsize>(content.size()));
     }
-    ReadAndValidate(state, path, CP_UTF8);
+    ReadAndValidate(state, path, CP_UTF8, static_cast<unsigned>(state.range(1)));
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_ReadAndValidateSynthetic)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+// The second argument is the number of threads the records are read and checked with: 0 as the
+// program reads, 1 in one piece. The time is the time on the clock, since the reading may take several threads.
+BENCHMARK(BM_ReadAndValidateSynthetic)
+    ->Args({1000, 0})
+    ->Args({10000, 0})
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

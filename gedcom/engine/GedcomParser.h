@@ -7,6 +7,7 @@
 #include "gedcom/format/GedcomImportOptions.h"
 #include "gedcom/format/IGedcomLineLog.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -137,6 +138,18 @@ public:
     // total. A file that cannot be opened leaves the records and the line total as they were.
     void ReadGEDCOMFile(const std::wstring& path, GEDCOMRecordList& records);
     int GetLineCount() const { return m_nLineCount; }
+    // How the reading of a file's records may share the work among threads: stretches of the file
+    // at least spacing bytes long are read apart and filed in file order, so that the document and
+    // the log come out as from one thread. A file of fewer than minimumBytes is read in one piece,
+    // as is any file when threads is 1; threads 0 takes the machine's cores, at most eight.
+    struct ReadingSplit {
+        std::uint64_t minimumBytes = 4u << 20;
+        std::uint64_t spacing = 1u << 20;
+        unsigned threads = 0;
+    };
+    void SetReadingSplit(const ReadingSplit& split) { m_readingSplit = split; }
+    // How many stretches the last reading read apart; 0 when it read the records one by one.
+    std::size_t GetStretchesReadApart() const { return m_nStretchesReadApart; }
 
     // --- Reading into the object model -----------------------------------------------------
 
@@ -577,6 +590,8 @@ private:
     long long m_nLinesRead = 0;
     long long m_nLinesStored = 0;
     long long m_nLinesNotUsed = 0;
+    ReadingSplit m_readingSplit;
+    std::size_t m_nStretchesReadApart = 0;
 };
 
 } // namespace GEDCOMParser

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +23,7 @@ namespace {
 
 constexpr std::size_t kBlockSize = 1 << 20;
 constexpr std::size_t kMinBlockSize = 4096;
+constexpr std::size_t kRangeBlockSize = 256 * 1024;
 constexpr char kEndOfInput = GEDCOMLineReader::kEndOfInputByte;
 // The stretch of a block whose lines are tested together for bytes to be decoded.
 constexpr std::size_t kSpanBytes = 64 * 1024;
@@ -155,11 +157,9 @@ bool GEDCOMLineReader::Open(const std::wstring& path) {
     // One byte more than the file, so that the read that finds its end needs no second block.
     const auto fileSize = static_cast<std::size_t>(std::max<off_t>(info.st_size, 0));
     m_fileSize = fileSize;
-    const std::size_t blockSize = std::clamp<std::size_t>(fileSize + 1, kMinBlockSize, kBlockSize);
-    if (blockSize > m_blockSize) {
-        m_block.reset(new char[blockSize]);
-        m_blockSize = blockSize;
-    }
+    // The block is made with the first read, so that a file opened ahead of its reading takes no
+    // memory until then.
+    m_wantedBlockSize = std::clamp<std::size_t>(fileSize + 1, kMinBlockSize, kBlockSize);
     Restart();
     return true;
 }
@@ -177,12 +177,30 @@ void GEDCOMLineReader::Restart() {
     m_pendingByte = -1;
     m_pendingHighSurrogate = 0;
     m_reads = 0;
+    m_blockOffset = m_readOffset = 0;
+    m_endOffset = UINT64_MAX;
 }
 
 bool GEDCOMLineReader::Rewind() {
     if (m_fd < 0 || ::lseek(m_fd, 0, SEEK_SET) != 0)
         return false;
     Restart();
+    return true;
+}
+
+bool GEDCOMLineReader::OpenRange(const std::wstring& path, std::uint64_t start, std::uint64_t end) {
+    if (!Open(path))
+        return false;
+    if (start > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max()) ||
+        ::lseek(m_fd, static_cast<off_t>(start), SEEK_SET) != static_cast<off_t>(start)) {
+        Close();
+        return false;
+    }
+    m_readOffset = start;
+    m_endOffset = std::max(start, end);
+    m_detected = true;
+    // A stretch is read in smaller blocks: several are read at once.
+    m_wantedBlockSize = std::clamp<std::uint64_t>(m_endOffset - start + 1, kMinBlockSize, kRangeBlockSize);
     return true;
 }
 
@@ -248,10 +266,22 @@ bool GEDCOMLineReader::Fill() {
     m_maskStart = m_maskEnd = 0;
     if (m_inputEnded || m_fd < 0)
         return false;
-    ssize_t got;
-    do {
-        got = ::read(m_fd, m_block.get(), m_blockSize);
-    } while (got < 0 && errno == EINTR);
+    if (m_wantedBlockSize > m_blockSize) {
+        m_block.reset(new char[m_wantedBlockSize]);
+        m_blockSize = m_wantedBlockSize;
+    }
+    const std::size_t want =
+        static_cast<std::size_t>(std::min<std::uint64_t>(m_blockSize, m_endOffset - m_readOffset));
+    ssize_t got = 0;
+    if (want != 0) {
+        do {
+            got = ::read(m_fd, m_block.get(), want);
+        } while (got < 0 && errno == EINTR);
+    }
+    if (got > 0) {
+        m_blockOffset = m_readOffset;
+        m_readOffset += static_cast<std::uint64_t>(got);
+    }
     if (got <= 0) {
         m_inputEnded = true;
         // Half a code unit or a lone high surrogate at the very end.

@@ -33,6 +33,10 @@ public:
     // Goes back to the start of the file opened, to read its lines once more in the same way;
     // false when the file is closed or cannot be read from its start.
     bool Rewind();
+    // Opens the file to read the lines of its bytes from start up to end only, decoded with the
+    // code page given as it stands (a stretch of a file whose encoding is known: no byte-order
+    // mark is looked for). start must be where a line begins. False as Open is.
+    bool OpenRange(const std::wstring& path, std::uint64_t start, std::uint64_t end);
 
     // The next line without its line end; false when the input has ended. After the last line
     // end of the input one more, empty line is read, as a text-mode read of the file would.
@@ -77,6 +81,13 @@ public:
     int GetReadCount() const { return m_reads; }
     // The size in bytes of the file opened.
     std::size_t GetFileSize() const { return m_fileSize; }
+    // Where in the file the line read last begins, in bytes; -1 when that is not known: for
+    // UTF-16 text and for a line that two blocks share.
+    std::int64_t LineOffset() const {
+        if (m_encoding != Encoding::Bytes || !m_viewInBlock || !m_block)
+            return -1;
+        return static_cast<std::int64_t>(m_blockOffset) + (m_view.data() - m_block.get());
+    }
 
 private:
     // The next line's bytes into m_view and whether it was cut into m_cut; false when the input
@@ -142,6 +153,7 @@ private:
     // costs little), and never filled with zeros.
     std::unique_ptr<char[]> m_block;
     std::size_t m_blockSize = 0;
+    std::size_t m_wantedBlockSize = 0;
     // UTF-16 text of the block decoded to UTF-8; its memory is kept from block to block.
     std::string m_decoded;
     // The bytes of the current block that the lines are taken from, and the position in them.
@@ -172,6 +184,11 @@ private:
     std::string m_utf8;
     int m_reads = 0;
     std::size_t m_fileSize = 0;
+    // Where in the file the block begins, where the next block begins, and where the input ends
+    // for a reader of a stretch of the file.
+    std::uint64_t m_blockOffset = 0;
+    std::uint64_t m_readOffset = 0;
+    std::uint64_t m_endOffset = UINT64_MAX;
 };
 
 } // namespace GEDCOMParser

@@ -209,6 +209,9 @@ int GEDCOMLineStore::Read(const std::wstring& path, int codePage, IGedcomLineLog
     std::size_t pathSize = 0;
     std::string_view bytes;
     bool cut = false;
+    // A very large file is split into at most so many stretches, each opened while it is read.
+    constexpr std::uint64_t kMostSplits = 256;
+    const std::uint64_t spacing = std::max<std::uint64_t>(m_splitSpacing, reader->GetFileSize() / kMostSplits);
     while (reader->ReadLineBytes(bytes, cut)) {
         // For most lines there is nothing to report, and the level is all that the pass needs.
         if (const std::size_t level = PlainLevel(bytes, cut, pathSize); level != 0) {
@@ -230,15 +233,25 @@ int GEDCOMLineStore::Read(const std::wstring& path, int codePage, IGedcomLineLog
                 line.SetLevel(atLevel);
                 log->AddLineWarning(code, line);
             });
+            if (depth == 0 && parts.tag == "HEAD")
+                m_lastHeaderLine = lineNumber;
             if (depth == 0 && !parts.xref.empty()) {
                 m_xrefs.append(parts.xref);
                 m_xrefEnds.push_back(m_xrefs.size());
+                // Not at a continuation, whose white space would join it to the line before.
+                const std::int64_t offset = reader->LineOffset();
+                const std::uint64_t last = m_splits.empty() ? 0 : m_splits.back().offset;
+                if (offset > 0 && !cut && parts.tag != "CONC" && parts.tag != "CONT" &&
+                    static_cast<std::uint64_t>(offset) - last >= spacing)
+                    m_splits.push_back(RecordSplit{static_cast<std::uint64_t>(offset), lineNumber});
             }
         }
         if (lineNumber < INT_MAX)
             ++lineNumber;
     }
     const int reads = reader->GetReadCount();
+    m_codePage = reader->GetCodePage();
+    m_fileSize = reader->GetFileSize();
     // The records are read in a second pass as they are asked for. A file that cannot be read
     // again from its start is not readable: its lines counted but none of its records given
     // would pass for an empty file that was read.
@@ -460,6 +473,18 @@ const GEDCOMLineNode* GEDCOMLineStore::NextRecordInPlace() {
     return m_record.get();
 }
 
+bool GEDCOMLineStore::ReadRange(const std::wstring& path, int codePage, const RecordSplit& from,
+                                std::uint64_t end) {
+    auto reader = std::make_unique<GEDCOMLineReader>(codePage);
+    if (!reader->OpenRange(path, from.offset, end))
+        return false;
+    Clear();
+    m_codePage = codePage;
+    m_lineNumber = from.lineNumber;
+    m_reader = std::move(reader);
+    return true;
+}
+
 void GEDCOMLineStore::Clear() {
     m_reader.reset();
     m_text.reset();
@@ -472,6 +497,8 @@ void GEDCOMLineStore::Clear() {
     m_pathSize = 0;
     std::string().swap(m_xrefs);
     std::vector<std::size_t>().swap(m_xrefEnds);
+    std::vector<RecordSplit>().swap(m_splits);
+    m_lastHeaderLine = 0;
     m_next = m_recordStart = 0;
     m_path.clear();
     m_inPlace.clear();

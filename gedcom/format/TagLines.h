@@ -35,6 +35,13 @@ int ReadGEDCOMLines(const std::wstring& path, int codePage, GEDCOMRecordList& re
 
 class GEDCOMLineReader;
 
+// A place where a stretch of a file's records can be read apart from the records before it: the
+// start of a record's line, in bytes from the start of the file, and the line's number.
+struct RecordSplit {
+    std::uint64_t offset = 0;
+    int lineNumber = 1;
+};
+
 // The lines of a file as the reader parsed them, built into the tag-line tree one record at a
 // time: the tree of a whole large file takes several times the file's size, while a record's
 // tree is small and can be freed as soon as the record is read. Read takes one quick pass over
@@ -52,6 +59,22 @@ public:
     // same order, all of them before this returns, and the same return value. A file that
     // cannot be opened leaves the store as it was.
     int Read(const std::wstring& path, int codePage, IGedcomLineLog* log);
+    // Makes the store read only the records of the file from the split up to the byte end, as
+    // the store that read the whole file would read them there: the same lines, numbers and
+    // trees, without reports and without xrefs. codePage is the one that store read with
+    // (CodePage()). False when the file cannot be opened.
+    bool ReadRange(const std::wstring& path, int codePage, const RecordSplit& from, std::uint64_t end);
+    // Read gathers places to split the file at, at least this many bytes apart (1 MiB unless set
+    // before Read) and at most 256: the lines of records with an xref whose bytes the reading can
+    // tell apart. There are none in UTF-16 text.
+    void SetSplitSpacing(std::uint64_t bytes) { m_splitSpacing = bytes == 0 ? 1 : bytes; }
+    const std::vector<RecordSplit>& Splits() const { return m_splits; }
+    // The number of the line of the file's last header record (HEAD); 0 when it has none.
+    int LastHeaderLine() const { return m_lastHeaderLine; }
+    // The code page Read decoded the file with: the one given or the one of a byte-order mark.
+    int CodePage() const { return m_codePage; }
+    // The size in bytes of the file Read read.
+    std::uint64_t FileSize() const { return m_fileSize; }
     // The tree of the next record in file order; null when every record was taken.
     std::unique_ptr<GEDCOMLineNode> NextRecord();
     // The same tree kept by the store, valid until the next call or Clear: its nodes are those
@@ -130,6 +153,11 @@ private:
     // The xrefs of the records one after the other, and where each ends.
     std::string m_xrefs;
     std::vector<std::size_t> m_xrefEnds;
+    std::vector<RecordSplit> m_splits;
+    std::uint64_t m_splitSpacing = 1 << 20;
+    int m_codePage = 0;
+    int m_lastHeaderLine = 0;
+    std::uint64_t m_fileSize = 0;
     std::size_t m_next = 0;
     std::size_t m_recordStart = 0;
     std::vector<GEDCOMLineNode*> m_path;

@@ -254,6 +254,45 @@ void GedcomLog::Clear() {
     m_pLineStore = std::make_shared<LogLineStore>();
 }
 
+void GedcomLog::Append(GedcomLog& other) {
+    if (&other == this)
+        return;
+    m_nWarnings += other.m_nWarnings;
+    m_nUnrecognized += other.m_nUnrecognized;
+    m_nUnfilled += other.m_nUnfilled;
+    m_nExtra += other.m_nExtra;
+    m_nMissingFiles += other.m_nMissingFiles;
+    // Entries made already are appended as they are; lines not yet made into entries follow the
+    // lines waiting here, and this log's store keeps the other's store they were packed into.
+    auto appendList = [](LogMessageList& to, LogMessageList& from) {
+        to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+        from.clear();
+    };
+    auto appendPending = [this](PendingLineEntries& to, LogMessageList& toList, int label,
+                                PendingLineEntries& from, LogMessageList& fromList) {
+        if (!fromList.empty()) {
+            // Entries the other log made come after every line waiting here.
+            MakePendingEntries(to, toList, label);
+            toList.insert(toList.end(), std::make_move_iterator(fromList.begin()),
+                          std::make_move_iterator(fromList.end()));
+            fromList.clear();
+        }
+        to.lines.insert(to.lines.end(), from.lines.begin() + static_cast<std::ptrdiff_t>(from.made),
+                        from.lines.end());
+        from = PendingLineEntries();
+    };
+    appendList(*m_pWarnings, *other.m_pWarnings);
+    appendPending(m_unrecognizedLines, *m_pUnrecognizedTags, kTextUnrecognizedTag, other.m_unrecognizedLines,
+                  *other.m_pUnrecognizedTags);
+    appendPending(m_unfilledLines, *m_pUnfilledTags, kTextUnfilledTag, other.m_unfilledLines,
+                  *other.m_pUnfilledTags);
+    appendList(*m_pExtraTags, *other.m_pExtraTags);
+    appendList(*m_pMissingFiles, *other.m_pMissingFiles);
+    m_pLineStore->Keep(other.m_pLineStore);
+    other.m_pLineStore = std::make_shared<LogLineStore>();
+    other.m_nWarnings = other.m_nUnrecognized = other.m_nUnfilled = other.m_nExtra = other.m_nMissingFiles = 0;
+}
+
 void GedcomLog::AppendLabelledValue(std::wstring& out, const std::wstring& label, const std::wstring& value) {
     out += label;
     out += L" \"";

@@ -65,6 +65,9 @@ public:
     LogMessageListPtr MakeLogMessages();
     // Empties every list.
     void Clear();
+    // Adds what another log of the same mode holds after what this one holds, list by list, as
+    // if it had been reported here after this log's entries; other is left empty.
+    void Append(GedcomLog& other);
 
     LogMessageListPtr GetWarnings() const { return m_pWarnings; }
     LogMessageListPtr GetUnrecognizedTags() const;

@@ -39,6 +39,12 @@ public:
     // says where the bytes written end.
     char* Reserve(std::size_t most);
     void Commit(const char* end);
+    // Keeps another store for as long as this one lives, so that lines packed into that one
+    // can be given out as this one's.
+    void Keep(std::shared_ptr<LogLineStore> other) {
+        if (other && other.get() != this)
+            m_kept.push_back(std::move(other));
+    }
 
 private:
     static constexpr std::size_t kBlockSize = 64 * 1024;
@@ -48,6 +54,7 @@ private:
     std::size_t m_left = 0;
     // The last room reserved is a block of its own.
     bool m_bOwnBlock = false;
+    std::vector<std::shared_ptr<LogLineStore>> m_kept;
 };
 
 // A line and every line below it, packed into a log's store: the texts as UTF-8 with the level,

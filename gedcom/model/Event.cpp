@@ -169,6 +169,12 @@ void Event::AddWitnessReference(const std::wstring& xref) {
     MakeLists().witnessReferences.push_back(xref);
 }
 
+void Event::SetWitnessReference(std::size_t index, const std::wstring& xref) {
+    auto& references = MakeLists().witnessReferences;
+    if (index < references.size())
+        references[index] = xref;
+}
+
 void Event::ReleaseMappedParts() {
     m_readerTag.fill('\0');
     if (!m_pExtras)

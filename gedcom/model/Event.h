@@ -107,6 +107,8 @@ public:
     }
 
     void AddWitnessReference(const std::wstring& xref);
+    // Replaces the xref at that place of the list; nothing when there is none.
+    void SetWitnessReference(std::size_t index, const std::wstring& xref);
     ConstTextListPtr GetWitnessReferences() const {
         return ListOfBlockOrEmpty(ListsOrNull(), &Lists::witnessReferences);
     }

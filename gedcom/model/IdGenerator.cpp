@@ -54,14 +54,12 @@ std::wstring IdGenerator::GenerateXRef() {
     }
 }
 
-void IdGenerator::Reserve(std::string_view xref) {
+bool IdGenerator::Reserve(std::string_view xref) {
     // Plain bytes, as nearly every xref has, are folded as they are; others made wide first.
     for (const char c : xref)
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            Insert(FoldedHash(FromUtf8(xref)));
-            return;
-        }
-    Insert(FoldedHash(xref));
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return Insert(FoldedHash(FromUtf8(xref)));
+    return Insert(FoldedHash(xref));
 }
 
 void IdGenerator::AddUsedXRef(const std::wstring& xref) {
@@ -92,18 +90,19 @@ void IdGenerator::Grow(std::size_t slots) {
         }
 }
 
-void IdGenerator::Insert(std::uint64_t key) {
+bool IdGenerator::Insert(std::uint64_t key) {
     if (2 * (m_nUsed + 1) > m_slots.size())
         Grow(std::max<std::size_t>(16, 2 * m_slots.size()));
     const std::size_t mask = m_slots.size() - 1;
     std::size_t i = key & mask;
     while (m_slots[i] != 0) {
         if (m_slots[i] == key)
-            return;
+            return false;
         i = (i + 1) & mask;
     }
     m_slots[i] = key;
     ++m_nUsed;
+    return true;
 }
 
 bool IdGenerator::Contains(std::uint64_t key) const {

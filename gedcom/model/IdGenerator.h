@@ -20,15 +20,17 @@ public:
     // The xref is never handed out, though no record was added under it yet (a record of the
     // file being read that comes later).
     void Reserve(const std::wstring& xref) { AddUsedXRef(xref); }
-    // The same for an xref in UTF-8.
-    void Reserve(std::string_view xref);
+    // The same for an xref in UTF-8; false when an xref equal to it without regard to case (or
+    // one sharing its hash) was used or reserved before.
+    bool Reserve(std::string_view xref);
     // Room for count more xrefs, so that a large file's xrefs do not grow the table step by step.
     void MakeRoom(std::size_t count);
     // Whether an xref equal to this one without regard to case was used.
     bool IsUsedXRef(const std::wstring& xref) const;
 
 private:
-    void Insert(std::uint64_t key);
+    // False when the key was there.
+    bool Insert(std::uint64_t key);
     bool Contains(std::uint64_t key) const;
     void Grow(std::size_t slots);
 

@@ -99,8 +99,8 @@ void LineageLinkageGedcom::ReserveXRef(const std::wstring& xref) {
     Generator().Reserve(xref);
 }
 
-void LineageLinkageGedcom::ReserveXRef(std::string_view xref) {
-    Generator().Reserve(xref);
+bool LineageLinkageGedcom::ReserveXRef(std::string_view xref) {
+    return Generator().Reserve(xref);
 }
 
 void LineageLinkageGedcom::MakeRoomForXRefs(std::size_t count) {

@@ -74,8 +74,9 @@ public:
     void ReleaseIdGenerator();
     // No record added without an xref gets this one (a record of the file that comes later has it).
     void ReserveXRef(const std::wstring& xref);
-    // The same for an xref in UTF-8.
-    void ReserveXRef(std::string_view xref);
+    // The same for an xref in UTF-8; false when it may have been reserved or used before (an
+    // xref equal to it without regard to case, or, very rarely, one sharing its hash).
+    bool ReserveXRef(std::string_view xref);
     // Room for count more used xrefs (the records of a file about to be read).
     void MakeRoomForXRefs(std::size_t count);
 

@@ -80,6 +80,7 @@ bool GedcomParser::ImportGEDCOM() {
     m_nLinesRead = 0;
     m_nLinesStored = 0;
     m_nLinesNotUsed = 0;
+    m_nStretchesReadApart = 0;
     const std::wstring& path = m_importOptions.pathParts.fullPath;
     int codePage = m_importOptions.codePage;
     int charsetWarning = -1;
@@ -96,6 +97,7 @@ bool GedcomParser::ImportGEDCOM() {
     DroppedLineCounter counter(m_pLineLog);
     // The lines are kept in a compact store and built into a tree one record at a time.
     GEDCOMLineStore lines;
+    lines.SetSplitSpacing(m_readingSplit.spacing);
     const int total = lines.Read(path, codePage, &counter);
     if (total < 0)
         return false;

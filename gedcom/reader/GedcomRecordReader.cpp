@@ -16,6 +16,7 @@
 #include "gedcom/model/Submission.h"
 #include "gedcom/model/SubmitterRecord.h"
 #include "gedcom/reader/ReaderLines.h"
+#include "platform/core/PartsInOrder.h"
 #include "platform/core/UserInterface.h"
 #include "platform/core/Utf8.h"
 
@@ -84,7 +85,9 @@ void GedcomRecordReader::LogChildrenUnrecognized(const GEDCOMLineNode& node) {
 }
 
 void GedcomRecordReader::Pump() const {
-    PumpWaitMessages();
+    // Only the walk's thread pumps the window's messages.
+    if (!m_pChunk)
+        PumpWaitMessages();
 }
 
 // --- The walk -----------------------------------------------------------------------------
@@ -94,9 +97,12 @@ void GedcomRecordReader::ReadRecords(GEDCOMLineStore& lines) {
     // xref of a large file several times.
     if (const std::size_t records = lines.RecordXRefCount(); records != 0)
         m_pDocument->MakeRoomForXRefs(records);
-    lines.ForEachRecordXRef([this](std::string_view xref) {
+    // Records that share an xref are read in order, one after the other, so that the later ones
+    // are told apart as they always are.
+    bool distinct = true;
+    lines.ForEachRecordXRef([this, &distinct](std::string_view xref) {
         // A record without an xref that comes first must not take the xref of one that follows.
-        m_pDocument->ReserveXRef(xref);
+        distinct = m_pDocument->ReserveXRef(xref) && distinct;
     });
     const int total = m_parser.m_nLineCount;
     IWaitWindow* wait = ShowWaitDialog();
@@ -106,9 +112,21 @@ void GedcomRecordReader::ReadRecords(GEDCOMLineStore& lines) {
         wait->SetMessage(m_parser.m_strWaitImportStart);
     }
     m_parser.SetProgressTexts(m_parser.m_strWaitLines, m_parser.m_strWaitCountFormat);
+    // A large file's records from its first split on may be read in stretches on several threads.
+    const GedcomParser::ReadingSplit& split = m_parser.m_readingSplit;
+    // A header changes how the records after it are read: the stretches come after the last one.
+    const bool large = split.minimumBytes <= lines.FileSize() && !lines.Splits().empty() &&
+                       lines.LastHeaderLine() < lines.Splits().front().lineNumber;
+    const bool threads = HelperThreads(split.threads, lines.Splits().size()) > 1;
+    int apartFrom = distinct && large && threads ? lines.Splits().front().lineNumber : 0;
     // One record's lines at a time, built into the nodes of the record before.
     while (const GEDCOMLineNode* record = lines.NextRecordInPlace()) {
         int counter = record->Line().GetLineNumber() - 1;
+        if (apartFrom != 0 && record->Line().GetLineNumber() >= apartFrom) {
+            apartFrom = 0;
+            if (ReadApart(lines, counter, total))
+                break;
+        }
         m_parser.StepProgress(counter, total);
         m_nLinesRead += static_cast<long long>(lines.RecordLineCount());
         ReadRecord(*record);
@@ -206,6 +224,8 @@ void GedcomRecordReader::ReadContinuedText(const GEDCOMLineNode& node, std::wstr
 // --- Header -------------------------------------------------------------------------------
 
 void GedcomRecordReader::ReadHeader(const GEDCOMLineNode& record) {
+    if (ReadInOrder())
+        return;
     const std::shared_ptr<Header> header = m_pDocument->SetHeader(m_pFactory->CreateHeader());
     Stored(record);
     for (const auto& child : record.Children()) {
@@ -317,7 +337,11 @@ void GedcomRecordReader::ReadHeaderSource(const GEDCOMLineNode& node) {
 // --- Submission, submitter and attribute records --------------------------------------------
 
 void GedcomRecordReader::ReadSubmission(const GEDCOMLineNode& record) {
-    const std::shared_ptr<Submission> submission = m_pDocument->SetSubmission(m_pFactory->CreateSubmission());
+    std::shared_ptr<Submission> submission = m_pFactory->CreateSubmission();
+    if (m_pChunk)
+        FileLater(&FileSubmission, submission);
+    else
+        m_pDocument->SetSubmission(submission);
     submission->SetXRef(record.Line().GetXRef());
     Stored(record);
     for (const auto& child : record.Children()) {
@@ -377,9 +401,14 @@ void GedcomRecordReader::ReadAttributeRecord(const GEDCOMLineNode& record) {
     if (number.size() > 2)
         number = number.substr(1, number.size() - 2);
     auto attribute = m_pFactory->CreateAttributeRecord(number);
-    if (IsDuplicate(m_pDocument->GetAttributeRecords()->count(attribute->GetXRef()) != 0, record))
-        return;
-    m_pDocument->AddAttributeRecord(attribute);
+    // The records of a stretch read apart have xrefs of their own (ReadRecords).
+    if (m_pChunk) {
+        FileLater(&FileAttributeRecord, attribute);
+    } else {
+        if (IsDuplicate(m_pDocument->GetAttributeRecords()->count(attribute->GetXRef()) != 0, record))
+            return;
+        m_pDocument->AddAttributeRecord(attribute);
+    }
     attribute->SetLineValue(ValueOf(record));
     Stored(record);
     for (const auto& child : record.Children()) {

@@ -5,6 +5,7 @@
 #include "gedcom/model/GEDCOMFactory.h"
 #include "gedcom/model/LineageLinkageGedcom.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,6 +29,7 @@ class MultimediaRecord;
 class NoteStructure;
 class Place;
 class SourceCitation;
+struct ReaderChunk;
 
 // Reads the records of a run's tag-line tree into the run's document through the run's factory
 // and reports every line it does not use to the run's log, so that each line of the file is
@@ -37,11 +39,16 @@ class SourceCitation;
 class GedcomRecordReader {
 public:
     explicit GedcomRecordReader(GedcomParser& parser);
+    // A reader of one stretch of the file read apart: it files nothing and logs into the
+    // stretch's log, and leaves what it read for the walk to file (see ReaderChunk).
+    GedcomRecordReader(GedcomParser& parser, ReaderChunk& chunk);
     GedcomRecordReader(const GedcomRecordReader&) = delete;
     GedcomRecordReader& operator=(const GedcomRecordReader&) = delete;
 
     // The walk over the records of the file's lines in file order; each record's tree is built
-    // from the lines and read before the next, and the lines are freed at the end.
+    // from the lines and read before the next, and the lines are freed at the end. A large file
+    // may be read in stretches on several threads (GedcomParser::ReadingSplit); the records are
+    // filed and the log written in file order all the same.
     void ReadRecords(GEDCOMLineStore& lines);
 
     // The lines of the records walked, the lines stored and the lines reported as not used.
@@ -79,6 +86,13 @@ private:
     template <class T>
     std::shared_ptr<T> OpenRecord(const GEDCOMLineNode& record,
                                   std::shared_ptr<T> (GEDCOMFactory::*create)(const std::wstring&)) {
+        // The records of a stretch read apart have xrefs of their own (ReadRecords).
+        if (m_pChunk) {
+            std::shared_ptr<T> made = (m_pFactory.get()->*create)(record.Line().GetXRef());
+            FileLater(&FileRecord<T>, made);
+            Stored(record);
+            return made;
+        }
         std::shared_ptr<T> made =
             m_pDocument->AddRecordIfNew((m_pFactory.get()->*create)(record.Line().GetXRef()));
         if (IsDuplicate(!made, record))
@@ -86,6 +100,16 @@ private:
         Stored(record);
         return made;
     }
+    // The filing of a record of a stretch read apart, which the walk does in file order.
+    using FileFunction = void (*)(LineageLinkageGedcom& document, const std::shared_ptr<void>& record);
+    void FileLater(FileFunction file, std::shared_ptr<void> made);
+    template <class T> static void FileRecord(LineageLinkageGedcom& document, const std::shared_ptr<void>& record) {
+        document.AddRecordIfNew(std::static_pointer_cast<T>(record));
+    }
+    static void FileSubmission(LineageLinkageGedcom& document, const std::shared_ptr<void>& record);
+    static void FileAttributeRecord(LineageLinkageGedcom& document, const std::shared_ptr<void>& record);
+    // A header changes how the records after it are read: none is read apart (ReadRecords).
+    bool ReadInOrder();
     void ReadRecord(const GEDCOMLineNode& record);
     void ReadHeader(const GEDCOMLineNode& record);
     void ReadHeaderSource(const GEDCOMLineNode& node);
@@ -146,6 +170,23 @@ private:
     // A new xref for a record the reader makes from an inline structure: "@" + word + number +
     // "@", skipping every number whose xref the file or the document already uses.
     std::wstring NewXRef(const std::wstring& word, int& counter);
+    // A record made from an inline structure (made with an empty xref) is filed under a new xref,
+    // which the structure that points to it (reference) takes too: a NoteStructure, a
+    // SourceCitation, a MultimediaLink, or for a witness the Event whose witness at index it is.
+    // The xrefs are numbered in file order, so a stretch read apart leaves this to the walk.
+    enum class InlineKind : std::uint8_t { Note, Source, Multimedia, Witness };
+    void AddInlineRecord(InlineKind kind, std::shared_ptr<void> record, void* reference, std::size_t index = 0);
+    void FileInlineRecord(InlineKind kind, const std::shared_ptr<void>& record, void* reference, std::size_t index);
+
+    // --- Reading apart ----------------------------------------------------------------------
+    // Reads the file's records from the line store's first split on in stretches on several
+    // threads and files them in order; false, with nothing filed or logged, when the file has to
+    // be read record by record.
+    bool ReadApart(GEDCOMLineStore& lines, int progressStart, int total);
+    // The reading of one stretch, on a thread of its own.
+    void ReadChunk(ReaderChunk& chunk);
+    // Files what the stretch read, logs its log and counts its lines.
+    void FileChunk(ReaderChunk& chunk);
     // The file is GEDCOM 5.5 by its header's GEDC VERS, as far as the header was read.
     bool IsGedcom55() const;
     // Whether a record of that kind was read under the xref before; then the record is reported.
@@ -163,6 +204,8 @@ private:
     long long m_nLinesRead = 0;
     long long m_nLinesStored = 0;
     long long m_nLinesNotUsed = 0;
+    // The stretch this reader reads apart; null for the reader of the walk.
+    ReaderChunk* m_pChunk = nullptr;
 };
 
 } // namespace GEDCOMParser

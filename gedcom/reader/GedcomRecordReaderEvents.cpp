@@ -557,9 +557,12 @@ void GedcomRecordReader::ReadEventWitness(const GEDCOMLineNode& node, Event& eve
         Dropped(node);
         return;
     }
-    const std::wstring xref = NewXRef(L"EVENWITNESS", m_parser.m_nWitnessCounter);
-    const auto witness = m_pFactory->CreateIndividualRecord(xref);
+    const auto witness = m_pFactory->CreateIndividualRecord(std::wstring());
     witness->SetWitness(L"TRUE");
+    // The event names the witness by the xref the witness is filed under.
+    const std::size_t index = event.GetWitnessReferences()->size();
+    event.AddWitnessReference(std::wstring());
+    AddInlineRecord(InlineKind::Witness, witness, &event, index);
     Stored(node);
     for (const auto& child : node.Children()) {
         const GEDCOMLineNode& line = *child;
@@ -586,8 +589,6 @@ void GedcomRecordReader::ReadEventWitness(const GEDCOMLineNode& node, Event& eve
             ReportUnrecognized(line);
         }
     }
-    event.AddWitnessReference(xref);
-    m_pDocument->AddIndividualRecord(witness);
 }
 
 } // namespace GEDCOMParser

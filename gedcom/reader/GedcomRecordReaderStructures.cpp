@@ -25,9 +25,8 @@ void GedcomRecordReader::ReadNoteStructure(const GEDCOMLineNode& node, NoteStruc
         StoredWithoutChildren(node);
         return;
     }
-    const std::wstring xref = NewXRef(m_parser.GetXRefPrefixes().note, m_parser.m_nNoteRecordCounter);
-    note.SetNoteRecord(xref);
-    const std::shared_ptr<NoteRecord> record = m_pDocument->AddNoteRecord(m_pFactory->CreateNoteRecord(xref));
+    const std::shared_ptr<NoteRecord> record = m_pFactory->CreateNoteRecord(std::wstring());
+    AddInlineRecord(InlineKind::Note, record, &note);
     Stored(node);
     // The text stays UTF-8 until the model takes it: the lines are well-formed UTF-8, so joined
     // first or joined wide comes to the same text.
@@ -60,10 +59,8 @@ void GedcomRecordReader::ReadSourceCitation(const GEDCOMLineNode& node, SourceCi
         }
         return;
     }
-    const std::wstring xref = NewXRef(m_parser.GetXRefPrefixes().source, m_parser.m_nSourceCounter);
-    citation.SetSource(xref);
-    const std::shared_ptr<SourceRecord> source =
-        m_pDocument->AddSourceRecord(m_pFactory->CreateSourceRecord(xref));
+    const std::shared_ptr<SourceRecord> source = m_pFactory->CreateSourceRecord(std::wstring());
+    AddInlineRecord(InlineKind::Source, source, &citation);
     std::wstring title = ValueOf(node);
     std::wstring text;
     Stored(node);
@@ -104,10 +101,8 @@ void GedcomRecordReader::ReadMultimediaLink(const GEDCOMLineNode& node, Multimed
         ReportUnrecognized(node);
         return;
     }
-    const std::wstring xref = NewXRef(m_parser.GetXRefPrefixes().multimedia, m_parser.m_nMultimediaCounter);
-    link.SetRecord(xref);
-    const std::shared_ptr<MultimediaRecord> record =
-        m_pDocument->AddMultimediaRecord(m_pFactory->CreateMultimediaRecord(xref));
+    const std::shared_ptr<MultimediaRecord> record = m_pFactory->CreateMultimediaRecord(std::wstring());
+    AddInlineRecord(InlineKind::Multimedia, record, &link);
     const std::shared_ptr<MultimediaLink> inner =
         record->AddMultimediaLink(m_pFactory->CreateMultimediaLink());
     Stored(node);

@@ -32,12 +32,14 @@
 #include "model/family/CFamily.h"
 #include "model/persons/CPerson.h"
 #include "model/persons/CPersonNames.h"
+#include "platform/core/PartsInOrder.h"
 #include "platform/core/UserInterface.h"
 #include "platform/core/Utf8.h"
 #include "platform/files/PathHelpers.h"
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <climits>
 
 namespace GEDCOMParser {
@@ -241,37 +243,101 @@ void GedcomValidator::CheckGEDCOMFormat(IWaitWindow* progress) {
         m_strProgressLabel = LoadGedcomText(kTextObjectNumber);
         m_strProgressFormat = LoadGedcomText(kTextCountFormat);
     }
-    for (const auto& [xref, record] : *families) {
-        StepProgress();
-        if (record)
-            CheckFamily(*record);
-    }
-    for (const auto& [xref, record] : *individuals) {
-        StepProgress();
-        if (record)
-            CheckIndividual(*record);
-    }
-    for (const auto& [xref, record] : *submitters) {
-        StepProgress();
-        if (record)
-            CheckSubmitter(*record);
-    }
-    for (const auto& [xref, record] : *notes) {
-        StepProgress();
-        if (record)
-            CheckNote(*record);
-    }
-    for (const auto& [xref, record] : *multimedia) {
-        StepProgress();
-        if (record)
-            CheckMultimedia(*record);
-    }
-    for (const auto& [xref, record] : *sources) {
-        StepProgress();
-        if (record)
-            CheckSource(*record);
+    // The records in the order of the checks: families, individuals, submitters, notes, media and
+    // sources, each list in the order of its xrefs.
+    std::vector<RecordToCheck> records;
+    const std::size_t count = families->size() + individuals->size() + submitters->size() + notes->size() +
+                              multimedia->size() + sources->size();
+    records.reserve(count);
+    int kind = 0;
+    auto gather = [&](const auto& list) {
+        for (const auto& entry : *list)
+            records.push_back(RecordToCheck{kind, entry.second.get()});
+        ++kind;
+    };
+    gather(families);
+    gather(individuals);
+    gather(submitters);
+    gather(notes);
+    gather(multimedia);
+    gather(sources);
+    if (records.size() >= m_nRecordsApart && HelperThreads(m_nThreads, records.size()) > 1) {
+        CheckRecordsApart(records);
+    } else {
+        for (const RecordToCheck& item : records) {
+            StepProgress();
+            CheckRecord(item);
+        }
     }
     m_pProgress = nullptr;
+}
+
+void GedcomValidator::CheckRecord(const RecordToCheck& item) {
+    if (!item.record)
+        return;
+    switch (item.kind) {
+    case 0:
+        CheckFamily(*static_cast<const FamilyRecord*>(item.record));
+        break;
+    case 1:
+        CheckIndividual(*static_cast<const IndividualRecord*>(item.record));
+        break;
+    case 2:
+        CheckSubmitter(*static_cast<const SubmitterRecord*>(item.record));
+        break;
+    case 3:
+        CheckNote(*static_cast<const NoteRecord*>(item.record));
+        break;
+    case 4:
+        CheckMultimedia(*static_cast<const MultimediaRecord*>(item.record));
+        break;
+    default:
+        CheckSource(*static_cast<const SourceRecord*>(item.record));
+        break;
+    }
+}
+
+void GedcomValidator::CheckRecordsApart(const std::vector<RecordToCheck>& records) {
+    // Parts of up to a few thousand records, each checked with a log of its own.
+    struct Part {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        std::unique_ptr<GedcomValidator> checks;
+    };
+    const unsigned threads = HelperThreads(m_nThreads, records.size());
+    const std::size_t partSize = std::clamp<std::size_t>(records.size() / (4 * threads), 1, 4096);
+    std::vector<Part> parts;
+    for (std::size_t begin = 0; begin < records.size(); begin += partSize) {
+        Part& part = parts.emplace_back();
+        part.begin = begin;
+        part.end = std::min(records.size(), begin + partSize);
+        part.checks = std::make_unique<GedcomValidator>(
+            m_pDocument, m_pLog ? std::make_shared<GedcomLog>(m_pLog->GetMode()) : nullptr, m_pFamily);
+        part.checks->m_strFileFolder = m_strFileFolder;
+    }
+    // Each part's findings follow those of the parts before it as soon as it is done, while the
+    // wait window moves on part by part.
+    RunPartsInOrder(
+        parts.size(), threads,
+        [&](std::size_t i) {
+            for (std::size_t r = parts[i].begin; r < parts[i].end; ++r)
+                parts[i].checks->CheckRecord(records[r]);
+        },
+        [&](std::size_t i) {
+            Part& part = parts[i];
+            if (m_pLog && part.checks->m_pLog)
+                m_pLog->Append(*part.checks->m_pLog);
+            const std::size_t checked = part.end - part.begin;
+            m_nCounter = static_cast<int>(std::min<std::size_t>(INT_MAX, static_cast<std::size_t>(m_nCounter) + checked));
+            part.checks.reset();
+        },
+        [&] {
+            if (m_pProgress && m_nTotal != 0)
+                ProgressStep(m_pProgress, m_nCounter, m_nTotal, m_strProgressLabel, m_strProgressFormat.c_str());
+            else if (m_pProgress)
+                m_pProgress->SetPos(m_nCounter);
+            PumpWaitMessages();
+        });
 }
 
 void GedcomValidator::StepProgress() {

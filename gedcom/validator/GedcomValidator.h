@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CFamily;
 class IWaitWindow;
@@ -38,8 +39,15 @@ public:
                     CFamily* family);
 
     // Every check of the document: header, submission, then the records kind by kind, with one
-    // progress step per record.
+    // progress step per record. The records of a large document are checked on several threads
+    // (at most threads, 0 for the machine's cores); the log gets the findings in the same order.
     void CheckGEDCOMFormat(IWaitWindow* progress);
+    // Among how many threads at most the checks share the work, and from how many records on.
+    static constexpr std::size_t kRecordsApart = 20000;
+    void SetThreads(unsigned threads, std::size_t minimumRecords = kRecordsApart) {
+        m_nThreads = threads;
+        m_nRecordsApart = minimumRecords;
+    }
     // The family's partnerships, child links, person names and events.
     void CheckFamilyDatabase();
 
@@ -78,6 +86,16 @@ private:
     void CheckMediaFile(const std::wstring& path);
 
     void StepProgress();
+    // A record of the document as the checks take them in turn: the kind is the place of its
+    // list in the order of the checks.
+    struct RecordToCheck {
+        int kind;
+        const void* record;
+    };
+    void CheckRecord(const RecordToCheck& item);
+    // The checks of the records in parts on several threads, each part with a log of its own that
+    // follows the parts before it into the run's log.
+    void CheckRecordsApart(const std::vector<RecordToCheck>& records);
 
     std::shared_ptr<LineageLinkageGedcom> m_pDocument;
     std::shared_ptr<GedcomLog> m_pLog;
@@ -88,6 +106,8 @@ private:
     int m_nCounter = 0;
     int m_nTotal = 0;
     std::wstring m_strFileFolder;
+    std::size_t m_nRecordsApart = kRecordsApart;
+    unsigned m_nThreads = 0;
 };
 
 } // namespace GEDCOMParser
