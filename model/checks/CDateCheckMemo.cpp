@@ -2,7 +2,6 @@
 
 #include "model/checks/CDateCheck.h"
 #include "model/family/CFamily.h"
-#include "platform/core/FreePages.h"
 
 #include <algorithm>
 #include <ctime>
@@ -126,10 +125,9 @@ void CDateCheckMemo::CheckApart(CDateCheck& check, const std::vector<CPerson*>& 
         companions.push_back(check.Companion());
     CFamily& family = *m_records.family;
     std::vector<std::exception_ptr> failures(threads);
-    // Right after an import the workers' texts take the pages the file's records left free.
-    const SharedAllocatorArena arena;
+    // Right after an import the workers' texts take the pages the file's records left free: all
+    // threads share the allocator's one arena (AllocatorOptions.cpp).
     auto run = [&](CDateCheck& own, unsigned part) {
-        arena.Join();
         try {
             const std::size_t from = persons.size() * part / threads;
             const std::size_t to = persons.size() * (part + 1) / threads;

@@ -12,7 +12,6 @@
 #include "model/family/IFamilyDocument.h"
 #include "model/reference/CDatabaseSystemFamily.h"
 #include "model/reference/ReferenceDatabase.h"
-#include "platform/core/FreePages.h"
 #include "platform/core/UserInterface.h"
 #include "platform/db/CDatabaseFamily.h"
 #include "platform/loc/Localization.h"
@@ -358,10 +357,9 @@ void CFamily::LinkLoadedObjects(int chooseMainPerson, IWaitWindow* wait) {
     // marks persons deleted meanwhile). While both run, no progress is shown: a wait window
     // would dispatch paint events, whose handlers must not look at the records being linked.
     const int deathType = FindEventTypeByTag(L"DEAT", OBJECT_PERSON);
-    // Right after an import the texts take the pages the file's records left free.
-    const SharedAllocatorArena arena;
-    const auto makeTexts = [this, deathType, &arena] {
-        arena.Join();
+    // Right after an import the texts take the pages the file's records left free: all threads
+    // share the allocator's one arena (AllocatorOptions.cpp).
+    const auto makeTexts = [this, deathType] {
         std::vector<int> dead;
         // Many events take place at one place: its text is made once and shared by them.
         CPlaceTextCache placeTexts(m_Addresses);

@@ -98,23 +98,3 @@ KeepFreePages::~KeepFreePages() {
     }
     kept.arenas.clear();
 }
-
-SharedAllocatorArena::SharedAllocatorArena() {
-    if (!mallctl)
-        return;
-    {
-        KeptDecay& kept = Kept();
-        const std::lock_guard<std::mutex> hold(kept.lock);
-        if (kept.depth == 0)
-            return;
-    }
-    std::size_t length = sizeof(m_arena);
-    m_shared = mallctl("thread.arena", &m_arena, &length, nullptr, 0) == 0;
-}
-
-void SharedAllocatorArena::Join() const {
-    if (!m_shared)
-        return;
-    unsigned arena = m_arena;
-    mallctl("thread.arena", nullptr, nullptr, &arena, sizeof(arena));
-}

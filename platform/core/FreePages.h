@@ -16,20 +16,3 @@ public:
     KeepFreePages(const KeepFreePages&) = delete;
     KeepFreePages& operator=(const KeepFreePages&) = delete;
 };
-
-// While the pages freed in the process are kept (see above), the allocator's arena of the thread
-// that makes an object of this class. Worker threads that join it allocate from that arena too: they
-// take the pages the run freed instead of fresh pages for arenas of their own. The program's
-// allocator settings give all threads one arena anyway (AllocatorOptions.cpp); this keeps the
-// sharing where the allocator is set up with more, and outside such a run each worker keeps the
-// arena the allocator gave it. Does nothing where the program runs without its own allocator.
-class SharedAllocatorArena {
-public:
-    SharedAllocatorArena();
-    // Called on a worker thread before it allocates.
-    void Join() const;
-
-private:
-    unsigned m_arena = 0;
-    bool m_shared = false;
-};
