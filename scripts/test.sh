@@ -20,5 +20,6 @@ cmake --build "$BUILD"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 (cd "$BUILD" && xvfb-run -a -s "-screen 0 1600x1200x24" ctest --output-on-failure -j "$(nproc)" "$@")
+bash scripts/test-threads.sh
 bash scripts/fuzz-gedcom.sh
 VELMORA_FUZZ_SECONDS=${VELMORA_FUZZ_PNG_SECONDS:-30} bash scripts/fuzz-png.sh
