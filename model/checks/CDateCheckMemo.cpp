@@ -2,9 +2,9 @@
 
 #include "model/checks/CDateCheck.h"
 #include "model/family/CFamily.h"
+#include "platform/core/Clock.h"
 
 #include <algorithm>
-#include <ctime>
 #include <exception>
 #include <system_error>
 #include <thread>
@@ -14,10 +14,8 @@ namespace {
 
 // Today as a day number: a date valid yesterday may lie in the future no more.
 int Today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return (local.tm_year + 1900) * 400 + local.tm_yday;
+    const LocalDateTime now = LocalNow();
+    return (now.year * 13 + now.month) * 32 + now.day;
 }
 
 bool SameOptions(const DateControlOptions& a, const DateControlOptions& b) {

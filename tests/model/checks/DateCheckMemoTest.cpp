@@ -1,5 +1,6 @@
 #include "model/checks/CDateCheck.h"
 #include "model/checks/CDateCheckMemo.h"
+#include "platform/core/Clock.h"
 #include "tests/model/checks/CheckFamily.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +84,16 @@ TEST_F(DateCheckMemoTest, RemovedRecordsOtherSettingsAndAnotherDayCheckEveryone)
     options.Living[DateCheckOptions::MAN] = 20;
     EXPECT_EQ(Memo(), Whole());
     EXPECT_EQ(memo.LastChecked(), 4);
+
+    // A new day on the program's clock: a date that was not in the future may be now.
+    SetLocalNowForTesting({2030, 12, 31, 23, 59, 0});
+    Memo();
+    SetLocalNowForTesting({2031, 1, 1, 0, 1, 0});
+    EXPECT_EQ(Memo(), Whole());
+    EXPECT_EQ(memo.LastChecked(), 4);
+    EXPECT_EQ(Memo(), Whole());
+    EXPECT_EQ(memo.LastChecked(), 0);
+    SetClockForTesting({});
 
     // Events kept apart from the family's cannot tell their changes: always checked whole.
     records.events = &events;
