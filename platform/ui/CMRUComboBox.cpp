@@ -1,5 +1,7 @@
 #include "platform/ui/CMRUComboBox.h"
 
+#include <wx/event.h>
+
 CMRUComboBox::CMRUComboBox(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                            long style) {
     Create(parent, id, wxString(), pos, size, 0, nullptr, style | wxCB_DROPDOWN);
@@ -70,6 +72,9 @@ bool CMRUComboBox::AddToMRU(const wxString& text) {
 
 void CMRUComboBox::RefreshList() {
     const wxString text = GetValue();
+    // Clearing the list empties the edit text for a moment; its text events would tell the owner
+    // that the text is gone (the find dialog would disable its search button).
+    wxEventBlocker quiet(this, wxEVT_TEXT);
     Clear();
     if (m_pList) {
         const int count = std::min(m_pList->GetCount(), m_pList->GetSize());

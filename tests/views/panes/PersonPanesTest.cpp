@@ -3,6 +3,7 @@
 // the sort by several columns, and the find dialog that the pane owns.
 
 #include "platform/ui/CMRUComboBox.h"
+#include "tests/support/RecordingUserInterface.h"
 #include "tests/views/PaneWindows.h"
 #include "views/core/panes/CIndividualPaneModel.h"
 #include "views/core/panes/CPersonPaneModel.h"
@@ -11,6 +12,8 @@
 #include "views/panes/CPersonView.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/textctrl.h>
@@ -167,6 +170,43 @@ TEST_F(PersonPanesTest, FindDialogSearchesThePaneKeepsItsHistoryAndOutlivesThePa
     pane->Destroy();
     RunEventsUntil([&alive] { return !alive; });
     EXPECT_FALSE(alive);
+}
+
+TEST_F(PersonPanesTest, FindNextStaysEnabledAndWalksEveryMatchThenStartsAgain) {
+    RecordingUserInterface ui;
+    ShowColumns(f.session.GetOptions(), {1, 2, 3});
+    auto* pane = new CPersonView(window.frame, f.session);
+    window.frame->Show();
+    pane->UpdateDocument(true);
+    pane->GetSearchEdit()->ChangeValue("Berg");
+    pane->OnSearch(); // Return in the search field: the dialog opens and finds the first one
+    CResFindTextDlg* dialog = pane->GetFindDialog();
+    ASSERT_NE(dialog, nullptr);
+    const int firstRow = pane->GetModel().GetFoundRow();
+    std::vector<CPerson*> found{pane->GetSelectedRowPerson()};
+    // The history the hit refilled must not cost the button its state.
+    ASSERT_TRUE(dialog->GetSearchButton()->IsEnabled());
+    while (ui.messages.empty() && found.size() < 10) {
+        ASSERT_TRUE(dialog->GetSearchButton()->IsEnabled());
+        dialog->OnOK();
+        if (ui.messages.empty())
+            found.push_back(pane->GetSelectedRowPerson());
+    }
+    // Every Berg once, then "nothing more" once, and the next step starts at the top again.
+    std::sort(found.begin(), found.end());
+    std::vector<CPerson*> bergs{f.otto, f.karl, f.eva, f.hans};
+    std::sort(bergs.begin(), bergs.end());
+    EXPECT_EQ(found, bergs);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(dialog->GetSearchButton()->IsEnabled());
+    dialog->OnOK();
+    EXPECT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(pane->GetModel().GetFoundRow(), firstRow);
+    // Emptying the text is what disables the button.
+    dialog->GetFindCombo()->SetValue(wxString());
+    EXPECT_FALSE(dialog->GetSearchButton()->IsEnabled());
+    dialog->GetFindCombo()->SetValue("Tal");
+    EXPECT_TRUE(dialog->GetSearchButton()->IsEnabled());
 }
 
 } // namespace
