@@ -248,14 +248,46 @@ bool CPersonCommands::DeletePerson(CPerson* person) {
 
 // --- Relatives -----------------------------------------------------------------------------------------
 
-CPerson* CPersonCommands::NewRelative(CPerson* subject, bool withSurname) {
+namespace {
+
+// The name whose surname a new child of the person takes: its father's. That is the person's own
+// unless she is a woman with one male partner, whose child the new one most likely is.
+CPersonNames* SurnameSourceOfChild(CFamily& family, CPerson& subject) {
+    if (subject.m_nGender == GENDER_FEMALE) {
+        CFamily::IDArray partners;
+        family.GetPartnersByDate(&subject, partners, 1);
+        CPerson* father = nullptr;
+        int men = 0;
+        for (unsigned id : partners)
+            if (CPerson* partner = family.GetPersonByID(static_cast<int>(id));
+                partner && partner->m_nGender == GENDER_MALE && !partner->m_bUnknownPerson) {
+                father = partner;
+                ++men;
+            }
+        if (men == 1)
+            if (CPersonNames* name = father->GetActualName(); name && !name->GetSurname().empty())
+                return name;
+    }
+    return subject.GetActualName();
+}
+
+} // namespace
+
+CPerson* CPersonCommands::NewRelative(CPerson* subject, ERelativeRole role) {
     CFamily* family = Family();
     if (!family || !TRegistry<IPersonEditor>::Get())
         return nullptr;
     auto* person = new CPerson(1);
     person->m_nState = STATE_NEW;
-    if (withSurname && subject) {
-        if (CPersonNames* own = subject->GetActualName()) {
+    if ((role == ERelativeRole::Father || role == ERelativeRole::Mother) && subject) {
+        // The editor shows the parent as what it is about to become.
+        const int side = role == ERelativeRole::Father ? PARTNER_SIDE_FROM : PARTNER_SIDE_TO;
+        person->m_nGender = role == ERelativeRole::Father ? GENDER_MALE : GENDER_FEMALE;
+        person->m_nSosaNumber = ComputeSosaNumber(subject->m_nGeneration + 1, side, subject->m_nSosaNumber, 1);
+        person->SetSosaTextField(SosaNumberText(person->m_nSosaNumber));
+    }
+    if (role == ERelativeRole::Child && subject) {
+        if (CPersonNames* own = SurnameSourceOfChild(*family, *subject)) {
             auto* name = new CPersonNames(1);
             name->SetSurname(own->GetSurname());
             name->SetSurnamePrefix(own->GetSurnamePrefix());
@@ -271,7 +303,7 @@ CPerson* CPersonCommands::NewRelative(CPerson* subject, bool withSurname) {
     const bool applied =
         RunEditor(*person, LoadLocalizedString(kTextNewPersonCaption), -1, L"0", true, true, ok);
     // A child keeps its inherited surname on OK alone.
-    if (!applied && !(withSurname && ok)) {
+    if (!applied && !(role == ERelativeRole::Child && ok)) {
         family->RemovePerson(person);
         return nullptr;
     }
@@ -327,7 +359,7 @@ void CPersonCommands::NewParent(bool father) {
     CFamily* family = Family();
     if (!subject || !family)
         return;
-    CPerson* parent = NewRelative(subject, false);
+    CPerson* parent = NewRelative(subject, father ? ERelativeRole::Father : ERelativeRole::Mother);
     if (!parent)
         return;
     parent->m_nPartnerSide = father ? PARTNER_SIDE_FROM : PARTNER_SIDE_TO;
@@ -374,7 +406,7 @@ void CPersonCommands::OnPersonChildNew() {
     CFamily* family = Family();
     if (!subject || !family)
         return;
-    CPerson* child = NewRelative(subject, true);
+    CPerson* child = NewRelative(subject, ERelativeRole::Child);
     if (!child)
         return;
     const PairDialogResult choice = ChooseParentsCouple(subject, child);
@@ -392,7 +424,7 @@ void CPersonCommands::OnPersonPartnerNew() {
     CFamily* family = Family();
     if (!subject || !family)
         return;
-    CPerson* partner = NewRelative(subject, false);
+    CPerson* partner = NewRelative(subject, ERelativeRole::Partner);
     if (!partner)
         return;
     family->AddPartnerToPerson(subject, partner, 1);
@@ -469,8 +501,9 @@ CPerson* CPersonCommands::PickRelative(CPerson* person, int kind, bool selectOnl
         return result.person;
     case PersonPickResult::EOutcome::NewPerson:
         if (request.allowNewPerson && (!result.givenNames.empty() || !result.surname.empty())) {
-            // The picker offers any gender; the family knows male, female and unknown.
-            return family->CreatePerson(result.givenNames, result.surname, GENDER_UNKNOWN);
+            // The picker offers any gender; a father or mother typed there is one by its role.
+            const int gender = kind == 0 ? GENDER_MALE : kind == 1 ? GENDER_FEMALE : GENDER_UNKNOWN;
+            return family->CreatePerson(result.givenNames, result.surname, gender);
         }
         return nullptr;
     default:

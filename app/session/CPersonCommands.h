@@ -100,9 +100,12 @@ private:
     // ok receives whether it ended with OK.
     bool RunEditor(CPerson& person, const std::wstring& caption, int startPage, const std::wstring& pageList,
                    bool resetPosition, bool newPerson, bool& ok);
+    // The role of a new relative, which presets what its editor starts with.
+    enum class ERelativeRole { Father, Mother, Child, Partner };
     // A new relative entered on the names page; null when the sheet applied nothing (the person
-    // is dropped again). withSurname: the subject's surname is given to it first (a child).
-    CPerson* NewRelative(CPerson* subject, bool withSurname);
+    // is dropped again). A parent starts with the gender and the Sosa number of its role, a child
+    // with its father's surname.
+    CPerson* NewRelative(CPerson* subject, ERelativeRole role);
     // The couple chosen for the child in the pair dialog.
     PairDialogResult ChooseParentsCouple(CPerson* subject, CPerson* child);
     // A new father (or mother) of the selected person with a chosen or unknown other parent.

@@ -28,6 +28,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -42,6 +43,8 @@ public:
         std::wstring given;
         std::wstring surname;
         int gender = GENDER_UNKNOWN;
+        // The gender the sheet started with stays.
+        bool keepGender = false;
     };
     // The sheet ends with Cancel, or with OK without anything entered.
     static Answer Cancel() { return Answer{false, std::wstring(), std::wstring(), GENDER_UNKNOWN}; }
@@ -49,6 +52,7 @@ public:
     bool EditPerson(CFamilySession& session, CPerson& person, const PersonEditorRequest& request) override {
         requests.push_back(request);
         edited.push_back(&person);
+        shown.push_back({person.m_nGender, person.GetSosaTextField()});
         if (answers.empty())
             return false;
         const Answer answer = answers.front();
@@ -69,7 +73,8 @@ public:
             // The names page marks what it changed.
             if (name->m_nState == STATE_UNCHANGED)
                 name->m_nState = STATE_CHANGED;
-            person.m_nGender = answer.gender;
+            if (!answer.keepGender)
+                person.m_nGender = answer.gender;
             // The sheet's apply: the merge, then the flag.
             edit.Apply();
             session.SetModifiedFlag(true);
@@ -79,6 +84,8 @@ public:
     std::deque<Answer> answers;
     std::vector<PersonEditorRequest> requests;
     std::vector<CPerson*> edited;
+    // The gender and Sosa text each sheet showed when it opened.
+    std::vector<std::pair<int, std::wstring>> shown;
 };
 
 class RecordingPicker : public IPersonPicker {
@@ -98,6 +105,14 @@ public:
         answers.push_back(result);
     }
     void Cancel() { answers.emplace_back(); }
+    // Names typed for a person the family does not have yet.
+    void Type(const std::wstring& given, const std::wstring& surname) {
+        PersonPickResult result;
+        result.outcome = PersonPickResult::EOutcome::NewPerson;
+        result.givenNames = given;
+        result.surname = surname;
+        answers.push_back(result);
+    }
     std::deque<PersonPickResult> answers;
     std::vector<PersonPickRequest> requests;
 };
@@ -406,6 +421,35 @@ TEST_F(PersonCommandsTest, ANewFatherWithAChosenMotherOrWithAnUnknownOne) {
     EXPECT_EQ(Parents(maria), Ids({Find(L"Udo")}));
 }
 
+TEST_F(PersonCommandsTest, ANewParentStartsAsItsRoleAndATypedOtherParentTakesItsGender) {
+    CPersonCommands commands(*session);
+    Select(paul); // the main person, Sosa number 1
+    RecordingEditor::Answer keep{true, L"Karl", L"Berg", GENDER_UNKNOWN, true};
+    editor.answers.push_back(keep);
+    picker.Type(L"Rita", L"Kern"); // the other parent, typed into the picker
+    commands.OnPersonFatherNew();
+    ASSERT_EQ(editor.shown.size(), 1u);
+    EXPECT_EQ(editor.shown[0], std::make_pair(static_cast<int>(GENDER_MALE), std::wstring(L"2")));
+    ASSERT_NE(Find(L"Karl"), nullptr);
+    EXPECT_EQ(Find(L"Karl")->m_nGender, GENDER_MALE);
+    ASSERT_NE(Find(L"Rita"), nullptr);
+    EXPECT_EQ(Find(L"Rita")->m_nGender, GENDER_FEMALE);
+
+    keep.given = L"Vera";
+    editor.answers.push_back(keep);
+    picker.Type(L"Emil", L"Kern");
+    commands.OnPersonMotherNew();
+    ASSERT_EQ(editor.shown.size(), 2u);
+    EXPECT_EQ(editor.shown[1], std::make_pair(static_cast<int>(GENDER_FEMALE), std::wstring(L"3")));
+    EXPECT_EQ(Find(L"Vera")->m_nGender, GENDER_FEMALE);
+    EXPECT_EQ(Find(L"Emil")->m_nGender, GENDER_MALE);
+
+    // A partner's or child's gender is not given by its role.
+    editor.answers.push_back(RecordingEditor::Cancel());
+    commands.OnPersonPartnerNew();
+    EXPECT_EQ(editor.shown.back().first, GENDER_UNKNOWN);
+}
+
 TEST_F(PersonCommandsTest, ANewMotherBesideAFatherWithAnUnknownPartnerBecomesHisPartner) {
     CPersonCommands commands(*session);
     Select(maria);
@@ -430,7 +474,7 @@ TEST_F(PersonCommandsTest, ANewMotherBesideAFatherWithAnUnknownPartnerBecomesHis
     EXPECT_EQ(maria->m_arrParentsPartnerships.size(), 1u);
 }
 
-TEST_F(PersonCommandsTest, ANewChildOfAChosenCoupleInheritsTheSurname) {
+TEST_F(PersonCommandsTest, ANewChildOfAChosenCoupleInheritsItsFathersSurname) {
     CPersonCommands commands(*session);
     Select(hans);
     CRelationship* couple = session->GetFamily()->m_Relationships.GetPartnershipOfPersons(hans, maria);
@@ -446,6 +490,22 @@ TEST_F(PersonCommandsTest, ANewChildOfAChosenCoupleInheritsTheSurname) {
     ASSERT_NE(child->GetActualName(), nullptr);
     EXPECT_EQ(child->GetActualName()->GetSurname(), L"Berg");
     EXPECT_EQ(Parents(child), Ids({hans, maria}));
+
+    // A mother's new child takes the surname of her one husband, not hers.
+    Select(anna);
+    editor.answers.push_back(RecordingEditor::OkOnly());
+    commands.OnPersonChildNew();
+    child = editor.edited.back();
+    ASSERT_NE(child->GetActualName(), nullptr);
+    EXPECT_EQ(child->GetActualName()->GetSurname(), L"Berg");
+    // With two husbands nobody knows whose child it is yet: hers.
+    CPerson* ede = session->GetFamily()->CreatePerson(L"Ede", L"Rau", GENDER_MALE);
+    session->GetFamily()->AddPartnerToPerson(ede, anna, 0);
+    editor.answers.push_back(RecordingEditor::OkOnly());
+    commands.OnPersonChildNew();
+    child = editor.edited.back();
+    ASSERT_NE(child->GetActualName(), nullptr);
+    EXPECT_EQ(child->GetActualName()->GetSurname(), L"Tal");
 }
 
 TEST_F(PersonCommandsTest, ARefusedParentsLinkChangesNothing) {
