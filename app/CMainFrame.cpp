@@ -1126,11 +1126,18 @@ void CMainFrame::SetPreviewMode(bool preview) {
     wxAuiPaneInfo& panes = m_aui.GetPane(m_pPanes);
     if (preview) {
         m_bPanesBeforePreview = panes.IsShown();
+        // The docking manager forgets a dock's width when its only pane hides: the layout as it
+        // was brings back the width the user gave the panes.
+        m_layoutBeforePreview = m_aui.SavePerspective();
         panes.Hide();
+        m_aui.Update();
+    } else if (!m_layoutBeforePreview.empty()) {
+        m_aui.LoadPerspective(m_layoutBeforePreview);
+        m_layoutBeforePreview.clear();
     } else {
         panes.Show(m_bPanesBeforePreview);
+        m_aui.Update();
     }
-    m_aui.Update();
 }
 
 // --- Reports and their print preview -------------------------------------------------------------

@@ -343,6 +343,7 @@ private:
     int m_nLastPaneId = kPersonPaneId;
     bool m_bPreviewMode = false;
     bool m_bPanesBeforePreview = true; // the person panes were shown when the preview began
+    wxString m_layoutBeforePreview;     // the docking layout when the preview began
     bool m_bQuickPrint = false;
     // The view window of the last presentation, its preview, and what the centre showed before.
     CReportViewWindow* m_pReportWindow = nullptr;

@@ -6,7 +6,7 @@
 #include <wx/menu.h>
 #include <wx/settings.h>
 #include <wx/textctrl.h>
-#include <wx/toolbar.h>
+#include <wx/aui/auibar.h>
 
 #include "app/session/CFamilySession.h"
 #include "platform/loc/Localization.h"
@@ -32,6 +32,8 @@ wxString ToolTip(int commandId) {
 
 // The width the columns are made for when the pane has no size yet.
 constexpr int kDefaultListWidth = 400;
+// The search text is never narrower than this; it grows with the pane.
+constexpr int kSearchFieldMinWidth = 60;
 
 } // namespace
 
@@ -76,10 +78,14 @@ CPersonViewBase::~CPersonViewBase() {
 }
 
 void CPersonViewBase::CreateToolBar() {
-    m_toolBar = new wxToolBar(this, m_nPaneKind == PANE_PERSONS ? ID_TOOLBAR_PERSONS : ID_TOOLBAR_INDIVIDUALS,
-                              wxDefaultPosition, wxDefaultSize, wxTB_HORIZONTAL | wxTB_FLAT | wxTB_NODIVIDER);
+    // The search text takes what the tools and the search type leave of the pane's width, so
+    // that it shows in a pane of the default width too.
+    m_toolBar = new wxAuiToolBar(this, m_nPaneKind == PANE_PERSONS ? ID_TOOLBAR_PERSONS : ID_TOOLBAR_INDIVIDUALS,
+                                 wxDefaultPosition, wxDefaultSize,
+                                 wxAUI_TB_HORIZONTAL | wxAUI_TB_PLAIN_BACKGROUND | wxAUI_TB_NO_AUTORESIZE);
+    m_toolBar->SetToolBitmapSize(FromDIP(wxSize(16, 16)));
     m_toolBar->AddTool(ID_EDIT, wxString(), PaneToolPicture(PANE_TOOL_EDIT), ToolTip(ID_EDIT));
-    m_searchType = new wxChoice(m_toolBar, ID_SEARCH_TYPE, wxDefaultPosition, FromDIP(wxSize(180, -1)));
+    m_searchType = new wxChoice(m_toolBar, ID_SEARCH_TYPE);
     m_searchType->Append(wxString(LoadLocalizedString(kSearchInSurname)));
     m_searchType->Append(wxString(LoadLocalizedString(kSearchInName)));
     m_searchType->SetSelection(0);
@@ -87,10 +93,11 @@ void CPersonViewBase::CreateToolBar() {
         m_searchType->SetFont(*font);
     m_toolBar->AddControl(m_searchType);
     m_searchText = new wxTextCtrl(m_toolBar, ID_SEARCH_TEXT, wxString(), wxDefaultPosition,
-                                  FromDIP(wxSize(149, -1)), wxTE_PROCESS_ENTER);
+                                  FromDIP(wxSize(kSearchFieldMinWidth, -1)), wxTE_PROCESS_ENTER);
+    m_searchText->SetMinSize(FromDIP(wxSize(kSearchFieldMinWidth, -1)));
     if (wxFont* font = GetGlobalFont(0))
         m_searchText->SetFont(*font);
-    m_toolBar->AddControl(m_searchText);
+    m_toolBar->AddControl(m_searchText)->SetProportion(1);
     m_toolBar->AddTool(ID_SEARCH, wxString(), PaneToolPicture(PANE_TOOL_SEARCH), ToolTip(ID_SEARCH));
     if (m_nPaneKind == PANE_PERSONS)
         m_toolBar->AddTool(ID_EXTENDED_SEARCH, wxString(), PaneToolPicture(PANE_TOOL_EXTENDED_SEARCH),

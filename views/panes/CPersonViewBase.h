@@ -26,7 +26,7 @@ class wxChoice;
 class wxMenu;
 class wxImageList;
 class wxTextCtrl;
-class wxToolBar;
+class wxAuiToolBar;
 
 class CPersonViewBase : public wxPanel, public IFindOwner {
 public:
@@ -63,7 +63,7 @@ public:
     CFamilySession& GetSession() const { return m_session; }
     CPaneModel& GetModel() const { return *m_model; }
     CPersonListCtrl* GetList() const { return m_list; }
-    wxToolBar* GetToolBar() const { return m_toolBar; }
+    wxAuiToolBar* GetToolBar() const { return m_toolBar; }
     wxChoice* GetSearchTypeList() const { return m_searchType; }
     wxTextCtrl* GetSearchEdit() const { return m_searchText; }
     CResFindTextDlg* GetFindDialog() const { return m_findDialog.get(); }
@@ -113,7 +113,7 @@ private:
     void DetachFindDialogs();
 
     int m_nPaneKind;
-    wxToolBar* m_toolBar = nullptr;
+    wxAuiToolBar* m_toolBar = nullptr;
     wxChoice* m_searchType = nullptr;
     wxTextCtrl* m_searchText = nullptr;
     std::unique_ptr<wxImageList> m_images;

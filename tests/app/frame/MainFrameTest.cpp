@@ -691,6 +691,27 @@ TEST_F(MainFrameTest, ReportPreviewTakesTheCentreAndItsCommandsReachIt) {
     EXPECT_FALSE(frame->IsPreviewMode());
 }
 
+TEST_F(MainFrameTest, ThePanesComeBackFromThePreviewAsWideAsTheUserMadeThem) {
+    CMainFrame* frame = MakeFrame();
+    frame->SetSize(frame->FromDIP(wxSize(1000, 700)));
+    wxAuiManager& aui = frame->GetAuiManager();
+    wxAuiNotebook* panes = frame->GetPaneNotebook();
+    // The user drags the pane's edge: the dock gets a width of its own.
+    wxString layout = aui.SavePerspective();
+    const int start = layout.Find("dock_size(4,0,0)=");
+    ASSERT_NE(start, wxNOT_FOUND) << layout;
+    const int end = layout.find('|', static_cast<size_t>(start));
+    layout = layout.Left(start) + "dock_size(4,0,0)=430" + layout.Mid(end);
+    aui.LoadPerspective(layout);
+    const int wide = panes->GetSize().x;
+    ASSERT_GT(wide, frame->FromDIP(380));
+    frame->SetPreviewMode(true);
+    EXPECT_FALSE(aui.GetPane(panes).IsShown());
+    frame->SetPreviewMode(false);
+    EXPECT_TRUE(aui.GetPane(panes).IsShown());
+    EXPECT_EQ(panes->GetSize().x, wide);
+}
+
 TEST_F(MainFrameTest, ClosingDuringThePreviewOnlyEndsThePreview) {
     CMainFrame* frame = MakeFrame();
     frame->SaveSliders();

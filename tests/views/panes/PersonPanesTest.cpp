@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <wx/aui/auibar.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/textctrl.h>
@@ -170,6 +171,33 @@ TEST_F(PersonPanesTest, FindDialogSearchesThePaneKeepsItsHistoryAndOutlivesThePa
     pane->Destroy();
     RunEventsUntil([&alive] { return !alive; });
     EXPECT_FALSE(alive);
+}
+
+TEST_F(PersonPanesTest, TheSearchFieldAndEveryToolFitThePanesDefaultWidth) {
+    auto* pane = new CPersonView(window.frame, f.session);
+    // The main frame docks the panes 280 pixels (at 100 %) wide.
+    for (const int width : {280, 400}) {
+        window.frame->SetClientSize(pane->FromDIP(wxSize(width, 400)));
+        pane->SetSize(window.frame->GetClientSize());
+        window.frame->Show();
+        wxYield();
+        wxAuiToolBar* tools = pane->GetToolBar();
+        const wxRect bar(wxPoint(0, 0), tools->GetClientSize());
+        EXPECT_EQ(bar.width, pane->GetClientSize().x);
+        const wxRect field = pane->GetSearchEdit()->GetRect();
+        EXPECT_TRUE(pane->GetSearchEdit()->IsShown());
+        EXPECT_GE(field.width, pane->FromDIP(60)) << "at " << width;
+        EXPECT_TRUE(bar.Contains(field)) << "at " << width;
+        EXPECT_TRUE(bar.Contains(pane->GetSearchTypeList()->GetRect())) << "at " << width;
+        for (const int tool : {CPersonViewBase::ID_EDIT, CPersonViewBase::ID_SEARCH,
+                               CPersonViewBase::ID_EXTENDED_SEARCH})
+            EXPECT_TRUE(bar.Contains(tools->GetToolRect(tool))) << tool << " at " << width;
+    }
+    // A wider pane gives the search field the room.
+    const int wide = pane->GetSearchEdit()->GetSize().x;
+    window.frame->SetClientSize(pane->FromDIP(wxSize(280, 400)));
+    pane->SetSize(window.frame->GetClientSize());
+    EXPECT_GT(wide, pane->GetSearchEdit()->GetSize().x);
 }
 
 TEST_F(PersonPanesTest, FindNextStaysEnabledAndWalksEveryMatchThenStartsAgain) {
