@@ -152,6 +152,7 @@ void CPageBirth::BuildIdentity() {
                                       unit * widths[column]);
     m_pIdentityList->Bind(wxEVT_LIST_ITEM_SELECTED,
                           [this](wxListEvent& event) { OnIdentityRow(event.GetIndex()); });
+    m_pIdentityList->Bind(wxEVT_LIST_COL_CLICK, [this](wxListEvent& event) { OnIdentitySort(event.GetColumn()); });
     m_pIdentityList->Bind(wxEVT_LIST_KEY_DOWN, [this](wxListEvent& event) {
         if (event.GetKeyCode() == WXK_DELETE || event.GetKeyCode() == WXK_BACK)
             OnIdentityDelete();
@@ -244,6 +245,11 @@ void CPageBirth::OnIdentityChanged() {
     SetLoading(loading);
 }
 
+void CPageBirth::OnIdentitySort(int column) {
+    m_data.SortIdentity(column);
+    ShowIdentity();
+}
+
 void CPageBirth::ShowIdentity() {
     const bool loading = IsLoading();
     SetLoading(true);
@@ -254,6 +260,8 @@ void CPageBirth::ShowIdentity() {
             m_pIdentityList->SetItem(row, column, wxString(m_data.IdentityRowText(row, column)));
     }
     SelectListRow(m_pIdentityList, m_data.GetIdentityRow());
+    if (m_data.GetIdentitySortColumn() >= 0)
+        m_pIdentityList->ShowSortIndicator(m_data.GetIdentitySortColumn(), m_data.IsIdentitySortAscending());
     const CBirthPageData::IdentityEntry& entry = m_data.m_entry;
     m_pIdentityKind->SetSelection(entry.kind);
     if (m_nShownKind != entry.kind) {

@@ -30,6 +30,8 @@ public:
     void OnIdentityUpdate();
     void OnIdentityDelete();
     void OnIdentityRow(int row);
+    // A click on a column header of the identity list.
+    void OnIdentitySort(int column);
 
 protected:
     void ShowValues() override;

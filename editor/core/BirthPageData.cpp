@@ -266,6 +266,7 @@ std::wstring CBirthPageData::IdentityValue(const CEventF& event) const {
 }
 
 void CBirthPageData::FillIdentity() {
+    CEventF* selected = GetIdentityEvent(m_nIdentityRow);
     m_identity.clear();
     auto* events = static_cast<CEvents*>(Person().m_pEvents);
     if (events)
@@ -274,18 +275,22 @@ void CBirthPageData::FillIdentity() {
             events->CollectByTypeAndObject(IdentityTypeID(kind), OBJECT_PERSON, Person().m_nID, list);
             for (CEventF* event : list)
                 if (event && event->IsLive())
-                    m_identity.push_back(event);
+                    m_identity.push_back({event, GetIdentityRowCount() + 1});
         }
+    for (int row = 0; row < GetIdentityRowCount(); ++row)
+        if (selected && m_identity[static_cast<std::size_t>(row)].event == selected)
+            m_nIdentityRow = row;
+    ApplyIdentitySort();
     if (m_nIdentityRow >= GetIdentityRowCount())
         m_nIdentityRow = GetIdentityRowCount() - 1;
     LoadIdentityRow(m_nIdentityRow);
 }
 
 std::wstring CBirthPageData::IdentityRowText(int row, int column) const {
-    const CEventF& event = *m_identity[static_cast<std::size_t>(row)];
+    const CEventF& event = *m_identity[static_cast<std::size_t>(row)].event;
     switch (column) {
     case 0:
-        return std::to_wstring(row + 1);
+        return std::to_wstring(m_identity[static_cast<std::size_t>(row)].number);
     case 1:
         return IdentityKindText(IdentityKindOf(event));
     case 2:
@@ -310,7 +315,7 @@ std::vector<std::wstring> CBirthPageData::GetIdentityChoices(int kind) const {
 }
 
 CEventF* CBirthPageData::GetIdentityEvent(int row) const {
-    return row >= 0 && row < GetIdentityRowCount() ? m_identity[static_cast<std::size_t>(row)] : nullptr;
+    return row >= 0 && row < GetIdentityRowCount() ? m_identity[static_cast<std::size_t>(row)].event : nullptr;
 }
 
 void CBirthPageData::LoadIdentityRow(int row) {
@@ -439,7 +444,7 @@ bool CBirthPageData::AddIdentity() {
     if (!event)
         return false;
     WriteIdentity(*event, true);
-    m_identity.push_back(event);
+    m_identity.push_back({event, GetIdentityRowCount() + 1});
     m_nIdentityRow = GetIdentityRowCount() - 1;
     m_bIdentityStored = true;
     MarkChanged();
@@ -456,7 +461,7 @@ bool CBirthPageData::UpdateIdentity() {
         SetBadControl(bad);
         return false;
     }
-    WriteIdentity(*m_identity[static_cast<std::size_t>(m_nIdentityRow)], false);
+    WriteIdentity(*m_identity[static_cast<std::size_t>(m_nIdentityRow)].event, false);
     m_bIdentityStored = true;
     MarkChanged();
     return true;
@@ -466,15 +471,60 @@ bool CBirthPageData::DeleteIdentity() {
     CEventF* event = GetIdentityEvent(m_nIdentityRow);
     if (!event)
         return false;
-    if (ShowMessageBox(MB_YESNO, FormatTwoNumbers(LoadLocalizedFormat(kTextDeleteIdentity),
-                                                  m_nIdentityRow + 1, 0)) != IDYES)
+    const int number = m_identity[static_cast<std::size_t>(m_nIdentityRow)].number;
+    if (ShowMessageBox(MB_YESNO, FormatTwoNumbers(LoadLocalizedFormat(kTextDeleteIdentity), number, 0)) != IDYES)
         return false;
     event->m_nState = STATE_DELETED;
     Person().MarkDeletedLinkedObjects(event->m_nID, OBJECT_EVENT);
     m_identity.erase(m_identity.begin() + m_nIdentityRow);
+    // The rows listed after it move up one number.
+    for (IdentityRow& row : m_identity)
+        if (row.number > number)
+            --row.number;
     LoadIdentityRow(std::min(m_nIdentityRow, GetIdentityRowCount() - 1));
     MarkChanged();
     return true;
+}
+
+void CBirthPageData::SortIdentity(int column) {
+    if (column < 0 || column > 3)
+        return;
+    m_bIdentitySortAscending = column == m_nIdentitySortColumn ? !m_bIdentitySortAscending : true;
+    m_nIdentitySortColumn = column;
+    ApplyIdentitySort();
+}
+
+void CBirthPageData::ApplyIdentitySort() {
+    if (m_nIdentitySortColumn < 0)
+        return;
+    CEventF* selected = GetIdentityEvent(m_nIdentityRow);
+    const int column = m_nIdentitySortColumn;
+    // The keys once, not once per comparison.
+    std::vector<std::wstring> keys;
+    keys.reserve(m_identity.size());
+    for (int row = 0; row < GetIdentityRowCount(); ++row)
+        keys.push_back(column == 0 ? std::wstring() : IdentityRowText(row, column));
+    std::vector<std::size_t> order(m_identity.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        int result = 0;
+        if (column == 0)
+            result = m_identity[a].number - m_identity[b].number;
+        else if (column == 3)
+            result = CompareListDates(keys[a], keys[b]);
+        else
+            result = CompareListTexts(keys[a], keys[b]);
+        return m_bIdentitySortAscending ? result < 0 : result > 0;
+    });
+    std::vector<IdentityRow> sorted;
+    sorted.reserve(m_identity.size());
+    for (std::size_t index : order)
+        sorted.push_back(m_identity[index]);
+    m_identity = std::move(sorted);
+    for (int row = 0; row < GetIdentityRowCount(); ++row)
+        if (selected && m_identity[static_cast<std::size_t>(row)].event == selected)
+            m_nIdentityRow = row;
 }
 
 bool CBirthPageData::CommitIdentityEntry() {

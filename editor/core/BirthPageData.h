@@ -89,6 +89,11 @@ public:
     int CheckIdentityEntry(bool report);
     // The identity event of a row, for its attachment buttons (null for none).
     CEventF* GetIdentityEvent(int row) const;
+    // A click on a column's header: the first sorts it ascending, the next descending; the
+    // selected row follows its entry and each row keeps its number.
+    void SortIdentity(int column);
+    int GetIdentitySortColumn() const { return m_nIdentitySortColumn; }
+    bool IsIdentitySortAscending() const { return m_bIdentitySortAscending; }
     bool TakeIdentityDate(const std::wstring& phrase);
     bool OnKillActive() override;
 
@@ -115,8 +120,17 @@ private:
     ValueChoices m_kinds;
     int m_nKindValue = 0;
     std::wstring m_strKind;
-    std::vector<CEventF*> m_identity;
+    // A row of the identity list: its event and the running number it was listed with.
+    struct IdentityRow {
+        CEventF* event;
+        int number;
+    };
+    void ApplyIdentitySort();
+
+    std::vector<IdentityRow> m_identity;
     int m_nIdentityRow = -1;
+    int m_nIdentitySortColumn = -1;
+    bool m_bIdentitySortAscending = true;
     bool m_bIdentityStored = true;
     int m_nCitizenshipType = 0;
 };

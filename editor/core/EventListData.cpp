@@ -197,32 +197,35 @@ int CEventListData::CheckPending(bool report) {
     return CheckEntry(report);
 }
 
+int CompareListDates(const std::wstring& first, const std::wstring& second) {
+    // Entries without a date come after the dated ones.
+    if (first.empty() || second.empty())
+        return first.empty() == second.empty() ? 0 : first.empty() ? 1 : -1;
+    switch (CompareDatePhrases(first, second)) {
+    case DATE_CMP_LATER:
+        return 1;
+    case DATE_CMP_EARLIER:
+    case DATE_CMP_PARTIAL:
+        return -1;
+    default:
+        return 0;
+    }
+}
+
+int CompareListTexts(std::wstring first, std::wstring second) {
+    MakeLowerAll(first);
+    MakeLowerAll(second);
+    return CompareByAlphabet(first.c_str(), second.c_str());
+}
+
 int CEventListData::CompareRows(int a, int b, int column) const {
     const Row& first = m_rows[static_cast<std::size_t>(a)];
     const Row& second = m_rows[static_cast<std::size_t>(b)];
     if (column == 0)
         return first.number - second.number;
-    if (column == DateColumn()) {
-        // Events without a date come after the dated ones.
-        const bool firstEmpty = first.event->GetDateText().empty();
-        const bool secondEmpty = second.event->GetDateText().empty();
-        if (firstEmpty || secondEmpty)
-            return firstEmpty == secondEmpty ? 0 : firstEmpty ? 1 : -1;
-        switch (CompareDatePhrases(first.event->GetDateText(), second.event->GetDateText())) {
-        case DATE_CMP_LATER:
-            return 1;
-        case DATE_CMP_EARLIER:
-        case DATE_CMP_PARTIAL:
-            return -1;
-        default:
-            return 0;
-        }
-    }
-    std::wstring left = CellText(a, column);
-    std::wstring right = CellText(b, column);
-    MakeLowerAll(left);
-    MakeLowerAll(right);
-    return CompareByAlphabet(left.c_str(), right.c_str());
+    if (column == DateColumn())
+        return CompareListDates(first.event->GetDateText(), second.event->GetDateText());
+    return CompareListTexts(CellText(a, column), CellText(b, column));
 }
 
 void CEventListData::Sort(int column, bool ascending) {

@@ -16,6 +16,11 @@ class CFamily;
 class CPerson;
 class CPersonSheetData;
 
+// How the person editor's lists sort a date column (dates in order, the undated last) and a text
+// column (without regard to case, in alphabet order): below 0, 0 or above 0.
+int CompareListDates(const std::wstring& first, const std::wstring& second);
+int CompareListTexts(std::wstring first, std::wstring second);
+
 class CEventListData {
 public:
     // askTextID: the question before a pending entry is left; deleteTextID: the question

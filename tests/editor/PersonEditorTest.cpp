@@ -230,6 +230,18 @@ TEST_F(PersonEditorWindowTest, TheCalendarButtonFillsTheDate) {
     birth->OnIdentityAdd();
     EXPECT_EQ(birth->GetIdentityList()->GetItemCount(), 1);
     EXPECT_EQ(birth->GetIdentityList()->GetItemText(0, 2), "German");
+    // A second one, and a click on the value's header puts it first.
+    birth->GetIdentityList()->SetItemState(0, 0, wxLIST_STATE_SELECTED);
+    birth->OnIdentityRow(-1);
+    value->SetValue("Austrian");
+    birth->OnIdentityAdd();
+    ASSERT_EQ(birth->GetIdentityList()->GetItemCount(), 2);
+    wxListEvent header(wxEVT_LIST_COL_CLICK, birth->GetIdentityList()->GetId());
+    header.SetEventObject(birth->GetIdentityList());
+    header.m_col = 2;
+    birth->GetIdentityList()->ProcessWindowEvent(header);
+    EXPECT_EQ(birth->GetIdentityList()->GetItemText(0, 2), "Austrian");
+    EXPECT_EQ(birth->GetIdentityList()->GetItemText(0, 0), "2");
     birth->GetBirth().time->SetMaskedValue("10:30");
     wxCommandEvent typed(wxEVT_TEXT, birth->GetBirth().time->GetId());
     typed.SetEventObject(birth->GetBirth().time);

@@ -179,6 +179,51 @@ TEST_F(IdentityTest, EntriesAreAddedUpdatedAndDeleted) {
     EXPECT_EQ(again.GetIdentityRow(), 0) << "the new last row";
 }
 
+// A header click sorts by that column, ascending first and then descending; every row keeps its
+// number, the selected entry stays selected, and a deletion takes its number out.
+TEST_F(IdentityTest, AHeaderClickSortsTheEntriesAndTheSelectionFollows) {
+    CBirthPageData& page = Page(carl);
+    const struct {
+        int kind;
+        const wchar_t* value;
+        const wchar_t* date;
+    } entries[] = {{CBirthPageData::IDENTITY_RELIGION, L"lutheran", L"1930"},
+                   {CBirthPageData::IDENTITY_NATIONALITY, L"German", L""},
+                   {CBirthPageData::IDENTITY_CITIZENSHIP, L"Austrian", L"1910"}};
+    for (const auto& entry : entries) {
+        page.SelectIdentityRow(-1);
+        Enter(page, entry.kind, entry.value, entry.date);
+        ASSERT_TRUE(page.AddIdentity());
+    }
+    ASSERT_TRUE(page.SelectIdentityRow(0)); // lutheran
+    auto column = [&page](int index) {
+        std::vector<std::wstring> texts;
+        for (int row = 0; row < page.GetIdentityRowCount(); ++row)
+            texts.push_back(page.IdentityRowText(row, index));
+        return texts;
+    };
+    using Texts = std::vector<std::wstring>;
+    page.SortIdentity(2);
+    EXPECT_TRUE(page.IsIdentitySortAscending());
+    EXPECT_EQ(column(2), (Texts{L"Austrian", L"German", L"lutheran"})) << "letter case aside";
+    EXPECT_EQ(column(0), (Texts{L"3", L"2", L"1"}));
+    EXPECT_EQ(page.GetIdentityRow(), 2);
+    EXPECT_EQ(page.m_entry.value, L"lutheran");
+    page.SortIdentity(2);
+    EXPECT_EQ(column(2), (Texts{L"lutheran", L"German", L"Austrian"}));
+    EXPECT_EQ(page.GetIdentityRow(), 0);
+    page.SortIdentity(3);
+    EXPECT_EQ(column(3), (Texts{L"1910", L"1930", L""})) << "the undated last";
+    page.SortIdentity(0);
+    EXPECT_EQ(column(0), (Texts{L"1", L"2", L"3"}));
+
+    ASSERT_TRUE(page.SelectIdentityRow(0));
+    ui.Answer(IDYES);
+    ASSERT_TRUE(page.DeleteIdentity());
+    EXPECT_EQ(column(0), (Texts{L"1", L"2"}));
+    EXPECT_EQ(column(2), (Texts{L"German", L"Austrian"}));
+}
+
 // A country that a citizenship entry made leaves the family's list again with a Cancel; one that
 // was there before stays.
 TEST_F(IdentityTest, ACancelTakesBackTheCountryACitizenshipMade) {
