@@ -108,6 +108,9 @@ void CCoupleEventsPageData::FillCouples(int partnershipID) {
     for (int row = 0; row < GetCoupleCount(); ++row)
         if (partnershipID > 0 && GetCouple(row).partnership->m_nID == partnershipID)
             m_nCouple = row;
+    // Without a current or chosen couple the page would show no events at all until a click.
+    if (m_nCouple < 0 && GetCoupleCount() > 0)
+        m_nCouple = 0;
     FillEvents();
 }
 

@@ -270,6 +270,22 @@ TEST_F(CouplePagesTest, TheCoupleChosenOnOnePageIsChosenOnTheOther) {
 
 // --- Couple events page ------------------------------------------------------------------------------
 
+TEST_F(CouplePagesTest, TheCoupleEventsPageOpensOnTheCurrentCoupleElseTheFirst) {
+    Open(bob, L"5");
+    CCoupleEventsPageData& page = CoupleEvents();
+    ASSERT_EQ(page.GetCoupleCount(), 2);
+    EXPECT_EQ(page.GetSelectedCouple(), 0) << "none is marked current";
+    EXPECT_EQ(page.GetCurrentPartner(), page.GetCouple(0).partner);
+    CRelationship* second = page.GetCouple(1).partnership;
+    const int secondID = second->m_nID;
+    Close();
+    family->m_Relationships.GetByID(secondID, true)->m_bActual = 1;
+    Open(bob, L"5");
+    CCoupleEventsPageData& again = CoupleEvents();
+    ASSERT_GE(again.GetSelectedCouple(), 0);
+    EXPECT_EQ(again.GetCurrentPartnership()->m_nID, secondID);
+}
+
 TEST_F(CouplePagesTest, AMarriageStoresOnlyTheChosenDetails) {
     Open(ann, L"5");
     CCoupleEventsPageData& page = CoupleEvents();
