@@ -1,6 +1,7 @@
 #include "dialogs/calendar/CCalendarDialogData.h"
 
 #include "dialogs/calendar/CalendarDialogLogic.h"
+#include "model/calendar/CalendarArithmetic.h"
 #include "model/dates/CDate.h"
 #include "model/dates/DateChecks.h"
 
@@ -44,6 +45,34 @@ void CCalendarDialogData::LoadDates(const CDate* first, const CDate* second) {
     if (second && (format == 1 || format == 2))
         group.rows[1] = CalendarRow{DateTypeToComboIndex(second->m_nDateTypeID), second->m_nDay,
                                     second->m_nMonth, second->m_nYear};
+    ShowGregorianInTheOtherCalendars();
+}
+
+void CCalendarDialogData::ShowGregorianInTheOtherCalendars() {
+    const CalendarGroupData& gregorian = groups[CAL_GREGORIAN];
+    const auto [firstInUse, secondInUse] = RowsInUse(gregorian.format);
+    for (const int target : {CAL_JEWISH, CAL_FRENCH}) {
+        CalendarGroupData& group = groups[target];
+        group.format = gregorian.format;
+        for (int row = 0; row < 2; ++row) {
+            if (!(row == 0 ? firstInUse : secondInUse))
+                continue;
+            const CalendarRow& source = gregorian.rows[row];
+            CalendarRow converted{source.type, 0, 0, 0};
+            // Only a whole date has a day in another calendar; the French one only in its years.
+            const bool whole = source.day > 0 && source.month > 0 && source.year > 0;
+            if (whole && (target == CAL_JEWISH || IsInFrenchPeriod(source.day, source.month, source.year))) {
+                const auto result = target == CAL_JEWISH ? GregorianToJewish(source.day, source.month, source.year)
+                                                         : GregorianToFrench(source.day, source.month, source.year);
+                if (result) {
+                    converted.day = result->day;
+                    converted.month = result->month;
+                    converted.year = result->year;
+                }
+            }
+            group.rows[row] = converted;
+        }
+    }
 }
 
 void CCalendarDialogData::StoreDates(CDate* first, CDate* second) const {

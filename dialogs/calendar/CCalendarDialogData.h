@@ -28,7 +28,8 @@ public:
     CCalendarDialogData();
 
     // The first date (and the second, which may be null) into the Gregorian group; an empty or
-    // invalid first date shows today. Nothing without a first date.
+    // invalid first date shows today. The Jewish and French groups show the same dates (empty
+    // where a date has no day there). Nothing without a first date.
     void LoadDates(const CDate* first, const CDate* second);
     // The Gregorian group back into the dates. An empty row gives an empty date; a row that is
     // later than today or not a possible date stores nothing at all. A format of one date clears
@@ -38,4 +39,7 @@ public:
     CalendarGroupData groups[3];
     // The formats offered (0 all, 4 all but "Date" ...).
     int formatMode = 0;
+
+private:
+    void ShowGregorianInTheOtherCalendars();
 };

@@ -236,8 +236,11 @@ void CCalendarDialogDlg::ReadYears() {
 
 void CCalendarDialogDlg::WriteYears() {
     for (int group = 0; group < 3; ++group)
-        for (int row = 0; row < 2; ++row)
-            m_editYear[group][row]->ChangeValue(wxString::Format("%d", m_data.groups[group].rows[row].year));
+        for (int row = 0; row < 2; ++row) {
+            // Year 0 is no year: the field stays empty.
+            const int year = m_data.groups[group].rows[row].year;
+            m_editYear[group][row]->ChangeValue(year == 0 ? wxString() : wxString::Format("%d", year));
+        }
 }
 
 void CCalendarDialogDlg::ReadRow(int group, int row) {

@@ -120,7 +120,7 @@ TEST_F(CalendarDialog, ClearThenOkHandsBackAnEmptyDate) {
     int result = RunDialog(dialog, [&]() {
         wxCommandEvent clear(wxEVT_BUTTON, 3032);
         dialog.GetEventHandler()->ProcessEvent(clear);
-        EXPECT_EQ(dialog.GetYearField(CAL_GREGORIAN, 0)->GetValue(), "0");
+        EXPECT_EQ(dialog.GetYearField(CAL_GREGORIAN, 0)->GetValue(), "") << "no year";
         EXPECT_EQ(dialog.GetMonthList(CAL_GREGORIAN, 0)->GetSelection(), 0);
         PressOk(dialog);
     });
@@ -138,6 +138,11 @@ TEST_F(CalendarDialog, ConvertsBetweenTheCalendarsAndChecksTheYears) {
     CCalendarDialogDlg dialog(nullptr);
     dialog.LoadDates(&first, nullptr);
     RunDialog(dialog, [&]() {
+        // The Jewish date shows from the start.
+        EXPECT_EQ(dialog.GetYearField(CAL_JEWISH, 0)->GetValue(), "5785");
+        EXPECT_EQ(dialog.GetMonthList(CAL_JEWISH, 0)->GetStringSelection(), "Kislev");
+        dialog.ClearGroup(CAL_JEWISH);
+        EXPECT_EQ(dialog.GetYearField(CAL_JEWISH, 0)->GetValue(), "");
         dialog.Convert(IDC_TO_JEWISH_FROM_GREGORIAN);
         EXPECT_EQ(dialog.GetYearField(CAL_JEWISH, 0)->GetValue(), "5785");
         EXPECT_EQ(dialog.GetDayList(CAL_JEWISH, 0)->GetSelection(), 30);
@@ -153,7 +158,7 @@ TEST_F(CalendarDialog, ConvertsBetweenTheCalendarsAndChecksTheYears) {
         dialog.Convert(IDC_TO_FRENCH_FROM_GREGORIAN);
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages[0].text, L"Please, enter year after 1792!");
-        EXPECT_EQ(dialog.GetYearField(CAL_FRENCH, 0)->GetValue(), "0");
+        EXPECT_EQ(dialog.GetYearField(CAL_FRENCH, 0)->GetValue(), "") << "2024 has no French date";
 
         SetYear(dialog, CAL_GREGORIAN, 0, 1800);
         Select(dialog.GetMonthList(CAL_GREGORIAN, 0), 1);

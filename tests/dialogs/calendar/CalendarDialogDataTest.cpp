@@ -70,6 +70,43 @@ TEST_F(CalendarData, RelationsChooseTheFormatAndTheRows) {
     EXPECT_EQ(single.groups[CAL_GREGORIAN].rows[0].month, 0);
 }
 
+TEST_F(CalendarData, TheOtherCalendarsShowTheLoadedDatesFromTheStart) {
+    struct Case {
+        int day, month, year;
+        CalendarRow jewish, french;
+    } cases[] = {
+        // 1 January 1800 is 4 Tevet 5560 and 11 Nivose VIII.
+        {1, 1, 1800, {0, 4, 4, 5560}, {0, 11, 4, 8}},
+        // Outside the French years the French row stays empty: 1 January 2000 is 23 Tevet 5760.
+        {1, 1, 2000, {0, 23, 4, 5760}, {0, 0, 0, 0}},
+        // A year alone has no day in another calendar.
+        {0, 0, 1850, {0, 0, 0, 0}, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        CDate date;
+        Fill(date, c.day, c.month, c.year);
+        CCalendarDialogData data;
+        data.LoadDates(&date, nullptr);
+        const CalendarRow& jewish = data.groups[CAL_JEWISH].rows[0];
+        const CalendarRow& french = data.groups[CAL_FRENCH].rows[0];
+        EXPECT_EQ(std::make_tuple(jewish.day, jewish.month, jewish.year),
+                  std::make_tuple(c.jewish.day, c.jewish.month, c.jewish.year))
+            << c.year;
+        EXPECT_EQ(std::make_tuple(french.day, french.month, french.year),
+                  std::make_tuple(c.french.day, c.french.month, c.french.year))
+            << c.year;
+    }
+    // A period shows both of its dates in the same format everywhere.
+    CDate from, to;
+    Fill(from, 1, 1, 1800, 1, 4);
+    Fill(to, 1, 1, 2000, 1, 5);
+    CCalendarDialogData period;
+    period.LoadDates(&from, &to);
+    EXPECT_EQ(period.groups[CAL_JEWISH].format, period.groups[CAL_GREGORIAN].format);
+    EXPECT_EQ(period.groups[CAL_JEWISH].rows[1].year, 5760);
+    EXPECT_EQ(period.groups[CAL_FRENCH].rows[0].year, 8);
+}
+
 TEST_F(CalendarData, StoringGivesTheRelationsAndQualifiersOfTheFormat) {
     CCalendarDialogData data;
     CalendarGroupData& group = data.groups[CAL_GREGORIAN];
