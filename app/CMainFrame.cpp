@@ -284,9 +284,22 @@ private:
     CTriboraTreeView& m_view;
 };
 
+namespace {
+
+// Where the main window opens before any placement was saved: its default size, smaller where the
+// screen's work area is smaller, in the middle of that area, so that the window lies on the
+// screen and the windows it centres itself on know where it is.
+wxRect FirstFrameRect() {
+    const wxRect area = wxDisplay().GetClientArea();
+    const wxSize size(std::min(1100, area.width * 9 / 10), std::min(760, area.height * 9 / 10));
+    return wxRect(area.x + (area.width - size.x) / 2, area.y + (area.height - size.y) / 2, size.x, size.y);
+}
+
+} // namespace
+
 CMainFrame::CMainFrame(wxDocManager* manager)
-    : wxDocParentFrame(manager, nullptr, wxID_ANY, wxString(GetApplicationName()), wxDefaultPosition,
-                       wxSize(1100, 760)) {
+    : wxDocParentFrame(manager, nullptr, wxID_ANY, wxString(GetApplicationName()), FirstFrameRect().GetPosition(),
+                       FirstFrameRect().GetSize()) {
     SetStatusBarPane(-1); // help texts are shown as tooltips, not in the status bar
     wxImage icon;
     if (LoadPictureResource(IDR_MAINFRAME, icon, GetContentScaleFactor())) {
@@ -295,6 +308,12 @@ CMainFrame::CMainFrame(wxDocManager* manager)
         SetIcon(frameIcon);
     }
     CreateRibbonBar();
+    // Once the window manager has placed the window, it is kept on the screen.
+    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+        event.Skip();
+        if (event.IsShown())
+            CallAfter([this] { KeepOnScreen(); });
+    });
     // The content starts at the frame's size, so that the docked pane gets its best width.
     m_pContent = new wxPanel(this, wxID_ANY, wxDefaultPosition, GetClientSize());
     m_pStatusBar = new CRibbonStatusBar(this);
@@ -2011,6 +2030,20 @@ void CMainFrame::StoreWindowPlacement() {
                             normal.GetBottom() + 1 + area.y};
     placement.showCmd = IsMaximized() ? Workspace::kShowMaximized : Workspace::kShowNormal;
     Workspace::SaveWindowPlacement(state, placement);
+}
+
+void CMainFrame::KeepOnScreen() {
+    if (IsMaximized() || IsIconized() || IsFullScreen())
+        return;
+    const wxRect area = DisplayOf(this).GetClientArea();
+    wxRect rect = GetRect();
+    if (area.Contains(rect))
+        return;
+    rect.width = std::min(rect.width, area.width);
+    rect.height = std::min(rect.height, area.height);
+    rect.x = std::clamp(rect.x, area.x, area.GetRight() + 1 - rect.width);
+    rect.y = std::clamp(rect.y, area.y, area.GetBottom() + 1 - rect.height);
+    SetSize(rect);
 }
 
 bool CMainFrame::ReloadWindowPlacement() {

@@ -200,6 +200,9 @@ public:
     // before the window is first shown.
     void StoreWindowPlacement();
     bool ReloadWindowPlacement();
+    // A window that reaches past the screen's work area (where the window manager put it) is
+    // moved, and made smaller if need be, into it.
+    void KeepOnScreen();
 
     // The window title: "<family name> - Velmora 8", or the application's title alone.
     void UpdateFrameTitle();

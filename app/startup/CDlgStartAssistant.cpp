@@ -87,6 +87,13 @@ CDlgStartAssistant::CDlgStartAssistant(wxWindow* parent, const std::wstring& las
     ShowChecks();
     Fit();
     CentreOnParent();
+    // The main window may have been placed by the window manager only after this dialog was
+    // made, and the manager may place a new dialog on its own: once shown it goes over the window.
+    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+        event.Skip();
+        if (event.IsShown())
+            CallAfter([this] { CentreOnParent(); });
+    });
 
     Bind(wxEVT_CHAR_HOOK, &CDlgStartAssistant::OnCharHook, this);
     Bind(wxEVT_CLOSE_WINDOW, &CDlgStartAssistant::OnClose, this);

@@ -13,6 +13,7 @@
 
 #include <wx/aui/auibook.h>
 #include <wx/checkbox.h>
+#include <wx/display.h>
 #include <wx/hyperlink.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
@@ -710,6 +711,20 @@ TEST_F(MainFrameTest, ThePanesComeBackFromThePreviewAsWideAsTheUserMadeThem) {
     frame->SetPreviewMode(false);
     EXPECT_TRUE(aui.GetPane(panes).IsShown());
     EXPECT_EQ(panes->GetSize().x, wide);
+}
+
+TEST_F(MainFrameTest, TheWindowOpensOnTheScreenAndIsKeptThere) {
+    CMainFrame* frame = MakeFrame();
+    const wxRect area = wxDisplay().GetClientArea();
+    EXPECT_TRUE(area.Contains(frame->GetRect())) << "the first placement";
+    // A window manager put it partly below the screen's bottom.
+    frame->SetSize(area.x + 40, area.GetBottom() - 200, 900, 600);
+    frame->KeepOnScreen();
+    EXPECT_TRUE(area.Contains(frame->GetRect()));
+    EXPECT_EQ(frame->GetRect().width, 900);
+    frame->SetSize(area.x - 10, area.y, area.width + 100, area.height + 100);
+    frame->KeepOnScreen();
+    EXPECT_TRUE(area.Contains(frame->GetRect()));
 }
 
 TEST_F(MainFrameTest, ClosingDuringThePreviewOnlyEndsThePreview) {
