@@ -20,6 +20,7 @@
 #include "platform/loc/Localization.h"
 #include "platform/loc/MessageBoxes.h"
 #include "platform/system/SystemHelpers.h"
+#include "resources/texts/TextIds.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -825,8 +826,10 @@ std::wstring CFamilySession::GetFamilyInfoText() const {
     if (!m_pFamily)
         return std::wstring();
     // The number first, the name last: a name is never read as a format.
-    return FormatWithText(FormatTwoNumbers(LoadLocalizedFormat(kFamilyInfoText), GetKnownPersonCount(), 0),
-                          m_strFamilyName);
+    const int persons = GetKnownPersonCount();
+    if (persons == 1)
+        return FormatWithText(LoadLocalizedFormat(TextId::FamilyInfoOnePerson), m_strFamilyName);
+    return FormatWithText(FormatTwoNumbers(LoadLocalizedFormat(kFamilyInfoText), persons, 0), m_strFamilyName);
 }
 
 std::wstring CFamilySession::GetCaptionText() const {

@@ -189,7 +189,7 @@ TEST_F(PersonEditorWindowTest, APageWhoseFieldsRefuseStaysInFront) {
     sheet.GetBookCtrl()->SetSelection(1);
     EXPECT_EQ(sheet.GetBookCtrl()->GetSelection(), 0);
     ASSERT_FALSE(ui.messages.empty());
-    EXPECT_EQ(ui.messages.back().text, L"Time is not correct");
+    EXPECT_EQ(ui.messages.back().text, L"The time is not correct.");
     ui.Answer(IDNO);
     sheet.PressCancel();
     EXPECT_FALSE(Session().IsModified());

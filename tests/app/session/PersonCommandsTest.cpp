@@ -328,6 +328,7 @@ TEST_F(PersonCommandsTest, TheFirstPersonOfAnEmptyFamilyBecomesItsMainPerson) {
     EXPECT_EQ(ida->m_bActual, 1);
     EXPECT_EQ(ida->m_nSosaNumber, 1);
     EXPECT_EQ(ida->GetSosaTextField(), L"1");
+    EXPECT_EQ(session->GetFamilyInfoText(), L"Family Leer, 1 person");
 }
 
 TEST_F(PersonCommandsTest, DeletingTheMainPersonMovesAllThreeRolesAndOutlivesTheSave) {

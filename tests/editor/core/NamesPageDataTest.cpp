@@ -176,7 +176,7 @@ TEST_F(NamesPageTest, BirthAndDeathChecks) {
     EXPECT_EQ(page.CheckDeathDate(L"1890", false), 0);
     page.SetDeceased(true);
     EXPECT_EQ(page.CheckDeathDate(L"1890", true), CNamesPageData::CTRL_DEATH_DATE);
-    EXPECT_EQ(Texts().back(), L"Birth date (1900) is more then death date (1890)");
+    EXPECT_EQ(Texts().back(), L"The birth date (1900) is after the death date (1890).");
     EXPECT_FALSE(page.TakeDeathDate(L"1890"));
     EXPECT_TRUE(page.Death().m_strDate.empty()) << "a refused date is not taken";
     // A birth name without a validity date: an invalid birth time is still reported.

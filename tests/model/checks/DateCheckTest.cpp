@@ -2,6 +2,7 @@
 #include "model/checks/CheckTexts.h"
 #include "tests/model/checks/CheckFamily.h"
 #include "tests/support/RecordingUserInterface.h"
+#include "tests/support/ShippedTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -188,6 +189,32 @@ TEST_F(DateCheckTest, PartnerLinesInMarriageOrder) {
               L"Maximum living year is 90.");
     EXPECT_EQ(check.VerifyBirthAgainstPartner(dead, L"1800", man, options),
               L"Person Berta Alt (1870) was died before partner Adam Berg is born (1900)");
+}
+
+// The same lines as the user reads them in the shipped English.
+TEST_F(DateCheckTest, TheShippedEnglishLinesReadWell) {
+    ShippedTexts english;
+    CPerson* man = Person(1, L"Adam", L"Berg");
+    Born(man, L"1900");
+    CPerson* first = Person(2, L"Anna", L"Ost");
+    Born(first, L"1899");
+    CPerson* dead = Person(2, L"Berta", L"Alt");
+    Born(dead, L"1800");
+    Died(dead, L"1870");
+    Married(Marry(man, first), L"1910");
+    Married(Marry(man, dead), L"1850");
+    CPerson* child = Person(1, L"Carl", L"Berg");
+    Child(Marry(man, Person(2, L"Eva", L"Tal")), child);
+    Born(child, L"1910");
+    options.BirthEvent = 0;
+    CDateCheck check(records);
+    EXPECT_EQ(check.VerifyBirthDates(man, options),
+              L"Adam Berg (1900) was born after the death of the partner Berta Alt (1870).\n"
+              L"Adam Berg (1900) was born 100 years after the partner Berta Alt (1800); the options allow at "
+              L"most 100 years.\n"
+              L"Adam Berg married Anna Ost at the age of 10; the options ask for an age of at least 15.\n"
+              L"Adam Berg was 10 years old when the child Carl Berg was born; the options allow ages from 15 "
+              L"to 80.");
 }
 
 TEST_F(DateCheckTest, EventsAgainstBirthAndDeath) {
