@@ -23,6 +23,7 @@
 #include "reports/CTriboraPreview.h"
 #include "reports/ReportExports.h"
 #include "reports/ReportPrinting.h"
+#include "reports/core/CReportView.h"
 #include "reports/core/PreviewCommands.h"
 #include "tests/app/frame/FrameTestSupport.h"
 #include "tests/reports/support/CFixtureReportView.h"
@@ -413,6 +414,51 @@ TEST_F(PresentationTest, RecentFamiliesOpenAndAreOfferedInTheirMenu) {
     EXPECT_FALSE(frame->OpenRecentFile(Cmd::RecentFamilyFirst + 5)); // no such entry
     SendCommand(frame, Cmd::RecentFamilyFirst);
     EXPECT_EQ(Session().m_strFamilyName, L"Adler & Co");
+}
+
+} // namespace
+namespace {
+
+// The ancestors report reaches as many generations as the status bar's generations slider shows,
+// in its preview too.
+TEST_F(PresentationTest, TheAncestorsReportReachesTheGenerationsTheSliderShows) {
+    CMainFrame* frame = MakeFrame();
+    ASSERT_TRUE(Session().OpenFamilyFolder(MakeFamily(L"Berg")));
+    frame->ConnectSession(&Session());
+    // Three generations above Carl: his parents, Bob's parents and their parents.
+    CFamily* family = Session().GetFamily();
+    CPerson* below = PersonNamed(L"Bob");
+    for (const wchar_t* father : {L"Emil", L"Fritz"}) {
+        CPerson* parent = family->CreatePerson(father, L"Berg", GENDER_MALE);
+        family->AddParentToPerson(below, parent, 1);
+        below = parent;
+    }
+    Session().SetMainPerson(PersonNamed(L"Carl")->m_nID);
+    Session().CreateSOSA_Generations(true, true);
+    frame->ChangeMaxGenerationsSplitter(Session().GetFamilyGenerationCount(), false);
+    frame->SetGenerationPosition(3, false); // one generation each way
+    {
+        AnswerDialogs confirm(wxID_OK);
+        SendCommand(frame, Cmd::ReportAncestors);
+    }
+    ASSERT_TRUE(frame->IsPreviewMode());
+    auto listed = [frame] {
+        std::vector<std::wstring> names;
+        auto& view = static_cast<CReportView&>(frame->GetReportWindow()->View());
+        for (const auto& paragraph : view.Paragraphs())
+            if (paragraph->person)
+                names.push_back(paragraph->person->GetActualName()->GetGivenNames());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    EXPECT_EQ(listed(), (std::vector<std::wstring>{L"Ann", L"Bob"}));
+    frame->RefreshCommandStates();
+    EXPECT_TRUE(frame->GetCommandState(Cmd::GenerationsSlider).enabled.value_or(false));
+    CStatusSlider* slider = frame->GetRibbonStatusBar()->GetGenerationsSlider();
+    slider->SetPosition(slider->GetState().max);
+    SendCommand(frame, Cmd::GenerationsSlider);
+    EXPECT_EQ(listed(), (std::vector<std::wstring>{L"Ann", L"Bob", L"Emil", L"Fritz"}));
+    EndPreview(frame);
 }
 
 } // namespace
