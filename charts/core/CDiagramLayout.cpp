@@ -388,11 +388,42 @@ void CDiagramView::RecalcLayout(CReportDevice& dc, CPrintInfo* info, int redraw,
     (void)redraw;
 }
 
+void CDiagramView::KeepSheetsWithBoxes(CPrintInfo* info) {
+    // A sparse graphic (a long line of ancestors) leaves most sheets of its mosaic empty: only the
+    // sheets a box lies on are printed, each still labelled with its row and column.
+    const int bodyW = std::max(1, m_rcBody.Width()), bodyH = std::max(1, m_rcBody.Height());
+    std::vector<bool> used(static_cast<std::size_t>(m_nPagesAcross) * static_cast<std::size_t>(m_nPagesDown));
+    auto index = [&](int x, int length, int count, int origin) {
+        return std::clamp((x - origin) / length, 0, count - 1);
+    };
+    for (const auto& box : m_arrBoxes) {
+        if (!Placed(*box))
+            continue;
+        const gfx::Rect& r = box->m_rcBox;
+        for (int row = index(r.top, bodyH, m_nPagesDown, m_rcBody.top);
+             row <= index(r.bottom - 1, bodyH, m_nPagesDown, m_rcBody.top); ++row)
+            for (int col = index(r.left, bodyW, m_nPagesAcross, m_rcBody.left);
+                 col <= index(r.right - 1, bodyW, m_nPagesAcross, m_rcBody.left); ++col)
+                used[static_cast<std::size_t>(row * m_nPagesAcross + col)] = true;
+    }
+    for (std::size_t i = 0; i < used.size(); ++i)
+        if (used[i])
+            m_arrSheets.push_back(static_cast<int>(i) + 1);
+    if (m_arrSheets.empty() || m_arrSheets.size() == used.size()) {
+        m_arrSheets.clear();
+        return;
+    }
+    m_nPages = static_cast<int>(m_arrSheets.size());
+    if (info)
+        info->SetMaxPage(static_cast<unsigned>(m_nPages));
+}
+
 void CDiagramView::FinishLayout(CReportDevice& dc, CPrintInfo* info, int gw, int gh, double z) {
     const bool compression = Compression() != 0;
     const int bodyW = std::max(1, m_rcBody.Width()), bodyH = std::max(1, m_rcBody.Height());
     m_dScale = 1.0;
     m_nPagesAcross = m_nPagesDown = 1;
+    m_arrSheets.clear();
     auto scaleAbout = [&](double f, int ox, int oy) {
         int mr = 0, mb = 0;
         for (auto& box : m_arrBoxes) {
@@ -435,6 +466,7 @@ void CDiagramView::FinishLayout(CReportDevice& dc, CPrintInfo* info, int gw, int
                 box->m_nFirstPage = sheet(r.left, r.top);
                 box->m_nLastPage = sheet(r.right - 1, r.bottom - 1);
             }
+            KeepSheetsWithBoxes(info);
         } else {
             const double f = std::min(static_cast<double>(bodyH) / gh, static_cast<double>(bodyW) / gw);
             m_dScale = f;

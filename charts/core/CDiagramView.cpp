@@ -575,8 +575,9 @@ void CDiagramView::DrawFooter(CReportDevice& dc) {
         surface->SetTextBackground(Ref(back));
     const int y = m_rcFooter.top;
     if (!m_strPageFormat.empty() && m_pDiagramOptions->m_bPage && m_nPages != 1 && m_nPagesAcross > 0) {
-        const int r = (m_nCurPage - 1) / m_nPagesAcross;
-        const int c = (m_nCurPage - 1) % m_nPagesAcross;
+        const int sheet = SheetOfPage(m_nCurPage);
+        const int r = (sheet - 1) / m_nPagesAcross;
+        const int c = (sheet - 1) % m_nPagesAcross;
         const std::wstring label =
             FormatReportText(m_strPageFormat, {std::to_wstring(r + 1), std::to_wstring(c + 1)});
         surface->DrawText(label, gfx::Point{m_rcFooter.right - dc.TextExtent(font, label).cx, y});
@@ -590,14 +591,21 @@ void CDiagramView::DrawFooter(CReportDevice& dc) {
     surface->Restore();
 }
 
+int CDiagramView::SheetOfPage(int page) const {
+    if (page >= 1 && static_cast<std::size_t>(page) <= m_arrSheets.size())
+        return m_arrSheets[static_cast<std::size_t>(page) - 1];
+    return page;
+}
+
 void CDiagramView::DrawPageFrame(CReportDevice& dc, CPrintInfo*) {
     gfx::IDrawingSurface* surface = dc.Surface();
     if (!surface || !m_pDiagramOptions || !m_pDiagramOptions->m_bFrame)
         return;
     const int a = std::max(1, m_nPagesAcross);
-    const int row = (m_nCurPage - 1) / a;
-    const int column = (m_nCurPage - 1) % a + 1;
-    const int lastRow = (m_nPages - 1) / a;
+    const int sheet = SheetOfPage(m_nCurPage);
+    const int row = (sheet - 1) / a;
+    const int column = (sheet - 1) % a + 1;
+    const int lastRow = std::max(1, m_nPagesDown) - 1;
     const gfx::Rect& r = m_rcPage;
     surface->Save();
     surface->SetPen(gfx::Pen::Solid(gfx::Colour{0, 0, 0}, 1));
@@ -631,8 +639,9 @@ void CDiagramView::OnDraw(CReportDevice& dc) {
     surface->Save();
     surface->SetClipRect(m_rcBody);
     const int a = std::max(1, m_nPagesAcross);
-    const int row = (m_nCurPage - 1) / a;
-    const int column = (m_nCurPage - 1) - a * row;
+    const int sheet = SheetOfPage(m_nCurPage);
+    const int row = (sheet - 1) / a;
+    const int column = (sheet - 1) - a * row;
     const int dx = column * m_rcBody.Width();
     const int dy = row * m_rcBody.Height();
     surface->SetFont(m_arrFonts.size() > 1 ? m_arrFonts[1] : m_arrFonts[0]);
@@ -646,8 +655,8 @@ void CDiagramView::OnDraw(CReportDevice& dc) {
                r.bottom > window.top;
     };
     for (auto& box : m_arrBoxes)
-        if (box->m_nFirstPage <= m_nCurPage && m_nCurPage <= box->m_nLastPage && onSheet(box->m_rcBox))
-            box->DrawBox(dc, dx, dy, m_nCurPage, s);
+        if (box->m_nFirstPage <= sheet && sheet <= box->m_nLastPage && onSheet(box->m_rcBox))
+            box->DrawBox(dc, dx, dy, sheet, s);
     if (m_bDrawConnectors) {
         const int density = m_pOptions ? m_pOptions->m_nTreeDensity : 0;
         for (auto& c : m_arrConnectors) {

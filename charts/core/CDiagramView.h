@@ -93,6 +93,9 @@ public:
     // The marked-up name block and name parts of a person's name record.
     std::wstring FormatNameBlock(CPerson* person);
     std::wstring FormatNameParts(const class CPersonNames* name, bool breakAfterGiven, bool breakAtEnd);
+    // The sheet of the mosaic (numbered row by row from 1) that a page shows: a sheet on which no
+    // box lies is no page.
+    int SheetOfPage(int page) const;
 
     const CDiagramOptions* m_pDiagramOptions = nullptr;
     int m_nGenerationRows = 1;
@@ -121,6 +124,8 @@ public:
     int m_bDrawConnectors = 1;
     // The least box height in device pixels (15 mm with pictures).
     int m_nPictureSize = 50;
+    // The sheets of a mosaic that are pages, in order; empty while every sheet is one.
+    std::vector<int> m_arrSheets;
 
 protected:
     // Appends a connector and keeps the indexes.
@@ -161,6 +166,8 @@ protected:
     std::vector<CPersonConnectionsDiagram*> FansOf(const CPersonObjectDiagram* box) const;
     // Places the sheets, scales and centres the placed boxes (steps after the placement).
     void FinishLayout(CReportDevice& dc, CPrintInfo* info, int gw, int gh, double z);
+    // Leaves the sheets of the mosaic on which no box lies out of the pages.
+    void KeepSheetsWithBoxes(CPrintInfo* info);
     // Every placed box: the extent (min left, min top, max right, max bottom).
     gfx::Rect PlacedExtent() const;
 

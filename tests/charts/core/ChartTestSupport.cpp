@@ -68,8 +68,28 @@ std::string CheckChart(const CDiagramView& view) {
     }
     const gfx::Rect& body = view.m_rcBody;
     const int w = body.Width(), h = body.Height();
-    if (view.m_nPages != view.m_nPagesAcross * view.m_nPagesDown)
-        return "page count is not sheets across times down";
+    const int sheets = view.m_nPagesAcross * view.m_nPagesDown;
+    auto window = [&](int sheet) {
+        const int row = (sheet - 1) / view.m_nPagesAcross;
+        const int col = (sheet - 1) % view.m_nPagesAcross;
+        return body.Offset(col * w, row * h);
+    };
+    auto meets = [](const gfx::Rect& r, const gfx::Rect& window) {
+        return r.left < window.right && r.right > window.left && r.top < window.bottom && r.bottom > window.top;
+    };
+    // The pages are the sheets a box lies on, in order; each sheet a box lies on is a page.
+    std::vector<int> pages;
+    for (int sheet = 1; sheet <= sheets; ++sheet)
+        if (sheets == 1 || std::any_of(drawn.begin(), drawn.end(),
+                                       [&](const auto* b) { return meets(b->m_rcBox, window(sheet)); }))
+            pages.push_back(sheet);
+    if (view.m_nPages != static_cast<int>(pages.size()) && view.m_nPages != sheets)
+        return "page count is neither the sheets with boxes nor all sheets";
+    for (int page = 1; page <= view.m_nPages; ++page) {
+        const int sheet = view.SheetOfPage(page);
+        if (view.m_nPages == static_cast<int>(pages.size()) && sheet != pages[static_cast<std::size_t>(page - 1)])
+            return "page " + std::to_string(page) + " shows sheet " + std::to_string(sheet);
+    }
     for (const auto* b : drawn) {
         const gfx::Rect& r = b->m_rcBox;
         if (view.m_nPages > 1 || view.m_dScale != 1.0) {
@@ -77,16 +97,10 @@ std::string CheckChart(const CDiagramView& view) {
                 r.bottom > body.top + view.m_nPagesDown * h)
                 return "box of " + NameOf(b->m_pPerson) + " lies outside the sheets";
         }
-        for (int page = 1; page <= view.m_nPages; ++page) {
-            const int row = (page - 1) / view.m_nPagesAcross;
-            const int col = (page - 1) % view.m_nPagesAcross;
-            const gfx::Rect window = body.Offset(col * w, row * h);
-            const bool meets = r.left < window.right && r.right > window.left && r.top < window.bottom &&
-                               r.bottom > window.top;
-            if (meets && (page < b->m_nFirstPage || page > b->m_nLastPage))
-                return "box of " + NameOf(b->m_pPerson) + " lies on sheet " + std::to_string(page) +
+        for (int sheet = 1; sheet <= sheets; ++sheet)
+            if (meets(r, window(sheet)) && (sheet < b->m_nFirstPage || sheet > b->m_nLastPage))
+                return "box of " + NameOf(b->m_pPerson) + " lies on sheet " + std::to_string(sheet) +
                        " outside its pages";
-        }
     }
     return std::string();
 }

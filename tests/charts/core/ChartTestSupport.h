@@ -14,7 +14,8 @@
 void LayOutChart(CDiagramView& view, const gfx::ITextMeasurer& measurer);
 // Empty when the laid-out chart holds together: no two drawn boxes overlap, every parent-child line
 // runs from the child's own parents and every fan from a parent of each child, and every drawn box
-// lies on the sheets given by its page numbers, which cover the graphic once. Else what is wrong.
+// lies on the sheets given by its page numbers, which cover the graphic once, and the pages are
+// the sheets that boxes lie on. Else what is wrong.
 std::string CheckChart(const CDiagramView& view);
 // One line a box: the person's given name (or "-"), the generation, "hidden" when not drawn.
 std::string DescribeBoxes(const CDiagramView& view);

@@ -1,15 +1,23 @@
+#include <filesystem>
 #include <random>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "app/session/CFamilySession.h"
 #include "app/settings/CTriboraOptions.h"
 #include "charts/core/ChartOptions.h"
 #include "model/family/CFamily.h"
 #include "model/persons/CPerson.h"
+#include "model/persons/CPersonNames.h"
+#include "platform/core/Utf8.h"
+#include "reports/core/CSessionReportDocument.h"
 #include "platform/graphics/CRecordingSurface.h"
 #include "tests/charts/core/ChartTestSupport.h"
 #include "tests/reports/support/ReportTestSupport.h"
+#include "tests/support/RecordingUserInterface.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/ShippedTexts.h"
 
 namespace {
 
@@ -239,6 +247,47 @@ TEST_F(ChartTest, MosaicSheetsAndOnePageFit) {
     auto half = Chart(CDiagramView::CHART_DESCENDANTS);
     EXPECT_LT(half->m_nPagesAcross, fullAcross);
     EXPECT_EQ(CheckChart(*half), "");
+}
+
+// Victoria's ancestors in royal92.ged reach back seventy generations along a few lines: most
+// sheets of the mosaic would be empty, and only those that boxes lie on are pages, each labelled
+// with its place in the mosaic.
+TEST(RoyalChartTest, AMosaicLeavesOutTheSheetsThatNoBoxLiesOn) {
+    RecordingUserInterface ui;
+    ShippedTexts english;
+    ScratchFolder folder;
+    CFamilySession session((folder.Path() / "settings").wstring());
+    ASSERT_TRUE(session.OpenSystemDatabase());
+    const std::filesystem::path royal = std::filesystem::path(VELMORA_SOURCE_DIR) / "tests/data/gedcom/royal92.ged";
+    ASSERT_NE(session.ImportGEDCOMPath(royal.wstring()), nullptr) << royal;
+    for (IFamilyObject* record : *session.GetPersons()) {
+        auto* person = static_cast<CPerson*>(record);
+        CPersonNames* name = person->GetActualName();
+        if (name && name->GetGivenNames().starts_with(L"Victoria") && name->GetSurname() == L"Hanover")
+            session.m_pSelectedPerson = person;
+    }
+    ASSERT_NE(session.m_pSelectedPerson, nullptr);
+    CSessionReportDocument document(session);
+    GetChartOptionFields() = ChartOptionFields{};
+    GetChartOptionFields().m_bAllGenerations = 1;
+    gfx::CFixedTextMeasurer measurer;
+    for (const int dense : {0, 1}) {
+        SCOPED_TRACE(dense);
+        GetChartOptionFields().m_nDenseBoxes = dense;
+        CDiagramView view(&document);
+        view.SetReportType(CDiagramView::CHART_ANCESTORS, false);
+        LayOutChart(view, measurer);
+        EXPECT_GT(view.m_nGenerationRows, 50);
+        const int sheets = view.m_nPagesAcross * view.m_nPagesDown;
+        EXPECT_LT(view.m_nPages * 2, sheets) << "most sheets hold nothing";
+        EXPECT_EQ(CheckChart(view), "");
+        // The last page says where in the mosaic it belongs.
+        const int sheet = view.SheetOfPage(view.m_nPages);
+        const std::string label = "(" + std::to_string((sheet - 1) / view.m_nPagesAcross + 1) + ", " +
+                                  std::to_string((sheet - 1) % view.m_nPagesAcross + 1) + ")";
+        EXPECT_NE(RecordPage(view, view.m_nPages, measurer).find(label), std::string::npos) << label;
+    }
+    GetChartOptionFields() = ChartOptionFields{};
 }
 
 TEST_F(ChartTest, SmallChartIsCentredAndTheBodyStartsBelowTheHeader) {
