@@ -3,8 +3,9 @@
 // 100,000 persons (or the count given as the first argument) is opened from the recent list, and
 // what the user waits for is timed: the family opened until the tree and the person list are
 // shown, the list scrolled a page at a time, the generations slider moved, the person editor
-// opened, one change saved right away and another once the date check is known; and the resident memory with
-// the family open. Needs a display (xvfb-run). Prints figures only.
+// opened, one change saved right away and another once the date check is known, the folder picker
+// of Save As after a change with fifteen generations shown; and the resident memory with the family
+// open. Needs a display (xvfb-run). Prints figures only.
 
 #include <wx/app.h>
 #include <wx/init.h>
@@ -96,6 +97,10 @@ public:
     // When set, the date check's report is shown and drawn before it is answered.
     bool showReport = false;
     double reportMs = -1, reportResidentMiB = 0;
+    // When set, the time until another dialog (the folder picker of Save As) comes up.
+    bool timeDialog = false;
+    Clock::time_point dialogStart;
+    double dialogMs = -1;
 
 protected:
     int Enter(wxDialog* dialog) override {
@@ -111,6 +116,8 @@ protected:
             return wxID_NONE;
         }
         if (!sheet) {
+            if (timeDialog)
+                dialogMs = Milliseconds(dialogStart);
             std::fprintf(stderr, "(answered the dialog \"%s\")\n", dialog->GetTitle().utf8_str().data());
             return wxID_CANCEL;
         }
@@ -130,7 +137,7 @@ private:
 struct Figures {
     double openMs = 0, scrollMs = 0, scrollMaxMs = 0, sliderMs = 0, sliderMaxMs = 0, sliderJumpMs = 0,
            sliderJumpCpuMs = 0, sliderMaxCpuMs = 0, editorMs = 0, saveMs = 0, saveCpuMs = 0, secondSaveMs = 0,
-           secondSaveCpuMs = 0, reportMs = 0,
+           secondSaveCpuMs = 0, reportMs = 0, saveAsDialogMs = 0, saveAsDialogCpuMs = 0,
            reportMiB = 0, residentMiB = 0;
     int rows = 0, boxes = 0;
 };
@@ -250,6 +257,24 @@ bool Run(CMainFrame* frame, const fs::path& family, Figures& figures) {
     document->GetSession().VerifyFamilyDates(nullptr, false);
     figures.reportMs = timer.reportMs;
     figures.reportMiB = timer.reportResidentMiB - before;
+    timer.showReport = false;
+
+    // Fifteen generations shown, one change, then Save As until its folder picker is up: what
+    // runs before the picker is all the user waits for.
+    slider->GetSlider()->SetValue(std::min(state.max, Sliders::GenerationsToPosition(15)));
+    Command(frame, Cmd::GenerationsSlider);
+    Settle(frame);
+    Command(frame, Cmd::PersonData);
+    Settle(frame);
+    timer.timeDialog = true;
+    cpuFrom = ProcessCpuMs();
+    timer.dialogStart = Clock::now();
+    Command(frame, Cmd::FileSaveAs);
+    figures.saveAsDialogMs = timer.dialogMs;
+    figures.saveAsDialogCpuMs = ProcessCpuMs() - cpuFrom;
+    timer.timeDialog = false;
+    // The change goes with the family: nothing asks about it at the end.
+    document->GetSession().SetModifiedFlag(false);
     return true;
 }
 
@@ -306,6 +331,9 @@ int main(int argc, char** argv) {
                         figures.secondSaveMs, figures.secondSaveCpuMs);
             std::printf("date check report shown      %8.1f ms (memory %+.0f MiB)\n", figures.reportMs,
                         figures.reportMiB);
+            std::printf("Save As picker shown         %8.1f ms (15 generations, after a change; processor time "
+                        "%.1f)\n",
+                        figures.saveAsDialogMs, figures.saveAsDialogCpuMs);
             std::printf("resident memory, family open %8.0f MiB\n", figures.residentMiB);
             result = 0;
         }
