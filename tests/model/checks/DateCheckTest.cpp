@@ -155,6 +155,16 @@ TEST_F(DateCheckTest, ParentAgeAtBirthByGender) {
         check.VerifyParentAgeAtBirth(mother, L"1880", 2, child, options),
         L"Person Eva Tal has gave birth to child Carl Berg when one has 30 years old. Option set: after "
         L"15 year, but before 25 year");
+    {
+        ShippedTexts english;
+        CDateCheck shipped(records); // takes its line texts when made
+        EXPECT_EQ(shipped.VerifyParentAgeAtBirth(father, L"1900", 2, child, options),
+                  L"Adam Berg was 10 years old when the child Carl Berg was born; the options allow ages from "
+                  L"15 to 80.");
+        EXPECT_EQ(shipped.VerifyParentAgeAtBirth(mother, L"1880", 2, child, options),
+                  L"Eva Tal became a parent of Carl Berg at the age of 30; the options allow ages from 15 to "
+                  L"25.");
+    }
     // An age that cannot be computed (a year against a month of the same year) is no conflict.
     EXPECT_EQ(check.VerifyParentAgeAtBirth(father, L"05.1910", 2, child, options), L"");
     EXPECT_EQ(check.VerifyParentAgeAtBirth(nullptr, L"1900", 2, child, options), L"");
@@ -182,6 +192,16 @@ TEST_F(DateCheckTest, PartnerLinesInMarriageOrder) {
         L"Maximum living year is 100.\n"
         L"Person Adam Berg was marriaged with partner Anna Ost when one has 10 years old. Option set 15 "
         L"year");
+    {
+        // The same lines as the user reads them in the shipped English.
+        ShippedTexts english;
+        CDateCheck shipped(records); // takes its line texts when made
+        EXPECT_EQ(shipped.VerifyBirthDates(man, options),
+                  L"Adam Berg (1900) was born after the death of the partner Berta Alt (1870).\n"
+                  L"Adam Berg (1900) was born 100 years after the partner Berta Alt (1800); the options allow "
+                  L"at most 100 years.\n"
+                  L"Adam Berg married Anna Ost at the age of 10; the options ask for an age of at least 15.");
+    }
     options.Living[0] = options.Living[1] = 90;
     EXPECT_EQ(check.VerifyBirthAgainstPartner(second, L"1901", dead, options),
               L"Person Eva Tal (1901) was born after partner Berta Alt is died (1870)\n"
@@ -189,32 +209,6 @@ TEST_F(DateCheckTest, PartnerLinesInMarriageOrder) {
               L"Maximum living year is 90.");
     EXPECT_EQ(check.VerifyBirthAgainstPartner(dead, L"1800", man, options),
               L"Person Berta Alt (1870) was died before partner Adam Berg is born (1900)");
-}
-
-// The same lines as the user reads them in the shipped English.
-TEST_F(DateCheckTest, TheShippedEnglishLinesReadWell) {
-    ShippedTexts english;
-    CPerson* man = Person(1, L"Adam", L"Berg");
-    Born(man, L"1900");
-    CPerson* first = Person(2, L"Anna", L"Ost");
-    Born(first, L"1899");
-    CPerson* dead = Person(2, L"Berta", L"Alt");
-    Born(dead, L"1800");
-    Died(dead, L"1870");
-    Married(Marry(man, first), L"1910");
-    Married(Marry(man, dead), L"1850");
-    CPerson* child = Person(1, L"Carl", L"Berg");
-    Child(Marry(man, Person(2, L"Eva", L"Tal")), child);
-    Born(child, L"1910");
-    options.BirthEvent = 0;
-    CDateCheck check(records);
-    EXPECT_EQ(check.VerifyBirthDates(man, options),
-              L"Adam Berg (1900) was born after the death of the partner Berta Alt (1870).\n"
-              L"Adam Berg (1900) was born 100 years after the partner Berta Alt (1800); the options allow at "
-              L"most 100 years.\n"
-              L"Adam Berg married Anna Ost at the age of 10; the options ask for an age of at least 15.\n"
-              L"Adam Berg was 10 years old when the child Carl Berg was born; the options allow ages from 15 "
-              L"to 80.");
 }
 
 TEST_F(DateCheckTest, EventsAgainstBirthAndDeath) {
