@@ -362,7 +362,7 @@ bool CFamilySession::SaveDocument(const std::wstring& path) {
     if (const CADODatabase* database =
             m_pFamily->GetDatabase() ? m_pFamily->GetDatabase()->GetDatabase() : nullptr)
         if (database->GetConnection())
-            database->GetConnection()->NoteFailure({});
+            database->GetConnection()->ClearLastFailure();
     if (!m_pFamily->Save(m_pWaitDialog.get())) {
         // The save is one transaction: the file holds what it held, the records keep their
         // changes, and the user learns why.

@@ -107,23 +107,31 @@ bool IFamilyGroup::LoadRows(CDatabaseCommon* database, std::string_view table, c
     if (!m_pRecordset)
         return true;
     const unsigned rows = m_pRecordset->GetRecordCount();
+    if (m_pRecordset->HasEngineFailed()) {
+        CloseRecordsets();
+        return false;
+    }
     if (rows == 0)
         return true;
     m_arrItems.reserve(m_arrItems.size() + rows);
     m_mapIDs.Reserve(m_mapIDs.Size() + rows);
     CADORecordset& cursor = *m_pRecordset;
+    // A move that fails is a read that failed: the table was not read whole.
     if (!cursor.MoveFirst())
-        return true;
+        return false;
     if (prepare)
         prepare(cursor);
     while (!cursor.IsEof()) {
         progress.Step();
         readRow(cursor);
-        if (!cursor.MoveNext())
-            break;
+        if (!cursor.MoveNext()) {
+            CloseRecordsets();
+            return false;
+        }
     }
+    const bool whole = !cursor.HasEngineFailed();
     CloseRecordsets();
-    return true;
+    return whole;
 }
 
 int IFamilyGroup::CountRows(CDatabaseCommon* database, std::string_view table) {

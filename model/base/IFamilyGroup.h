@@ -95,7 +95,8 @@ protected:
     // The table-reading pattern from opening the table on: opens it unless the cursor is open
     // (a missing table reads nothing), calls prepare (may be empty) once before the first row
     // to probe optional columns, and readRow for every row after one progress step, then
-    // closes the cursor. An empty table leaves the cursor open. True.
+    // closes the cursor. An empty table leaves the cursor open. False when a move of the cursor
+    // failed; a read that ended a cursor early counts on its connection (CSqliteConnection).
     bool LoadRows(CDatabaseCommon* database, std::string_view table, const Progress& progress,
                   const std::function<void(CADORecordset&)>& prepare,
                   const std::function<void(CADORecordset&)>& readRow);

@@ -13,7 +13,10 @@
 #include "model/reference/CDatabaseSystemFamily.h"
 #include "model/reference/ReferenceDatabase.h"
 #include "platform/core/UserInterface.h"
+#include "platform/core/Utf8.h"
+#include "platform/db/CADODatabase.h"
 #include "platform/db/CDatabaseFamily.h"
+#include "platform/db/CSqliteConnection.h"
 #include "platform/loc/Localization.h"
 #include "platform/loc/MessageBoxes.h"
 #include "platform/text/NumberHelpers.h"
@@ -23,6 +26,7 @@
 #include <algorithm>
 #include <cassert>
 #include <exception>
+#include <filesystem>
 #include <future>
 #include <system_error>
 #include <unordered_map>
@@ -47,6 +51,18 @@ struct NoteOwnerHash {
         return std::hash<long long>()((static_cast<long long>(owner.id) << 8) ^ owner.kind);
     }
 };
+
+// The shared connection of an open database; null without one.
+const CSqliteConnection* Connection(const CDatabaseCommon& database) {
+    const CADODatabase* wrapper = database.GetDatabase();
+    return wrapper ? wrapper->GetConnection().get() : nullptr;
+}
+
+// Failures counted on the database's connection so far.
+std::uint64_t FailureCount(const CDatabaseCommon& database) {
+    const CSqliteConnection* connection = Connection(database);
+    return connection ? connection->GetFailureCount() : 0;
+}
 
 } // namespace
 
@@ -169,6 +185,21 @@ void CFamily::RemoveAllObjects() {
 int CFamily::OpenFamilyDatabase(const std::wstring& path, int openOnly, CDatabaseSystemFamily* reference,
                                 int chooseMainPerson, int attachTypes, IWaitWindow* wait) {
     m_strDatabasePath = path;
+    m_openProblem = DatabaseFileCheck();
+    if (!openOnly) {
+        // The file is looked at before it is opened for writing: the load may add a missing
+        // table or column, and nothing may be written into a file that cannot be read whole. A
+        // missing file is left to the open, which reports it.
+        static const char* const kPersonsTable[] = {"Individuals"};
+        const DatabaseFileCheck check = CheckDatabaseFile(std::filesystem::path(ToUtf8(path)), kPersonsTable, true);
+        if (!check.IsHealthy() && check.state != EDatabaseFileState::Missing) {
+            m_openProblem = check;
+            if (m_pDatabase)
+                m_pDatabase->Close();
+            m_pDatabase.reset();
+            return 0;
+        }
+    }
     if (!m_pDatabase)
         m_pDatabase = std::make_unique<CDatabaseFamily>();
     else if (m_pDatabase->IsOpen())
@@ -186,6 +217,7 @@ int CFamily::OpenFamilyDatabase(const std::wstring& path, int openOnly, CDatabas
     }
 
     CDatabaseCommon* database = m_pDatabase.get();
+    const std::uint64_t failuresBefore = FailureCount(*database);
     // The rows are counted for the wait window alone (counting reads every table once more).
     int total = 0;
     if (wait) {
@@ -199,9 +231,18 @@ int CFamily::OpenFamilyDatabase(const std::wstring& path, int openOnly, CDatabas
     bool loaded = LoadTables(database, progress);
     if (loaded)
         CNamesPrefixSuffix::Load(database, CNamesPrefixSuffix::GetValues(), 0, progress);
+    // A cursor that met a damaged page ended there as if its table did: only the failures
+    // counted on the connection tell a table read in part from one read whole.
+    loaded = ReadsSucceeded(*database, failuresBefore) && loaded;
     ProgressComplete(wait);
-    if (!loaded)
+    if (!loaded) {
+        if (m_openProblem.IsHealthy())
+            m_openProblem = DatabaseFileCheck{EDatabaseFileState::Damaged, 0, "a table could not be read"};
+        // Nothing more is read from, or written into, a file that could not be read whole.
+        m_pDatabase->Close();
+        m_pDatabase.reset();
         return 0;
+    }
     if (attachTypes && reference)
         AttachSystemTypes(*reference);
     LinkLoadedObjects(chooseMainPerson, wait);
@@ -278,6 +319,8 @@ bool CFamily::LoadTables(CDatabaseCommon* database, const Progress& progress) {
         for (IFamilyGroup* group : groups)
             if (std::find(readHere.begin(), readHere.end(), &groups) == readHere.end())
                 group->CloseRecordsets();
+    for (const std::unique_ptr<CDatabaseFamily>& connection : connections)
+        loaded = ReadsSucceeded(*connection, 0) && loaded;
     connections.clear();
     if (failure)
         std::rethrow_exception(failure);
@@ -286,6 +329,16 @@ bool CFamily::LoadTables(CDatabaseCommon* database, const Progress& progress) {
             if (loaded)
                 loaded = group->Load(database, progress);
     return loaded;
+}
+
+bool CFamily::ReadsSucceeded(const CDatabaseCommon& database, std::uint64_t failuresBefore) {
+    const CSqliteConnection* connection = Connection(database);
+    if (!connection || connection->GetFailureCount() == failuresBefore)
+        return true;
+    // The first failure found is the one the user is told of.
+    if (m_openProblem.IsHealthy())
+        m_openProblem = CheckOfFailedRead(connection->GetLastFailureCode(), connection->GetLastFailure());
+    return false;
 }
 
 void CFamily::AttachSystemTypes(CDatabaseSystemFamily& reference) {

@@ -17,6 +17,7 @@
 #include "model/persons/CNamesPrefixSuffix.h"
 #include "model/persons/CRelationships.h"
 #include "model/places/CAddresses.h"
+#include "platform/db/DatabaseFileCheck.h"
 
 #include <cstdint>
 #include <memory>
@@ -60,8 +61,15 @@ public:
     // null) and the records are linked; with chooseMainPerson the main person is chosen and the
     // family numbered. A database that cannot be opened shows text 1628 and keeps no database
     // object. 0 when the database cannot be opened or a table cannot be loaded.
+    // A load reads only a file that can be read whole: a file that is not a readable database,
+    // is cut or damaged, or lacks the persons' table is refused before it is opened for writing,
+    // and a read that fails on the way fails the load; either way no message is shown, the
+    // family keeps no database object, and GetOpenProblem tells why.
     int OpenFamilyDatabase(const std::wstring& path, int openOnly, CDatabaseSystemFamily* reference,
                            int chooseMainPerson, int attachTypes, IWaitWindow* wait);
+    // Why the last load was refused or failed; healthy after a load that succeeded and after an
+    // open that the engine refused (text 1628 says that).
+    const DatabaseFileCheck& GetOpenProblem() const { return m_openProblem; }
     // The same without reference database and main person.
     int OpenFamilyDatabase(const std::wstring& path, int openOnly, IWaitWindow* wait) {
         return OpenFamilyDatabase(path, openOnly, nullptr, 0, 0, wait);
@@ -248,7 +256,11 @@ public:
 private:
     // Adds the persons a relationship joins; for a child link the parents too.
     void AddRelationshipPersons(const CRelationship* relationship, std::unordered_set<int>& out);
+    // Notes on the open problem of a read that failed on a connection; true when none failed
+    // since the count was failuresBefore.
+    bool ReadsSucceeded(const CDatabaseCommon& database, std::uint64_t failuresBefore);
     std::unordered_set<int> m_savedPersons;
+    DatabaseFileCheck m_openProblem;
     std::uint64_t m_nSerial = 0;
     std::uint64_t m_nRemovalsBeforeSave = 0;
     std::uint64_t m_nRemovalsAfterSave = 0;

@@ -195,6 +195,7 @@ bool CADORecordset::Open(CADODatabase* database, std::string_view text, int opti
         RecordError(SQLITE_MISUSE, "unsupported open option");
         return false;
     }
+    m_bEngineFailed = false;
     m_strTable = m_pConnection->FindTableName(TrimSpace(m_strQuery));
     if (m_strTable.empty()) {
         RecordError(SQLITE_ERROR, "no such table");
@@ -1136,9 +1137,10 @@ void CADORecordset::RecordError(int code, std::string_view description) {
 }
 
 void CADORecordset::RecordEngineError(int code) {
+    m_bEngineFailed = true;
     sqlite3* db = m_pConnection ? m_pConnection->Handle() : nullptr;
     const std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
     RecordError(code, text);
     if (m_pConnection)
-        m_pConnection->NoteFailure(text);
+        m_pConnection->NoteFailure(code, text);
 }

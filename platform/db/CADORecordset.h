@@ -78,6 +78,9 @@ public:
     bool SetFilter(std::string_view filter);
 
     int GetEditStatus() const { return m_nEditStatus; }
+    // Whether the engine failed a statement of this cursor since it was opened: a read that
+    // failed ends the rows (IsEof) as the end of the table would, and only this tells them apart.
+    bool HasEngineFailed() const { return m_bEngineFailed; }
 
     // Fields of the current row (while a row is pending, the values given to it).
     bool HasField(std::string_view name) const;
@@ -212,6 +215,7 @@ private:
     std::string m_strQuery;
 
     bool m_bOpen = false;
+    bool m_bEngineFailed = false;
     std::string m_strTable; // as the database spells it
     std::string m_strQuotedTable;
     std::string m_strRowid; // the rowid's name that no column hides

@@ -69,18 +69,27 @@ std::string CSqliteConnection::FindTableName(std::string_view name) const {
     const char* sql =
         "SELECT name FROM sqlite_master WHERE type IN ('table','view') AND name = ?1 COLLATE NOCASE "
         "ORDER BY type, rowid LIMIT 1";
-    if (!m_pFindTable && sqlite3_prepare_v2(m_pDb, sql, -1, &m_pFindTable, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(m_pFindTable);
-        m_pFindTable = nullptr;
-        return {};
+    // A schema that cannot be read is no table missing: the failure counts (NoteFailure).
+    if (!m_pFindTable) {
+        const int rc = sqlite3_prepare_v2(m_pDb, sql, -1, &m_pFindTable, nullptr);
+        if (rc != SQLITE_OK) {
+            NoteFailure(rc, sqlite3_errmsg(m_pDb));
+            sqlite3_finalize(m_pFindTable);
+            m_pFindTable = nullptr;
+            return {};
+        }
     }
     sqlite3_stmt* stmt = m_pFindTable;
     std::string found;
-    if (sqlite3_bind_text(stmt, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC) == SQLITE_OK &&
-        sqlite3_step(stmt) == SQLITE_ROW) {
+    int rc = sqlite3_bind_text(stmt, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
         if (text)
             found.assign(text, static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
+    } else if (rc != SQLITE_DONE) {
+        NoteFailure(rc, sqlite3_errmsg(m_pDb));
     }
     // Reset at once: a statement left standing on a row would keep the schema read, and its
     // binding would point at the caller's text.

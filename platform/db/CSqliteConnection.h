@@ -45,13 +45,27 @@ public:
     std::string FindTableName(std::string_view name) const;
 
     // The engine's words for the last statement of a recordset that failed on this connection
-    // ("database or disk is full"); they outlive the recordset, so that whoever reports a failed
-    // save can say why. Empty when none failed.
+    // ("database or disk is full") and its result code; they outlive the recordset, so that
+    // whoever reports a failed save can say why. Empty (0) when none failed since the last clear.
     const std::string& GetLastFailure() const { return m_strLastFailure; }
-    void NoteFailure(std::string_view text) { m_strLastFailure = text; }
+    int GetLastFailureCode() const { return m_nLastFailureCode; }
+    // Every statement that failed on this connection counts, reads above all: a cursor that
+    // meets a damaged page stops as if its table ended there, and only the count tells.
+    void NoteFailure(int code, std::string_view text) const {
+        m_strLastFailure = text;
+        m_nLastFailureCode = code;
+        ++m_nFailures;
+    }
+    void ClearLastFailure() {
+        m_strLastFailure.clear();
+        m_nLastFailureCode = 0;
+    }
+    std::uint64_t GetFailureCount() const { return m_nFailures; }
 
 private:
-    std::string m_strLastFailure;
+    mutable std::string m_strLastFailure;
+    mutable int m_nLastFailureCode = 0;
+    mutable std::uint64_t m_nFailures = 0;
     sqlite3* m_pDb = nullptr;
     // The look-up of FindTableName, prepared at its first use: opening a family asks for dozens
     // of tables, and each new statement is parsed again.
