@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -49,6 +50,12 @@ constexpr int kAppCaptionText = 57344;       // "Velmora 8"
 constexpr int kSaveFailedText = 21003;       // "The family could not be saved:\n%s ..."
 constexpr int kInfoFileFailedText = 21004;   // "The family-info file could not be written into %s."
 constexpr int kMissingTableText = 21010;     // "The family database %s has no table %s."
+constexpr int kNotAFileText = 21011;         // "The family database %s is a folder or a device, not a file."
+constexpr int kUnreadableDatabaseText = 21012; // "The family database %s cannot be read: %s."
+constexpr int kNotADatabaseText = 21013;     // "The file %s is not a family database: %s."
+constexpr int kCutDatabaseText = 21014;      // "The family database %s is cut off: it holds %s."
+constexpr int kDamagedDatabaseText = 21015;  // "The family database %s is damaged: %s."
+constexpr int kFamilyNotOpenedText = 21016;  // "The family was not opened, and its files were left ..."
 
 // One folder name made of a family name: no separators, no control characters, no leading
 // point, so that the name can never leave the folder it is put in.
@@ -114,12 +121,18 @@ bool CFamilySession::OpenSystemDatabase() {
 bool CFamilySession::OpenFamilyFolder(const std::wstring& folder) {
     if (folder.empty())
         return false;
-    // A folder without a family database must not cost the family that is open.
+    // A folder without a family database, or with one that cannot be read whole, must not cost
+    // the family that is open: the file is looked at before anything is closed.
     const std::wstring database = JoinPath(kFamilyDatabaseName, folder);
-    if (!FileExists(database)) {
+    const DatabaseFileCheck check = CheckFamilyDatabase(database);
+    if (check.state == EDatabaseFileState::Missing) {
         ShowFileNotFound(database);
         if (m_Options.m_strLastFamily == folder)
             m_Options.m_strLastFamily.clear();
+        return false;
+    }
+    if (!check.IsHealthy()) {
+        ShowFamilyNotOpened(folder, database, check);
         return false;
     }
     if (!SaveModified())
@@ -150,11 +163,16 @@ bool CFamilySession::OpenFamilyDatabase(bool showWait) {
     if (m_strFamilyFolder.empty())
         return false;
     m_strFamilyDatabase = JoinPath(kFamilyDatabaseName, m_strFamilyFolder);
-    if (!FileExists(m_strFamilyDatabase)) {
+    const DatabaseFileCheck check = CheckFamilyDatabase(m_strFamilyDatabase);
+    if (check.state == EDatabaseFileState::Missing) {
         ShowFileNotFound(m_strFamilyDatabase);
         m_strFamilyFolder.clear();
         m_Options.m_strLastFamily.clear();
         m_strFamilyName.clear();
+        return false;
+    }
+    if (!check.IsHealthy()) {
+        ShowFamilyNotOpened(m_strFamilyFolder, m_strFamilyDatabase, check);
         return false;
     }
     CWaitCursor cursor;
@@ -173,23 +191,60 @@ bool CFamilySession::OpenFamilyDatabase(bool showWait) {
                                                      m_pWaitDialog.get());
     m_bOpening = false;
     m_pWaitDialog.reset();
-    // A family read without one of its tables would lose that table's records at the next save.
-    std::wstring missingTable;
-    for (const char* table : kFamilyTables)
-        if (opened && missingTable.empty() && !m_pFamily->GetDatabase()->TableExists(table))
-            missingTable = FromUtf8(table);
-    if (!opened || !missingTable.empty()) {
-        std::wstring text = FormatWithText(LoadLocalizedFormat(kCannotLoadFamilyText), m_strFamilyFolder);
-        if (!missingTable.empty())
-            text += L"\n\n" + FormatWithTexts(LoadLocalizedFormat(kMissingTableText),
-                                              {m_strFamilyDatabase, missingTable});
-        ShowMessageBox(MB_OK | MB_ICONERROR, text);
+    if (!opened) {
+        // The file was looked at a moment ago; what failed now is said all the same.
+        DatabaseFileCheck problem = m_pFamily->GetOpenProblem();
+        if (problem.IsHealthy())
+            problem = DatabaseFileCheck{EDatabaseFileState::Unreadable, 0, std::string()};
+        ShowFamilyNotOpened(m_strFamilyFolder, m_strFamilyDatabase, problem);
         // What the family-info file says (its main person above all) is not written back from a
         // family that never loaded.
         ReleaseOpenFamily(false);
         return false;
     }
     return true;
+}
+
+DatabaseFileCheck CFamilySession::CheckFamilyDatabase(const std::wstring& database) const {
+    // Every table of a family database: a family read without one would lose that table's
+    // records at the next save. The pages are read once; the load right after knows them then.
+    return CheckDatabaseFile(ToFileSystemPath(database), kFamilyTables, true);
+}
+
+void CFamilySession::ShowFamilyNotOpened(const std::wstring& folder, const std::wstring& database,
+                                         const DatabaseFileCheck& problem) const {
+    const std::wstring detail = FromUtf8(problem.detail);
+    std::wstring reason;
+    switch (problem.state) {
+    case EDatabaseFileState::NotAFile:
+        reason = FormatWithText(LoadLocalizedFormat(kNotAFileText), database);
+        break;
+    case EDatabaseFileState::NotADatabase:
+        reason = FormatWithTexts(LoadLocalizedFormat(kNotADatabaseText), {database, detail});
+        break;
+    case EDatabaseFileState::Cut:
+        reason = FormatWithTexts(LoadLocalizedFormat(kCutDatabaseText), {database, detail});
+        break;
+    case EDatabaseFileState::Damaged:
+        reason = FormatWithTexts(LoadLocalizedFormat(kDamagedDatabaseText), {database, detail});
+        break;
+    case EDatabaseFileState::MissingTable:
+        reason = FormatWithTexts(LoadLocalizedFormat(kMissingTableText), {database, detail});
+        break;
+    case EDatabaseFileState::Missing:
+    case EDatabaseFileState::Unreadable:
+    case EDatabaseFileState::Healthy: {
+        // The system's words for its refusal, else the engine's.
+        const std::wstring why = problem.error != 0 && (problem.detail.empty() || problem.error != EIO)
+                                     ? FromUtf8(std::strerror(problem.error))
+                                     : detail;
+        reason = FormatWithTexts(LoadLocalizedFormat(kUnreadableDatabaseText), {database, why});
+        break;
+    }
+    }
+    ShowMessageBox(MB_OK | MB_ICONERROR, FormatWithText(LoadLocalizedFormat(kCannotLoadFamilyText), folder) +
+                                             L"\n\n" + reason + L"\n\n" +
+                                             LoadLocalizedString(kFamilyNotOpenedText));
 }
 
 void CFamilySession::CloseFamily() {

@@ -19,6 +19,7 @@
 #include "model/family/COpenFamily.h"
 #include "model/search/SearchCriteriaSet.h"
 #include "platform/core/Registry.h"
+#include "platform/db/DatabaseFileCheck.h"
 #include "platform/files/IDocumentFolders.h"
 
 #include <memory>
@@ -50,15 +51,16 @@ public:
     CDatabaseSystemFamily* GetSystemDatabase() const { return m_pSystemDatabase.get(); }
 
     // --- Opening and closing ----------------------------------------------------------------
-    // Opens the family folder: the family database is looked for first, so that a folder
-    // without one (text 1180) leaves the open family open; then the open family may be saved
-    // (SaveModified) and is closed, the folder becomes "LastFamily", the family is loaded and
-    // its main person becomes the main, tree and selected person. Unmodified afterwards; false
-    // when nothing was opened.
+    // Opens the family folder: the family database is looked at first, so that a folder
+    // without one (text 1180), or with one that is not a readable regular file, is cut, damaged
+    // or lacks a table (text 1187 with the reason), leaves the open family open and the file as
+    // it is; then the open family may be saved (SaveModified) and is closed, the folder becomes
+    // "LastFamily", the family is loaded and its main person becomes the main, tree and selected
+    // person. Unmodified afterwards; false when nothing was opened.
     bool OpenFamilyFolder(const std::wstring& folder);
     // Loads the family of m_strFamilyFolder with its family-info file (showWait: in a wait
-    // window); a family that cannot be loaded is reported (text 1187) and let go without its
-    // family-info file being written, which would lose what the file holds.
+    // window); a family that cannot be loaded whole is reported (text 1187 with the reason) and
+    // let go without its family-info file being written, which would lose what the file holds.
     bool OpenFamilyDatabase(bool showWait);
     // Writes the family-info file (not for a temporary import family; a failure is reported),
     // releases the family and everything of it, and resets the family state. The family
@@ -282,6 +284,12 @@ private:
     // Moves the family back to the folder it came from after a Save As that could not finish.
     void ReturnToFolder(const std::wstring& folder, const std::wstring& database,
                         const std::wstring& failedCopy, bool removeCopy);
+    // The family database looked at before it is opened: a readable regular file, a database of
+    // every family table whose pages hold together. Nothing is written, nothing is shown.
+    DatabaseFileCheck CheckFamilyDatabase(const std::wstring& database) const;
+    // Text 1187 with the folder, what is wrong with the database, and what the user can do.
+    void ShowFamilyNotOpened(const std::wstring& folder, const std::wstring& database,
+                             const DatabaseFileCheck& problem) const;
     // The person roles emptied (the family is closed or replaced).
     void ResetPersons();
     // The main person, tree person and selected person become the family's actual person.

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/db/CADODatabase.h"
+
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -108,6 +110,60 @@ std::string PathState(const std::filesystem::path& path) {
     default:
         return "other";
     }
+}
+
+namespace {
+
+void ZeroMiddlePage(const std::filesystem::path& database, const char* table, const char* kind) {
+    const std::vector<int> pages = DatabasePagesOf(database, table, kind);
+    ASSERT_FALSE(pages.empty()) << table << " has no " << kind << " page";
+    ZeroDatabasePage(database, pages[pages.size() / 2]);
+}
+
+} // namespace
+
+const std::vector<DatabaseDamage>& DatabaseDamages() {
+    namespace fs = std::filesystem;
+    static const std::vector<DatabaseDamage> damages = {
+        {"the header page", EDatabaseFileState::NotADatabase, [](const fs::path& p) { ZeroDatabasePage(p, 1); }},
+        {"a page of a table's rows", EDatabaseFileState::Damaged,
+         [](const fs::path& p) { ZeroMiddlePage(p, "INDIVIDUAL_NAMES", "leaf"); }},
+        {"a page that leads to a table's rows", EDatabaseFileState::Damaged,
+         [](const fs::path& p) { ZeroMiddlePage(p, "INDIVIDUAL_NAMES", "internal"); }},
+        {"the last page", EDatabaseFileState::Damaged,
+         [](const fs::path& p) {
+             const int last = static_cast<int>(fs::file_size(p) / static_cast<std::uintmax_t>(DatabasePageSize(p)));
+             ASSERT_FALSE(DatabasePageOwner(p, last).empty()) << "the last page holds no table's data";
+             ZeroDatabasePage(p, last);
+         }},
+        {"a file cut in half", EDatabaseFileState::Cut,
+         [](const fs::path& p) {
+             const auto page = static_cast<std::uintmax_t>(DatabasePageSize(p));
+             fs::resize_file(p, fs::file_size(p) / 2 / page * page);
+         }},
+        {"an empty file", EDatabaseFileState::NotADatabase, [](const fs::path& p) { fs::resize_file(p, 0); }},
+        {"a folder", EDatabaseFileState::NotAFile,
+         [](const fs::path& p) {
+             fs::remove(p);
+             fs::create_directory(p);
+         }},
+        {"a named pipe", EDatabaseFileState::NotAFile,
+         [](const fs::path& p) {
+             fs::remove(p);
+             ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
+         }},
+        {"a file of another kind", EDatabaseFileState::NotADatabase,
+         [](const fs::path& p) {
+             std::ofstream(p, std::ios::binary | std::ios::trunc) << "0 HEAD\n1 CHAR UTF-8\n0 TRLR\n";
+         }},
+        {"a database without the persons' table", EDatabaseFileState::MissingTable,
+         [](const fs::path& p) {
+             CADODatabase database;
+             ASSERT_TRUE(database.Open(p, false));
+             ASSERT_TRUE(database.Execute("DROP TABLE Individuals"));
+         }},
+    };
+    return damages;
 }
 
 ActAsUnprivilegedUser::ActAsUnprivilegedUser() {

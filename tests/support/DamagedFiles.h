@@ -3,6 +3,8 @@
 // see such a file refused and left as it was; and a way to act as a user whom file permissions
 // bind, which root is not.
 
+#include "platform/db/DatabaseFileCheck.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,6 +22,18 @@ void ZeroDatabasePage(const std::filesystem::path& path, int page);
 // What lies at a path, for comparing before and after: the bytes of a file, or the kind of
 // anything else.
 std::string PathState(const std::filesystem::path& path);
+
+// One way a family database file is damaged, and the state a look at the file finds then.
+struct DatabaseDamage {
+    const char* what;
+    EDatabaseFileState refusedAs;
+    // Damages the file at the path (a family database of several pages per table).
+    void (*apply)(const std::filesystem::path& database);
+};
+// The header page, a page of a table's rows, a page that leads to them, the last page, a file cut
+// in half, an empty file, a folder, a named pipe, a file of another kind, a database without the
+// persons' table.
+const std::vector<DatabaseDamage>& DatabaseDamages();
 
 // As root, file permissions bind nobody: for its lifetime the process acts as the user "nobody"
 // (effective user and group), so that a file without read permission is one.

@@ -14,6 +14,7 @@
 #include "platform/files/PathHelpers.h"
 #include "platform/loc/Localization.h"
 #include "tests/app/session/DocumentTestSupport.h"
+#include "tests/support/DamagedFiles.h"
 #include "tests/support/RecordingUserInterface.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -50,34 +51,6 @@ std::wstring Wide(const fs::path& path) {
 std::string Narrow(const std::wstring& text) {
     return fs::path(text).string();
 }
-
-// As root, file permissions bind nobody: the test acts as the user "nobody" meanwhile, so that a
-// folder without write permission is one.
-class ActAsUnprivilegedUser {
-public:
-    ActAsUnprivilegedUser() {
-        // The group first: the group of root would still open what belongs to its group.
-        if (::geteuid() == 0 && ::setegid(65534) == 0) {
-            m_bSwitched = ::seteuid(65534) == 0;
-            if (!m_bSwitched) {
-                EXPECT_EQ(::setegid(0), 0);
-            }
-        }
-    }
-    ~ActAsUnprivilegedUser() {
-        if (m_bSwitched) {
-            EXPECT_EQ(::seteuid(0), 0);
-            EXPECT_EQ(::setegid(0), 0);
-        }
-    }
-    ActAsUnprivilegedUser(const ActAsUnprivilegedUser&) = delete;
-    ActAsUnprivilegedUser& operator=(const ActAsUnprivilegedUser&) = delete;
-    // Whether the permissions below bind now.
-    static bool PermissionsBind() { return ::geteuid() != 0; }
-
-private:
-    bool m_bSwitched = false;
-};
 
 class FamilyLifeCycleTest : public ::testing::Test {
 protected:

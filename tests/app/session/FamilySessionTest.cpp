@@ -212,12 +212,13 @@ TEST_F(FamilySessionTest, AFolderWithoutFamilyDatabaseLeavesTheOpenFamilyOpen) {
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_NE(ui.messages[0].text.find(L"Triborie.mdb"), std::wstring::npos);
 
-    // A database that is not one: reported, and nothing is open afterwards.
+    // A database that is not one: reported, and the open family stays open as well.
     folder.WriteFile("broken/Triborie.mdb", "not a database");
     EXPECT_FALSE(session->OpenFamilyFolder(Wide(folder / "broken")));
-    EXPECT_EQ(session->GetFamily(), nullptr);
-    EXPECT_TRUE(session->m_strFamilyFolder.empty());
-    EXPECT_GE(ui.messages.size(), 2u);
+    EXPECT_EQ(session->GetFamily(), open);
+    EXPECT_EQ(session->m_strFamilyFolder, familyFolder);
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_NE(ui.messages[1].text.find(L"is not a family database"), std::wstring::npos);
 }
 
 TEST_F(FamilySessionTest, ANewFamilyIsMadeFromTheTemplateOrNotAtAll) {

@@ -12,8 +12,6 @@
 #include "tests/support/DamagedFiles.h"
 #include "tests/support/RecordingUserInterface.h"
 
-#include <sys/stat.h>
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -53,58 +51,8 @@ protected:
     RecordingUserInterface ui;
 };
 
-struct Damage {
-    const char* what;
-    EDatabaseFileState refusedAs;
-    void (*apply)(const fs::path& database);
-};
-
-void ZeroMiddlePage(const fs::path& database, const char* table, const char* kind) {
-    const std::vector<int> pages = DatabasePagesOf(database, table, kind);
-    ASSERT_FALSE(pages.empty()) << table << " has no " << kind << " page";
-    ZeroDatabasePage(database, pages[pages.size() / 2]);
-}
-
-const Damage kDamages[] = {
-    {"the header page", EDatabaseFileState::NotADatabase, [](const fs::path& p) { ZeroDatabasePage(p, 1); }},
-    {"a page of a table's rows", EDatabaseFileState::Damaged,
-     [](const fs::path& p) { ZeroMiddlePage(p, "INDIVIDUAL_NAMES", "leaf"); }},
-    {"a page that leads to a table's rows", EDatabaseFileState::Damaged,
-     [](const fs::path& p) { ZeroMiddlePage(p, "Events", "internal"); }},
-    {"the last page", EDatabaseFileState::Damaged,
-     [](const fs::path& p) {
-         const int last = static_cast<int>(fs::file_size(p) / static_cast<std::uintmax_t>(DatabasePageSize(p)));
-         ASSERT_FALSE(DatabasePageOwner(p, last).empty()) << "the last page holds no table's data";
-         ZeroDatabasePage(p, last);
-     }},
-    {"a file cut in half", EDatabaseFileState::Cut,
-     [](const fs::path& p) {
-         const std::uintmax_t page = static_cast<std::uintmax_t>(DatabasePageSize(p));
-         fs::resize_file(p, fs::file_size(p) / 2 / page * page);
-     }},
-    {"an empty file", EDatabaseFileState::NotADatabase, [](const fs::path& p) { fs::resize_file(p, 0); }},
-    {"a folder", EDatabaseFileState::NotAFile,
-     [](const fs::path& p) {
-         fs::remove(p);
-         fs::create_directory(p);
-     }},
-    {"a named pipe", EDatabaseFileState::NotAFile,
-     [](const fs::path& p) {
-         fs::remove(p);
-         ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
-     }},
-    {"a file of another kind", EDatabaseFileState::NotADatabase,
-     [](const fs::path& p) { std::ofstream(p, std::ios::binary | std::ios::trunc) << "0 HEAD\n1 CHAR UTF-8\n0 TRLR\n"; }},
-    {"a database without the persons' table", EDatabaseFileState::MissingTable,
-     [](const fs::path& p) {
-         CADODatabase database;
-         ASSERT_TRUE(database.Open(p, false));
-         ASSERT_TRUE(database.Execute("DROP TABLE Individuals"));
-     }},
-};
-
 TEST_F(DamagedFamilyFileTest, EveryDamageIsRefusedAndTheFileLeftAsItWas) {
-    for (const Damage& damage : kDamages) {
+    for (const DatabaseDamage& damage : DatabaseDamages()) {
         SCOPED_TRACE(damage.what);
         Restore();
         damage.apply(scratch.Path());
@@ -150,7 +98,9 @@ TEST_F(DamagedFamilyFileTest, AFileThatCannotBeReadIsRefused) {
 // Without the look at the pages, a table's read that meets a damaged page fails and is counted
 // on its connection: a cursor must never end there as if the table ended.
 TEST_F(DamagedFamilyFileTest, AReadThatMeetsADamagedPageFailsTheLoad) {
-    ZeroMiddlePage(scratch.Path(), "INDIVIDUAL_NAMES", "leaf");
+    const std::vector<int> pages = DatabasePagesOf(scratch.Path(), "INDIVIDUAL_NAMES", "leaf");
+    ASSERT_GT(pages.size(), 2u);
+    ZeroDatabasePage(scratch.Path(), pages[pages.size() / 2]);
     const std::string before = FileBytes();
     CDatabaseFamily database;
     ASSERT_TRUE(database.Open(scratch.WidePath(), true));
