@@ -148,8 +148,10 @@ public:
     // inside the family's own (or inside the temporary folder) is refused (21005), a folder
     // that is not empty asks (text 20 for the family's own, else 21). The family folder is
     // copied there, the family connects to the copy and its changes are written into the copy;
-    // the folder it came from is never written. Every failure is reported and leaves the family
-    // where it was, with its changes still open.
+    // the folder it came from is never written. A family whose database went from the disk while
+    // it was open (its folder removed) is copied from its open connection instead. Every failure
+    // is reported and leaves the family where it was, with its changes still open; where there
+    // is no folder to go back to, it stays with the copy.
     bool SaveAs(const std::wstring& folder);
     // The date check command: conflicts in the big message, else text 1759.
     void FamilyDateCheck();

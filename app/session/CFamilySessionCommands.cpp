@@ -8,6 +8,7 @@
 #include "app/session/SessionHelpers.h"
 #include "model/base/TextFormat.h"
 #include "platform/core/UserInterface.h"
+#include "platform/db/CDatabaseFamily.h"
 #include "platform/files/FilesHost.h"
 #include "platform/files/MediaHelpers.h"
 #include "platform/files/PathHelpers.h"
@@ -245,14 +246,21 @@ bool CFamilySession::SaveAs(const std::wstring& chosen) {
     // changes go into the copy, so an answer of No or a failure anywhere leaves it as it was.
     const std::wstring oldFolder = m_strFamilyFolder;
     const std::wstring oldDatabase = m_strFamilyDatabase;
-    if (!CopyFolderTree(oldFolder, folder, true)) {
+    const std::wstring database = JoinPath(kFamilyDatabaseName, folder);
+    // A family whose database went from the disk while it was open (its folder removed) is
+    // still whole in memory and on its open connection: the copy is made from there.
+    const bool databaseGone = !FileExists(oldDatabase) && m_pFamily->GetDatabase() &&
+                              m_pFamily->GetDatabase()->IsOpen();
+    const bool copied = databaseGone ? m_pFamily->GetDatabase()->CopyTo(database)
+                                     : CopyFolderTree(oldFolder, folder, true);
+    if (!copied) {
         ShowMessageBox(MB_OK | MB_ICONERROR, FormatWithText(LoadLocalizedFormat(kCopyFailedText), folder));
         if (!existed)
             DeleteFolderTree(folder);
         return false;
     }
-    MakeCopyWritable(oldFolder, folder);
-    const std::wstring database = JoinPath(kFamilyDatabaseName, folder);
+    if (!databaseGone)
+        MakeCopyWritable(oldFolder, folder);
     m_pFamily->CloseDatabase();
     if (!m_pFamily->OpenFamilyDatabase(database, 1, m_pSystemDatabase.get(), 0, 0, nullptr)) {
         ReturnToFolder(oldFolder, oldDatabase, folder, !existed);
@@ -274,6 +282,17 @@ bool CFamilySession::SaveAs(const std::wstring& chosen) {
     }
     const bool saved = SaveDocument(std::wstring());
     m_pWaitDialog.reset();
+    if (!saved && databaseGone) {
+        // There is no folder to go back to: the family stays with the copy, which holds it as it
+        // was last saved, and its changes stay open to be saved there.
+        m_bTemporaryFamily = 0;
+        m_bImportedFamily = 0;
+        m_Options.m_strLastFamily = folder;
+        SaveFamilyInfo();
+        AddToRecentFiles(folder);
+        Notify(EFamilyChange::Reload);
+        return false;
+    }
     if (!saved) {
         if (m_Options.m_bSaveInAlbum)
             m_pFamily->RebaseMediaLinks(folder, oldFolder);

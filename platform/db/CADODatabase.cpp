@@ -125,7 +125,7 @@ bool CADODatabase::RunSimple(const char* sql) {
     char* message = nullptr;
     int rc = sqlite3_exec(m_pConnection->Handle(), sql, nullptr, nullptr, &message);
     if (rc != SQLITE_OK)
-        RecordError(rc, message ? message : sqlite3_errstr(rc));
+        RecordError(rc, CSqliteConnection::FailureWords(m_pConnection->Handle(), rc));
     sqlite3_free(message);
     return rc == SQLITE_OK;
 }
@@ -208,6 +208,42 @@ bool CADODatabase::RollbackTransaction() {
 
 bool CADODatabase::IsInTransaction() const {
     return IsOpen() && m_pConnection->InTransaction();
+}
+
+bool CADODatabase::CopyTo(const std::filesystem::path& target) {
+    if (!IsOpen() || m_pConnection->InTransaction())
+        return false;
+    std::error_code ec;
+    if (std::filesystem::exists(target, ec) || ec)
+        return false;
+    std::string name = target.string();
+    // A name that starts with "file:" would be read as a URI with its own options.
+    if (name.rfind("file:", 0) == 0)
+        name = "./" + name;
+    sqlite3* copy = nullptr;
+    int rc = sqlite3_open_v2(name.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_backup* backup = sqlite3_backup_init(copy, "main", m_pConnection->Handle(), "main");
+        if (!backup) {
+            rc = sqlite3_errcode(copy);
+        } else {
+            // One step copies every page under one read lock of the source: a consistent copy.
+            rc = sqlite3_backup_step(backup, -1);
+            const int finished = sqlite3_backup_finish(backup);
+            rc = rc == SQLITE_DONE ? finished : rc;
+        }
+    }
+    const std::string words = copy ? sqlite3_errmsg(copy) : sqlite3_errstr(rc);
+    // The copy's last step commits it, which waits for the disk.
+    if (sqlite3_close(copy) != SQLITE_OK && rc == SQLITE_OK)
+        rc = SQLITE_IOERR;
+    if (rc != SQLITE_OK) {
+        RecordError(rc, words);
+        std::filesystem::remove(target, ec);
+        return false;
+    }
+    return true;
 }
 
 void CADODatabase::RecordError(int code, const std::string& description) {

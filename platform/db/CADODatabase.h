@@ -50,6 +50,11 @@ public:
     bool RollbackTransaction();
     bool IsInTransaction() const;
 
+    // Writes what the database holds into a new file at target (which must not exist), read
+    // through this connection: also when the file it was opened from is gone since (its folder
+    // removed), as long as the connection is open. A copy that fails is removed again.
+    bool CopyTo(const std::filesystem::path& target);
+
     const std::filesystem::path& GetPath() const { return m_path; }
     const std::string& GetLastErrorString() const { return m_strLastError; }
     int GetLastError() const { return m_dwLastError; }

@@ -1139,7 +1139,7 @@ void CADORecordset::RecordError(int code, std::string_view description) {
 void CADORecordset::RecordEngineError(int code) {
     m_bEngineFailed = true;
     sqlite3* db = m_pConnection ? m_pConnection->Handle() : nullptr;
-    const std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    const std::string text = CSqliteConnection::FailureWords(db, code);
     RecordError(code, text);
     if (m_pConnection)
         m_pConnection->NoteFailure(code, text);

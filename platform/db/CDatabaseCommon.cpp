@@ -62,6 +62,10 @@ bool CDatabaseCommon::AddColumn(CADORecordset* recordset, std::string_view table
     return m_pDatabase && m_pDatabase->AddColumn(recordset, table, column, type, suffix);
 }
 
+bool CDatabaseCommon::CopyTo(const std::wstring& target) {
+    return m_pDatabase && !target.empty() && m_pDatabase->CopyTo(std::filesystem::path(ToUtf8(target)));
+}
+
 bool CDatabaseCommon::BeginTransaction() {
     return m_pDatabase && m_pDatabase->BeginTransaction();
 }

@@ -42,6 +42,9 @@ public:
     bool RollbackTransaction();
     bool IsInTransaction() const;
 
+    // See CADODatabase::CopyTo; false without an open connection.
+    bool CopyTo(const std::wstring& target);
+
     const std::wstring& GetPath() const { return m_strPath; }
     // The connection wrapper; null after Close.
     CADODatabase* GetDatabase() const { return m_pDatabase.get(); }

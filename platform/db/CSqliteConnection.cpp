@@ -1,5 +1,6 @@
 #include "platform/db/CSqliteConnection.h"
 
+#include <cstring>
 #include <sqlite3.h>
 
 CSqliteConnection::~CSqliteConnection() {
@@ -96,4 +97,13 @@ std::string CSqliteConnection::FindTableName(std::string_view name) const {
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     return found;
+}
+
+std::string CSqliteConnection::FailureWords(sqlite3* db, int code) {
+    std::string words = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    const int primary = code & 0xFF;
+    const int system = db ? sqlite3_system_errno(db) : 0;
+    if (system != 0 && (primary == SQLITE_IOERR || primary == SQLITE_FULL || primary == SQLITE_CANTOPEN))
+        words += " (" + std::string(std::strerror(system)) + ")";
+    return words;
 }

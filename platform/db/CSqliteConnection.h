@@ -61,6 +61,9 @@ public:
         m_nLastFailureCode = 0;
     }
     std::uint64_t GetFailureCount() const { return m_nFailures; }
+    // The engine's words for a failure of a connection (null: of its code alone); for a refusal
+    // of the system, which the engine calls a disk I/O error, with the system's words after it.
+    static std::string FailureWords(sqlite3* db, int code);
 
 private:
     mutable std::string m_strLastFailure;
