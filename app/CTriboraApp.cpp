@@ -124,7 +124,10 @@ void CTriboraApp::ShowStartAssistants() {
     CTriboraDoc* document = GetTriboraDoc();
     if (!document || !m_pMainFrame)
         return;
-    // Nothing to do when Settings/StartAssist is off: the document's start took its course.
+    // A GEDCOM file named at start is imported instead (the document queued it); nothing to do
+    // either when Settings/StartAssist is off: the document's start took its course.
+    if (!m_strGedcomFile.empty())
+        return;
     document->DoStartAction(ShowStartAssistant(m_pMainFrame, document->GetSession().m_Options));
 }
 

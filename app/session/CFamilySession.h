@@ -156,9 +156,9 @@ public:
     // The date check command: conflicts in the big message, else text 1759.
     void FamilyDateCheck();
 
-    // What the program does once its window is up, decided when the document is made: nothing
-    // while the start assistant is on; else the import of the command line's GEDCOM file, or the
-    // last family when it is to be reopened and its folder is there.
+    // What the program does once its window is up, decided when the document is made: the import
+    // of the command line's GEDCOM file whenever one was named; else nothing while the start
+    // assistant is on, or the last family when it is to be reopened and its folder is there.
     enum class EStartAction { None, ImportGedcomFile, OpenLastFamily };
     EStartAction PrepareNewDocument(const std::wstring& gedcomFile);
     // The start assistant's choices: 0 the last family, 1 open, 2 import, 3 new family, else

@@ -348,12 +348,15 @@ void CFamilySession::FamilyDateCheck() {
 // --- The first actions -------------------------------------------------------------------------
 
 CFamilySession::EStartAction CFamilySession::PrepareNewDocument(const std::wstring& gedcomFile) {
-    // With the start assistant on, the assistant decides once the window is up.
+    // A file named at start is what the user asked for, whatever the start assistant's setting;
+    // without one, the assistant decides once the window is up when it is on.
+    if (!gedcomFile.empty()) {
+        CloseFamily();
+        return EStartAction::ImportGedcomFile;
+    }
     if (m_Options.m_bOptionShowStartAssistent)
         return EStartAction::None;
     CloseFamily();
-    if (!gedcomFile.empty())
-        return EStartAction::ImportGedcomFile;
     const std::wstring& last = m_Options.m_strLastFamily;
     std::error_code ec;
     if (m_Options.m_bLoadLastFamily && !last.empty() && fs::is_directory(ToFileSystemPath(last), ec))

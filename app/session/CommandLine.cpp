@@ -12,9 +12,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool IsRegularFile(const std::wstring& path) {
+bool Exists(const std::wstring& path) {
     std::error_code ec;
-    return fs::is_regular_file(ToFileSystemPath(path), ec);
+    return fs::exists(ToFileSystemPath(path), ec);
 }
 
 } // namespace
@@ -34,15 +34,18 @@ std::wstring ParseGedcomCommandLine(const std::vector<std::wstring>& arguments,
     if (upper.find(L".GED") == std::wstring::npos)
         return std::wstring();
     if (ToFileSystemPath(path).is_absolute())
-        return IsRegularFile(path) ? FromUtf8(ToFileSystemPath(path).lexically_normal().string())
-                                   : std::wstring();
+        return FromUtf8(ToFileSystemPath(path).lexically_normal().string());
+    std::wstring first;
     for (const std::wstring& folder : {workingFolder, FromUtf8(ExecutableFolder().string())}) {
         if (folder.empty())
             continue;
         const std::wstring joined =
             FromUtf8((ToFileSystemPath(folder) / ToFileSystemPath(path)).lexically_normal().string());
-        if (IsRegularFile(joined))
+        if (Exists(joined))
             return joined;
+        if (first.empty())
+            first = joined;
     }
-    return std::wstring();
+    // Nothing of that name: the import says so with the path the user meant.
+    return first;
 }

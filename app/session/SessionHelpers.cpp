@@ -78,23 +78,6 @@ std::wstring DatabaseErrorText(const CFamily* family) {
     return familyDatabase->GetPath() + (reason.empty() ? std::wstring() : L"\n" + FromUtf8(reason));
 }
 
-std::wstring FormatWithTexts(const std::wstring& format, std::initializer_list<std::wstring> texts) {
-    std::wstring out;
-    auto next = texts.begin();
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        if (format[i] == L'%' && i + 1 < format.size() && (format[i + 1] == L'%' || format[i + 1] == L's')) {
-            if (format[i + 1] == L'%')
-                out += L'%';
-            else if (next != texts.end())
-                out += *next++;
-            ++i;
-            continue;
-        }
-        out += format[i];
-    }
-    return out;
-}
-
 const char* const kFamilyTables[15] = {
     "Individuals", "INDIVIDUAL_NAMES", "Relationships",      "Dates",   "Events",     "Addresses",
     "Cities",      "Countries",        "Attributes",         "Sources", "Multimedia", "Notes",

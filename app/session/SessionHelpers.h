@@ -2,6 +2,7 @@
 // Small helpers of the family session's source files: the windows lent to it, the wait cursor,
 // the template database and the messages about files.
 
+#include "model/base/TextFormat.h"
 #include "platform/core/Registry.h"
 
 #include <filesystem>
@@ -39,9 +40,8 @@ void ShowFileError(const std::wstring& path, int error);
 // full", "attempt to write a readonly database"), after the database's path.
 std::wstring DatabaseErrorText(const CFamily* family);
 
-// Every "%s" of the format takes the next text in turn; "%%" gives "%". A text is never read as
-// a format.
-std::wstring FormatWithTexts(const std::wstring& format, std::initializer_list<std::wstring> texts);
+// Every "%s" of the format takes the next text in turn (model/base/TextFormat.h).
+using ::FormatWithTexts;
 
 // The folder as the file system resolves it (links followed as far as it exists), without a
 // trailing separator, so that two spellings of one folder compare equal.

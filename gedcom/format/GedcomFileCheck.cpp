@@ -4,19 +4,31 @@
 #include "gedcom/format/GEDCOMLineReader.h"
 #include "model/base/TextFormat.h"
 #include "platform/core/UserInterface.h"
+#include "platform/core/Utf8.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/loc/Localization.h"
 #include "platform/loc/MessageBoxes.h"
 
+#include <cerrno>
+#include <cstring>
 #include <cwctype>
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace GEDCOMParser {
 
 namespace {
 
-constexpr int kCannotOpenText = 6108; // "Can't open file to import."
-constexpr int kNotGedcomText = 21008; // "%s is not a GEDCOM file."
+constexpr int kCannotOpenText = 6108;  // "Can't open file to import."
+constexpr int kNotFoundText = 1180;    // "File %s is not found"
+constexpr int kCannotReadText = 6370;  // "The file %s cannot be read: %s."
+constexpr int kNotGedcomText = 21008;  // "%s is not a GEDCOM file."
+
+void ShowCannotRead(const std::wstring& path, int error) {
+    ShowMessageBox(MB_OK | MB_ICONERROR, FormatWithTexts(LoadLocalizedFormat(kCannotReadText),
+                                                         {path, FromUtf8(std::strerror(error))}));
+}
 
 bool IsBlank(wchar_t c) {
     return c == L' ' || c == L'\t';
@@ -60,13 +72,30 @@ bool LooksLikeGedcomFile(const std::wstring& path) {
 }
 
 bool CheckGedcomFileToImport(const std::wstring& path) {
-    std::error_code ec;
-    const bool readable = !path.empty() && !std::filesystem::is_directory(ToFileSystemPath(path), ec) &&
-                          std::ifstream(ToFileSystemPath(path), std::ios::binary).is_open();
-    if (!readable) {
+    if (path.empty()) {
         ShowMessageBoxById(MB_OK | MB_ICONERROR, kCannotOpenText);
         return false;
     }
+    // Looked at before it is opened: a named pipe would keep the reader waiting.
+    struct stat st {};
+    const std::string name = ToFileSystemPath(path).string();
+    if (::stat(name.c_str(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            ShowMessageBox(MB_OK | MB_ICONERROR, FormatWithText(LoadLocalizedFormat(kNotFoundText), path));
+        else
+            ShowCannotRead(path, errno);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ShowMessageBox(MB_OK | MB_ICONERROR, FormatWithText(LoadLocalizedFormat(kNotGedcomText), path));
+        return false;
+    }
+    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        ShowCannotRead(path, errno);
+        return false;
+    }
+    ::close(fd);
     if (!LooksLikeGedcomFile(path)) {
         ShowMessageBox(MB_OK | MB_ICONERROR, FormatWithText(LoadLocalizedFormat(kNotGedcomText), path));
         return false;

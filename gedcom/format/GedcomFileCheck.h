@@ -11,8 +11,9 @@ namespace GEDCOMParser {
 // file without header still counts: its records can be read.
 bool LooksLikeGedcomFile(const std::wstring& path);
 
-// Whether an import may start on the file; when not, the user is told why: the file cannot be
-// opened ("Can't open file to import.") or it is no GEDCOM file ("<path> is not a GEDCOM file.").
+// Whether an import may start on the file; when not, the user is told why, with the path: there
+// is nothing of that name, it cannot be read (with the system's words), or it is no GEDCOM file
+// ("<path> is not a GEDCOM file.": a folder or a pipe too, which is never opened).
 bool CheckGedcomFileToImport(const std::wstring& path);
 
 } // namespace GEDCOMParser

@@ -44,3 +44,20 @@ CLineText FormatWithLines(const std::wstring& format, const CLineText& text) {
     result.Append(std::move(after));
     return result;
 }
+
+std::wstring FormatWithTexts(const std::wstring& format, std::initializer_list<std::wstring> texts) {
+    std::wstring out;
+    auto next = texts.begin();
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == L'%' && i + 1 < format.size() && (format[i + 1] == L'%' || format[i + 1] == L's')) {
+            if (format[i + 1] == L'%')
+                out += L'%';
+            else if (next != texts.end())
+                out += *next++;
+            ++i;
+            continue;
+        }
+        out += format[i];
+    }
+    return out;
+}

@@ -127,6 +127,14 @@ public:
         return result;
     }
 
+    // The window a dialog belongs to (its transient-for hint); 0 for a window of its own.
+    Window OwnerOf(Window window) {
+        Window owner = 0;
+        if (!XGetTransientForHint(m_display, window, &owner))
+            return 0;
+        return owner;
+    }
+
     // What the window manager sends when the user clicks a window's close box.
     void Close(Window window) {
         XEvent event{};
@@ -240,9 +248,19 @@ private:
     int m_nStatus = 0;
 };
 
-void WriteTestSettings(const ScratchFolder& folder) {
+void WriteTestSettings(const ScratchFolder& folder, const std::string& attributes = "StartAssist=\"0\"") {
     folder.WriteFile("settings/Velmora_Settings.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                                      "<Document><Settings StartAssist=\"0\"/></Document>\n");
+                                                      "<Document><Settings " +
+                                                          attributes + "/></Document>\n");
+}
+
+fs::path TestGedcomFile(const std::string& name) {
+    return fs::path(VELMORA_SOURCE_DIR) / "tests" / "data" / "gedcom" / name;
+}
+
+// The start assistant's window, in its English or its built-in words.
+bool IsStartAssistant(const std::string& title) {
+    return title == "Getting started" || title == "Help for program start";
 }
 
 // The windows an import of a given file ends with: its log, and the date conflicts it found.
@@ -270,9 +288,8 @@ TEST(ProgramStart, StartsWithoutAFamilyAndEndsWhenItsWindowIsClosed) {
 }
 
 TEST(ProgramStart, ImportsTheCommandLinesGedcomFileIntoANewFamily) {
-    const fs::path royal = fs::path(VELMORA_CORPUS_DIR) / "gedcom" / "royal92.ged";
-    if (!fs::exists(royal))
-        GTEST_SKIP() << "no GEDCOM corpus at " << royal;
+    const fs::path royal = TestGedcomFile("royal92.ged");
+    ASSERT_TRUE(fs::exists(royal)) << royal;
     ScratchFolder folder;
     WriteTestSettings(folder);
     XWindows x;
@@ -315,6 +332,115 @@ TEST(ProgramStart, ImportsTheCommandLinesGedcomFileIntoANewFamily) {
         return shown.window == main && shown.title == "royal92 - Velmora 8";
     }));
     EXPECT_TRUE(program.Runs());
+}
+
+// The start assistant, when it is on, does not stand in the way of a file named at start.
+TEST(ProgramStart, ImportsTheCommandLinesGedcomFileWithTheStartAssistantOn) {
+    const fs::path royal = TestGedcomFile("royal92.ged");
+    ASSERT_TRUE(fs::exists(royal)) << royal;
+    ScratchFolder folder;
+    WriteTestSettings(folder, "StartAssist=\"1\"");
+    XWindows x;
+    ASSERT_TRUE(x.IsOpen()) << "no display";
+    Program program(folder, {royal.string()});
+    ASSERT_TRUE(program.Started());
+    bool assistant = false;
+    std::set<Window> closed;
+    const Window main =
+        x.WaitFor([](const XWindows::Shown& shown) { return shown.title == "royal92 - Velmora 8"; },
+                  [&](const XWindows::Shown& shown) {
+                      assistant = assistant || IsStartAssistant(shown.title);
+                      if ((IsImportReport(shown.title) || IsStartAssistant(shown.title)) &&
+                          closed.insert(shown.window).second)
+                          x.Close(shown.window);
+                  },
+                  [&] { return program.Runs(); });
+    EXPECT_NE(main, 0u) << "no window with the family's name";
+    EXPECT_FALSE(assistant) << "the start assistant was shown";
+}
+
+// A path named at start that is no readable GEDCOM file - a folder, nothing at all, an empty
+// file - is reported in a message over the main window, which stays without a family; the
+// program goes on and ends as usual.
+TEST(ProgramStart, APathNamedAtStartThatIsNoGedcomFileIsReported) {
+    ScratchFolder folder;
+    WriteTestSettings(folder);
+    fs::create_directories(folder / "dir.ged");
+    folder.WriteFile("empty.ged", "");
+    for (const std::string name : {"dir.ged", "missing.ged", "empty.ged"}) {
+        SCOPED_TRACE(name);
+        XWindows x;
+        ASSERT_TRUE(x.IsOpen()) << "no display";
+        Program program(folder, {(folder / name).string()});
+        ASSERT_TRUE(program.Started());
+        Window main = 0;
+        const Window message = x.WaitFor(
+            [&](const XWindows::Shown& shown) {
+                if (shown.title == "Velmora 8" && x.OwnerOf(shown.window) == 0)
+                    main = shown.window;
+                return main != 0 && shown.window != main && x.OwnerOf(shown.window) == main;
+            },
+            {}, [&] { return program.Runs(); });
+        ASSERT_NE(message, 0u) << "no message over the main window";
+        x.Close(message);
+        EXPECT_TRUE(x.WaitUntil(
+            [&](const std::vector<XWindows::Shown>& windows) {
+                return std::none_of(windows.begin(), windows.end(),
+                                    [&](const XWindows::Shown& shown) { return shown.window == message; });
+            },
+            [&] { return program.Runs(); }));
+        const std::vector<XWindows::Shown> left = x.Windows();
+        EXPECT_TRUE(std::any_of(left.begin(), left.end(), [&](const XWindows::Shown& shown) {
+            return shown.window == main && shown.title == "Velmora 8";
+        })) << "the main window shows no family";
+        x.Close(main);
+        EXPECT_EQ(program.Wait(), 0);
+    }
+}
+
+// The last family reopened at start has a damaged database: a message over the main window, no
+// family, and the file is the same byte for byte when the program has ended.
+TEST(ProgramStart, ADamagedLastFamilyIsReportedAndLeftAsItWas) {
+    ScratchFolder folder;
+    const fs::path family = folder / "families" / "Berg";
+    fs::create_directories(family);
+    fs::copy_file(ProgramFolder() / "Databases" / "velmora_template.mdb", family / "Triborie.mdb");
+    {
+        const std::string bytes = ReadFileBytes(family / "Triborie.mdb");
+        ASSERT_GT(bytes.size(), 8192u);
+        // A copy that stopped halfway.
+        fs::resize_file(family / "Triborie.mdb", bytes.size() / 2 / 4096 * 4096);
+    }
+    const std::string before = ReadFileBytes(family / "Triborie.mdb");
+    WriteTestSettings(folder, "StartAssist=\"0\" LoadLastFamily=\"1\" LastFamily=\"" + family.string() + "\"");
+    XWindows x;
+    ASSERT_TRUE(x.IsOpen()) << "no display";
+    Program program(folder, {});
+    ASSERT_TRUE(program.Started());
+    Window main = 0;
+    const Window message = x.WaitFor(
+        [&](const XWindows::Shown& shown) {
+            if (shown.title == "Velmora 8" && x.OwnerOf(shown.window) == 0)
+                main = shown.window;
+            return main != 0 && shown.window != main && x.OwnerOf(shown.window) == main;
+        },
+        {}, [&] { return program.Runs(); });
+    ASSERT_NE(message, 0u) << "no message over the main window";
+    x.Close(message);
+    EXPECT_TRUE(x.WaitUntil(
+        [&](const std::vector<XWindows::Shown>& windows) {
+            return std::none_of(windows.begin(), windows.end(),
+                                [&](const XWindows::Shown& shown) { return shown.window == message; });
+        },
+        [&] { return program.Runs(); }));
+    const std::vector<XWindows::Shown> left = x.Windows();
+    EXPECT_TRUE(std::any_of(left.begin(), left.end(), [&](const XWindows::Shown& shown) {
+        return shown.window == main && shown.title == "Velmora 8";
+    })) << "the main window shows no family";
+    x.Close(main);
+    EXPECT_EQ(program.Wait(), 0);
+    EXPECT_EQ(ReadFileBytes(family / "Triborie.mdb"), before);
+    EXPECT_FALSE(fs::exists(family / "Info")) << "nothing was written into the family's folder";
 }
 
 } // namespace

@@ -49,7 +49,7 @@ TEST_F(ImportRunTest, AFileThatCannotBeReadIsReportedAndLeavesNoFamily) {
     EXPECT_EQ(family, nullptr);
     EXPECT_EQ(logsShown, 0) << "never reported as completed";
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, GEDCOMParser::LoadGedcomText(6108));
+    EXPECT_EQ(ui.messages[0].text, L"File " + (folder / "missing.ged").wstring() + L" is not found");
     EXPECT_EQ(waitCursor, 0);
 
     failNewFamily = true;

@@ -92,8 +92,11 @@ TEST(GedcomImportDialogData, OkChecksTheFileAndAsksAboutAnotherCharacterSet) {
     GedcomImportDialogData data(GedcomImportOptions(), true, L"");
     EXPECT_FALSE(data.OnOK(Wide(folder / "missing.ged")));
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, LoadLocalizedString(6108));
+    EXPECT_EQ(ui.messages[0].text, L"File " + Wide(folder / "missing.ged") + L" is not found");
     EXPECT_FALSE(data.OnOK(L""));
+    EXPECT_EQ(ui.messages.back().text, LoadLocalizedString(6108));
+    EXPECT_FALSE(data.OnOK(Wide(folder.Path())));
+    EXPECT_EQ(ui.messages.back().text, Wide(folder.Path()) + L" is not a GEDCOM file.");
     EXPECT_FALSE(data.OnOK(Wide(letter)));
     EXPECT_EQ(ui.messages.back().text, Wide(letter) + L" is not a GEDCOM file.");
 
