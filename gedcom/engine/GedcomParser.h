@@ -8,6 +8,7 @@
 #include "gedcom/format/IGedcomLineLog.h"
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -233,11 +234,15 @@ public:
     // family imported into, or null (cancelled, no family, or the run failed).
     CFamily* OnImportGEDCOM();
     // The import worker: into a new temporary family named familyName (newFamily not 0) or
-    // into the open family. The open family is left as it was when the run fails.
+    // into the open family. When the run fails, the open family is left as it was, a new one
+    // is given back to the document, and the user is told why and shown the log of what was read.
     CFamily* OnImportGEDCOM(const std::wstring& familyName, int newFamily);
     // The import of a given file (command line, dropped file) into a new family with the short
     // statistics; the family, or null.
     CFamily* ImportGEDCOMFromFile(const std::wstring& folder, const std::wstring& path);
+    // The message of a failed import with what failed; the failure's words for the user.
+    static void ShowImportFailure(const std::exception_ptr& failure);
+    static std::wstring FailureText(const std::exception_ptr& failure);
     // The mapping of the run's document into the run's family: identifiers, records, links.
     void GEDCOMToTribora();
 

@@ -5,7 +5,8 @@
 
 namespace GEDCOMParser {
 
-// Warning codes of the line reader; they follow the run log's warning codes 0 to 110.
+// Warning codes of the line reader; they follow the run log's warning codes 0 to 110, and the
+// record reader's from 117 on.
 enum EGedcomLineWarning : int {
     // A level above 99: the line is read as level 99.
     GW_LINE_LEVEL_ABOVE_99 = 111,
@@ -19,6 +20,11 @@ enum EGedcomLineWarning : int {
     GW_LINE_BEFORE_FIRST_RECORD = 115,
     // A line more than one level deeper than the line before it: it is hung under that line.
     GW_LINE_LEVEL_JUMP = 116,
+    // The file ends without its trailer (TRLR): it is cut off after the line reported, the last
+    // line read, and what followed it is missing.
+    GW_LINE_FILE_CUT = 124,
+    // A pointer names no record of the file: the link it stands for is not made.
+    GW_LINE_POINTER_WITHOUT_RECORD = 125,
 };
 
 // Receives one call per line the reader reports, with the line as it was parsed (after a cut,

@@ -209,10 +209,20 @@ int GEDCOMLineStore::Read(const std::wstring& path, int codePage, IGedcomLineLog
     std::size_t pathSize = 0;
     std::string_view bytes;
     bool cut = false;
+    // The last line with anything on it and where it begins (-1: not known), and whether the
+    // last record is the trailer: a file without it at its end was cut off.
+    int lastLine = 0;
+    std::int64_t lastOffset = -1;
+    bool anyRecord = false;
+    bool lastRecordIsTrailer = false;
     // A very large file is split into at most so many stretches, each opened while it is read.
     constexpr std::uint64_t kMostSplits = 256;
     const std::uint64_t spacing = std::max<std::uint64_t>(m_splitSpacing, reader->GetFileSize() / kMostSplits);
     while (reader->ReadLineBytes(bytes, cut)) {
+        if (!bytes.empty()) {
+            lastLine = lineNumber;
+            lastOffset = reader->LineOffset();
+        }
         // For most lines there is nothing to report, and the level is all that the pass needs.
         if (const std::size_t level = PlainLevel(bytes, cut, pathSize); level != 0) {
             pathSize = level + 1;
@@ -235,6 +245,10 @@ int GEDCOMLineStore::Read(const std::wstring& path, int codePage, IGedcomLineLog
             });
             if (depth == 0 && parts.tag == "HEAD")
                 m_lastHeaderLine = lineNumber;
+            if (depth == 0) {
+                anyRecord = true;
+                lastRecordIsTrailer = parts.tag == "TRLR";
+            }
             if (depth == 0 && !parts.xref.empty()) {
                 m_xrefs.append(parts.xref);
                 m_xrefEnds.push_back(m_xrefs.size());
@@ -252,6 +266,9 @@ int GEDCOMLineStore::Read(const std::wstring& path, int codePage, IGedcomLineLog
     const int reads = reader->GetReadCount();
     m_codePage = reader->GetCodePage();
     m_fileSize = reader->GetFileSize();
+    if (anyRecord && !lastRecordIsTrailer && log)
+        ReportCut(path, m_codePage, lastOffset, lastLine, *log);
+    m_pRecordXRefs = std::make_shared<const XRefSet>(m_xrefs, m_xrefEnds);
     // The records are read in a second pass as they are asked for. A file that cannot be read
     // again from its start is not readable: its lines counted but none of its records given
     // would pass for an empty file that was read.
@@ -432,12 +449,51 @@ void GEDCOMLineStore::CloseInPlace(InPlaceStep& step) {
     children.resize(step.used);
 }
 
+void GEDCOMLineStore::ReportCut(const std::wstring& path, int codePage, std::int64_t offset, int lineNumber,
+                                IGedcomLineLog& log) {
+    // The line is read once more: where it begins when that is known, else by counting lines.
+    GEDCOMLineReader reader(codePage);
+    std::string text;
+    bool cut = false;
+    if (offset >= 0 && reader.OpenRange(path, static_cast<std::uint64_t>(offset), UINT64_MAX)) {
+        reader.ReadLineUtf8(text, cut);
+    } else if (reader.Open(path)) {
+        for (int number = 1; number <= lineNumber && reader.ReadLineUtf8(text, cut); ++number) {
+        }
+    }
+    GEDCOMLine line = ParseTagLineUtf8(TrimBytes(text));
+    line.SetLineNumber(lineNumber);
+    log.AddLineWarning(GW_LINE_FILE_CUT, line);
+}
+
+void GEDCOMLineStore::CheckPointer(std::size_t index) {
+    const StoredLine& line = m_lines[index];
+    const std::size_t end = index + 1 < m_lines.size() ? m_lines[index + 1].start : m_textSize;
+    const std::string_view text(m_text.get() + line.start, end - line.start);
+    const std::string_view tag = text.substr(line.tagStart, line.TagEnd() - line.tagStart);
+    const std::string_view value = text.substr(line.valueStart);
+    if (tag == "CONC" || tag == "CONT" || value == "@VOID@" || m_pRecordXRefs->Contains(value))
+        return;
+    m_pointersWithoutRecord.push_back(index);
+}
+
+void GEDCOMLineStore::ReportPointersWithoutRecord(IGedcomLineLog& log) const {
+    for (const std::size_t index : m_pointersWithoutRecord) {
+        GEDCOMLine line;
+        FillLine(line, index);
+        log.AddLineWarning(GW_LINE_POINTER_WITHOUT_RECORD, line);
+    }
+}
+
 const GEDCOMLineNode* GEDCOMLineStore::NextRecordInPlace() {
+    m_pointersWithoutRecord.clear();
     if (!LoadRecord())
         return nullptr;
     if (!m_record)
         m_record = std::make_unique<GEDCOMLineNode>();
     m_recordStart = m_next;
+    if (m_bCheckPointers && m_lines[m_next].pointer)
+        CheckPointer(m_next);
     ViewLine(m_record->Line(), m_next++);
     // Each line takes the node at its place in the tree of the record before when there is one
     // there (records of a file are much alike), a node put aside or a new one when not.
@@ -465,6 +521,8 @@ const GEDCOMLineNode* GEDCOMLineStore::NextRecordInPlace() {
             }
         }
         GEDCOMLineNode* node = children[parent.used++].get();
+        if (m_bCheckPointers && m_lines[m_next].pointer)
+            CheckPointer(m_next);
         ViewLine(node->Line(), m_next++);
         m_inPlace.push_back(InPlaceStep{node, 0});
     }
@@ -498,6 +556,9 @@ void GEDCOMLineStore::Clear() {
     std::string().swap(m_xrefs);
     std::vector<std::size_t>().swap(m_xrefEnds);
     std::vector<RecordSplit>().swap(m_splits);
+    m_pRecordXRefs.reset();
+    m_bCheckPointers = false;
+    m_pointersWithoutRecord.clear();
     m_lastHeaderLine = 0;
     m_next = m_recordStart = 0;
     m_path.clear();

@@ -3,6 +3,7 @@
 
 #include "gedcom/format/GEDCOMLineNode.h"
 #include "gedcom/format/IGedcomLineLog.h"
+#include "gedcom/format/XRefSet.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -57,7 +58,8 @@ public:
 
     // Reads the file as ReadGEDCOMLines does, with the same reports to log (may be null) in the
     // same order, all of them before this returns, and the same return value. A file that
-    // cannot be opened leaves the store as it was.
+    // cannot be opened leaves the store as it was. A file whose last record is not its trailer
+    // (TRLR) is reported last: it was cut off after its last line, which the report names.
     int Read(const std::wstring& path, int codePage, IGedcomLineLog* log);
     // Makes the store read only the records of the file from the split up to the byte end, as
     // the store that read the whole file would read them there: the same lines, numbers and
@@ -93,6 +95,18 @@ public:
     }
     // The number of records that have an xref.
     std::size_t RecordXRefCount() const { return m_xrefEnds.size(); }
+    // The records' xrefs as a set that many stores may ask at once; made by Read, null before.
+    const std::shared_ptr<const XRefSet>& RecordXRefs() const { return m_pRecordXRefs; }
+    // From now on each record given (NextRecordInPlace) is looked through for pointers that name
+    // no record of the set: values that are a cross-reference identifier, continuation lines and
+    // the null pointer @VOID@ left out. A store of a stretch takes the set of the store that
+    // read the whole file.
+    void CheckPointers(std::shared_ptr<const XRefSet> records) {
+        m_pRecordXRefs = std::move(records);
+        m_bCheckPointers = m_pRecordXRefs != nullptr;
+    }
+    // Reports each pointer of the record given last that names no record, in line order.
+    void ReportPointersWithoutRecord(IGedcomLineLog& log) const;
     // Frees the lines and closes the file.
     void Clear();
 
@@ -132,6 +146,11 @@ private:
     };
     // Drops the children of the step's node beyond those filled.
     void CloseInPlace(InPlaceStep& step);
+    // Notes the line when it is a pointer that names no record of m_pRecordXRefs.
+    void CheckPointer(std::size_t index);
+    // Reports the file's last line read as the line after which it was cut off.
+    static void ReportCut(const std::wstring& path, int codePage, std::int64_t offset, int lineNumber,
+                          IGedcomLineLog& log);
 
     std::string_view Text() const { return std::string_view(m_text.get(), m_textSize); }
 
@@ -154,6 +173,11 @@ private:
     std::string m_xrefs;
     std::vector<std::size_t> m_xrefEnds;
     std::vector<RecordSplit> m_splits;
+    // The xrefs to check pointers against, and the lines of the record in hand whose pointers
+    // name none of them.
+    std::shared_ptr<const XRefSet> m_pRecordXRefs;
+    bool m_bCheckPointers = false;
+    std::vector<std::size_t> m_pointersWithoutRecord;
     std::uint64_t m_splitSpacing = 1 << 20;
     int m_codePage = 0;
     int m_lastHeaderLine = 0;

@@ -130,6 +130,8 @@ constexpr int kTextIds[] = {
     6330, // GW_FAMILY_FURTHER_PARTNER
     6332, // GW_FAMILY_CHILD_WITHOUT_RECORD
     6340, // GW_FAMILY_NOT_KEPT
+    6374, // GW_LINE_FILE_CUT
+    6375, // GW_LINE_POINTER_WITHOUT_RECORD
 };
 static_assert(sizeof(kTextIds) / sizeof(kTextIds[0]) == kGedcomWarningCount);
 

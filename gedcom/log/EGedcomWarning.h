@@ -136,8 +136,11 @@ enum EGedcomWarning : int {
     GW_FAMILY_NOT_KEPT = 123,
 };
 
+// 124 and 125 are the line reader's again (EGedcomLineWarning): a file cut off, a pointer to a
+// record that is not in the file.
+
 // One past the highest code.
-inline constexpr int kGedcomWarningCount = 124;
+inline constexpr int kGedcomWarningCount = 126;
 
 // The localised-text identifier of a code's text; 0 for a number that is no code.
 int GedcomWarningTextId(int code);

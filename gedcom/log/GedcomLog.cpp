@@ -2,7 +2,11 @@
 
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/log/GedcomTexts.h"
+#include "model/base/TextFormat.h"
+#include "platform/core/UserInterface.h"
 #include "platform/core/Utf8.h"
+
+#include <algorithm>
 
 namespace GEDCOMParser {
 
@@ -32,6 +36,10 @@ constexpr int kTextExportCompleted = 6101;
 constexpr int kTextImportCompleted = 6102;
 constexpr int kTextExportIncomplete = 6103;
 constexpr int kTextImportIncomplete = 6104;
+constexpr int kTextImportNotWhole = 6371;
+constexpr int kTextFileCut = 6372;
+constexpr int kTextPointersWithoutRecord = 6373;
+constexpr int kTextImportFailed = 6378;
 
 } // namespace
 
@@ -159,6 +167,11 @@ void GedcomLog::AddMessageWarningForLine(int code, const GEDCOMLineNode& node) {
 }
 
 void GedcomLog::AddLineWarning(EGedcomLineWarning code, const GEDCOMLine& line) {
+    // What the end message says of a family that is not whole is counted in both modes.
+    if (code == GW_LINE_FILE_CUT)
+        m_nCutAfterLine = std::max(1, line.GetLineNumber());
+    else if (code == GW_LINE_POINTER_WITHOUT_RECORD)
+        ++m_nPointersWithoutRecord;
     if (!IsDetailedMode()) {
         ++m_nWarnings;
         return;
@@ -218,8 +231,25 @@ void GedcomLog::AddEndMessage(int textId) {
 }
 
 void GedcomLog::AddMessageImportEnd() {
+    if (IsFamilyIncomplete()) {
+        // Records or links were lost: never "completed", and each loss is named.
+        AddEndMessage(kTextImportNotWhole);
+        if (m_nCutAfterLine != 0)
+            m_pEndMessage->push_back(MakeEntry(SLogMessage::END_MESSAGE, LogLabel(),
+                                               FormatTwoNumbers(Text(kTextFileCut), m_nCutAfterLine, 0)));
+        if (m_nPointersWithoutRecord != 0)
+            m_pEndMessage->push_back(
+                MakeEntry(SLogMessage::END_MESSAGE, LogLabel(),
+                          FormatTwoNumbers(Text(kTextPointersWithoutRecord), m_nPointersWithoutRecord, 0)));
+        return;
+    }
     const bool incomplete = m_nWarnings + m_nUnrecognized + m_nUnfilled + m_nExtra > 0;
     AddEndMessage(incomplete ? kTextImportIncomplete : kTextImportCompleted);
+}
+
+void GedcomLog::AddMessageImportFailed(const std::wstring& reason) {
+    m_pEndMessage->push_back(
+        MakeEntry(SLogMessage::END_MESSAGE, LogLabel(), FormatWithText(Text(kTextImportFailed), reason)));
 }
 
 void GedcomLog::AddMessageExportEnd() {
@@ -262,6 +292,9 @@ void GedcomLog::Append(GedcomLog& other) {
     m_nUnfilled += other.m_nUnfilled;
     m_nExtra += other.m_nExtra;
     m_nMissingFiles += other.m_nMissingFiles;
+    m_nPointersWithoutRecord += other.m_nPointersWithoutRecord;
+    if (other.m_nCutAfterLine != 0)
+        m_nCutAfterLine = other.m_nCutAfterLine;
     // Entries made already are appended as they are; lines not yet made into entries follow the
     // lines waiting here, and this log's store keeps the other's store they were packed into.
     auto appendList = [](LogMessageList& to, LogMessageList& from) {
@@ -291,6 +324,7 @@ void GedcomLog::Append(GedcomLog& other) {
     m_pLineStore->Keep(other.m_pLineStore);
     other.m_pLineStore = std::make_shared<LogLineStore>();
     other.m_nWarnings = other.m_nUnrecognized = other.m_nUnfilled = other.m_nExtra = other.m_nMissingFiles = 0;
+    other.m_nPointersWithoutRecord = other.m_nCutAfterLine = 0;
 }
 
 void GedcomLog::AppendLabelledValue(std::wstring& out, const std::wstring& label, const std::wstring& value) {

@@ -52,7 +52,12 @@ public:
     void AddMessageMissingFile(const std::wstring& path);
     // The statistics lines; without all, lines whose count is 0 are left out.
     void AddMessageStatistics(const SLogRecordCounts& counts, bool all);
+    // "Import completed." (with "Some fields could not be recognized." after problems); for a
+    // family that is not whole (the file cut off, pointers to records it lacks) a headline that
+    // says so and a line for each loss.
     void AddMessageImportEnd();
+    // The end message of an import that failed, with the reason.
+    void AddMessageImportFailed(const std::wstring& reason);
     void AddMessageExportEnd();
     void AddHeaderString(const SLogHeaderString& header);
     // A line the line reader changed or dropped: a warning that names the line.
@@ -85,6 +90,12 @@ public:
     int GetUnfilledCount() const { return m_nUnfilled; }
     int GetExtraCount() const { return m_nExtra; }
     int GetMissingFileCount() const { return m_nMissingFiles; }
+    // The line after which the file was cut off (0: it was not), and the pointers it holds to
+    // records it lacks, whatever the mode.
+    int GetCutAfterLine() const { return m_nCutAfterLine; }
+    int GetPointersWithoutRecordCount() const { return m_nPointersWithoutRecord; }
+    // Records or links were lost: the family made of the file is not whole.
+    bool IsFamilyIncomplete() const { return m_nCutAfterLine != 0 || m_nPointersWithoutRecord != 0; }
 
     // The text of a line in the log: "line", "level", "tag", "xref" and "value" parts, each a
     // label, a blank, the value in double quotes, ";" and a blank. The line number is left out
@@ -149,6 +160,8 @@ private:
     int m_nUnfilled = 0;
     int m_nExtra = 0;
     int m_nMissingFiles = 0;
+    int m_nCutAfterLine = 0;
+    int m_nPointersWithoutRecord = 0;
 };
 
 } // namespace GEDCOMParser

@@ -104,6 +104,9 @@ void GedcomRecordReader::ReadRecords(GEDCOMLineStore& lines) {
         // A record without an xref that comes first must not take the xref of one that follows.
         distinct = m_pDocument->ReserveXRef(xref) && distinct;
     });
+    // Every pointer to a record that is not in the file is named in the log: the link it stands
+    // for is lost.
+    lines.CheckPointers(lines.RecordXRefs());
     const int total = m_parser.m_nLineCount;
     IWaitWindow* wait = ShowWaitDialog();
     m_parser.SetProgressWindow(wait);
@@ -129,6 +132,8 @@ void GedcomRecordReader::ReadRecords(GEDCOMLineStore& lines) {
         }
         m_parser.StepProgress(counter, total);
         m_nLinesRead += static_cast<long long>(lines.RecordLineCount());
+        if (m_pLog)
+            lines.ReportPointersWithoutRecord(*m_pLog);
         ReadRecord(*record);
     }
     lines.Clear();

@@ -120,6 +120,8 @@ void GedcomRecordReader::ReadChunk(ReaderChunk& chunk) {
     while (const GEDCOMLineNode* record = chunk.lines.NextRecordInPlace()) {
         const auto count = static_cast<long long>(chunk.lines.RecordLineCount());
         reader.m_nLinesRead += count;
+        if (chunk.log)
+            chunk.lines.ReportPointersWithoutRecord(*chunk.log);
         reader.ReadRecord(*record);
         chunk.linesDone.fetch_add(count, std::memory_order_relaxed);
     }
@@ -156,6 +158,7 @@ bool GedcomRecordReader::ReadApart(GEDCOMLineStore& lines, int progressStart, in
         const std::uint64_t end = i + 1 < splits.size() ? splits[i + 1].offset : UINT64_MAX;
         if (!chunk->lines.ReadRange(m_parser.m_importOptions.pathParts.fullPath, lines.CodePage(), splits[i], end))
             return false;
+        chunk->lines.CheckPointers(lines.RecordXRefs());
         if (m_pLog)
             chunk->log = std::make_shared<GedcomLog>(m_pLog->GetMode());
         chunks.push_back(std::move(chunk));

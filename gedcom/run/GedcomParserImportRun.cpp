@@ -14,12 +14,16 @@
 #include "gedcom/run/ImportRunSnapshot.h"
 #include "gedcom/validator/GedcomValidator.h"
 #include "model/base/TextComparison.h"
+#include "model/base/TextFormat.h"
 #include "model/family/CFamily.h"
 #include "platform/core/FreePages.h"
 #include "platform/core/UserInterface.h"
 #include "platform/files/MediaHelpers.h"
+#include "platform/core/Utf8.h"
 #include "platform/files/PathHelpers.h"
 
+#include <exception>
+#include <new>
 #include <optional>
 
 namespace GEDCOMParser {
@@ -28,6 +32,9 @@ namespace {
 
 constexpr int kTextCannotOpen = 6108;
 constexpr int kWarningUnknownError = 0;
+constexpr int kTextUnknownError = 6100;  // "Unknown error."
+constexpr int kTextImportFailed = 6376;  // "Import failed: %s\nNothing was imported; ..."
+constexpr int kTextNoMemory = 6377;      // "there is not enough memory"
 
 } // namespace
 
@@ -43,8 +50,29 @@ CFamily* GedcomParser::OnImportGEDCOM() {
         SetImportOptions(options);
         return OnImportGEDCOM(m_importOptions.pathParts.baseName, m_importOptions.currentFamily == 0 ? 1 : 0);
     } catch (...) {
+        // Before the run had a family (the worker handles its own failures): nothing to undo.
+        ShowImportFailure(std::current_exception());
         return nullptr;
     }
+}
+
+void GedcomParser::ShowImportFailure(const std::exception_ptr& failure) {
+    GetUserInterface().ShowMessageBoxEx(MB_OK | MB_ICONERROR,
+                                        FormatWithText(LoadGedcomText(kTextImportFailed), FailureText(failure)),
+                                        std::wstring());
+}
+
+std::wstring GedcomParser::FailureText(const std::exception_ptr& failure) {
+    try {
+        if (failure)
+            std::rethrow_exception(failure);
+    } catch (const std::bad_alloc&) {
+        return LoadGedcomText(kTextNoMemory);
+    } catch (const std::exception& error) {
+        return FromUtf8(error.what());
+    } catch (...) {
+    }
+    return LoadGedcomText(kTextUnknownError);
 }
 
 CFamily* GedcomParser::OnImportGEDCOM(const std::wstring& familyName, int newFamily) {
@@ -78,12 +106,13 @@ CFamily* GedcomParser::OnImportGEDCOM(const std::wstring& familyName, int newFam
         return nullptr;
     };
     try {
+        // The log first: whatever fails after it is shown in it.
+        CreateLog(m_importOptions.statisticsMode);
         if (newFamily && host->KeepsMediaInAlbum()) {
             std::wstring folder;
             GetFolderOfPath(family->m_strDatabasePath, folder, false);
             host->SetAlbumFolder(CreateFamilyAlbumFolder(folder));
         }
-        CreateLog(m_importOptions.statisticsMode);
         const bool read = ImportGEDCOM();
         // A file that holds no GEDCOM data (empty, or lines of another kind) is said to be one,
         // never imported as an empty family.
@@ -101,9 +130,18 @@ CFamily* GedcomParser::OnImportGEDCOM(const std::wstring& familyName, int newFam
         GEDCOMStatisticToLog();
         GEDCOMHeaderToLog();
     } catch (...) {
-        if (m_pLog)
+        // No half-made family stays, and the user learns of the failure and sees what was read.
+        const std::exception_ptr failure = std::current_exception();
+        fail();
+        ShowImportFailure(failure);
+        if (m_pLog) {
             m_pLog->AddMessageWarning(kWarningUnknownError);
-        return fail();
+            m_pLog->AddMessageImportFailed(FailureText(failure));
+            m_pLog->MakeLogMessages();
+            host->ShowGedcomLog(m_pLog);
+            m_pLog->Clear();
+        }
+        return nullptr;
     }
     if (m_pProgress) {
         CloseWaitDialog();
@@ -121,15 +159,20 @@ CFamily* GedcomParser::ImportGEDCOMFromFile(const std::wstring& folder, const st
     IGedcomRunHost* host = GetGedcomRunHost();
     if (!host)
         return nullptr;
-    ResetRun();
-    ResetImportOptions();
-    m_importOptions.reimport = 0;
-    host->SetLastGedcomFolder(folder);
-    m_importOptions.pathParts = SplitFilePath(path);
-    // A file without a known character set is read as UTF-8 when it is valid UTF-8, else as
-    // Windows-1252 (ImportGEDCOM decides), never with a code page that drops every line.
-    m_importOptions.codePage = ImportCodePageOfCharSet(ReadGEDCOMCharSet(path));
-    return OnImportGEDCOM(m_importOptions.pathParts.baseName, 1);
+    try {
+        ResetRun();
+        ResetImportOptions();
+        m_importOptions.reimport = 0;
+        host->SetLastGedcomFolder(folder);
+        m_importOptions.pathParts = SplitFilePath(path);
+        // A file without a known character set is read as UTF-8 when it is valid UTF-8, else as
+        // Windows-1252 (ImportGEDCOM decides), never with a code page that drops every line.
+        m_importOptions.codePage = ImportCodePageOfCharSet(ReadGEDCOMCharSet(path));
+        return OnImportGEDCOM(m_importOptions.pathParts.baseName, 1);
+    } catch (...) {
+        ShowImportFailure(std::current_exception());
+        return nullptr;
+    }
 }
 
 void GedcomParser::GEDCOMToTribora() {

@@ -148,8 +148,12 @@ TEST(TagLinesTest, HangsLinesByLevelAndReportsWhatItChanges) {
     EXPECT_EQ(result->log.Count(GW_LINE_NEGATIVE_LEVEL), 1);
     EXPECT_EQ(result->log.Count(GW_LINE_WITHOUT_LEVEL), 1);
     EXPECT_EQ(result->log.Count(GW_LINE_LEVEL_ABOVE_99), 1);
-    EXPECT_EQ(result->log.warnings.size(), 6u);
+    // The file ends without its trailer: cut off after its last line, reported last.
+    EXPECT_EQ(result->log.Count(GW_LINE_FILE_CUT), 1);
+    EXPECT_EQ(result->log.warnings.size(), 7u);
     EXPECT_EQ(result->log.warnings.front().second.GetLineNumber(), 1);
+    EXPECT_EQ(result->log.warnings.back().second.GetLineNumber(), 10);
+    EXPECT_EQ(result->log.warnings.back().second.ValueUtf8(), "deep");
 }
 
 TEST(TagLinesTest, ValueThatACONCContinuesKeepsItsTrailingBlanks) {
@@ -176,7 +180,8 @@ TEST(TagLinesTest, RisingLevelsStopAt99) {
         node = node->Children().back().get();
     EXPECT_EQ(node->Children().size(), 100000u - 98);
     EXPECT_EQ(result->log.Count(GW_LINE_LEVEL_ABOVE_99), 100000 - 99);
-    EXPECT_EQ(result->log.warnings.size(), 100000u - 99);
+    EXPECT_EQ(result->log.Count(GW_LINE_FILE_CUT), 1) << "no trailer";
+    EXPECT_EQ(result->log.warnings.size(), 100000u - 99 + 1);
 }
 
 TEST(TagLinesTest, CutsLongLinesAndReadsOn) {
@@ -726,13 +731,16 @@ TEST(TagLinesTest, ReportsAndXRefsComeBeforeTheRecords) {
     const std::vector<EGedcomLineWarning> codes = {GW_LINE_BEFORE_FIRST_RECORD, GW_LINE_LEVEL_JUMP,
                                                    GW_LINE_WITHOUT_LEVEL,       GW_LINE_NEGATIVE_LEVEL,
                                                    GW_LINE_LEVEL_ABOVE_99,      GW_LINE_LEVEL_JUMP,
-                                                   GW_LINE_TOO_LONG};
+                                                   GW_LINE_TOO_LONG,            GW_LINE_FILE_CUT};
     std::vector<EGedcomLineWarning> reported;
     for (const auto& warning : log.warnings)
         reported.push_back(warning.first);
     EXPECT_EQ(reported, codes);
     EXPECT_EQ(log.warnings[2].second.GetLineNumber(), 8);
     EXPECT_EQ(log.warnings[2].second.TagUtf8(), "NOTE");
+    // The last line, without a line end: the file was cut there.
+    EXPECT_EQ(log.warnings.back().second.XRefUtf8(), "@L@");
+    EXPECT_EQ(log.warnings.back().second.TagUtf8(), "INDI");
 
     std::vector<std::string> recordXRefs;
     while (const GEDCOMLineNode* record = store.NextRecordInPlace())

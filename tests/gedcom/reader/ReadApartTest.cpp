@@ -74,6 +74,7 @@ Reading Read(const std::filesystem::path& path, int codePage, const GedcomParser
     }
     reading.log += "counts " + std::to_string(log.GetWarningCount()) + " " + std::to_string(log.GetUnrecognizedCount()) +
                    " " + std::to_string(log.GetUnfilledCount()) + " " + std::to_string(log.GetMissingFileCount()) +
+                   " " + std::to_string(log.GetPointersWithoutRecordCount()) +
                    " lines " + std::to_string(parser.GetLinesRead()) + " " + std::to_string(parser.GetLinesStored()) +
                    " " + std::to_string(parser.GetLinesNotUsed()) + "\n";
     reading.stretches = parser.GetStretchesReadApart();
@@ -122,8 +123,8 @@ TEST(ReadApart, EveryCorpusFileComesOutAsReadInOnePiece) {
 }
 
 // Records made from inline structures (numbered in file order), records without an xref, a
-// submission, the program's attribute records, records the reader does not use and lines it
-// reports, spread over stretches of one record each.
+// submission, the program's attribute records, records the reader does not use, lines it reports
+// and pointers to records that are not in the file, spread over stretches of one record each.
 const char* const kMixedRecords = "0 HEAD\n1 GEDC\n2 VERS 5.5.1\n1 CHAR UTF-8\n"
                                   "0 @I1@ INDI\n1 NAME Ann /Lee/\n1 NOTE inline one\n2 CONT second line\n"
                                   "1 BIRT\n2 DATE 1 JAN 1900\n2 SOUR inline source\n3 TEXT its text\n"
@@ -132,8 +133,9 @@ const char* const kMixedRecords = "0 HEAD\n1 GEDC\n2 VERS 5.5.1\n1 CHAR UTF-8\n"
                                   "0 INDI\n1 NAME No /Xref/\n1 NOTE second inline\n"
                                   "0 @N1000@ NOTE taken by the file\n"
                                   "0 @I2@ INDI\n1 NAME Bob /Lee/\n1 NOTE @N1000@\n1 NOTE third inline\n"
+                                  "1 FAMS @F9@\n"
                                   "1 SOUR fourth\n2 NOTE inside a source\n"
-                                  "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n1 NOTE family inline\n"
+                                  "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n1 CHIL @I9@\n1 NOTE family inline\n"
                                   "0 @SUBN1@ SUBN\n1 FAMF family file\n"
                                   "0 @7@ _ATTR value\n1 _IDTYPE 3\n"
                                   "0 @R1@ REPO\n1 NAME repository\n"
@@ -149,6 +151,8 @@ TEST(ReadApart, InlineRecordsAndOddRecordsComeOutAsReadInOnePiece) {
     EXPECT_EQ(readApart, 1u);
     // One thread more than stretches, and one thread for many stretches, read the same.
     const Reading whole = Read(path, CP_UTF8, InOnePiece());
+    EXPECT_NE(whole.log.find("@F9@"), std::string::npos) << whole.log;
+    EXPECT_NE(whole.log.find("@I9@"), std::string::npos);
     for (unsigned threads : {2u, 8u, 64u}) {
         const Reading apart = Read(path, CP_UTF8, RecordByRecordApart(threads));
         EXPECT_GT(apart.stretches, 5u);

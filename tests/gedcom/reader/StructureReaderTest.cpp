@@ -50,7 +50,9 @@ TEST(StructureReader, NotesPointOrBecomeRecords) {
     EXPECT_EQ(NoteTextOf(*run, *(*notes)[4]), L"");
     EXPECT_EQ(RecordOf(run->Document()->GetNoteRecords(), L"@NOTE1000@")->GetText(), L"mine");
     EXPECT_EQ(run->Unrecognized(), (Tags{"SOUR", "SOUR"}));
-    EXPECT_TRUE(run->Log().GetWarnings()->empty());
+    // @N5@ and @S1@ name no record of the file.
+    EXPECT_EQ(run->Log().GetPointersWithoutRecordCount(), 2);
+    EXPECT_EQ(run->Log().GetWarnings()->size(), 2u);
 }
 
 TEST(StructureReader, NoteTextsBeyondAsciiJoinAcrossTheirLines) {

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 // The real session, with a switch that makes the next new family fail.
@@ -32,9 +33,16 @@ public:
         ++discards;
         CFamilySession::DiscardTemporaryFamily(family);
     }
+    // Called by a run into a new family that keeps media in the album, once it has its family.
+    void SetAlbumFolder(const std::wstring& folder) override {
+        if (failInRun)
+            throw std::runtime_error("failure inside the run");
+        CFamilySession::SetAlbumFolder(folder);
+    }
     int created = 0;
     int discards = 0;
     bool failNewFamily = false;
+    bool failInRun = false;
 };
 
 class ImportRunTest : public ::testing::Test, public IDocumentWindows {
@@ -64,6 +72,14 @@ protected:
         // The run empties the log after the dialog; what the dialog showed is kept here.
         shownMode = log->GetMode();
         shownEndMessages = log->GetEndMessage() ? log->GetEndMessage()->size() : 0;
+        shownEnd.clear();
+        if (log->GetEndMessage())
+            for (const auto& entry : *log->GetEndMessage())
+                shownEnd.push_back(entry->Message());
+        shownWarnings.clear();
+        if (log->GetWarnings())
+            for (const auto& entry : *log->GetWarnings())
+                shownWarnings.push_back(entry->Message());
         shownStatistics.clear();
         for (const auto& entry : *log->GetStatistics())
             shownStatistics.push_back(entry->Message());
@@ -163,6 +179,10 @@ protected:
     int waitCursor = 0;
     int shownMode = -1;
     std::size_t shownEndMessages = 0;
+    // The texts of the end message as the log showed them.
+    std::vector<std::wstring> shownEnd;
+    // The warnings the log showed (detailed mode), each as its text.
+    std::vector<std::wstring> shownWarnings;
     // The statistics' counts as the log showed them, in their order.
     std::vector<std::wstring> shownStatistics;
     const std::wstring& familyName_ = session.m_strFamilyName;
