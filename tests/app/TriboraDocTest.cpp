@@ -107,7 +107,7 @@ TEST_F(TriboraDocTest, TheNewDocumentOpensTheReferenceDatabaseAndSendsTheFirstAc
     EXPECT_EQ(sent, std::vector<wxString>{"open " + Wide(folder / "Berg")});
 }
 
-TEST_F(TriboraDocTest, TheCommandLinesFileComesBeforeTheLastFamilyAndTheAssistantBeforeBoth) {
+TEST_F(TriboraDocTest, TheCommandLinesFileComesFirstWhateverTheAssistantsSetting) {
     fs::create_directories(folder / "Berg");
     WriteSettings("StartAssist=\"0\" LastFamily=\"" + (folder / "Berg").string() + "\"");
     CTriboraDoc::SetStartGedcomFile(L"/data/Royal92.ged");
@@ -115,8 +115,16 @@ TEST_F(TriboraDocTest, TheCommandLinesFileComesBeforeTheLastFamilyAndTheAssistan
     EXPECT_EQ(sent, std::vector<wxString>{"load /data/Royal92.ged"});
     Stop();
 
+    // The file the user named is imported with the assistant on as well.
     sent.clear();
     WriteSettings("StartAssist=\"1\" LastFamily=\"" + (folder / "Berg").string() + "\"");
+    Start();
+    EXPECT_EQ(sent, std::vector<wxString>{"load /data/Royal92.ged"});
+    Stop();
+
+    // Without one, the assistant decides.
+    sent.clear();
+    CTriboraDoc::SetStartGedcomFile(L"");
     Start();
     EXPECT_TRUE(sent.empty());
 }
