@@ -334,6 +334,33 @@ TEST(ProgramStart, ImportsTheCommandLinesGedcomFileIntoANewFamily) {
     EXPECT_TRUE(program.Runs());
 }
 
+// A message comes up over the main window, which shows no family once it is closed; the program
+// then ends as usual when its window is closed.
+void ExpectAMessageOverTheMainWindowWithoutFamily(XWindows& x, Program& program) {
+    Window main = 0;
+    const Window message = x.WaitFor(
+        [&](const XWindows::Shown& shown) {
+            if (shown.title == "Velmora 8" && x.OwnerOf(shown.window) == 0)
+                main = shown.window;
+            return main != 0 && shown.window != main && x.OwnerOf(shown.window) == main;
+        },
+        {}, [&] { return program.Runs(); });
+    ASSERT_NE(message, 0u) << "no message over the main window";
+    x.Close(message);
+    EXPECT_TRUE(x.WaitUntil(
+        [&](const std::vector<XWindows::Shown>& windows) {
+            return std::none_of(windows.begin(), windows.end(),
+                                [&](const XWindows::Shown& shown) { return shown.window == message; });
+        },
+        [&] { return program.Runs(); }));
+    const std::vector<XWindows::Shown> left = x.Windows();
+    EXPECT_TRUE(std::any_of(left.begin(), left.end(), [&](const XWindows::Shown& shown) {
+        return shown.window == main && shown.title == "Velmora 8";
+    })) << "the main window shows no family";
+    x.Close(main);
+    EXPECT_EQ(program.Wait(), 0);
+}
+
 // The start assistant, when it is on, does not stand in the way of a file named at start.
 TEST(ProgramStart, ImportsTheCommandLinesGedcomFileWithTheStartAssistantOn) {
     const fs::path royal = TestGedcomFile("royal92.ged");
@@ -373,28 +400,7 @@ TEST(ProgramStart, APathNamedAtStartThatIsNoGedcomFileIsReported) {
         ASSERT_TRUE(x.IsOpen()) << "no display";
         Program program(folder, {(folder / name).string()});
         ASSERT_TRUE(program.Started());
-        Window main = 0;
-        const Window message = x.WaitFor(
-            [&](const XWindows::Shown& shown) {
-                if (shown.title == "Velmora 8" && x.OwnerOf(shown.window) == 0)
-                    main = shown.window;
-                return main != 0 && shown.window != main && x.OwnerOf(shown.window) == main;
-            },
-            {}, [&] { return program.Runs(); });
-        ASSERT_NE(message, 0u) << "no message over the main window";
-        x.Close(message);
-        EXPECT_TRUE(x.WaitUntil(
-            [&](const std::vector<XWindows::Shown>& windows) {
-                return std::none_of(windows.begin(), windows.end(),
-                                    [&](const XWindows::Shown& shown) { return shown.window == message; });
-            },
-            [&] { return program.Runs(); }));
-        const std::vector<XWindows::Shown> left = x.Windows();
-        EXPECT_TRUE(std::any_of(left.begin(), left.end(), [&](const XWindows::Shown& shown) {
-            return shown.window == main && shown.title == "Velmora 8";
-        })) << "the main window shows no family";
-        x.Close(main);
-        EXPECT_EQ(program.Wait(), 0);
+        ExpectAMessageOverTheMainWindowWithoutFamily(x, program);
     }
 }
 
@@ -417,28 +423,7 @@ TEST(ProgramStart, ADamagedLastFamilyIsReportedAndLeftAsItWas) {
     ASSERT_TRUE(x.IsOpen()) << "no display";
     Program program(folder, {});
     ASSERT_TRUE(program.Started());
-    Window main = 0;
-    const Window message = x.WaitFor(
-        [&](const XWindows::Shown& shown) {
-            if (shown.title == "Velmora 8" && x.OwnerOf(shown.window) == 0)
-                main = shown.window;
-            return main != 0 && shown.window != main && x.OwnerOf(shown.window) == main;
-        },
-        {}, [&] { return program.Runs(); });
-    ASSERT_NE(message, 0u) << "no message over the main window";
-    x.Close(message);
-    EXPECT_TRUE(x.WaitUntil(
-        [&](const std::vector<XWindows::Shown>& windows) {
-            return std::none_of(windows.begin(), windows.end(),
-                                [&](const XWindows::Shown& shown) { return shown.window == message; });
-        },
-        [&] { return program.Runs(); }));
-    const std::vector<XWindows::Shown> left = x.Windows();
-    EXPECT_TRUE(std::any_of(left.begin(), left.end(), [&](const XWindows::Shown& shown) {
-        return shown.window == main && shown.title == "Velmora 8";
-    })) << "the main window shows no family";
-    x.Close(main);
-    EXPECT_EQ(program.Wait(), 0);
+    ExpectAMessageOverTheMainWindowWithoutFamily(x, program);
     EXPECT_EQ(ReadFileBytes(family / "Triborie.mdb"), before);
     EXPECT_FALSE(fs::exists(family / "Info")) << "nothing was written into the family's folder";
 }

@@ -3,19 +3,12 @@
 // wrong and what to do; the family that was open stays open with its changes, and no command the
 // user can give afterwards writes the damaged file.
 
-#include "app/session/CFamilySession.h"
-#include "model/family/CFamily.h"
 #include "platform/loc/Localization.h"
-#include "tests/app/session/DocumentTestSupport.h"
+#include "tests/app/session/SessionOnDisk.h"
 #include "tests/support/DamagedFiles.h"
-#include "tests/support/RecordingUserInterface.h"
-#include "tests/support/ScratchFolder.h"
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,26 +40,14 @@ std::wstring Reason(EDatabaseFileState state) {
     }
 }
 
-class DamagedFamilyFolderTest : public ::testing::Test {
+class DamagedFamilyFolderTest : public SessionOnDisk {
 protected:
     void SetUp() override {
-        session.emplace(Wide(folder / "settings"));
-        ASSERT_TRUE(session->OpenSystemDatabase());
+        SessionOnDisk::SetUp();
         ForgetCheckedDatabaseFiles();
     }
     void TearDown() override { ForgetCheckedDatabaseFiles(); }
 
-    // A family made with the new-family command and saved with the given number of persons.
-    fs::path MakeFamily(const std::string& name, int persons) {
-        windows.newFamilies.push_back({std::wstring(name.begin(), name.end()),
-                                       std::wstring(name.begin(), name.end()), Wide(folder / "families")});
-        EXPECT_TRUE(session->FileNewFamily());
-        for (int i = 0; i < persons; ++i)
-            session->AddPerson(session->GetFamily()->CreatePerson(L"Given " + std::to_wstring(i),
-                                                                   L"Surname " + std::to_wstring(i % 40), GENDER_MALE));
-        EXPECT_TRUE(session->FileSave());
-        return folder / "families" / name;
-    }
     // The message of a refused open, with what the message must say.
     void ExpectRefusal(const fs::path& family, EDatabaseFileState state) {
         ASSERT_EQ(ui.messages.size(), 1u);
@@ -77,12 +58,6 @@ protected:
         EXPECT_NE(text.find(Reason(state)), std::wstring::npos) << fs::path(text);
         EXPECT_NE(text.find(LoadLocalizedString(21016)), std::wstring::npos) << fs::path(text);
     }
-
-    ScratchFolder folder;
-    RecordingUserInterface ui;
-    RecordingDocumentWindows windows;
-    TScopedRegistration<IDocumentWindows> lentWindows{&windows};
-    std::optional<CFamilySession> session;
 };
 
 TEST_F(DamagedFamilyFolderTest, EveryDamageIsRefusedAndNoCommandWritesTheFile) {
@@ -92,7 +67,7 @@ TEST_F(DamagedFamilyFolderTest, EveryDamageIsRefusedAndNoCommandWritesTheFile) {
     const std::string healthy = ReadFileBytes(database);
     // The family the user works on meanwhile, with a change not saved yet.
     const fs::path tal = MakeFamily("Tal", 1);
-    session->AddPerson(session->GetFamily()->CreatePerson(L"Eva", L"Tal", GENDER_FEMALE));
+    AddPersons(1);
     CFamily* open = session->GetFamily();
 
     for (const DatabaseDamage& damage : DatabaseDamages()) {

@@ -2,19 +2,13 @@
 // family's folder made read-only or removed while the family is open - is reported, leaves the
 // family file as it was and the document modified, and Save As or a later save keeps the work.
 
-#include "app/session/CFamilySession.h"
-#include "model/family/CFamily.h"
-#include "tests/app/session/DocumentTestSupport.h"
+#include "tests/app/session/SessionOnDisk.h"
 #include "tests/support/DamagedFiles.h"
-#include "tests/support/RecordingUserInterface.h"
-#include "tests/support/ScratchFolder.h"
 
-#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 
 #include <filesystem>
-#include <optional>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -47,24 +41,8 @@ private:
     sighandler_t m_oldHandler = SIG_DFL;
 };
 
-class FailedSaveTest : public ::testing::Test {
+class FailedSaveTest : public SessionOnDisk {
 protected:
-    void SetUp() override {
-        session.emplace(Wide(folder / "settings"));
-        ASSERT_TRUE(session->OpenSystemDatabase());
-    }
-    fs::path MakeFamily(const std::string& name) {
-        windows.newFamilies.push_back({std::wstring(name.begin(), name.end()),
-                                       std::wstring(name.begin(), name.end()), Wide(folder / "families")});
-        EXPECT_TRUE(session->FileNewFamily());
-        AddPersons(1);
-        EXPECT_TRUE(session->FileSave());
-        return folder / "families" / name;
-    }
-    void AddPersons(int count) {
-        for (int i = 0; i < count; ++i)
-            session->AddPerson(session->GetFamily()->CreatePerson(L"Given " + std::to_wstring(i), L"Berg", GENDER_MALE));
-    }
     // The one message of a failed save.
     void ExpectSaveFailure(const std::wstring& reason) {
         ASSERT_EQ(ui.messages.size(), 1u);
@@ -72,16 +50,10 @@ protected:
         EXPECT_NE(ui.messages[0].text.find(reason), std::wstring::npos) << fs::path(ui.messages[0].text);
         EXPECT_TRUE(session->IsModified());
     }
-
-    ScratchFolder folder;
-    RecordingUserInterface ui;
-    RecordingDocumentWindows windows;
-    TScopedRegistration<IDocumentWindows> lentWindows{&windows};
-    std::optional<CFamilySession> session;
 };
 
 TEST_F(FailedSaveTest, AFileSizeLimitStopsTheSaveAndTheNextSaveWritesEverything) {
-    const fs::path berg = MakeFamily("Berg");
+    const fs::path berg = MakeFamily("Berg", 1);
     const fs::path database = berg / "Triborie.mdb";
     const std::string before = ReadFileBytes(database);
     AddPersons(3000);
@@ -100,7 +72,7 @@ TEST_F(FailedSaveTest, AFileSizeLimitStopsTheSaveAndTheNextSaveWritesEverything)
 }
 
 TEST_F(FailedSaveTest, AFolderMadeReadOnlyStopsTheSaveAndSaveAsKeepsTheWork) {
-    const fs::path berg = MakeFamily("Berg");
+    const fs::path berg = MakeFamily("Berg", 1);
     const fs::path database = berg / "Triborie.mdb";
     const std::string before = ReadFileBytes(database);
     AddPersons(2);
@@ -129,7 +101,7 @@ TEST_F(FailedSaveTest, AFolderMadeReadOnlyStopsTheSaveAndSaveAsKeepsTheWork) {
 }
 
 TEST_F(FailedSaveTest, AFolderRemovedWhileTheFamilyIsOpenStopsTheSaveAndSaveAsRescuesTheFamily) {
-    const fs::path berg = MakeFamily("Berg");
+    const fs::path berg = MakeFamily("Berg", 1);
     AddPersons(2);
     fs::remove_all(berg);
     ui.messages.clear();

@@ -2,18 +2,12 @@
 // that is no readable GEDCOM file - nothing at all, a folder, a pipe, a file the user may not
 // read, an empty file - is reported with its path before the open family is given up for it.
 
-#include "app/session/CFamilySession.h"
-#include "model/family/CFamily.h"
-#include "tests/app/session/DocumentTestSupport.h"
+#include "tests/app/session/SessionOnDisk.h"
 #include "tests/support/DamagedFiles.h"
-#include "tests/support/RecordingUserInterface.h"
-#include "tests/support/ScratchFolder.h"
 
-#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <optional>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -24,25 +18,12 @@ std::wstring Wide(const fs::path& path) {
     return path.wstring();
 }
 
-class NamedGedcomFileTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        session.emplace(Wide(folder / "settings"));
-        ASSERT_TRUE(session->OpenSystemDatabase());
-    }
-
-    ScratchFolder folder;
-    RecordingUserInterface ui;
-    RecordingDocumentWindows windows;
-    TScopedRegistration<IDocumentWindows> lentWindows{&windows};
-    std::optional<CFamilySession> session;
-};
+using NamedGedcomFileTest = SessionOnDisk;
 
 TEST_F(NamedGedcomFileTest, APathThatIsNoReadableGedcomFileIsReportedAndCostsNothing) {
     // The family the user works on, with a change not saved yet.
-    windows.newFamilies.push_back({L"Berg", L"Berg", Wide(folder / "families")});
-    ASSERT_TRUE(session->FileNewFamily());
-    session->AddPerson(session->GetFamily()->CreatePerson(L"Adam", L"Berg", GENDER_MALE));
+    MakeFamily("Berg", 1);
+    AddPersons(1);
     CFamily* open = session->GetFamily();
 
     fs::create_directories(folder / "dir.ged");
