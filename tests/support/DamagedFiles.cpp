@@ -7,6 +7,7 @@
 
 #include "platform/db/CADODatabase.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -120,6 +121,15 @@ void ZeroMiddlePage(const std::filesystem::path& database, const char* table, co
     ZeroDatabasePage(database, pages[pages.size() / 2]);
 }
 
+// Zeros the page that lies at that part of the file (the last one for 1/1), which must hold data.
+void ZeroPageAt(const std::filesystem::path& database, int numerator, int denominator) {
+    const auto pages = static_cast<int>(std::filesystem::file_size(database) /
+                                        static_cast<std::uintmax_t>(DatabasePageSize(database)));
+    const int page = std::max(2, pages * numerator / denominator);
+    ASSERT_FALSE(DatabasePageOwner(database, page).empty()) << "page " << page << " holds no table's data";
+    ZeroDatabasePage(database, page);
+}
+
 } // namespace
 
 const std::vector<DatabaseDamage>& DatabaseDamages() {
@@ -130,12 +140,12 @@ const std::vector<DatabaseDamage>& DatabaseDamages() {
          [](const fs::path& p) { ZeroMiddlePage(p, "INDIVIDUAL_NAMES", "leaf"); }},
         {"a page that leads to a table's rows", EDatabaseFileState::Damaged,
          [](const fs::path& p) { ZeroMiddlePage(p, "INDIVIDUAL_NAMES", "internal"); }},
-        {"the last page", EDatabaseFileState::Damaged,
-         [](const fs::path& p) {
-             const int last = static_cast<int>(fs::file_size(p) / static_cast<std::uintmax_t>(DatabasePageSize(p)));
-             ASSERT_FALSE(DatabasePageOwner(p, last).empty()) << "the last page holds no table's data";
-             ZeroDatabasePage(p, last);
-         }},
+        {"the page at a quarter of the file", EDatabaseFileState::Damaged,
+         [](const fs::path& p) { ZeroPageAt(p, 1, 4); }},
+        {"the page at half the file", EDatabaseFileState::Damaged, [](const fs::path& p) { ZeroPageAt(p, 1, 2); }},
+        {"the page at three quarters of the file", EDatabaseFileState::Damaged,
+         [](const fs::path& p) { ZeroPageAt(p, 3, 4); }},
+        {"the last page", EDatabaseFileState::Damaged, [](const fs::path& p) { ZeroPageAt(p, 1, 1); }},
         {"a file cut in half", EDatabaseFileState::Cut,
          [](const fs::path& p) {
              const auto page = static_cast<std::uintmax_t>(DatabasePageSize(p));

@@ -30,9 +30,9 @@ struct DatabaseDamage {
     // Damages the file at the path (a family database of several pages per table).
     void (*apply)(const std::filesystem::path& database);
 };
-// The header page, a page of a table's rows, a page that leads to them, the last page, a file cut
-// in half, an empty file, a folder, a named pipe, a file of another kind, a database without the
-// persons' table.
+// The header page, a page of a table's rows, a page that leads to them, the pages at a quarter,
+// half and three quarters of the file and its last page, a file cut in half, an empty file, a
+// folder, a named pipe, a file of another kind, a database without the persons' table.
 const std::vector<DatabaseDamage>& DatabaseDamages();
 
 // As root, file permissions bind nobody: for its lifetime the process acts as the user "nobody"
