@@ -193,10 +193,7 @@ bool CFamilySession::OpenFamilyDatabase(bool showWait) {
     m_pWaitDialog.reset();
     if (!opened) {
         // The file was looked at a moment ago; what failed now is said all the same.
-        DatabaseFileCheck problem = m_pFamily->GetOpenProblem();
-        if (problem.IsHealthy())
-            problem = DatabaseFileCheck{EDatabaseFileState::Unreadable, 0, std::string()};
-        ShowFamilyNotOpened(m_strFamilyFolder, m_strFamilyDatabase, problem);
+        ShowFamilyNotOpened(m_strFamilyFolder, m_strFamilyDatabase, m_pFamily->GetOpenProblem());
         // What the family-info file says (its main person above all) is not written back from a
         // family that never loaded.
         ReleaseOpenFamily(false);

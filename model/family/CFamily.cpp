@@ -207,6 +207,9 @@ int CFamily::OpenFamilyDatabase(const std::wstring& path, int openOnly, CDatabas
     if (!m_pDatabase->Open(path, false)) {
         ShowMessageBox(MB_OK | MB_ICONERROR,
                        FormatWithText(LoadLocalizedFormat(REFERENCE_CANNOT_OPEN), m_strDatabasePath));
+        const CADODatabase* wrapper = m_pDatabase->GetDatabase();
+        m_openProblem = DatabaseFileCheck{EDatabaseFileState::Unreadable, 0,
+                                          wrapper ? wrapper->GetErrorDescription() : std::string()};
         m_pDatabase.reset();
         return 0;
     }

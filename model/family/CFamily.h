@@ -67,8 +67,7 @@ public:
     // family keeps no database object, and GetOpenProblem tells why.
     int OpenFamilyDatabase(const std::wstring& path, int openOnly, CDatabaseSystemFamily* reference,
                            int chooseMainPerson, int attachTypes, IWaitWindow* wait);
-    // Why the last load was refused or failed; healthy after a load that succeeded and after an
-    // open that the engine refused (text 1628 says that).
+    // Why the last open or load was refused or failed; healthy after one that succeeded.
     const DatabaseFileCheck& GetOpenProblem() const { return m_openProblem; }
     // The same without reference database and main person.
     int OpenFamilyDatabase(const std::wstring& path, int openOnly, IWaitWindow* wait) {

@@ -57,6 +57,8 @@ public:
 
     const std::filesystem::path& GetPath() const { return m_path; }
     const std::string& GetLastErrorString() const { return m_strLastError; }
+    // The engine's own words for the last error recorded (of Open above all).
+    const std::string& GetErrorDescription() const { return m_strErrorDescription; }
     int GetLastError() const { return m_dwLastError; }
 
     // The shared connection of the recordsets; null when none was opened.
