@@ -52,10 +52,10 @@ constexpr int kInfoFileFailedText = 21004;   // "The family-info file could not 
 constexpr int kMissingTableText = 21010;     // "The family database %s has no table %s."
 constexpr int kNotAFileText = 21011;         // "The family database %s is a folder or a device, not a file."
 constexpr int kUnreadableDatabaseText = 21012; // "The family database %s cannot be read: %s."
-constexpr int kNotADatabaseText = 21013;     // "The file %s is not a family database: %s."
-constexpr int kCutDatabaseText = 21014;      // "The family database %s is cut off: it holds %s."
-constexpr int kDamagedDatabaseText = 21015;  // "The family database %s is damaged: %s."
-constexpr int kFamilyNotOpenedText = 21016;  // "The family was not opened, and its files were left ..."
+constexpr int kNotADatabaseText = 21013;       // "The file %s is not a family database: %s."
+constexpr int kCutDatabaseText = 21014;        // "The family database %s is cut off: it holds %s."
+constexpr int kDamagedDatabaseText = 21015;    // "The family database %s is damaged: %s."
+constexpr int kFamilyNotOpenedText = 21016;    // "The family was not opened, and its files were left ..."
 
 // One folder name made of a family name: no separators, no control characters, no leading
 // point, so that the name can never leave the folder it is put in.

@@ -249,10 +249,10 @@ bool CFamilySession::SaveAs(const std::wstring& chosen) {
     const std::wstring database = JoinPath(kFamilyDatabaseName, folder);
     // A family whose database went from the disk while it was open (its folder removed) is
     // still whole in memory and on its open connection: the copy is made from there.
-    const bool databaseGone = !FileExists(oldDatabase) && m_pFamily->GetDatabase() &&
-                              m_pFamily->GetDatabase()->IsOpen();
-    const bool copied = databaseGone ? m_pFamily->GetDatabase()->CopyTo(database)
-                                     : CopyFolderTree(oldFolder, folder, true);
+    const bool databaseGone =
+        !FileExists(oldDatabase) && m_pFamily->GetDatabase() && m_pFamily->GetDatabase()->IsOpen();
+    const bool copied =
+        databaseGone ? m_pFamily->GetDatabase()->CopyTo(database) : CopyFolderTree(oldFolder, folder, true);
     if (!copied) {
         ShowMessageBox(MB_OK | MB_ICONERROR, FormatWithText(LoadLocalizedFormat(kCopyFailedText), folder));
         if (!existed)

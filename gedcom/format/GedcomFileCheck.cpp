@@ -20,10 +20,10 @@ namespace GEDCOMParser {
 
 namespace {
 
-constexpr int kCannotOpenText = 6108;  // "Can't open file to import."
-constexpr int kNotFoundText = 1180;    // "File %s is not found"
-constexpr int kCannotReadText = 6370;  // "The file %s cannot be read: %s."
-constexpr int kNotGedcomText = 21008;  // "%s is not a GEDCOM file."
+constexpr int kCannotOpenText = 6108; // "Can't open file to import."
+constexpr int kNotFoundText = 1180;   // "File %s is not found"
+constexpr int kCannotReadText = 6370; // "The file %s cannot be read: %s."
+constexpr int kNotGedcomText = 21008; // "%s is not a GEDCOM file."
 
 void ShowCannotRead(const std::wstring& path, int error) {
     ShowMessageBox(MB_OK | MB_ICONERROR, FormatWithTexts(LoadLocalizedFormat(kCannotReadText),

@@ -18,8 +18,8 @@
 #include "model/family/CFamily.h"
 #include "platform/core/FreePages.h"
 #include "platform/core/UserInterface.h"
-#include "platform/files/MediaHelpers.h"
 #include "platform/core/Utf8.h"
+#include "platform/files/MediaHelpers.h"
 #include "platform/files/PathHelpers.h"
 
 #include <exception>
@@ -32,9 +32,9 @@ namespace {
 
 constexpr int kTextCannotOpen = 6108;
 constexpr int kWarningUnknownError = 0;
-constexpr int kTextUnknownError = 6100;  // "Unknown error."
-constexpr int kTextImportFailed = 6376;  // "Import failed: %s\nNothing was imported; ..."
-constexpr int kTextNoMemory = 6377;      // "there is not enough memory"
+constexpr int kTextUnknownError = 6100; // "Unknown error."
+constexpr int kTextImportFailed = 6376; // "Import failed: %s\nNothing was imported; ..."
+constexpr int kTextNoMemory = 6377;     // "there is not enough memory"
 
 } // namespace
 
@@ -57,9 +57,9 @@ CFamily* GedcomParser::OnImportGEDCOM() {
 }
 
 void GedcomParser::ShowImportFailure(const std::exception_ptr& failure) {
-    GetUserInterface().ShowMessageBoxEx(MB_OK | MB_ICONERROR,
-                                        FormatWithText(LoadGedcomText(kTextImportFailed), FailureText(failure)),
-                                        std::wstring());
+    GetUserInterface().ShowMessageBoxEx(
+        MB_OK | MB_ICONERROR, FormatWithText(LoadGedcomText(kTextImportFailed), FailureText(failure)),
+        std::wstring());
 }
 
 std::wstring GedcomParser::FailureText(const std::exception_ptr& failure) {

@@ -191,7 +191,8 @@ int CFamily::OpenFamilyDatabase(const std::wstring& path, int openOnly, CDatabas
         // table or column, and nothing may be written into a file that cannot be read whole. A
         // missing file is left to the open, which reports it.
         static const char* const kPersonsTable[] = {"Individuals"};
-        const DatabaseFileCheck check = CheckDatabaseFile(std::filesystem::path(ToUtf8(path)), kPersonsTable, true);
+        const DatabaseFileCheck check =
+            CheckDatabaseFile(std::filesystem::path(ToUtf8(path)), kPersonsTable, true);
         if (!check.IsHealthy() && check.state != EDatabaseFileState::Missing) {
             m_openProblem = check;
             if (m_pDatabase)

@@ -221,8 +221,8 @@ bool CADODatabase::CopyTo(const std::filesystem::path& target) {
     if (name.rfind("file:", 0) == 0)
         name = "./" + name;
     sqlite3* copy = nullptr;
-    int rc = sqlite3_open_v2(name.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+    int rc = sqlite3_open_v2(name.c_str(), &copy,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_backup* backup = sqlite3_backup_init(copy, "main", m_pConnection->Handle(), "main");
         if (!backup) {

@@ -81,8 +81,8 @@ DatabaseFileCheck Found(EDatabaseFileState state, int error = 0, std::string det
 }
 
 std::uint32_t BigEndian32(const unsigned char* bytes) {
-    return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) | (std::uint32_t{bytes[2]} << 8) |
-           std::uint32_t{bytes[3]};
+    return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) |
+           (std::uint32_t{bytes[2]} << 8) | std::uint32_t{bytes[3]};
 }
 
 // Reads the header of an open file; the bytes read go into header.
@@ -163,8 +163,8 @@ PageCheck CheckPages(const std::filesystem::path& path, const std::string& table
         result.problem = connection.Words();
         return result;
     }
-    const std::string sql =
-        table.empty() ? std::string("PRAGMA quick_check(1)") : "PRAGMA quick_check(" + QuoteIdentifier(table) + ")";
+    const std::string sql = table.empty() ? std::string("PRAGMA quick_check(1)")
+                                          : "PRAGMA quick_check(" + QuoteIdentifier(table) + ")";
     sqlite3_stmt* stmt = nullptr;
     result.rc = sqlite3_prepare_v2(connection.db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr);
     if (result.rc == SQLITE_OK) {
@@ -193,7 +193,7 @@ DatabaseFileCheck CheckDatabaseFile(const std::filesystem::path& path, std::span
     if (::stat(path.c_str(), &st) != 0) {
         const int error = errno;
         return Found(error == ENOENT || error == ENOTDIR ? EDatabaseFileState::Missing
-                                                          : EDatabaseFileState::Unreadable,
+                                                         : EDatabaseFileState::Unreadable,
                      error);
     }
     if (!S_ISREG(st.st_mode))
@@ -218,7 +218,8 @@ DatabaseFileCheck CheckDatabaseFile(const std::filesystem::path& path, std::span
         return Found(EDatabaseFileState::NotADatabase, 0, "the file does not begin as a database does");
     // The page size (1 stands for 65536) and, where the header's count is valid (its change counter
     // and the counter it was written with agree), the number of pages.
-    const std::uint32_t pageSize = header[16] == 0 && header[17] == 1 ? 65536u : (header[16] << 8) | header[17];
+    const std::uint32_t pageSize =
+        header[16] == 0 && header[17] == 1 ? 65536u : (header[16] << 8) | header[17];
     if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0)
         return Found(EDatabaseFileState::NotADatabase, 0, "the file's header is damaged");
     const std::uint32_t pageCount = BigEndian32(header + 28);
@@ -237,7 +238,8 @@ DatabaseFileCheck CheckDatabaseFile(const std::filesystem::path& path, std::span
     std::vector<std::string> tableNames;
     {
         sqlite3_stmt* stmt = nullptr;
-        int rc = sqlite3_prepare_v2(connection.db, "SELECT type, name FROM sqlite_master", -1, &stmt, nullptr);
+        int rc =
+            sqlite3_prepare_v2(connection.db, "SELECT type, name FROM sqlite_master", -1, &stmt, nullptr);
         if (rc == SQLITE_OK) {
             while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
                 const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
@@ -259,8 +261,9 @@ DatabaseFileCheck CheckDatabaseFile(const std::filesystem::path& path, std::span
         }
     }
     for (const char* table : tables) {
-        const bool present = std::any_of(tableNames.begin(), tableNames.end(),
-                                         [table](const std::string& name) { return EqualsNoCase(name, table); });
+        const bool present =
+            std::any_of(tableNames.begin(), tableNames.end(),
+                        [table](const std::string& name) { return EqualsNoCase(name, table); });
         if (!present)
             return Found(EDatabaseFileState::MissingTable, 0, table);
     }

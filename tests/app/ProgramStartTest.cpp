@@ -418,7 +418,8 @@ TEST(ProgramStart, ADamagedLastFamilyIsReportedAndLeftAsItWas) {
         fs::resize_file(family / "Triborie.mdb", bytes.size() / 2 / 4096 * 4096);
     }
     const std::string before = ReadFileBytes(family / "Triborie.mdb");
-    WriteTestSettings(folder, "StartAssist=\"0\" LoadLastFamily=\"1\" LastFamily=\"" + family.string() + "\"");
+    WriteTestSettings(folder,
+                      "StartAssist=\"0\" LoadLastFamily=\"1\" LastFamily=\"" + family.string() + "\"");
     XWindows x;
     ASSERT_TRUE(x.IsOpen()) << "no display";
     Program program(folder, {});

@@ -135,14 +135,16 @@ void ZeroPageAt(const std::filesystem::path& database, int numerator, int denomi
 const std::vector<DatabaseDamage>& DatabaseDamages() {
     namespace fs = std::filesystem;
     static const std::vector<DatabaseDamage> damages = {
-        {"the header page", EDatabaseFileState::NotADatabase, [](const fs::path& p) { ZeroDatabasePage(p, 1); }},
+        {"the header page", EDatabaseFileState::NotADatabase,
+         [](const fs::path& p) { ZeroDatabasePage(p, 1); }},
         {"a page of a table's rows", EDatabaseFileState::Damaged,
          [](const fs::path& p) { ZeroMiddlePage(p, "INDIVIDUAL_NAMES", "leaf"); }},
         {"a page that leads to a table's rows", EDatabaseFileState::Damaged,
          [](const fs::path& p) { ZeroMiddlePage(p, "INDIVIDUAL_NAMES", "internal"); }},
         {"the page at a quarter of the file", EDatabaseFileState::Damaged,
          [](const fs::path& p) { ZeroPageAt(p, 1, 4); }},
-        {"the page at half the file", EDatabaseFileState::Damaged, [](const fs::path& p) { ZeroPageAt(p, 1, 2); }},
+        {"the page at half the file", EDatabaseFileState::Damaged,
+         [](const fs::path& p) { ZeroPageAt(p, 1, 2); }},
         {"the page at three quarters of the file", EDatabaseFileState::Damaged,
          [](const fs::path& p) { ZeroPageAt(p, 3, 4); }},
         {"the last page", EDatabaseFileState::Damaged, [](const fs::path& p) { ZeroPageAt(p, 1, 1); }},

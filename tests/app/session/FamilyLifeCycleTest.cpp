@@ -160,7 +160,8 @@ TEST_F(FamilyLifeCycleTest, StartsWithoutALastFamilyThenWithTheOneLeftAtExit) {
         << "a folder that is gone";
     session->m_Options.m_bOptionShowStartAssistent = 1;
     session->m_Options.m_strLastFamily = Wide(berg);
-    EXPECT_EQ(session->PrepareNewDocument(L""), CFamilySession::EStartAction::None) << "the start assistant decides";
+    EXPECT_EQ(session->PrepareNewDocument(L""), CFamilySession::EStartAction::None)
+        << "the start assistant decides";
     EXPECT_EQ(session->PrepareNewDocument(L"/files/royal92.ged"),
               CFamilySession::EStartAction::ImportGedcomFile)
         << "a file named at start is imported whatever the assistant's setting";

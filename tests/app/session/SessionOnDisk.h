@@ -26,7 +26,8 @@ protected:
     // of persons, saved; its folder.
     std::filesystem::path MakeFamily(const std::string& name, int persons) {
         windows.newFamilies.push_back({std::wstring(name.begin(), name.end()),
-                                       std::wstring(name.begin(), name.end()), (folder / "families").wstring()});
+                                       std::wstring(name.begin(), name.end()),
+                                       (folder / "families").wstring()});
         EXPECT_TRUE(session->FileNewFamily());
         AddPersons(persons);
         EXPECT_TRUE(session->FileSave());

@@ -728,10 +728,9 @@ TEST(TagLinesTest, ReportsAndXRefsComeBeforeTheRecords) {
     const std::vector<std::string> expected = {"@A@", "@B@", "@C@", "@D@", "@E@", "@F@",
                                                "@G@", "@\xC3\xA9@", "@K@", "@L@"};
     EXPECT_EQ(xrefs, expected);
-    const std::vector<EGedcomLineWarning> codes = {GW_LINE_BEFORE_FIRST_RECORD, GW_LINE_LEVEL_JUMP,
-                                                   GW_LINE_WITHOUT_LEVEL,       GW_LINE_NEGATIVE_LEVEL,
-                                                   GW_LINE_LEVEL_ABOVE_99,      GW_LINE_LEVEL_JUMP,
-                                                   GW_LINE_TOO_LONG,            GW_LINE_FILE_CUT};
+    const std::vector<EGedcomLineWarning> codes = {
+        GW_LINE_BEFORE_FIRST_RECORD, GW_LINE_LEVEL_JUMP, GW_LINE_WITHOUT_LEVEL, GW_LINE_NEGATIVE_LEVEL,
+        GW_LINE_LEVEL_ABOVE_99,      GW_LINE_LEVEL_JUMP, GW_LINE_TOO_LONG,      GW_LINE_FILE_CUT};
     std::vector<EGedcomLineWarning> reported;
     for (const auto& warning : log.warnings)
         reported.push_back(warning.first);

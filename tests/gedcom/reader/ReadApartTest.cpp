@@ -72,10 +72,11 @@ Reading Read(const std::filesystem::path& path, int codePage, const GedcomParser
         }
         reading.log += "--\n";
     }
-    reading.log += "counts " + std::to_string(log.GetWarningCount()) + " " + std::to_string(log.GetUnrecognizedCount()) +
-                   " " + std::to_string(log.GetUnfilledCount()) + " " + std::to_string(log.GetMissingFileCount()) +
-                   " " + std::to_string(log.GetPointersWithoutRecordCount()) +
-                   " lines " + std::to_string(parser.GetLinesRead()) + " " + std::to_string(parser.GetLinesStored()) +
+    reading.log += "counts " + std::to_string(log.GetWarningCount()) + " " +
+                   std::to_string(log.GetUnrecognizedCount()) + " " + std::to_string(log.GetUnfilledCount()) +
+                   " " + std::to_string(log.GetMissingFileCount()) + " " +
+                   std::to_string(log.GetPointersWithoutRecordCount()) + " lines " +
+                   std::to_string(parser.GetLinesRead()) + " " + std::to_string(parser.GetLinesStored()) +
                    " " + std::to_string(parser.GetLinesNotUsed()) + "\n";
     reading.stretches = parser.GetStretchesReadApart();
     return reading;

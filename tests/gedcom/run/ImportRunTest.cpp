@@ -108,13 +108,15 @@ TEST_F(ImportRunTest, AnImportThatFailsMidwayLeavesTheOpenFamilyAsItWas) {
         EXPECT_EQ(failing.pumps, pumpsOfARun);
         // Never taken for a cancel: the user is told, then shown what was read.
         ASSERT_EQ(failing.messages.size(), 1u);
-        EXPECT_EQ(failing.messages[0].text,
-                  L"The import failed: failure inside the run\nNothing was imported; the log shows what was read.");
+        EXPECT_EQ(
+            failing.messages[0].text,
+            L"The import failed: failure inside the run\nNothing was imported; the log shows what was read.");
     }
     EXPECT_EQ(family.get(), open);
     EXPECT_EQ(discards, 0);
     EXPECT_EQ(logsShown, logs + 1);
-    EXPECT_EQ(shownEnd, std::vector<std::wstring>{L"Import failed (failure inside the run): nothing was imported."});
+    EXPECT_EQ(shownEnd,
+              std::vector<std::wstring>{L"Import failed (failure inside the run): nothing was imported."});
     EXPECT_EQ(waitCursor, 0);
     EXPECT_EQ(GetWaitDialog(), nullptr);
     EXPECT_EQ(Persons(), 2 * persons);
@@ -129,13 +131,15 @@ TEST_F(ImportRunTest, AnImportIntoANewFamilyThatFailsLeavesNoFamilyAndSaysSo) {
     session.failInRun = true;
     EXPECT_EQ(ImportText(kFile), nullptr);
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text,
-              L"The import failed: failure inside the run\nNothing was imported; the log shows what was read.");
+    EXPECT_EQ(
+        ui.messages[0].text,
+        L"The import failed: failure inside the run\nNothing was imported; the log shows what was read.");
     EXPECT_EQ(created, 1);
     EXPECT_EQ(discards, 1) << "the half-made family is given back";
     EXPECT_EQ(family.get(), nullptr);
     EXPECT_EQ(logsShown, 1);
-    EXPECT_EQ(shownEnd, std::vector<std::wstring>{L"Import failed (failure inside the run): nothing was imported."});
+    EXPECT_EQ(shownEnd,
+              std::vector<std::wstring>{L"Import failed (failure inside the run): nothing was imported."});
     EXPECT_EQ(waitCursor, 0);
     EXPECT_EQ(GetWaitDialog(), nullptr);
 }

@@ -63,7 +63,8 @@ std::wstring CutLine(int line) {
 
 const std::wstring kNotWhole = L"Import incomplete: the family is not whole.";
 
-bool HasWarning(const std::vector<std::wstring>& warnings, const std::wstring& start, const std::wstring& part) {
+bool HasWarning(const std::vector<std::wstring>& warnings, const std::wstring& start,
+                const std::wstring& part) {
     for (const std::wstring& warning : warnings)
         if (warning.rfind(start, 0) == 0 && warning.find(part) != std::wstring::npos)
             return true;
@@ -71,7 +72,8 @@ bool HasWarning(const std::vector<std::wstring>& warnings, const std::wstring& s
 }
 
 const std::wstring kCutWarning = L"Warning in the File. The file ends without its last line (TRLR)";
-const std::wstring kPointerWarning = L"Warning in the Records. The pointer names a record that is not in the file";
+const std::wstring kPointerWarning =
+    L"Warning in the Records. The pointer names a record that is not in the file";
 
 TEST_F(ImportRunTest, ACutFileIsImportedWithWhatItHoldsAndReportedAsCut) {
     const std::string royal = ReadText(DataFile("royal92.ged"));
@@ -90,7 +92,9 @@ TEST_F(ImportRunTest, ACutFileIsImportedWithWhatItHoldsAndReportedAsCut) {
     } cases[] = {
         {"after line 1000", royal.substr(0, afterLines), 1000},
         {"in the middle of a line", royal.substr(0, midLine),
-         static_cast<int>(std::count(royal.begin(), royal.begin() + static_cast<std::ptrdiff_t>(midLine), '\n')) + 1},
+         static_cast<int>(
+             std::count(royal.begin(), royal.begin() + static_cast<std::ptrdiff_t>(midLine), '\n')) +
+             1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -99,9 +103,11 @@ TEST_F(ImportRunTest, ACutFileIsImportedWithWhatItHoldsAndReportedAsCut) {
         ASSERT_GT(pointers, 0) << "the links to the records cut away";
         GiveUpOpenFamily();
         ASSERT_NE(ImportText(c.text), nullptr) << "what the file holds is imported";
-        EXPECT_EQ(shownEnd, (std::vector<std::wstring>{kNotWhole, CutLine(c.lastLine), PointersLine(pointers)}));
+        EXPECT_EQ(shownEnd,
+                  (std::vector<std::wstring>{kNotWhole, CutLine(c.lastLine), PointersLine(pointers)}));
         EXPECT_TRUE(HasWarning(shownWarnings, kCutWarning, L"line \"" + std::to_wstring(c.lastLine) + L"\""));
-        EXPECT_TRUE(HasWarning(shownWarnings, kPointerWarning, L"line \"" + std::to_wstring(firstPointerLine) + L"\""));
+        EXPECT_TRUE(HasWarning(shownWarnings, kPointerWarning,
+                               L"line \"" + std::to_wstring(firstPointerLine) + L"\""));
         EXPECT_EQ(std::count_if(shownWarnings.begin(), shownWarnings.end(),
                                 [](const std::wstring& w) { return w.rfind(kPointerWarning, 0) == 0; }),
                   pointers);
@@ -109,8 +115,9 @@ TEST_F(ImportRunTest, ACutFileIsImportedWithWhatItHoldsAndReportedAsCut) {
 }
 
 TEST_F(ImportRunTest, APointerToARecordThatIsNotInTheFileIsNamedWithItsLine) {
-    const std::string file = "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Ann /Smith/\n1 FAMS @F9@\n1 FAMC @VOID@\n"
-                             "0 @F1@ FAM\n1 WIFE @I1@\n1 CHIL @I7@\n0 TRLR\n";
+    const std::string file =
+        "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Ann /Smith/\n1 FAMS @F9@\n1 FAMC @VOID@\n"
+        "0 @F1@ FAM\n1 WIFE @I1@\n1 CHIL @I7@\n0 TRLR\n";
     ASSERT_NE(ImportText(file), nullptr);
     EXPECT_EQ(shownEnd, (std::vector<std::wstring>{kNotWhole, PointersLine(2)}));
     std::vector<std::wstring> pointerWarnings;
@@ -118,8 +125,10 @@ TEST_F(ImportRunTest, APointerToARecordThatIsNotInTheFileIsNamedWithItsLine) {
                  [](const std::wstring& w) { return w.rfind(kPointerWarning, 0) == 0; });
     EXPECT_EQ(pointerWarnings,
               (std::vector<std::wstring>{
-                  kPointerWarning + L"; the link is not made: line \"5\"; level \"1\"; tag \"FAMS\"; value \"@F9@\"; ",
-                  kPointerWarning + L"; the link is not made: line \"9\"; level \"1\"; tag \"CHIL\"; value \"@I7@\"; "}))
+                  kPointerWarning +
+                      L"; the link is not made: line \"5\"; level \"1\"; tag \"FAMS\"; value \"@F9@\"; ",
+                  kPointerWarning +
+                      L"; the link is not made: line \"9\"; level \"1\"; tag \"CHIL\"; value \"@I7@\"; "}))
         << "@VOID@ points to nothing on purpose";
 
     // The short log of a file given at start keeps no warnings, but its end message says the same.

@@ -24,8 +24,9 @@ protected:
         TemplateFamilyTest::SetUp();
         ASSERT_EQ(Open(), 1);
         for (int i = 0; i < 600; ++i) {
-            CPerson* person = family->CreatePerson(L"Given " + std::to_wstring(i), L"Surname " + std::to_wstring(i % 40),
-                                                   i % 2 ? GENDER_MALE : GENDER_FEMALE);
+            CPerson* person =
+                family->CreatePerson(L"Given " + std::to_wstring(i), L"Surname " + std::to_wstring(i % 40),
+                                     i % 2 ? GENDER_MALE : GENDER_FEMALE);
             ASSERT_NE(family->m_Events.SetPersonEvent(EVENT_TYPE_BIRTH, person->m_nID,
                                                       std::to_wstring(1700 + i % 300),
                                                       L"Place " + std::to_wstring(i % 30)),
@@ -109,7 +110,8 @@ TEST_F(DamagedFamilyFileTest, AReadThatMeetsADamagedPageFailsTheLoad) {
     CNames names;
     EXPECT_FALSE(names.Load(&database, IFamilyGroup::Progress()));
     EXPECT_GT(connection.GetFailureCount(), 0u);
-    const DatabaseFileCheck problem = CheckOfFailedRead(connection.GetLastFailureCode(), connection.GetLastFailure());
+    const DatabaseFileCheck problem =
+        CheckOfFailedRead(connection.GetLastFailureCode(), connection.GetLastFailure());
     EXPECT_EQ(problem.state, EDatabaseFileState::Damaged) << problem.detail;
     database.Close();
     EXPECT_EQ(FileBytes(), before);
