@@ -147,8 +147,8 @@ DatabaseFileCheck FromEngine(int rc, const ReadOnlyConnection& connection, bool&
     }
 }
 
-// One quick check of the engine: of the whole file (table empty) or of one table with its
-// indexes. "ok", else the first problem the engine names or its error.
+// The engine's quick check of one table with its indexes: "ok", else the first problem it names
+// or its error.
 struct PageCheck {
     int rc = SQLITE_OK;
     int systemError = 0;
@@ -163,8 +163,7 @@ PageCheck CheckPages(const std::filesystem::path& path, const std::string& table
         result.problem = connection.Words();
         return result;
     }
-    const std::string sql = table.empty() ? std::string("PRAGMA quick_check(1)")
-                                          : "PRAGMA quick_check(" + QuoteIdentifier(table) + ")";
+    const std::string sql = "PRAGMA quick_check(" + QuoteIdentifier(table) + ")";
     sqlite3_stmt* stmt = nullptr;
     result.rc = sqlite3_prepare_v2(connection.db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr);
     if (result.rc == SQLITE_OK) {
