@@ -1,348 +1,542 @@
-// The program itself on a large family: the application starts as from the desktop (settings
-// and documents in a scratch folder, no splash, no start assistant), a generated family of
-// 100,000 persons (or the count given as the first argument) is opened from the recent list, and
-// what the user waits for is timed: the family opened until the tree and the person list are
-// shown, the list scrolled a page at a time, the generations slider moved, the person editor
-// opened, one change saved right away and another once the date check is known, the folder picker
-// of Save As after a change with fifteen generations shown; and the resident memory with the family
-// open. Needs a display (xvfb-run). Prints figures only.
+// The program itself on a large family, driven as a user drives it: mouse and key input go
+// through the X server into the program's own event loop (XTest), and every step is timed until
+// the window is idle and drawn, and until the process's processor time has been quiet for
+// 300 ms ("busy"), as a user with a processor meter sees it. Needs a display:
+//     xvfb-run -a -s "-screen 0 1600x1200x24" ./build-bench/bin/LargeFamilyProgramBench [persons]
+//
+// The steps, in the order a user takes them:
+//   1. the program started with a generated GEDCOM file of that many persons on its command line
+//      (a process of its own, this program again) until the import log shows; the log closed
+//      until the family is shown; the resident memory then and its peak; Save (Ctrl+S) through
+//      the folder dialog, with the peak of the resident memory while saving;
+//   2. a new process: the saved family opened from the recent list; one click on a row of the
+//      person list; Ctrl+Home; Page Down steps; 30 notches of the mouse wheel; the generations
+//      slider clicked from 5 to 15, to its end and back; the person editor opened with Return and
+//      closed with OK after one change; Save (Ctrl+S) with the date check's report, which is
+//      closed with its OK button; the family opened again from the recent list.
+// Where a step is not given as input (the ribbon page brought to front before the recent list
+// is opened, the folder typed into the folder dialog, the change typed into the editor) the
+// window is set directly and the step's own input stays real; the output says so.
+//
+// With --generated the family of step 2 is written directly in the program's database form
+// (SyntheticFamily) instead of being imported, and step 1 is left out.
+//
+// The toolkit's overlay scrollbars are switched off (GTK_OVERLAY_SCROLLING=0) unless
+// --overlay-scrolling is given: their indicator fades in and out over a second or more after
+// each scroll and each move of the pointer, redrawing the pane sixty times a second, which would
+// count as busy in every step that scrolls or moves the pointer.
 
-#include <wx/app.h>
-#include <wx/init.h>
-#include <wx/modalhook.h>
+#include <wx/button.h>
+#include <wx/dirdlg.h>
 #include <wx/slider.h>
+#include <wx/textctrl.h>
 
 #include "app/CMainFrame.h"
+#include "app/CRibbonBar.h"
 #include "app/CRibbonStatusBar.h"
-#include "app/CTriboraApp.h"
 #include "app/CTriboraDoc.h"
 #include "app/commands/CommandIds.h"
+#include "app/session/CFamilySession.h"
+#include "bench/support/PeakMemory.h"
 #include "bench/support/SyntheticFamily.h"
+#include "bench/support/SyntheticGedcom.h"
+#include "bench/support/gui/ProgramDriver.h"
 #include "editor/CPagePersonData.h"
 #include "editor/CPersonData.h"
-#include "model/family/CFamily.h"
-#include "model/persons/CPerson.h"
+#include "gedcom/ui/GedcomLogDialog.h"
+#include "platform/ui/CDlgMessageBig.h"
 #include "views/core/panes/CPaneModel.h"
 #include "views/core/tree/CFamilyTree.h"
 #include "views/panes/CPersonListCtrl.h"
 #include "views/panes/CPersonViewBase.h"
 #include "views/tree/CTriboraTreeView.h"
 
+#include <X11/keysym.h>
+
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
+#include <cstring>
 #include <fstream>
+#include <map>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
 #include <vector>
 
+extern char** environ;
+
+// The folder dialog is GTK's own; the driver answers it through GTK (declared here: the project
+// installs no GTK development files).
+extern "C" {
+int gtk_file_chooser_set_current_folder(void* chooser, const char* folder);
+void gtk_dialog_response(void* dialog, int response);
+}
+
 namespace fs = std::filesystem;
+using BusyMeter::Clock;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+enum : int { kGtkResponseAccept = -3 };
 
-// The processor time of this thread in milliseconds: on a loaded machine the wall time of a step
-// also holds the time others took the processor.
-double ThreadCpuMs() {
-    timespec now{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
-}
+// --- Figures ------------------------------------------------------------------------------------
 
-// The processor time of the whole process in milliseconds, its helper threads included.
-double ProcessCpuMs() {
-    timespec now{};
-    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
-}
-
-double Milliseconds(Clock::time_point since) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
-}
-
-// The resident memory of the process now, in MiB.
-double ResidentMiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
-    return 0;
-}
-
-// Everything the toolkit has to do now, painting included.
-void Settle(wxWindow* window) {
-    wxTheApp->ProcessPendingEvents();
-    wxTheApp->ProcessIdle();
-    window->Update();
-    wxTheApp->ProcessPendingEvents();
-}
-
-void Command(CMainFrame* frame, int id) {
-    wxCommandEvent command(wxEVT_MENU, id);
-    command.SetEventObject(frame);
-    frame->ProcessWindowEvent(command);
-}
-
-// Times a person editor from its command until it is up, then lets act end it. Any other
-// dialog (the date check's report at the save) is answered at once and written down.
-class EditorTimer : public wxModalDialogHook {
+// The figures of a run, in the order they were taken, written as "name<TAB>value" lines (the
+// child process hands its figures to the parent this way).
+class CFigures {
 public:
-    explicit EditorTimer(std::function<void(CPersonData&)> act) : m_act(std::move(act)) { Register(); }
-    ~EditorTimer() override { Unregister(); }
-    Clock::time_point start;
-    double shownMs = -1;
-    // When set, the date check's report is shown and drawn before it is answered.
-    bool showReport = false;
-    double reportMs = -1, reportResidentMiB = 0;
-    // When set, the time until another dialog (the folder picker of Save As) comes up.
-    bool timeDialog = false;
-    Clock::time_point dialogStart;
-    double dialogMs = -1;
-
-protected:
-    int Enter(wxDialog* dialog) override {
-        auto* sheet = dynamic_cast<CPersonData*>(dialog);
-        if (!sheet && showReport) {
-            const Clock::time_point entered = Clock::now();
-            dialog->CallAfter([this, dialog, entered] {
-                dialog->Update();
-                reportMs = Milliseconds(entered);
-                reportResidentMiB = ResidentMiB();
-                dialog->EndModal(wxID_OK);
-            });
-            return wxID_NONE;
+    void Step(const std::string& name, const StepTime& step) {
+        if (!step.ok) {
+            Add(name, "did not end");
+            return;
         }
-        if (!sheet) {
-            if (timeDialog)
-                dialogMs = Milliseconds(dialogStart);
-            std::fprintf(stderr, "(answered the dialog \"%s\")\n", dialog->GetTitle().utf8_str().data());
-            return wxID_CANCEL;
-        }
-        dialog->CallAfter([this, sheet] {
-            sheet->Update();
-            shownMs = Milliseconds(start);
-            m_act(*sheet);
-        });
-        return wxID_NONE;
+        char text[160];
+        std::snprintf(text, sizeof text, "%8.1f ms drawn, %8.1f ms busy, processor %8.1f ms", step.drawnMs,
+                      step.busyMs, step.cpuMs);
+        Add(name, text);
+        std::fprintf(stderr, "(%s: from %.6f to %.6f s)\n", name.c_str(), step.fromSeconds, step.toSeconds);
     }
-    void Exit(wxDialog*) override {}
+    void Memory(const std::string& name) {
+        char text[120];
+        std::snprintf(text, sizeof text, "%6.0f MiB now, %6.0f MiB peak (%4.0f MB)", CurrentMemoryMiB(),
+                      PeakMemoryMiB(), PeakMemoryMiB() * 1.048576);
+        Add(name, text);
+    }
+    void Add(const std::string& name, const std::string& value) {
+        m_lines.emplace_back(name, value);
+        std::fprintf(stderr, "(%s: %s)\n", name.c_str(), value.c_str());
+    }
+    void Write(std::FILE* out) const {
+        for (const auto& [name, value] : m_lines)
+            std::fprintf(out, "%-44s %s\n", name.c_str(), value.c_str());
+    }
+    void WriteFile(const fs::path& path) const {
+        std::ofstream out(path);
+        for (const auto& [name, value] : m_lines)
+            out << name << '\t' << value << '\n';
+    }
+    void ReadFile(const fs::path& path) {
+        std::ifstream in(path);
+        for (std::string line; std::getline(in, line);) {
+            const auto tab = line.find('\t');
+            if (tab != std::string::npos)
+                m_lines.emplace_back(line.substr(0, tab), line.substr(tab + 1));
+        }
+    }
+    bool Empty() const { return m_lines.empty(); }
 
 private:
-    std::function<void(CPersonData&)> m_act;
+    std::vector<std::pair<std::string, std::string>> m_lines;
 };
 
-struct Figures {
-    double openMs = 0, scrollMs = 0, scrollMaxMs = 0, sliderMs = 0, sliderMaxMs = 0, sliderJumpMs = 0,
-           sliderJumpCpuMs = 0, sliderMaxCpuMs = 0, editorMs = 0, saveMs = 0, saveCpuMs = 0, secondSaveMs = 0,
-           secondSaveCpuMs = 0, reportMs = 0, saveAsDialogMs = 0, saveAsDialogCpuMs = 0,
-           reportMiB = 0, residentMiB = 0;
-    int rows = 0, boxes = 0;
-};
+// --- What the driver asks the program (main thread only) ----------------------------------------
 
-bool Run(CMainFrame* frame, const fs::path& family, Figures& figures) {
-    EditorTimer timer([](CPersonData& sheet) {
-        auto* names = dynamic_cast<CPagePersonData*>(sheet.GetPage(0));
-        if (names)
-            names->GetGivenNames()->SetValue(names->GetGivenNames()->GetValue() + " Maria");
-        sheet.PressOK();
-    });
-    frame->SetSize(1280, 900);
-    frame->AddToRecentFamilies(family.wstring());
-    Settle(frame);
+CMainFrame* Frame() {
+    return dynamic_cast<CMainFrame*>(wxTheApp->GetTopWindow());
+}
 
-    // Open: from the recent list until the tree and the list are drawn.
-    auto start = Clock::now();
-    Command(frame, Cmd::RecentFamilyFirst);
-    Settle(frame);
-    figures.openMs = Milliseconds(start);
-    std::fprintf(stderr, "(opened)\n");
+CFamilySession* Session() {
     CTriboraDoc* document = GetTriboraDoc();
-    if (!document || !document->GetSession().GetFamily()) {
-        std::fprintf(stderr, "the family did not open\n");
-        return false;
-    }
-    auto* pane = dynamic_cast<CPersonViewBase*>(frame->GetPaneWindow(CMainFrame::kPersonPaneId));
-    auto* tree = dynamic_cast<CTriboraTreeView*>(document->GetFirstView());
-    figures.rows = pane ? pane->GetModel().RowCount() : 0;
-    figures.boxes = tree ? static_cast<int>(tree->GetTree().GetObjects().size()) : 0;
-    figures.residentMiB = ResidentMiB();
+    return document ? &document->GetSession() : nullptr;
+}
 
-    // The list scrolled a page at a time, from the top to the end in twenty steps.
-    if (pane && figures.rows > 0) {
-        CPersonListCtrl* list = pane->GetList();
-        const int steps = 20;
-        double total = 0;
-        for (int step = 1; step <= steps; ++step) {
-            start = Clock::now();
-            list->EnsureVisible(static_cast<long>(figures.rows - 1) * step / steps);
-            list->Update();
-            const double ms = Milliseconds(start);
-            total += ms;
-            figures.scrollMaxMs = std::max(figures.scrollMaxMs, ms);
-        }
-        figures.scrollMs = total / steps;
-    }
+CPersonViewBase* PersonPane() {
+    CMainFrame* frame = Frame();
+    return frame ? dynamic_cast<CPersonViewBase*>(frame->GetPaneWindow(CMainFrame::kPersonPaneId)) : nullptr;
+}
 
-    // The generations slider from where it stands straight to its end (the largest tree, none
-    // of its texts measured before), back, then through every position and back.
-    CStatusSlider* slider = frame->GetRibbonStatusBar()->GetGenerationsSlider();
-    const Sliders::SliderState state = slider->GetState();
-    const auto moveSlider = [&](int position, double* cpuMs = nullptr) {
-        const double cpuFrom = ThreadCpuMs();
-        const auto from = Clock::now();
-        slider->GetSlider()->SetValue(position);
-        Command(frame, Cmd::GenerationsSlider);
-        Settle(frame);
-        const double ms = Milliseconds(from);
-        const double cpu = ThreadCpuMs() - cpuFrom;
-        if (cpuMs)
-            *cpuMs = cpu;
-        std::fprintf(stderr, "(slider at %d: %zu boxes, %.1f ms, processor %.1f ms, %.0f MiB, from %.6f s)\n",
-                     position, tree ? tree->GetTree().GetObjects().size() : 0, ms, cpu, ResidentMiB(),
-                     std::chrono::duration<double>(from.time_since_epoch()).count());
-        return ms;
+// A family is open and shown in the person list.
+bool FamilyShown() {
+    CFamilySession* session = Session();
+    CPersonViewBase* pane = PersonPane();
+    return session && session->GetFamily() && !session->m_bOpening && pane && pane->GetModel().RowCount() > 0;
+}
+
+bool AnyDialogShown() {
+    return !RunningModalDialogs().empty();
+}
+
+// The middle of the list's row on the screen.
+wxPoint RowPoint(long row) {
+    CPersonListCtrl* list = PersonPane()->GetList();
+    wxRect rect;
+    list->GetItemRect(row, rect);
+    return CProgramDriver::ScreenPoint(list, rect);
+}
+
+// The middle of a window on the screen.
+wxPoint WindowPoint(wxWindow* window) {
+    return CProgramDriver::ScreenPoint(window, wxRect(wxPoint(0, 0), window->GetClientSize()));
+}
+
+// Where a click on the generations slider puts it at position (GTK moves the slider's middle to
+// the click): the trough less half a slider at each end is the range.
+wxPoint SliderPoint(int position) {
+    wxSlider* slider = Frame()->GetRibbonStatusBar()->GetGenerationsSlider()->GetSlider();
+    const wxSize size = slider->GetClientSize();
+    const int min = slider->GetMin(), max = slider->GetMax();
+    // GTK's slider of the default theme is as long as the scale is high, at most 30 pixels.
+    const int knob = std::min(30, size.y);
+    const double share = max > min ? static_cast<double>(position - min) / (max - min) : 0.0;
+    const int x = knob / 2 + static_cast<int>(share * (size.x - knob) + 0.5);
+    return slider->ClientToScreen(wxPoint(x, size.y / 2));
+}
+
+// --- Steps shared by both processes -------------------------------------------------------------
+
+// Where the button id of the innermost running dialog of that class is on the screen.
+template <typename Dialog> wxPoint DialogButtonPoint(CProgramDriver& driver, int id) {
+    return driver.RunOnMain([id] {
+        Dialog* dialog = FindModalDialog<Dialog>();
+        wxWindow* button = dialog ? dialog->FindWindow(id) : nullptr;
+        return button ? WindowPoint(button) : wxDefaultPosition;
+    });
+}
+
+StepTime Click(CProgramDriver& driver, wxPoint point, std::function<bool()> ready) {
+    if (point == wxDefaultPosition)
+        return StepTime{};
+    driver.Input().MoveTo(point.x, point.y);
+    return driver.Measure([](CXTestInput& input) { input.Click(); }, std::move(ready));
+}
+
+// Opens the first family of the recent list: the ribbon's page that holds the list is brought to
+// front, the list's button clicked, and its first entry taken with the keys Down and Return
+// (timed from Return until the family is shown).
+StepTime OpenFromRecentList(CProgramDriver& driver) {
+    const wxPoint button = driver.RunOnMain([] {
+        CRibbonButtonBar* bar = Frame()->GetRibbon()->FindButtonBar(Cmd::RecentFamilies);
+        if (!bar)
+            return wxDefaultPosition;
+        for (wxWindow* parent = bar->GetParent(); parent; parent = parent->GetParent())
+            if (auto* page = dynamic_cast<wxRibbonPage*>(parent)) {
+                Frame()->GetRibbon()->SetActivePage(page);
+                break;
+            }
+        bar->GetParent()->Update();
+        return CProgramDriver::ScreenPoint(bar, bar->GetItemRect(Cmd::RecentFamilies));
+    });
+    if (button == wxDefaultPosition)
+        return StepTime{};
+    driver.WaitQuiet();
+    driver.Input().MoveTo(button.x, button.y);
+    driver.Input().Click();
+    // The menu comes up and takes the keys.
+    driver.WaitQuiet();
+    driver.Input().Key(XK_Down);
+    driver.WaitQuiet();
+    return driver.Measure([](CXTestInput& input) { input.Key(XK_Return); },
+                          [] { return FamilyShown() && !AnyDialogShown(); });
+}
+
+// --- Step 1: the start with a GEDCOM file (the child process) -----------------------------------
+
+void ImportStart(CProgramDriver& driver, Clock::time_point started, const fs::path& saveFolder,
+                 CFigures& figures) {
+    // From the process's start until the log is up and drawn.
+    figures.Step("start with the GEDCOM file until the import log shows", driver.Await(started, 0, [] {
+        return FindModalDialog<GEDCOMParser::GedcomLogDialog>() != nullptr;
+    }));
+    figures.Memory("memory when the import log shows");
+
+    // The log closed: the family is set up (links, date check, numbering) and shown.
+    const auto afterLog = [] {
+        return FindModalDialog<CDlgMessageBig>() != nullptr || (FamilyShown() && !AnyDialogShown());
     };
-    figures.sliderJumpMs = moveSlider(state.max, &figures.sliderJumpCpuMs);
-    moveSlider(state.position);
-    std::vector<int> positions;
-    for (int position = state.min; position <= state.max; ++position)
-        positions.push_back(position);
-    positions.push_back(state.position);
-    double total = 0;
-    for (int position : positions) {
-        double cpu = 0;
-        const double ms = moveSlider(position, &cpu);
-        total += ms;
-        figures.sliderMaxMs = std::max(figures.sliderMaxMs, ms);
-        figures.sliderMaxCpuMs = std::max(figures.sliderMaxCpuMs, cpu);
+    figures.Step("import log closed until the family is shown",
+                 Click(driver, DialogButtonPoint<GEDCOMParser::GedcomLogDialog>(driver, wxID_OK), afterLog));
+    if (driver.RunOnMain([] { return FindModalDialog<CDlgMessageBig>() != nullptr; }))
+        figures.Step("date check report of the import closed",
+                     Click(driver, DialogButtonPoint<CDlgMessageBig>(driver, wxID_OK),
+                           [] { return FamilyShown() && !AnyDialogShown(); }));
+    figures.Memory("memory after the import");
+
+    // Save: a family of an import goes through Save As and its folder dialog.
+    ResetPeakMemory();
+    const StepTime dialog = driver.Measure([](CXTestInput& input) { input.Key(XK_s, true); },
+                                           [] { return FindModalDialog<wxDirDialog>() != nullptr; });
+    if (!dialog.ok) {
+        figures.Add("save of the import", "no folder dialog");
+        return;
     }
-    figures.sliderMs = total / static_cast<double>(positions.size());
+    fs::create_directories(saveFolder);
+    const StepTime save = driver.Measure(
+        [&driver, saveFolder](CXTestInput&) {
+            driver.RunOnMain([saveFolder] {
+                wxDirDialog* chooser = FindModalDialog<wxDirDialog>();
+                gtk_file_chooser_set_current_folder(chooser->GetHandle(), saveFolder.c_str());
+                gtk_dialog_response(chooser->GetHandle(), kGtkResponseAccept);
+                return 0;
+            });
+        },
+        [] {
+            CFamilySession* session = Session();
+            return session && !session->IsTemporaryFamily() && !session->IsModified() && !AnyDialogShown();
+        });
+    figures.Step("save of the import (folder chosen until saved)", save);
+    figures.Memory("memory while saving the import");
+}
 
-    // The editor on the selected person, with one change, then saved.
-    timer.start = Clock::now();
-    Command(frame, Cmd::PersonData);
-    figures.editorMs = timer.shownMs;
-    Settle(frame);
-    if (!document->GetSession().IsModified())
-        std::fprintf(stderr, "the editor changed nothing\n");
-    double cpuFrom = ProcessCpuMs();
-    start = Clock::now();
-    Command(frame, Cmd::FileSave);
-    Settle(frame);
-    figures.saveMs = Milliseconds(start);
-    figures.saveCpuMs = ProcessCpuMs() - cpuFrom;
-    if (document->GetSession().IsModified())
-        std::fprintf(stderr, "the change was not saved\n");
+// --- Step 2: the saved family ----------------------------------------------------------------------
 
-    // A second change saved: the date check of the family is known from the first save (as
-    // it is once the program had a few idle seconds to check ahead), so this is what any later
-    // save costs.
-    Command(frame, Cmd::PersonData);
-    Settle(frame);
-    cpuFrom = ProcessCpuMs();
-    start = Clock::now();
-    Command(frame, Cmd::FileSave);
-    Settle(frame);
-    figures.secondSaveMs = Milliseconds(start);
-    figures.secondSaveCpuMs = ProcessCpuMs() - cpuFrom;
-    if (document->GetSession().IsModified())
-        std::fprintf(stderr, "the second change was not saved\n");
+void FamilySteps(CProgramDriver& driver, CFigures& figures) {
+    driver.RunOnMain([] {
+        Frame()->SetSize(0, 0, 1280, 900);
+        return 0;
+    });
+    driver.WaitQuiet();
+    figures.Memory("memory before a family is opened");
+    ResetPeakMemory();
+    figures.Step("family opened from the recent list", OpenFromRecentList(driver));
+    figures.Memory("memory with the family open");
+    const auto counts = driver.RunOnMain([] {
+        const int rows = PersonPane()->GetModel().RowCount();
+        auto* tree = dynamic_cast<CTriboraTreeView*>(GetTriboraDoc()->GetFirstView());
+        const std::size_t boxes = tree ? tree->GetTree().GetObjects().size() : 0;
+        return std::make_pair(rows, boxes);
+    });
+    figures.Add("list rows, tree boxes", std::to_string(counts.first) + ", " + std::to_string(counts.second));
 
-    // The date check's report of the whole family shown (it lists every conflict found).
-    timer.showReport = true;
-    const double before = ResidentMiB();
-    document->GetSession().VerifyFamilyDates(nullptr, false);
-    figures.reportMs = timer.reportMs;
-    figures.reportMiB = timer.reportResidentMiB - before;
-    timer.showReport = false;
+    // A click on a row a few below the top of the list.
+    const auto [row, point] = driver.RunOnMain([] {
+        CPersonListCtrl* list = PersonPane()->GetList();
+        const long target = list->GetTopItem() + 5;
+        return std::make_pair(target, RowPoint(target));
+    });
+    figures.Step("click on a row of the person list", Click(driver, point, {}));
+    const long selected = driver.RunOnMain([] { return PersonPane()->GetList()->GetSelectedRow(); });
+    if (selected != row)
+        figures.Add("click on a row of the person list",
+                    "selected row " + std::to_string(selected) + " instead of " + std::to_string(row));
 
-    // Fifteen generations shown, one change, then Save As until its folder picker is up: what
-    // runs before the picker is all the user waits for.
-    slider->GetSlider()->SetValue(std::min(state.max, Sliders::GenerationsToPosition(15)));
-    Command(frame, Cmd::GenerationsSlider);
-    Settle(frame);
-    Command(frame, Cmd::PersonData);
-    Settle(frame);
-    timer.timeDialog = true;
-    cpuFrom = ProcessCpuMs();
-    timer.dialogStart = Clock::now();
-    Command(frame, Cmd::FileSaveAs);
-    figures.saveAsDialogMs = timer.dialogMs;
-    figures.saveAsDialogCpuMs = ProcessCpuMs() - cpuFrom;
-    timer.timeDialog = false;
-    // The change goes with the family: nothing asks about it at the end.
-    document->GetSession().SetModifiedFlag(false);
-    return true;
+    figures.Step("Ctrl+Home in the list",
+                 driver.Measure([](CXTestInput& input) { input.Key(XK_Home, true); }));
+    // Page Down, ten times (each moves the selection a page on).
+    double total = 0, slowest = 0, busiest = 0, cpu = 0;
+    const int pages = 10;
+    for (int page = 0; page < pages; ++page) {
+        const StepTime step = driver.Measure([](CXTestInput& input) { input.Key(XK_Next); });
+        total += step.drawnMs;
+        slowest = std::max(slowest, step.drawnMs);
+        busiest = std::max(busiest, step.busyMs);
+        cpu += step.cpuMs;
+    }
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "%8.1f ms drawn, slowest %.1f ms, busy at most %.1f ms, processor %.1f ms", total / pages,
+                  slowest, busiest, cpu / pages);
+    figures.Add("Page Down (average of ten)", text);
+    const long afterPages = driver.RunOnMain([] { return PersonPane()->GetList()->GetSelectedRow(); });
+    figures.Add("Page Down", "selected row " + std::to_string(afterPages));
+
+    // The wheel over the list.
+    const wxPoint middle = driver.RunOnMain([] { return WindowPoint(PersonPane()->GetList()); });
+    driver.Input().MoveTo(middle.x, middle.y);
+    figures.Step("mouse wheel, 30 notches",
+                 driver.Measure([](CXTestInput& input) { input.Wheel(30, true); }));
+
+    // The generations slider: to 5 first (untimed), then clicked to 15, to its end and back to 5.
+    const auto slider = [&driver](int position) {
+        const wxPoint point = driver.RunOnMain([position] { return SliderPoint(position); });
+        return Click(driver, point, {});
+    };
+    const auto sliderValue = [&driver] {
+        return driver.RunOnMain(
+            [] { return Frame()->GetRibbonStatusBar()->GetGenerationsSlider()->GetPosition(); });
+    };
+    const int sliderMax = driver.RunOnMain(
+        [] { return Frame()->GetRibbonStatusBar()->GetGenerationsSlider()->GetState().max; });
+    slider(5);
+    const int from = sliderValue();
+    const StepTime to15 = slider(15);
+    figures.Step("generations slider " + std::to_string(from) + " -> " + std::to_string(sliderValue()), to15);
+    figures.Step("generations slider to its end (" + std::to_string(sliderMax) + ")", slider(sliderMax));
+    figures.Add("generations slider at", std::to_string(sliderValue()));
+    figures.Step("generations slider back to " + std::to_string(from), slider(from));
+
+    // The person editor: a row clicked (untimed), then Return.
+    const wxPoint rowPoint = driver.RunOnMain([] {
+        CPersonListCtrl* list = PersonPane()->GetList();
+        return RowPoint(list->GetTopItem() + 3);
+    });
+    Click(driver, rowPoint, {});
+    figures.Step("person editor opened (Return in the list)",
+                 driver.Measure([](CXTestInput& input) { input.Key(XK_Return); },
+                                [] { return FindModalDialog<CPersonData>() != nullptr; }));
+    // One change typed in (set directly), then OK clicked.
+    const wxPoint ok = driver.RunOnMain([] {
+        CPersonData* sheet = FindModalDialog<CPersonData>();
+        if (!sheet)
+            return wxDefaultPosition;
+        if (auto* names = dynamic_cast<CPagePersonData*>(sheet->GetPage(0)))
+            names->GetGivenNames()->SetValue(names->GetGivenNames()->GetValue() + " Maria");
+        wxWindow* button = sheet->FindWindow(wxID_OK);
+        return button ? WindowPoint(button) : wxDefaultPosition;
+    });
+    figures.Step("person editor closed with OK after one change",
+                 Click(driver, ok, [] { return !AnyDialogShown(); }));
+    if (!driver.RunOnMain([] { return Session()->IsModified(); }))
+        figures.Add("person editor", "the change did not arrive");
+
+    // Save with Ctrl+S: the date check and its report, then the write.
+    ResetPeakMemory();
+    const StepTime check = driver.Measure([](CXTestInput& input) { input.Key(XK_s, true); },
+                                          [] {
+                                              return FindModalDialog<CDlgMessageBig>() != nullptr ||
+                                                     (!Session()->IsModified() && !AnyDialogShown());
+                                          });
+    const bool report = driver.RunOnMain([] { return FindModalDialog<CDlgMessageBig>() != nullptr; });
+    figures.Step(report ? "save: Ctrl+S until the date check's report shows"
+                        : "save: Ctrl+S until saved (no report)",
+                 check);
+    if (report)
+        figures.Step("save: report closed until saved",
+                     Click(driver, DialogButtonPoint<CDlgMessageBig>(driver, wxID_OK),
+                           [] { return !Session()->IsModified() && !AnyDialogShown(); }));
+    if (driver.RunOnMain([] { return Session()->IsModified(); }))
+        figures.Add("save", "the change was not saved");
+    figures.Memory("memory while saving one change");
+
+    // The family opened again from the recent list.
+    ResetPeakMemory();
+    figures.Step("family opened again from the recent list", OpenFromRecentList(driver));
+    figures.Memory("memory after opening it again");
+}
+
+// --- Processes ------------------------------------------------------------------------------------
+
+void WriteSettings(const fs::path& folder) {
+    fs::create_directories(folder);
+    std::ofstream settings(folder / "Velmora_Settings.xml");
+    settings << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                "<Document><Settings StartAssist=\"0\" LoadLastFamily=\"0\"/></Document>\n";
+}
+
+// Runs the program in this process with the arguments, driven by script.
+int RunProgram(std::vector<std::string> arguments, std::function<void(CProgramDriver&)> script) {
+    auto* app = new CDrivenApp(std::move(script));
+    wxApp::SetInstance(app);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    int argc = static_cast<int>(arguments.size());
+    const int result = wxEntry(argc, argv.data());
+    return result;
+}
+
+// The child of step 1: arguments --child FILE SAVE-FOLDER FIGURES START-NANOSECONDS.
+int ChildMain(char** argv) {
+    const std::string file = argv[2];
+    const fs::path saveFolder = argv[3];
+    const fs::path figuresFile = argv[4];
+    const Clock::time_point started{Clock::duration(std::strtoll(argv[5], nullptr, 10))};
+    CFigures figures;
+    return RunProgram({argv[0], file}, [&](CProgramDriver& driver) {
+        ImportStart(driver, started, saveFolder, figures);
+        figures.WriteFile(figuresFile);
+    });
+}
+
+// The machine's load averages of 1, 5 and 15 minutes.
+std::string LoadAverage() {
+    std::ifstream in("/proc/loadavg");
+    std::string one, five, fifteen;
+    in >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
+int SpawnChild(const std::string& self, const std::vector<std::string>& arguments) {
+    std::vector<std::string> all{self};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& argument : all)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
+        return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const int persons = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100000;
-    CBenchFolder folder;
-    const fs::path family = folder.Path() / "documents" / "Large";
-    fs::create_directories(family / "Info");
-    fs::create_directories(family / "Media");
-    fs::create_directories(folder.Path() / "settings");
-    SyntheticFamilyOptions options;
-    options.persons = persons;
-    options.records = true;
-    if (!WriteSyntheticFamily(family / "Triborie.mdb", options)) {
-        std::fprintf(stderr, "cannot write the family of %d persons\n", persons);
-        return 1;
+    if (argc >= 6 && std::strcmp(argv[1], "--child") == 0)
+        return ChildMain(argv);
+    int persons = 100000;
+    bool generated = false;
+    bool overlayScrolling = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--generated") == 0)
+            generated = true;
+        else if (std::strcmp(argv[i], "--overlay-scrolling") == 0)
+            overlayScrolling = true;
+        else
+            persons = std::max(1, std::atoi(argv[i]));
     }
-    {
-        std::ofstream settings(folder.Path() / "settings" / "Velmora_Settings.xml");
-        settings << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                    "<Document><Settings StartAssist=\"0\" LoadLastFamily=\"0\"/></Document>\n";
-    }
-    ::setenv("VELMORA_SETTINGS_DIR", (folder.Path() / "settings").c_str(), 1);
-    ::setenv("VELMORA_DOCUMENTS_DIR", (folder.Path() / "documents").c_str(), 1);
-    ::setenv("VELMORA_NO_SPLASH", "1", 1);
+    if (!overlayScrolling)
+        ::setenv("GTK_OVERLAY_SCROLLING", "0", 1);
+    const std::string loadBefore = LoadAverage();
 
-    wxApp::SetInstance(new CTriboraApp);
-    int wxArgc = 1;
-    char* wxArgv[] = {argv[0], nullptr};
-    if (!wxEntryStart(wxArgc, wxArgv)) {
-        std::fprintf(stderr, "no display\n");
-        return 1;
-    }
-    auto* app = static_cast<CTriboraApp*>(wxApp::GetInstance());
-    int result = 1;
-    if (app->CallOnInit()) {
-        auto* frame = dynamic_cast<CMainFrame*>(app->GetTopWindow());
-        Figures figures;
-        if (frame && Run(frame, family, figures)) {
-            std::printf("persons %d: list rows %d, tree boxes %d\n", persons, figures.rows, figures.boxes);
-            std::printf("open to tree and list shown  %8.0f ms\n", figures.openMs);
-            std::printf("list scrolled by a page      %8.1f ms (slowest %.1f)\n", figures.scrollMs,
-                        figures.scrollMaxMs);
-            std::printf("generations slider moved     %8.1f ms (slowest %.1f; most processor time %.1f)\n",
-                        figures.sliderMs, figures.sliderMaxMs, figures.sliderMaxCpuMs);
-            std::printf("slider jumped to its end     %8.1f ms (first time; processor time %.1f)\n",
-                        figures.sliderJumpMs, figures.sliderJumpCpuMs);
-            std::printf("person editor opened         %8.1f ms\n", figures.editorMs);
-            std::printf("one change saved             %8.1f ms (right after the open; processor time %.1f)\n",
-                        figures.saveMs, figures.saveCpuMs);
-            std::printf("another change saved         %8.1f ms (date check known; processor time %.1f)\n",
-                        figures.secondSaveMs, figures.secondSaveCpuMs);
-            std::printf("date check report shown      %8.1f ms (memory %+.0f MiB)\n", figures.reportMs,
-                        figures.reportMiB);
-            std::printf("Save As picker shown         %8.1f ms (15 generations, after a change; processor time "
-                        "%.1f)\n",
-                        figures.saveAsDialogMs, figures.saveAsDialogCpuMs);
-            std::printf("resident memory, family open %8.0f MiB\n", figures.residentMiB);
-            result = 0;
+    CBenchFolder folder;
+    const fs::path settings = folder.Path() / "settings";
+    const fs::path documents = folder.Path() / "documents";
+    const fs::path family = documents / "Large";
+    WriteSettings(settings);
+    fs::create_directories(documents);
+    ::setenv("VELMORA_SETTINGS_DIR", settings.c_str(), 1);
+    ::setenv("VELMORA_DOCUMENTS_DIR", documents.c_str(), 1);
+    ::setenv("VELMORA_NO_SPLASH", "1", 1);
+    // GTK's settings (the folder dialog writes some) stay in the process.
+    ::setenv("GSETTINGS_BACKEND", "memory", 1);
+
+    CFigures figures;
+    if (generated) {
+        fs::create_directories(family / "Info");
+        fs::create_directories(family / "Media");
+        SyntheticFamilyOptions options;
+        options.persons = persons;
+        options.records = true;
+        if (!WriteSyntheticFamily(family / "Triborie.mdb", options)) {
+            std::fprintf(stderr, "cannot write the family of %d persons\n", persons);
+            return 1;
         }
-        if (frame)
-            frame->Close(true);
-        app->ProcessPendingEvents();
-        app->ProcessIdle();
-        app->OnExit();
+        // The recent list of the settings file names the family.
+        std::ofstream out(settings / "Velmora_Settings.xml");
+        out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<Document><Settings StartAssist=\"0\" LoadLastFamily=\"0\"/><State><RecentFileList><File1>"
+            << family.string() << "</File1></RecentFileList></State></Document>\n";
+    } else {
+        const fs::path gedcom = folder.Path() / "big.ged";
+        {
+            const std::string bytes = MakeSyntheticGedcom(persons);
+            std::ofstream out(gedcom, std::ios::binary);
+            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            char text[80];
+            std::snprintf(text, sizeof text, "%d persons, %.1f MB", persons, bytes.size() / 1e6);
+            figures.Add("GEDCOM file", text);
+        }
+        const fs::path childFigures = folder.Path() / "child-figures.txt";
+        const Clock::time_point spawned = Clock::now();
+        const int child =
+            SpawnChild(argv[0], {"--child", gedcom.string(), family.string(), childFigures.string(),
+                                 std::to_string(spawned.time_since_epoch().count())});
+        figures.ReadFile(childFigures);
+        if (child != 0)
+            figures.Add("start with the GEDCOM file", "the process ended with " + std::to_string(child));
     }
-    wxEntryCleanup();
+
+    const int result = RunProgram({argv[0]}, [&](CProgramDriver& driver) {
+        FamilySteps(driver, figures);
+        std::printf("persons %d (%s), %s scrollbars, load %s before, %s after\n", persons,
+                    generated ? "generated family" : "imported from a generated GEDCOM file",
+                    overlayScrolling ? "overlay" : "plain", loadBefore.c_str(), LoadAverage().c_str());
+        figures.Write(stdout);
+        std::fflush(stdout);
+    });
     return result;
 }

@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
     build-essential cmake ninja-build pkg-config git
-    libwxgtk3.2-dev libx11-dev libfontconfig-dev libfreetype-dev
+    libwxgtk3.2-dev libx11-dev libxtst-dev libfontconfig-dev libfreetype-dev
     libsqlite3-dev sqlite3
     libpugixml-dev
     libcurl4-openssl-dev libssl-dev
