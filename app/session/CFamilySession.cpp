@@ -866,6 +866,10 @@ int CFamilySession::GetKnownPersonCount() const {
     return m_pFamily ? m_pFamily->GetKnownPersonCount() : 0;
 }
 
+bool CFamilySession::HasKnownPersons() const {
+    return m_pFamily && m_pFamily->GetFirstKnownPerson() != nullptr;
+}
+
 int CFamilySession::GetWitnessCount() const {
     return m_pFamily ? m_pFamily->GetWitnessCount() : 0;
 }

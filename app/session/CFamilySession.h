@@ -213,6 +213,9 @@ public:
     // The family's persons in load order; null without a family.
     IFamilyGroup::ObjectArray* GetPersons() const { return m_pFamily ? m_pFamily->m_pPersonArray : nullptr; }
     int GetKnownPersonCount() const;
+    // Whether the family has a person that is neither deleted nor unknown: asked on every idle
+    // time, so it stops at the first one instead of counting them all.
+    bool HasKnownPersons() const;
     int GetWitnessCount() const;
     // -1 without a family.
     int GetFamilyGenerationCount() const;

@@ -214,7 +214,7 @@ CPerson* CPersonCommands::CreateNewPerson(int startPage, const std::wstring& pag
 }
 
 CPerson* CPersonCommands::OnPersonNew() {
-    const bool central = !Family() || m_session.GetKnownPersonCount() <= 0;
+    const bool central = !m_session.HasKnownPersons();
     return CreateNewPerson(PERSON_EDITOR_ALL_PAGES, std::wstring(), true, true, central);
 }
 

@@ -116,7 +116,7 @@ void CPersonViewBase::CreateToolBar() {
 }
 
 bool CPersonViewBase::HasKnownPersons() const {
-    return m_session.GetFamily() && m_session.GetKnownPersonCount() > 0;
+    return m_session.HasKnownPersons();
 }
 
 void CPersonViewBase::UpdateDocument(bool createColumns) {

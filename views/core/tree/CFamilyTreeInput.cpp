@@ -251,7 +251,7 @@ bool CFamilyTree::IsCommandEnabled(int id) const {
     case MakeStartPerson:
         return family && box && box->m_pPerson != m_pStartPerson;
     case MakeMainPerson:
-        return family && family->GetKnownPersonCount() > 0;
+        return family && family->GetFirstKnownPerson() != nullptr;
     default:
         return true;
     }
