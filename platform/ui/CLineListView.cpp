@@ -33,12 +33,16 @@ private:
 CLineListView::CLineListView(wxWindow* parent, wxWindowID id)
     : wxVListBox(parent, id, wxDefaultPosition, wxDefaultSize, wxLB_MULTIPLE | wxBORDER_NONE) {
     SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+    // Set, not inherited: every device context made for measuring asks the window for its colour,
+    // and the toolkit's default colour of a list box costs a widget of its own each time.
+    SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
     Bind(wxEVT_KEY_DOWN, &CLineListView::OnKeyDown, this);
     Bind(wxEVT_SIZE, &CLineListView::OnSize, this);
 }
 
 void CLineListView::SetLines(CLineText text) {
     m_text = std::move(text);
+    m_heights.assign(m_text.LineCount(), 0);
     SetItemCount(m_text.LineCount());
     Refresh();
 }
@@ -54,10 +58,27 @@ std::vector<std::wstring> CLineListView::RowsOfLine(size_t n) const {
 }
 
 wxCoord CLineListView::OnMeasureItem(size_t n) const {
+    // The list asks for the same rows again and again as it scrolls and estimates its length;
+    // another width wraps them anew.
+    const int width = TextWidth();
+    if (width != m_nHeightsWidth) {
+        std::fill(m_heights.begin(), m_heights.end(), 0);
+        m_nHeightsWidth = width;
+    }
+    if (n < m_heights.size() && m_heights[n] > 0)
+        return m_heights[n];
     wxClientDC dc(const_cast<CLineListView*>(this));
     dc.SetFont(GetFont());
-    const auto rows = gfx::WrapText(CDcMeasurer(dc), gfx::FontSpec(), 96, m_text.Line(n), TextWidth());
-    return static_cast<wxCoord>(std::max<std::size_t>(rows.size(), 1)) * dc.GetCharHeight();
+    const std::wstring line = m_text.Line(n);
+    std::size_t rows = 1;
+    // Most lines fit: one measure then, instead of one per word.
+    if (line.find(L'\n') != std::wstring::npos || dc.GetTextExtent(wxString(line)).x > width)
+        rows =
+            std::max<std::size_t>(gfx::WrapText(CDcMeasurer(dc), gfx::FontSpec(), 96, line, width).size(), 1);
+    const wxCoord height = static_cast<wxCoord>(rows) * dc.GetCharHeight();
+    if (n < m_heights.size())
+        m_heights[n] = height;
+    return height;
 }
 
 void CLineListView::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const {

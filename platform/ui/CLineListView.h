@@ -36,4 +36,7 @@ private:
 
     CLineText m_text;
     int m_nLastWidth = -1;
+    // The height of each line at the text width m_nHeightsWidth; 0 while not measured.
+    mutable std::vector<wxCoord> m_heights;
+    mutable int m_nHeightsWidth = -1;
 };

@@ -162,6 +162,30 @@ TEST(LargeMessageList, ShowsCopiesAndSavesTheLinesOfALongBody) {
     EXPECT_EQ(shorter.GetLineList(), nullptr);
 }
 
+// The list's measure of a line, as the scrolling asks for it.
+class MeasuredLineList : public CLineListView {
+public:
+    using CLineListView::CLineListView;
+    int Height(size_t n) const { return OnMeasureItem(n); }
+};
+
+TEST(LargeMessageList, RowHeightsFollowTheWidth) {
+    wxFrame frame(nullptr, wxID_ANY, "list", wxDefaultPosition, wxSize(640, 400));
+    auto* list = new MeasuredLineList(&frame, wxID_ANY);
+    list->SetSize(0, 0, 600, 300);
+    frame.Show();
+    list->SetLines(CLineText(L"short\nLong " + std::wstring(300, L'x') + L" end"));
+    const int single = list->Height(0);
+    const int wide = list->Height(1);
+    EXPECT_EQ(wide, single * static_cast<int>(list->RowsOfLine(1).size()));
+    EXPECT_GT(wide, single);
+    // Measured again at another width, never taken from the earlier one.
+    list->SetSize(0, 0, 300, 300);
+    EXPECT_EQ(list->Height(1), single * static_cast<int>(list->RowsOfLine(1).size()));
+    EXPECT_GT(list->Height(1), wide);
+    EXPECT_EQ(list->Height(0), single);
+}
+
 TEST(TextConversion, ByteOrderMarkCountsOnlyBeforeMoreText) {
     std::wstring out;
     EXPECT_TRUE(MultiByteToString("\xEF\xBB\xBF", out, 3));
