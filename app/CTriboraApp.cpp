@@ -39,6 +39,8 @@ wxBEGIN_EVENT_TABLE(CTriboraApp, wxApp) EVT_MENU(ID_APP_ABOUT, CTriboraApp::OnAp
 CTriboraApp::~CTriboraApp() = default;
 
 bool CTriboraApp::OnInit() {
+    // The toolkit has started: what it read from the environment goes back as it was.
+    m_toolkitEnvironment.Restore();
     // Numbers are shown as the user writes them; files and databases are written by code that
     // does not depend on the locale.
     std::setlocale(LC_NUMERIC, "");

@@ -9,6 +9,7 @@
 
 #include "app/StartOptions.h"
 #include "platform/core/Registry.h"
+#include "platform/ui/ToolkitEnvironment.h"
 
 #include <memory>
 
@@ -65,6 +66,8 @@ private:
     // The splash window's place in the start-up: it is skipped when VELMORA_NO_SPLASH is set.
     void ShowSplashWindow();
 
+    // Set before the toolkit starts, taken back once it has.
+    CToolkitEnvironment m_toolkitEnvironment;
     StartOptions m_startOptions;
     std::unique_ptr<CBackgroundUpdateCheck> m_pUpdateCheck;
     // The dialogs the lower layers open through their seams, lent while the application runs
