@@ -97,4 +97,6 @@ KeepFreePages::~KeepFreePages() {
             WriteDecay(name, *kept.defaultDecay);
     }
     kept.arenas.clear();
+    // What the run left free goes back now (every arena: 4096 names them all).
+    mallctl("arena.4096.purge", nullptr, nullptr, nullptr, 0);
 }
