@@ -398,6 +398,14 @@ void FamilySteps(CProgramDriver& driver, CFigures& figures) {
         figures.Add("save", "the change was not saved");
     figures.Memory("memory while saving one change");
 
+    // The editor once more: the family's look-ups that its first opening made are there now.
+    Click(driver, rowPoint, {});
+    figures.Step("person editor opened again",
+                 driver.Measure([](CXTestInput& input) { input.Key(XK_Return); },
+                                [] { return FindModalDialog<CPersonData>() != nullptr; }));
+    figures.Step("person editor closed with Cancel",
+                 Click(driver, DialogButtonPoint<CPersonData>(driver, wxID_CANCEL), [] { return !AnyDialogShown(); }));
+
     // The family opened again from the recent list.
     ResetPeakMemory();
     figures.Step("family opened again from the recent list", OpenFromRecentList(driver));
