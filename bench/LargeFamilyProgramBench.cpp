@@ -403,8 +403,9 @@ void FamilySteps(CProgramDriver& driver, CFigures& figures) {
     figures.Step("person editor opened again",
                  driver.Measure([](CXTestInput& input) { input.Key(XK_Return); },
                                 [] { return FindModalDialog<CPersonData>() != nullptr; }));
-    figures.Step("person editor closed with Cancel",
-                 Click(driver, DialogButtonPoint<CPersonData>(driver, wxID_CANCEL), [] { return !AnyDialogShown(); }));
+    figures.Step(
+        "person editor closed with Cancel",
+        Click(driver, DialogButtonPoint<CPersonData>(driver, wxID_CANCEL), [] { return !AnyDialogShown(); }));
 
     // The family opened again from the recent list.
     ResetPeakMemory();

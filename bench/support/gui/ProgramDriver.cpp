@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-// The toolkit's own question whether events wait (GTK comes with the toolkit; the project
-// installs no GTK development files).
-extern "C" int gtk_events_pending(void);
+// The toolkit's own question whether window-system events wait (GDK comes with the toolkit;
+// the project installs no GTK development files).
+extern "C" int gdk_events_pending(void);
 
 using BusyMeter::Clock;
 
@@ -85,10 +85,11 @@ void CIdleProbe::OnIdle(Clock::time_point entered) {
             return;
         ready = m_ready;
     }
-    // Idle means: nothing of the toolkit or of the program waits, and no long run is pumping
-    // the events from inside.
+    // Idle means: no event of the window system and none of the program waits, and no long run
+    // is pumping the events from inside. (Sources of lower priority than the idle time, which
+    // the program's work done while idle keeps waiting, do not count.)
     const wxEventLoopBase* loop = wxEventLoopBase::GetActive();
-    if ((loop && loop->IsYielding()) || wxTheApp->HasPendingEvents() || gtk_events_pending())
+    if ((loop && loop->IsYielding()) || wxTheApp->HasPendingEvents() || gdk_events_pending())
         return;
     if (ready && !ready())
         return;
