@@ -334,15 +334,16 @@ CMainFrame::CMainFrame(wxDocManager* manager)
     DragAcceptFiles(true);
     Bind(wxEVT_DROP_FILES, &CMainFrame::OnDropFiles, this);
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
-    // While the user looks at the family, the date check of the next save is done ahead, in
-    // steps short enough that input waits for none of them. Never inside a long run that pumps
-    // the toolkit (a load, a save, the check itself): the family may be half made there.
+    // While the user looks at the family, the family's look-ups and the date check of the next
+    // save are done ahead, in steps short enough that input waits for none of them. Never inside
+    // a long run that pumps the toolkit (a load, a save, the check itself): the family may be
+    // half made there.
     Bind(wxEVT_IDLE, [](wxIdleEvent& event) {
         event.Skip();
         const wxEventLoopBase* loop = wxEventLoopBase::GetActive();
         if (loop && loop->IsYielding())
             return;
-        if (CTriboraDoc* document = GetTriboraDoc(); document && document->GetSession().AdvanceDateCheck())
+        if (CTriboraDoc* document = GetTriboraDoc(); document && document->GetSession().AdvanceIdleWork())
             event.RequestMore();
     });
     // The text reports, the charts and the pedigree table; the illustrated graphics have no view yet.

@@ -33,6 +33,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A step of the work done while the program is idle: short enough that input waits for none.
+constexpr std::chrono::milliseconds kIdleStep(8);
+
+// Marks an import under way for its whole length: its family is half made until the run's log
+// has been closed and the family set up, and the work done while the program is idle (which the
+// log's dialog lets run) must not look at it.
+class CImportUnderWay {
+public:
+    explicit CImportUnderWay(bool& flag) : m_flag(flag), m_previous(flag) { m_flag = true; }
+    ~CImportUnderWay() { m_flag = m_previous; }
+    CImportUnderWay(const CImportUnderWay&) = delete;
+    CImportUnderWay& operator=(const CImportUnderWay&) = delete;
+
+private:
+    bool& m_flag;
+    bool m_previous;
+};
+
 using namespace session;
 
 constexpr int kFamilyInfoText = 18;         // "Family %s, %i persons"
@@ -483,17 +501,27 @@ bool CFamilySession::VerifyFamilyDates(IWaitWindow* wait, bool show) {
     return false;
 }
 
+bool CFamilySession::AdvanceIdleWork() {
+    if (!m_pFamily || m_pWaitDialog || m_bOpening || m_bImporting)
+        return false;
+    if (!m_pFamily->PrepareLookupsUntil(std::chrono::steady_clock::now() + kIdleStep))
+        return true;
+    return AdvanceDateCheck();
+}
+
 bool CFamilySession::AdvanceDateCheck() {
-    if (!m_pFamily || !m_Options.m_bVerifyDates || IsReadOnly() || m_pWaitDialog || m_bOpening)
+    if (!m_pFamily || !m_Options.m_bVerifyDates || IsReadOnly() || m_pWaitDialog || m_bOpening ||
+        m_bImporting)
         return false;
     const FamilyRecords records{m_pFamily.get(), &m_pFamily->m_Events, &m_pFamily->m_Dates,
                                 &m_pFamily->m_Addresses, &m_pFamily->m_Witnesses};
-    return m_dateCheck.Advance(records, m_Options.m_DateControlOptions, std::chrono::milliseconds(8));
+    return m_dateCheck.Advance(records, m_Options.m_DateControlOptions, kIdleStep);
 }
 
 // --- GEDCOM -----------------------------------------------------------------------------------
 
 CFamily* CFamilySession::ImportGEDCOM() {
+    const CImportUnderWay importing(m_bImporting);
     GEDCOMParser::GedcomParser parser;
     CFamily* family = parser.OnImportGEDCOM();
     if (family)
@@ -506,6 +534,7 @@ CFamily* CFamilySession::ImportGEDCOMPath(const std::wstring& path) {
     // A file chosen by mistake is told apart before the open family is given up for it.
     if (!GEDCOMParser::CheckGedcomFileToImport(path))
         return nullptr;
+    const CImportUnderWay importing(m_bImporting);
     // The family's set-up after the run reuses the pages the run freed.
     const KeepFreePages keepPages;
     GEDCOMParser::GedcomParser parser;

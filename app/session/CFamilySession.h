@@ -106,6 +106,10 @@ public:
     // A short step of the date check that the next save runs, done ahead while the program is
     // idle; true while there is more to do.
     bool AdvanceDateCheck();
+    // A short step of what is done ahead while the program is idle: first the family's look-ups
+    // (which the first edited person and the date check need), then the date check; true while
+    // there is more to do.
+    bool AdvanceIdleWork();
 
     // --- GEDCOM ---------------------------------------------------------------------------------
     // The import command: the import dialog, then the import into the open family or into a
@@ -272,6 +276,7 @@ public:
     // The date check before each save redoes only what changed since the last one.
     CDateCheckMemo m_dateCheck;
     bool m_bOpening = false;        // a family is being read: nothing may look at it yet
+    bool m_bImporting = false;      // a GEDCOM file is being imported: the family is half made
     std::wstring m_strGedcomFolder; // folder of the last imported GEDCOM file
     std::wstring m_strExportFolder; // folder of the last exported GEDCOM file
     // The criteria sets of the extended search, kept from one opening of its dialog to the next

@@ -25,6 +25,12 @@ public:
         IFamilyGroup::RemoveAll();
     }
 
+    // Builds the look-up of the owners' records a stretch at a time until the moment given;
+    // true once it is made.
+    bool PrepareLookupsUntil(std::chrono::steady_clock::time_point until) {
+        return m_ownerIndex.PrepareUntil(until);
+    }
+
     // Appends the live records of the owner to out, in collection order.
     void CollectForObject(int objectID, ObjectArray& out, int objectType) override {
         for (CAttachment* record : m_ownerIndex.Of(objectType, objectID))

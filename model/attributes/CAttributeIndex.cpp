@@ -28,6 +28,7 @@ std::wstring CAttributeIndex::TextKey(int typeID, std::wstring_view text) {
 }
 
 void CAttributeIndex::InvalidateAttributes() {
+    m_bBuilding = false;
     if (!m_bAttributesCurrent)
         return;
     m_bAttributesCurrent = false;
@@ -47,6 +48,9 @@ void CAttributeIndex::InvalidateValues() {
 }
 
 void CAttributeIndex::AttributeAppended(CAttribute* attribute) {
+    // A build in stretches reaches it in its turn.
+    if (m_bBuilding)
+        return;
     if (!m_bAttributesCurrent || m_nAttributes + 1 != m_attributes.size()) {
         InvalidateAttributes();
         return;
@@ -56,6 +60,8 @@ void CAttributeIndex::AttributeAppended(CAttribute* attribute) {
 }
 
 void CAttributeIndex::AttributeChanged(CAttribute* attribute) {
+    // A build in stretches may have indexed it under its old owner: it starts again.
+    m_bBuilding = false;
     if (!m_bAttributesCurrent || m_nAttributes != m_attributes.size()) {
         InvalidateAttributes();
         return;
@@ -122,14 +128,40 @@ CAttributeValue* CAttributeIndex::ValueByText(int typeID, std::wstring_view text
 void CAttributeIndex::EnsureAttributes() {
     if (m_bAttributesCurrent && m_nAttributes == m_attributes.size())
         return;
-    m_byOwner.clear();
-    m_ownerOf.clear();
-    m_ownerOf.reserve(m_attributes.size());
-    for (std::size_t i = 0; i < m_attributes.size(); ++i)
-        IndexAttribute(static_cast<CAttribute*>(m_attributes[i]), i);
+    m_bBuilding = false;
+    PrepareAttributesUntil(std::chrono::steady_clock::time_point::max());
+}
+
+namespace {
+// Attributes indexed between two looks at the clock: a few hundredths of a millisecond.
+constexpr std::size_t kStretch = 64;
+} // namespace
+
+bool CAttributeIndex::PrepareAttributesUntil(std::chrono::steady_clock::time_point until) {
+    if (m_bAttributesCurrent && m_nAttributes == m_attributes.size())
+        return true;
+    if (!m_bBuilding) {
+        m_bAttributesCurrent = false;
+        m_byOwner.clear();
+        m_ownerOf.clear();
+        // Made at their full size at once: grown step by step they would be hashed anew each time.
+        m_byOwner.reserve(m_attributes.size());
+        m_ownerOf.reserve(m_attributes.size());
+        m_nBuilt = 0;
+        m_bBuilding = true;
+    }
+    while (m_nBuilt < m_attributes.size()) {
+        IndexAttribute(static_cast<CAttribute*>(m_attributes[m_nBuilt]), m_nBuilt);
+        ++m_nBuilt;
+        if (m_nBuilt % kStretch == 0 && m_nBuilt < m_attributes.size() &&
+            std::chrono::steady_clock::now() >= until)
+            return false;
+    }
+    m_bBuilding = false;
     m_nAttributes = m_attributes.size();
     m_nNextOrder = m_attributes.size();
     m_bAttributesCurrent = true;
+    return true;
 }
 
 void CAttributeIndex::EnsureTypes() {

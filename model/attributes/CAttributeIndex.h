@@ -7,6 +7,7 @@
 
 #include "model/base/IFamilyObject.h"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -34,6 +35,10 @@ public:
 
     // The attributes of an owner (deleted ones too), in collection order.
     const std::vector<CAttribute*>& OfObject(int objectType, int objectID);
+    // Builds the attributes' look-up a stretch at a time until the moment given, so that a
+    // program waiting for input does it in short steps; true once it is current. Any change of
+    // the attributes in between but one appended starts it again.
+    bool PrepareAttributesUntil(std::chrono::steady_clock::time_point until);
     // The first type with that identifier.
     CAttributeType* TypeByID(int typeID);
     // The first value of that type with that identifier.
@@ -61,6 +66,9 @@ private:
 
     bool m_bAttributesCurrent = false;
     std::size_t m_nAttributes = 0, m_nNextOrder = 0;
+    // A build in stretches is under way; the attributes before m_nBuilt are indexed.
+    bool m_bBuilding = false;
+    std::size_t m_nBuilt = 0;
     std::unordered_map<std::int64_t, OwnerList> m_byOwner;
     std::unordered_map<const CAttribute*, std::pair<std::int64_t, std::size_t>> m_ownerOf;
 

@@ -43,6 +43,11 @@ public:
     void SynchronizeObject(IFamilyObject* record) override;
     std::wstring GetTypeName(int typeID) override;
     void CollectForObject(int objectID, ObjectArray& out, int objectType) override;
+    // Builds the look-up of the owners' attributes a stretch at a time until the moment given;
+    // true once it is made.
+    bool PrepareLookupsUntil(std::chrono::steady_clock::time_point until) {
+        return m_index.PrepareAttributesUntil(until);
+    }
     void Add(IFamilyObject* record) override;
     int RemoveAt(int index) override;
     // Marks every live attribute of the owner deleted; the number marked.

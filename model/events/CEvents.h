@@ -36,6 +36,11 @@ public:
     const std::vector<CEventF*>& EventsOf(int objectType, int objectID) {
         return m_ownerIndex.Of(objectType, objectID);
     }
+    // Builds the look-up of the owners' events a stretch at a time until the moment given;
+    // true once it is made.
+    bool PrepareLookupsUntil(std::chrono::steady_clock::time_point until) {
+        return m_ownerIndex.PrepareUntil(until);
+    }
     // Merges every event of another collection, from the last to the first.
     void SynchronizeFrom(IFamilyGroup* other) override;
     // Merges one edited event: an unchanged one is ignored; the event of its identifier here

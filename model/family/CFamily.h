@@ -19,6 +19,7 @@
 #include "model/places/CAddresses.h"
 #include "platform/db/DatabaseFileCheck.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -114,6 +115,11 @@ public:
 
     // --- Working collections of an edited person -------------------------------------------
     void FillLinkedObjectsForPerson(CPerson* person);
+    // Builds, a stretch at a time until the moment given, the look-ups that the first edited
+    // person and the first date check would otherwise build at once, each in one pass over the
+    // family: the records of each owner (events, notes, sources, media, witnesses, attributes)
+    // and the relationships of each person. True once all are made.
+    bool PrepareLookupsUntil(std::chrono::steady_clock::time_point until);
     int UpdateLinkedObjectsForPerson(CPerson* person);
     void SaveWitnessInformation(CWitness* witness);
     CWitness* AddWitness(CWitness* witness);

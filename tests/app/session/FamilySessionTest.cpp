@@ -310,6 +310,18 @@ TEST_F(FamilySessionTest, AnImportGoesIntoAPrivateTemporaryFamily) {
     EXPECT_FALSE(fs::exists(root));
 }
 
+// What is done ahead while the program is idle comes to an end, and the look-ups it made answer.
+TEST_F(FamilySessionTest, TheWorkDoneAheadEndsAndItsLookupsAnswer) {
+    ASSERT_NE(session->ImportGEDCOMPath(Wide(WriteGedcom())), nullptr);
+    int steps = 0;
+    while (session->AdvanceIdleWork() && steps < 1000)
+        ++steps;
+    EXPECT_LT(steps, 1000);
+    IFamilyGroup::ObjectArray events;
+    session->GetFamily()->m_Events.CollectForObject(session->m_pMainPerson->m_nID, events, OBJECT_PERSON);
+    EXPECT_FALSE(events.empty());
+}
+
 TEST_F(FamilySessionTest, AnImportIntoTheOpenFamilyMarksItModified) {
     const std::wstring familyFolder = MakeFamily("Berg", {L"Adam", L"Eva"});
     ASSERT_TRUE(session->OpenFamilyFolder(familyFolder));

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <random>
 #include <string>
@@ -90,6 +91,46 @@ protected:
     }
     int AnyType() { return kOwnerTypes[m_random() % std::size(kOwnerTypes)]; }
     int AnyID() { return kOwnerIDs[m_random() % std::size(kOwnerIDs)]; }
+
+    // The index built a stretch at a time while the collection changes under it: whenever a build
+    // has ended it answers as the plain walk does. Each round starts from records read anew, so
+    // that nothing was looked up before the stretches.
+    void RunInStretches() {
+        const auto past = std::chrono::steady_clock::time_point::min();
+        const std::function<void()> changes[] = {
+            [&] { m_group.Add(Kind::Make(AnyType(), AnyID())); },
+            [&] {
+                if (Record* record = Pick())
+                    Kind::Move(*record, AnyType(), AnyID());
+            },
+            [&] {
+                if (Record* record = Pick())
+                    record->SetState(STATE_DELETED);
+            },
+            [&] {
+                if (Record* record = Pick())
+                    m_group.Remove(record);
+            },
+            [] {}, // a stretch without a change
+            [] {},
+        };
+        for (int n = 0; n < 300; ++n)
+            m_group.Add(Kind::Make(AnyType(), AnyID()));
+        for (int round = 0; round < 12; ++round) {
+            ASSERT_TRUE(SaveCollection(m_group, m_family.db));
+            m_group.RemoveAll();
+            ASSERT_TRUE(LoadCollection(m_group, m_family.db));
+            int stretches = 0;
+            while (!m_group.PrepareLookupsUntil(past)) {
+                changes[m_random() % std::size(changes)]();
+                ASSERT_LT(++stretches, 1000) << "the build ends";
+            }
+            ASSERT_GT(stretches, 1) << "built in more than one stretch";
+            ExpectExact(m_group, "round " + std::to_string(round));
+            if (HasFatalFailure())
+                return;
+        }
+    }
 
     void Run() {
         struct Operation {
@@ -195,6 +236,10 @@ TYPED_TEST_SUITE(OwnerIndexTest, Kinds);
 
 TYPED_TEST(OwnerIndexTest, FollowsEveryChangeOfTheCollection) {
     this->Run();
+}
+
+TYPED_TEST(OwnerIndexTest, BuiltInStretchesWhileTheCollectionChanges) {
+    this->RunInStretches();
 }
 
 } // namespace

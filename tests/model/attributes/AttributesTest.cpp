@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <iterator>
 #include <memory>
+#include <random>
 #include <string>
 
 namespace {
@@ -84,6 +87,57 @@ TEST_F(AttributesTest, LookupsByOwnerSkipDeletedAttributes) {
     EXPECT_EQ(attributes.GetCount(), 3);
     EXPECT_EQ(attributes.FindAttribute(18, OBJECT_EVENT, 2001), nullptr);
     EXPECT_NE(attributes.FindAttribute(100, OBJECT_PERSON, 2000), nullptr);
+}
+
+// The look-up by owner built a stretch at a time while attributes are added, moved and taken
+// out: once built it answers as a walk over the collection does.
+TEST_F(AttributesTest, LookupsBuiltInStretchesFollowTheChangesMeanwhile) {
+    std::mt19937 random(20261217);
+    const int owners[] = {2000, 2001, 2002, 2003};
+    const auto anyOwner = [&] { return owners[random() % std::size(owners)]; };
+    const auto anyAttribute = [&] {
+        return static_cast<CAttribute*>(attributes.GetAt(static_cast<int>(random() % attributes.GetCount())));
+    };
+    const auto scan = [&](int owner) {
+        IFamilyGroup::ObjectArray out;
+        for (IFamilyObject* object : *attributes.GetArray()) {
+            auto* attribute = static_cast<CAttribute*>(object);
+            if (attribute->IsLive() && attribute->GetObjectType() == OBJECT_PERSON &&
+                attribute->GetObjectID() == owner)
+                out.push_back(attribute);
+        }
+        return out;
+    };
+    for (int n = 0; n < 300; ++n)
+        CAttributes::AddAttribute(&attributes, 100, L"x", OBJECT_PERSON, anyOwner(), 0);
+    const auto past = std::chrono::steady_clock::time_point::min();
+    for (int round = 0; round < 8; ++round) {
+        // Taking one out makes the look-up start anew.
+        attributes.RemoveAt(0);
+        int stretches = 0;
+        while (!attributes.PrepareLookupsUntil(past)) {
+            switch (random() % 4) {
+            case 0:
+                CAttributes::AddAttribute(&attributes, 100, L"y", OBJECT_PERSON, anyOwner(), 0);
+                break;
+            case 1:
+                anyAttribute()->SetObject(OBJECT_PERSON, anyOwner());
+                break;
+            case 2:
+                attributes.RemoveAt(static_cast<int>(random() % attributes.GetCount()));
+                break;
+            default:
+                break;
+            }
+            ASSERT_LT(++stretches, 1000) << "the build ends";
+        }
+        ASSERT_GT(stretches, 1) << "built in more than one stretch";
+        for (int owner : owners) {
+            IFamilyGroup::ObjectArray indexed;
+            attributes.CollectForObject(owner, indexed, OBJECT_PERSON);
+            ASSERT_EQ(indexed, scan(owner)) << "round " << round << ", owner " << owner;
+        }
+    }
 }
 
 TEST_F(AttributesTest, ClearLeavesAnEmptyChangedAttribute) {
