@@ -11,9 +11,11 @@
 //      the folder dialog, with the peak of the resident memory while saving;
 //   2. a new process: the saved family opened from the recent list; one click on a row of the
 //      person list; Ctrl+Home; Page Down steps; 30 notches of the mouse wheel; the generations
-//      slider clicked from 5 to 15, to its end and back; the person editor opened with Return and
-//      closed with OK after one change; Save (Ctrl+S) with the date check's report, which is
-//      closed with its OK button; the family opened again from the recent list.
+//      slider clicked from 5 to 15 generations, to its end and back; the person editor opened with
+//      Return and closed with OK after one change; Save (Ctrl+S) with the date check's report,
+//      which is closed with its OK button; the editor once more; Save As after a change with 15
+//      generations shown until its folder picker is up; the family opened again from the recent
+//      list.
 // Where a step is not given as input (the ribbon page brought to front before the recent list
 // is opened, the folder typed into the folder dialog, the change typed into the editor) the
 // window is set directly and the step's own input stays real; the output says so.
@@ -36,6 +38,7 @@
 #include "app/CRibbonStatusBar.h"
 #include "app/CTriboraDoc.h"
 #include "app/commands/CommandIds.h"
+#include "app/commands/Sliders.h"
 #include "app/session/CFamilySession.h"
 #include "bench/support/PeakMemory.h"
 #include "bench/support/SyntheticFamily.h"
@@ -78,7 +81,7 @@ using BusyMeter::Clock;
 
 namespace {
 
-enum : int { kGtkResponseAccept = -3 };
+enum : int { kGtkResponseAccept = -3, kGtkResponseCancel = -6 };
 
 // --- Figures ------------------------------------------------------------------------------------
 
@@ -201,12 +204,11 @@ StepTime Click(CProgramDriver& driver, wxPoint point, std::function<bool()> read
     return driver.Measure([](CXTestInput& input) { input.Click(); }, std::move(ready));
 }
 
-// Opens the first family of the recent list: the ribbon's page that holds the list is brought to
-// front, the list's button clicked, and its first entry taken with the keys Down and Return
-// (timed from Return until the family is shown).
-StepTime OpenFromRecentList(CProgramDriver& driver) {
-    const wxPoint button = driver.RunOnMain([] {
-        CRibbonButtonBar* bar = Frame()->GetRibbon()->FindButtonBar(Cmd::RecentFamilies);
+// Where a ribbon button of the command is on the screen, once the ribbon's page that holds it is
+// in front (brought there directly).
+wxPoint RibbonButtonPoint(CProgramDriver& driver, int command) {
+    const wxPoint button = driver.RunOnMain([command] {
+        CRibbonButtonBar* bar = Frame()->GetRibbon()->FindButtonBar(command);
         if (!bar)
             return wxDefaultPosition;
         for (wxWindow* parent = bar->GetParent(); parent; parent = parent->GetParent())
@@ -215,11 +217,18 @@ StepTime OpenFromRecentList(CProgramDriver& driver) {
                 break;
             }
         bar->GetParent()->Update();
-        return CProgramDriver::ScreenPoint(bar, bar->GetItemRect(Cmd::RecentFamilies));
+        return CProgramDriver::ScreenPoint(bar, bar->GetItemRect(command));
     });
+    driver.WaitQuiet();
+    return button;
+}
+
+// Opens the first family of the recent list: the list's ribbon button clicked, and its first
+// entry taken with the keys Down and Return (timed from Return until the family is shown).
+StepTime OpenFromRecentList(CProgramDriver& driver) {
+    const wxPoint button = RibbonButtonPoint(driver, Cmd::RecentFamilies);
     if (button == wxDefaultPosition)
         return StepTime{};
-    driver.WaitQuiet();
     driver.Input().MoveTo(button.x, button.y);
     driver.Input().Click();
     // The menu comes up and takes the keys.
@@ -336,24 +345,26 @@ void FamilySteps(CProgramDriver& driver, CFigures& figures) {
     figures.Step("mouse wheel, 30 notches",
                  driver.Measure([](CXTestInput& input) { input.Wheel(30, true); }));
 
-    // The generations slider: to 5 first (untimed), then clicked to 15, to its end and back to 5.
+    // The generations slider (each of its positions shows two generations more): to 5 generations
+    // first (untimed), then clicked to 15, to its end and back to 5.
     const auto slider = [&driver](int position) {
         const wxPoint point = driver.RunOnMain([position] { return SliderPoint(position); });
         return Click(driver, point, {});
     };
-    const auto sliderValue = [&driver] {
-        return driver.RunOnMain(
+    const auto shown = [&driver] {
+        const int position = driver.RunOnMain(
             [] { return Frame()->GetRibbonStatusBar()->GetGenerationsSlider()->GetPosition(); });
+        return std::to_string(2 * position + 1);
     };
     const int sliderMax = driver.RunOnMain(
         [] { return Frame()->GetRibbonStatusBar()->GetGenerationsSlider()->GetState().max; });
-    slider(5);
-    const int from = sliderValue();
-    const StepTime to15 = slider(15);
-    figures.Step("generations slider " + std::to_string(from) + " -> " + std::to_string(sliderValue()), to15);
-    figures.Step("generations slider to its end (" + std::to_string(sliderMax) + ")", slider(sliderMax));
-    figures.Add("generations slider at", std::to_string(sliderValue()));
-    figures.Step("generations slider back to " + std::to_string(from), slider(from));
+    slider(Sliders::GenerationsToPosition(5));
+    const std::string from = shown();
+    const StepTime to15 = slider(Sliders::GenerationsToPosition(15));
+    figures.Step("generations slider " + from + " -> " + shown(), to15);
+    figures.Step("generations slider to its end", slider(sliderMax));
+    figures.Add("generations slider at", shown() + " generations");
+    figures.Step("generations slider back to " + from, slider(Sliders::GenerationsToPosition(5)));
 
     // The person editor: a row clicked (untimed), then Return.
     const wxPoint rowPoint = driver.RunOnMain([] {
@@ -406,6 +417,36 @@ void FamilySteps(CProgramDriver& driver, CFigures& figures) {
     figures.Step(
         "person editor closed with Cancel",
         Click(driver, DialogButtonPoint<CPersonData>(driver, wxID_CANCEL), [] { return !AnyDialogShown(); }));
+
+    // Fifteen generations shown and one change (untimed), then Save As from its ribbon button
+    // until its folder picker is up: what runs before the picker is all the user waits for. The
+    // picker is cancelled, and the change is forgotten so that nothing asks about it later.
+    slider(Sliders::GenerationsToPosition(15));
+    Click(driver, rowPoint, {});
+    driver.Measure([](CXTestInput& input) { input.Key(XK_Return); },
+                   [] { return FindModalDialog<CPersonData>() != nullptr; });
+    Click(driver, driver.RunOnMain([] {
+        CPersonData* sheet = FindModalDialog<CPersonData>();
+        if (!sheet)
+            return wxDefaultPosition;
+        if (auto* names = dynamic_cast<CPagePersonData*>(sheet->GetPage(0)))
+            names->GetGivenNames()->SetValue(names->GetGivenNames()->GetValue() + " Anna");
+        return WindowPoint(sheet->FindWindow(wxID_OK));
+    }),
+          [] { return !AnyDialogShown(); });
+    figures.Step("Save As after a change, " + shown() + " generations shown, until its folder picker is up",
+                 Click(driver, RibbonButtonPoint(driver, Cmd::FileSaveAs),
+                       [] { return FindModalDialog<wxDirDialog>() != nullptr; }));
+    driver.RunOnMain([] {
+        if (wxDirDialog* chooser = FindModalDialog<wxDirDialog>())
+            gtk_dialog_response(chooser->GetHandle(), kGtkResponseCancel);
+        return 0;
+    });
+    driver.WaitQuiet();
+    driver.RunOnMain([] {
+        Session()->SetModifiedFlag(false);
+        return 0;
+    });
 
     // The family opened again from the recent list.
     ResetPeakMemory();
