@@ -23,6 +23,9 @@
 // With --generated the family of step 2 is written directly in the program's database form
 // (SyntheticFamily) instead of being imported, and step 1 is left out.
 //
+// With --keep=FOLDER the family saved in step 1 is copied to FOLDER (for benchmarks of its own,
+// such as DocumentOpenCloseBench --family=FOLDER).
+//
 // The toolkit's overlay scrollbars are switched off (GTK_OVERLAY_SCROLLING=0) unless
 // --overlay-scrolling is given: their indicator fades in and out over a second or more after
 // each scroll and each move of the pointer, redrawing the pane sixty times a second, which would
@@ -47,6 +50,7 @@
 #include "editor/CPagePersonData.h"
 #include "editor/CPersonData.h"
 #include "gedcom/ui/GedcomLogDialog.h"
+#include "platform/core/Utf8.h"
 #include "platform/ui/CDlgMessageBig.h"
 #include "views/core/panes/CPaneModel.h"
 #include "views/core/tree/CFamilyTree.h"
@@ -269,13 +273,17 @@ void ImportStart(CProgramDriver& driver, Clock::time_point started, const fs::pa
         figures.Add("save of the import", "no folder dialog");
         return;
     }
+    // The folder is chosen in the dialog (set directly), then the dialog is accepted.
     fs::create_directories(saveFolder);
+    driver.RunOnMain([saveFolder] {
+        gtk_file_chooser_set_current_folder(FindModalDialog<wxDirDialog>()->GetHandle(), saveFolder.c_str());
+        return 0;
+    });
+    driver.WaitQuiet();
     const StepTime save = driver.Measure(
-        [&driver, saveFolder](CXTestInput&) {
-            driver.RunOnMain([saveFolder] {
-                wxDirDialog* chooser = FindModalDialog<wxDirDialog>();
-                gtk_file_chooser_set_current_folder(chooser->GetHandle(), saveFolder.c_str());
-                gtk_dialog_response(chooser->GetHandle(), kGtkResponseAccept);
+        [&driver](CXTestInput&) {
+            driver.RunOnMain([] {
+                gtk_dialog_response(FindModalDialog<wxDirDialog>()->GetHandle(), kGtkResponseAccept);
                 return 0;
             });
         },
@@ -284,6 +292,9 @@ void ImportStart(CProgramDriver& driver, Clock::time_point started, const fs::pa
             return session && !session->IsTemporaryFamily() && !session->IsModified() && !AnyDialogShown();
         });
     figures.Step("save of the import (folder chosen until saved)", save);
+    const std::string savedInto = driver.RunOnMain([] { return ToUtf8(Session()->m_strFamilyFolder); });
+    if (fs::path(savedInto).lexically_normal() != saveFolder.lexically_normal())
+        figures.Add("save of the import", "saved into " + savedInto + " instead");
     figures.Memory("memory while saving the import");
 }
 
@@ -520,8 +531,11 @@ int main(int argc, char** argv) {
     int persons = 100000;
     bool generated = false;
     bool overlayScrolling = false;
+    fs::path keep;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--generated") == 0)
+        if (std::strncmp(argv[i], "--keep=", 7) == 0)
+            keep = argv[i] + 7;
+        else if (std::strcmp(argv[i], "--generated") == 0)
             generated = true;
         else if (std::strcmp(argv[i], "--overlay-scrolling") == 0)
             overlayScrolling = true;
@@ -578,6 +592,12 @@ int main(int argc, char** argv) {
         figures.ReadFile(childFigures);
         if (child != 0)
             figures.Add("start with the GEDCOM file", "the process ended with " + std::to_string(child));
+        if (!keep.empty()) {
+            std::error_code error;
+            fs::copy(family, keep, fs::copy_options::recursive, error);
+            if (error)
+                figures.Add("kept family", error.message());
+        }
     }
 
     const int result = RunProgram({argv[0]}, [&](CProgramDriver& driver) {
