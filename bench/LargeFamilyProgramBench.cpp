@@ -16,9 +16,9 @@
 //      which is closed with its OK button; the editor once more; Save As after a change with 15
 //      generations shown until its folder picker is up; the family opened again from the recent
 //      list.
-// Where a step is not given as input (the ribbon page brought to front before the recent list
-// is opened, the folder typed into the folder dialog, the change typed into the editor) the
-// window is set directly and the step's own input stays real; the output says so.
+// Where a step is not given as input (the ribbon page brought to front before a ribbon button is
+// clicked, the folder typed into the folder dialog, the change typed into the editor) the window
+// is set directly and the step's own input stays real.
 //
 // With --generated the family of step 2 is written directly in the program's database form
 // (SyntheticFamily) instead of being imported, and step 1 is left out.
@@ -65,7 +65,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <map>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -131,7 +130,6 @@ public:
                 m_lines.emplace_back(line.substr(0, tab), line.substr(tab + 1));
         }
     }
-    bool Empty() const { return m_lines.empty(); }
 
 private:
     std::vector<std::pair<std::string, std::string>> m_lines;
