@@ -4,8 +4,14 @@
 #include "platform/text/TextPool.h"
 
 namespace {
+
 CIdentifierCounter g_sourceIDs;
-}
+
+// The parts of a citation stand in its pooled text one after the other, each ended by this
+// character, which no text of a family holds.
+constexpr wchar_t kPartEnd = L'\x1F';
+
+} // namespace
 
 CSource::CSource(int takeNewID) {
     if (takeNewID)
@@ -39,6 +45,7 @@ void CSource::CopyFrom(const IFamilyObject* other) {
     m_nPublisher = source->m_nPublisher;
     m_nAgency = source->m_nAgency;
     m_nText = source->m_nText;
+    m_nCitation = source->m_nCitation;
     SetObject(source->GetObjectType(), source->GetObjectID());
     m_nSubmitterID = source->m_nSubmitterID;
     m_dtChange = source->m_dtChange;
@@ -46,7 +53,40 @@ void CSource::CopyFrom(const IFamilyObject* other) {
 }
 
 void CSource::FreeStrings() {
-    m_nTitle = m_nShortTitle = m_nAuthor = m_nPublisher = m_nAgency = m_nText = -1;
+    m_nTitle = m_nShortTitle = m_nAuthor = m_nPublisher = m_nAgency = m_nText = m_nCitation = -1;
+}
+
+CCitation CSource::GetCitation() const {
+    CCitation citation;
+    const wchar_t* text = StringPoolGet(m_nCitation);
+    if (!text)
+        return citation;
+    std::wstring* parts[] = {&citation.page, &citation.quality, &citation.date, &citation.text, &citation.note};
+    for (std::wstring* part : parts) {
+        const wchar_t* end = text;
+        while (*end && *end != kPartEnd)
+            ++end;
+        part->assign(text, end);
+        if (!*end)
+            break;
+        text = end + 1;
+    }
+    return citation;
+}
+
+void CSource::SetCitation(const CCitation& citation) {
+    if (citation.IsEmpty()) {
+        m_nCitation = -1;
+        return;
+    }
+    std::wstring packed;
+    for (const std::wstring* part :
+         {&citation.page, &citation.quality, &citation.date, &citation.text, &citation.note}) {
+        for (wchar_t c : *part)
+            packed += c == kPartEnd ? L' ' : c;
+        packed += kPartEnd;
+    }
+    m_nCitation = Pool(packed);
 }
 
 std::wstring CSource::Get(int handle) {

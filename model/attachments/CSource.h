@@ -1,10 +1,24 @@
 #pragma once
 // A source: a citation attached to an owner record, with title, short title, author,
-// publisher, agency and the cited text (each a handle into the text pool) and its submitter.
+// publisher, agency and the cited text (each a handle into the text pool), its submitter, and
+// what the owner's citation says of the source: page, quality, date, text and note.
 
 #include "model/attachments/CAttachment.h"
 
 #include <string>
+
+// What one citation says of its source: where in it (the page of a register), how reliable it is
+// (GEDCOM's QUAY, kept as written), the date and text of the entry, and a note on the citation.
+struct CCitation {
+    std::wstring page;
+    std::wstring quality;
+    std::wstring date;
+    std::wstring text;
+    std::wstring note;
+
+    bool IsEmpty() const { return page.empty() && quality.empty() && date.empty() && text.empty() && note.empty(); }
+    bool operator==(const CCitation&) const = default;
+};
 
 class CSource : public CAttachment {
 public:
@@ -15,9 +29,10 @@ public:
     // No texts, owner or submitter, no change date; the source counts as changed.
     void Clear() override;
     void SetID(int id) override;
-    // Identifier, the six text handles, owner, submitter and change date, then the other's state.
+    // Identifier, the six text handles, the citation, owner, submitter and change date, then the
+    // other's state.
     void CopyFrom(const IFamilyObject* other) override;
-    // Forgets the six handles (pooled texts are never freed by a source).
+    // Forgets the six handles and the citation (pooled texts are never freed by a source).
     void FreeStrings() override;
 
     // The texts; empty when the source has none. The setters pool the text (an empty text
@@ -34,6 +49,12 @@ public:
     void SetPublisher(const std::wstring& text) { m_nPublisher = Pool(text); }
     void SetAgency(const std::wstring& text) { m_nAgency = Pool(text); }
     void SetText(const std::wstring& text) { m_nText = Pool(text); }
+    // The citation; empty when the owner cites the source without details. Pooled as one text,
+    // so that the many citations of one page share it; the state stays.
+    CCitation GetCitation() const;
+    void SetCitation(const CCitation& citation);
+    std::wstring GetPage() const { return GetCitation().page; }
+    bool HasCitation() const { return m_nCitation != -1; }
 
     int m_nTitle = -1;
     int m_nShortTitle = -1;
@@ -42,6 +63,8 @@ public:
     int m_nAgency = -1;
     int m_nText = -1;
     int m_nSubmitterID = 0;
+    // The pooled text of the citation's parts; -1 for none.
+    int m_nCitation = -1;
 
 private:
     static std::wstring Get(int handle);

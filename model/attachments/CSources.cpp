@@ -10,11 +10,19 @@ constexpr std::string_view kCreateTable =
     "CREATE TABLE [Sources] ([source_id] INTEGER PRIMARY KEY, [referenced_object_id] INTEGER, "
     "[referenced_object_type_id] INTEGER, [note_id] INTEGER, [submitter_id] INTEGER, [title] STRING(255), "
     "[short_title] STRING(255), [author] STRING(255), [publisher] STRING(255), [agency] STRING(255), "
-    "[text] STRING(255), [change_date] DATETIME)";
+    "[text] STRING(255), [change_date] DATETIME, [page] STRING(255), [quality] STRING(50), "
+    "[citation_date] STRING(255), [citation_text] MEMO, [citation_note] MEMO)";
+
+// The columns of a citation, which older family files lack.
+constexpr CTableWriter::Column kCitationColumns[] = {{"page", "STRING", "(255)"},
+                                                     {"quality", "STRING", "(50)"},
+                                                     {"citation_date", "STRING", "(255)"},
+                                                     {"citation_text", "MEMO", ""},
+                                                     {"citation_note", "MEMO", ""}};
 
 } // namespace
 
-CSources::CSources() : TTableGroup({"Sources", kCreateTable, "source_id"}, true) {}
+CSources::CSources() : TTableGroup({"Sources", kCreateTable, "source_id", kCitationColumns}, true) {}
 
 CSource* CSources::ReadRow(CADORecordset& cursor) {
     // A row without an identifier could be neither found nor written back.
@@ -33,11 +41,15 @@ CSource* CSources::ReadRow(CADORecordset& cursor) {
     source->SetPublisher(ReadTextColumn(cursor, "publisher"));
     source->SetAgency(ReadTextColumn(cursor, "agency"));
     source->SetText(ReadTextColumn(cursor, "text"));
+    source->SetCitation({ReadTextColumn(cursor, "page"), ReadTextColumn(cursor, "quality"),
+                         ReadTextColumn(cursor, "citation_date"), ReadTextColumn(cursor, "citation_text"),
+                         ReadTextColumn(cursor, "citation_note")});
     cursor.GetFieldInt("submitter_id", source->m_nSubmitterID);
     return source;
 }
 
 bool CSources::WriteRow(CRowColumns& cursor, const CSource& source) {
+    const CCitation citation = source.GetCitation();
     return cursor.SetFieldInt("source_id", source.m_nID) &&
            cursor.SetFieldInt("referenced_object_id", source.GetObjectID()) &&
            cursor.SetFieldInt("referenced_object_type_id", source.GetObjectType()) &&
@@ -48,7 +60,11 @@ bool CSources::WriteRow(CRowColumns& cursor, const CSource& source) {
            cursor.SetFieldUtf8("publisher", StringPoolGetUtf8(source.m_nPublisher)) &&
            cursor.SetFieldUtf8("agency", StringPoolGetUtf8(source.m_nAgency)) &&
            cursor.SetFieldUtf8("text", StringPoolGetUtf8(source.m_nText)) &&
-           cursor.SetFieldInt("submitter_id", source.m_nSubmitterID);
+           cursor.SetFieldInt("submitter_id", source.m_nSubmitterID) &&
+           cursor.SetFieldString("page", citation.page) && cursor.SetFieldString("quality", citation.quality) &&
+           cursor.SetFieldString("citation_date", citation.date) &&
+           cursor.SetFieldString("citation_text", citation.text) &&
+           cursor.SetFieldString("citation_note", citation.note);
 }
 
 IFamilyObject* CSources::FindBySubmitter(int submitterID) {

@@ -6,17 +6,21 @@
 #include "model/base/TFamilyGroup.h"
 #include "model/base/TableRows.h"
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CADORecordset;
 class CRowColumns;
 
-// The table of such a collection: its name, the statement that creates it and its key column.
+// The table of such a collection: its name, the statement that creates it, its key column and
+// the columns that older databases lack, which a save adds.
 struct RecordTable {
     std::string_view name;
     std::string_view createSql;
     std::string_view keyColumn;
+    std::span<const CTableWriter::Column> addColumns = {};
 };
 
 template <class TRecord, class TBase = TFamilyGroup<TRecord>> class TTableGroup : public TBase {
@@ -38,9 +42,10 @@ public:
         });
     }
     // Writes new and changed records and deletes the rows of deleted ones, creating the table
-    // when it is missing.
+    // when it is missing and adding the columns it lacks.
     bool Save(CDatabaseCommon* database, const Progress& progress) override {
-        return this->SaveRows(database, m_table.name, m_table.createSql, {}, progress, m_table.keyColumn,
+        const std::vector<CTableWriter::Column> addColumns(m_table.addColumns.begin(), m_table.addColumns.end());
+        return this->SaveRows(database, m_table.name, m_table.createSql, addColumns, progress, m_table.keyColumn,
                               [this](CRowColumns& cursor, IFamilyObject& record) {
                                   return WriteRow(cursor, static_cast<const TRecord&>(record));
                               });

@@ -174,7 +174,12 @@ CREATE TABLE [Sources] (
     [publisher] STRING(255),
     [agency] STRING(255),
     [text] STRING(255),
-    [change_date] DATETIME);
+    [change_date] DATETIME,
+    [page] STRING(255),
+    [quality] STRING(50),
+    [citation_date] STRING(255),
+    [citation_text] MEMO,
+    [citation_note] MEMO);
 
 CREATE TABLE [Multimedia] (
     [multimedia_id] INTEGER PRIMARY KEY,

@@ -125,6 +125,53 @@ TEST(SourcesTableTest, RowsWithoutIdentifierAreSkipped) {
     EXPECT_EQ(older.FindBySubmitter(1001), older.GetAt(0));
 }
 
+// A citation's page, quality, date, text and note travel with the owner's source; an older
+// table without their columns gets them at its first save, and its rows read back as citations
+// without details.
+TEST(SourcesTableTest, ACitationIsKeptAndOlderTablesGetItsColumns) {
+    ScratchFolder folder;
+    ScratchDatabase scratch(folder);
+    ASSERT_TRUE(scratch.Execute({"CREATE TABLE [Sources] ([source_id] INTEGER PRIMARY KEY, "
+                                 "[referenced_object_id] INTEGER, [referenced_object_type_id] INTEGER, "
+                                 "[note_id] INTEGER, [submitter_id] INTEGER, [title] STRING(255), "
+                                 "[short_title] STRING(255), [author] STRING(255), [publisher] STRING(255), "
+                                 "[agency] STRING(255), [text] STRING(255), [change_date] DATETIME)",
+                                 "INSERT INTO Sources (source_id, title) VALUES (1300, 'Old register')"}));
+    CDatabaseFamily db;
+    ASSERT_TRUE(db.Open(scratch.WidePath(), false));
+    CSources sources;
+    ASSERT_TRUE(LoadCollection(sources, db));
+    ASSERT_EQ(sources.GetCount(), 1);
+    EXPECT_FALSE(sources.GetAt(0)->HasCitation());
+
+    const CCitation cited{L"folio 12", L"3", L"4 MAR 1850", L"Baptised, father\nJohann", L"Hard to read"};
+    // Many owners cite the same page: one pooled text serves them all.
+    CSource* first = NewSource(sources, L"Parish register", OBJECT_EVENT, 1100);
+    first->SetCitation(cited);
+    CSource* second = NewSource(sources, L"Parish register", OBJECT_PERSON, 1000);
+    second->SetCitation(cited);
+    EXPECT_EQ(first->m_nCitation, second->m_nCitation);
+    // Parts may be empty anywhere, and the separator a text might hold does not split it.
+    CSource* partial = NewSource(sources, L"Census", OBJECT_PERSON, 1001);
+    partial->SetCitation({L"", L"", L"", L"", L"note \x1F only"});
+    CSource* copy = new CSource(0);
+    copy->CopyFrom(first);
+    EXPECT_EQ(copy->GetCitation(), cited);
+    delete copy;
+    ASSERT_TRUE(SaveCollection(sources, db));
+
+    CSources again;
+    ASSERT_TRUE(LoadCollection(again, db));
+    EXPECT_EQ(again.GetByID(first->m_nID, true)->GetCitation(), cited);
+    EXPECT_EQ(again.GetByID(first->m_nID, true)->GetPage(), L"folio 12");
+    EXPECT_EQ(again.GetByID(partial->m_nID, true)->GetCitation(), (CCitation{L"", L"", L"", L"", L"note   only"}));
+    EXPECT_FALSE(again.GetByID(1300, true)->HasCitation());
+    // Setting an empty citation takes it away.
+    first->SetCitation({});
+    EXPECT_FALSE(first->HasCitation());
+    EXPECT_EQ(first->GetPage(), L"");
+}
+
 TEST_F(SourcesTest, MergeFromEditedCopies) {
     CSources sources;
     CSource* present = NewSource(sources, L"present", OBJECT_PERSON, 1000);
