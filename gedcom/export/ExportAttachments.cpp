@@ -34,13 +34,28 @@ int NextFreeID(IFamilyGroup& group) {
 
 } // namespace
 
+void AddExportCitation(GedcomParser& parser, AttachmentManager& element, const CSource& source) {
+    const std::shared_ptr<SourceCitation> citation = element.AddSourceCitation();
+    citation->SetSource(
+        GedcomParser::MakeXRef(parser.GetXRefPrefixes().source, parser.GetExportIndex().SourceRecordOf(source)));
+    if (!source.HasCitation())
+        return;
+    const CCitation cited = source.GetCitation();
+    citation->SetPage(cited.page);
+    citation->SetQuality(cited.quality);
+    if (!cited.date.empty())
+        citation->GetDataDate()->SetText(cited.date);
+    citation->SetDataText(cited.text);
+    citation->SetNoteText(cited.note);
+}
+
 void AddExportSourcesAndNotes(GedcomParser& parser, AttachmentManager& element, int objectID,
                               int objectType) {
     const GedcomParser::XRefPrefixes& words = parser.GetXRefPrefixes();
     const ExportIndex& index = parser.GetExportIndex();
     for (const CSource* source : index.SourcesOf(objectType, objectID)) {
         PumpWaitMessages();
-        element.AddSourceCitation()->SetSource(GedcomParser::MakeXRef(words.source, source->m_nID));
+        AddExportCitation(parser, element, *source);
     }
     for (const CNote* note : index.NotesOf(objectType, objectID)) {
         PumpWaitMessages();

@@ -5,6 +5,7 @@
 #include <string>
 
 class CFamily;
+class CSource;
 class IFamilyObject;
 
 namespace GEDCOMParser {
@@ -43,6 +44,9 @@ void SetExportChangeDate(GedcomParser& parser, ChangelogManager& element, const 
 // The same date as a _CHANDATE text.
 std::wstring ExportChangeDateText(const GedcomParser& parser, const IFamilyObject& source);
 
+// Adds to element the citation of the source: a pointer to the source's record with what the
+// citation says of it (page, quality, data, note).
+void AddExportCitation(GedcomParser& parser, AttachmentManager& element, const CSource& source);
 // Adds to element one multimedia link per live medium of the owner (any kind), then one source
 // citation per live source, then one note structure per live note, each in collection order.
 void AddExportAttachments(GedcomParser& parser, AttachmentManager& element, int objectID, int objectType);

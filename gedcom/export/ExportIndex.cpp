@@ -27,7 +27,7 @@ template <class Map> auto Lookup(const Map& map, int key) -> typename Map::mappe
 
 } // namespace
 
-ExportIndex::ExportIndex(CFamily& family) {
+ExportIndex::ExportIndex(CFamily& family, const ChangeDateText& changeDateText) {
     m_sources.Build(family.m_Sources);
     m_notes.Build(family.m_Notes);
     m_witnesses.Build(family.m_Witnesses);
@@ -51,6 +51,45 @@ ExportIndex::ExportIndex(CFamily& family) {
         auto* medium = static_cast<CMedia*>(record);
         m_media[OwnerKey(medium->GetObjectType(), medium->GetObjectID())].push_back(medium);
     }
+    if (!changeDateText)
+        return;
+    // What a source says of its record, as its record's lines give it: the six texts (pooled, so
+    // equal texts have equal handles), the change date, and the texts and change dates of its
+    // notes.
+    std::unordered_map<std::wstring, int> records;
+    const int sourceCount = family.m_Sources.GetCount();
+    for (int i = 0; i < sourceCount; ++i) {
+        const CSource* source = family.m_Sources.Item(static_cast<std::size_t>(i));
+        if (!source->IsLive() || !MediaOf(OBJECT_SOURCE, source->m_nID).empty())
+            continue;
+        std::wstring key;
+        for (int handle : {source->m_nTitle, source->m_nShortTitle, source->m_nAuthor, source->m_nPublisher,
+                           source->m_nAgency, source->m_nText})
+            key += std::to_wstring(handle) + L'|';
+        key += changeDateText(*source);
+        for (const CNote* note : NotesOf(OBJECT_SOURCE, source->m_nID)) {
+            key += L'\x1F';
+            key += changeDateText(*note);
+            key += L'|';
+            key += note->GetText();
+        }
+        const auto [found, first] = records.try_emplace(std::move(key), source->m_nID);
+        if (!first)
+            m_sourceRecords.emplace(source->m_nID, found->second);
+    }
+}
+
+int ExportIndex::SourceRecordOf(const CSource& source) const {
+    const auto found = m_sourceRecords.find(source.m_nID);
+    return found == m_sourceRecords.end() ? source.m_nID : found->second;
+}
+
+bool ExportIndex::IsSourceRecordWritten(const CSource& source) const {
+    return !m_sourceRecords.count(source.m_nID);
+}
+
+bool ExportIndex::IsNoteWritten(const CNote& note) const {
+    return note.GetObjectType() != OBJECT_SOURCE || !m_sourceRecords.count(note.GetObjectID());
 }
 
 const std::vector<CMedia*>& ExportIndex::MediaOf(int objectType, int objectID) const {

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -14,6 +16,7 @@
 
 class CAttribute;
 class CEventType;
+class IFamilyObject;
 class CNote;
 class CSource;
 class CWitness;
@@ -120,7 +123,12 @@ private:
 
 class ExportIndex {
 public:
-    explicit ExportIndex(CFamily& family);
+    // The CHAN text an export writes for a record.
+    using ChangeDateText = std::function<std::wstring(const IFamilyObject& record)>;
+
+    // With changeDateText, the copies the family keeps of one source for its owners are
+    // written as the one record they came from (see SourceRecordOf).
+    explicit ExportIndex(CFamily& family, const ChangeDateText& changeDateText = {});
 
     // The live sources, notes, witnesses and attributes of the owner, in collection order.
     std::span<CSource* const> SourcesOf(int objectType, int objectID) const {
@@ -146,6 +154,15 @@ public:
     // is a record of its own that the owner points to.
     const std::vector<CMedia*>& MediaOf(int objectType, int objectID) const;
 
+    // The identifier of the source whose record the citation of the source points to: the
+    // source's own, or that of the first live source that says the same of its record (texts,
+    // change date and notes; a source with media of its own stands alone), whose record is
+    // written for both. A re-import makes the same copies of that one record again.
+    int SourceRecordOf(const CSource& source) const;
+    // The source is written as a record of its own; its notes are written only then.
+    bool IsSourceRecordWritten(const CSource& source) const;
+    bool IsNoteWritten(const CNote& note) const;
+
     // Persons whose record received a birth event.
     void MarkBirth(int personID) { m_births.insert(personID); }
     bool HasBirth(int personID) const { return m_births.count(personID) != 0; }
@@ -164,6 +181,8 @@ private:
     std::unordered_map<std::uint64_t, std::vector<CMedia*>> m_media;
     std::unordered_set<int> m_births;
     std::unordered_set<int> m_customAttributes;
+    // The sources written as the record of another, by identifier.
+    std::unordered_map<int, int> m_sourceRecords;
 };
 
 } // namespace GEDCOMParser

@@ -297,16 +297,17 @@ void StreamedExport::PlanFamilies() {
 }
 
 void StreamedExport::PlanSingleRecords() {
+    const ExportIndex& index = m_parser.GetExportIndex();
     CNotes& notes = m_family->m_Notes;
     for (int i = 0; i < notes.GetCount(); ++i) {
         const CNote* note = notes.Item(static_cast<std::size_t>(i));
-        if (!note->IsDeleted())
+        if (!note->IsDeleted() && index.IsNoteWritten(*note))
             m_notes.emplace_back(note, m_parser.DrawRecordNumber());
     }
     CSources& sources = m_family->m_Sources;
     for (int i = 0; i < sources.GetCount(); ++i) {
         const CSource* source = sources.Item(static_cast<std::size_t>(i));
-        if (!source->IsDeleted())
+        if (!source->IsDeleted() && index.IsSourceRecordWritten(*source))
             m_sources.emplace_back(source, m_parser.DrawRecordNumber());
     }
     CSubmitters& submitters = m_family->m_Submitters;
@@ -613,7 +614,8 @@ bool GedcomParser::ExportFamilyFile(GedcomValidator* validator, int total) {
     m_pWrittenCounts.reset();
     ExportHeader();
     if (m_pFamily) {
-        m_pExportIndex = std::make_shared<ExportIndex>(*m_pFamily);
+        m_pExportIndex.reset();
+        GetExportIndex();
         m_pMediaCopies = std::make_shared<ExportMediaCopies>(m_exportOptions.pathParts.folder);
         // Notes the export makes of attributes must not take the identifier of a note of the family.
         m_nNoteCounter = NextFreeNoteID(*m_pFamily);

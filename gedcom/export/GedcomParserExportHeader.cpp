@@ -40,8 +40,17 @@ CChangeDate ChosenChangeDate(int state, double changeDate, int changeDateStatus)
 } // namespace
 
 ExportIndex& GedcomParser::GetExportIndex() {
-    if (!m_pExportIndex)
-        m_pExportIndex = std::make_shared<ExportIndex>(*m_pFamily);
+    if (!m_pExportIndex) {
+        // For other programs, the copies of one source that the family keeps for its owners go
+        // out as the one record they came from; for a re-import each keeps its record and
+        // identifier.
+        ExportIndex::ChangeDateText changeDateText;
+        if (m_exportOptions.reimport != 0)
+            changeDateText = [this](const IFamilyObject& record) {
+                return ChangeDateText(record.m_nState, record.m_dtChange.m_dt, record.m_dtChange.m_status);
+            };
+        m_pExportIndex = std::make_shared<ExportIndex>(*m_pFamily, changeDateText);
+    }
     return *m_pExportIndex;
 }
 

@@ -121,8 +121,7 @@ void GedcomParser::ExportPersonalNames(int personID, IndividualRecord& record) {
             name->AddNoteStructure(m_pFactory->CreateNoteStructure())
                 ->SetNoteRecord(MakeXRef(m_xrefPrefixes.note, note->m_nID));
         for (const CSource* cited : GetExportIndex().SourcesOf(OBJECT_NAME, source->m_nID))
-            name->AddSourceCitation(m_pFactory->CreateSourceCitation())
-                ->SetSource(MakeXRef(m_xrefPrefixes.source, cited->m_nID));
+            AddExportCitation(*this, *name, *cited);
         record.AddPersonalName(name);
     }
 }

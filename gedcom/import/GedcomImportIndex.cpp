@@ -24,7 +24,7 @@ std::wstring NameKey(const std::wstring& name) {
 } // namespace
 
 GedcomImportIndex::GedcomImportIndex(const LineageLinkageGedcom& document, CFamily& family)
-    : m_family(family) {
+    : m_document(document), m_family(family) {
     for (const auto& [xref, record] : *document.GetIndividualRecords()) {
         if (!record || GedcomParser::IsEmptyIndividualRecord(*record))
             continue;

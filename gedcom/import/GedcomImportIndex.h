@@ -38,6 +38,9 @@ public:
     // live submitters and the attribute values of the family.
     GedcomImportIndex(const LineageLinkageGedcom& document, CFamily& family);
 
+    const LineageLinkageGedcom& Document() const { return m_document; }
+    CFamily& Family() const { return m_family; }
+
     // The associations that point to the family xref (case aside), in that order; empty when
     // there are none.
     const FamilyAssociations& GetFamilyAssociations(const std::wstring& familyXRef) const;
@@ -67,6 +70,7 @@ private:
     };
     using PlaceEntries = std::unordered_map<CompactText, PlaceEntry, NameHash>;
 
+    const LineageLinkageGedcom& m_document;
     CFamily& m_family;
     std::unordered_map<std::wstring, FamilyAssociations> m_familyAssociations;
     std::unordered_map<std::wstring, CSubmitter*> m_submitters;

@@ -4,6 +4,7 @@
 #include "gedcom/engine/GedcomParser.h"
 
 #include "gedcom/format/ValueConversions.h"
+#include "gedcom/import/ImportRecordsHelpers.h"
 #include "gedcom/import/ImportRunIndex.h"
 #include "gedcom/model/Address.h"
 #include "gedcom/model/AttachmentManager.h"
@@ -44,9 +45,12 @@ TRecord* AttachRecord(TCollection& collection, ImportRunIndex& index, Kind kind,
                 return copy;
         auto* copy = new TRecord(0);
         copy->CopyFrom(record);
-        if constexpr (std::is_same_v<TRecord, CSource>)
+        if constexpr (std::is_same_v<TRecord, CSource>) {
             if (index.IsAgencyFromSearch(record->m_nID))
                 copy->SetAgency(std::wstring());
+            // What the first owner's citation says is that owner's own.
+            copy->m_nCitation = -1;
+        }
         copy->SetID(-1);
         copy->SetState(STATE_NEW);
         copy->SetObject(ownerKind, ownerID);
@@ -130,10 +134,18 @@ public:
             const auto found = records->find(citation->GetSource());
             if (found == records->end() || !found->second)
                 continue;
-            CSource* source = m_family.m_Sources.GetByID(found->second->GetIDNumber(), true);
-            if (!source)
+            CSource* record = m_family.m_Sources.GetByID(found->second->GetIDNumber(), true);
+            if (!record)
                 continue;
-            source = AttachRecord(m_family.m_Sources, m_index, Kind::Source, source, ownerKind, ownerID);
+            CSource* source = AttachRecord(m_family.m_Sources, m_index, Kind::Source, record, ownerKind, ownerID);
+            // The owner's source takes what its citation says; an owner that cites the source
+            // twice, saying something else each time, gets a source for each citation.
+            if (const int details = PoolCitationDetails(*citation, m_document, m_family);
+                details != -1 && source->m_nCitation != details) {
+                if (source->m_nCitation != -1)
+                    source = CopyForCitation(*record, ownerKind, ownerID);
+                source->m_nCitation = details;
+            }
             if (!searched.empty() && source->GetAgency().empty()) {
                 source->SetAgency(searched);
                 m_index.MarkAgencyFromSearch(source->m_nID);
@@ -181,6 +193,20 @@ public:
     }
 
 private:
+    // One more copy of the source for an owner that has one already.
+    CSource* CopyForCitation(const CSource& record, int ownerKind, int ownerID) {
+        auto* copy = new CSource(0);
+        copy->CopyFrom(&record);
+        if (m_index.IsAgencyFromSearch(record.m_nID))
+            copy->SetAgency(std::wstring());
+        copy->SetID(-1);
+        copy->SetState(STATE_NEW);
+        copy->SetObject(ownerKind, ownerID);
+        m_family.m_Sources.Add(copy);
+        m_index.AddCopy(Kind::Source, record.m_nID, copy->m_nID);
+        return copy;
+    }
+
     template <class TCollection>
     static std::vector<int> LiveOnly(TCollection& collection, std::vector<int> ids) {
         std::vector<int> live;

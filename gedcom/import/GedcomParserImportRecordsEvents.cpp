@@ -63,9 +63,9 @@ void GedcomParser::AddStaticIndividualEvents(int& counter, int total) {
         for (const auto& attribute : *record->GetIndividualAttributes())
             if (const auto detail = attribute->GetEvent())
                 ReleaseMappedDetail(*detail, true, ImportIndex());
-        ReleaseCitationDetails(*record);
+        ReleaseCitationDetails(*record, ImportIndex());
         for (const auto& name : *record->GetPersonalNames())
-            ReleaseCitationDetails(*name);
+            ReleaseCitationDetails(*name, ImportIndex());
     }
 }
 

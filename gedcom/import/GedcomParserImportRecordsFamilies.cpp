@@ -23,7 +23,7 @@ void GedcomParser::AddStaticFamilies(int& counter, int total) {
         StepProgress(counter, total);
         AddStaticFamily(*record);
         record->ReleaseChangeDate();
-        ReleaseCitationDetails(*record);
+        ReleaseCitationDetails(*record, ImportIndex());
         for (const auto& event : *record->GetFamilyEvents()) {
             const auto detail = event->GetEvent();
             if (!detail)

@@ -42,7 +42,7 @@ void GedcomParser::AddStaticNotes(int& counter, int total) {
         // The family's note holds the text now; the link pass reads the record's identifier only.
         record->SetText(std::wstring());
         record->ReleaseChangeDate();
-        ReleaseCitationDetails(*record);
+        ReleaseCitationDetails(*record, ImportIndex());
     }
 }
 

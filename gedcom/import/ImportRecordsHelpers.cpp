@@ -5,8 +5,12 @@
 #include "gedcom/import/ImportRecordsCounters.h"
 #include "gedcom/model/AttachmentManager.h"
 #include "gedcom/model/Event.h"
+#include "gedcom/model/LineageLinkageGedcom.h"
+#include "gedcom/model/NoteRecord.h"
+#include "gedcom/model/NoteStructure.h"
 #include "gedcom/model/Place.h"
 #include "gedcom/model/SourceCitation.h"
+#include "model/family/CFamily.h"
 #include "model/attachments/CMedia.h"
 #include "model/attachments/CNote.h"
 #include "model/attachments/CSource.h"
@@ -69,14 +73,37 @@ void RaiseClassCounters(const ImportRecordsCounters& counters) {
     RaiseClassCounter<CSubmitter>(counters[EImportIdKind::Submitter]);
 }
 
-void ReleaseCitationDetails(const AttachmentManager& element) {
+int PoolCitationDetails(const SourceCitation& citation, const LineageLinkageGedcom& document, CFamily& family) {
+    if (citation.AreDetailsReleased())
+        return citation.GetKeptDetails();
+    CCitation kept{citation.GetPage(), citation.GetQuality(), citation.GetDataDateText(), citation.GetDataText(),
+                   citation.GetNoteText()};
+    const auto notes = citation.GetNoteStructures();
+    if (!notes->empty()) {
+        const auto records = document.GetNoteRecords();
+        for (const auto& structure : *notes) {
+            const auto found = structure ? records->find(structure->GetNoteRecord()) : records->end();
+            if (found == records->end() || !found->second)
+                continue;
+            // The static pass hands the text of a note record over to the family's note.
+            const CNote* note = family.m_Notes.GetByID(found->second->GetIDNumber(), true);
+            const std::wstring text = note ? std::wstring(note->GetText()) : found->second->GetText();
+            if (!kept.note.empty())
+                kept.note += L'\n';
+            kept.note += text;
+        }
+    }
+    return CSource::PoolCitation(kept);
+}
+
+void ReleaseCitationDetails(const AttachmentManager& element, GedcomImportIndex& index) {
     for (const auto& citation : *element.GetSourceCitations())
-        if (citation)
-            citation->ReleaseDetails();
+        if (citation && !citation->AreDetailsReleased())
+            citation->ReleaseDetailsKept(PoolCitationDetails(*citation, index.Document(), index.Family()));
 }
 
 void ReleaseMappedDetail(Event& detail, bool releaseDateAndPlace, GedcomImportIndex& index) {
-    ReleaseCitationDetails(detail);
+    ReleaseCitationDetails(detail, index);
     detail.ReleaseMappedParts();
     if (!releaseDateAndPlace)
         return;

@@ -7,12 +7,16 @@
 #include <string>
 #include <vector>
 
+class CFamily;
+
 namespace GEDCOMParser {
 
 class AttachmentManager;
 class Event;
 class GedcomImportIndex;
 class ImportRecordsCounters;
+class LineageLinkageGedcom;
+class SourceCitation;
 
 // The record takes the next free identifier of its class, moving past identifiers that the
 // collection holds already (the class counter may lag behind the family).
@@ -48,15 +52,21 @@ CChangeDate ImportChangeDate(const std::wstring& text);
 void SplitImportDateTokens(const std::wstring& text, std::vector<std::wstring>& first,
                            std::vector<std::wstring>& second, std::wstring* joined = nullptr);
 
+// What a citation says of its source (page, quality, the date and text of its DATA, its notes) as
+// the family's sources keep it: a pooled citation, -1 when it says nothing. A note the citation
+// points to gives its text, the family's note's once the static pass made it. A citation whose
+// details were released gives the pooled citation it kept.
+int PoolCitationDetails(const SourceCitation& citation, const LineageLinkageGedcom& document, CFamily& family);
+
 // What the file's elements hold that no step of the import reads once the static pass mapped
 // them is freed as the pass goes, so that the file's elements do not add up with the family
-// that is built from them: the citations' details (the import reads only the pointer to the
-// source record), the detail's texts and attributes that only its mapping reads and, with
+// that is built from them: the citations' details (kept by each citation as its pooled
+// citation, which is all the link pass reads of them besides the pointer), the detail's texts and attributes that only its mapping reads and, with
 // releaseDateAndPlace, the detail's date value and its place, which gives way to the shared
 // place of its address (the identifiers of the dates and of the address made of them stay).
 // The date and the place of a birth are read again for the witnesses of the person, so its
 // caller keeps them.
-void ReleaseCitationDetails(const AttachmentManager& element);
+void ReleaseCitationDetails(const AttachmentManager& element, GedcomImportIndex& index);
 void ReleaseMappedDetail(Event& detail, bool releaseDateAndPlace, GedcomImportIndex& index);
 
 // Raises the identifier counters of the record classes above the identifiers the counters

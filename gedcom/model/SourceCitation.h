@@ -28,6 +28,9 @@ public:
     virtual std::wstring GetQuality() const;
     virtual std::wstring GetDescription() const { return m_rare.Get(&Rare::description); }
     virtual std::wstring GetText() const { return m_rare.Get(&Rare::text); }
+    // The text of the NOTE lines written below the citation itself (a NOTE that points to a
+    // record is a note structure of the citation).
+    std::wstring GetNoteText() const { return m_rare.Get(&Rare::note); }
 
     void SetSource(CompactText xref) { m_strSource = std::move(xref); }
     void SetPage(CompactText text) { m_strPage = std::move(text); }
@@ -37,9 +40,18 @@ public:
     void SetQuality(CompactText text);
     void SetDescription(CompactText text) { m_rare.Set(&Rare::description, std::move(text)); }
     void SetText(CompactText text) { m_rare.Set(&Rare::text, std::move(text)); }
+    void SetNoteText(CompactText text) { m_rare.Set(&Rare::note, std::move(text)); }
     // Frees everything but the pointer to the source record: page, quality, data and the texts
     // of a source without record; GetDataDate is then empty.
     void ReleaseDetails();
+    // Frees the details once their owner took them over as one handle of its own (the family's
+    // handle of the pooled citation; -1 for a citation without details).
+    void ReleaseDetailsKept(int handle) {
+        ReleaseDetails();
+        m_nKeptDetails = handle;
+    }
+    bool AreDetailsReleased() const { return m_bDetailsReleased; }
+    int GetKeptDetails() const { return m_nKeptDetails; }
 
 private:
     // The texts that few citations have, in a part made by the first of them: a large file
@@ -51,6 +63,7 @@ private:
         CompactText description; // the SOUR value without a source record
         CompactText text;        // TEXT without a source record
         CompactText quality;     // QUAY other than one digit
+        CompactText note;        // the text of NOTE lines without a record
         // DATE under DATA: nearly every citation of a file has none, so none is made before it
         // is asked for.
         std::shared_ptr<DateManagement::DateValue> dataDate;
@@ -64,6 +77,8 @@ private:
     char m_quality = '\0';
     // ReleaseDetails was called: no value is made any more.
     bool m_bDetailsReleased = false;
+    // The details as their owner keeps them, once released (ReleaseDetailsKept).
+    int m_nKeptDetails = -1;
 };
 
 } // namespace GEDCOMParser

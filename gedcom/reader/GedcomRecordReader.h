@@ -60,6 +60,8 @@ public:
     void ReadEventDetail(const GEDCOMLineNode& node, Event& event, IndividualAttribute* attribute);
     void ReadNoteStructure(const GEDCOMLineNode& node, NoteStructure& note);
     void ReadSourceCitation(const GEDCOMLineNode& node, SourceCitation& citation);
+    // A PAGE, QUAY or DATA line below a citation into the citation; false for any other line.
+    bool ReadCitationDetail(const GEDCOMLineNode& line, SourceCitation& citation);
     void ReadMultimediaLink(const GEDCOMLineNode& node, MultimediaLink& link);
     void ReadChangeDate(const GEDCOMLineNode& node, ChangelogManager& owner);
     // Each direct child of the line is reported as unrecognised.

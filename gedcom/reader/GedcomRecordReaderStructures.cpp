@@ -45,18 +45,72 @@ void GedcomRecordReader::ReadNoteStructure(const GEDCOMLineNode& node, NoteStruc
     record->SetText(CompactText::FromUtf8(text));
 }
 
+bool GedcomRecordReader::ReadCitationDetail(const GEDCOMLineNode& line, SourceCitation& citation) {
+    const TagName tag = TagOf(line);
+    if (tag == "PAGE") {
+        if (line.Children().empty()) {
+            citation.SetPage(TextOf(line));
+        } else {
+            std::wstring page = ValueOf(line);
+            ReadContinuedText(line, page);
+            citation.SetPage(page);
+        }
+        Stored(line);
+    } else if (tag == "QUAY") {
+        citation.SetQuality(TextOf(line));
+        StoredWithoutChildren(line);
+    } else if (tag == "DATA") {
+        Stored(line);
+        std::wstring text = citation.GetDataText();
+        for (const auto& child : line.Children()) {
+            const TagName part = TagOf(*child);
+            if (part == "DATE") {
+                citation.GetDataDate()->SetText(ValueOf(*child));
+                StoredWithoutChildren(*child);
+            } else if (part == "TEXT") {
+                // Each TEXT is an entry of its own: they stand on lines of their own.
+                if (!text.empty())
+                    text += L'\n';
+                text += ValueOf(*child);
+                ReadContinuedText(*child, text);
+                Stored(*child);
+            } else {
+                ReportUnrecognized(*child);
+            }
+        }
+        citation.SetDataText(text);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void GedcomRecordReader::ReadSourceCitation(const GEDCOMLineNode& node, SourceCitation& citation) {
     if (IsPointerLine(node)) {
         citation.SetSource(TextOf(node));
         Stored(node);
+        std::wstring note = citation.GetNoteText();
         for (const auto& child : node.Children()) {
-            const TagName tag = TagOf(*child);
-            if (tag == "PAGE" || tag == "EVEN" || tag == "DATA" || tag == "OBJE" || tag == "NOTE" ||
-                tag == "QUAY")
-                ReportUnfilled(*child);
-            else
-                ReportUnrecognized(*child);
+            const GEDCOMLineNode& line = *child;
+            const TagName tag = TagOf(line);
+            if (ReadCitationDetail(line, citation)) {
+                continue;
+            } else if (tag == "NOTE" && IsPointerLine(line)) {
+                ReadNoteStructure(line, *citation.AddNoteStructure(m_pFactory->CreateNoteStructure()));
+            } else if (tag == "NOTE") {
+                // The citation's own note, kept with it rather than as a note record of its own.
+                if (!note.empty())
+                    note += L'\n';
+                note += ValueOf(line);
+                ReadContinuedText(line, note);
+                Stored(line);
+            } else if (tag == "EVEN" || tag == "OBJE") {
+                ReportUnfilled(line);
+            } else {
+                ReportUnrecognized(line);
+            }
         }
+        citation.SetNoteText(note);
         return;
     }
     const std::shared_ptr<SourceRecord> source = m_pFactory->CreateSourceRecord(std::wstring());
@@ -80,8 +134,9 @@ void GedcomRecordReader::ReadSourceCitation(const GEDCOMLineNode& node, SourceCi
             ReadMultimediaLink(line, *source->AddMultimediaLink(m_pFactory->CreateMultimediaLink()));
         } else if (tag == "NOTE") {
             ReadNoteStructure(line, *source->AddNoteStructure(m_pFactory->CreateNoteStructure()));
-        } else if (tag == "QUAY") {
-            ReportUnfilled(line);
+        } else if (ReadCitationDetail(line, citation)) {
+            // A source described in place is cited like one of a record.
+            continue;
         } else {
             ReportUnrecognized(line);
         }

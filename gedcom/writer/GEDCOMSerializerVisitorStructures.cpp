@@ -169,7 +169,8 @@ void GEDCOMSerializerVisitor::VisitSourceCitation(SourceCitation* element) {
         return;
     }
     w.WriteXRef(n, L" SOUR", xref, false);
-    w.WriteLine(n + 1, L" PAGE", element->GetPage(), false);
+    // A page may run over lines, as the DATA's text may.
+    w.WriteText(n + 1, L" PAGE", element->GetPage(), false);
     if (w.WriteLine(n + 1, L" EVEN", element->GetEvent(), false))
         w.WriteLine(n + 2, L" ROLE", element->GetRole(), false);
     const std::wstring dataText = element->GetDataText();
@@ -181,6 +182,7 @@ void GEDCOMSerializerVisitor::VisitSourceCitation(SourceCitation* element) {
     w.WriteLine(n + 1, L" QUAY", element->GetQuality(), false);
     AcceptEach(1, element->GetMultimediaLinks());
     AcceptEach(1, element->GetNoteStructures());
+    w.WriteText(n + 1, L" NOTE", element->GetNoteText(), false);
 }
 
 void GEDCOMSerializerVisitor::VisitMultimediaLink(MultimediaLink* element) {

@@ -74,11 +74,9 @@ CCitation CSource::GetCitation() const {
     return citation;
 }
 
-void CSource::SetCitation(const CCitation& citation) {
-    if (citation.IsEmpty()) {
-        m_nCitation = -1;
-        return;
-    }
+int CSource::PoolCitation(const CCitation& citation) {
+    if (citation.IsEmpty())
+        return -1;
     std::wstring packed;
     for (const std::wstring* part :
          {&citation.page, &citation.quality, &citation.date, &citation.text, &citation.note}) {
@@ -86,7 +84,7 @@ void CSource::SetCitation(const CCitation& citation) {
             packed += c == kPartEnd ? L' ' : c;
         packed += kPartEnd;
     }
-    m_nCitation = Pool(packed);
+    return Pool(packed);
 }
 
 std::wstring CSource::Get(int handle) {

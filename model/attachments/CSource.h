@@ -52,7 +52,9 @@ public:
     // The citation; empty when the owner cites the source without details. Pooled as one text,
     // so that the many citations of one page share it; the state stays.
     CCitation GetCitation() const;
-    void SetCitation(const CCitation& citation);
+    void SetCitation(const CCitation& citation) { m_nCitation = PoolCitation(citation); }
+    // The handle of the pooled citation, as m_nCitation keeps it; -1 for an empty one.
+    static int PoolCitation(const CCitation& citation);
     std::wstring GetPage() const { return GetCitation().page; }
     bool HasCitation() const { return m_nCitation != -1; }
 

@@ -73,21 +73,35 @@ TEST(StructureReader, NoteTextsBeyondAsciiJoinAcrossTheirLines) {
 
 TEST(StructureReader, SourceCitations) {
     std::unique_ptr<ImportRun> run;
-    const auto individual =
-        ReadIndividual({"1 SOUR @S1@", "2 PAGE 12", "2 QUAY 3", "1 SOUR Parish register", "2 CONC  of Ulm",
-                        "2 CONT 1800", "2 TEXT entry 5", "3 CONC 0", "2 NOTE @N1@", "2 QUAY 1", "2 FOO"},
-                       run);
+    const auto individual = ReadIndividual(
+        {"1 SOUR @S1@", "2 PAGE 12", "3 CONT verso", "2 QUAY 3", "2 DATA", "3 DATE 4 MAR 1850", "3 TEXT Baptised",
+         "4 CONC  Johann", "3 TEXT Father Karl", "3 AGNC x", "2 NOTE Hard to read", "3 CONT here", "2 NOTE @N1@",
+         "2 EVEN BIRT", "1 SOUR Parish register", "2 CONC  of Ulm", "2 CONT 1800", "2 TEXT entry 5", "3 CONC 0",
+         "2 NOTE @N1@", "2 QUAY 1", "2 FOO"},
+        run);
     const auto citations = individual->GetSourceCitations();
     ASSERT_EQ(citations->size(), 2u);
-    EXPECT_EQ(citations->front()->GetSource(), L"@S1@");
+    const SourceCitation& pointer = *citations->front();
+    EXPECT_EQ(pointer.GetSource(), L"@S1@");
+    EXPECT_EQ(pointer.GetPage(), L"12\nverso");
+    EXPECT_EQ(pointer.GetQuality(), L"3");
+    EXPECT_EQ(pointer.GetDataDateText(), L"4 MAR 1850");
+    EXPECT_EQ(pointer.GetDataText(), L"Baptised Johann\nFather Karl");
+    // The citation's own note stays with it; one that points to a record is a note structure.
+    EXPECT_EQ(pointer.GetNoteText(), L"Hard to read\nhere");
+    ASSERT_EQ(pointer.GetNoteStructures()->size(), 1u);
+    EXPECT_EQ(pointer.GetNoteStructures()->front()->GetNoteRecord(), L"@N1@");
+    EXPECT_EQ(run->Document()->GetNoteRecords()->size(), 0u) << "no note record for the citation's note";
+
     EXPECT_EQ(citations->back()->GetSource(), L"@SOURCE1000@");
+    EXPECT_EQ(citations->back()->GetQuality(), L"1");
     const auto source = RecordOf(run->Document()->GetSourceRecords(), L"@SOURCE1000@");
     ASSERT_TRUE(source);
     EXPECT_EQ(source->GetTitle(), L"Parish register of Ulm\n1800");
     EXPECT_EQ(source->GetText(), L"entry 50");
     EXPECT_EQ(source->GetNoteStructures()->size(), 1u);
-    EXPECT_EQ(run->Unfilled(), (Tags{"PAGE", "QUAY", "QUAY"}));
-    EXPECT_EQ(run->Unrecognized(), (Tags{"FOO"}));
+    EXPECT_EQ(run->Unfilled(), (Tags{"EVEN"}));
+    EXPECT_EQ(run->Unrecognized(), (Tags{"AGNC", "FOO"}));
 }
 
 TEST(StructureReader, MultimediaLinks) {

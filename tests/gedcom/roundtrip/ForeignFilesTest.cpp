@@ -405,24 +405,93 @@ TEST_F(ForeignFilesTest, AnEventSaidNotToHaveHappenedIsNoEvent) {
     RoundTrip();
 }
 
-// A citation's page and quality have no place in the family's copy of the source: they are
-// logged as unused, never dropped unseen, and the citation itself is kept.
-TEST_F(ForeignFilesTest, ACitationsPageAndQualityAreLogged) {
-    ASSERT_TRUE(ImportRecords("0 @S1@ SOUR\n1 TITL Register\n"
-                              "0 @I1@ INDI\n1 NAME A /B/\n1 SOUR @S1@\n2 PAGE 12\n2 QUAY 3\n"
-                              "1 BIRT\n2 DATE 1900\n2 SOUR @S1@\n3 PAGE folio 7\n"));
-    std::sort(notUsed.begin(), notUsed.end());
-    EXPECT_EQ(notUsed, (std::vector<std::wstring>{L"PAGE", L"PAGE", L"QUAY"}));
-    int copies = 0;
-    for (IFamilyObject* record : *family->m_Sources.GetArray()) {
-        const auto* source = static_cast<CSource*>(record);
-        if (source->IsLive()) {
-            EXPECT_EQ(source->GetTitle(), L"Register");
-            ++copies;
-        }
+// What a citation says of its source (page, quality, the date and text of its DATA, its notes)
+// stays with the owner's copy of the source, goes back under the citation, and one source record
+// of the file is written as one record again.
+TEST_F(ForeignFilesTest, ACitationKeepsWhatItSaysOfItsSource) {
+    struct Case {
+        const char* lines; // under "0 @In@ INDI" and its NAME
+        const char* owner; // whose citation: the person's or the birth's
+        std::vector<CCitation> cited;
+        const char* written; // lines of the export (for a re-import) that say it
+    };
+    const Case cases[] = {
+        {"1 SOUR @S1@\n2 PAGE 12\n2 QUAY 3\n", "person", {{L"12", L"3", L"", L"", L""}},
+         "2 PAGE 12\r\n2 QUAY 3"},
+        {"1 BIRT\n2 DATE 1900\n2 SOUR @S1@\n3 PAGE folio 7\n3 DATA\n4 DATE 4 MAR 1850\n4 TEXT Baptised\n"
+         "5 CONT Johann\n3 NOTE Hard to read\n",
+         "birth",
+         {{L"folio 7", L"", L"4 MAR 1850", L"Baptised\nJohann", L"Hard to read"}},
+         "3 PAGE folio 7\r\n3 DATA\r\n4 DATE 4 MAR 1850\r\n4 TEXT Baptised\r\n5 CONT Johann\r\n"
+         "3 NOTE Hard to read"},
+        {"1 SOUR @S1@\n2 NOTE @N1@\n", "person", {{L"", L"", L"", L"", L"Shared note"}}, "2 NOTE Shared note"},
+        // Two citations of one source by one owner, each saying something else: two sources.
+        {"1 SOUR @S1@\n2 PAGE 1\n1 SOUR @S1@\n2 PAGE 2\n", "person",
+         {{L"1", L"", L"", L"", L""}, {L"2", L"", L"", L"", L""}}, "2 PAGE 2"},
+        // A source described in place is cited the same way.
+        {"1 SOUR Family bible\n2 QUAY 2\n", "person", {{L"", L"2", L"", L"", L""}}, "2 QUAY 2"},
+        {"1 SOUR @S1@\n", "person", {{}}, "1 SOUR @"},
+    };
+    std::string records = "0 @S1@ SOUR\n1 TITL Register\n0 @N1@ NOTE Shared note\n";
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string id = std::to_string(++n);
+        records += "0 @I" + id + "@ INDI\n1 NAME P" + id + " /Cited/\n" + c.lines;
     }
-    EXPECT_EQ(copies, 2) << "one for the person, one for the birth";
+    ASSERT_TRUE(ImportRecords(records));
+    EXPECT_EQ(notUsed, std::vector<std::wstring>{}) << "nothing of a citation is left unused";
+    auto citationsOf = [&](int row) {
+        const CPerson* person = PersonOf(L"P" + std::to_wstring(row));
+        int ownerKind = OBJECT_PERSON, owner = person ? person->m_nID : 0;
+        if (std::string(cases[row - 1].owner) == "birth") {
+            ownerKind = OBJECT_EVENT;
+            for (IFamilyObject* record : *family->m_Events.GetArray()) {
+                const auto* event = static_cast<CEventF*>(record);
+                if (event->referenced_object_id == owner && event->event_type_id == EVENT_TYPE_BIRTH)
+                    owner = event->m_nID;
+            }
+        }
+        std::vector<CCitation> cited;
+        for (IFamilyObject* record : *family->m_Sources.GetArray()) {
+            const auto* source = static_cast<CSource*>(record);
+            if (source->IsLive() && source->BelongsTo(owner, ownerKind))
+                cited.push_back(source->GetCitation());
+        }
+        return cited;
+    };
+    for (int row = 1; row <= n; ++row)
+        EXPECT_EQ(citationsOf(row), cases[row - 1].cited) << cases[row - 1].lines;
+
+    const std::string file = RoundTrip();
+    for (const Case& c : cases)
+        EXPECT_NE(file.find(c.written), std::string::npos) << c.written;
     RoundTrip();
+
+    // For other programs the copies of @S1@ go out as one record, which every citation names;
+    // read again, each owner has its copy with what its citation said.
+    const auto before = Describe();
+    const std::string forOthers = Export(folder.Path() / "others" / "others.ged", true);
+    std::set<std::string> sourceRecords, cited;
+    std::istringstream lines(forOthers);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("0 @", 0) == 0 && line.find("@ SOUR") != std::string::npos)
+            sourceRecords.insert(line);
+        else if (line.find(" SOUR @") != std::string::npos && line[0] != '0')
+            cited.insert(line.substr(line.find('@')));
+    }
+    EXPECT_EQ(sourceRecords.size(), 2u) << forOthers;
+    EXPECT_EQ(cited.size(), 2u);
+    EXPECT_EQ(UnwrittenPointers(forOthers), "");
+    ASSERT_TRUE(Import(folder.Path() / "others" / "others.ged"));
+    auto withoutIds = [](std::vector<std::string> lines) {
+        std::vector<std::string> out;
+        for (const std::string& line : lines)
+            if (line.rfind("source", 0) == 0)
+                out.push_back(line.substr(line.find(" [")));
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    EXPECT_EQ(withoutIds(before), withoutIds(Describe()));
 }
 
 } // namespace

@@ -36,8 +36,9 @@ protected:
         InitializeImported();
         return true;
     }
-    // Exports the open family for a re-import into the file and returns the file's text.
-    std::string Export(const std::filesystem::path& path) {
+    // Exports the open family for a re-import (or, with forOtherPrograms, without the program's
+    // own lines) into the file and returns the file's text.
+    std::string Export(const std::filesystem::path& path, bool forOtherPrograms = false) {
         std::filesystem::create_directories(path.parent_path());
         std::wstring familyName = L"Round trip";
         std::wstring exportFolder;
@@ -47,6 +48,7 @@ protected:
         options.submitterName = L"Tester";
         options.mediaFlag = 1;
         options.codePage = GEDCOMParser::CP_UTF8;
+        options.reimport = forOtherPrograms ? 1 : 0;
         parser.SetExportOptions(options);
         parser.CreateLog(1);
         EXPECT_TRUE(parser.ExportFamilyFile(nullptr, 0));
@@ -155,6 +157,11 @@ protected:
                 out << L"source " << s->m_nID << L" of " << s->GetObjectType() << L":" << s->GetObjectID()
                     << L" [" << s->GetTitle() << L"|" << s->GetShortTitle() << L"|" << s->GetAuthor() << L"|"
                     << s->GetPublisher() << L"|" << s->GetAgency() << L"|" << s->GetText() << L"]";
+                if (s->HasCitation()) {
+                    const CCitation c = s->GetCitation();
+                    out << L" cited [" << c.page << L"|" << c.quality << L"|" << c.date << L"|" << c.text << L"|"
+                        << c.note << L"]";
+                }
                 add(out);
             }
         }
