@@ -149,6 +149,8 @@ void CListPersonPage::ShowButtons(ListControls& controls) {
                                    : counts.CountMedia(person);
         controls.attachments[i]->SetLabel(wxString(FormatTextWithCount(kCaptions[i], count)));
         controls.attachments[i]->Enable(event != nullptr);
+        if (i == 2)
+            controls.attachments[i]->SetToolTip(wxString(counts.SourcesTip(person)));
     }
 }
 

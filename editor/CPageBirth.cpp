@@ -298,6 +298,8 @@ void CPageBirth::ShowIdentity() {
         }
         m_pIdentityAttachments[i]->SetLabel(wxString(FormatTextWithCount(captions[i], count)));
         m_pIdentityAttachments[i]->Enable(event != nullptr);
+        if (i == 2)
+            m_pIdentityAttachments[i]->SetToolTip(wxString(counts.SourcesTip(person)));
     }
     SetLoading(loading);
 }

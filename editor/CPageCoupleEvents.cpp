@@ -348,6 +348,8 @@ void CPageCoupleEvents::ShowValues() {
                                    : counts.CountMedia(person);
         m_pAttachments[i]->SetLabel(wxString(FormatTextWithCount(captions[i], count)));
         m_pAttachments[i]->Enable(event != nullptr);
+        if (i == 2)
+            m_pAttachments[i]->SetToolTip(wxString(counts.SourcesTip(person)));
     }
     Layout();
 }

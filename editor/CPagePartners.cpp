@@ -195,6 +195,7 @@ void CPagePartners::ShowValues() {
         m_pAttachments[i]->SetLabel(wxString(FormatTextWithCount(captions[i], couple ? counts[i] : 0)));
         m_pAttachments[i]->Enable(couple);
     }
+    m_pAttachments[1]->SetToolTip(wxString(m_data.SourcesTip()));
     Layout();
 }
 

@@ -280,6 +280,7 @@ void CPagePersonData::ShowValues() {
     const int captions[3] = {1127, 1388, 1403};
     for (int i = 0; i < 3; ++i)
         m_pAttachments[i]->SetLabel(wxString(FormatTextWithCount(captions[i], counts[i])));
+    m_pAttachments[1]->SetToolTip(wxString(m_data.PersonSourcesTip()));
     Layout();
 }
 

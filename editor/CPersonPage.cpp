@@ -181,6 +181,7 @@ void CPersonPage::ShowEventGroup(const EventControls& controls, CEventGroupData&
         controls.buttons[i]->SetLabel(wxString(FormatTextWithCount(captions[i], counts[i])));
         controls.buttons[i]->Enable(group.GetEvent() != nullptr);
     }
+    controls.buttons[2]->SetToolTip(wxString(group.SourcesTip(person)));
 }
 
 void CPersonPage::PickDate(CEventGroupData& group, const std::function<bool(const std::wstring&)>& take) {

@@ -156,6 +156,13 @@ void CDialogSource::Build() {
     group->Add(grid, 0, wxEXPAND | wxALL, FromDIP(6));
     group->Add(label(1385), 0, wxLEFT | wxRIGHT, FromDIP(6));
     group->Add(m_pText, 1, wxEXPAND | wxALL, FromDIP(6));
+    // What the owner's citation says of the source: read from a file, shown and not edited.
+    auto* cited = new wxBoxSizer(wxHORIZONTAL);
+    cited->Add(label(6391), 0, wxRIGHT, FromDIP(6));
+    m_pCitation = new wxStaticText(box, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                                   wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END);
+    cited->Add(m_pCitation, 1, wxEXPAND);
+    group->Add(cited, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(6));
 
     m_pNotes = AttachmentButton(this, IDC_NOTES, 1127, 181, 1068);
     m_pMedia = AttachmentButton(this, IDC_MEDIA, 1403, 199, 1579);
@@ -209,6 +216,8 @@ void CDialogSource::ShowFields() {
     m_pPublisher->ChangeValue(m_data.m_strPublisher);
     m_pAgency->ChangeValue(m_data.m_strAgency);
     m_pText->SetPlainText(m_data.m_strText);
+    m_pCitation->SetLabel(m_data.m_strCitation);
+    m_pCitation->SetToolTip(m_data.m_strCitation);
     m_bFilling = false;
     UpdateButtons();
 }

@@ -13,6 +13,7 @@ class wxButton;
 class wxComboBox;
 class wxListCtrl;
 class wxListEvent;
+class wxStaticText;
 class wxTextCtrl;
 
 class CDialogSource : public wxDialog {
@@ -50,6 +51,8 @@ public:
     wxComboBox* GetTitleField() const { return m_pTitle; }
     wxTextCtrl* GetField(int id) const;
     CRichEditViewDescription* GetTextView() const { return m_pText; }
+    // The line that shows what the owner's citation says.
+    wxStaticText* GetCitationLabel() const { return m_pCitation; }
     wxButton* GetButton(int id) const;
 
     // What the buttons and the list do, callable as the controls call them.
@@ -86,6 +89,7 @@ private:
     wxTextCtrl* m_pPublisher = nullptr;
     wxTextCtrl* m_pAgency = nullptr;
     CRichEditViewDescription* m_pText = nullptr;
+    wxStaticText* m_pCitation = nullptr;
     wxButton* m_pAdd = nullptr;
     wxButton* m_pUpdate = nullptr;
     wxButton* m_pDelete = nullptr;

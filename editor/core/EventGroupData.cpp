@@ -176,6 +176,11 @@ int CEventGroupData::CountSources(CPerson& person) const {
                                          : 0;
 }
 
+std::wstring CEventGroupData::SourcesTip(CPerson& person) const {
+    return person.m_pSources ? SourcesTipIn(*person.m_pSources, OBJECT_EVENT, m_pEvent ? m_pEvent->m_nID : 0)
+                             : std::wstring();
+}
+
 int CEventGroupData::CountMedia(CPerson& person) const {
     return m_pEvent && person.m_pMedia
                ? CountAttachmentsIn(*person.m_pMedia, EAttachmentKind::Media, OBJECT_EVENT, m_pEvent->m_nID)

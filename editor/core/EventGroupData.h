@@ -55,6 +55,8 @@ public:
     int CountSources(CPerson& person) const;
     int CountMedia(CPerson& person) const;
     int CountWitnesses(CPerson& person) const;
+    // The tooltip of the Sources button: the event's sources with the pages cited.
+    std::wstring SourcesTip(CPerson& person) const;
 
     std::wstring m_strDate;
     std::wstring m_strPlace;

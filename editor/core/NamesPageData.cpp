@@ -726,6 +726,11 @@ int CNamesPageData::CountPersonSources() const {
                : 0;
 }
 
+std::wstring CNamesPageData::PersonSourcesTip() const {
+    CPerson& person = Person();
+    return person.m_pSources ? SourcesTipIn(*person.m_pSources, OBJECT_PERSON, person.m_nID) : std::wstring();
+}
+
 int CNamesPageData::CountPersonMedia() const {
     CPerson& person = Person();
     return person.m_pMedia

@@ -101,6 +101,8 @@ public:
     // The person's live notes, sources and media.
     int CountPersonNotes() const;
     int CountPersonSources() const;
+    // The tooltip of the person's Sources button: its sources with the pages cited.
+    std::wstring PersonSourcesTip() const;
     int CountPersonMedia() const;
     // An attachment dialog of the person changed something.
     void OnAttachmentsChanged() { SetChangedData(true); }

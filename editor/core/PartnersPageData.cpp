@@ -530,6 +530,13 @@ int CPartnersPageData::CountNotes() const {
                                             : 0;
 }
 
+std::wstring CPartnersPageData::SourcesTip() const {
+    CRelationship* partnership = GetCurrentPartnership();
+    return Person().m_pSources ? SourcesTipIn(*Person().m_pSources, OBJECT_RELATIONSHIP,
+                                              partnership ? partnership->m_nID : 0)
+                               : std::wstring();
+}
+
 int CPartnersPageData::CountSources() const {
     CRelationship* partnership = GetCurrentPartnership();
     return partnership && Person().m_pSources

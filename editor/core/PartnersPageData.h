@@ -84,6 +84,8 @@ public:
     int CountChildren() const;
     int CountNotes() const;
     int CountSources() const;
+    // The tooltip of the Sources button: the partnership's sources with the pages cited.
+    std::wstring SourcesTip() const;
     int CountMedia() const;
     // The children dialog ended with OK (its changes join the page's).
     void OnChildrenChanged(CEditJournal& dialogJournal, bool changed);

@@ -1,9 +1,12 @@
 #include "dialogs/core/attachments/AttachmentDialogRun.h"
 
+#include "dialogs/core/attachments/CSourceDialogData.h"
 #include "model/attachments/CMultimedia.h"
+#include "model/attachments/CSource.h"
 #include "model/attachments/MediaKinds.h"
 #include "model/attachments/TAttachmentEdit.h"
 #include "model/family/CFamily.h"
+#include "platform/loc/Localization.h"
 
 #include <utility>
 
@@ -63,6 +66,17 @@ int CountAttachmentsIn(IFamilyGroup& collection, EAttachmentKind kind, int objec
     AttachmentArray list;
     Collect(collection, kind, objectType, objectID, list);
     return static_cast<int>(list.size());
+}
+
+std::wstring SourcesTipIn(IFamilyGroup& sources, int objectType, int objectID) {
+    constexpr int kTextShowSources = 1069;
+    std::wstring tip = LoadLocalizedString(kTextShowSources);
+    AttachmentArray list;
+    Collect(sources, EAttachmentKind::Sources, objectType, objectID, list);
+    for (const IFamilyObject* record : list)
+        if (record && record->IsLive())
+            tip += L"\n" + SourceListText(*static_cast<const CSource*>(record));
+    return tip;
 }
 
 AttachmentDialogOutcome RunAttachmentDialog(CFamily& family, EAttachmentKind kind,

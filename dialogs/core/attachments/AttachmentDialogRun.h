@@ -43,6 +43,9 @@ AttachmentDialogOutcome RunAttachmentDialog(CFamily& family, EAttachmentKind kin
 // The same on another collection of that kind (a person's working notes, sources or media,
 // a CMultimedia for media).
 int CountAttachmentsIn(IFamilyGroup& collection, EAttachmentKind kind, int objectType, int objectID);
+// The tooltip of a Sources button: "Show sources", then each live source of the owner in the
+// collection with the page its citation names, one a line.
+std::wstring SourcesTipIn(IFamilyGroup& sources, int objectType, int objectID);
 AttachmentDialogOutcome RunAttachmentDialogIn(IFamilyGroup& collection, EAttachmentKind kind,
                                               AttachmentDialogRequest request,
                                               const AttachmentDialogRunner& runner);

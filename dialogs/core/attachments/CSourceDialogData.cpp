@@ -3,6 +3,7 @@
 #include "model/attachments/CSource.h"
 #include "model/attachments/CSubmitter.h"
 #include "model/base/TextComparison.h"
+#include "model/base/TextFormat.h"
 #include "model/events/CEventF.h"
 #include "model/family/CFamily.h"
 #include "platform/core/UserInterface.h"
@@ -21,7 +22,50 @@ std::wstring Format(int id, int value) {
     return format;
 }
 
+// The format of the text with each "%s" in turn replaced by a value.
+std::wstring FormatTexts(int id, std::initializer_list<std::wstring> values) {
+    return FormatWithTexts(LoadLocalizedFormat(id), values);
+}
+
+// A text of several lines on one line.
+std::wstring OneLine(std::wstring text) {
+    for (wchar_t& c : text)
+        if (c == L'\n' || c == L'\r')
+            c = L' ';
+    return text;
+}
+
+constexpr int kTextSourceWithPage = 6390;
+constexpr int kTextCitationPage = 6392;
+constexpr int kTextCitationQuality = 6393;
+constexpr int kTextCitationDate = 6394;
+constexpr int kTextCitationText = 6395;
+constexpr int kTextCitationNote = 6396;
+
 } // namespace
+
+std::wstring SourceListText(const CSource& source) {
+    const std::wstring page = OneLine(source.GetPage());
+    return page.empty() ? source.GetTitle() : FormatTexts(kTextSourceWithPage, {source.GetTitle(), page});
+}
+
+std::wstring CitationText(const CSource& source) {
+    const CCitation citation = source.GetCitation();
+    const std::pair<int, const std::wstring*> parts[] = {{kTextCitationPage, &citation.page},
+                                                        {kTextCitationQuality, &citation.quality},
+                                                        {kTextCitationDate, &citation.date},
+                                                        {kTextCitationText, &citation.text},
+                                                        {kTextCitationNote, &citation.note}};
+    std::wstring text;
+    for (const auto& [id, value] : parts) {
+        if (value->empty())
+            continue;
+        if (!text.empty())
+            text += L"; ";
+        text += FormatTexts(id, {OneLine(*value)});
+    }
+    return text;
+}
 
 void CSourceDialogData::SetData(const std::wstring& caption, const std::wstring& name,
                                 const std::wstring& object, int objectType, int objectID,
@@ -45,7 +89,7 @@ CSource* CSourceDialogData::GetRowSource(int row) const {
 
 std::wstring CSourceDialogData::GetRowTitle(int row) const {
     const CSource* source = GetRowSource(row);
-    return source ? source->GetTitle() : std::wstring();
+    return source ? SourceListText(*source) : std::wstring();
 }
 
 void CSourceDialogData::FillSourceList() {
@@ -69,6 +113,7 @@ void CSourceDialogData::ShowSource(int row) {
         m_strPublisher = source->GetPublisher();
         m_strAgency = source->GetAgency();
         m_strText = source->GetText();
+        m_strCitation = CitationText(*source);
         if (source->m_nSubmitterID != 0 && m_pFamily)
             if (const CSubmitter* submitter = m_pFamily->GetSubmitterByID(source->m_nSubmitterID))
                 if (submitter->GetName())
@@ -80,6 +125,7 @@ void CSourceDialogData::ShowSource(int row) {
         m_strPublisher.clear();
         m_strAgency.clear();
         m_strText.clear();
+        m_strCitation.clear();
     }
     if (m_pEvent && m_nEventObjectType == OBJECT_EVENT) {
         if (m_strNotedBy.empty() && m_pEvent->submitter_id != 0 && m_pFamily)

@@ -15,6 +15,12 @@ class CEventF;
 class CFamily;
 class CSource;
 
+// How a source stands in a list: its title, and the page its owner cites when there is one.
+std::wstring SourceListText(const CSource& source);
+// What the owner's citation says of the source (page, quality, date, text, note), one line;
+// empty when it says nothing.
+std::wstring CitationText(const CSource& source);
+
 class CSourceDialogData {
 public:
     // The fields of the entry form.
@@ -45,7 +51,7 @@ public:
     void FillSourceList();
     int GetRowCount() const { return static_cast<int>(m_rows.size()); }
     CSource* GetRowSource(int row) const;
-    // "Nr." and title of a row.
+    // "Nr." and title of a row (with the page cited).
     std::wstring GetRowNumber(int row) const { return std::to_wstring(row + 1); }
     std::wstring GetRowTitle(int row) const;
 
@@ -109,6 +115,8 @@ public:
     std::wstring m_strAgency;
     std::wstring m_strText;
     std::wstring m_strNotedBy;
+    // What the owner's citation of the shown source says; shown, not edited.
+    std::wstring m_strCitation;
 
     int m_bSaveSource = 1; // 1: nothing pending in the form
     int m_nCurrent = -1;

@@ -121,6 +121,9 @@ TEST(DISABLED_Screenshots, SourceDialog) {
         source->SetAuthor(L"Registrar General");
         source->SetPublisher(L"General Register Office");
         source->SetText(L"Entry 114: Alexandrina Victoria, daughter of Edward and Victoire.");
+        // What the person's citation of the register says, as an import brings it.
+        if (list.empty())
+            source->SetCitation({L"folio 114", L"3", L"24 MAY 1819", L"", L"Baptised at Kensington Palace"});
         source->SetObject(OBJECT_PERSON, id);
         family.m_Sources.Add(source);
         list.push_back(source);

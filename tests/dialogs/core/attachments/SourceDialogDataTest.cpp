@@ -212,6 +212,27 @@ TEST_F(SourceDialogTest, TheEventGivesTheDefaultsOfNotedByAndAgency) {
     EXPECT_EQ(added->m_nSubmitterID, anna->m_nID);
 }
 
+// The page a citation names stands with the source in the list and in the Sources buttons'
+// tips; the whole citation is shown with the source, and an edit of the source keeps it.
+TEST_F(SourceDialogTest, ThePageCitedStandsWithTheSource) {
+    CSource* cited = Source(L"Parish register");
+    cited->SetCitation({L"folio 7\nverso", L"3", L"4 MAR 1850", L"Baptised", L""});
+    CSource* plain = Source(L"Census");
+    OpenOn({cited, plain});
+    EXPECT_EQ(data.GetRowTitle(0), L"Parish register (page folio 7 verso)");
+    EXPECT_EQ(data.GetRowTitle(1), L"Census");
+    EXPECT_EQ(data.m_strCitation, L"page folio 7 verso; quality 3; dated 4 MAR 1850; text: Baptised");
+    ASSERT_TRUE(data.ClickRow(1));
+    EXPECT_EQ(data.m_strCitation, L"");
+    ASSERT_TRUE(data.ClickRow(0));
+    data.m_strTitle = L"Parish register of Ulm";
+    data.OnFieldEdited(CSourceDialogData::FIELD_TITLE);
+    ASSERT_TRUE(data.Update());
+    EXPECT_EQ(cited->GetPage(), L"folio 7\nverso");
+    EXPECT_EQ(SourcesTipIn(family.m_Sources, OBJECT_PERSON, kOwner),
+              LoadLocalizedString(1069) + L"\nParish register of Ulm (page folio 7 verso)\nCensus");
+}
+
 TEST_F(SourceDialogTest, APickedTitleMarksTheDialogChanged) {
     OpenOn({Source(L"Old")});
     data.OnTitlePicked(LoadLocalizedString(1013));
