@@ -205,6 +205,8 @@ public:
     // The same tags as views of the fixed tables, for look-ups that keep no copy.
     static std::wstring_view FamilyEventTag(unsigned code);
     static std::wstring_view IndividualEventTag(unsigned code);
+    // EVEN and FACT: event tags whose value says something of the event.
+    static bool IsValueEventTag(std::wstring_view tag) { return tag == L"EVEN" || tag == L"FACT"; }
     static std::wstring_view AttributeTag(unsigned code);
     // Tag to code (exact, case-sensitive); 0 for a tag outside the table.
     static int FamilyEventTagToType(const std::wstring& tag);
@@ -436,8 +438,10 @@ public:
 
     // The value tag of the attribute's value entry, else its display text.
     std::wstring GetAttributeGEDCOMValue(int attributeID);
+    // valueEvent: an EVEN or a family's FACT, whose description is written as its TYPE and its
+    // value (see FactDescription).
     void ApplyTypeOrCause(class Event& detail, int attributeID, const std::wstring& value,
-                          const std::wstring& tag);
+                          const std::wstring& tag, bool valueEvent = false);
     void ApplyAttributeValue(class IndividualAttribute& attribute, int eventTypeID, int attributeID,
                              const std::wstring& value);
     void ApplyPedigreeToLink(class ChildToFamilyLink& link, int attributeID, const std::wstring& value);

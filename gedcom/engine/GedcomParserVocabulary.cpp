@@ -13,10 +13,10 @@ namespace GEDCOMParser {
 
 namespace {
 
-// Code n is at index n - 1.
-constexpr std::array<std::wstring_view, 12> kFamilyEventTags = {L"ANUL", L"CENS", L"DIV",  L"DIVF",
-                                                                L"ENGA", L"MARR", L"MARB", L"MARC",
-                                                                L"MARL", L"MARS", L"RESI", L"EVEN"};
+// Code n is at index n - 1. A family's FACT (GEDCOM 7 writes one) is a family event of its own.
+constexpr std::array<std::wstring_view, 13> kFamilyEventTags = {L"ANUL", L"CENS", L"DIV",  L"DIVF", L"ENGA",
+                                                                L"MARR", L"MARB", L"MARC", L"MARL", L"MARS",
+                                                                L"RESI", L"EVEN", L"FACT"};
 constexpr std::array<std::wstring_view, 23> kIndividualEventTags = {
     L"BIRT", L"CHR",  L"DEAT", L"BURI", L"CREM", L"ADOP", L"BAPM", L"BARM",
     L"BASM", L"BLES", L"CHRA", L"CONF", L"FCOM", L"ORDN", L"NATU", L"EMIG",

@@ -250,13 +250,19 @@ GedcomParser::AttributeUse GedcomParser::UseOfAttribute(const CAttribute& attrib
 }
 
 void GedcomParser::ApplyTypeOrCause(Event& detail, int attributeID, const std::wstring& value,
-                                    const std::wstring& tag) {
+                                    const std::wstring& tag, bool valueEvent) {
     const CAttribute* attribute = m_pFamily->m_Attributes.GetByID(attributeID, false);
     if (!attribute || attribute->GetObjectType() != OBJECT_EVENT || value.empty() ||
         detail.GetFamilyObjectRef() != attribute->GetObjectID())
         return;
-    // The whole value: a description of several lines keeps all of them.
-    if (tag == L"TYPE")
+    // The whole value: a description of several lines keeps all of them. An EVEN or a family's
+    // FACT gives back what its own value said, as the import took it.
+    if (tag == L"TYPE" && valueEvent) {
+        std::wstring what, said;
+        SplitFactDescription(value, what, said);
+        detail.SetType(what);
+        detail.SetValue(said);
+    } else if (tag == L"TYPE")
         detail.SetType(value);
     else if (tag == L"CAUS")
         detail.SetCause(value);

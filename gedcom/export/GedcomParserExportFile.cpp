@@ -154,8 +154,10 @@ private:
     std::shared_ptr<FamilyRecord> MakeFamily(const FamilyPlan& plan);
     std::shared_ptr<IndividualRecord> MakePerson(const PersonPlan& plan);
     // The attributes of the event onto its detail, as event or as attribute.
+    // valueEvent: the event is written as an EVEN or a family's FACT, whose value says what its
+    // description says after its TYPE.
     void ApplyEventAttributes(int eventID, Event* eventDetail, IndividualAttribute* attributeDetail,
-                              int eventTypeID);
+                              int eventTypeID, bool valueEvent = false);
     bool WriteRecord(const RecordEntry& entry);
 
     GedcomParser& m_parser;
@@ -425,7 +427,8 @@ template <class T> bool StreamedExport::Emit(const std::shared_ptr<T>& element) 
 }
 
 void StreamedExport::ApplyEventAttributes(int eventID, Event* eventDetail,
-                                          IndividualAttribute* attributeDetail, int eventTypeID) {
+                                          IndividualAttribute* attributeDetail, int eventTypeID,
+                                          bool valueEvent) {
     const auto found = m_eventAttributes.find(eventID);
     if (found == m_eventAttributes.end())
         return;
@@ -434,7 +437,7 @@ void StreamedExport::ApplyEventAttributes(int eventID, Event* eventDetail,
         switch (entry.use) {
         case GedcomParser::AttributeUse::TypeOrValue:
             if (eventDetail)
-                m_parser.ApplyTypeOrCause(*eventDetail, id, entry.value, L"TYPE");
+                m_parser.ApplyTypeOrCause(*eventDetail, id, entry.value, L"TYPE", valueEvent);
             if (attributeDetail)
                 m_parser.ApplyAttributeValue(*attributeDetail, eventTypeID, id, entry.value);
             break;
@@ -460,8 +463,10 @@ std::shared_ptr<FamilyRecord> StreamedExport::MakeFamily(const FamilyPlan& plan)
     ExportIndex& index = m_parser.GetExportIndex();
     for (const CEventF* event : plan.events) {
         std::shared_ptr<Event> detail = m_parser.MakeEventDetail(*event);
-        record->AddFamilyEvent(m_parser.MakeFamilyEvent(*index.EventType(event->event_type_id), detail));
-        ApplyEventAttributes(event->m_nID, detail.get(), nullptr, event->event_type_id);
+        const auto familyEvent = record->AddFamilyEvent(
+            m_parser.MakeFamilyEvent(*index.EventType(event->event_type_id), detail));
+        ApplyEventAttributes(event->m_nID, detail.get(), nullptr, event->event_type_id,
+                             GedcomParser::IsValueEventTag(GedcomParser::FamilyEventTag(static_cast<unsigned>(familyEvent->GetTypeCode()))));
     }
     return record;
 }
@@ -485,7 +490,9 @@ std::shared_ptr<IndividualRecord> StreamedExport::MakePerson(const PersonPlan& p
             individualEvent->SetFamily(GedcomParser::MakeXRef(m_words.family, link->m_nRelationshipTo));
         }
         record->AddIndividualEvent(individualEvent);
-        ApplyEventAttributes(event->m_nID, detail.get(), nullptr, event->event_type_id);
+        ApplyEventAttributes(
+            event->m_nID, detail.get(), nullptr, event->event_type_id,
+            GedcomParser::IsValueEventTag(GedcomParser::IndividualEventTag(static_cast<unsigned>(individualEvent->GetTypeCode()))));
     }
     // Files for other programs give every person a birth; it is made in the file only.
     if (m_parser.GetExportOptions().reimport != 0 && !index.HasBirth(person.m_nID))

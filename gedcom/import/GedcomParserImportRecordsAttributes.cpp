@@ -80,11 +80,14 @@ CAttribute* GedcomParser::AddStaticAttribute(const std::wstring& value, const st
 void GedcomParser::AddStaticEventAttributes(Event& detail) {
     // Most details have neither a type nor a cause: the texts of their attributes, which make
     // no attribute without a value, are not made at all.
-    if (detail.GetTypeLength() != 0) {
+    // What an EVEN or a family's FACT says in its value belongs to the description as much as
+    // its TYPE does, as a person's FACT has them.
+    const std::wstring value = detail.GetValue();
+    if (detail.GetTypeLength() != 0 || !value.empty()) {
         const CustomAttribute& type = std::as_const(detail).GetTypeAttribute();
         if (CAttribute* attribute =
-                AddStaticAttribute(detail.GetType(), type.GetID(), type.GetTypeID(), type.GetValueID(),
-                                   type.GetChangeDate(), L"TYPE", std::wstring()))
+                AddStaticAttribute(FactDescription(detail.GetType(), value), type.GetID(), type.GetTypeID(),
+                                   type.GetValueID(), type.GetChangeDate(), L"TYPE", std::wstring()))
             SetAttributeEventOwner(detail, attribute);
     }
     if (const std::wstring causeText = detail.GetCause(); !causeText.empty()) {

@@ -182,6 +182,7 @@ void Event::ReleaseMappedParts() {
     Extras& extras = *m_pExtras;
     extras.details.Set(&Details::type, CompactText());
     extras.details.Set(&Details::readerText, CompactText());
+    extras.details.Set(&Details::value, CompactText());
     extras.typeAttribute.reset();
     extras.causeAttribute.reset();
     extras.valueAttribute.reset();

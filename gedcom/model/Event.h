@@ -134,6 +134,10 @@ public:
     void SetRINI(CompactText text) { SetDetail(&Details::rini, std::move(text)); }
     void SetSRCH(CompactText text) { SetDetail(&Details::srch, std::move(text)); }
     // The ages of the husband and the wife at a family event (AGE under HUSB and WIFE).
+    // The value of the event's line where it says something: the description of an EVEN, the fact
+    // of a family's FACT.
+    std::wstring GetValue() const { return Detail(&Details::value); }
+    void SetValue(CompactText text) { SetDetail(&Details::value, std::move(text)); }
     std::wstring GetHusbandAge() const { return Detail(&Details::husbandAge); }
     std::wstring GetWifeAge() const { return Detail(&Details::wifeAge); }
     void SetHusbandAge(CompactText text) { SetDetail(&Details::husbandAge, std::move(text)); }
@@ -161,6 +165,7 @@ private:
         CompactText wifeAge;
         CompactText id1;        // an identifier that is not a plain number
         CompactText readerText; // a tag too long for the object itself
+        CompactText value;      // the line's value (EVEN, a family's FACT)
     };
 
     // The program's own type numbers and the attributes of TYPE, CAUS and an attribute's value,

@@ -68,6 +68,12 @@ bool DateCounts(const GEDCOMLineNode& node) {
     return false;
 }
 
+// An event line whose value says something of the event: EVEN's description, a family's FACT.
+bool IsValueEvent(const GEDCOMLineNode& node) {
+    const TagName tag = TagOf(node);
+    return tag == "EVEN" || tag == "FACT";
+}
+
 // A witness line makes an individual when a NAME with a value, a _WGFM or an ADDR is below it.
 bool WitnessCounts(const GEDCOMLineNode& node) {
     for (const auto& child : node.Children()) {
@@ -116,6 +122,9 @@ void GedcomRecordReader::ReadEventLine(const GEDCOMLineNode& node, EventDetailMa
         detail = owner.SetEvent(m_pFactory->CreateEvent());
     // The event detail keeps the tag of its line.
     detail->SetReaderText(CompactText::FromUtf8(node.Line().TagUtf8()));
+    // EVEN says what the event was in its value, a family's FACT gives its fact there.
+    if (!attribute && HasValue(node) && IsValueEvent(node))
+        detail->SetValue(CompactText::FromUtf8(TrimTextView(node.Line().ValueUtf8())));
     Stored(node);
     ReadEventDetail(node, *detail, attribute);
 }
@@ -133,10 +142,10 @@ void GedcomRecordReader::ReadEventDetail(const GEDCOMLineNode& node, Event& even
         const GEDCOMLineNode& line = *child;
         const TagName tag = TagOf(line);
         if (tag == "CONC" || tag == "CONT") {
-            // Only an attribute has a value to continue.
-            if (attribute) {
+            // Only an attribute and an event that says something in its value have one to continue.
+            if (attribute || IsValueEvent(node)) {
                 if (!continued)
-                    value = attribute->GetValue();
+                    value = attribute ? attribute->GetValue() : event.GetValue();
                 continued = ReadContinuation(line, value);
             } else {
                 ReportUnrecognized(line);
@@ -267,8 +276,10 @@ void GedcomRecordReader::ReadEventDetail(const GEDCOMLineNode& node, Event& even
     }
     if (keepAddress)
         event.SetAddress(address);
-    if (continued)
+    if (continued && attribute)
         attribute->SetValue(value);
+    else if (continued)
+        event.SetValue(value);
 }
 
 void GedcomRecordReader::ReadCustomAttributeLines(const GEDCOMLineNode& node, CustomAttribute& attribute,

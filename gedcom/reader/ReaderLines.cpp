@@ -5,8 +5,8 @@
 namespace GEDCOMParser {
 
 bool DeniesEvent(const GEDCOMLineNode& node) {
-    // EVEN carries its description as its value: "N" is a description there.
-    if (node.Line().TagUtf8() == "EVEN")
+    // EVEN carries its description as its value, a family's FACT its fact: "N" is one of them.
+    if (node.Line().TagUtf8() == "EVEN" || node.Line().TagUtf8() == "FACT")
         return false;
     const std::string_view value = node.Line().ValueUtf8();
     return value == "N" || value == "n";

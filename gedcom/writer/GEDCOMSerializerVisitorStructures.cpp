@@ -26,10 +26,15 @@ bool HasItems(const auto& list) {
 } // namespace
 
 void GEDCOMSerializerVisitor::WriteEventLine(int level, const std::wstring& tag, const Event* detail) {
+    // What an EVEN or a family's FACT says of itself, continued where it runs over lines.
+    if (const std::wstring value = detail ? detail->GetValue() : std::wstring(); !value.empty()) {
+        m_pWriter->WriteText(level, tag, value, true);
+        return;
+    }
     const bool bare =
         !detail || (!detail->GetPlace() && !detail->GetAddress() && detail->GetDateText().empty());
-    // EVEN's value is the event's description, so "Y" would be read as one.
-    const bool assertOnly = bare && tag != L" EVEN";
+    // EVEN's value is the event's description and FACT's the fact, so "Y" would be read as one.
+    const bool assertOnly = bare && tag != L" EVEN" && tag != L" FACT";
     m_pWriter->WriteLine(level, tag, assertOnly ? L"Y" : L"", true);
 }
 

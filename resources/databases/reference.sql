@@ -270,6 +270,7 @@ INSERT INTO [Event_Types] ([event_type_id], [event_type], [event_type_ged], [ref
     (35, 'Marriage settlement', 'MARS', 2, 0, 0, 0, NULL, NULL),
     (36, 'Residence of the family', 'RESI', 2, 0, 0, 0, NULL, NULL),
     (37, 'Adoption', 'ADOP', 1, 0, 0, 2, NULL, 'Adopted'),
+    (38, 'Fact of the couple', 'FACT', 2, 0, 0, 0, 'Kind of an attribute of a couple that no other type names', NULL),
     (50, 'Nationality', 'NATI', 1, 0, 0, 1, NULL, NULL),
     (51, 'Education', 'EDUC', 1, 0, 0, 1, NULL, 'School|Studies'),
     (52, 'Occupation', 'OCCU', 1, 0, 0, 1, NULL, 'Profession|Job'),

@@ -28,7 +28,7 @@ TEST(VocabularyTest, EveryTableRoundTripsInBothDirections) {
         unsigned size;
     };
     const Table tables[] = {
-        {"family events", &GedcomParser::FamilyEventTypeToTag, &GedcomParser::FamilyEventTagToType, 12},
+        {"family events", &GedcomParser::FamilyEventTypeToTag, &GedcomParser::FamilyEventTagToType, 13},
         {"individual events", &GedcomParser::IndividualEventTypeToTag,
          &GedcomParser::IndividualEventTagToType, 23},
         {"attributes", &GedcomParser::AttributeTypeToTag, &GedcomParser::AttributeTagToType, 14},

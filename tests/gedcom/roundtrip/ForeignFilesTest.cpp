@@ -6,6 +6,8 @@
 #include "gedcom/log/GedcomTexts.h"
 #include "model/attachments/CMedia.h"
 #include "model/dates/CDate.h"
+#include "model/events/CEventType.h"
+#include "model/events/EventTypes.h"
 #include "model/persons/CPersonNames.h"
 
 namespace {
@@ -294,17 +296,56 @@ TEST_F(ForeignFilesTest, AMediumKeepsItsKindThroughAnExport) {
     RoundTrip();
 }
 
-// A fact keeps what it is (its TYPE) and the fact itself.
-TEST_F(ForeignFilesTest, AFactKeepsItsDescription) {
-    ASSERT_TRUE(ImportRecords("0 @I1@ INDI\n1 NAME A /B/\n1 FACT fact\n2 TYPE fact type\n"
-                              "1 EVEN event\n2 TYPE event type\n"));
-    // What the fact is and the fact itself make its description.
+// A fact keeps what it is (its TYPE) and the fact itself; so does what an EVEN says in its value,
+// and a family's FACT is a fact of the couple, each written back where it came from.
+TEST_F(ForeignFilesTest, AFactOrAnEventKeepsItsDescription) {
+    struct Case {
+        const char* record; // "INDI" or "FAM"
+        const char* lines;
+        const wchar_t* description;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"INDI", "1 FACT fact\n2 TYPE fact type\n", L"fact type: fact", "1 FACT fact\r\n2 TYPE fact type"},
+        {"INDI", "1 EVEN Went to sea\n2 TYPE Voyage\n", L"Voyage: Went to sea", "1 EVEN Went to sea\r\n2 TYPE Voyage"},
+        // Without a TYPE the description has nothing to tell apart from: it goes back as the
+        // TYPE, GEDCOM's place for what an event is.
+        {"INDI", "1 EVEN Went\n2 CONC  to Java\n", L"Went to Java", "1 EVEN\r\n2 TYPE Went to Java"},
+        {"INDI", "1 EVEN\n2 TYPE Voyage home\n", L"Voyage home", "1 EVEN\r\n2 TYPE Voyage home"},
+        {"FAM", "1 EVEN Moved away\n2 TYPE Move\n2 DATE 1901\n", L"Move: Moved away",
+         "1 EVEN Moved away\r\n2 TYPE Move"},
+        {"FAM", "1 FACT Grocers\n2 TYPE Business\n", L"Business: Grocers", "1 FACT Grocers\r\n2 TYPE Business"},
+    };
+    std::string records;
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string id = std::to_string(++n);
+        records += "0 @I" + id + "@ INDI\n1 NAME P" + id + " /Fact/\n";
+        if (std::string(c.record) == "FAM")
+            records += "0 @P" + id + "@ INDI\n1 NAME Q" + id + " /Fact/\n0 @F" + id + "@ FAM\n1 HUSB @I" + id +
+                       "@\n1 WIFE @P" + id + "@\n";
+        records += c.lines;
+    }
+    ASSERT_TRUE(ImportRecords(records));
+    EXPECT_EQ(notUsed, std::vector<std::wstring>{});
     const auto described = Describe();
-    EXPECT_TRUE(std::any_of(described.begin(), described.end(), [](const std::string& line) {
-        return line.rfind("attribute t18", 0) == 0 && line.find("[fact type: fact]") != std::string::npos;
-    }));
+    for (const Case& c : cases)
+        EXPECT_TRUE(std::any_of(described.begin(), described.end(), [&](const std::string& line) {
+            return line.rfind("attribute t18", 0) == 0 &&
+                   line.find("[" + ToUtf8(c.description) + "]") != std::string::npos;
+        })) << c.lines;
+    // The family's fact is an event of the couple of its own kind.
+    int coupleFacts = 0;
+    for (IFamilyObject* record : *family->m_Events.GetArray()) {
+        const auto* event = static_cast<CEventF*>(record);
+        const CEventType* type = GetEventTypeByID(event->event_type_id);
+        coupleFacts += event->referenced_object_type_id == OBJECT_RELATIONSHIP && type &&
+                       type->GetGedcomTag() == L"FACT";
+    }
+    EXPECT_EQ(coupleFacts, 1);
     const std::string file = RoundTrip();
-    EXPECT_TRUE(Holds(file, "1 FACT fact\r\n2 TYPE fact type"));
+    for (const Case& c : cases)
+        EXPECT_TRUE(Holds(file, c.written)) << c.written;
     RoundTrip();
 }
 

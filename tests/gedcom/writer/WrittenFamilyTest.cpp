@@ -28,7 +28,7 @@ TEST(WrittenFamily, RecordWithEventsChildrenAttributesAndSealings) {
     marriage->GetEvent()->SetUTYP(L"2");
     AddEvent(record, 3);
     AddEvent(record, 11);
-    AddEvent(record, 13);
+    AddEvent(record, 14);
     AddEvent(record, 5)->SetEvent(nullptr);
     record.SetHusband(L"@INDIVIDUAL1000@");
     record.SetWife(L"@INDIVIDUAL1001@");
@@ -84,7 +84,7 @@ TEST(WrittenFamily, RecordWithEventsChildrenAttributesAndSealings) {
 TEST(WrittenFamily, EventTagsFollowTheVocabulary) {
     const std::pair<int, const wchar_t*> cases[] = {
         {1, L"ANUL Y"}, {2, L"CENS Y"}, {4, L"DIVF Y"}, {10, L"MARS Y"},
-        {12, L"EVEN"},  {0, L"EVEN"},   {99, L"EVEN"},
+        {12, L"EVEN"},  {13, L"FACT"},  {0, L"EVEN"},   {99, L"EVEN"},
     };
     for (const auto& [code, line] : cases) {
         FamilyEvent event;
