@@ -79,21 +79,58 @@ bool SaysMore(const GedcomDate& date) {
            date.calendar == GEDCOM_CALENDAR_JULIAN || (otherCalendar && date.calendarDay == 0);
 }
 
+// A DATE value as the import reads it: the dates with what is valid of them, whether a part of
+// the value was not read, and whether a date of it holds nothing that can be kept at all (a date
+// that does not exist, such as a year outside its calendar).
+struct ImportRead {
+    GedcomDatePair read;
+    bool partial = false;
+    bool unreadable = false;
+};
+
+ImportRead ReadForImport(std::wstring_view value) {
+    ImportRead result;
+    GedcomDatePair& read = result.read;
+    read = ReadGEDCOMDateValue(value);
+    if (read.count == 0)
+        return result;
+    result.partial = read.partial;
+    for (GedcomDate* date : {&read.first, &read.second}) {
+        if (date == &read.second && read.count < 2)
+            break;
+        if (KeepValidPart(*date))
+            result.partial = true;
+        else if (date->validity == GEDCOM_DATE_INVALID)
+            result.unreadable = result.partial = true;
+    }
+    return result;
+}
+
 } // namespace
+
+bool IsDateValueReadInPart(std::wstring_view text) {
+    const std::wstring_view value = TrimTextView(text);
+    return !value.empty() && ReadForImport(value).partial;
+}
 
 ImportedDates ReadImportDates(std::wstring_view text) {
     ImportedDates dates;
     const std::wstring_view value = TrimTextView(text);
     if (value.empty())
         return dates;
-    GedcomDatePair read = ReadGEDCOMDateValue(value);
+    ImportRead reading = ReadForImport(value);
+    GedcomDatePair& read = reading.read;
     if (read.count == 0)
         return dates;
-    dates.partial = read.partial;
-    if (KeepValidPart(read.first))
-        dates.partial = true;
-    if (read.count == 2 && KeepValidPart(read.second))
-        dates.partial = true;
+    dates.partial = reading.partial;
+    if (reading.unreadable) {
+        // Nothing of it can be a date of the family: the value stays whole, as a phrase.
+        GedcomDate phrase;
+        phrase.phrase.assign(value);
+        dates.first = MakeDate(phrase);
+        dates.first->SetOriginalText(L"(" + std::wstring(value) + L")");
+        return dates;
+    }
     dates.first = MakeDate(read.first);
     if (read.count == 2)
         dates.second = MakeDate(read.second);

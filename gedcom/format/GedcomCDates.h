@@ -31,14 +31,17 @@ std::unique_ptr<CDate> GEDCOMDateToCDate(const std::vector<std::wstring>& tokens
 // no date), the first keeps as its original text the value as the export is to write it again:
 // the value itself when it keeps to GEDCOM 5.5.1, else the same value written the way GEDCOM
 // says it, else INT with the date that was read and the value as its phrase. A date that does
-// not exist keeps its valid part (the date without its day, or its year alone); partial tells
-// that part of the value could not be read.
+// not exist keeps its valid part (the date without its day, or its year alone); one that has no
+// valid part (a year outside its calendar) makes the whole value a phrase and no date; partial
+// tells that part of the value could not be read.
 struct ImportedDates {
     std::unique_ptr<CDate> first;
     std::unique_ptr<CDate> second;
     bool partial = false;
 };
 ImportedDates ReadImportDates(std::wstring_view text);
+// Whether ReadImportDates keeps only part of the value (partial), without making the dates.
+bool IsDateValueReadInPart(std::wstring_view text);
 // The DATE value of a family-model date, or of a range or period: the date's original text while
 // it still reads as the date (or the two dates), else the date written from its values.
 std::wstring CDateToGEDCOMText(const CDate& date);

@@ -511,15 +511,23 @@ bool GEDCOMTokensToDate(const std::vector<std::wstring>& tokens, GedcomDate& dat
     std::wstring monthPart;
     std::wstring yearPart;
     bool hasMonth = false;
+    // A day before a month word, without a year ("1 JAN"): no year may be made of the day.
+    bool dayWithoutYear = false;
     if (parts.size() == 1) {
         if (IsYearToken(parts[0]))
             yearPart = parts[0];
     } else if (parts.size() == 2) {
-        if (IsYearToken(parts[0]) && !IsYearToken(parts[1]))
+        if (IsYearToken(parts[0]) && !IsYearToken(parts[1])) {
+            const int number = IsAllDigits(parts[0]) ? NumberOf(parts[0]) : 0;
+            dayWithoutYear = parts[0].size() <= 2 && number >= 1 && number <= 31 &&
+                             CalendarOfMonthWord(parts[1]) != 0;
             SwapTexts(parts[0], parts[1]);
-        monthPart = parts[0];
-        yearPart = parts[1];
-        hasMonth = true;
+        }
+        if (!dayWithoutYear) {
+            monthPart = parts[0];
+            yearPart = parts[1];
+            hasMonth = true;
+        }
     } else if (parts.size() == 3) {
         if (IsAllDigits(parts[0])) {
             if (IsYearToken(parts[1]) && !IsYearToken(parts[2]))
@@ -575,9 +583,11 @@ bool GEDCOMTokensToDate(const std::vector<std::wstring>& tokens, GedcomDate& dat
         date.validity = GEDCOM_DATE_EMPTY;
     else
         date.validity = valid ? GEDCOM_DATE_VALID : GEDCOM_DATE_INVALID;
-    // A part that is neither a day, a month nor a year was not read.
+    // A part that is neither a day, a month nor a year was not read. A month given as a number
+    // without a day ("12 1900") may as well be the day, and a day without its year has none.
     if (partial && ((!dayPart.empty() && !IsAllDigits(dayPart)) || (hasMonth && month < 0) ||
-                    (!yearPart.empty() && !IsYearToken(yearPart)) || (parts.size() == 1 && yearPart.empty())))
+                    (!yearPart.empty() && !IsYearToken(yearPart)) || (parts.size() == 1 && yearPart.empty()) ||
+                    (parts.size() == 2 && hasMonth && IsAllDigits(monthPart)) || dayWithoutYear))
         *partial = true;
     return true;
 }

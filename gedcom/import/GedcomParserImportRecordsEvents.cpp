@@ -123,9 +123,8 @@ void GedcomParser::AddStaticEventDates(Event& detail, const std::wstring& text) 
         decltype(&Event::SetId1) setId;
         std::wstring (Event::*getType)() const;
     };
+    // A value read only in part was named in the log by the reader, with its line.
     ImportedDates read = ReadImportDates(text);
-    if (read.partial && m_pLog)
-        m_pLog->AddMessageWarning(GW_DATE_READ_IN_PART);
     Slot slots[2] = {{std::move(read.first), &Event::GetId1Number, &Event::SetId1, &Event::GetIdType1},
                      {std::move(read.second), &Event::GetId2Number, &Event::SetId2, &Event::GetIdType2}};
     CDates& dates = m_pFamily->m_Dates;

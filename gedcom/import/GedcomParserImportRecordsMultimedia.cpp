@@ -81,9 +81,8 @@ void GedcomParser::AddStaticMultimediaPlace(MultimediaLink& link) {
 void GedcomParser::AddStaticMultimediaDates(MultimediaLink& link, const std::wstring& text) {
     if (text.empty())
         return;
+    // A value read only in part was named in the log by the reader, with its line.
     ImportedDates read = ReadImportDates(text);
-    if (read.partial && m_pLog)
-        m_pLog->AddMessageWarning(GW_DATE_READ_IN_PART);
     std::unique_ptr<CDate> made[2] = {std::move(read.first), std::move(read.second)};
     CDates& dates = m_pFamily->m_Dates;
     for (int i = 0; i < 2; ++i) {

@@ -3,6 +3,8 @@
 
 #include "gedcom/reader/GedcomRecordReader.h"
 
+#include "gedcom/format/GedcomCDates.h"
+
 #include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/TagLines.h"
 #include "gedcom/format/ValueConversions.h"
@@ -82,6 +84,11 @@ void GedcomRecordReader::LogChildrenUnrecognized(const GEDCOMLineNode& node) {
         Pump();
         ReportUnrecognized(*child);
     }
+}
+
+void GedcomRecordReader::WarnOfDateReadInPart(const GEDCOMLineNode& node) {
+    if (m_pLog && HasValue(node) && IsDateValueReadInPart(ValueOf(node)))
+        m_pLog->AddMessageWarningForLine(GW_DATE_READ_IN_PART, GEDCOMLineNode(node.Line()));
 }
 
 void GedcomRecordReader::Pump() const {

@@ -81,6 +81,9 @@ private:
     void Dropped(const GEDCOMLineNode& node);
     // Lets the wait window repaint between the lines of a record.
     void Pump() const;
+    // A DATE line whose value the import keeps only in part (its text kept as the date's) is
+    // named in the log.
+    void WarnOfDateReadInPart(const GEDCOMLineNode& node);
 
     // --- Records ----------------------------------------------------------------------------
     // A new record under the line's xref, filed as the document's add operation files it; empty

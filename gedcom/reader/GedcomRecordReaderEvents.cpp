@@ -463,6 +463,7 @@ void GedcomRecordReader::ReadEventDate(const GEDCOMLineNode& node, Event& event)
         return;
     }
     Stored(node);
+    WarnOfDateReadInPart(node);
     for (const auto& child : node.Children()) {
         const GEDCOMLineNode& line = *child;
         const TagName tag = TagOf(line);

@@ -431,6 +431,7 @@ void GedcomRecordReader::ReadMultimediaFile(const GEDCOMLineNode& node, Multimed
 void GedcomRecordReader::ReadMultimediaDate(const GEDCOMLineNode& node, MultimediaLink& link) {
     link.SetDate(ValueOf(node));
     Stored(node);
+    WarnOfDateReadInPart(node);
     for (const auto& child : node.Children()) {
         const GEDCOMLineNode& line = *child;
         const TagName tag = TagOf(line);

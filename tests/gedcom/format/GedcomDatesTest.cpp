@@ -1,8 +1,10 @@
 #include "gedcom/format/GedcomDates.h"
 #include "gedcom/engine/GedcomParser.h"
+#include "gedcom/format/GedcomCDates.h"
 #include "gedcom/format/TagLines.h"
 
 #include "model/calendar/CalendarArithmetic.h"
+#include "model/dates/CDate.h"
 #include "platform/core/Utf8.h"
 #include "platform/db/DateTimeText.h"
 #include "tests/gedcom/format/GedcomTestFiles.h"
@@ -361,6 +363,13 @@ TEST(GedcomDatesTest, CorpusDatesReadAndWriteBack) {
                 continue;
             ++dates;
             const GedcomDatePair read = ReadGEDCOMDateValue(node->Line().GetValue());
+            if (read.partial) {
+                // What the values cannot hold the import keeps as the date's text ("20 JUL").
+                const ImportedDates imported = ReadImportDates(node->Line().GetValue());
+                ASSERT_TRUE(imported.first);
+                EXPECT_NE(imported.first->GetOriginalText(), L"") << node->Line().GetValue();
+                continue;
+            }
             const std::wstring written = Write(read);
             EXPECT_EQ(ReadGEDCOMDateValue(written), read)
                 << name << ": " << testing::PrintToString(node->Line().GetValue()) << " written "

@@ -69,9 +69,14 @@ protected:
         }
         return nullptr;
     }
-    bool Warned(int code) const {
+    bool Warned(int code) const { return WarnedOf(code, ""); }
+    // A warning of the code whose text (the line it names, for one) holds what.
+    bool WarnedOf(int code, const std::string& what) const {
         const std::wstring text = GEDCOMParser::LoadGedcomText(GEDCOMParser::GedcomWarningTextId(code));
-        return std::find(warnings.begin(), warnings.end(), text) != warnings.end();
+        const std::wstring part = FromUtf8(what);
+        return std::any_of(warnings.begin(), warnings.end(), [&](const std::wstring& warning) {
+            return warning.rfind(text, 0) == 0 && warning.find(part) != std::wstring::npos;
+        });
     }
     static bool Holds(const std::string& file, const std::string& line) {
         return file.find("\n" + line + "\r\n") != std::string::npos;
@@ -107,6 +112,16 @@ TEST_F(ForeignFilesTest, DatesKeepTheirYearAndWhatTheirNumbersCannotHold) {
          L"INT 1900 (about the time of the war)", false},
         {"12 MAR 1900", 1900, 3, 12, DATE_TYPE_NONE, L"", false},
         {"12.03.1900", 1900, 3, 12, DATE_TYPE_NONE, L"", false},
+        // A year outside its calendar leaves no date to keep: the value stays as a phrase.
+        {"@#DFRENCH R@ 30 FRUC 0", 0, 0, 0, DATE_TYPE_NONE, L"(@#DFRENCH R@ 30 FRUC 0)", true},
+        {"@#DFRENCH R@ 1 VEND 15", 0, 0, 0, DATE_TYPE_NONE, L"(@#DFRENCH R@ 1 VEND 15)", true},
+        {"@#DHEBREW@ 1 TSH 0", 0, 0, 0, DATE_TYPE_NONE, L"(@#DHEBREW@ 1 TSH 0)", true},
+        {"@#DHEBREW@ 1 TSH 10000", 0, 0, 0, DATE_TYPE_NONE, L"(@#DHEBREW@ 1 TSH 10000)", true},
+        {"ABT @#DHEBREW@ 1 TSH 0", 0, 0, 0, DATE_TYPE_NONE, L"(ABT @#DHEBREW@ 1 TSH 0)", true},
+        // A day without its year is no year 1; a month as a number may be the day.
+        {"1 JAN", 0, 0, 0, DATE_TYPE_NONE, L"(1 JAN)", true},
+        {"12 1900", 1900, 12, 0, DATE_TYPE_NONE, L"INT DEC 1900 (12 1900)", true},
+        {"JAN 1", 1, 1, 0, DATE_TYPE_NONE, L"", false},
     };
     std::string records;
     int i = 0;
@@ -125,8 +140,10 @@ TEST_F(ForeignFilesTest, DatesKeepTheirYearAndWhatTheirNumbersCannotHold) {
         EXPECT_EQ(date->m_nDateTypeID, c.qualifier) << c.date;
         EXPECT_EQ(date->GetOriginalText(), c.text) << c.date;
         EXPECT_NE(date->m_nValidity, DATE_INVALID) << c.date;
+        // The warning names the line of the value.
+        EXPECT_EQ(WarnedOf(GEDCOMParser::GW_DATE_READ_IN_PART, "value \"" + std::string(c.date) + "\""), c.warned)
+            << c.date;
     }
-    EXPECT_TRUE(Warned(GEDCOMParser::GW_DATE_READ_IN_PART));
     const std::string file = RoundTrip();
     EXPECT_TRUE(Holds(file, "2 DATE 1708/09"));
     EXPECT_TRUE(Holds(file, "2 DATE INT 1611 (28 SPE 1611)"));
