@@ -253,6 +253,26 @@ void AppendUtf8Text(std::wstring& out, std::string_view bytes) {
     out.resize(static_cast<std::size_t>(write - out.data()));
 }
 
+// The bytes of Windows-1252 that stand for a letter.
+bool IsWindows1252Letter(unsigned char b) {
+    switch (b) {
+    case 0x83: // f with hook
+    case 0x8A: // S with caron
+    case 0x8C: // OE
+    case 0x8E: // Z with caron
+    case 0x9A:
+    case 0x9C:
+    case 0x9E:
+    case 0x9F: // Y with diaeresis
+    case 0xAA: // feminine ordinal
+    case 0xB5: // micro sign
+    case 0xBA: // masculine ordinal
+        return true;
+    default:
+        return b >= 0xC0 && b != 0xD7 && b != 0xF7;
+    }
+}
+
 bool IsPlainAscii(std::string_view bytes) {
     for (char c : bytes)
         if (static_cast<unsigned char>(c) >= 0x80)
@@ -430,6 +450,22 @@ void AppendUtf16Units(std::wstring& out, std::string_view bytes, bool littleEndi
             out += kReplacement;
         else
             out += static_cast<wchar_t>(u);
+    }
+}
+
+void AppendUtf8OrWindows1252(std::wstring& out, std::string_view bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* end = p + bytes.size();
+    while (p < end) {
+        const unsigned char* start = p;
+        const long c = DecodeUtf8(p, end);
+        if (c >= 0) {
+            out += static_cast<wchar_t>(c);
+            continue;
+        }
+        // One byte at a time: a letter of another code page cut short no sequence after it.
+        p = start + 1;
+        out += IsWindows1252Letter(*start) ? Windows1252ToWide(*start) : kReplacement;
     }
 }
 

@@ -60,6 +60,11 @@ std::wstring Utf8ToCString(std::string_view bytes);
 // diacritic before its base letter, taking composed letters apart.
 std::string CStringToBytes(std::wstring_view text, int codePage);
 
+// UTF-8 appended to out, where a byte that begins no well-formed sequence is read as the
+// Windows-1252 character it is when that is a letter (the most common stray byte of a file that
+// says it is UTF-8), and as U+FFFD otherwise.
+void AppendUtf8OrWindows1252(std::wstring& out, std::string_view bytes);
+
 // True when the bytes are well-formed UTF-8.
 bool IsValidUtf8(std::string_view bytes);
 

@@ -438,14 +438,38 @@ std::string_view GEDCOMLineReader::DecodeLine(bool alone) {
             return m_view;
     }
     std::string_view bytes = m_view;
-    if (const std::size_t zero = bytes.find('\0'); zero != std::string_view::npos)
-        bytes = bytes.substr(0, zero);
+    if (bytes.find('\0') != std::string_view::npos) {
+        m_withoutNul.clear();
+        for (const char c : bytes)
+            if (c != '\0')
+                m_withoutNul += c;
+        bytes = m_withoutNul;
+    }
     if (TakesAsIs(bytes))
         return bytes;
     m_wide.clear();
-    AppendMultiByte(m_wide, bytes, m_codePage);
+    if (m_codePage == CP_UTF8)
+        AppendUtf8OrWindows1252(m_wide, bytes);
+    else
+        AppendMultiByte(m_wide, bytes, m_codePage);
     m_utf8 = ToUtf8(m_wide);
     return m_utf8;
+}
+
+unsigned GEDCOMLineReader::LineRepairs() {
+    if (!m_cut && m_viewInBlock) {
+        const auto pos = static_cast<std::size_t>(m_view.data() - m_data);
+        if (pos + m_view.size() > m_testedEnd)
+            TestSpan(pos);
+        if (pos >= m_spanStart && pos + m_view.size() <= m_spanEnd)
+            return REPAIR_NONE;
+    }
+    unsigned repairs = REPAIR_NONE;
+    if (m_view.find('\0') != std::string_view::npos)
+        repairs |= REPAIR_NUL_BYTES;
+    if (m_codePage == CP_UTF8 && !IsValidUtf8(m_view))
+        repairs |= REPAIR_INVALID_UTF8;
+    return repairs;
 }
 
 bool GEDCOMLineReader::ReadLineUtf8(std::string& text, bool& cut) {

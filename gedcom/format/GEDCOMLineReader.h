@@ -74,6 +74,12 @@ public:
         return DecodeLine(alone);
     }
 
+    // What the decoding of the line read last changes of its bytes: NUL bytes, which are dropped
+    // (the rest of the line is read), and bytes that are not UTF-8 in a UTF-8 file, which are read
+    // as Windows-1252 letters where they are one (else U+FFFD). LineUtf8 gives the line so.
+    enum ELineRepair : unsigned { REPAIR_NONE = 0, REPAIR_NUL_BYTES = 1, REPAIR_INVALID_UTF8 = 2 };
+    unsigned LineRepairs();
+
     // The code page the lines are decoded with: the one given, or the one of a byte-order
     // mark or of UTF-16 text (decoded UTF-16 counts as UTF-8).
     int GetCodePage() const { return m_codePage; }
@@ -182,6 +188,8 @@ private:
     std::size_t m_maskEnd = 0;
     std::wstring m_wide;
     std::string m_utf8;
+    // A line without its NUL bytes.
+    std::string m_withoutNul;
     int m_reads = 0;
     std::size_t m_fileSize = 0;
     // Where in the file the block begins, where the next block begins, and where the input ends

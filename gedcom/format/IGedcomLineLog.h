@@ -25,6 +25,11 @@ enum EGedcomLineWarning : int {
     GW_LINE_FILE_CUT = 124,
     // A pointer names no record of the file: the link it stands for is not made.
     GW_LINE_POINTER_WITHOUT_RECORD = 125,
+    // A line with NUL bytes: they are dropped and the rest of the line is read.
+    GW_LINE_NUL_BYTES = 126,
+    // A line of a UTF-8 file with bytes that are not UTF-8: each is read as the Windows-1252
+    // letter it is, else as the replacement character.
+    GW_LINE_BYTES_NOT_UTF8 = 127,
 };
 
 // Receives one call per line the reader reports, with the line as it was parsed (after a cut,

@@ -223,6 +223,16 @@ int GEDCOMLineStore::Read(const std::wstring& path, int codePage, IGedcomLineLog
             lastLine = lineNumber;
             lastOffset = reader->LineOffset();
         }
+        // A line whose bytes the decoding changes is named, as the decoding gives it.
+        if (log)
+            if (const unsigned repairs = reader->LineRepairs(); repairs != GEDCOMLineReader::REPAIR_NONE) {
+                GEDCOMLine line = ParseTagLineUtf8(TrimBytes(reader->LineUtf8(true)));
+                line.SetLineNumber(lineNumber);
+                if (repairs & GEDCOMLineReader::REPAIR_NUL_BYTES)
+                    log->AddLineWarning(GW_LINE_NUL_BYTES, line);
+                if (repairs & GEDCOMLineReader::REPAIR_INVALID_UTF8)
+                    log->AddLineWarning(GW_LINE_BYTES_NOT_UTF8, line);
+            }
         // For most lines there is nothing to report, and the level is all that the pass needs.
         if (const std::size_t level = PlainLevel(bytes, cut, pathSize); level != 0) {
             pathSize = level + 1;

@@ -132,6 +132,10 @@ constexpr int kTextIds[] = {
     6340, // GW_FAMILY_NOT_KEPT
     6374, // GW_LINE_FILE_CUT
     6375, // GW_LINE_POINTER_WITHOUT_RECORD
+    6380, // GW_LINE_NUL_BYTES
+    6381, // GW_LINE_BYTES_NOT_UTF8
+    6382, // GW_RECORD_NOT_KEPT
+    6383, // GW_IMPOSSIBLE_RELATIONSHIP
 };
 static_assert(sizeof(kTextIds) / sizeof(kTextIds[0]) == kGedcomWarningCount);
 

@@ -5,8 +5,8 @@
 
 namespace GEDCOMParser {
 
-// Codes 0 to 110 come from the format checks and the mappings, 111 to 116 from the line reader
-// (EGedcomLineWarning), 117 and up from the record reader.
+// Codes 0 to 110 come from the format checks and the mappings, 111 to 116 and 124 to 125 from the
+// line reader (EGedcomLineWarning), the others from the record reader and the mappings.
 enum EGedcomWarning : int {
     GW_UNKNOWN_ERROR = 0,
     GW_HEADER_SOURCE = 1,
@@ -134,13 +134,18 @@ enum EGedcomWarning : int {
     // A family names only one partner and holds nothing else: the family keeps no partnership
     // with an unknown partner, no child and nothing of its own.
     GW_FAMILY_NOT_KEPT = 123,
+    // 124 to 127: EGedcomLineWarning.
+    // A record that holds nothing the family can keep; it is named by its xref.
+    GW_RECORD_NOT_KEPT = 128,
+    // Two persons are each other's ancestors; named by the persons, the relationship is kept.
+    GW_IMPOSSIBLE_RELATIONSHIP = 129,
 };
 
-// 124 and 125 are the line reader's again (EGedcomLineWarning): a file cut off, a pointer to a
-// record that is not in the file.
+// 124 to 127 are the line reader's again (EGedcomLineWarning): a file cut off, a pointer to a
+// record that is not in the file, NUL bytes, bytes that are not UTF-8.
 
 // One past the highest code.
-inline constexpr int kGedcomWarningCount = 126;
+inline constexpr int kGedcomWarningCount = 130;
 
 // The localised-text identifier of a code's text; 0 for a number that is no code.
 int GedcomWarningTextId(int code);

@@ -252,14 +252,18 @@ TEST(TagLinesTest, LinesToDecodeAmongPlainOnesAnywhereInTheFile) {
         int codePage;
         std::string bytes;
         std::wstring value;
+        int warning; // the report on each such line; 0 for none
     };
     const Case cases[] = {
-        {CP_UTF8, "caf\xE9", L"caf\uFFFD"},
-        {CP_UTF8, std::string("ab\0cd", 5), L"ab"},
-        {CP_UTF8, "M\xC3\xBCller", L"M\u00FCller"},
-        {CP_WINDOWS_1252, "caf\xE9", L"caf\u00E9"},
-        {CP_WINDOWS_1252, "M\xC3\xBCller", L"M\u00C3\u00BCller"},
-        {CP_WINDOWS_1252, std::string("x\0y", 3), L"x"},
+        // A stray byte of UTF-8 text is the Windows-1252 letter it most likely is, where it is one.
+        {CP_UTF8, "caf\xE9", L"caf\u00E9", GW_LINE_BYTES_NOT_UTF8},
+        {CP_UTF8, "\x80uro", L"\uFFFDuro", GW_LINE_BYTES_NOT_UTF8},
+        // NUL bytes are dropped and the rest of the line read.
+        {CP_UTF8, std::string("ab\0cd", 5), L"abcd", GW_LINE_NUL_BYTES},
+        {CP_UTF8, "M\xC3\xBCller", L"M\u00FCller", 0},
+        {CP_WINDOWS_1252, "caf\xE9", L"caf\u00E9", 0},
+        {CP_WINDOWS_1252, "M\xC3\xBCller", L"M\u00C3\u00BCller", 0},
+        {CP_WINDOWS_1252, std::string("x\0y", 3), L"xy", GW_LINE_NUL_BYTES},
     };
     const std::string plain = "1 NOTE plain \xC3\xA4 text\n";
     for (const Case& c : cases) {
@@ -290,6 +294,13 @@ TEST(TagLinesTest, LinesToDecodeAmongPlainOnesAnywhereInTheFile) {
         }
         EXPECT_EQ(next, special.size());
         EXPECT_EQ(children.back()->Line().GetValue(), c.value);
+        // Every such line is named once, the last one too; besides, the file is cut (no TRLR).
+        EXPECT_EQ(result->log.Count(GW_LINE_FILE_CUT), 1);
+        EXPECT_EQ(result->log.warnings.size(), (c.warning ? special.size() + 1 : 0u) + 1) << c.codePage;
+        if (c.warning) {
+            EXPECT_EQ(result->log.Count(static_cast<EGedcomLineWarning>(c.warning)),
+                      static_cast<int>(special.size()) + 1);
+        }
     }
 }
 

@@ -159,6 +159,60 @@ TEST_F(ForeignFilesTest, DatesKeepTheirYearAndWhatTheirNumbersCannotHold) {
     EXPECT_TRUE(Holds(Export(folder.Path() / "changed" / "round.ged"), "2 DATE 1710"));
 }
 
+// A NUL byte is dropped and the rest of its line read; a byte that is not UTF-8 in a UTF-8 file is
+// read as the Windows-1252 letter it most likely is. Each such line is named in the log.
+TEST_F(ForeignFilesTest, BadBytesAreReadAndNamed) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string line; // below the person's NAME
+        const wchar_t* place; // the birth's place, where the line gives it
+        int warning;          // 0 for none
+    };
+    const Case cases[] = {
+        {"1 BIRT\n2 PLAC Ul\0m\n"s, L"Ulm", GEDCOMParser::GW_LINE_NUL_BYTES},
+        {"1 BIRT\n2 PLAC M\xFCnchen\n", L"M\u00FCnchen", GEDCOMParser::GW_LINE_BYTES_NOT_UTF8},
+        {"1 BIRT\n2 PLAC \x80 Gro\xDF\n", L"\uFFFD Gro\u00DF", GEDCOMParser::GW_LINE_BYTES_NOT_UTF8},
+        {"1 BIRT\n2 PLAC J\xC3\xBClich\n", L"J\u00FClich", 0},
+    };
+    std::string records = "0 @I0@ INDI\n1 NAME Ann\0a /Sm\0ith/\n1 BIRT\n2 DATE 1 JAN\0 1900\n"s;
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string id = std::to_string(++n);
+        records += "0 @I" + id + "@ INDI\n1 NAME P" + id + " /Bytes/\n" + c.line;
+    }
+    ASSERT_TRUE(ImportRecords(records));
+    const CPersonNames* anna = NameOf(L"Anna");
+    ASSERT_NE(anna, nullptr);
+    EXPECT_EQ(anna->GetSurname(), L"Smith");
+    const CDate* birth = EventDate(L"Anna", EVENT_TYPE_BIRTH);
+    ASSERT_NE(birth, nullptr);
+    EXPECT_EQ(birth->m_nYear, 1900);
+    EXPECT_EQ(birth->m_nDay, 1);
+    EXPECT_TRUE(WarnedOf(GEDCOMParser::GW_LINE_NUL_BYTES, "value \"Anna /Smith/\""));
+    EXPECT_TRUE(WarnedOf(GEDCOMParser::GW_LINE_NUL_BYTES, "value \"1 JAN 1900\""));
+    n = 0;
+    for (const Case& c : cases) {
+        ++n;
+        const CPerson* person = PersonOf(L"P" + std::to_wstring(n));
+        ASSERT_NE(person, nullptr);
+        std::wstring place;
+        for (IFamilyObject* record : *family->m_Events.GetArray()) {
+            const auto* event = static_cast<CEventF*>(record);
+            if (event->referenced_object_id == person->m_nID && event->event_type_id == EVENT_TYPE_BIRTH)
+                if (CAddress* address = family->m_Addresses.GetByID(event->address_id, true))
+                    place = family->m_Addresses.GetPlaceText(address);
+        }
+        EXPECT_EQ(place, c.place) << c.line;
+        if (c.warning != 0)
+            EXPECT_TRUE(WarnedOf(c.warning, ToUtf8(std::wstring(L"value \"") + c.place + L"\""))) << c.line;
+    }
+    EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(),
+                            [](const std::wstring& warning) { return warning.find(L"UTF-8") != std::wstring::npos; }),
+              2);
+    const std::string file = RoundTrip();
+    EXPECT_TRUE(Holds(file, "3 CITY M\xC3\xBCnchen"));
+}
+
 // The text after the surname is the name's suffix.
 TEST_F(ForeignFilesTest, ANameKeepsTheSuffixAfterItsSurname) {
     ASSERT_TRUE(ImportRecords("0 @I1@ INDI\n1 NAME William Jefferson /Blythe/ II\n"
