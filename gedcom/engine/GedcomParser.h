@@ -271,7 +271,9 @@ public:
     void PrepareMultimediaPlaceIds(MultimediaLink& link, int& addressCounter);
     // No family links, events, attributes, citations, notes or media.
     static bool HasNamesOnly(const IndividualRecord& record);
-    // HasNamesOnly, and no association and no name either.
+    // A record with the program's witness mark that holds nothing else (HasNamesOnly, and no
+    // association, name, sex, reference or submitter either): it stands for no witness and no
+    // person. Any other record without lines is a person, one without a name.
     static bool IsEmptyIndividualRecord(const IndividualRecord& record);
     // The record stands for a witness and becomes one, not a person: it carries the program's
     // witness mark (_WITNESS TRUE, also set for the witnesses of WITN structures) and is not

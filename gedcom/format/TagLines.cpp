@@ -352,8 +352,23 @@ bool GEDCOMLineStore::LoadRecord() {
         const std::string_view trimmed = TrimBytes(text);
         if (trimmed.empty())
             continue;
-        const TagLineParts parts = SplitTagLine(trimmed);
+        TagLineParts parts = SplitTagLine(trimmed);
         int level = parts.level;
+        // A continuation keeps the blanks it ends with: they belong to the text it continues.
+        const std::size_t end = static_cast<std::size_t>(trimmed.data() - text.data()) + trimmed.size();
+        bool keptTail = false;
+        if (end < text.size() && (parts.tag == "CONT" || parts.tag == "CONC") && !parts.pointer) {
+            const std::size_t tagEnd =
+                static_cast<std::size_t>(parts.tag.data() - text.data()) + parts.tag.size();
+            // The value begins after the one blank that follows the tag.
+            if (tagEnd + 1 < text.size()) {
+                const std::string_view tail = text.substr(end);
+                if (tail.find_first_not_of(" \t") == std::string_view::npos) {
+                    parts.value = text.substr(tagEnd + 1);
+                    keptTail = true;
+                }
+            }
+        }
         // A value that a CONC line continues keeps the white space it ended with, since the
         // other program may have cut the text right after a blank.
         if (m_previous && !m_previousTail.empty() && parts.tag == "CONC") {
@@ -367,7 +382,7 @@ bool GEDCOMLineStore::LoadRecord() {
             if (continued && !before.pointer && m_textSize > before.start + before.valueStart)
                 Put(m_previousTail);
         }
-        const std::size_t tail = static_cast<std::size_t>(trimmed.data() - text.data()) + trimmed.size();
+        const std::size_t tail = keptTail ? text.size() : end;
         if (tail < text.size() || !m_previousTail.empty())
             m_previousTail.assign(text.substr(tail));
         // The line goes under the path of last children as the tree would hang it, or is

@@ -64,6 +64,9 @@ GedcomImportIndex& GedcomParser::ImportIndex() {
 void GedcomParser::AddStaticPersons(int& counter, int total) {
     for (const auto& [xref, record] : *m_pDocument->GetIndividualRecords()) {
         StepProgress(counter, total);
+        // A witness mark alone names no witness and no person.
+        if (IsEmptyIndividualRecord(*record) && m_pLog)
+            m_pLog->AddMessageWarning(GW_RECORD_NOT_KEPT, xref);
         if (IsTrueText(record->GetWitness()))
             AddStaticWitnessPerson(*record);
         else
@@ -73,7 +76,8 @@ void GedcomParser::AddStaticPersons(int& counter, int total) {
 }
 
 void GedcomParser::AddStaticPerson(IndividualRecord& record) {
-    // A record with names only is a person too: an isolated person of a file is still one.
+    // A record with names only is a person too, and one without any line: an isolated person of a
+    // file, or one of whom the file knows nothing more, is still one.
     if (IsEmptyIndividualRecord(record))
         return;
     const int id = record.GetIDNumber();

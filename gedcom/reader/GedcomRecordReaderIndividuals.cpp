@@ -61,6 +61,8 @@ void GedcomRecordReader::ReadIndividualRecord(const GEDCOMLineNode& record) {
         } else if (tag == "SUBM") {
             individual->AddSubmitter(ValueOf(line));
             StoredWithoutChildren(line);
+        } else if ((tag == "FAMS" || tag == "FAMC") && IsVoidPointerWithLines(line)) {
+            ReportUnfilled(line);
         } else if (tag == "FAMS") {
             const auto link = individual->AddSpouseToFamilyLink(m_pFactory->CreateSpouseToFamilyLink());
             link->SetFamily(TextOf(line));

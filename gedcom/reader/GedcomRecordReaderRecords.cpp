@@ -105,6 +105,10 @@ void GedcomRecordReader::ReadFamilyRecord(const GEDCOMLineNode& record) {
 }
 
 void GedcomRecordReader::ReadChildEntry(const GEDCOMLineNode& node, FamilyRecord& family) {
+    if (IsVoidPointerWithLines(node)) {
+        ReportUnfilled(node);
+        return;
+    }
     if (!ChildEntryCounts(node)) {
         Dropped(node);
         return;

@@ -86,6 +86,11 @@ bool GedcomRecordReader::ReadCitationDetail(const GEDCOMLineNode& line, SourceCi
 }
 
 void GedcomRecordReader::ReadSourceCitation(const GEDCOMLineNode& node, SourceCitation& citation) {
+    if (IsVoidPointerWithLines(node)) {
+        citation.SetSource(TextOf(node));
+        ReportUnfilled(node);
+        return;
+    }
     if (IsPointerLine(node)) {
         citation.SetSource(TextOf(node));
         Stored(node);

@@ -33,6 +33,11 @@ inline bool HasValue(const GEDCOMLineNode& node) {
 inline bool IsPointerLine(const GEDCOMLineNode& node) {
     return node.Line().IsPointer();
 }
+// A pointer to no record (GEDCOM 7 writes @VOID@ for one) with lines below it: what they say has
+// nothing to belong to, and they are reported rather than read.
+inline bool IsVoidPointerWithLines(const GEDCOMLineNode& node) {
+    return !node.Children().empty() && node.Line().ValueUtf8() == "@VOID@";
+}
 
 // An event line whose value says the event did not happen ("1 DIV N": not divorced). The
 // family has no place for a denied event, so such a line makes none.

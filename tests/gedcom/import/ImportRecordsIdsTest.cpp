@@ -119,15 +119,19 @@ TEST_F(ImportRecordsTest, OnlyARangeDateTakesASecondDateIdentifier) {
 
 TEST_F(ImportRecordsTest, KindsOfIndividualRecords) {
     Read({"0 @I1@ INDI", "1 NAME Solo /Person/", "1 SEX M", "1 REFN 7", "0 @I2@ INDI", "1 _WITNESS TRUE",
-          "1 NAME Zeuge /Eins/", "0 @I3@ INDI", "1 RESN locked", "0 @I4@ INDI", "1 OCCU Bauer"});
+          "1 NAME Zeuge /Eins/", "0 @I3@ INDI", "1 RESN locked", "0 @I4@ INDI", "1 OCCU Bauer", "0 @I5@ INDI",
+          "1 _WITNESS TRUE"});
     struct Case {
         const wchar_t* xref;
         bool namesOnly;
         bool empty;
         bool witness;
     };
+    // A record of which nothing is known is a person without a name; only a witness mark alone
+    // stands for nothing.
     for (const Case& c : {Case{L"@I1@", true, false, false}, Case{L"@I2@", true, false, true},
-                          Case{L"@I3@", true, true, false}, Case{L"@I4@", false, false, false}}) {
+                          Case{L"@I3@", true, false, false}, Case{L"@I4@", false, false, false},
+                          Case{L"@I5@", true, true, false}}) {
         const auto record = Individual(c.xref);
         EXPECT_EQ(GedcomParser::HasNamesOnly(*record), c.namesOnly) << ToUtf8(c.xref);
         EXPECT_EQ(GedcomParser::IsEmptyIndividualRecord(*record), c.empty) << ToUtf8(c.xref);
@@ -141,19 +145,19 @@ TEST_F(ImportRecordsTest, KindsOfIndividualRecords) {
     EXPECT_EQ(family->m_Witnesses.GetByID(IdOf(L"@I2@"), true)->m_nNameID,
               StringToInt(Individual(L"@I2@")->GetPersonalNames()->front()->GetID()));
     EXPECT_EQ(Individual(L"@I2@")->GetMappingNumber(), IdOf(L"@I2@"));
-    EXPECT_EQ(P(IdOf(L"@I3@")), nullptr);
+    ASSERT_NE(P(IdOf(L"@I3@")), nullptr);
     ASSERT_NE(P(IdOf(L"@I4@")), nullptr);
-    EXPECT_EQ(Made<CPerson>(family->m_Individuals).size(), 2u);
+    EXPECT_EQ(Made<CPerson>(family->m_Individuals).size(), 3u);
 }
 
 TEST_F(ImportRecordsTest, IdentifiersFollowTheRecordsOfTheOpenFamily) {
     Import(kFamilyFile);
     // The same file again: every record anew, above the first import's.
     Import(kFamilyFile);
-    EXPECT_EQ(IdOf(L"@I1@"), 1003);
-    EXPECT_EQ(Made<CPerson>(family->m_Individuals).size(), 6u);
-    // A partnership and two child links each time: @I4@ makes no person, so no child link.
-    EXPECT_EQ(Made<CRelationship>(family->m_Relationships).size(), 6u);
+    EXPECT_EQ(IdOf(L"@I1@"), 1004);
+    EXPECT_EQ(Made<CPerson>(family->m_Individuals).size(), 8u);
+    // A partnership and three child links each time: @I4@ is a person without a name.
+    EXPECT_EQ(Made<CRelationship>(family->m_Relationships).size(), 8u);
     EXPECT_EQ(Made<CNote>(family->m_Notes).size(), 2u);
     // A record made later with a new identifier does not take one an element waits for.
     CPerson later(1);

@@ -262,8 +262,8 @@ TEST_F(ForeignFilesTest, ARecordWithoutXRefTakesAnIdentityOfItsOwn) {
 
 // A person with a sex and nothing else is still a person.
 TEST_F(ForeignFilesTest, AnIndividualWithOnlyASexIsAPerson) {
-    ASSERT_TRUE(ImportRecords("0 @I1@ INDI\n1 SEX M\n0 @I2@ INDI\n1 SEX X\n0 @I3@ INDI\n"));
-    EXPECT_EQ(Persons(), 2) << "a record that holds nothing at all makes no person";
+    ASSERT_TRUE(ImportRecords("0 @I1@ INDI\n1 SEX M\n0 @I2@ INDI\n1 SEX X\n"));
+    EXPECT_EQ(Persons(), 2);
     std::vector<int> genders;
     for (IFamilyObject* record : *family->m_Individuals.GetArray())
         if (record->IsLive())
@@ -271,6 +271,30 @@ TEST_F(ForeignFilesTest, AnIndividualWithOnlyASexIsAPerson) {
     std::sort(genders.begin(), genders.end());
     EXPECT_EQ(genders, (std::vector<int>{GENDER_MALE, GENDER_UNKNOWN}));
     RoundTrip();
+}
+
+// A record without lines is kept (a person with no name is still a person) or named in the log;
+// what stands under a pointer to no record is logged; a continuation keeps its trailing blanks.
+TEST_F(ForeignFilesTest, EmptyRecordsVoidPointersAndBlanksAreKeptOrLogged) {
+    ASSERT_TRUE(ImportRecords("0 @I1@ INDI\n1 NAME Anna /Berg/\n"
+                              "1 NOTE Line one   \n2 CONT   indented   \n2 CONT last\n"
+                              "1 FAMC @VOID@\n2 PEDI adopted\n1 FAMS @VOID@\n"
+                              "0 @I3@ INDI\n"
+                              "0 @I4@ INDI\n1 _WITNESS TRUE\n"
+                              "0 @F1@ FAM\n1 WIFE @I1@\n1 CHIL @VOID@\n2 _ACTUAL TRUE\n1 MARR\n2 DATE 1900\n"
+                              "1 SOUR @VOID@\n2 PAGE 12\n"));
+    EXPECT_EQ(Persons(), 2) << "Anna and the person of whom nothing is known";
+    EXPECT_TRUE(WarnedOf(GEDCOMParser::GW_RECORD_NOT_KEPT, "@I4@"));
+    std::sort(notUsed.begin(), notUsed.end());
+    EXPECT_EQ(notUsed, (std::vector<std::wstring>{L"CHIL", L"FAMC", L"SOUR"}));
+    ASSERT_EQ(family->m_Notes.GetCount(), 1);
+    EXPECT_EQ(std::wstring(family->m_Notes.Item(0)->GetText()), L"Line one\n  indented   \nlast");
+    const std::string file = RoundTrip();
+    EXPECT_TRUE(Holds(file, "1 CONT   indented   "));
+    std::size_t individuals = 0;
+    for (std::size_t at = file.find("@ INDI\r\n"); at != std::string::npos; at = file.find("@ INDI\r\n", at + 1))
+        ++individuals;
+    EXPECT_EQ(individuals, 2u);
 }
 
 // A family with two husbands (or two wives) keeps every partner linked.
