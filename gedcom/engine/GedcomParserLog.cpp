@@ -63,7 +63,7 @@ void GedcomParser::CountMultimedia(SLogRecordCounts& counts, const MultimediaRec
     const MultimediaLink& link = *links->front();
     std::wstring format = link.GetFormat();
     if (format.empty())
-        format = SplitFilePath(link.GetFile()).extension;
+        format = FileExtensionOf(link.GetFile());
     const std::wstring type = MediaTypeFromExtension(format);
     if (type == L"photo")
         ++counts.pictures;

@@ -91,8 +91,12 @@ GedcomParser::MakeMultimediaRecord(const CMedia& medium, const std::wstring& fil
     const std::wstring path = medium.GetLink();
     std::shared_ptr<MultimediaLink> link = m_pFactory->CreateMultimediaLink();
     link->SetFile(file);
-    // The format and type that give the medium's own kind back.
-    link->SetFormat(MediaFormatOfFile(path, medium.m_nKind));
+    // The format the file was given, while it still gives the medium's kind back; else the format
+    // and type that give it.
+    const std::wstring given = medium.GetFileFormat();
+    link->SetFormat(!given.empty() && MediaKindOfFile(path, given, std::wstring()) == medium.m_nKind
+                        ? given
+                        : MediaFormatOfFile(path, medium.m_nKind));
     link->SetMedium(MediaTypeOfKind(medium.m_nKind));
     if (const std::wstring title = medium.GetTitle(); !title.empty())
         link->SetTitle(title);

@@ -232,7 +232,7 @@ std::wstring MediaTypeFromExtension(std::wstring_view extension) {
 }
 
 int MediaKindOfFile(std::wstring_view file, std::wstring_view format, std::wstring_view type) {
-    if (const int kind = GetMediaKindOfExtension(SplitFilePath(file).extension); kind != MEDIA_KIND_OTHER)
+    if (const int kind = GetMediaKindOfExtension(FileExtensionOf(file)); kind != MEDIA_KIND_OTHER)
         return kind;
     const std::wstring word = UpperCaseText(format);
     if (const std::size_t slash = word.find(L'/'); slash != std::wstring::npos) {
@@ -264,7 +264,7 @@ int MediaKindOfFile(std::wstring_view file, std::wstring_view format, std::wstri
 }
 
 std::wstring MediaFormatOfFile(std::wstring_view file, int kind) {
-    std::wstring extension = SplitFilePath(file).extension;
+    std::wstring extension = FileExtensionOf(file);
     if (extension.empty()) {
         // A word of the kind; one that names no kind for a medium of another kind (a file without
         // a format would count as a document).
@@ -292,6 +292,22 @@ std::wstring MediaTypeOfKind(int kind) {
     default:
         return {};
     }
+}
+
+std::wstring FileExtensionOf(std::wstring_view file) {
+    if (!IsNetworkAddress(file))
+        return SplitFilePath(file).extension;
+    std::wstring_view rest = file.substr(file.find(L':') + 1);
+    // Only an address of a host has a path of files ("//host/path").
+    if (rest.substr(0, 2) != L"//")
+        return {};
+    rest = rest.substr(2);
+    const std::size_t pathStart = rest.find_first_of(L"/?#");
+    if (pathStart == std::wstring_view::npos || rest[pathStart] != L'/')
+        return {};
+    std::wstring_view path = rest.substr(pathStart);
+    path = path.substr(0, path.find_first_of(L"?#"));
+    return SplitFilePath(path).extension;
 }
 
 FilePathParts SplitFilePath(std::wstring_view path) {

@@ -176,6 +176,10 @@ std::wstring MediaTypeOfKind(int kind);
 
 // Splits a path at its last separator ('/' or '\') and at the last dot after it.
 FilePathParts SplitFilePath(std::wstring_view path);
+// The upper-case extension of the file a FILE value names: that of a path, or of the path of an
+// address ("https://host/a/photo.jpg?size=2" gives JPG; its query and fragment are no part of it).
+// An address without a path of its own ("mailto:...", "https://host?x") has none.
+std::wstring FileExtensionOf(std::wstring_view file);
 
 // The path names a regular file that can be opened for reading; the file is opened without
 // blocking and closed again at once, so a pipe or device is never read.

@@ -42,6 +42,8 @@ void GedcomParser::AddStaticMultimedias(int& counter, int total) {
             if (link) {
                 medium->m_nKind = MediaKindOfFile(link->GetFile(), link->GetFormat(), link->GetMedium());
                 medium->SetFormat(MediaKindToText(medium->m_nKind));
+                // The file's own FORM goes back out with it.
+                medium->SetFileFormat(link->GetFormat());
                 const std::wstring file =
                     ResolveImportMediaPath(link->GetFile(), m_importOptions.pathParts.folder);
                 const ImportAlbumCopy copy = CopyImportedMediaToAlbum(file);

@@ -195,7 +195,7 @@ void GedcomParser::AssociationsToNotes(IndividualRecord& individual, int& counte
 
 void GedcomParser::CompleteMultimediaFormat(MultimediaLink& link, const std::wstring& path) {
     if (link.GetFormat().empty())
-        link.SetFormat(SplitFilePath(path).extension);
+        link.SetFormat(FileExtensionOf(path));
     if (link.GetMedium().empty())
         link.SetMedium(UpperCaseText(MediaTypeFromExtension(link.GetFormat())));
 }

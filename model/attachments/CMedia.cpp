@@ -40,6 +40,7 @@ void CMedia::CopyFrom(const IFamilyObject* other) {
     m_nLink = media->m_nLink;
     m_nFormat = media->m_nFormat;
     m_nTitle = media->m_nTitle;
+    m_nFileFormat = media->m_nFileFormat;
     CopyStringField(media->m_pszDateText, &m_pszDateText);
     CopyStringField(media->m_pszPlaceText, &m_pszPlaceText);
     SetObject(media->GetObjectType(), media->GetObjectID());
@@ -53,7 +54,7 @@ void CMedia::CopyFrom(const IFamilyObject* other) {
 }
 
 void CMedia::FreeStrings() {
-    m_nLink = m_nFormat = m_nTitle = -1;
+    m_nLink = m_nFormat = m_nTitle = m_nFileFormat = -1;
     FreeStringField(&m_pszDateText);
     FreeStringField(&m_pszPlaceText);
 }

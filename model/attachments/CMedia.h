@@ -30,6 +30,10 @@ public:
     void SetLink(const std::wstring& link) { m_nLink = Pool(link); }
     void SetFormat(const std::wstring& format) { m_nFormat = Pool(format); }
     void SetTitle(const std::wstring& title) { m_nTitle = Pool(title); }
+    // The format a file named the medium's file with (a GEDCOM FORM such as "IMAGE/BMP"), given
+    // back by an export; empty when none was given. It belongs to that file: a new file drops it.
+    std::wstring GetFileFormat() const { return Get(m_nFileFormat); }
+    void SetFileFormat(const std::wstring& format) { m_nFileFormat = Pool(format); }
 
     // The display texts of the dates and the place; empty when there are none.
     std::wstring GetDateText() const { return m_pszDateText ? m_pszDateText : L""; }
@@ -46,6 +50,8 @@ public:
     int m_nAddressID = 0;
     // The kind of the format word (MEDIA_KIND_*); not stored.
     int m_nKind = 0;
+    // Handle of the file's own format; -1 for none.
+    int m_nFileFormat = -1;
 
 private:
     static std::wstring Get(int handle);

@@ -65,12 +65,13 @@ bool CMultimedia::Load(CDatabaseCommon* database, const Progress& progress) {
     if (!database)
         return false;
     const std::wstring folder = GetFamilyMediaFolder();
-    bool hasActual = false, hasTitle = false;
+    bool hasActual = false, hasTitle = false, hasFileFormat = false;
     return LoadRows(
         database, kTable, progress,
         [&](CADORecordset& cursor) {
             hasActual = cursor.HasField("actual");
             hasTitle = cursor.HasField("multimedia_title");
+            hasFileFormat = cursor.HasField("file_format");
         },
         [&](CADORecordset& cursor) {
             int id = 0;
@@ -106,6 +107,11 @@ bool CMultimedia::Load(CDatabaseCommon* database, const Progress& progress) {
                 cursor.GetFieldInt("multimedia_dateTo", media->m_nDateToID);
                 cursor.GetFieldInt("multimedia_address", media->m_nAddressID);
             }
+            if (hasFileFormat) {
+                std::wstring fileFormat;
+                cursor.GetFieldString("file_format", fileFormat);
+                media->SetFileFormat(fileFormat);
+            }
             media->m_dtChange = CChangeDate::Read(cursor, "change_date");
             Add(media);
         });
@@ -117,7 +123,8 @@ bool CMultimedia::Save(CDatabaseCommon* database, const Progress& progress) {
                     {{"multimedia_title", "STRING", "(255)"},
                      {"multimedia_dateFrom", "INTEGER", ""},
                      {"multimedia_dateTo", "INTEGER", ""},
-                     {"multimedia_address", "INTEGER", ""}},
+                     {"multimedia_address", "INTEGER", ""},
+                     {"file_format", "STRING", "(50)"}},
                     progress, "multimedia_id", [&folder](CRowColumns& cursor, IFamilyObject& record) {
                         const auto& media = static_cast<const CMedia&>(record);
                         return cursor.SetFieldInt("multimedia_id", media.m_nID) &&
@@ -130,7 +137,8 @@ bool CMultimedia::Save(CDatabaseCommon* database, const Progress& progress) {
                                cursor.SetFieldString("multimedia_title", media.GetTitle()) &&
                                cursor.SetFieldInt("multimedia_dateFrom", media.m_nDateFromID) &&
                                cursor.SetFieldInt("multimedia_dateTo", media.m_nDateToID) &&
-                               cursor.SetFieldInt("multimedia_address", media.m_nAddressID);
+                               cursor.SetFieldInt("multimedia_address", media.m_nAddressID) &&
+                               cursor.SetFieldString("file_format", media.GetFileFormat());
                     });
 }
 

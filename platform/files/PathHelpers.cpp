@@ -438,7 +438,7 @@ std::wstring JoinPath(const std::wstring& name, const std::wstring& folder) {
 }
 
 bool IsNetworkAddress(std::wstring_view file) {
-    const std::size_t colon = file.find(L"://");
+    const std::size_t colon = file.find(L':');
     // One letter before the colon is a drive of another system.
     if (colon == std::wstring_view::npos || colon < 2)
         return false;

@@ -54,8 +54,9 @@ void GetProgramArguments(const std::wstring& text, std::wstring& arguments);
 void JoinPath(const std::wstring& name, const std::wstring& folder, std::wstring& out);
 std::wstring JoinPath(const std::wstring& name, const std::wstring& folder);
 
-// The text names a file by an address of the web or another network ("https://...", "ftp://..."):
-// a scheme of at least two letters, digits or "+-." that begins with a letter, then "://".
+// The text names a resource by a URI ("https://...", "ftp://...", "mailto:...", "urn:..."): a
+// scheme of at least two letters, digits or "+-." that begins with a letter, then ":". One letter
+// before the colon is a drive of another system.
 bool IsNetworkAddress(std::wstring_view file);
 
 // The inverse of JoinPath for stored paths: the path relative to the base folder; the base

@@ -193,7 +193,8 @@ CREATE TABLE [Multimedia] (
     [multimedia_dateFrom] INTEGER,
     [multimedia_dateTo] INTEGER,
     [multimedia_address] INTEGER,
-    [change_date] DATETIME);
+    [change_date] DATETIME,
+    [file_format] STRING(50));
 
 CREATE TABLE [Notes] (
     [note_id] INTEGER PRIMARY KEY,

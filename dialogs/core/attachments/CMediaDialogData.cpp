@@ -199,6 +199,8 @@ CMedia* CMediaDialogData::StoreEntry(CMedia* medium) {
     };
     if (!EqualTextNoCase(medium->GetLink(), m_strLink)) {
         medium->SetLink(m_strLink);
+        // The format a file gave belongs to its own file.
+        medium->SetFileFormat(std::wstring());
         changed();
     }
     const int kind = m_nKind >= 0 && m_nKind < KIND_COUNT ? KindOfEntry(m_nKind) : 4;

@@ -138,6 +138,22 @@ TEST(ValueConversionsTest, SplitFilePathTakesBothSeparators) {
         EXPECT_EQ(SplitFilePath(c.path), c.parts) << c.path;
 }
 
+// The extension of the file a FILE value names: an address's comes from its path alone.
+TEST(ValueConversionsTest, FileExtensionOfPathsAndAddresses) {
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"C:\\Fotos\\bild.jpg", L"JPG"},
+        {L"/home/a.b/bild", L""},
+        {L"https://example.org/pictures/a.jpg?size=2#top", L"JPG"},
+        {L"http://example.com?with=args#and-frags", L""},
+        {L"http://example.com", L""},
+        {L"ftp://host/dir.d/file.tar.gz", L"GZ"},
+        {L"mailto:someone@example.org", L""},
+        {L"urn:isbn:0451450523", L""},
+    };
+    for (const auto& [file, extension] : cases)
+        EXPECT_EQ(FileExtensionOf(file), extension) << file;
+}
+
 TEST(ValueConversionsTest, ReadableFileIsARegularFileOnly) {
     ScratchFolder folder;
     const auto file = folder.WriteFile("a.txt", "x");

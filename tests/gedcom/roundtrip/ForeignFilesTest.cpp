@@ -203,8 +203,9 @@ TEST_F(ForeignFilesTest, BadBytesAreReadAndNamed) {
                     place = family->m_Addresses.GetPlaceText(address);
         }
         EXPECT_EQ(place, c.place) << c.line;
-        if (c.warning != 0)
+        if (c.warning != 0) {
             EXPECT_TRUE(WarnedOf(c.warning, ToUtf8(std::wstring(L"value \"") + c.place + L"\""))) << c.line;
+        }
     }
     EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(),
                             [](const std::wstring& warning) { return warning.find(L"UTF-8") != std::wstring::npos; }),
@@ -337,6 +338,57 @@ TEST_F(ForeignFilesTest, AFileThatIsAnAddressStaysOne) {
                                                 L"https://example.org/pictures/a.jpg"}));
     const std::string file = RoundTrip();
     EXPECT_TRUE(Holds(file, "1 FILE https://example.org/pictures/a.jpg"));
+}
+
+// A FILE with a URI scheme is an address, never a path; the format comes from the path's extension
+// (an address's query and fragment are none of it), and a FORM the file gives goes back out.
+TEST_F(ForeignFilesTest, MediaAddressesAndFormatsStayAsGiven) {
+    struct Case {
+        const char* lines; // of the OBJE record
+        const char* file;  // the FILE value written back, or null where it is a path
+        const char* form;  // the FORM written back
+        int kind;
+    };
+    const Case cases[] = {
+        {"1 FILE mailto:someone@example.org\n", "mailto:someone@example.org", "TXT", MEDIA_KIND_DOCUMENT},
+        {"1 FILE urn:isbn:0451450523\n2 FORM book\n", "urn:isbn:0451450523", "BOOK", MEDIA_KIND_OTHER},
+        {"1 FILE https://example.org/pictures/a.jpg?size=2#top\n",
+         "https://example.org/pictures/a.jpg?size=2#top", "JPG", MEDIA_KIND_PICTURE},
+        {"1 FILE http://example.com?with=args#and-frags\n", "http://example.com?with=args#and-frags", "TXT",
+         MEDIA_KIND_DOCUMENT},
+        {"1 FILE scan\n2 FORM image/bmp\n", nullptr, "IMAGE/BMP", MEDIA_KIND_PICTURE},
+        {"1 FILE photo.jpg\n2 FORM jpeg\n", nullptr, "JPEG", MEDIA_KIND_PICTURE},
+    };
+    std::string records = "0 @I1@ INDI\n1 NAME A /B/\n";
+    int n = 0;
+    for (const Case& c : cases)
+        records += "1 OBJE @M" + std::to_string(++n) + "@\n";
+    n = 0;
+    for (const Case& c : cases)
+        records += "0 @M" + std::to_string(++n) + "@ OBJE\n" + c.lines;
+    ASSERT_TRUE(ImportRecords(records));
+    std::vector<std::pair<std::wstring, int>> media;
+    for (IFamilyObject* record : *family->m_Multimedia.GetArray()) {
+        const auto* medium = static_cast<CMedia*>(record);
+        media.emplace_back(medium->GetLink(), medium->m_nKind);
+    }
+    const std::string file = RoundTrip();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        if (c.file) {
+            EXPECT_TRUE(std::any_of(media.begin(), media.end(), [&](const auto& medium) {
+                return medium.first == FromUtf8(c.file) && medium.second == c.kind;
+            }));
+            // Written as GEDCOM writes an "@" in a value.
+            std::string written;
+            for (const char* p = c.file; *p; ++p)
+                written += *p == '@' ? std::string("@@") : std::string(1, *p);
+            EXPECT_TRUE(Holds(file, "1 FILE " + written + "\r\n2 FORM " + c.form));
+        } else {
+            EXPECT_TRUE(file.find(std::string("\r\n2 FORM ") + c.form + "\r\n") != std::string::npos);
+        }
+    }
+    RoundTrip();
 }
 
 // A pointer to nothing makes no link, and the export never points to a record it does not write.

@@ -180,10 +180,16 @@ TEST(MediaTableTest, OlderTableGainsItsColumnsAtTheFirstSave) {
     EXPECT_EQ(medium->m_bActual, 0);
     EXPECT_EQ(medium->m_nAddressID, 0);
     medium->SetTitle(L"X");
+    medium->SetFileFormat(L"IMAGE/PNG");
     medium->m_bActual = 1;
     medium->SetState(STATE_CHANGED);
     ASSERT_TRUE(SaveCollection(media, db));
     EXPECT_EQ(scratch.QueryValue("SELECT multimedia_title FROM Multimedia"), "X");
+    // The format a file gave the medium is kept beside the kind word.
+    EXPECT_EQ(scratch.QueryValue("SELECT file_format || format FROM Multimedia"), "IMAGE/PNGpic");
+    CMultimedia again;
+    ASSERT_TRUE(LoadCollection(again, db));
+    EXPECT_EQ(again.GetByID(1000, true)->GetFileFormat(), L"IMAGE/PNG");
     EXPECT_EQ(scratch.QueryValue("SELECT typeof(multimedia_dateFrom) FROM Multimedia"), "integer");
     // A table without the actual column is written without it.
     EXPECT_EQ(scratch.QueryValue("SELECT count(*) FROM pragma_table_info('Multimedia') WHERE name='actual'"),
@@ -287,6 +293,10 @@ TEST(MediaLinksTest, StoredTextsAndFullPaths) {
     EXPECT_EQ(MediaLinkFromStored(L"/abs/g.jpg", L"/f/Media"), L"/abs/g.jpg");
     EXPECT_EQ(MediaLinkFromStored(L"g.jpg", L""), L"g.jpg");
     EXPECT_EQ(MediaLinkFromStored(L"", L"/f"), L"");
+    // An address with any scheme is no file of a folder; a drive letter is no scheme.
+    for (const wchar_t* address : {L"mailto:someone@example.org", L"urn:isbn:0451450523", L"https://x.org/a.jpg"})
+        EXPECT_EQ(MediaLinkFromStored(address, L"/f/Media"), address);
+    EXPECT_EQ(MediaLinkFromStored(L"C:\\pics\\a.jpg", L"/f/Media"), L"C:/pics/a.jpg");
 }
 
 } // namespace

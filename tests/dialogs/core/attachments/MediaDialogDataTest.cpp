@@ -74,6 +74,12 @@ TEST_F(MediaDialogTest, AddMakesAMediumOfTheChosenKindAndRefusesASecondOfTheSame
     EXPECT_FALSE(data.Add());
     EXPECT_TRUE(Told(32101));
     EXPECT_EQ(list.size(), 1u);
+
+    // The format a file gave belongs to that file: another file drops it.
+    added->SetFileFormat(L"AVI");
+    data.OnFileChosen(File("wedding2.avi"));
+    ASSERT_TRUE(data.Update());
+    EXPECT_EQ(added->GetFileFormat(), L"");
 }
 
 TEST_F(MediaDialogTest, ChecksOfTheEntry) {
