@@ -68,6 +68,8 @@ public:
 
     // The walk.
     void WalkAncestors(CPersonObjectDiagram* a, CPersonObjectDiagram* b, int level, int side);
+    // The person is one whose parents the ancestor walk is adding.
+    bool OnAncestorPath(const CPerson* person) const;
     CPersonConnectionsDiagram* CreateCoupleConnector(CPerson* father, CPerson* mother, int level,
                                                      bool walkFurther, int side);
     void WalkDescendants(CPersonObjectDiagram* owner, const std::vector<CPerson*>& children, int depth);
@@ -172,6 +174,10 @@ protected:
     gfx::Rect PlacedExtent() const;
 
     bool m_bWalkingAncestors = false;
+    // The persons whose parents the ancestor walk is adding, from the start person up: a parent
+    // among them (a file may make a person the own ancestor) gets a box of its own, so that no
+    // box ends up above itself.
+    std::vector<const CPerson*> m_ancestorPath;
     int m_nEventQueries = 0;
     std::unique_ptr<CFamilyLookup> m_pLookup;
     std::unordered_map<const CPerson*, CPersonObjectDiagram*> m_firstBoxOf;

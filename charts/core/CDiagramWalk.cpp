@@ -205,10 +205,13 @@ void CDiagramView::WalkAncestors(CPersonObjectDiagram* a, CPersonObjectDiagram* 
         CPerson* mother = m_pFamily->GetParent(person, 0);
         if (!father && !mother)
             continue;
-        if (CPersonConnectionsDiagram* couple = FindCoupleConnector(father, mother))
+        m_ancestorPath.push_back(person);
+        const bool ring = OnAncestorPath(father) || OnAncestorPath(mother);
+        if (CPersonConnectionsDiagram* couple = ring ? nullptr : FindCoupleConnector(father, mother))
             if (CPersonConnectionsDiagram* pc = FindChildConnector(couple)) {
                 pc->m_arrTargets.push_back(box);
                 box->m_pParentConnection = pc;
+                m_ancestorPath.pop_back();
                 continue;
             }
         if (d - level == 2 && s == 0)
@@ -227,7 +230,12 @@ void CDiagramView::WalkAncestors(CPersonObjectDiagram* a, CPersonObjectDiagram* 
         pc->m_bNotLegitimate = m_pFamily->IsLegitimateChildOfEither(father, mother, person) ? 0 : 1;
         pc->m_pDiagramOptions = m_pDiagramOptions;
         box->m_pParentConnection = AddConnector(std::move(pc));
+        m_ancestorPath.pop_back();
     }
+}
+
+bool CDiagramView::OnAncestorPath(const CPerson* person) const {
+    return person && std::find(m_ancestorPath.begin(), m_ancestorPath.end(), person) != m_ancestorPath.end();
 }
 
 CPersonConnectionsDiagram* CDiagramView::CreateCoupleConnector(CPerson* father, CPerson* mother, int level,
@@ -235,16 +243,18 @@ CPersonConnectionsDiagram* CDiagramView::CreateCoupleConnector(CPerson* father, 
     CPersonObjectDiagram* first;
     CPersonObjectDiagram* second;
     auto genderOf = [](CPerson* p, int fallback) { return p ? p->m_nGender : fallback; };
+    const bool fatherOnPath = OnAncestorPath(father);
+    const bool motherOnPath = OnAncestorPath(mother);
     if (father && father->m_nPartnerSide == PARTNER_SIDE_FROM) {
-        first = CreateBox(father, father->m_nGender, level, false);
-        second = CreateBox(mother, genderOf(mother, GENDER_FEMALE), level, mother == nullptr);
+        first = CreateBox(father, father->m_nGender, level, fatherOnPath);
+        second = CreateBox(mother, genderOf(mother, GENDER_FEMALE), level, mother == nullptr || motherOnPath);
     } else if (father) {
-        first = CreateBox(mother, genderOf(mother, GENDER_UNKNOWN), level, mother == nullptr);
-        second = CreateBox(father, father->m_nGender, level, false);
+        first = CreateBox(mother, genderOf(mother, GENDER_UNKNOWN), level, mother == nullptr || motherOnPath);
+        second = CreateBox(father, father->m_nGender, level, fatherOnPath);
     } else {
         // A missing father: a hidden placeholder beside the mother, whose box and ancestry stay.
         first = CreateBox(nullptr, GENDER_MALE, level, true);
-        second = mother ? CreateBox(mother, mother->m_nGender, level, false)
+        second = mother ? CreateBox(mother, mother->m_nGender, level, motherOnPath)
                         : CreateBox(nullptr, GENDER_FEMALE, level, true);
     }
     bool firstDuplicated = false;

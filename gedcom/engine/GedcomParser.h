@@ -348,6 +348,9 @@ public:
     // --- Import mapping: links --------------------------------------------------------------
     // The link pass: persons, families, then the links inside multimedia and source records.
     void SetLinkObjects();
+    // Names in the log every ring of persons who are their own ancestors (a person who is the
+    // own child, two persons who are each other's child).
+    void LogAncestorRings();
     void SetLinkIndividuals(int& counter, int total);
     // Owner, details and type of the event made from detail, for the person personID.
     void SetLinkEventForIndividual(class Event& detail, int personID, std::wstring_view tag, int subkind);

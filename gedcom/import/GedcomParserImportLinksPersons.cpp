@@ -88,6 +88,20 @@ void GedcomParser::SetLinkObjects() {
     ReleaseRecords(*m_pDocument->GetSourceRecords());
     ReleaseRecords(*m_pDocument->GetRepositoryRecords());
     m_pLinkIndex.reset();
+    LogAncestorRings();
+}
+
+void GedcomParser::LogAncestorRings() {
+    if (!m_pLog)
+        return;
+    // The relationships stay as the file gives them; the user learns which ones cannot be.
+    for (const std::vector<int>& ring : m_pFamily->FindAncestorRings()) {
+        std::wstring names;
+        for (const int id : ring)
+            names += m_pFamily->GetPersonFullName(m_pFamily->GetPersonByID(id)) + L" \u2192 ";
+        names += m_pFamily->GetPersonFullName(m_pFamily->GetPersonByID(ring.front()));
+        m_pLog->AddMessageWarning(GW_IMPOSSIBLE_RELATIONSHIP, names);
+    }
 }
 
 void GedcomParser::SetLinkIndividuals(int& counter, int total) {

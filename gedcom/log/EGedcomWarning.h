@@ -134,15 +134,14 @@ enum EGedcomWarning : int {
     // A family names only one partner and holds nothing else: the family keeps no partnership
     // with an unknown partner, no child and nothing of its own.
     GW_FAMILY_NOT_KEPT = 123,
-    // 124 to 127: EGedcomLineWarning.
+    // 124 to 127 are the line reader's (EGedcomLineWarning): a file cut off, a pointer to a
+    // record that is not in the file, NUL bytes, bytes that are not UTF-8.
     // A record that holds nothing the family can keep; it is named by its xref.
     GW_RECORD_NOT_KEPT = 128,
-    // Two persons are each other's ancestors; named by the persons, the relationship is kept.
+    // Persons who are their own ancestors (a person the own child, two persons each other's
+    // child); named by the persons, the relationships are kept.
     GW_IMPOSSIBLE_RELATIONSHIP = 129,
 };
-
-// 124 to 127 are the line reader's again (EGedcomLineWarning): a file cut off, a pointer to a
-// record that is not in the file, NUL bytes, bytes that are not UTF-8.
 
 // One past the highest code.
 inline constexpr int kGedcomWarningCount = 130;

@@ -179,6 +179,11 @@ public:
     void GetAncestors(CPerson* person, PersonArray& out);
     void GetDescendants(CPerson* person, PersonArray& out);
     void GetCousins(CPerson* person, PersonArray& out);
+    // The persons who are their own ancestors, one list for each ring of child links that leads
+    // back to where it began (a person who is the own child is a ring of one), each from its first
+    // person in the order of the persons' collection along the line of parents. One walk over the
+    // live child links; the family is not changed.
+    std::vector<std::vector<int>> FindAncestorRings();
     int IsUnrelatedPerson(CPerson* person, CPerson* mainPerson);
     int HasOtherParents(CPerson* person, CPerson* first, CPerson* second);
     int HasParentsOutsidePartnership(CPerson* person, CRelationship* partnership);

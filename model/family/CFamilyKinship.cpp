@@ -9,6 +9,7 @@
 #include "platform/text/NumberHelpers.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_set>
 
 namespace {
@@ -330,6 +331,89 @@ void CFamily::GetDescendants(CPerson* person, PersonArray& out) {
             stack.push_back({childrenOf(child), 0});
         }
     }
+}
+
+std::vector<std::vector<int>> CFamily::FindAncestorRings() {
+    const CIdIndex& personIndex = m_Individuals.GetIndexMap();
+    const CIdIndex& relationshipIndex = m_Relationships.GetIndexMap();
+    const auto persons = static_cast<std::size_t>(m_Individuals.GetCount());
+    const int relationshipCount = m_Relationships.GetCount();
+    // The parents of each person by place in the persons' collection, in one array with offsets.
+    auto place = [&](int id) {
+        const int at = personIndex.Find(id);
+        return at >= 0 && static_cast<std::size_t>(at) < persons ? at : -1;
+    };
+    auto parentsOfLink = [&](const CRelationship& link, auto&& take) {
+        const int at = relationshipIndex.Find(link.m_nRelationshipTo);
+        if (at < 0 || at >= relationshipCount)
+            return;
+        const CRelationship* partnership = m_Relationships.Item(static_cast<std::size_t>(at));
+        if (!partnership->IsLive() || !partnership->IsPartnership())
+            return;
+        for (const int partner : partnership->Partners())
+            if (const int parent = place(partner); parent >= 0)
+                take(parent);
+    };
+    std::vector<std::uint32_t> offsets(persons + 1, 0);
+    for (int i = 0; i < relationshipCount; ++i) {
+        const CRelationship& link = *m_Relationships.Item(static_cast<std::size_t>(i));
+        if (!link.IsLive() || !link.IsChildLink())
+            continue;
+        if (const int child = place(link.m_nIndividualFrom); child >= 0)
+            parentsOfLink(link, [&](int) { ++offsets[static_cast<std::size_t>(child) + 1]; });
+    }
+    for (std::size_t n = 1; n <= persons; ++n)
+        offsets[n] += offsets[n - 1];
+    std::vector<int> parents(offsets[persons]);
+    std::vector<std::uint32_t> fill(offsets.begin(), offsets.end() - 1);
+    for (int i = 0; i < relationshipCount; ++i) {
+        const CRelationship& link = *m_Relationships.Item(static_cast<std::size_t>(i));
+        if (!link.IsLive() || !link.IsChildLink())
+            continue;
+        if (const int child = place(link.m_nIndividualFrom); child >= 0)
+            parentsOfLink(link, [&](int parent) { parents[fill[static_cast<std::size_t>(child)]++] = parent; });
+    }
+
+    // A walk up the parents from every person not walked yet; a parent still on the path closes
+    // a ring. Each ring is found once, at the parent where the walk first comes back to it.
+    enum : std::uint8_t { kNew, kOnPath, kDone };
+    std::vector<std::uint8_t> state(persons, kNew);
+    std::vector<std::vector<int>> rings;
+    struct Step {
+        int person;
+        std::uint32_t next;
+    };
+    std::vector<Step> path;
+    for (std::size_t start = 0; start < persons; ++start) {
+        if (state[start] != kNew)
+            continue;
+        path.push_back({static_cast<int>(start), offsets[start]});
+        state[start] = kOnPath;
+        while (!path.empty()) {
+            Step& step = path.back();
+            const auto at = static_cast<std::size_t>(step.person);
+            if (step.next == offsets[at + 1]) {
+                state[at] = kDone;
+                path.pop_back();
+                continue;
+            }
+            const int parent = parents[step.next++];
+            const auto parentAt = static_cast<std::size_t>(parent);
+            if (state[parentAt] == kNew) {
+                state[parentAt] = kOnPath;
+                path.push_back({parent, offsets[parentAt]});
+            } else if (state[parentAt] == kOnPath) {
+                std::vector<int> ring;
+                std::size_t from = path.size();
+                while (from > 0 && path[from - 1].person != parent)
+                    --from;
+                for (std::size_t i = from - 1; i < path.size(); ++i)
+                    ring.push_back(m_Individuals.Item(static_cast<std::size_t>(path[i].person))->m_nID);
+                rings.push_back(std::move(ring));
+            }
+        }
+    }
+    return rings;
 }
 
 void CFamily::GetCousins(CPerson* person, PersonArray& out) {

@@ -298,6 +298,29 @@ TEST_F(ForeignFilesTest, EmptyRecordsVoidPointersAndBlanksAreKeptOrLogged) {
     EXPECT_EQ(individuals, 2u);
 }
 
+// A person who is the own child, or two persons each the other's child, cannot be: the import
+// names each ring of them in the log and keeps the relationships as the file gives them.
+TEST_F(ForeignFilesTest, ImpossibleRelationshipsAreNamedAndKept) {
+    ASSERT_TRUE(ImportRecords("0 @I1@ INDI\n1 NAME Lena /Kurz/\n1 SEX F\n"
+                              "0 @I2@ INDI\n1 NAME Hans /Adler/\n1 SEX M\n"
+                              "0 @I3@ INDI\n1 NAME Otto /Adler/\n1 SEX M\n"
+                              "0 @I4@ INDI\n1 NAME Jan /Adler/\n1 SEX M\n"
+                              "0 @F1@ FAM\n1 WIFE @I1@\n1 CHIL @I1@\n"
+                              "0 @F2@ FAM\n1 HUSB @I3@\n1 CHIL @I2@\n"
+                              "0 @F3@ FAM\n1 HUSB @I2@\n1 CHIL @I3@\n1 CHIL @I4@\n"));
+    const std::wstring ring = GEDCOMParser::LoadGedcomText(
+        GEDCOMParser::GedcomWarningTextId(GEDCOMParser::GW_IMPOSSIBLE_RELATIONSHIP));
+    std::vector<std::wstring> named;
+    for (const std::wstring& warning : warnings)
+        if (warning.rfind(ring, 0) == 0)
+            named.push_back(warning.substr(ring.size() + 1));
+    std::sort(named.begin(), named.end());
+    EXPECT_EQ(named, (std::vector<std::wstring>{L"Hans Adler \u2192 Otto Adler \u2192 Hans Adler",
+                                                L"Lena Kurz \u2192 Lena Kurz"}));
+    EXPECT_EQ(Relationships(RELATIONSHIP_CHILD), 4) << "every child link is kept";
+    RoundTrip();
+}
+
 // A family with two husbands (or two wives) keeps every partner linked.
 TEST_F(ForeignFilesTest, AFamilyWithTwoHusbandsKeepsBothLinked) {
     ASSERT_TRUE(ImportRecords("0 @I1@ INDI\n1 NAME Adam /A/\n1 SEX M\n0 @I2@ INDI\n1 NAME Bert /B/\n1 SEX M\n"
