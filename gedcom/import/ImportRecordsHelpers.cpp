@@ -93,7 +93,7 @@ int PoolCitationDetails(const SourceCitation& citation, const LineageLinkageGedc
             kept.note += text;
         }
     }
-    return CSource::PoolCitation(kept);
+    return CitationPoolAdd(kept);
 }
 
 void ReleaseCitationDetails(const AttachmentManager& element, GedcomImportIndex& index) {

@@ -6,6 +6,7 @@
 // characters; any other text keeps its wide characters as they are, behind a marker byte, so
 // every text comes back exactly as it was set.
 
+#include "platform/core/IsolatedAllocator.h"
 #include "platform/core/Utf8.h"
 
 #include <algorithm>
@@ -102,6 +103,22 @@ public:
         const char* end = std::to_chars(digits, digits + kInline, number).ptr;
         text.m_raw[kTag] = static_cast<unsigned char>(end - digits);
         return text;
+    }
+
+    // Moves a text kept on the heap to a block of the isolated pages (IsolatedAllocator.h): for a
+    // text that a long run frees early among many blocks that outlive it, as an import frees the
+    // PAGE texts of a file's citations. A change that needs a larger block moves it to a usual one.
+    void MoveToIsolatedBlock() {
+        if (m_raw[kTag] != kOnHeap)
+            return;
+        const std::string_view bytes = Bytes();
+        char* block = static_cast<char*>(IsolatedBlocks::Allocate(kHeader + bytes.size()));
+        const auto stored = static_cast<std::uint32_t>(bytes.size());
+        std::memcpy(block, &stored, sizeof stored);
+        std::memcpy(block + kHeader, bytes.data(), bytes.size());
+        delete[] Block();
+        std::memcpy(m_raw.data(), &block, sizeof block);
+        m_raw[kTag] = kOnIsolatedHeap;
     }
 
     bool empty() const { return Size() == 0; }
@@ -225,16 +242,18 @@ public:
 private:
     // The bytes live in the object while they fit: m_raw[kTag] is then their count. Longer ones
     // live in a block on the heap that begins with its capacity; the object keeps the block's
-    // address, the count of bytes and kOnHeap in m_raw[kTag].
+    // address, the count of bytes and kOnHeap in m_raw[kTag], kOnIsolatedHeap for a block of
+    // the isolated pages.
     static constexpr std::size_t kTag = 15;
     static constexpr std::size_t kInline = 15;
     static constexpr unsigned char kOnHeap = 0x80;
+    static constexpr unsigned char kOnIsolatedHeap = 0x81;
     static constexpr std::size_t kSizeAt = sizeof(char*);
     static constexpr std::size_t kHeader = sizeof(std::uint32_t);
     // Never the first byte of a narrow text: a text that begins with U+00FF is kept wide.
     static constexpr unsigned char kWideMarker = 0xFF;
 
-    bool OnHeap() const { return m_raw[kTag] == kOnHeap; }
+    bool OnHeap() const { return m_raw[kTag] == kOnHeap || m_raw[kTag] == kOnIsolatedHeap; }
     char* Block() const {
         char* block;
         std::memcpy(&block, m_raw.data(), sizeof block);
@@ -296,8 +315,10 @@ private:
     }
 
     void Release() {
-        if (OnHeap())
+        if (m_raw[kTag] == kOnHeap)
             delete[] Block();
+        else if (m_raw[kTag] == kOnIsolatedHeap)
+            IsolatedBlocks::Free(Block());
         m_raw.fill(0);
     }
     void SetSize(std::size_t size) {

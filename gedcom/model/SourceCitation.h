@@ -33,7 +33,11 @@ public:
     std::wstring GetNoteText() const { return m_rare.Get(&Rare::note); }
 
     void SetSource(CompactText xref) { m_strSource = std::move(xref); }
-    void SetPage(CompactText text) { m_strPage = std::move(text); }
+    // An import frees the PAGE texts in its static pass, so they take blocks of the isolated pages.
+    void SetPage(CompactText text) {
+        m_strPage = std::move(text);
+        m_strPage.MoveToIsolatedBlock();
+    }
     void SetEvent(CompactText text) { m_rare.Set(&Rare::event, std::move(text)); }
     void SetRole(CompactText text) { m_rare.Set(&Rare::role, std::move(text)); }
     void SetDataText(CompactText text) { m_rare.Set(&Rare::dataText, std::move(text)); }

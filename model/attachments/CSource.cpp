@@ -4,14 +4,8 @@
 #include "platform/text/TextPool.h"
 
 namespace {
-
 CIdentifierCounter g_sourceIDs;
-
-// The parts of a citation stand in its pooled text one after the other, each ended by this
-// character, which no text of a family holds.
-constexpr wchar_t kPartEnd = L'\x1F';
-
-} // namespace
+}
 
 CSource::CSource(int takeNewID) {
     if (takeNewID)
@@ -54,37 +48,6 @@ void CSource::CopyFrom(const IFamilyObject* other) {
 
 void CSource::FreeStrings() {
     m_nTitle = m_nShortTitle = m_nAuthor = m_nPublisher = m_nAgency = m_nText = m_nCitation = -1;
-}
-
-CCitation CSource::GetCitation() const {
-    CCitation citation;
-    const wchar_t* text = StringPoolGet(m_nCitation);
-    if (!text)
-        return citation;
-    std::wstring* parts[] = {&citation.page, &citation.quality, &citation.date, &citation.text, &citation.note};
-    for (std::wstring* part : parts) {
-        const wchar_t* end = text;
-        while (*end && *end != kPartEnd)
-            ++end;
-        part->assign(text, end);
-        if (!*end)
-            break;
-        text = end + 1;
-    }
-    return citation;
-}
-
-int CSource::PoolCitation(const CCitation& citation) {
-    if (citation.IsEmpty())
-        return -1;
-    std::wstring packed;
-    for (const std::wstring* part :
-         {&citation.page, &citation.quality, &citation.date, &citation.text, &citation.note}) {
-        for (wchar_t c : *part)
-            packed += c == kPartEnd ? L' ' : c;
-        packed += kPartEnd;
-    }
-    return Pool(packed);
 }
 
 std::wstring CSource::Get(int handle) {

@@ -4,21 +4,9 @@
 // what the owner's citation says of the source: page, quality, date, text and note.
 
 #include "model/attachments/CAttachment.h"
+#include "model/attachments/CitationPool.h"
 
 #include <string>
-
-// What one citation says of its source: where in it (the page of a register), how reliable it is
-// (GEDCOM's QUAY, kept as written), the date and text of the entry, and a note on the citation.
-struct CCitation {
-    std::wstring page;
-    std::wstring quality;
-    std::wstring date;
-    std::wstring text;
-    std::wstring note;
-
-    bool IsEmpty() const { return page.empty() && quality.empty() && date.empty() && text.empty() && note.empty(); }
-    bool operator==(const CCitation&) const = default;
-};
 
 class CSource : public CAttachment {
 public:
@@ -49,12 +37,13 @@ public:
     void SetPublisher(const std::wstring& text) { m_nPublisher = Pool(text); }
     void SetAgency(const std::wstring& text) { m_nAgency = Pool(text); }
     void SetText(const std::wstring& text) { m_nText = Pool(text); }
-    // The citation; empty when the owner cites the source without details. Pooled as one text,
-    // so that the many citations of one page share it; the state stays.
-    CCitation GetCitation() const;
-    void SetCitation(const CCitation& citation) { m_nCitation = PoolCitation(citation); }
-    // The handle of the pooled citation, as m_nCitation keeps it; -1 for an empty one.
-    static int PoolCitation(const CCitation& citation);
+    // The citation; empty when the owner cites the source without details. Interned in the
+    // citation pool, so that the many citations of one page share it; the state stays.
+    CCitation GetCitation() const { return CitationPoolGet(m_nCitation); }
+    void SetCitation(const CCitation& citation) { m_nCitation = CitationPoolAdd(citation); }
+    void SetCitationUtf8(const std::array<std::string_view, 5>& parts) {
+        m_nCitation = CitationPoolAddUtf8(parts);
+    }
     std::wstring GetPage() const { return GetCitation().page; }
     bool HasCitation() const { return m_nCitation != -1; }
 
@@ -65,7 +54,7 @@ public:
     int m_nAgency = -1;
     int m_nText = -1;
     int m_nSubmitterID = 0;
-    // The pooled text of the citation's parts; -1 for none.
+    // The citation's handle in the citation pool; -1 for none.
     int m_nCitation = -1;
 
 private:

@@ -41,15 +41,18 @@ CSource* CSources::ReadRow(CADORecordset& cursor) {
     source->SetPublisher(ReadTextColumn(cursor, "publisher"));
     source->SetAgency(ReadTextColumn(cursor, "agency"));
     source->SetText(ReadTextColumn(cursor, "text"));
-    source->SetCitation({ReadTextColumn(cursor, "page"), ReadTextColumn(cursor, "quality"),
-                         ReadTextColumn(cursor, "citation_date"), ReadTextColumn(cursor, "citation_text"),
-                         ReadTextColumn(cursor, "citation_note")});
+    // The citation's parts go to the citation pool as the file keeps them, UTF-8.
+    std::array<std::string_view, 5> citation;
+    const char* columns[] = {"page", "quality", "citation_date", "citation_text", "citation_note"};
+    for (std::size_t i = 0; i < citation.size(); ++i)
+        cursor.GetFieldUtf8(columns[i], citation[i]);
+    source->SetCitationUtf8(citation);
     cursor.GetFieldInt("submitter_id", source->m_nSubmitterID);
     return source;
 }
 
 bool CSources::WriteRow(CRowColumns& cursor, const CSource& source) {
-    const CCitation citation = source.GetCitation();
+    const std::array<std::string_view, 5> citation = CitationPoolGetUtf8(source.m_nCitation);
     return cursor.SetFieldInt("source_id", source.m_nID) &&
            cursor.SetFieldInt("referenced_object_id", source.GetObjectID()) &&
            cursor.SetFieldInt("referenced_object_type_id", source.GetObjectType()) &&
@@ -61,10 +64,9 @@ bool CSources::WriteRow(CRowColumns& cursor, const CSource& source) {
            cursor.SetFieldUtf8("agency", StringPoolGetUtf8(source.m_nAgency)) &&
            cursor.SetFieldUtf8("text", StringPoolGetUtf8(source.m_nText)) &&
            cursor.SetFieldInt("submitter_id", source.m_nSubmitterID) &&
-           cursor.SetFieldString("page", citation.page) && cursor.SetFieldString("quality", citation.quality) &&
-           cursor.SetFieldString("citation_date", citation.date) &&
-           cursor.SetFieldString("citation_text", citation.text) &&
-           cursor.SetFieldString("citation_note", citation.note);
+           cursor.SetFieldUtf8("page", citation[0]) && cursor.SetFieldUtf8("quality", citation[1]) &&
+           cursor.SetFieldUtf8("citation_date", citation[2]) && cursor.SetFieldUtf8("citation_text", citation[3]) &&
+           cursor.SetFieldUtf8("citation_note", citation[4]);
 }
 
 IFamilyObject* CSources::FindBySubmitter(int submitterID) {

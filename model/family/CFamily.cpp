@@ -2,6 +2,7 @@
 
 #include "model/attachments/CSubmitter.h"
 #include "model/attachments/CWitness.h"
+#include "model/attachments/CitationPool.h"
 #include "model/base/CValue.h"
 #include "model/base/TextComparison.h"
 #include "model/base/TextFormat.h"
@@ -122,6 +123,7 @@ CFamily::~CFamily() {
     // family finds nothing of this one. The name parts go with m_NamesPrefixSuffix.
     ResetObjectIDs();
     StringPoolFree();
+    CitationPoolFree();
     --g_nLiveFamilies;
 }
 

@@ -1002,6 +1002,26 @@ bool CADORecordset::GetFieldString(std::string_view name, std::wstring& value) {
     return true;
 }
 
+bool CADORecordset::GetFieldUtf8(std::string_view name, std::string_view& value) {
+    ValueView view;
+    if (!CurrentValue(name, view)) {
+        value = {};
+        return false;
+    }
+    if (view.kind == CFieldValue::Kind::Text || view.kind == CFieldValue::Kind::Null) {
+        value = view.text;
+        return true;
+    }
+    std::wstring text;
+    view.ToText(text);
+    const auto column = static_cast<std::size_t>(FindColumn(name));
+    if (m_readNumberTexts.size() <= column)
+        m_readNumberTexts.resize(column + 1);
+    m_readNumberTexts[column].assign(text.begin(), text.end());
+    value = m_readNumberTexts[column];
+    return true;
+}
+
 bool CADORecordset::GetFieldDate(std::string_view name, double& value) {
     value = 0;
     ValueView view;

@@ -90,6 +90,9 @@ public:
     bool GetFieldInt(std::string_view name, int& value);
     // NULL reads as the empty text.
     bool GetFieldString(std::string_view name, std::wstring& value);
+    // The same as UTF-8 bytes without a wide copy between, valid until the cursor moves or the
+    // field is read again; a number reads as its text.
+    bool GetFieldUtf8(std::string_view name, std::string_view& value);
     // A DATETIME value as a day count (see DateTimeText.h); false (value 0) for NULL.
     bool GetFieldDate(std::string_view name, double& value);
 
@@ -231,6 +234,8 @@ private:
     bool m_bDateTextValid = false;
     // The date text read last and its day count.
     std::string m_strReadDateText;
+    // The texts of the numbers that GetFieldUtf8 read, by column.
+    std::vector<std::string> m_readNumberTexts;
     double m_dReadDate = 0;
     bool m_bReadDateValid = false;
 

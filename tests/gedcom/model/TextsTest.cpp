@@ -240,6 +240,20 @@ TEST(CompactTexts, EveryTextComesBackAsSet) {
             joined.Append(c);
         EXPECT_EQ(joined.Get(), text);
         EXPECT_TRUE(joined == kept);
+        // A text moved to a block of the isolated pages, then copied, grown, cut and freed: each
+        // block goes back the way it came (the sanitizer names any other).
+        CompactText apart(text);
+        apart.MoveToIsolatedBlock();
+        EXPECT_EQ(apart.Get(), text);
+        EXPECT_TRUE(apart == kept);
+        const CompactText copy(apart);
+        apart.Append(L" and a tail that needs a larger block");
+        EXPECT_EQ(apart.Get(), text + L" and a tail that needs a larger block");
+        EXPECT_EQ(copy.Get(), text);
+        apart = copy;
+        apart.MoveToIsolatedBlock();
+        apart.TrimEnd("x");
+        EXPECT_EQ(apart.Get(), text.substr(0, text.find_last_not_of(L'x') + 1));
     }
 }
 

@@ -383,10 +383,9 @@ TEST_F(ForeignFilesTest, MediaAddressesAndFormatsStayAsGiven) {
         {"1 FILE photo.jpg\n2 FORM jpeg\n", nullptr, "JPEG", MEDIA_KIND_PICTURE},
     };
     std::string records = "0 @I1@ INDI\n1 NAME A /B/\n";
+    for (std::size_t i = 1; i <= std::size(cases); ++i)
+        records += "1 OBJE @M" + std::to_string(i) + "@\n";
     int n = 0;
-    for (const Case& c : cases)
-        records += "1 OBJE @M" + std::to_string(++n) + "@\n";
-    n = 0;
     for (const Case& c : cases)
         records += "0 @M" + std::to_string(++n) + "@ OBJE\n" + c.lines;
     ASSERT_TRUE(ImportRecords(records));

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 CSource* NewSource(CSources& sources, const std::wstring& title, int objectType, int objectID) {
@@ -154,6 +156,18 @@ TEST(SourcesTableTest, ACitationIsKeptAndOlderTablesGetItsColumns) {
     // Parts may be empty anywhere, and the separator a text might hold does not split it.
     CSource* partial = NewSource(sources, L"Census", OBJECT_PERSON, 1001);
     partial->SetCitation({L"", L"", L"", L"", L"note \x1F only"});
+    // A quality alone, a digit or a word, and pages that look like numbers come back as given.
+    const CCitation others[] = {{L"", L"2", L"", L"", L""},
+                                {L"", L"high", L"", L"", L""},
+                                {L"007", L"", L"", L"", L""},
+                                {L"1.10", L"0", L"", L"", L"x"}};
+    std::vector<int> otherIds;
+    for (const CCitation& other : others) {
+        CSource* source =
+            NewSource(sources, L"Census", OBJECT_EVENT, 1200 + static_cast<int>(otherIds.size()));
+        source->SetCitation(other);
+        otherIds.push_back(source->m_nID);
+    }
     CSource* copy = new CSource(0);
     copy->CopyFrom(first);
     EXPECT_EQ(copy->GetCitation(), cited);
@@ -166,10 +180,19 @@ TEST(SourcesTableTest, ACitationIsKeptAndOlderTablesGetItsColumns) {
     EXPECT_EQ(again.GetByID(first->m_nID, true)->GetPage(), L"folio 12");
     EXPECT_EQ(again.GetByID(partial->m_nID, true)->GetCitation(), (CCitation{L"", L"", L"", L"", L"note   only"}));
     EXPECT_FALSE(again.GetByID(1300, true)->HasCitation());
+    for (std::size_t i = 0; i < otherIds.size(); ++i)
+        EXPECT_EQ(again.GetByID(otherIds[i], true)->GetCitation(), others[i]) << i;
     // Setting an empty citation takes it away.
     first->SetCitation({});
     EXPECT_FALSE(first->HasCitation());
     EXPECT_EQ(first->GetPage(), L"");
+    // A citation longer than the pool's blocks is kept whole, and those after it too.
+    const CCitation longText{L"1", L"", L"", std::wstring(100000, L'\u00E4'), L""};
+    first->SetCitation(longText);
+    second->SetCitation({L"2", L"", L"", L"", L""});
+    EXPECT_EQ(first->GetCitation(), longText);
+    EXPECT_EQ(second->GetPage(), L"2");
+    EXPECT_EQ(again.GetByID(first->m_nID, true)->GetCitation(), cited);
 }
 
 TEST_F(SourcesTest, MergeFromEditedCopies) {

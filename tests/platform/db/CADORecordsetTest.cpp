@@ -97,6 +97,30 @@ TEST_F(RecordsetTest, WalksRowsAndReadsTypedFields) {
     EXPECT_FALSE(persons->GetFieldString("first_name", name));
 }
 
+// A text read as UTF-8 is the stored bytes; a number its text, each column's text its own, so
+// that the texts of one row can be read one after another and used together.
+TEST_F(RecordsetTest, FieldsReadAsUtf8) {
+    ASSERT_TRUE(file.Execute({"INSERT INTO Individuals VALUES (1004, 7, 'J\xC3\xBCrgen', 2.5, NULL)"}));
+    persons = db.OpenTable("Individuals");
+    ASSERT_TRUE(persons);
+    for (persons->MoveFirst(); !persons->IsEof(); persons->MoveNext()) {
+        int id = 0;
+        if (persons->GetFieldInt("individual_id", id) && id == 1004)
+            break;
+    }
+    std::string_view name, zip, gender, date, missing = "x";
+    EXPECT_TRUE(persons->GetFieldUtf8("first_name", name));
+    EXPECT_TRUE(persons->GetFieldUtf8("zip", zip));
+    EXPECT_TRUE(persons->GetFieldUtf8("gender_id", gender));
+    EXPECT_TRUE(persons->GetFieldUtf8("change_date", date));
+    EXPECT_FALSE(persons->GetFieldUtf8("no_such_column", missing));
+    EXPECT_EQ(name, "J\xC3\xBCrgen");
+    EXPECT_EQ(zip, "2.5");
+    EXPECT_EQ(gender, "7");
+    EXPECT_EQ(date, ""); // NULL reads as the empty text
+    EXPECT_EQ(missing, "");
+}
+
 // Rows mostly share one change date; each row still reads its own.
 TEST_F(RecordsetTest, EveryRowReadsItsOwnDate) {
     ASSERT_TRUE(file.Execute(
