@@ -532,9 +532,9 @@ int CPartnersPageData::CountNotes() const {
 
 std::wstring CPartnersPageData::SourcesTip() const {
     CRelationship* partnership = GetCurrentPartnership();
-    return Person().m_pSources ? SourcesTipIn(*Person().m_pSources, OBJECT_RELATIONSHIP,
-                                              partnership ? partnership->m_nID : 0)
-                               : std::wstring();
+    return Person().m_pSources
+               ? SourcesTipIn(*Person().m_pSources, OBJECT_RELATIONSHIP, partnership ? partnership->m_nID : 0)
+               : std::wstring();
 }
 
 int CPartnersPageData::CountSources() const {

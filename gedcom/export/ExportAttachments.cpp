@@ -36,8 +36,8 @@ int NextFreeID(IFamilyGroup& group) {
 
 void AddExportCitation(GedcomParser& parser, AttachmentManager& element, const CSource& source) {
     const std::shared_ptr<SourceCitation> citation = element.AddSourceCitation();
-    citation->SetSource(
-        GedcomParser::MakeXRef(parser.GetXRefPrefixes().source, parser.GetExportIndex().SourceRecordOf(source)));
+    citation->SetSource(GedcomParser::MakeXRef(parser.GetXRefPrefixes().source,
+                                               parser.GetExportIndex().SourceRecordOf(source)));
     if (!source.HasCitation())
         return;
     const CCitation cited = source.GetCitation();

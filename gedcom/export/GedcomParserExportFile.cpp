@@ -463,10 +463,11 @@ std::shared_ptr<FamilyRecord> StreamedExport::MakeFamily(const FamilyPlan& plan)
     ExportIndex& index = m_parser.GetExportIndex();
     for (const CEventF* event : plan.events) {
         std::shared_ptr<Event> detail = m_parser.MakeEventDetail(*event);
-        const auto familyEvent = record->AddFamilyEvent(
-            m_parser.MakeFamilyEvent(*index.EventType(event->event_type_id), detail));
+        const auto familyEvent =
+            record->AddFamilyEvent(m_parser.MakeFamilyEvent(*index.EventType(event->event_type_id), detail));
         ApplyEventAttributes(event->m_nID, detail.get(), nullptr, event->event_type_id,
-                             GedcomParser::IsValueEventTag(GedcomParser::FamilyEventTag(static_cast<unsigned>(familyEvent->GetTypeCode()))));
+                             GedcomParser::IsValueEventTag(GedcomParser::FamilyEventTag(
+                                 static_cast<unsigned>(familyEvent->GetTypeCode()))));
     }
     return record;
 }
@@ -490,9 +491,9 @@ std::shared_ptr<IndividualRecord> StreamedExport::MakePerson(const PersonPlan& p
             individualEvent->SetFamily(GedcomParser::MakeXRef(m_words.family, link->m_nRelationshipTo));
         }
         record->AddIndividualEvent(individualEvent);
-        ApplyEventAttributes(
-            event->m_nID, detail.get(), nullptr, event->event_type_id,
-            GedcomParser::IsValueEventTag(GedcomParser::IndividualEventTag(static_cast<unsigned>(individualEvent->GetTypeCode()))));
+        ApplyEventAttributes(event->m_nID, detail.get(), nullptr, event->event_type_id,
+                             GedcomParser::IsValueEventTag(GedcomParser::IndividualEventTag(
+                                 static_cast<unsigned>(individualEvent->GetTypeCode()))));
     }
     // Files for other programs give every person a birth; it is made in the file only.
     if (m_parser.GetExportOptions().reimport != 0 && !index.HasBirth(person.m_nID))

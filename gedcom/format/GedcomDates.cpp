@@ -519,8 +519,8 @@ bool GEDCOMTokensToDate(const std::vector<std::wstring>& tokens, GedcomDate& dat
     } else if (parts.size() == 2) {
         if (IsYearToken(parts[0]) && !IsYearToken(parts[1])) {
             const int number = IsAllDigits(parts[0]) ? NumberOf(parts[0]) : 0;
-            dayWithoutYear = parts[0].size() <= 2 && number >= 1 && number <= 31 &&
-                             CalendarOfMonthWord(parts[1]) != 0;
+            dayWithoutYear =
+                parts[0].size() <= 2 && number >= 1 && number <= 31 && CalendarOfMonthWord(parts[1]) != 0;
             SwapTexts(parts[0], parts[1]);
         }
         if (!dayWithoutYear) {
@@ -585,9 +585,10 @@ bool GEDCOMTokensToDate(const std::vector<std::wstring>& tokens, GedcomDate& dat
         date.validity = valid ? GEDCOM_DATE_VALID : GEDCOM_DATE_INVALID;
     // A part that is neither a day, a month nor a year was not read. A month given as a number
     // without a day ("12 1900") may as well be the day, and a day without its year has none.
-    if (partial && ((!dayPart.empty() && !IsAllDigits(dayPart)) || (hasMonth && month < 0) ||
-                    (!yearPart.empty() && !IsYearToken(yearPart)) || (parts.size() == 1 && yearPart.empty()) ||
-                    (parts.size() == 2 && hasMonth && IsAllDigits(monthPart)) || dayWithoutYear))
+    if (partial &&
+        ((!dayPart.empty() && !IsAllDigits(dayPart)) || (hasMonth && month < 0) ||
+         (!yearPart.empty() && !IsYearToken(yearPart)) || (parts.size() == 1 && yearPart.empty()) ||
+         (parts.size() == 2 && hasMonth && IsAllDigits(monthPart)) || dayWithoutYear))
         *partial = true;
     return true;
 }

@@ -80,8 +80,8 @@ bool GedcomParser::HasNamesOnly(const IndividualRecord& record) {
 
 bool GedcomParser::IsEmptyIndividualRecord(const IndividualRecord& record) {
     // A sex, a reference number or a submitter alone still tell of a person.
-    return IsTrueText(record.GetWitness()) && HasNamesOnly(record) && IsEmptyList(record.GetAssociationsIfAny()) &&
-           record.HasNoNames() && record.HasNoSex() &&
+    return IsTrueText(record.GetWitness()) && HasNamesOnly(record) &&
+           IsEmptyList(record.GetAssociationsIfAny()) && record.HasNoNames() && record.HasNoSex() &&
            IsEmptyList(record.GetUserReferences()) && IsEmptyList(record.GetSubmittersIfAny());
 }
 

@@ -137,7 +137,8 @@ public:
             CSource* record = m_family.m_Sources.GetByID(found->second->GetIDNumber(), true);
             if (!record)
                 continue;
-            CSource* source = AttachRecord(m_family.m_Sources, m_index, Kind::Source, record, ownerKind, ownerID);
+            CSource* source =
+                AttachRecord(m_family.m_Sources, m_index, Kind::Source, record, ownerKind, ownerID);
             // The owner's source takes what its citation says; an owner that cites the source
             // twice, saying something else each time, gets a source for each citation.
             if (const int details = PoolCitationDetails(*citation, m_document, m_family);

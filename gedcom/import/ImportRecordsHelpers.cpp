@@ -10,7 +10,6 @@
 #include "gedcom/model/NoteStructure.h"
 #include "gedcom/model/Place.h"
 #include "gedcom/model/SourceCitation.h"
-#include "model/family/CFamily.h"
 #include "model/attachments/CMedia.h"
 #include "model/attachments/CNote.h"
 #include "model/attachments/CSource.h"
@@ -19,6 +18,7 @@
 #include "model/attributes/CAttribute.h"
 #include "model/dates/CDate.h"
 #include "model/events/CEventF.h"
+#include "model/family/CFamily.h"
 #include "model/persons/CPerson.h"
 #include "model/persons/CPersonNames.h"
 #include "model/persons/CRelationship.h"
@@ -73,11 +73,12 @@ void RaiseClassCounters(const ImportRecordsCounters& counters) {
     RaiseClassCounter<CSubmitter>(counters[EImportIdKind::Submitter]);
 }
 
-int PoolCitationDetails(const SourceCitation& citation, const LineageLinkageGedcom& document, CFamily& family) {
+int PoolCitationDetails(const SourceCitation& citation, const LineageLinkageGedcom& document,
+                        CFamily& family) {
     if (citation.AreDetailsReleased())
         return citation.GetKeptDetails();
-    CCitation kept{citation.GetPage(), citation.GetQuality(), citation.GetDataDateText(), citation.GetDataText(),
-                   citation.GetNoteText()};
+    CCitation kept{citation.GetPage(), citation.GetQuality(), citation.GetDataDateText(),
+                   citation.GetDataText(), citation.GetNoteText()};
     const auto notes = citation.GetNoteStructures();
     if (!notes->empty()) {
         const auto records = document.GetNoteRecords();

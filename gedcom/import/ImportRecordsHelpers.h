@@ -56,16 +56,17 @@ void SplitImportDateTokens(const std::wstring& text, std::vector<std::wstring>& 
 // the family's sources keep it: a pooled citation, -1 when it says nothing. A note the citation
 // points to gives its text, the family's note's once the static pass made it. A citation whose
 // details were released gives the pooled citation it kept.
-int PoolCitationDetails(const SourceCitation& citation, const LineageLinkageGedcom& document, CFamily& family);
+int PoolCitationDetails(const SourceCitation& citation, const LineageLinkageGedcom& document,
+                        CFamily& family);
 
-// What the file's elements hold that no step of the import reads once the static pass mapped
-// them is freed as the pass goes, so that the file's elements do not add up with the family
-// that is built from them: the citations' details (kept by each citation as its pooled
-// citation, which is all the link pass reads of them besides the pointer), the detail's texts and attributes that only its mapping reads and, with
-// releaseDateAndPlace, the detail's date value and its place, which gives way to the shared
-// place of its address (the identifiers of the dates and of the address made of them stay).
-// The date and the place of a birth are read again for the witnesses of the person, so its
-// caller keeps them.
+// What the file's elements hold that no step of the import reads once the static pass mapped them
+// is freed as the pass goes, so that the file's elements do not add up with the family that is
+// built from them: the citations' details (kept by each citation as its pooled citation, which is
+// all the link pass reads of them besides the pointer), the detail's texts and attributes that only
+// its mapping reads and, with releaseDateAndPlace, the detail's date value and its place, which
+// gives way to the shared place of its address (the identifiers of the dates and of the address
+// made of them stay). The date and the place of a birth are read again for the witnesses of the
+// person, so its caller keeps them.
 void ReleaseCitationDetails(const AttachmentManager& element, GedcomImportIndex& index);
 void ReleaseMappedDetail(Event& detail, bool releaseDateAndPlace, GedcomImportIndex& index);
 

@@ -114,7 +114,8 @@ void GedcomRecordReader::ReadIndividualRecord(const GEDCOMLineNode& record) {
                 individual->AddAssociation(association);
                 association->SetOwnerText(individual->GetXRef());
             }
-        } else if (IsOneOf(tag, {"RESN", "ALIA", "ANCI", "DESI", "RFN", "AFN", "BAPL", "CONL", "ENDL", "SLGC"})) {
+        } else if (IsOneOf(tag,
+                           {"RESN", "ALIA", "ANCI", "DESI", "RFN", "AFN", "BAPL", "CONL", "ENDL", "SLGC"})) {
             ReportUnfilled(line);
         } else {
             if (const int attributeType = GedcomParser::AttributeTagToType(tag)) {

@@ -65,7 +65,8 @@ bool CSources::WriteRow(CRowColumns& cursor, const CSource& source) {
            cursor.SetFieldUtf8("text", StringPoolGetUtf8(source.m_nText)) &&
            cursor.SetFieldInt("submitter_id", source.m_nSubmitterID) &&
            cursor.SetFieldUtf8("page", citation[0]) && cursor.SetFieldUtf8("quality", citation[1]) &&
-           cursor.SetFieldUtf8("citation_date", citation[2]) && cursor.SetFieldUtf8("citation_text", citation[3]) &&
+           cursor.SetFieldUtf8("citation_date", citation[2]) &&
+           cursor.SetFieldUtf8("citation_text", citation[3]) &&
            cursor.SetFieldUtf8("citation_note", citation[4]);
 }
 

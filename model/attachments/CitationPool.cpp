@@ -67,7 +67,7 @@ struct CitationPool {
     // The slot of the bytes: the one holding their entry, or the free one where it belongs.
     std::size_t SlotOf(std::string_view bytes) const {
         const std::size_t mask = slots.size() - 1;
-        std::size_t at = std::hash<std::string_view>{}(bytes) & mask;
+        std::size_t at = std::hash<std::string_view>{}(bytes)&mask;
         while (slots[at] != kFree && Entry(slots[at]) != bytes)
             at = (at + 1) & mask;
         return at;
@@ -168,7 +168,8 @@ std::array<std::string_view, 5> CitationPoolGetUtf8(int handle) {
 CCitation CitationPoolGet(int handle) {
     CCitation citation;
     const std::array<std::string_view, 5> parts = CitationPoolGetUtf8(handle);
-    std::wstring* targets[] = {&citation.page, &citation.quality, &citation.date, &citation.text, &citation.note};
+    std::wstring* targets[] = {&citation.page, &citation.quality, &citation.date, &citation.text,
+                               &citation.note};
     for (std::size_t i = 0; i < parts.size(); ++i)
         *targets[i] = FromUtf8(parts[i]);
     return citation;

@@ -19,7 +19,9 @@ struct CCitation {
     std::wstring text;
     std::wstring note;
 
-    bool IsEmpty() const { return page.empty() && quality.empty() && date.empty() && text.empty() && note.empty(); }
+    bool IsEmpty() const {
+        return page.empty() && quality.empty() && date.empty() && text.empty() && note.empty();
+    }
     bool operator==(const CCitation&) const = default;
 };
 

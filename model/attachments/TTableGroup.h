@@ -44,9 +44,10 @@ public:
     // Writes new and changed records and deletes the rows of deleted ones, creating the table
     // when it is missing and adding the columns it lacks.
     bool Save(CDatabaseCommon* database, const Progress& progress) override {
-        const std::vector<CTableWriter::Column> addColumns(m_table.addColumns.begin(), m_table.addColumns.end());
-        return this->SaveRows(database, m_table.name, m_table.createSql, addColumns, progress, m_table.keyColumn,
-                              [this](CRowColumns& cursor, IFamilyObject& record) {
+        const std::vector<CTableWriter::Column> addColumns(m_table.addColumns.begin(),
+                                                           m_table.addColumns.end());
+        return this->SaveRows(database, m_table.name, m_table.createSql, addColumns, progress,
+                              m_table.keyColumn, [this](CRowColumns& cursor, IFamilyObject& record) {
                                   return WriteRow(cursor, static_cast<const TRecord&>(record));
                               });
     }

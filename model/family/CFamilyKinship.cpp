@@ -371,7 +371,8 @@ std::vector<std::vector<int>> CFamily::FindAncestorRings() {
         if (!link.IsLive() || !link.IsChildLink())
             continue;
         if (const int child = place(link.m_nIndividualFrom); child >= 0)
-            parentsOfLink(link, [&](int parent) { parents[fill[static_cast<std::size_t>(child)]++] = parent; });
+            parentsOfLink(link,
+                          [&](int parent) { parents[fill[static_cast<std::size_t>(child)]++] = parent; });
     }
 
     // A walk up the parents from every person not walked yet; a parent still on the path closes

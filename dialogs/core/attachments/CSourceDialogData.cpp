@@ -52,10 +52,10 @@ std::wstring SourceListText(const CSource& source) {
 std::wstring CitationText(const CSource& source) {
     const CCitation citation = source.GetCitation();
     const std::pair<int, const std::wstring*> parts[] = {{kTextCitationPage, &citation.page},
-                                                        {kTextCitationQuality, &citation.quality},
-                                                        {kTextCitationDate, &citation.date},
-                                                        {kTextCitationText, &citation.text},
-                                                        {kTextCitationNote, &citation.note}};
+                                                         {kTextCitationQuality, &citation.quality},
+                                                         {kTextCitationDate, &citation.date},
+                                                         {kTextCitationText, &citation.text},
+                                                         {kTextCitationNote, &citation.note}};
     std::wstring text;
     for (const auto& [id, value] : parts) {
         if (value->empty())

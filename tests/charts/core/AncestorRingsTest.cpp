@@ -55,9 +55,9 @@ TEST_F(AncestorRingsTest, TheRingsAreFoundAndTheKinshipQuestionsEnd) {
     for (auto& ring : rings)
         std::rotate(ring.begin(), std::min_element(ring.begin(), ring.end()), ring.end());
     std::sort(rings.begin(), rings.end());
-    std::vector<std::vector<int>> expected{{std::min(adler.hans->m_nID, adler.otto->m_nID),
-                                            std::max(adler.hans->m_nID, adler.otto->m_nID)},
-                                           {adler.lena->m_nID}};
+    std::vector<std::vector<int>> expected{
+        {std::min(adler.hans->m_nID, adler.otto->m_nID), std::max(adler.hans->m_nID, adler.otto->m_nID)},
+        {adler.lena->m_nID}};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(rings, expected);
 

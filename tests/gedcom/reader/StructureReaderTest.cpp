@@ -73,12 +73,29 @@ TEST(StructureReader, NoteTextsBeyondAsciiJoinAcrossTheirLines) {
 
 TEST(StructureReader, SourceCitations) {
     std::unique_ptr<ImportRun> run;
-    const auto individual = ReadIndividual(
-        {"1 SOUR @S1@", "2 PAGE 12", "3 CONT verso", "2 QUAY 3", "2 DATA", "3 DATE 4 MAR 1850", "3 TEXT Baptised",
-         "4 CONC  Johann", "3 TEXT Father Karl", "3 AGNC x", "2 NOTE Hard to read", "3 CONT here", "2 NOTE @N1@",
-         "2 EVEN BIRT", "1 SOUR Parish register", "2 CONC  of Ulm", "2 CONT 1800", "2 TEXT entry 5", "3 CONC 0",
-         "2 NOTE @N1@", "2 QUAY 1", "2 FOO"},
-        run);
+    const auto individual = ReadIndividual({"1 SOUR @S1@",
+                                            "2 PAGE 12",
+                                            "3 CONT verso",
+                                            "2 QUAY 3",
+                                            "2 DATA",
+                                            "3 DATE 4 MAR 1850",
+                                            "3 TEXT Baptised",
+                                            "4 CONC  Johann",
+                                            "3 TEXT Father Karl",
+                                            "3 AGNC x",
+                                            "2 NOTE Hard to read",
+                                            "3 CONT here",
+                                            "2 NOTE @N1@",
+                                            "2 EVEN BIRT",
+                                            "1 SOUR Parish register",
+                                            "2 CONC  of Ulm",
+                                            "2 CONT 1800",
+                                            "2 TEXT entry 5",
+                                            "3 CONC 0",
+                                            "2 NOTE @N1@",
+                                            "2 QUAY 1",
+                                            "2 FOO"},
+                                           run);
     const auto citations = individual->GetSourceCitations();
     ASSERT_EQ(citations->size(), 2u);
     const SourceCitation& pointer = *citations->front();

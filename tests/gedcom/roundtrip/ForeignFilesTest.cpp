@@ -141,7 +141,8 @@ TEST_F(ForeignFilesTest, DatesKeepTheirYearAndWhatTheirNumbersCannotHold) {
         EXPECT_EQ(date->GetOriginalText(), c.text) << c.date;
         EXPECT_NE(date->m_nValidity, DATE_INVALID) << c.date;
         // The warning names the line of the value.
-        EXPECT_EQ(WarnedOf(GEDCOMParser::GW_DATE_READ_IN_PART, "value \"" + std::string(c.date) + "\""), c.warned)
+        EXPECT_EQ(WarnedOf(GEDCOMParser::GW_DATE_READ_IN_PART, "value \"" + std::string(c.date) + "\""),
+                  c.warned)
             << c.date;
     }
     const std::string file = RoundTrip();
@@ -164,7 +165,7 @@ TEST_F(ForeignFilesTest, DatesKeepTheirYearAndWhatTheirNumbersCannotHold) {
 TEST_F(ForeignFilesTest, BadBytesAreReadAndNamed) {
     using namespace std::string_literals;
     struct Case {
-        std::string line; // below the person's NAME
+        std::string line;     // below the person's NAME
         const wchar_t* place; // the birth's place, where the line gives it
         int warning;          // 0 for none
     };
@@ -207,8 +208,9 @@ TEST_F(ForeignFilesTest, BadBytesAreReadAndNamed) {
             EXPECT_TRUE(WarnedOf(c.warning, ToUtf8(std::wstring(L"value \"") + c.place + L"\""))) << c.line;
         }
     }
-    EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(),
-                            [](const std::wstring& warning) { return warning.find(L"UTF-8") != std::wstring::npos; }),
+    EXPECT_EQ(std::count_if(
+                  warnings.begin(), warnings.end(),
+                  [](const std::wstring& warning) { return warning.find(L"UTF-8") != std::wstring::npos; }),
               2);
     const std::string file = RoundTrip();
     EXPECT_TRUE(Holds(file, "3 CITY M\xC3\xBCnchen"));
@@ -293,7 +295,8 @@ TEST_F(ForeignFilesTest, EmptyRecordsVoidPointersAndBlanksAreKeptOrLogged) {
     const std::string file = RoundTrip();
     EXPECT_TRUE(Holds(file, "1 CONT   indented   "));
     std::size_t individuals = 0;
-    for (std::size_t at = file.find("@ INDI\r\n"); at != std::string::npos; at = file.find("@ INDI\r\n", at + 1))
+    for (std::size_t at = file.find("@ INDI\r\n"); at != std::string::npos;
+         at = file.find("@ INDI\r\n", at + 1))
         ++individuals;
     EXPECT_EQ(individuals, 2u);
 }
@@ -476,14 +479,16 @@ TEST_F(ForeignFilesTest, AFactOrAnEventKeepsItsDescription) {
     };
     const Case cases[] = {
         {"INDI", "1 FACT fact\n2 TYPE fact type\n", L"fact type: fact", "1 FACT fact\r\n2 TYPE fact type"},
-        {"INDI", "1 EVEN Went to sea\n2 TYPE Voyage\n", L"Voyage: Went to sea", "1 EVEN Went to sea\r\n2 TYPE Voyage"},
+        {"INDI", "1 EVEN Went to sea\n2 TYPE Voyage\n", L"Voyage: Went to sea",
+         "1 EVEN Went to sea\r\n2 TYPE Voyage"},
         // Without a TYPE the description has nothing to tell apart from: it goes back as the
         // TYPE, GEDCOM's place for what an event is.
         {"INDI", "1 EVEN Went\n2 CONC  to Java\n", L"Went to Java", "1 EVEN\r\n2 TYPE Went to Java"},
         {"INDI", "1 EVEN\n2 TYPE Voyage home\n", L"Voyage home", "1 EVEN\r\n2 TYPE Voyage home"},
         {"FAM", "1 EVEN Moved away\n2 TYPE Move\n2 DATE 1901\n", L"Move: Moved away",
          "1 EVEN Moved away\r\n2 TYPE Move"},
-        {"FAM", "1 FACT Grocers\n2 TYPE Business\n", L"Business: Grocers", "1 FACT Grocers\r\n2 TYPE Business"},
+        {"FAM", "1 FACT Grocers\n2 TYPE Business\n", L"Business: Grocers",
+         "1 FACT Grocers\r\n2 TYPE Business"},
     };
     std::string records;
     int n = 0;
@@ -491,8 +496,8 @@ TEST_F(ForeignFilesTest, AFactOrAnEventKeepsItsDescription) {
         const std::string id = std::to_string(++n);
         records += "0 @I" + id + "@ INDI\n1 NAME P" + id + " /Fact/\n";
         if (std::string(c.record) == "FAM")
-            records += "0 @P" + id + "@ INDI\n1 NAME Q" + id + " /Fact/\n0 @F" + id + "@ FAM\n1 HUSB @I" + id +
-                       "@\n1 WIFE @P" + id + "@\n";
+            records += "0 @P" + id + "@ INDI\n1 NAME Q" + id + " /Fact/\n0 @F" + id + "@ FAM\n1 HUSB @I" +
+                       id + "@\n1 WIFE @P" + id + "@\n";
         records += c.lines;
     }
     ASSERT_TRUE(ImportRecords(records));
@@ -626,7 +631,9 @@ TEST_F(ForeignFilesTest, ACitationKeepsWhatItSaysOfItsSource) {
         const char* written; // lines of the export (for a re-import) that say it
     };
     const Case cases[] = {
-        {"1 SOUR @S1@\n2 PAGE 12\n2 QUAY 3\n", "person", {{L"12", L"3", L"", L"", L""}},
+        {"1 SOUR @S1@\n2 PAGE 12\n2 QUAY 3\n",
+         "person",
+         {{L"12", L"3", L"", L"", L""}},
          "2 PAGE 12\r\n2 QUAY 3"},
         {"1 BIRT\n2 DATE 1900\n2 SOUR @S1@\n3 PAGE folio 7\n3 DATA\n4 DATE 4 MAR 1850\n4 TEXT Baptised\n"
          "5 CONT Johann\n3 NOTE Hard to read\n",
@@ -634,10 +641,15 @@ TEST_F(ForeignFilesTest, ACitationKeepsWhatItSaysOfItsSource) {
          {{L"folio 7", L"", L"4 MAR 1850", L"Baptised\nJohann", L"Hard to read"}},
          "3 PAGE folio 7\r\n3 DATA\r\n4 DATE 4 MAR 1850\r\n4 TEXT Baptised\r\n5 CONT Johann\r\n"
          "3 NOTE Hard to read"},
-        {"1 SOUR @S1@\n2 NOTE @N1@\n", "person", {{L"", L"", L"", L"", L"Shared note"}}, "2 NOTE Shared note"},
+        {"1 SOUR @S1@\n2 NOTE @N1@\n",
+         "person",
+         {{L"", L"", L"", L"", L"Shared note"}},
+         "2 NOTE Shared note"},
         // Two citations of one source by one owner, each saying something else: two sources.
-        {"1 SOUR @S1@\n2 PAGE 1\n1 SOUR @S1@\n2 PAGE 2\n", "person",
-         {{L"1", L"", L"", L"", L""}, {L"2", L"", L"", L"", L""}}, "2 PAGE 2"},
+        {"1 SOUR @S1@\n2 PAGE 1\n1 SOUR @S1@\n2 PAGE 2\n",
+         "person",
+         {{L"1", L"", L"", L"", L""}, {L"2", L"", L"", L"", L""}},
+         "2 PAGE 2"},
         // A source described in place is cited the same way.
         {"1 SOUR Family bible\n2 QUAY 2\n", "person", {{L"", L"2", L"", L"", L""}}, "2 QUAY 2"},
         {"1 SOUR @S1@\n", "person", {{}}, "1 SOUR @"},

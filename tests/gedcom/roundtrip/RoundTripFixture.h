@@ -159,8 +159,8 @@ protected:
                     << s->GetPublisher() << L"|" << s->GetAgency() << L"|" << s->GetText() << L"]";
                 if (s->HasCitation()) {
                     const CCitation c = s->GetCitation();
-                    out << L" cited [" << c.page << L"|" << c.quality << L"|" << c.date << L"|" << c.text << L"|"
-                        << c.note << L"]";
+                    out << L" cited [" << c.page << L"|" << c.quality << L"|" << c.date << L"|" << c.text
+                        << L"|" << c.note << L"]";
                 }
                 add(out);
             }

@@ -223,7 +223,8 @@ TEST_F(ImportRunTest, AContinuationCutAfterABlankKeepsTheBlank) {
     std::sort(texts.begin(), texts.end());
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[0], L"A shared note");
-    EXPECT_EQ(texts[1], L"Secondnote") << "only the line a CONC continues, and a continuation, keeps its blanks";
+    EXPECT_EQ(texts[1], L"Secondnote")
+        << "only the line a CONC continues, and a continuation, keeps its blanks";
     EXPECT_EQ(texts[2], L"The quick brown fox jumps over the \nlazy dog");
 }
 

@@ -294,7 +294,8 @@ TEST(MediaLinksTest, StoredTextsAndFullPaths) {
     EXPECT_EQ(MediaLinkFromStored(L"g.jpg", L""), L"g.jpg");
     EXPECT_EQ(MediaLinkFromStored(L"", L"/f"), L"");
     // An address with any scheme is no file of a folder; a drive letter is no scheme.
-    for (const wchar_t* address : {L"mailto:someone@example.org", L"urn:isbn:0451450523", L"https://x.org/a.jpg"})
+    for (const wchar_t* address :
+         {L"mailto:someone@example.org", L"urn:isbn:0451450523", L"https://x.org/a.jpg"})
         EXPECT_EQ(MediaLinkFromStored(address, L"/f/Media"), address);
     EXPECT_EQ(MediaLinkFromStored(L"C:\\pics\\a.jpg", L"/f/Media"), L"C:/pics/a.jpg");
 }

@@ -178,7 +178,8 @@ TEST(SourcesTableTest, ACitationIsKeptAndOlderTablesGetItsColumns) {
     ASSERT_TRUE(LoadCollection(again, db));
     EXPECT_EQ(again.GetByID(first->m_nID, true)->GetCitation(), cited);
     EXPECT_EQ(again.GetByID(first->m_nID, true)->GetPage(), L"folio 12");
-    EXPECT_EQ(again.GetByID(partial->m_nID, true)->GetCitation(), (CCitation{L"", L"", L"", L"", L"note   only"}));
+    EXPECT_EQ(again.GetByID(partial->m_nID, true)->GetCitation(),
+              (CCitation{L"", L"", L"", L"", L"note   only"}));
     EXPECT_FALSE(again.GetByID(1300, true)->HasCitation());
     for (std::size_t i = 0; i < otherIds.size(); ++i)
         EXPECT_EQ(again.GetByID(otherIds[i], true)->GetCitation(), others[i]) << i;
