@@ -20,7 +20,7 @@ using namespace GEDCOMParser;
 namespace {
 
 std::vector<std::wstring> SampleDateValues() {
-    const auto path = std::filesystem::path(VELMORA_CORPUS_DIR) / "gedcom" / "royal92.ged";
+    const auto path = std::filesystem::path(VELMORA_TEST_DATA_DIR) / "gedcom" / "royal92.ged";
     GEDCOMRecordList records;
     if (ReadGEDCOMLines(path.wstring(), CP_UTF8, records, nullptr) <= 0)
         return {};

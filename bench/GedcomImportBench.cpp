@@ -69,7 +69,7 @@ std::filesystem::path FileOf(int persons) {
     if (persons < 0)
         return InputFile();
     if (persons == 0) {
-        const auto royal = std::filesystem::path(VELMORA_CORPUS_DIR) / "gedcom" / "royal92.ged";
+        const auto royal = std::filesystem::path(VELMORA_TEST_DATA_DIR) / "gedcom" / "royal92.ged";
         return std::filesystem::exists(royal) ? royal : std::filesystem::path();
     }
     const auto path = Folder() / ("synthetic" + std::to_string(persons) + ".ged");

@@ -31,7 +31,7 @@ namespace {
 
 // The file given with --input; royal92.ged of the corpus when none was given.
 std::filesystem::path& InputFile() {
-    static std::filesystem::path input = std::filesystem::path(VELMORA_CORPUS_DIR) / "gedcom" / "royal92.ged";
+    static std::filesystem::path input = std::filesystem::path(VELMORA_TEST_DATA_DIR) / "gedcom" / "royal92.ged";
     return input;
 }
 

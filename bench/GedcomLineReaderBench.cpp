@@ -50,7 +50,7 @@ void ReadFile(benchmark::State& state, const std::filesystem::path& path, int co
 }
 
 void BM_ReadRoyal92(benchmark::State& state) {
-    const std::filesystem::path path = std::filesystem::path(VELMORA_CORPUS_DIR) / "gedcom" / "royal92.ged";
+    const std::filesystem::path path = std::filesystem::path(VELMORA_TEST_DATA_DIR) / "gedcom" / "royal92.ged";
     if (!std::filesystem::exists(path)) {
         state.SkipWithError("no corpus file royal92.ged");
         return;

@@ -70,7 +70,7 @@ void ReadAndValidate(benchmark::State& state, const std::filesystem::path& path,
 }
 
 void BM_ReadAndValidateRoyal92(benchmark::State& state) {
-    const std::filesystem::path path = std::filesystem::path(VELMORA_CORPUS_DIR) / "gedcom" / "royal92.ged";
+    const std::filesystem::path path = std::filesystem::path(VELMORA_TEST_DATA_DIR) / "gedcom" / "royal92.ged";
     if (!std::filesystem::exists(path)) {
         state.SkipWithError("no corpus file royal92.ged");
         return;

@@ -3,8 +3,7 @@
 # display scaling, on a virtual display with a window manager (openbox when installed). Needs a
 # built tree (default build/) with the GUI test programs, xvfb-run and ImageMagick's import:
 #     bash docs/screenshots/make-screenshots.sh [build folder]
-# The main window's pictures import royal92.ged from the corpus beside the sources; set
-# VELMORA_CORPUS_DIR when it lies elsewhere.
+# The pictures with a family import royal92.ged from tests/data/gedcom.
 set -e
 here="$(cd "$(dirname "$0")" && pwd)"
 bin="$(cd "${1:-$here/../../build}" && pwd)/bin"

@@ -12,6 +12,7 @@
 
 #include "tests/app/session/DocumentTestSupport.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/TestData.h"
 
 #include <algorithm>
 #include <chrono>
@@ -254,10 +255,6 @@ void WriteTestSettings(const ScratchFolder& folder, const std::string& attribute
                                                           attributes + "/></Document>\n");
 }
 
-fs::path TestGedcomFile(const std::string& name) {
-    return fs::path(VELMORA_SOURCE_DIR) / "tests" / "data" / "gedcom" / name;
-}
-
 // The start assistant's window, in its English or its built-in words.
 bool IsStartAssistant(const std::string& title) {
     return title == "Getting started" || title == "Help for program start";
@@ -288,8 +285,7 @@ TEST(ProgramStart, StartsWithoutAFamilyAndEndsWhenItsWindowIsClosed) {
 }
 
 TEST(ProgramStart, ImportsTheCommandLinesGedcomFileIntoANewFamily) {
-    const fs::path royal = TestGedcomFile("royal92.ged");
-    ASSERT_TRUE(fs::exists(royal)) << royal;
+    const fs::path royal = GedcomTestFile("royal92.ged");
     ScratchFolder folder;
     WriteTestSettings(folder);
     XWindows x;
@@ -363,8 +359,7 @@ void ExpectAMessageOverTheMainWindowWithoutFamily(XWindows& x, Program& program)
 
 // The start assistant, when it is on, does not stand in the way of a file named at start.
 TEST(ProgramStart, ImportsTheCommandLinesGedcomFileWithTheStartAssistantOn) {
-    const fs::path royal = TestGedcomFile("royal92.ged");
-    ASSERT_TRUE(fs::exists(royal)) << royal;
+    const fs::path royal = GedcomTestFile("royal92.ged");
     ScratchFolder folder;
     WriteTestSettings(folder, "StartAssist=\"1\"");
     XWindows x;

@@ -58,6 +58,7 @@
 #include "reports/ReportExports.h"
 #include "reports/ReportPrinting.h"
 #include "tests/platform/ui/ScreenshotSupport.h"
+#include "tests/support/TestData.h"
 #include "tests/support/ScratchFolder.h"
 #include "views/core/search/FindRequest.h"
 #include "views/core/tree/CFamilyTree.h"
@@ -404,7 +405,7 @@ int CountRecords(const fs::path& gedcom, const std::string& tag) {
 }
 
 fs::path RoyalFile() {
-    return fs::path(VELMORA_SOURCE_DIR) / "tests" / "data" / "gedcom" / "royal92.ged";
+    return GedcomTestFile("royal92.ged");
 }
 
 TEST_F(RoadTest, AFamilyFromTheFirstStartToTheLast) {

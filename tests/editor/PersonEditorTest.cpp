@@ -41,15 +41,11 @@
 #include "tests/support/RecordingUserInterface.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/ShippedTexts.h"
+#include "tests/support/TestData.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path RoyalFile() {
-    const char* folder = std::getenv("VELMORA_CORPUS_DIR");
-    return (folder ? fs::path(folder) : fs::path(VELMORA_CORPUS_DIR)) / "gedcom" / "royal92.ged";
-}
 
 // A calendar that answers with a fixed date.
 class FixedCalendar : public ICalendarDialogFactory {
@@ -80,12 +76,10 @@ public:
 class PersonEditorWindowTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        if (!fs::exists(RoyalFile()))
-            return;
         s_folder = new ScratchFolder;
         s_session = new CFamilySession((*s_folder / "settings").wstring());
         EXPECT_TRUE(s_session->OpenSystemDatabase());
-        EXPECT_NE(s_session->ImportGEDCOMPath(RoyalFile().wstring()), nullptr);
+        s_bImported = s_session->ImportGEDCOMPath(GedcomTestFile("royal92.ged").wstring()) != nullptr;
     }
     static void TearDownTestSuite() {
         delete s_session;
@@ -94,8 +88,7 @@ protected:
         s_folder = nullptr;
     }
     void SetUp() override {
-        if (!s_session)
-            GTEST_SKIP() << "no GEDCOM corpus at " << RoyalFile();
+        ASSERT_TRUE(s_bImported) << "royal92.ged was not imported";
         s_session->SetModifiedFlag(false);
     }
     // A person of the sample with a given name and a birth date.
@@ -117,10 +110,12 @@ protected:
 
     static ScratchFolder* s_folder;
     static CFamilySession* s_session;
+    static bool s_bImported;
 };
 
 ScratchFolder* PersonEditorWindowTest::s_folder = nullptr;
 CFamilySession* PersonEditorWindowTest::s_session = nullptr;
+bool PersonEditorWindowTest::s_bImported = false;
 
 bool ApplyEnabled(CPersonData& sheet) {
     wxWindow* apply = sheet.FindWindow(wxID_APPLY);

@@ -15,6 +15,7 @@
 #include "app/session/CFamilySession.h"
 #include "tests/app/frame/FrameTestSupport.h"
 #include "tests/platform/ui/ScreenshotSupport.h"
+#include "tests/support/TestData.h"
 
 namespace {
 
@@ -32,16 +33,9 @@ TEST_F(DISABLED_Screenshots, MainWindowWithoutFamily) {
     EXPECT_TRUE(SaveWindowPicture(frame, "main-window"));
 }
 
-// The corpus folder: VELMORA_CORPUS_DIR from the environment, else the one beside the sources.
-std::filesystem::path CorpusFolder() {
-    const char* folder = std::getenv("VELMORA_CORPUS_DIR");
-    return folder ? std::filesystem::path(folder) : std::filesystem::path(VELMORA_CORPUS_DIR);
-}
-
 // A main window with the family of royal92.ged imported; null (and a failure) without the file.
 CMainFrame* FrameWithRoyal92(DISABLED_Screenshots& test) {
-    const std::filesystem::path royal92 = CorpusFolder() / "gedcom" / "royal92.ged";
-    EXPECT_TRUE(std::filesystem::exists(royal92)) << royal92;
+    const std::filesystem::path royal92 = GedcomTestFile("royal92.ged");
     CMainFrame* frame = test.MakeFrame(wxSize(1200, 760));
     frame->ConnectSession(&test.Session());
     if (!std::filesystem::exists(royal92) || !test.Session().ImportGEDCOMPath(royal92.wstring()))

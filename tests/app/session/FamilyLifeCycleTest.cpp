@@ -17,6 +17,7 @@
 #include "tests/support/DamagedFiles.h"
 #include "tests/support/RecordingUserInterface.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/TestData.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -39,10 +40,6 @@ const char* const kSmallGedcom =
     "0 @I1@ INDI\n1 NAME Ann /Smith/\n1 SEX F\n1 BIRT\n2 DATE 1900\n1 DEAT\n2 DATE 1890\n"
     "0 @I2@ INDI\n1 NAME Bob /Smith/\n1 SEX M\n"
     "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n0 TRLR\n";
-
-fs::path CorpusFile(const std::string& name) {
-    return fs::path(VELMORA_CORPUS_DIR) / "gedcom" / name;
-}
 
 std::wstring Wide(const fs::path& path) {
     return path.wstring();
@@ -238,9 +235,7 @@ TEST_F(FamilyLifeCycleTest, NewSaveRenameImportCheckSaveAsCloseAndExitOnDisk) {
 }
 
 TEST_F(FamilyLifeCycleTest, TheRoyalSampleImportsAndSavesWithEveryPerson) {
-    const fs::path royal = CorpusFile("royal92.ged");
-    if (!fs::exists(royal))
-        GTEST_SKIP() << "no GEDCOM corpus at " << royal;
+    const fs::path royal = GedcomTestFile("royal92.ged");
     ASSERT_NE(session->ImportGEDCOMPath(Wide(royal)), nullptr);
     EXPECT_EQ(session->m_strFamilyName, L"royal92");
     const int known = session->GetKnownPersonCount();
@@ -264,15 +259,13 @@ TEST_F(FamilyLifeCycleTest, TheRoyalSampleImportsAndSavesWithEveryPerson) {
 }
 
 TEST_F(FamilyLifeCycleTest, MalformedCorpusFilesImportOrAreReportedWithoutLosingTheOpenFamily) {
-    if (!fs::is_directory(CorpusFile("")))
-        GTEST_SKIP() << "no GEDCOM corpus at " << CorpusFile("");
     const fs::path berg = MakeFamily("Berg", {L"Adam"});
     for (const char* name :
          {"missing-header.ged", "invalid-level.ged", "level-over-99.ged", "duplicate-xref.ged",
           "unterminated-xref.ged", "circular-reference.ged", "level-jump-skip.ged", "blank-lines.ged"}) {
         ASSERT_TRUE(session->OpenFamilyFolder(Wide(berg))) << name;
         ui.Answer(IDNO); // only a temporary family is ever open when the next file comes
-        CFamily* imported = session->ImportGEDCOMPath(Wide(CorpusFile(name)));
+        CFamily* imported = session->ImportGEDCOMPath(Wide(GedcomTestFile(name)));
         EXPECT_NE(imported, nullptr) << name;
         EXPECT_TRUE(session->IsTemporaryFamily()) << name;
         EXPECT_EQ(PersonRowsOnDisk(berg), 1) << name;

@@ -26,6 +26,7 @@
 #include "platform/loc/CLocalization.h"
 #include "tests/dialogs/media/MediaFixtures.h"
 #include "tests/platform/ui/ScreenshotSupport.h"
+#include "tests/support/TestData.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/ScriptedPersonPicker.h"
 #include "tests/support/ShippedTexts.h"
@@ -38,9 +39,7 @@ namespace {
 class RoyalFamily {
 public:
     RoyalFamily() : m_session((m_folder / "settings").wstring()) {
-        const std::filesystem::path royal =
-            std::filesystem::path(VELMORA_CORPUS_DIR) / "gedcom" / "royal92.ged";
-        EXPECT_TRUE(std::filesystem::exists(royal)) << royal;
+        const std::filesystem::path royal = GedcomTestFile("royal92.ged");
         EXPECT_TRUE(m_session.OpenSystemDatabase());
         m_family = m_session.ImportGEDCOMPath(royal.wstring());
         EXPECT_NE(m_family, nullptr);

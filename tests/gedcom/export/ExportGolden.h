@@ -1,9 +1,9 @@
 #pragma once
 // Exports compared with golden SHA-256 sums: the bytes of every export of a family in the choices
 // of the export dialog that change the file, each summed and compared with the sums kept in
-// tests/data/gedcom/export/<name>.sha256 (VELMORA_UPDATE_GOLDEN=1 writes the sums anew). Folders
-// that vary from run to run (scratch folders, the corpus folder) are replaced in the bytes by a
-// fixed word before the sum is taken.
+// tests/data/gedcom/export/<name>.sha256 (VELMORA_UPDATE_GOLDEN=1 writes the sums anew). The bytes
+// are summed as they are: nothing in an export may depend on where the checkout or the scratch
+// folder lies.
 
 #include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/CharacterSets.h"
@@ -40,29 +40,6 @@ inline std::string Sha256(const std::string& bytes) {
         text += kHex[digest[i] & 0xF];
     }
     return text;
-}
-
-// The bytes with every occurrence of each folder replaced by "<folder>"; in a UTF-16 file the
-// folder's characters are two bytes each.
-inline std::string WithoutFolders(std::string bytes, int codePage, const std::vector<std::string>& folders) {
-    for (const std::string& folder : folders) {
-        if (folder.empty())
-            continue;
-        std::string needle, word;
-        for (const char c : folder) {
-            needle += c;
-            if (codePage == GEDCOMParser::CP_UTF16LE)
-                needle += '\0';
-        }
-        for (const char c : std::string("<folder>")) {
-            word += c;
-            if (codePage == GEDCOMParser::CP_UTF16LE)
-                word += '\0';
-        }
-        for (std::size_t at = 0; (at = bytes.find(needle, at)) != std::string::npos; at += word.size())
-            bytes.replace(at, needle.size(), word);
-    }
-    return bytes;
 }
 
 // The choices of the export dialog that change the file: every one, or (for a large file) both
@@ -115,17 +92,14 @@ inline std::filesystem::path GoldenPath(const std::string& name) {
 // Exports the family in every choice into scratch and compares the sums with the golden file
 // of name. Where a sum differs, the file stays in scratch and the failure names it.
 inline void ExpectGoldenExports(CFamily* family, const std::filesystem::path& scratch,
-                                const std::string& name, bool every,
-                                const std::vector<std::string>& folders) {
+                                const std::string& name, bool every) {
     std::map<std::string, std::string> sums;
     for (const auto& options : EveryChoice(every)) {
         const std::string choice = ChoiceName(options);
         const std::filesystem::path where = scratch / name / choice;
         const std::string bytes = ExportInto(family, options, where);
         ASSERT_FALSE(bytes.empty()) << choice;
-        std::vector<std::string> replaced = folders;
-        replaced.push_back(scratch.string());
-        sums[choice] = Sha256(WithoutFolders(bytes, options.codePage, replaced));
+        sums[choice] = Sha256(bytes);
     }
     const std::filesystem::path golden = GoldenPath(name);
     if (std::getenv("VELMORA_UPDATE_GOLDEN")) {

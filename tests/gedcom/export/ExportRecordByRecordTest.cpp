@@ -8,6 +8,7 @@
 #include "tests/gedcom/export/ExportFixture.h"
 #include "tests/gedcom/export/ExportGolden.h"
 #include "tests/gedcom/roundtrip/RoundTripFixture.h"
+#include "tests/support/TestData.h"
 
 #include <csignal>
 #include <iterator>
@@ -68,13 +69,13 @@ protected:
 
 TEST_F(RichExportTest, TheFileIsTheGoldenOne) {
     BuildRichFamily();
-    exportgolden::ExpectGoldenExports(family.get(), folder.Path(), "rich-family", true, {});
+    exportgolden::ExpectGoldenExports(family.get(), folder.Path(), "rich-family", true);
 }
 
 TEST_F(ExportTest, AnEmptyFamilyGivesTheGoldenFile) {
     ASSERT_EQ(Open(), 1);
-    exportgolden::ExpectGoldenExports(family.get(), folder.Path(), "empty-family", true, {});
-    exportgolden::ExpectGoldenExports(nullptr, folder.Path(), "no-family", true, {});
+    exportgolden::ExpectGoldenExports(family.get(), folder.Path(), "empty-family", true);
+    exportgolden::ExpectGoldenExports(nullptr, folder.Path(), "no-family", true);
 }
 
 TEST_F(ExportTest, AFailedWriteLeavesTheOldFileAndNoOtherFile) {
@@ -121,16 +122,18 @@ TEST_F(ExportTest, AFailedWriteLeavesTheOldFileAndNoOtherFile) {
 
 class CorpusRecordByRecordTest : public RoundTripTest, public ::testing::WithParamInterface<const char*> {};
 
+// The file is imported from a copy beside the exports: a medium's relative FILE is written as the
+// way from the export's folder to the imported file's folder, which must not depend on where the
+// checkout lies.
 TEST_P(CorpusRecordByRecordTest, GivesTheGoldenFile) {
-    const auto path = std::filesystem::path(VELMORA_CORPUS_DIR) / "gedcom" / GetParam();
-    ASSERT_TRUE(std::filesystem::exists(path)) << path;
+    const std::filesystem::path source = GedcomTestFile(GetParam());
+    const std::filesystem::path path = folder.Path() / "imported" / GetParam();
+    std::filesystem::create_directories(path.parent_path());
+    ASSERT_TRUE(std::filesystem::copy_file(source, path)) << source;
     ASSERT_TRUE(Import(path));
     const bool large = std::filesystem::file_size(path) > 100000;
-    const std::filesystem::path corpus = std::filesystem::path(VELMORA_CORPUS_DIR);
     exportgolden::ExpectGoldenExports(family.get(), folder.Path(), "corpus-" + std::string(GetParam()),
-                                      !large,
-                                      {corpus.string(), corpus.lexically_normal().string(),
-                                       std::filesystem::weakly_canonical(corpus).string()});
+                                      !large);
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, CorpusRecordByRecordTest,

@@ -135,7 +135,7 @@ TEST(CharacterSetsTest, AnselPutsDiacriticsBeforeTheLetterAndComposes) {
 
 TEST(CharacterSetsTest, AnselFileGivesTheLettersItsNotesName) {
     GEDCOMRecordList records;
-    ASSERT_GT(ReadGEDCOMLines(DataFile("ansel-lf.ged").wstring(), CP_ANSEL, records, nullptr), 0);
+    ASSERT_GT(ReadGEDCOMLines(GedcomTestFile("ansel-lf.ged").wstring(), CP_ANSEL, records, nullptr), 0);
     EXPECT_EQ(ValueUnder(records, L"/Special Characters 0/", L"BIRT", L"PLAC"),
               L"slash l - uppercase (\u0141), slash o - uppercase (\u00D8), slash d - uppercase (\u0110), "
               L"thorn - uppercase (\u00DE)");
@@ -164,7 +164,7 @@ TEST(CharacterSetsTest, AnselFileGivesTheLettersItsNotesName) {
     EXPECT_EQ(address, L"email: h.eichmann@gmx.de");
 
     // Writing the file's text as ANSEL again gives the file's bytes.
-    const std::string bytes = ReadFileBytes(DataFile("ansel-lf.ged"));
+    const std::string bytes = ReadFileBytes(GedcomTestFile("ansel-lf.ged"));
     ASSERT_FALSE(bytes.empty());
     EXPECT_EQ(Encode(MultiByteToCString(bytes, CP_ANSEL), CP_ANSEL), bytes);
 }
@@ -196,7 +196,7 @@ TEST(CharacterSetsTest, SniffsTheCharLineOfTheFirstRecordOnly) {
         EXPECT_EQ(info.name, c.name) << c.content;
     }
     EXPECT_EQ(ReadGEDCOMCharSet((folder / "missing.ged").wstring()).codePage, 0);
-    const GEDCOMCharSetInfo utf16 = ReadGEDCOMCharSet(DataFile("utf16be.ged").wstring());
+    const GEDCOMCharSetInfo utf16 = ReadGEDCOMCharSet(GedcomTestFile("utf16be.ged").wstring());
     EXPECT_EQ(utf16.codePage, CP_UTF16LE);
     EXPECT_EQ(utf16.name, L"UNICODE");
 }

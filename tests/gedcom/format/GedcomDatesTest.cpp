@@ -346,11 +346,10 @@ TEST(GedcomDatesTest, TokenHelpers) {
 }
 
 TEST(GedcomDatesTest, CorpusDatesReadAndWriteBack) {
-    SKIP_WITHOUT_CORPUS();
     int dates = 0;
     for (const char* name : {"calendar-dates.ged", "date-dual-years.ged", "TGC551LF.ged", "royal92.ged"}) {
         GEDCOMRecordList records;
-        ASSERT_GT(ReadGEDCOMLines(CorpusFile(name).wstring(), CP_UTF8, records, nullptr), 0) << name;
+        ASSERT_GT(ReadGEDCOMLines(GedcomTestFile(name).wstring(), CP_UTF8, records, nullptr), 0) << name;
         std::vector<const GEDCOMLineNode*> stack;
         for (const auto& record : records)
             stack.push_back(record.get());
@@ -433,8 +432,7 @@ std::wstring LowerAscii(std::wstring text) {
 TEST(GedcomDatesTest, QuickReadingOfCommonShapesEqualsTheGeneralReading) {
     std::set<std::wstring> values;
     int lines = 0;
-    CollectDateValues(std::filesystem::path(VELMORA_SOURCE_DIR) / "tests" / "data", values, lines);
-    CollectDateValues(CorpusFile(""), values, lines);
+    CollectDateValues(TestDataPath(""), values, lines);
     EXPECT_GT(lines, 4000);
 
     const std::wstring dates[] = {L"1850",        L"MAR 1850",   L"12 MAR 1850", L"1 JAN 1",    L"31 DEC 9999",

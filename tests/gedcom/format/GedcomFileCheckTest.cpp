@@ -45,9 +45,8 @@ TEST(GedcomFileCheck, TellsRecordFilesFromOtherFiles) {
 }
 
 TEST(GedcomFileCheck, EveryCorpusFileCounts) {
-    SKIP_WITHOUT_CORPUS();
-    for (const auto& entry : std::filesystem::directory_iterator(CorpusFile("")))
-        EXPECT_TRUE(LooksLikeGedcomFile(entry.path().wstring())) << entry.path();
+    for (const auto& path : GedcomCorpusFiles())
+        EXPECT_TRUE(LooksLikeGedcomFile(path.wstring())) << path;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "gedcom/format/GEDCOMLineNode.h"
 #include "gedcom/format/IGedcomLineLog.h"
+#include "tests/support/TestData.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -10,22 +11,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-// A file of the shared corpus; the tests that need one skip when the corpus is missing.
-inline std::filesystem::path CorpusFile(const std::string& name) {
-    return std::filesystem::path(VELMORA_CORPUS_DIR) / "gedcom" / name;
-}
-
-// A file of the project's own test data, which is always there.
-inline std::filesystem::path DataFile(const std::string& name) {
-    return std::filesystem::path(VELMORA_SOURCE_DIR) / "tests" / "data" / "gedcom" / name;
-}
-
-#define SKIP_WITHOUT_CORPUS()                                                                                \
-    do {                                                                                                     \
-        if (!std::filesystem::is_directory(CorpusFile("")))                                                  \
-            GTEST_SKIP() << "no GEDCOM corpus at " << CorpusFile("");                                        \
-    } while (false)
 
 class RecordingLineLog : public GEDCOMParser::IGedcomLineLog {
 public:

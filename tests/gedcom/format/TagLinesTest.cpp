@@ -334,9 +334,9 @@ TEST(TagLinesTest, SameTextInEveryUnicodeFormGivesTheSameTree) {
     GEDCOMRecordList le;
     GEDCOMRecordList be;
     // The byte-order mark or the zero bytes decide, whatever code page the run chose.
-    ASSERT_GT(ReadGEDCOMLines(DataFile("555SAMPLE.GED").wstring(), CP_WINDOWS_1252, utf8, nullptr), 0);
-    ASSERT_GT(ReadGEDCOMLines(DataFile("utf16le.ged").wstring(), CP_ANSEL, le, nullptr), 0);
-    ASSERT_GT(ReadGEDCOMLines(DataFile("utf16be.ged").wstring(), CP_UTF8, be, nullptr), 0);
+    ASSERT_GT(ReadGEDCOMLines(GedcomTestFile("555SAMPLE.GED").wstring(), CP_WINDOWS_1252, utf8, nullptr), 0);
+    ASSERT_GT(ReadGEDCOMLines(GedcomTestFile("utf16le.ged").wstring(), CP_ANSEL, le, nullptr), 0);
+    ASSERT_GT(ReadGEDCOMLines(GedcomTestFile("utf16be.ged").wstring(), CP_UTF8, be, nullptr), 0);
     const std::wstring tree = DumpTree(utf8);
     EXPECT_EQ(tree.rfind(L"0|1|0||HEAD|", 0), 0u);
     // The UTF-16 files name their set UNICODE where the UTF-8 one says UTF-8.
@@ -347,7 +347,7 @@ TEST(TagLinesTest, SameTextInEveryUnicodeFormGivesTheSameTree) {
 
     // Without a byte-order mark the zero bytes tell UTF-16 apart.
     ScratchFolder folder;
-    const std::string bytes = ReadFileBytes(DataFile("utf16le.ged"));
+    const std::string bytes = ReadFileBytes(GedcomTestFile("utf16le.ged"));
     GEDCOMRecordList noBom;
     ReadGEDCOMLines(folder.WriteFile("nobom.ged", bytes.substr(2)).wstring(), CP_ANSEL, noBom, nullptr);
     EXPECT_EQ(DumpTree(noBom), expected);
@@ -376,25 +376,24 @@ TEST(TagLinesTest, Utf16SurrogatePairAcrossTheReadBlocks) {
 }
 
 TEST(TagLinesTest, CorpusFilesReadAndAgreeAcrossLineEnds) {
-    SKIP_WITHOUT_CORPUS();
-    for (const auto& entry : std::filesystem::directory_iterator(CorpusFile(""))) {
-        const auto info = ReadGEDCOMCharSet(entry.path().wstring());
+    for (const auto& path : GedcomCorpusFiles()) {
+        const auto info = ReadGEDCOMCharSet(path.wstring());
         GEDCOMRecordList records;
         RecordingLineLog log;
         const int codePage = info.codePage > 0 ? info.codePage : CP_WINDOWS_1252;
-        EXPECT_GT(ReadGEDCOMLines(entry.path().wstring(), codePage, records, &log), 0) << entry.path();
-        EXPECT_FALSE(records.empty()) << entry.path();
+        EXPECT_GT(ReadGEDCOMLines(path.wstring(), codePage, records, &log), 0) << path;
+        EXPECT_FALSE(records.empty()) << path;
     }
     GEDCOMRecordList cr;
     GEDCOMRecordList lf;
-    ReadGEDCOMLines(CorpusFile("TGC551.ged").wstring(), CP_ANSEL, cr, nullptr);
-    ReadGEDCOMLines(CorpusFile("TGC551LF.ged").wstring(), CP_ANSEL, lf, nullptr);
+    ReadGEDCOMLines(GedcomTestFile("TGC551.ged").wstring(), CP_ANSEL, cr, nullptr);
+    ReadGEDCOMLines(GedcomTestFile("TGC551LF.ged").wstring(), CP_ANSEL, lf, nullptr);
     EXPECT_GT(cr.size(), 10u);
     EXPECT_EQ(DumpTree(cr), DumpTree(lf));
 
     GEDCOMRecordList deep;
     RecordingLineLog log;
-    ReadGEDCOMLines(CorpusFile("level-over-99.ged").wstring(), CP_UTF8, deep, &log);
+    ReadGEDCOMLines(GedcomTestFile("level-over-99.ged").wstring(), CP_UTF8, deep, &log);
     EXPECT_EQ(log.Count(GW_LINE_LEVEL_ABOVE_99), 2);
 }
 
@@ -416,9 +415,8 @@ TEST(TagLinesTest, RecordsBuiltInPlaceMatchNewTrees) {
                                "0 @I4@ INDI\n1 NAME D\n2 GIVN D\n2 SURN D\n3 X\n1 SEX F\n"
                                "0 TRLR\n";
     std::vector<std::filesystem::path> files{folder.WriteFile("shapes.ged", shapes)};
-    if (std::filesystem::exists(CorpusFile("")))
-        for (const auto& entry : std::filesystem::directory_iterator(CorpusFile("")))
-            files.push_back(entry.path());
+    for (const auto& path : GedcomCorpusFiles())
+        files.push_back(path);
     for (const auto& file : files) {
         const int codePage = CP_UTF8;
         GEDCOMLineStore owned;

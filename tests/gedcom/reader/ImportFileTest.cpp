@@ -11,6 +11,7 @@
 #include "gedcom/model/PersonalName.h"
 #include "gedcom/writer/WriteGEDCOMFile.h"
 #include "platform/core/Utf8.h"
+#include "tests/support/TestData.h"
 
 #include <sys/stat.h>
 
@@ -19,10 +20,6 @@
 using namespace GEDCOMParser;
 
 namespace {
-
-std::filesystem::path CorpusFile(const std::string& name) {
-    return std::filesystem::path(VELMORA_CORPUS_DIR) / "gedcom" / name;
-}
 
 // The import of a file as the import of a given file does it: the code page from its CHAR.
 std::unique_ptr<ImportRun> ImportFile(const std::filesystem::path& path) {
@@ -101,27 +98,23 @@ TEST(ImportFile, LinesTheLineReaderDropsAreCounted) {
 }
 
 TEST(ImportFile, EveryCorpusFileReadsAndAccountsForEveryLine) {
-    if (!std::filesystem::is_directory(CorpusFile("")))
-        GTEST_SKIP() << "no GEDCOM corpus at " << CorpusFile("");
-    for (const auto& entry : std::filesystem::directory_iterator(CorpusFile(""))) {
-        SCOPED_TRACE(entry.path().filename().string());
-        const auto run = ImportFile(entry.path());
+    for (const auto& path : GedcomCorpusFiles()) {
+        SCOPED_TRACE(path.filename().string());
+        const auto run = ImportFile(path);
         EXPECT_TRUE(run->read);
         EXPECT_GT(run->parser.GetLinesRead(), 0);
     }
 }
 
 TEST(ImportFile, TortureTestFilesLoseNothingButWhatTheLogNames) {
-    if (!std::filesystem::is_directory(CorpusFile("")))
-        GTEST_SKIP() << "no GEDCOM corpus at " << CorpusFile("");
     for (const char* name : {"TGC551.ged", "TGC551LF.ged", "TGC55C.ged"}) {
         SCOPED_TRACE(name);
-        const auto run = ImportFile(CorpusFile(name));
+        const auto run = ImportFile(GedcomTestFile(name));
         ASSERT_TRUE(run->read);
         // ImportBytes has checked that stored + not used = read = the file's lines, and that the
         // log names each line not used.
         EXPECT_EQ(run->parser.GetLinesStored() + run->parser.GetLinesNotUsed(),
-                  CountTextLines(ReadFileBytes(CorpusFile(name))));
+                  CountTextLines(ReadFileBytes(GedcomTestFile(name))));
         EXPECT_EQ(LinesNamedNotUsed(*run), run->parser.GetLinesNotUsed());
         EXPECT_GT(run->parser.GetLinesNotUsed(), 0);
         EXPECT_GT(run->parser.GetLinesStored(), run->parser.GetLinesNotUsed());

@@ -11,6 +11,7 @@
 #include "gedcom/writer/GEDCOMWriter.h"
 #include "platform/core/Utf8.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/TestData.h"
 
 #include <gtest/gtest.h>
 
@@ -108,15 +109,12 @@ void ExpectSameReading(const std::filesystem::path& path, int codePage, std::siz
 }
 
 TEST(ReadApart, EveryCorpusFileComesOutAsReadInOnePiece) {
-    const auto folder = std::filesystem::path(VELMORA_CORPUS_DIR) / "gedcom";
     std::size_t files = 0;
     std::size_t readApart = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().extension() != ".ged")
-            continue;
+    for (const auto& path : GedcomCorpusFiles()) {
         ++files;
-        SCOPED_TRACE(entry.path().filename().string());
-        ExpectSameReading(entry.path(), ReadGEDCOMCharSet(entry.path().wstring()).codePage, &readApart);
+        SCOPED_TRACE(path.filename().string());
+        ExpectSameReading(path, ReadGEDCOMCharSet(path.wstring()).codePage, &readApart);
     }
     ASSERT_GT(files, 0u);
     // UTF-16 files and files with a header further on are read in one piece; most are not.

@@ -9,6 +9,7 @@
 #include "model/events/CEventType.h"
 #include "model/events/EventTypes.h"
 #include "model/persons/CPersonNames.h"
+#include "tests/support/TestData.h"
 
 namespace {
 
@@ -754,8 +755,7 @@ TEST_F(FamiliesNotKeptTest, AFamilyOfOnePartnerAloneIsNamedInTheLog) {
 
 // Every family record of a large file is a partnership of the family or named in the log.
 TEST_F(FamiliesNotKeptTest, EveryFamilyOfAFileIsKeptOrNamed) {
-    const auto path = std::filesystem::path(VELMORA_CORPUS_DIR) / "gedcom" / "royal92.ged";
-    ASSERT_TRUE(std::filesystem::exists(path));
+    const auto path = GedcomTestFile("royal92.ged");
     ASSERT_TRUE(ImportPath(path));
     InitializeImported();
     std::ifstream in(path, std::ios::binary);

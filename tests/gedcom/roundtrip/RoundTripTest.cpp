@@ -1,20 +1,15 @@
 #include "tests/gedcom/export/ExportFamilyParts.h"
 #include "tests/gedcom/roundtrip/RoundTripFixture.h"
+#include "tests/support/TestData.h"
 
 namespace {
-
-std::filesystem::path Corpus(const std::string& name) {
-    return std::filesystem::path(VELMORA_CORPUS_DIR) / "gedcom" / name;
-}
 
 class CorpusRoundTripTest : public RoundTripTest, public ::testing::WithParamInterface<const char*> {};
 
 // A file of another program, imported, exported and imported again, gives the same family; a
 // second round changes nothing more, neither the family nor the file.
 TEST_P(CorpusRoundTripTest, ImportExportImportKeepsTheFamily) {
-    if (!std::filesystem::exists(Corpus(GetParam())))
-        GTEST_SKIP() << "no corpus file " << Corpus(GetParam());
-    ASSERT_TRUE(Import(Corpus(GetParam())));
+    ASSERT_TRUE(Import(GedcomTestFile(GetParam())));
     const auto first = Describe();
     const std::string fileA = Export(folder.Path() / "a.ged");
     EXPECT_EQ(UnwrittenPointers(fileA), "");

@@ -1,7 +1,8 @@
-// Every file of the shared corpus imported into a new family and saved: the counts of what
+// Every file of the GEDCOM corpus imported into a new family and saved: the counts of what
 // the family holds afterwards, counted by reading each file.
 
 #include "tests/gedcom/run/ImportRunTestHost.h"
+#include "tests/support/TestData.h"
 
 #include <cctype>
 #include <filesystem>
@@ -9,10 +10,6 @@
 #include <string>
 
 namespace {
-
-std::filesystem::path Corpus(const std::string& name) {
-    return std::filesystem::path(VELMORA_CORPUS_DIR) / "gedcom" / name;
-}
 
 // What a file leaves in the family once imported, linked and saved, and again once the saved
 // family is opened, counted by reading the file: persons (INDI records with anything in them,
@@ -56,9 +53,7 @@ protected:
 
 TEST_P(ImportRunCorpusTest, ImportsAndSavesWithTheCountsOfTheFile) {
     const Expected& expected = GetParam();
-    const std::filesystem::path path = Corpus(expected.file);
-    if (!std::filesystem::exists(path))
-        GTEST_SKIP() << "no corpus file " << path;
+    const std::filesystem::path path = GedcomTestFile(expected.file);
     ASSERT_NE(ImportPath(path, 0, 1), nullptr);
     InitializeImported();
     ASSERT_EQ(family->Save(nullptr), 1);

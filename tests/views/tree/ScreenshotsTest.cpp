@@ -5,6 +5,7 @@
 #include "tests/support/ShippedTexts.h"
 #include "platform/loc/CLocalization.h"
 #include "tests/platform/ui/ScreenshotSupport.h"
+#include "tests/support/TestData.h"
 #include "tests/support/ScratchFolder.h"
 #include "views/tree/CTreeCanvas.h"
 #include "views/tree/CTriboraTreeView.h"
@@ -16,8 +17,7 @@
 
 // Run by docs/screenshots/make-screenshots.sh; skipped in the ordinary test run.
 TEST(DISABLED_Screenshots, FamilyTree) {
-    const std::filesystem::path royal = std::filesystem::path(VELMORA_CORPUS_DIR) / "gedcom" / "royal92.ged";
-    ASSERT_TRUE(std::filesystem::exists(royal)) << royal;
+    const std::filesystem::path royal = GedcomTestFile("royal92.ged");
     ShippedTexts texts;
     ScratchFolder folder;
     CFamilySession session((folder / "settings").wstring());
