@@ -56,6 +56,9 @@ function(velmora_add_tests name)
     endif()
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} velmora_test_support GTest::gtest GTest::gmock)
+    if(TARGET velmora_lsan_suppressions)
+        target_link_libraries(${name} PRIVATE velmora_lsan_suppressions)
+    endif()
     # Suites of controls and dialogs (WX) start the toolkit first; a suite that needs a start-up
     # of its own brings a TestMain.cpp.
     list(FILTER sources INCLUDE REGEX "/TestMain\\.cpp$")

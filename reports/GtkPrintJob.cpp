@@ -1,6 +1,7 @@
 #include "reports/GtkPrintJob.h"
 
 #include <cmath>
+#include <memory>
 
 #include <wx/dcprint.h>
 #include <wx/gtk/print.h>
@@ -56,11 +57,17 @@ enum : int { UNIT_POINTS = 1 };
 struct Hand {
     wxGtkPrinter* printer;
     wxPrintout* printout;
+    // The printer's device context that BeginPrint makes: the toolkit frees it only in its own
+    // Print, which the job does not use.
+    std::unique_ptr<wxDC> dc;
 };
 
 void OnBeginPrint(GtkPrintOperation* operation, GtkPrintContext* context, void* data) {
     auto* hand = static_cast<Hand*>(data);
+    wxDC* before = hand->printout->GetDC();
     hand->printer->BeginPrint(hand->printout, operation, context);
+    if (wxDC* made = hand->printout->GetDC(); made && made != before)
+        hand->dc.reset(made);
 }
 
 void OnDrawPage(GtkPrintOperation* operation, GtkPrintContext* context, int page, void* data) {
@@ -111,7 +118,7 @@ CGtkPrintJob::Result CGtkPrintJob::Run(wxPrintout& printout, Mode mode, const wx
     gtk_print_operation_set_default_page_setup(operation, pageSetup);
     g_object_unref(pageSetup);
     gtk_print_operation_set_job_name(operation, printout.GetTitle().utf8_str());
-    Hand hand{&printer, &printout};
+    Hand hand{&printer, &printout, nullptr};
     m_pPrinter = &printer;
     g_signal_connect_data(operation, "begin-print", reinterpret_cast<void (*)()>(&OnBeginPrint), &hand,
                           nullptr, 0);
@@ -157,6 +164,8 @@ CGtkPrintJob::Result CGtkPrintJob::Run(wxPrintout& printout, Mode mode, const wx
     m_pOperation = nullptr;
     m_pPrinter = nullptr;
     g_object_unref(operation);
+    if (hand.dc)
+        printout.SetDC(nullptr);
     return outcome;
 }
 

@@ -178,15 +178,20 @@ public:
         for (char** entry = environ; *entry; ++entry) {
             const std::string text = *entry;
             if (text.rfind("VELMORA_", 0) != 0 && text.rfind("TMPDIR=", 0) != 0 &&
-                text.rfind("ASAN_OPTIONS=", 0) != 0)
+                text.rfind("ASAN_OPTIONS=", 0) != 0 && text.rfind("LSAN_OPTIONS=", 0) != 0)
                 environment.push_back(text);
         }
         environment.push_back("VELMORA_SETTINGS_DIR=" + (folder / "settings").string());
         environment.push_back("VELMORA_DOCUMENTS_DIR=" + (folder / "documents").string());
         environment.push_back("VELMORA_NO_SPLASH=1");
         environment.push_back("TMPDIR=" + (folder / "tmp").string());
-        // The toolkit's caches outlive the program; they are not its leaks.
-        environment.push_back("ASAN_OPTIONS=detect_leaks=0");
+        // The program's leaks end it with a failing status; the caches of the libraries outside
+        // the project are not its leaks.
+        environment.push_back("ASAN_OPTIONS=detect_leaks=1");
+        // Quoted: the checkout's path may hold blanks.
+        environment.push_back("LSAN_OPTIONS=suppressions='" +
+                              (fs::path(VELMORA_SOURCE_DIR) / "tests/support/lsan/lsan-suppressions.txt").string() +
+                              "'");
         fs::create_directories(folder / "tmp");
 
         const std::string program = (ProgramFolder() / "velmora").string();

@@ -1,15 +1,9 @@
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/init.h>
 
 #include "app/CTriboraApp.h"
-
-// GTK and fontconfig keep caches alive until the process ends; those are not the program's
-// leaks. Unlike detect_leaks=0 in the default options, this holds when ASAN_OPTIONS asks for
-// leak detection.
-extern "C" int __lsan_is_turned_off() {
-    return 1;
-}
 
 namespace {
 
@@ -25,6 +19,9 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
 // start-up runs OnInit itself.
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    // No accessibility bus on a test display: GTK's bridge to it would only wait for D-Bus and
+    // keep its connection until the process ends.
+    ::setenv("NO_AT_BRIDGE", "1", 0);
     wxApp::SetInstance(new CTriboraApp);
     int wxArgc = 1;
     char* wxArgv[] = {argv[0], nullptr};
