@@ -139,9 +139,17 @@ GEDCOMLineReader::~GEDCOMLineReader() {
     Close();
 }
 
-bool GEDCOMLineReader::Open(const std::wstring& path) {
+bool GEDCOMLineReader::Open(const GedcomSource& source) {
     Close();
-    const std::string bytes = ToUtf8(path);
+    if (source.InMemory()) {
+        m_memory = source.Memory();
+        m_memoryOpen = true;
+        m_fileSize = m_memory.size();
+        m_wantedBlockSize = std::clamp<std::size_t>(m_fileSize + 1, kMinBlockSize, kBlockSize);
+        Restart();
+        return true;
+    }
+    const std::string bytes = ToUtf8(source.Path());
     int fd;
     do {
         fd = ::open(bytes.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
@@ -182,17 +190,18 @@ void GEDCOMLineReader::Restart() {
 }
 
 bool GEDCOMLineReader::Rewind() {
-    if (m_fd < 0 || ::lseek(m_fd, 0, SEEK_SET) != 0)
+    if (!m_memoryOpen && (m_fd < 0 || ::lseek(m_fd, 0, SEEK_SET) != 0))
         return false;
     Restart();
     return true;
 }
 
-bool GEDCOMLineReader::OpenRange(const std::wstring& path, std::uint64_t start, std::uint64_t end) {
-    if (!Open(path))
+bool GEDCOMLineReader::OpenRange(const GedcomSource& source, std::uint64_t start, std::uint64_t end) {
+    if (!Open(source))
         return false;
-    if (start > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max()) ||
-        ::lseek(m_fd, static_cast<off_t>(start), SEEK_SET) != static_cast<off_t>(start)) {
+    if (m_memoryOpen ? start > m_memory.size()
+                     : start > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max()) ||
+                           ::lseek(m_fd, static_cast<off_t>(start), SEEK_SET) != static_cast<off_t>(start)) {
         Close();
         return false;
     }
@@ -208,6 +217,8 @@ void GEDCOMLineReader::Close() {
     if (m_fd >= 0)
         ::close(m_fd);
     m_fd = -1;
+    m_memory = {};
+    m_memoryOpen = false;
 }
 
 void GEDCOMLineReader::DetectEncoding() {
@@ -264,7 +275,7 @@ bool GEDCOMLineReader::Fill() {
     m_pos = 0;
     m_spanStart = m_spanEnd = m_testedEnd = 0;
     m_maskStart = m_maskEnd = 0;
-    if (m_inputEnded || m_fd < 0)
+    if (m_inputEnded || (m_fd < 0 && !m_memoryOpen))
         return false;
     if (m_wantedBlockSize > m_blockSize) {
         m_block.reset(new char[m_wantedBlockSize]);
@@ -273,7 +284,13 @@ bool GEDCOMLineReader::Fill() {
     const std::size_t want =
         static_cast<std::size_t>(std::min<std::uint64_t>(m_blockSize, m_endOffset - m_readOffset));
     ssize_t got = 0;
-    if (want != 0) {
+    if (m_memoryOpen) {
+        const std::size_t count =
+            std::min<std::size_t>(want, m_memory.size() - std::min<std::uint64_t>(m_readOffset, m_memory.size()));
+        if (count != 0)
+            std::memcpy(m_block.get(), m_memory.data() + m_readOffset, count);
+        got = static_cast<ssize_t>(count);
+    } else if (want != 0) {
         do {
             got = ::read(m_fd, m_block.get(), want);
         } while (got < 0 && errno == EINTR);

@@ -1,6 +1,8 @@
 #pragma once
 // Reads the physical lines of a GEDCOM file as wide texts, in any of the file's encodings.
 
+#include "gedcom/format/GedcomSource.h"
+
 #include <bit>
 #include <climits>
 #include <cstddef>
@@ -27,8 +29,9 @@ public:
     GEDCOMLineReader(const GEDCOMLineReader&) = delete;
     GEDCOMLineReader& operator=(const GEDCOMLineReader&) = delete;
 
-    // False when the file cannot be opened or is not a regular file.
-    bool Open(const std::wstring& path);
+    // False when the file cannot be opened or is not a regular file. Bytes in memory are read
+    // as such a file would be.
+    bool Open(const GedcomSource& source);
     void Close();
     // Goes back to the start of the file opened, to read its lines once more in the same way;
     // false when the file is closed or cannot be read from its start.
@@ -36,7 +39,7 @@ public:
     // Opens the file to read the lines of its bytes from start up to end only, decoded with the
     // code page given as it stands (a stretch of a file whose encoding is known: no byte-order
     // mark is looked for). start must be where a line begins. False as Open is.
-    bool OpenRange(const std::wstring& path, std::uint64_t start, std::uint64_t end);
+    bool OpenRange(const GedcomSource& source, std::uint64_t start, std::uint64_t end);
 
     // The next line without its line end; false when the input has ended. After the last line
     // end of the input one more, empty line is read, as a text-mode read of the file would.
@@ -148,6 +151,9 @@ private:
     enum class Encoding { Bytes, Utf16LE, Utf16BE };
 
     int m_fd = -1;
+    // The bytes read instead of a file; m_memoryOpen while they are open.
+    std::string_view m_memory;
+    bool m_memoryOpen = false;
     int m_codePage;
     // The code page given, which a byte-order mark may have replaced.
     int m_givenCodePage;

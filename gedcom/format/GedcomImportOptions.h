@@ -3,6 +3,10 @@
 
 #include "gedcom/format/CharacterSets.h"
 #include "gedcom/format/FilePathParts.h"
+#include "gedcom/format/GedcomSource.h"
+
+#include <optional>
+#include <string_view>
 
 namespace GEDCOMParser {
 
@@ -17,6 +21,11 @@ struct GedcomImportOptions {
     int statisticsMode = 0;
     // The code page every line of the file is read with.
     int codePage = CP_WINDOWS_1252;
+    // The file's bytes, when the caller holds them in memory (they must outlive the reading);
+    // without them the file at pathParts.fullPath is read.
+    std::optional<std::string_view> bytes;
+
+    GedcomSource Source() const { return bytes ? GedcomSource::Bytes(*bytes) : GedcomSource(pathParts.fullPath); }
 
     bool operator==(const GedcomImportOptions&) const = default;
 };

@@ -198,9 +198,9 @@ GEDCOMLineStore::GEDCOMLineStore() = default;
 
 GEDCOMLineStore::~GEDCOMLineStore() = default;
 
-int GEDCOMLineStore::Read(const std::wstring& path, int codePage, IGedcomLineLog* log) {
+int GEDCOMLineStore::Read(const GedcomSource& source, int codePage, IGedcomLineLog* log) {
     auto reader = std::make_unique<GEDCOMLineReader>(codePage);
-    if (!reader->Open(path))
+    if (!reader->Open(source))
         return -1;
     Clear();
     // The first pass reports on the lines, counts them and gathers the records' xrefs; the text
@@ -277,7 +277,7 @@ int GEDCOMLineStore::Read(const std::wstring& path, int codePage, IGedcomLineLog
     m_codePage = reader->GetCodePage();
     m_fileSize = reader->GetFileSize();
     if (anyRecord && !lastRecordIsTrailer && log)
-        ReportCut(path, m_codePage, lastOffset, lastLine, *log);
+        ReportCut(source, m_codePage, lastOffset, lastLine, *log);
     m_pRecordXRefs = std::make_shared<const XRefSet>(m_xrefs, m_xrefEnds);
     // The records are read in a second pass as they are asked for. A file that cannot be read
     // again from its start is not readable: its lines counted but none of its records given
@@ -474,15 +474,15 @@ void GEDCOMLineStore::CloseInPlace(InPlaceStep& step) {
     children.resize(step.used);
 }
 
-void GEDCOMLineStore::ReportCut(const std::wstring& path, int codePage, std::int64_t offset, int lineNumber,
+void GEDCOMLineStore::ReportCut(const GedcomSource& source, int codePage, std::int64_t offset, int lineNumber,
                                 IGedcomLineLog& log) {
     // The line is read once more: where it begins when that is known, else by counting lines.
     GEDCOMLineReader reader(codePage);
     std::string text;
     bool cut = false;
-    if (offset >= 0 && reader.OpenRange(path, static_cast<std::uint64_t>(offset), UINT64_MAX)) {
+    if (offset >= 0 && reader.OpenRange(source, static_cast<std::uint64_t>(offset), UINT64_MAX)) {
         reader.ReadLineUtf8(text, cut);
-    } else if (reader.Open(path)) {
+    } else if (reader.Open(source)) {
         for (int number = 1; number <= lineNumber && reader.ReadLineUtf8(text, cut); ++number) {
         }
     }
@@ -556,10 +556,10 @@ const GEDCOMLineNode* GEDCOMLineStore::NextRecordInPlace() {
     return m_record.get();
 }
 
-bool GEDCOMLineStore::ReadRange(const std::wstring& path, int codePage, const RecordSplit& from,
+bool GEDCOMLineStore::ReadRange(const GedcomSource& source, int codePage, const RecordSplit& from,
                                 std::uint64_t end) {
     auto reader = std::make_unique<GEDCOMLineReader>(codePage);
-    if (!reader->OpenRange(path, from.offset, end))
+    if (!reader->OpenRange(source, from.offset, end))
         return false;
     Clear();
     m_codePage = codePage;

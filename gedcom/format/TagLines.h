@@ -2,6 +2,7 @@
 // The grammar of one GEDCOM line on input and the reading of a file into the tag-line tree.
 
 #include "gedcom/format/GEDCOMLineNode.h"
+#include "gedcom/format/GedcomSource.h"
 #include "gedcom/format/IGedcomLineLog.h"
 #include "gedcom/format/XRefSet.h"
 
@@ -60,12 +61,12 @@ public:
     // same order, all of them before this returns, and the same return value. A file that
     // cannot be opened leaves the store as it was. A file whose last record is not its trailer
     // (TRLR) is reported last: it was cut off after its last line, which the report names.
-    int Read(const std::wstring& path, int codePage, IGedcomLineLog* log);
+    int Read(const GedcomSource& source, int codePage, IGedcomLineLog* log);
     // Makes the store read only the records of the file from the split up to the byte end, as
     // the store that read the whole file would read them there: the same lines, numbers and
     // trees, without reports and without xrefs. codePage is the one that store read with
     // (CodePage()). False when the file cannot be opened.
-    bool ReadRange(const std::wstring& path, int codePage, const RecordSplit& from, std::uint64_t end);
+    bool ReadRange(const GedcomSource& source, int codePage, const RecordSplit& from, std::uint64_t end);
     // Read gathers places to split the file at, at least this many bytes apart (1 MiB unless set
     // before Read) and at most 256: the lines of records with an xref whose bytes the reading can
     // tell apart. There are none in UTF-16 text.
@@ -149,7 +150,7 @@ private:
     // Notes the line when it is a pointer that names no record of m_pRecordXRefs.
     void CheckPointer(std::size_t index);
     // Reports the file's last line read as the line after which it was cut off.
-    static void ReportCut(const std::wstring& path, int codePage, std::int64_t offset, int lineNumber,
+    static void ReportCut(const GedcomSource& source, int codePage, std::int64_t offset, int lineNumber,
                           IGedcomLineLog& log);
 
     std::string_view Text() const { return std::string_view(m_text.get(), m_textSize); }

@@ -27,6 +27,8 @@ public:
     void MakeRoom(std::size_t count);
     // Whether an xref equal to this one without regard to case was used.
     bool IsUsedXRef(const std::wstring& xref) const;
+    // The number of xrefs used or reserved.
+    std::size_t UsedCount() const { return m_nUsed; }
 
 private:
     // False when the key was there.

@@ -83,8 +83,11 @@ IdGenerator& LineageLinkageGedcom::Generator() {
 void LineageLinkageGedcom::ReleaseIdGenerator() {
     if (!m_pIdGenerator)
         return;
-    // The xrefs of a large file take a good part of a second to free.
-    ReleaseInBackground(std::move(m_pIdGenerator));
+    // The xrefs of a large file take a good part of a second to free; a small file's are freed at
+    // once, since handing them to the other thread would cost more than freeing them.
+    constexpr std::size_t kXRefsFreedBeside = 2000;
+    if (m_pIdGenerator->UsedCount() >= kXRefsFreedBeside)
+        ReleaseInBackground(std::move(m_pIdGenerator));
     m_pIdGenerator.reset();
     m_bIdGeneratorReleased = true;
 }

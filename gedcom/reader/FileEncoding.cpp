@@ -42,8 +42,15 @@ std::size_t CompletePrefix(const std::string& block) {
 
 } // namespace
 
-EFileEncoding SniffFileEncoding(const std::wstring& path) {
-    const std::string bytes = ToUtf8(path);
+EFileEncoding SniffFileEncoding(const GedcomSource& source) {
+    if (source.InMemory()) {
+        std::string_view bytes = source.Memory();
+        // The input ends at an end-of-file byte, as the line reader reads it.
+        if (const std::size_t end = bytes.find('\x1A'); end != std::string_view::npos)
+            bytes = bytes.substr(0, end);
+        return IsValidUtf8(bytes) ? EFileEncoding::Utf8 : EFileEncoding::Other;
+    }
+    const std::string bytes = ToUtf8(source.Path());
     const int fd = ::open(bytes.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return EFileEncoding::NotReadable;

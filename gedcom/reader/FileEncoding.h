@@ -1,7 +1,7 @@
 #pragma once
 // How the bytes of a file are encoded, for files that name no character set the program knows.
 
-#include <string>
+#include "gedcom/format/GedcomSource.h"
 
 namespace GEDCOMParser {
 
@@ -12,6 +12,6 @@ enum class EFileEncoding {
 };
 
 // Reads the file once in blocks; memory does not grow with the file.
-EFileEncoding SniffFileEncoding(const std::wstring& path);
+EFileEncoding SniffFileEncoding(const GedcomSource& source);
 
 } // namespace GEDCOMParser

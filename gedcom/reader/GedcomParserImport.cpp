@@ -81,12 +81,12 @@ bool GedcomParser::ImportGEDCOM() {
     m_nLinesStored = 0;
     m_nLinesNotUsed = 0;
     m_nStretchesReadApart = 0;
-    const std::wstring& path = m_importOptions.pathParts.fullPath;
+    const GedcomSource source = m_importOptions.Source();
     int codePage = m_importOptions.codePage;
     int charsetWarning = -1;
     if (!IsKnownCodePage(codePage)) {
         // No character set, or one the program does not know: the whole file is read one way.
-        const EFileEncoding encoding = SniffFileEncoding(path);
+        const EFileEncoding encoding = SniffFileEncoding(source);
         if (encoding == EFileEncoding::NotReadable)
             return false;
         const bool utf8 = encoding == EFileEncoding::Utf8;
@@ -98,7 +98,7 @@ bool GedcomParser::ImportGEDCOM() {
     // The lines are kept in a compact store and built into a tree one record at a time.
     GEDCOMLineStore lines;
     lines.SetSplitSpacing(m_readingSplit.spacing);
-    const int total = lines.Read(path, codePage, &counter);
+    const int total = lines.Read(source, codePage, &counter);
     if (total < 0)
         return false;
     m_nLineCount = total;

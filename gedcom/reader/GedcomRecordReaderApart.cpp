@@ -156,7 +156,7 @@ bool GedcomRecordReader::ReadApart(GEDCOMLineStore& lines, int progressStart, in
     for (std::size_t i = 0; i < splits.size(); ++i) {
         auto chunk = std::make_unique<ReaderChunk>();
         const std::uint64_t end = i + 1 < splits.size() ? splits[i + 1].offset : UINT64_MAX;
-        if (!chunk->lines.ReadRange(m_parser.m_importOptions.pathParts.fullPath, lines.CodePage(), splits[i], end))
+        if (!chunk->lines.ReadRange(m_parser.m_importOptions.Source(), lines.CodePage(), splits[i], end))
             return false;
         chunk->lines.CheckPointers(lines.RecordXRefs());
         if (m_pLog)

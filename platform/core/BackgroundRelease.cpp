@@ -1,5 +1,6 @@
 #include "platform/core/BackgroundRelease.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -69,6 +70,8 @@ private:
     std::thread m_worker;
 };
 
+std::atomic<std::size_t> g_handedOver{0};
+
 BackgroundReleaser& Releaser() {
     static BackgroundReleaser releaser;
     return releaser;
@@ -77,10 +80,16 @@ BackgroundReleaser& Releaser() {
 } // namespace
 
 void ReleaseInBackground(std::shared_ptr<const void> object) {
-    if (object)
+    if (object) {
+        g_handedOver.fetch_add(1, std::memory_order_relaxed);
         Releaser().Release(std::move(object));
+    }
 }
 
 void WaitForBackgroundReleases() {
     Releaser().Wait();
+}
+
+std::size_t BackgroundReleasesHandedOver() {
+    return g_handedOver.load(std::memory_order_relaxed);
 }

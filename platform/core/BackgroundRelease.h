@@ -3,6 +3,7 @@
 // seconds to free. A worker thread frees them, so that the user does not wait for it at the end
 // of an import or export.
 
+#include <cstddef>
 #include <memory>
 
 // Drops the caller's hold on object; the last hold goes on the worker thread. The object must
@@ -11,3 +12,7 @@ void ReleaseInBackground(std::shared_ptr<const void> object);
 
 // Returns once every object handed over before has been freed.
 void WaitForBackgroundReleases();
+
+// How many objects were handed over so far: work that must not cost a hand-over (a small file's
+// reading) is checked by it.
+std::size_t BackgroundReleasesHandedOver();

@@ -10,6 +10,9 @@
 #include <vector>
 
 unsigned HelperThreads(unsigned wanted, std::size_t parts) {
+    // Work of one part or none needs no count of the cores, which the system reads from a file.
+    if (parts <= 1)
+        return static_cast<unsigned>(parts);
     const unsigned threads = wanted != 0 ? wanted : std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
     return static_cast<unsigned>(std::min<std::size_t>(threads, parts));
 }

@@ -2,7 +2,8 @@
 // record reader, the association notes, the checks, the log and a second reading of the document
 // as the writer writes it. A hash of the bytes picks the code page, so that every byte of an input
 // (a seed file above all) is read as it stands. A crash, a sanitizer finding or a line that is
-// neither stored nor named as not used is a finding.
+// neither stored nor named as not used is a finding. The bytes are read where they are, as a
+// file would be: an input writes no file, and a small one starts no thread and waits for none.
 
 #include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/CharacterSets.h"
@@ -16,38 +17,13 @@
 #include "platform/core/Utf8.h"
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <sys/mman.h>
-#include <unistd.h>
 
 using namespace GEDCOMParser;
 
 namespace {
-
-// A file in memory that the reader opens by its path like any file: the input is written and read
-// twice for every run, and nothing is left behind on a disk when the fuzzer ends.
-class MemoryFile {
-public:
-    explicit MemoryFile(const char* name) : m_fd(::memfd_create(name, MFD_CLOEXEC)) {
-        if (m_fd < 0)
-            std::abort();
-        m_path = L"/proc/self/fd/" + std::to_wstring(m_fd);
-    }
-    const std::wstring& Write(std::string_view bytes) {
-        if (::ftruncate(m_fd, 0) != 0 ||
-            ::pwrite(m_fd, bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size()))
-            std::abort();
-        return m_path;
-    }
-
-private:
-    int m_fd;
-    std::wstring m_path;
-};
 
 // No window: a run shows no progress, and every question gets its safe default.
 class NoWindows : public IUserInterface {
@@ -59,10 +35,11 @@ public:
     int PumpWaitMessages() override { return 0; }
 };
 
-// Reads the file into a new document; the lines must all be accounted for.
-void Import(GedcomParser& parser, const std::wstring& path, int codePage) {
+// Reads the bytes into a new document; the lines must all be accounted for.
+void Import(GedcomParser& parser, std::string_view bytes, int codePage) {
     GedcomImportOptions options;
-    options.pathParts.fullPath = path;
+    options.pathParts.fullPath = L"input.ged";
+    options.bytes = bytes;
     options.codePage = codePage;
     options.statisticsMode = 1;
     parser.SetImportOptions(options);
@@ -84,9 +61,8 @@ void ReadWriteRead(const std::uint8_t* data, std::size_t size) {
     const int codePage = kCodePages[hash % (sizeof kCodePages / sizeof kCodePages[0])];
     static NoWindows ui;
     static const TScopedRegistration<IUserInterface> installed(&ui);
-    static MemoryFile input("input.ged");
     GedcomParser parser;
-    Import(parser, input.Write({reinterpret_cast<const char*>(data), size}), codePage);
+    Import(parser, {reinterpret_cast<const char*>(data), size}, codePage);
     GedcomValidator validator(parser.GetDocument(), parser.GetLog(), nullptr);
     // Media files are looked for in a folder that holds none.
     validator.SetFileFolder(L"/proc/self/fdinfo");
@@ -103,9 +79,9 @@ void ReadWriteRead(const std::uint8_t* data, std::size_t size) {
     parser.GetDocument()->Accept(&serializer, nullptr, &text, CP_UTF8);
     if (!text)
         __builtin_trap();
-    static MemoryFile written("written.ged");
+    const std::string written = text.str();
     GedcomParser again;
-    Import(again, written.Write(text.str()), CP_UTF8);
+    Import(again, written, CP_UTF8);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // A large file's records read in stretches on several threads, and checked in parts on several
 // threads: the document, the log and the line counts must come out exactly as from reading and
-// checking the records one by one.
+// checking the records one by one. The bytes of a file held in memory read as the file does, and
+// a small file is read on the calling thread alone.
 
 #include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/CharacterSets.h"
@@ -9,6 +10,7 @@
 #include "gedcom/validator/GedcomValidator.h"
 #include "gedcom/writer/GEDCOMSerializerVisitor.h"
 #include "gedcom/writer/GEDCOMWriter.h"
+#include "platform/core/BackgroundRelease.h"
 #include "platform/core/Utf8.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TestData.h"
@@ -19,6 +21,9 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace GEDCOMParser;
 
@@ -40,12 +45,16 @@ void AppendLines(std::string& out, const GEDCOMLineNode& node) {
         AppendLines(out, *child);
 }
 
+// The file is read from its path, or from its bytes in memory with fromMemory.
 Reading Read(const std::filesystem::path& path, int codePage, const GedcomParser::ReadingSplit& split,
-             bool validate = true) {
+             bool validate = true, bool fromMemory = false) {
     GedcomParser parser;
     GedcomImportOptions options;
     options.pathParts.fullPath = path.wstring();
     options.codePage = codePage;
+    const std::string bytes = fromMemory ? ReadFileBytes(path) : std::string();
+    if (fromMemory)
+        options.bytes = bytes;
     parser.SetImportOptions(options);
     parser.SetReadingSplit(split);
     parser.CreateLog(1);
@@ -208,6 +217,79 @@ TEST(ReadApart, StretchesStartOnlyWhereTheirBytesCanBeToldApart) {
     EXPECT_EQ(Read(widePath, CP_UTF16LE, RecordByRecordApart()).stretches, 0u);
     EXPECT_EQ(Read(widePath, CP_UTF16LE, InOnePiece()).document,
               Read(widePath, CP_UTF16LE, RecordByRecordApart()).document);
+}
+
+// The bytes of a file in memory give what the file gives, read in one piece and in stretches on
+// several threads, also when the character set is found from the bytes.
+TEST(ReadApart, BytesInMemoryReadAsTheirFile) {
+    ScratchFolder folder;
+    std::vector<std::filesystem::path> files = GedcomCorpusFiles();
+    files.push_back(folder.WriteFile("mixed.ged", kMixedRecords));
+    for (const auto& path : files) {
+        SCOPED_TRACE(path.filename().string());
+        for (const int codePage : {ReadGEDCOMCharSet(path.wstring()).codePage, -1}) {
+            const Reading file = Read(path, codePage, InOnePiece());
+            const Reading whole = Read(path, codePage, InOnePiece(), true, true);
+            EXPECT_EQ(file.document, whole.document) << codePage;
+            EXPECT_EQ(file.log, whole.log) << codePage;
+            const Reading apart = Read(path, codePage, RecordByRecordApart(), true, true);
+            EXPECT_EQ(file.document, apart.document) << codePage;
+            EXPECT_EQ(file.log, apart.log) << codePage;
+            if (path.filename() == "mixed.ged") {
+                EXPECT_GT(apart.stretches, 5u);
+            }
+        }
+    }
+}
+
+// The threads of the process, as the system lists them.
+std::size_t ThreadsOfProcess() {
+    return static_cast<std::size_t>(
+        std::distance(std::filesystem::directory_iterator("/proc/self/task"), std::filesystem::directory_iterator()));
+}
+
+// A small file's bytes read, checked and written as the import does it, with the default
+// settings, start no thread and hand nothing to the thread that frees large documents; a large
+// one does hand its document over. Run in a child process, which has no thread but its own.
+TEST(ReadApart, ASmallFileIsReadOnTheCallingThreadAlone) {
+    std::string large = "0 HEAD\n1 CHAR UTF-8\n";
+    for (int i = 1; i <= 3000; ++i)
+        large += "0 @I" + std::to_string(i) + "@ INDI\n1 NAME A" + std::to_string(i) + " /B/\n";
+    large += "0 TRLR\n";
+    for (const std::string& bytes : {std::string(kMixedRecords), large}) {
+        const bool small = bytes.size() < 4096;
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const std::size_t handedOver = BackgroundReleasesHandedOver();
+            bool read = false;
+            {
+                GedcomParser parser;
+                GedcomImportOptions options;
+                // No file is read: the path names none.
+                options.pathParts.fullPath = L"/nonexistent/input.ged";
+                options.bytes = bytes;
+                options.codePage = CP_UTF8;
+                parser.SetImportOptions(options);
+                parser.CreateLog(1);
+                read = parser.ImportGEDCOM();
+                GedcomValidator validator(parser.GetDocument(), parser.GetLog(), nullptr);
+                validator.CheckGEDCOMFormat(nullptr);
+                std::ostringstream text;
+                GEDCOMSerializerVisitor serializer;
+                serializer.SetWriter(std::make_shared<GEDCOMWriter>());
+                parser.GetDocument()->Accept(&serializer, nullptr, &text, CP_UTF8);
+                read = read && text.str().size() > bytes.size() / 2;
+            }
+            const bool alone = ThreadsOfProcess() == 1 && BackgroundReleasesHandedOver() == handedOver;
+            _exit(!read ? 2 : alone == small ? 0 : 3);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << bytes.size() << " bytes: 2 not read, 3 "
+                                          << (small ? "another thread was used" : "nothing was handed over");
+    }
 }
 
 } // namespace

@@ -76,8 +76,8 @@ const std::wstring kPointerWarning =
     L"Warning in the Records. The pointer names a record that is not in the file";
 
 TEST_F(ImportRunTest, ACutFileIsImportedWithWhatItHoldsAndReportedAsCut) {
-    const std::string royal = ReadText(DataFile("royal92.ged"));
-    ASSERT_GT(royal.size(), 100000u) << DataFile("royal92.ged");
+    const std::string royal = ReadText(GedcomTestFile("royal92.ged"));
+    ASSERT_GT(royal.size(), 100000u) << GedcomTestFile("royal92.ged");
     // Cut after its 1,000th line, and in the middle of a line at 55 % of its bytes.
     std::size_t afterLines = 0;
     for (int lines = 0; lines < 1000; ++lines)
