@@ -171,7 +171,7 @@ void CListPersonPage::BindListDate(ListControls& controls, wxButton* calendar, w
         // A refused date leaves the field as it was, with the focus on what refused.
         if (DiffersIgnoringCase(phrase, data.m_strDate) && !data.TakeDate(phrase))
             FocusControl(Data().GetBadControl());
-        Refresh();
+        RefreshFields();
     };
     calendar->Bind(wxEVT_BUTTON, [pick](wxCommandEvent&) { pick(); });
     date->Bind(wxEVT_LEFT_UP, [this, pick](wxMouseEvent& event) {
@@ -194,34 +194,34 @@ void CListPersonPage::OnRow(ListControls& controls, int row) {
     controls.read();
     if (!controls.data->SelectRow(row))
         FocusControl(Data().GetBadControl());
-    Refresh();
+    RefreshFields();
 }
 
 void CListPersonPage::OnAdd(ListControls& controls) {
     controls.read();
     if (!controls.data->Add())
         FocusControl(Data().GetBadControl());
-    Refresh();
+    RefreshFields();
 }
 
 void CListPersonPage::OnUpdate(ListControls& controls) {
     controls.read();
     if (!controls.data->Update())
         FocusControl(Data().GetBadControl());
-    Refresh();
+    RefreshFields();
 }
 
 void CListPersonPage::OnDelete(ListControls& controls) {
     controls.read();
     if (controls.data->Delete())
-        Refresh();
+        RefreshFields();
 }
 
 void CListPersonPage::OnSort(ListControls& controls, int column) {
     CEventListData& data = *controls.data;
     const bool ascending = data.GetSortColumn() == column ? !data.IsSortAscending() : true;
     data.Sort(column, ascending);
-    Refresh();
+    RefreshFields();
 }
 
 void CListPersonPage::RunListAttachments(ListControls& controls, int which) {
@@ -231,5 +231,5 @@ void CListPersonPage::RunListAttachments(ListControls& controls, int which) {
     const std::wstring label = controls.label ? controls.label() : std::wstring();
     if (RunEventAttachments(*event, which, label, true) && m_attachmentsChanged)
         m_attachmentsChanged();
-    Refresh();
+    RefreshFields();
 }

@@ -78,7 +78,7 @@ void CPageBirth::BindGroup(const EventControls& controls, CEventGroupData& group
         const bool had = group.GetEvent() != nullptr;
         birth ? m_data.OnBirthEdited() : m_data.OnBaptismEdited();
         if (!had && group.GetEvent())
-            Refresh();
+            RefreshFields();
     });
     time->Bind(wxEVT_TEXT, [this, &group, time, birth](wxCommandEvent&) {
         if (IsLoading())
@@ -105,7 +105,7 @@ void CPageBirth::RunGroupAttachments(CEventGroupData& group, int which, bool bir
 void CPageBirth::RunEventAttachments(CEventF& event, int which, const std::wstring& label, bool birth) {
     if (CPersonPage::RunEventAttachments(event, which, label, birth))
         m_data.OnAttachmentsChanged();
-    Refresh();
+    RefreshFields();
 }
 
 void CPageBirth::ShowValues() {
@@ -310,26 +310,26 @@ void CPageBirth::OnIdentityRow(int row) {
     ReadIdentity();
     if (!m_data.SelectIdentityRow(row))
         FocusControl(m_data.GetBadControl());
-    Refresh();
+    RefreshFields();
 }
 
 void CPageBirth::OnIdentityAdd() {
     ReadIdentity();
     if (!m_data.AddIdentity())
         FocusControl(m_data.GetBadControl());
-    Refresh();
+    RefreshFields();
 }
 
 void CPageBirth::OnIdentityUpdate() {
     ReadIdentity();
     if (!m_data.UpdateIdentity())
         FocusControl(m_data.GetBadControl());
-    Refresh();
+    RefreshFields();
 }
 
 void CPageBirth::OnIdentityDelete() {
     if (m_data.DeleteIdentity())
-        Refresh();
+        RefreshFields();
 }
 
 void CPageBirth::OnIdentityCalendar() {
@@ -337,7 +337,7 @@ void CPageBirth::OnIdentityCalendar() {
     const std::wstring phrase = EditDateWithCalendar(m_data.m_entry.date, CALENDAR_FORMATS_ALL);
     if (DiffersIgnoringCase(phrase, m_data.m_entry.date) && !m_data.TakeIdentityDate(phrase))
         FocusControl(m_data.GetBadControl());
-    Refresh();
+    RefreshFields();
 }
 
 void CPageBirth::RunIdentityAttachments(int which) {

@@ -163,7 +163,7 @@ CPageCoupleEvents::CPageCoupleEvents(wxWindow* parent, CPersonSheetData& sheet, 
     });
     m_pCouples->Bind(wxEVT_LIST_COL_CLICK, [this](wxListEvent& event) {
         m_data.SortCouples(event.GetColumn());
-        Refresh();
+        RefreshFields();
     });
     m_pEvents->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent& event) {
         if (!IsLoading())
@@ -171,7 +171,7 @@ CPageCoupleEvents::CPageCoupleEvents(wxWindow* parent, CPersonSheetData& sheet, 
     });
     m_pEvents->Bind(wxEVT_LIST_COL_CLICK, [this](wxListEvent& event) {
         m_data.SortEvents(event.GetColumn());
-        Refresh();
+        RefreshFields();
     });
     m_pEvents->Bind(wxEVT_LIST_KEY_DOWN, [this](wxListEvent& event) {
         if (event.GetKeyCode() == WXK_DELETE || event.GetKeyCode() == WXK_BACK)
@@ -191,26 +191,26 @@ CPageCoupleEvents::CPageCoupleEvents(wxWindow* parent, CPersonSheetData& sheet, 
         const int index = m_pType->GetSelection();
         if (!IsLoading() && index >= 0 && index < static_cast<int>(m_data.GetTypes().size())) {
             m_data.ChooseType(m_data.GetTypes()[static_cast<std::size_t>(index)].first);
-            Refresh();
+            RefreshFields();
         }
     });
     m_pType->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
         if (!IsLoading()) {
             m_data.TypeType(m_pType->GetValue().ToStdWstring());
-            Refresh();
+            RefreshFields();
         }
     });
     m_pContract->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) {
         const int index = m_pContract->GetSelection();
         if (!IsLoading() && index >= 0 && index < static_cast<int>(m_data.GetContracts().size())) {
             m_data.ChooseContract(m_data.GetContracts()[static_cast<std::size_t>(index)].first);
-            Refresh();
+            RefreshFields();
         }
     });
     m_pContract->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
         if (!IsLoading()) {
             m_data.TypeContract(m_pContract->GetValue().ToStdWstring());
-            Refresh();
+            RefreshFields();
         }
     });
     for (int list = 0; list < CCoupleEventsPageData::SPOUSE_LISTS; ++list)
@@ -219,14 +219,14 @@ CPageCoupleEvents::CPageCoupleEvents(wxWindow* parent, CPersonSheetData& sheet, 
             const auto& choices = m_data.GetSpouseChoices(list);
             if (!IsLoading() && index >= 0 && index < static_cast<int>(choices.size())) {
                 m_data.ChooseSpouse(list, choices[static_cast<std::size_t>(index)].first);
-                Refresh();
+                RefreshFields();
             }
         });
     for (wxTextCtrl* edit : {m_pPlace, m_pNotary})
         edit->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { Edited(); });
     auto description = [this](wxCommandEvent&) {
         if (!IsLoading() && m_data.TakeDescription(m_pDescription->GetValue().ToStdWstring()))
-            Refresh();
+            RefreshFields();
     };
     m_pDescription->Bind(wxEVT_TEXT, description);
     m_pDescription->Bind(wxEVT_COMBOBOX, description);
@@ -259,7 +259,7 @@ void CPageCoupleEvents::Edited() {
     m_data.m_bChurch = m_pChurch->IsChecked();
     m_data.m_bCurrent = m_pCurrent->IsChecked();
     m_data.OnEntryEdited();
-    Refresh();
+    RefreshFields();
 }
 
 void CPageCoupleEvents::ShowValues() {
@@ -365,43 +365,43 @@ void CPageCoupleEvents::OnDescriptionDialog() {
     wxString text;
     dialog.GetText(text);
     if (m_data.TakeDescription(text.ToStdWstring()))
-        Refresh();
+        RefreshFields();
 }
 
 void CPageCoupleEvents::OnAdd() {
     if (!m_data.Add())
         FocusControl(m_data.GetBadControl());
-    Refresh();
+    RefreshFields();
 }
 
 void CPageCoupleEvents::OnUpdate() {
     if (!m_data.Update())
         FocusControl(m_data.GetBadControl());
-    Refresh();
+    RefreshFields();
 }
 
 void CPageCoupleEvents::OnDelete() {
     m_data.Delete();
-    Refresh();
+    RefreshFields();
 }
 
 void CPageCoupleEvents::OnCouple(int row) {
     if (!m_data.SelectCouple(row))
         FocusControl(m_data.GetBadControl());
-    Refresh();
+    RefreshFields();
 }
 
 void CPageCoupleEvents::OnEvent(int row) {
     if (!m_data.SelectEvent(row))
         FocusControl(m_data.GetBadControl());
-    Refresh();
+    RefreshFields();
 }
 
 void CPageCoupleEvents::OnCalendar() {
     const std::wstring phrase = EditDateWithCalendar(m_data.m_entry.m_strDate, CALENDAR_FORMATS_ALL);
     if (DiffersIgnoringCase(m_data.m_entry.m_strDate, phrase) && !m_data.TakeDate(phrase))
         FocusControl(m_data.GetBadControl());
-    Refresh();
+    RefreshFields();
 }
 
 void CPageCoupleEvents::OnAttachments(int which) {
@@ -426,5 +426,5 @@ void CPageCoupleEvents::OnAttachments(int which) {
     }
     if (changed)
         m_data.OnAttachmentsChanged();
-    Refresh();
+    RefreshFields();
 }

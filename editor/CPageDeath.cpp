@@ -87,7 +87,7 @@ void CPageDeath::BindGroup(const EventControls& controls, CEventGroupData& group
         const bool had = group.GetEvent() != nullptr;
         death ? m_data.OnDeathEdited() : m_data.OnBurialEdited();
         if (!had && group.GetEvent())
-            Refresh();
+            RefreshFields();
     };
     place->Bind(wxEVT_TEXT, [this, &group, place, edited](wxCommandEvent&) {
         if (IsLoading())
@@ -112,7 +112,7 @@ void CPageDeath::BindGroup(const EventControls& controls, CEventGroupData& group
             const bool changed = RunEventAttachments(*event, i, LoadLocalizedString(kTextEventsLabel), true);
             if (changed)
                 m_data.OnAttachmentsChanged();
-            Refresh();
+            RefreshFields();
         });
 }
 

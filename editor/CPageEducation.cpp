@@ -86,7 +86,7 @@ void CPageEducation::BuildGroup(int group) {
         const std::wstring typed = entry.m_strDescription;
         entry.OnDescriptionEdited();
         if (typed != entry.m_strDescription)
-            Refresh();
+            RefreshFields();
         else
             ShowButtons(Lists(group));
     });
@@ -120,7 +120,7 @@ void CPageEducation::EditDescription(int group) {
         entry.m_strDescription = text.ToStdWstring();
         entry.OnDescriptionEdited();
     }
-    Refresh();
+    RefreshFields();
 }
 
 void CPageEducation::ShowValues() {

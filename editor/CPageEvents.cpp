@@ -89,7 +89,7 @@ CPageEvents::CPageEvents(wxWindow* parent, CPersonSheetData& sheet, CEventsPageD
             return;
         Read();
         m_data.ChooseType(m_data.GetTypes()[static_cast<std::size_t>(index)].first);
-        Refresh();
+        RefreshFields();
     });
     m_pType->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
         if (IsLoading() || m_pType->GetValue().ToStdWstring() == m_data.Events().m_strType)
@@ -138,7 +138,7 @@ void CPageEvents::EditDescription() {
     dialog.GetText(text);
     if (DiffersIgnoringCase(entry.m_strDescription, text.ToStdWstring()))
         m_data.SetDescription(text.ToStdWstring());
-    Refresh();
+    RefreshFields();
 }
 
 void CPageEvents::ShowDescription() {

@@ -128,25 +128,25 @@ CPagePartners::CPagePartners(wxWindow* parent, CPersonSheetData& sheet, CPartner
             if (IsLoading())
                 return;
             ReadNames();
-            Refresh();
+            RefreshFields();
         });
     m_pKind->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) {
         const int index = m_pKind->GetSelection();
         if (!IsLoading() && index >= 0 && index < static_cast<int>(m_data.GetUnionKinds().size())) {
             m_data.ChooseUnionKind(m_data.GetUnionKinds()[static_cast<std::size_t>(index)].first);
-            Refresh();
+            RefreshFields();
         }
     });
     m_pKind->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
         if (!IsLoading() && m_pKind->GetValue().ToStdWstring() != m_data.m_strUnionKind) {
             m_data.TypeUnionKind(m_pKind->GetValue().ToStdWstring());
-            Refresh();
+            RefreshFields();
         }
     });
     m_pCurrent->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
         if (!IsLoading()) {
             m_data.SetCurrentFlag(m_pCurrent->IsChecked());
-            Refresh();
+            RefreshFields();
         }
     });
     for (int i = 0; i < 3; ++i)
@@ -203,24 +203,24 @@ void CPagePartners::OnAdd() {
     ReadNames();
     if (!m_data.Add())
         FocusControl(m_data.GetBadControl());
-    Refresh();
+    RefreshFields();
 }
 
 void CPagePartners::OnUpdate() {
     ReadNames();
     if (!m_data.Update())
         FocusControl(m_data.GetBadControl());
-    Refresh();
+    RefreshFields();
 }
 
 void CPagePartners::OnDelete() {
     m_data.Delete();
-    Refresh();
+    RefreshFields();
 }
 
 void CPagePartners::OnPick() {
     m_data.PickPartner();
-    Refresh();
+    RefreshFields();
 }
 
 void CPagePartners::OnRow(int row) {
@@ -228,12 +228,12 @@ void CPagePartners::OnRow(int row) {
         return;
     if (!m_data.SelectRow(row))
         FocusControl(m_data.GetBadControl());
-    Refresh();
+    RefreshFields();
 }
 
 void CPagePartners::OnColumn(int column) {
     m_data.SortBy(column);
-    Refresh();
+    RefreshFields();
 }
 
 void CPagePartners::OnAttachments(int which) {
@@ -248,7 +248,7 @@ void CPagePartners::OnAttachments(int which) {
     const int titles[3] = {1478, 1480, 1479};
     if (RunAttachments(kinds[which], OBJECT_RELATIONSHIP, partnership->m_nID, titles[which], label))
         m_data.OnAttachmentsChanged();
-    Refresh();
+    RefreshFields();
 }
 
 void CPagePartners::OnChildren() {
@@ -266,5 +266,5 @@ void CPagePartners::OnChildren() {
     CDialogChildrenForPair dialog(this, Sheet().GetSession(), Sheet().GetPerson(), request);
     if (dialog.ShowModal() == wxID_OK)
         m_data.OnChildrenChanged(dialog.Data().Journal(), dialog.Data().IsChanged());
-    Refresh();
+    RefreshFields();
 }

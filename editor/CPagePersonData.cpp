@@ -149,7 +149,7 @@ CPagePersonData::CPagePersonData(wxWindow* parent, CPersonSheetData& sheet, CNam
     summary(m_data.Death(), m_death.place, m_death.time);
     m_pDeceased->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
         m_data.SetDeceased(m_pDeceased->IsChecked());
-        Refresh();
+        RefreshFields();
     });
 }
 
@@ -330,19 +330,19 @@ void CPagePersonData::OnAdd() {
     ReadNameFields();
     if (!m_data.AddName())
         FocusControl(m_data.GetBadControl());
-    Refresh();
+    RefreshFields();
 }
 
 void CPagePersonData::OnUpdate() {
     ReadNameFields();
     if (!m_data.UpdateName())
         FocusControl(m_data.GetBadControl());
-    Refresh();
+    RefreshFields();
 }
 
 void CPagePersonData::OnDelete() {
     if (m_data.DeleteName())
-        Refresh();
+        RefreshFields();
 }
 
 void CPagePersonData::OnRowClicked(int row) {
@@ -350,7 +350,7 @@ void CPagePersonData::OnRowClicked(int row) {
         return;
     if (!m_data.SelectRow(row))
         FocusControl(m_data.GetBadControl());
-    Refresh();
+    RefreshFields();
 }
 
 void CPagePersonData::OnColumnClicked(int column) {
@@ -361,7 +361,7 @@ void CPagePersonData::OnColumnClicked(int column) {
     m_nSortColumn = column;
     m_data.SortRows(column, m_bSortAscending);
     m_pList->ShowSortIndicator(column, m_bSortAscending);
-    Refresh();
+    RefreshFields();
 }
 
 void CPagePersonData::OnBirthCalendar() {
@@ -395,5 +395,5 @@ void CPagePersonData::RunPersonAttachments(int which) {
                 path = picture->GetLink();
         Sheet().SetPicturePath(path);
     }
-    Refresh();
+    RefreshFields();
 }

@@ -163,7 +163,7 @@ void CPersonData::OnPageChanged(wxBookCtrlEvent& event) {
 void CPersonData::RefreshPages() {
     for (std::size_t i = 0; i < m_pages.size(); ++i)
         if (m_data.GetPage(static_cast<int>(i)).IsCreated())
-            m_pages[i]->Refresh();
+            m_pages[i]->RefreshFields();
 }
 
 void CPersonData::PressOK() {

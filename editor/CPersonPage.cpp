@@ -95,20 +95,20 @@ void CPersonPage::EnsureCreated() {
     if (Data().IsCreated())
         return;
     Data().Create();
-    Refresh();
+    RefreshFields();
 }
 
 void CPersonPage::Activate() {
     EnsureCreated();
     Data().OnSetActive();
-    Refresh();
+    RefreshFields();
 }
 
 void CPersonPage::AddDateField(wxWindow* field) {
     m_dateFields.push_back(field);
 }
 
-void CPersonPage::Refresh() {
+void CPersonPage::RefreshFields() {
     // The hint names today's date, which may have changed since the sheet opened.
     const wxString hint(GetDateInputHint());
     for (wxWindow* field : m_dateFields)
@@ -189,7 +189,7 @@ void CPersonPage::PickDate(CEventGroupData& group, const std::function<bool(cons
     // A refused date leaves the field as it was, with the focus on what refused.
     if (DiffersIgnoringCase(group.m_strDate, phrase) && !take(phrase))
         FocusControl(Data().GetBadControl());
-    Refresh();
+    RefreshFields();
 }
 
 bool CPersonPage::RunAttachments(EAttachmentKind kind, int objectType, int objectID, int titleID,

@@ -31,7 +31,7 @@ public:
     // The page comes to the front again: what other pages changed is taken over.
     void Activate();
     // The fields show the controller's values (events from doing so are ignored).
-    void Refresh();
+    void RefreshFields();
     // Gives the control of that number the focus.
     void FocusControl(int control);
 

@@ -18,8 +18,7 @@ const char* const kSurnames[] = {"Schmidt",
                                  "Weber",
                                  "Becker",
                                  "Hoffmann",
-                                 "Sch\xC3\xA4"
-                                 "fer",
+                                 "Sch\u00e4fer",
                                  "Koch",
                                  "Richter",
                                  "Klein",
@@ -34,8 +33,7 @@ const char* const kPlaces[] = {
 const char* const kCities[] = {"Leipzig", "Dresden", "Bremen", "Graz"};
 const char* const kOccupations[] = {"Landwirt", "Schmied", "Weber", "Lehrer", "Kaufmann", "M\xC3\xBCller"};
 const char* const kCauses[] = {"Fieber",
-                               "Altersschw\xC3\xA4"
-                               "che",
+                               "Altersschw\u00e4che",
                                "Unfall", "Schwindsucht"};
 const char* const kQualifiers[] = {"", "", "", "ABT ", "BEF ", "AFT ", "EST "};
 

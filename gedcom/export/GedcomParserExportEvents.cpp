@@ -37,7 +37,6 @@ constexpr int kTextWitnessRelation = 6210;
 constexpr int kAttributeFact = 14;
 constexpr int kIndividualEventEven = 23;
 constexpr int kFamilyEventEven = 12;
-constexpr int kAttributeLikeSubtype = 1;
 
 // Attributes of these tags go into the TYPE or CAUS of their event or the pedigree of a link.
 bool IsPlacedByTag(const std::wstring& tag) {

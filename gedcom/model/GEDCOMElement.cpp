@@ -30,6 +30,6 @@ int NumberOfText(const CompactText& text) {
     return NumberOfAnyText(text);
 }
 
-void GEDCOMElement::Accept(GEDCOMVisitor*, IWaitWindow*, std::ostream*, int) {}
+void GEDCOMElement::AcceptWithOutput(GEDCOMVisitor*, IWaitWindow*, std::ostream*, int) {}
 
 } // namespace GEDCOMParser

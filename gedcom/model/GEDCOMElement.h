@@ -56,9 +56,12 @@ class GEDCOMElement {
 public:
     virtual ~GEDCOMElement() = default;
 
-    // Only the document overrides this form; the writer calls it with its progress window, the
-    // output stream and the code page.
-    virtual void Accept(GEDCOMVisitor* visitor, IWaitWindow* progress, std::ostream* out, int codePage);
+    // The form the writer calls with its progress window, the output stream and the code page:
+    // only the document does anything here (AcceptWithOutput). It is not virtual itself, so that
+    // the elements' own Accept below hides no virtual function.
+    void Accept(GEDCOMVisitor* visitor, IWaitWindow* progress, std::ostream* out, int codePage) {
+        AcceptWithOutput(visitor, progress, out, codePage);
+    }
     // Calls the visitor's visit operation of the element's own type.
     virtual void Accept(GEDCOMVisitor* visitor) = 0;
 
@@ -77,6 +80,10 @@ public:
     }
     int GetFamilyObjectRef() const { return m_nFamilyObjectRef; }
     void SetFamilyObjectRef(int ref) { m_nFamilyObjectRef = ref; }
+
+protected:
+    // The form with window and stream; nothing on an ordinary element.
+    virtual void AcceptWithOutput(GEDCOMVisitor* visitor, IWaitWindow* progress, std::ostream* out, int codePage);
 
 private:
     CompactText m_strID;

@@ -42,8 +42,8 @@ void LineageLinkageGedcom::Accept(GEDCOMVisitor* visitor) {
     Accept(visitor, nullptr, nullptr, kUtf8CodePage);
 }
 
-void LineageLinkageGedcom::Accept(GEDCOMVisitor* visitor, IWaitWindow* progress, std::ostream* out,
-                                  int codePage) {
+void LineageLinkageGedcom::AcceptWithOutput(GEDCOMVisitor* visitor, IWaitWindow* progress, std::ostream* out,
+                                            int codePage) {
     if (visitor)
         visitor->VisitDocument(this, progress, out, codePage);
 }

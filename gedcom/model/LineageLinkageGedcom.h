@@ -30,7 +30,8 @@ public:
 
     // Visits the document with no window, no stream and UTF-8 (65001).
     void Accept(GEDCOMVisitor* visitor) override;
-    void Accept(GEDCOMVisitor* visitor, IWaitWindow* progress, std::ostream* out, int codePage) override;
+    // And with the writer's window, stream and code page.
+    using GEDCOMElement::Accept;
 
     // The given header or submission, or a new one from the factory, replaces the held one.
     std::shared_ptr<Header> SetHeader(std::shared_ptr<Header> header = nullptr);
@@ -79,6 +80,9 @@ public:
     bool ReserveXRef(std::string_view xref);
     // Room for count more used xrefs (the records of a file about to be read).
     void MakeRoomForXRefs(std::size_t count);
+
+protected:
+    void AcceptWithOutput(GEDCOMVisitor* visitor, IWaitWindow* progress, std::ostream* out, int codePage) override;
 
 private:
     enum class RecordKind { Family, Individual, Multimedia, Note, Source, Submitter };

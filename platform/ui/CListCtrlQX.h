@@ -27,7 +27,7 @@ public:
 
     long InsertColumn(long column, const wxString& heading, int format = wxLIST_FORMAT_LEFT, int width = -1);
     // The columns inserted through InsertColumn.
-    int GetColumnCount() const { return m_nColumnCount; }
+    int GetColumnCount() const override { return m_nColumnCount; }
     bool DeleteAllColumns() override;
     bool SetItemImage(long row, int column, int image);
     // kind 1: the first row whose item data is *key; -1 for none or any other kind.

@@ -46,7 +46,7 @@ CShowPullTogetherPersonInformation::~CShowPullTogetherPersonInformation() = defa
 
 void CShowPullTogetherPersonInformation::CreateControls() {
     const int gap = FromDIP(8);
-    auto label = [this](wxWindow* parent, int id, const std::wstring& text) {
+    auto label = [](wxWindow* parent, int id, const std::wstring& text) {
         auto* control = new wxStaticText(parent, id, wxString());
         control->SetLabelText(wxString(text)); // an "&" shows as itself
         return control;

@@ -138,11 +138,11 @@ void CEditJournal::TakeOver(CEditJournal& later) {
     m_eventTypes.insert(m_eventTypes.end(), later.m_eventTypes.begin(), later.m_eventTypes.end());
     for (const auto& [collection, count] : later.m_counts)
         if (std::none_of(m_counts.begin(), m_counts.end(),
-                         [collection](const auto& own) { return own.first == collection; }))
+                         [key = collection](const auto& own) { return own.first == key; }))
             m_counts.emplace_back(collection, count);
     for (const auto& [addresses, mark] : later.m_places)
         if (std::none_of(m_places.begin(), m_places.end(),
-                         [addresses](const auto& own) { return own.first == addresses; }))
+                         [key = addresses](const auto& own) { return own.first == key; }))
             m_places.emplace_back(addresses, mark);
     later.Forget();
 }

@@ -285,7 +285,7 @@ TEST(JewishCalendar, EveryDateOfTheYears5560To5861RoundTrips) {
                 const auto gregorian = JewishToGregorian(day, month, year);
                 ASSERT_TRUE(gregorian);
                 ASSERT_EQ(GregorianToJewish(gregorian->day, gregorian->month, gregorian->year),
-                          CalendarDate(day, month, year))
+                          (CalendarDate{day, month, year}))
                     << day << "." << month << "." << year;
             }
         }
@@ -297,8 +297,8 @@ TEST(JewishCalendar, EveryDateOfTheYears5560To5861RoundTrips) {
 TEST(FrenchCalendar, YearsBeginOnTheHistoricalEquinoxDays) {
     const int september[kLastFrenchYear] = {22, 22, 22, 23, 22, 22, 22, 23, 23, 23, 23, 24, 23, 23};
     for (int year = kFirstFrenchYear; year <= kLastFrenchYear; ++year) {
-        EXPECT_EQ(FrenchToGregorian(1, 1, year), CalendarDate(september[year - 1], 9, year + 1791)) << year;
-        EXPECT_EQ(GregorianToFrench(september[year - 1], 9, year + 1791), CalendarDate(1, 1, year)) << year;
+        EXPECT_EQ(FrenchToGregorian(1, 1, year), (CalendarDate{september[year - 1], 9, year + 1791})) << year;
+        EXPECT_EQ(GregorianToFrench(september[year - 1], 9, year + 1791), (CalendarDate{1, 1, year})) << year;
     }
 }
 
@@ -340,7 +340,7 @@ TEST(FrenchCalendar, OutOfRangeInputsAreRefused) {
     EXPECT_FALSE(FrenchToJewish(0, 1, kFirstFrenchYear));
     EXPECT_FALSE(FrenchToGregorian(6, 13, kLastFrenchYear));
     EXPECT_FALSE(FrenchToJewish(6, 13, kLastFrenchYear));
-    EXPECT_EQ(FrenchToGregorian(35, 12, kLastFrenchYear), CalendarDate(22, 9, 1806));
+    EXPECT_EQ(FrenchToGregorian(35, 12, kLastFrenchYear), (CalendarDate{22, 9, 1806}));
     EXPECT_FALSE(FrenchToGregorian(36, 12, kLastFrenchYear));
 }
 
@@ -388,7 +388,7 @@ TEST(FrenchCalendar, EveryDayOfTheYearsOneToFourteenRoundTripsInOrder) {
             }
         }
     }
-    EXPECT_EQ(expected, CalendarDate(23, 9, 1806));
+    EXPECT_EQ(expected, (CalendarDate{23, 9, 1806}));
 }
 
 TEST(FrenchCalendar, DaysAreCarriedOver) {
@@ -411,5 +411,5 @@ TEST(CalendarConversions, JewishAndFrenchGoThroughTheGregorianDate) {
     EXPECT_FALSE(JewishToFrench(1, 1, 5553));
     const auto firstDay = GregorianToJewish(22, 9, 1792);
     ASSERT_TRUE(firstDay);
-    EXPECT_EQ(JewishToFrench(firstDay->day, firstDay->month, firstDay->year), CalendarDate(1, 1, 1));
+    EXPECT_EQ(JewishToFrench(firstDay->day, firstDay->month, firstDay->year), (CalendarDate{1, 1, 1}));
 }

@@ -87,7 +87,8 @@ TEST(TemplateDatabaseTest, AFamilyMadeFromItLoadsNothingAndSavesWithoutChangingI
     collections.push_back(std::make_unique<CSubmitters>());
     collections.push_back(std::make_unique<CWitnesses>());
     for (auto& collection : collections) {
-        SCOPED_TRACE(typeid(*collection).name());
+        const IFamilyGroup& group = *collection;
+        SCOPED_TRACE(typeid(group).name());
         EXPECT_TRUE(LoadCollection(*collection, family.db));
         EXPECT_EQ(collection->GetCount(), 0);
     }

@@ -217,7 +217,7 @@ private:
 
 TEST_F(ReportOptions, TheViewHandsItsOptionsToTheDialogAndTakesThemBack) {
     CScriptedDialogs dialogs;
-    dialogs.script = [this](CReportOptionsController& dialog) {
+    dialogs.script = [](CReportOptionsController& dialog) {
         dialog.m_strTitle = L"Mein Titel";
         dialog.OnFilterChanged(3);
         dialog.m_strDateRange = L"from 1920 to 1930";
@@ -267,7 +267,7 @@ TEST_F(ReportOptions, TheViewHandsItsOptionsToTheDialogAndTakesThemBack) {
 
 TEST_F(ReportOptions, TheChosenPersonsSurviveTheFamilyBeingClosed) {
     CScriptedDialogs dialogs;
-    dialogs.script = [this](CReportOptionsController& dialog) {
+    dialogs.script = [](CReportOptionsController& dialog) {
         dialog.OnFilterChanged(5);
         dialog.SetChecked(5, true); // Otto, in the list by name
         EFocus focus;
