@@ -35,13 +35,15 @@ inline bool SaveScreenArea(wxWindow* window, wxRect rect, const wxString& name) 
     const double scale = window->GetContentScaleFactor();
     rect.Inflate(8);
     const char* suffix = std::getenv("VELMORA_SCREENSHOT_SUFFIX");
-    wxString file = folder + "/" + name + (suffix ? wxString(suffix) : wxString()) + ".png";
-    wxString command = wxString::Format(
-        "import -window root -crop %dx%d+%d+%d +repage %s", static_cast<int>(rect.width * scale),
-        static_cast<int>(rect.height * scale), static_cast<int>(std::max(0, rect.x) * scale),
-        static_cast<int>(std::max(0, rect.y) * scale), file);
+    const wxString file = folder + "/" + name + (suffix ? wxString(suffix) : wxString()) + ".png";
+    const wxString crop = wxString::Format(
+        "%dx%d+%d+%d", static_cast<int>(rect.width * scale), static_cast<int>(rect.height * scale),
+        static_cast<int>(std::max(0, rect.x) * scale), static_cast<int>(std::max(0, rect.y) * scale));
+    // Each argument as it stands: the folder may hold blanks.
+    const wchar_t* const argv[] = {L"import", L"-window", L"root",       L"-crop", crop.wc_str(),
+                                   L"+repage", file.wc_str(), nullptr};
     // The windows stay enabled meanwhile, so they are taken as the user sees them.
-    return wxExecute(command, wxEXEC_SYNC | wxEXEC_NODISABLE) == 0;
+    return wxExecute(argv, wxEXEC_SYNC | wxEXEC_NODISABLE) == 0;
 }
 
 inline bool SaveWindowPicture(wxTopLevelWindow* window, const wxString& name) {
