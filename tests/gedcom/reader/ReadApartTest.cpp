@@ -250,7 +250,8 @@ std::size_t ThreadsOfProcess() {
 
 // A small file's bytes read, checked and written as the import does it, with the default
 // settings, start no thread and hand nothing to the thread that frees large documents; a large
-// one does hand its document over. Run in a child process, which has no thread but its own.
+// one does hand its document over. Run in a child process, which has no thread of the program's
+// but its own.
 TEST(ReadApart, ASmallFileIsReadOnTheCallingThreadAlone) {
     std::string large = "0 HEAD\n1 CHAR UTF-8\n";
     for (int i = 1; i <= 3000; ++i)
@@ -261,6 +262,8 @@ TEST(ReadApart, ASmallFileIsReadOnTheCallingThreadAlone) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            // A sanitizer's runtime may have a thread of its own in the child.
+            const std::size_t threads = ThreadsOfProcess();
             const std::size_t handedOver = BackgroundReleasesHandedOver();
             bool read = false;
             {
@@ -281,7 +284,7 @@ TEST(ReadApart, ASmallFileIsReadOnTheCallingThreadAlone) {
                 parser.GetDocument()->Accept(&serializer, nullptr, &text, CP_UTF8);
                 read = read && text.str().size() > bytes.size() / 2;
             }
-            const bool alone = ThreadsOfProcess() == 1 && BackgroundReleasesHandedOver() == handedOver;
+            const bool alone = ThreadsOfProcess() == threads && BackgroundReleasesHandedOver() == handedOver;
             _exit(!read ? 2 : alone == small ? 0 : 3);
         }
         int status = 0;
