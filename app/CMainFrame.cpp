@@ -668,9 +668,9 @@ void CMainFrame::OnFamilyChange(const CFamilyChange& change) {
     case EFamilyChange::Reload:
         if (session && session->GetPersons()) {
             // The family's own values, taken before the reset below overwrites them.
-            const int maxGenerations = session->m_nMaxGenerations;
-            const int generations = session->m_nGenerations;
-            const int zoom = session->m_nZoom;
+            const int maxGenerations = session->GetMaxGenerations();
+            const int generations = session->GetGenerations();
+            const int zoom = session->GetZoom();
             ResetPersons();
             ChangeMaxGenerationsSplitter(maxGenerations, false);
             SetGenerationPosition(generations, false);
@@ -689,14 +689,21 @@ void CMainFrame::OnFamilyChange(const CFamilyChange& change) {
     case EFamilyChange::MainPerson:
         if (session) {
             // The session's generations are taken before the range change applies the slider.
-            const int generations = session->m_nGenerations;
-            ChangeMaxGenerationsSplitter(session->m_nMaxGenerations, false);
+            const int generations = session->GetGenerations();
+            ChangeMaxGenerationsSplitter(session->GetMaxGenerations(), false);
             // A new family shows all its generations until the user moves the slider.
-            if (session->m_bNewFamily)
+            if (session->IsNewFamily())
                 SetGenerationPosition(generations, false);
         }
         UpdatePersons(true);
-        UpdateFrameTitle();
+        break;
+    case EFamilyChange::Relationships:
+        // Nobody's number changed: the panes show what they showed.
+        UpdateTreeView();
+        break;
+    case EFamilyChange::Individuals:
+        if (IFramePersonPane* pane = Pane(kIndividualPaneId))
+            pane->UpdateDocument(false);
         break;
     case EFamilyChange::TreePerson:
         if (change.person)
@@ -704,12 +711,25 @@ void CMainFrame::OnFamilyChange(const CFamilyChange& change) {
         break;
     case EFamilyChange::SelectedPerson:
         break;
+    case EFamilyChange::Options:
+        // The panes' columns and the tree's look follow the settings; a preview lays out anew.
+        UpdatePersons(true);
+        if (m_pPreview)
+            m_pPreview->ExecuteCommand(ID_PREVIEW_REFRESH);
+        break;
+    case EFamilyChange::Generations:
+    case EFamilyChange::Zoom:
+        // The frame's sliders set these values; they show them already.
+    case EFamilyChange::Places:
+    case EFamilyChange::SearchCriteria:
+    case EFamilyChange::LastFolders:
+        return;
     case EFamilyChange::FamilyInfo:
         ChangeFamilyInfo();
         UpdateFrameTitle();
-        break;
+        return;
     }
-    // Every change may touch the selected person's relatives.
+    // The selected person's relatives may have changed with it.
     UpdateRelativeLists();
 }
 
@@ -770,7 +790,7 @@ const CommandContext& CMainFrame::GetCommandContext() {
     context.helpFiles = !m_strHelpFilePath.empty();
     context.individualListFocused = IsIndividualListFocused();
     if (m_pTreeView && session)
-        context.selectedIsTreePerson = m_pTreeView->GetSelectedPerson() == session->m_pTreePerson;
+        context.selectedIsTreePerson = m_pTreeView->GetSelectedPerson() == session->GetTreePerson();
     // While the frame is being built some of its parts are not there yet.
     if (m_pStatusBar) {
         const Sliders::SliderState zoom = m_pStatusBar->GetZoomSlider()->GetState();
@@ -1235,9 +1255,9 @@ int CMainFrame::PresentationGenerations(const PresentationCommand& presentation,
         return 1;
     switch (presentation.generations) {
     case EGenerationSource::TreePerson:
-        return session->CalculateNumberGenerations(session->m_pTreePerson, presentation.reportType);
+        return session->CalculateNumberGenerations(session->GetTreePerson(), presentation.reportType);
     case EGenerationSource::TreePersonAfterOptions:
-        return session->CalculateNumberGenerations(session->m_pTreePerson, reportType);
+        return session->CalculateNumberGenerations(session->GetTreePerson(), reportType);
     case EGenerationSource::MainPerson:
         return session->CalculateNumberGenerations(GetReportDocument()->GetMainPerson(),
                                                    presentation.reportType);
@@ -1262,10 +1282,8 @@ void CMainFrame::EnterPresentation(CReportViewWindow& view) {
     ApplySliders(shown);
     if (presentation.chartZoom)
         SetPreviewZoomSlider();
-    if (m_pSession) {
-        m_pSession->m_nGenerations = Sliders::PositionToGenerations(shown.generations.position);
-        m_pSession->m_nMaxGenerations = generations;
-    }
+    if (m_pSession)
+        m_pSession->SetGenerations(Sliders::PositionToGenerations(shown.generations.position), generations);
 }
 
 void CMainFrame::OnFilePrint(int command) {
@@ -1281,7 +1299,8 @@ void CMainFrame::OnFilePrint(int command) {
         return;
     // The presentation prints as its preview last showed it.
     if (m_pSession)
-        m_pSession->m_nGenerations = Sliders::PositionToGenerations(m_nPreviewGenerationPos);
+        m_pSession->SetGenerations(Sliders::PositionToGenerations(m_nPreviewGenerationPos),
+                                   m_pSession->GetMaxGenerations());
     ReportPrintRequest request;
     request.kind = m_bQuickPrint ? ReportPrintRequest::Kind::Direct : ReportPrintRequest::Kind::Interactive;
     launcher->second.print(this, document, m_nLastReportType, request);
@@ -1371,12 +1390,8 @@ bool CMainFrame::RunOptionsDialog(int page) {
 }
 
 void CMainFrame::OnOptions() {
-    if (!RunOptionsDialog(OPTIONS_PAGE_GENERAL))
-        return;
-    UpdatePersons(true);
-    // The preview lays its pages out again with the new options.
-    if (m_pPreview)
-        m_pPreview->ExecuteCommand(ID_PREVIEW_REFRESH);
+    if (RunOptionsDialog(OPTIONS_PAGE_GENERAL) && m_pSession)
+        m_pSession->OptionsChanged();
 }
 
 void CMainFrame::OnPrintSetup() {
@@ -1408,7 +1423,7 @@ void CMainFrame::ApplyGenerationsSlider(bool update) {
     const int shown = m_pTreeView ? m_pTreeView->SetGenerations(position, update)
                                   : Sliders::PositionToGenerations(position);
     if (m_pSession)
-        m_pSession->m_nGenerations = shown;
+        m_pSession->SetGenerations(shown, m_pSession->GetMaxGenerations());
     m_pStatusBar->SetPaneText(Cmd::StatusGenerationPane, wxString::Format("%d", shown));
     // The presentation shown follows the generations.
     if (m_pPreview)
@@ -1428,7 +1443,7 @@ void CMainFrame::ChangeMaxGenerationsSplitter(int generations, bool update) {
     if (moved)
         ApplyGenerationsSlider(update);
     if (m_pSession)
-        m_pSession->m_nMaxGenerations = generations;
+        m_pSession->SetGenerations(m_pSession->GetGenerations(), generations);
     m_pStatusBar->SetPaneText(Cmd::StatusMaxGenerationPane, wxString::Format("%d", generations));
 }
 
@@ -1442,7 +1457,7 @@ void CMainFrame::SetZoom(int percent) {
     if (m_bPreviewMode)
         return; // the preview's own zoom is the presentation's
     if (m_pSession)
-        m_pSession->m_nZoom = percent;
+        m_pSession->SetZoom(percent);
     if (m_pTreeView)
         m_pTreeView->SetZoom(percent);
 }
@@ -1495,10 +1510,11 @@ void CMainFrame::RestoreSliders() {
         m_pTreeView->SetGenerations(tree.generations.position, false);
     if (m_pSession) {
         // The presentation's generations were the document's while it was shown.
-        m_pSession->m_nGenerations = Sliders::PositionToGenerations(tree.generations.position);
         long maxGenerations = 0;
-        if (wxString(tree.maxGenerationText).ToLong(&maxGenerations))
-            m_pSession->m_nMaxGenerations = static_cast<int>(maxGenerations);
+        const int max = wxString(tree.maxGenerationText).ToLong(&maxGenerations)
+                            ? static_cast<int>(maxGenerations)
+                            : m_pSession->GetMaxGenerations();
+        m_pSession->SetGenerations(Sliders::PositionToGenerations(tree.generations.position), max);
     }
     RestoreZoomSlider();
 }
@@ -1521,7 +1537,7 @@ void CMainFrame::OnGenerationsSlider() {
     }
     ApplyGenerationsSlider(true);
     if (m_pSession)
-        m_pSession->m_bNewFamily = 0;
+        m_pSession->KeepChosenGenerations();
 }
 
 void CMainFrame::OnZoomTyped() {
@@ -1537,7 +1553,7 @@ void CMainFrame::OnZoomTyped() {
 void CMainFrame::UpdateRelativeLists() {
     CFamilySession* session = m_pSession;
     CFamilyRelativeSource source(session ? session->GetFamily() : nullptr,
-                                 session ? session->m_pSelectedPerson : nullptr);
+                                 session ? session->GetSelectedPerson() : nullptr);
     m_relatives.Rebuild(source);
     m_bContextStale = true;
 }
@@ -1567,13 +1583,7 @@ void CMainFrame::OnRelativeListItem(int commandId) {
     IRelativeRemoval* removal = TRegistry<IRelativeRemoval>::Get();
     if (!removal || !removal->RemoveRelative(entry.personId, entry.kind))
         return;
-    // The father's lists are rebuilt before the tree, the others after it; all five are
-    // rebuilt together here, as their identifiers depend on one another.
-    if (entry.kind == 4)
-        UpdateRelativeLists();
-    UpdateTreeView();
-    UpdateRelativeLists();
-    session->SetModifiedFlag(true);
+    // The removal's change hint has rebuilt the tree and the lists.
 }
 
 bool CMainFrame::FillMenuFromRibbonButton(wxMenu& menu, int itemId) {

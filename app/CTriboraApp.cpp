@@ -130,7 +130,7 @@ void CTriboraApp::ShowStartAssistants() {
     // either when Settings/StartAssist is off: the document's start took its course.
     if (!m_strGedcomFile.empty())
         return;
-    document->DoStartAction(ShowStartAssistant(m_pMainFrame, document->GetSession().m_Options));
+    document->DoStartAction(ShowStartAssistant(m_pMainFrame, document->GetSession().GetOptions()));
 }
 
 void CTriboraApp::OnFileNew(wxCommandEvent&) {
@@ -155,11 +155,13 @@ void CTriboraApp::SetPrinterOrientation(wxDC* dc, int orientation) {
     if (dc && !wxDynamicCast(dc, wxPrinterDC))
         return;
     CTriboraDoc* document = GetTriboraDoc();
-    ::SetPrinterOrientation(document ? &document->GetSession().m_Options : nullptr, orientation == 2 ? 2 : 1);
+    ::SetPrinterOrientation(document ? &document->GetSession().GetOptions() : nullptr,
+                            orientation == 2 ? 2 : 1);
 }
 
 void CTriboraApp::OnFilePrintSetup(wxCommandEvent&) {
     CTriboraDoc* document = GetTriboraDoc();
     m_bPrintSetupDone = false;
-    m_bPrintSetupDone = RunPrintSetup(GetTopWindow(), document ? &document->GetSession().m_Options : nullptr);
+    m_bPrintSetupDone =
+        RunPrintSetup(GetTopWindow(), document ? &document->GetSession().GetOptions() : nullptr);
 }

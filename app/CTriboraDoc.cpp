@@ -54,8 +54,10 @@ CTriboraDoc::CTriboraDoc() : m_pSession(std::make_unique<CFamilySession>(g_setti
     m_pSession->AddObserver(this);
     BindPersonCommands();
     // The GEDCOM pickers start in the user's documents folder.
-    GetMyDocumentsFolder(m_pSession->m_strGedcomFolder);
-    m_pSession->m_strExportFolder = m_pSession->m_strGedcomFolder;
+    std::wstring documents;
+    GetMyDocumentsFolder(documents);
+    m_pSession->SetLastGedcomFolder(documents);
+    m_pSession->SetExportFolder(documents);
     SetTitle(m_pSession->GetDocumentTitle());
     // The main window follows this family from now on.
     if (auto* frame = dynamic_cast<CMainFrame*>(GetMainWindow()))
@@ -111,7 +113,7 @@ bool CTriboraDoc::OnNewDocument() {
     case CFamilySession::EStartAction::OpenLastFamily:
         if (frame) {
             auto* event = new wxCommandEvent(WM_OPEN_LAST_FAMILY);
-            event->SetString(m_pSession->m_Options.m_strLastFamily);
+            event->SetString(m_pSession->GetOptions().m_strLastFamily);
             wxQueueEvent(frame, event);
         }
         break;
@@ -155,8 +157,11 @@ bool CTriboraDoc::IsModified() const {
 }
 
 void CTriboraDoc::Modify(bool modified) {
-    if (m_pSession)
-        m_pSession->SetModifiedFlag(modified);
+    // The session keeps the family's modified flag (IsModified reads it); its operations set it.
+    // The framework clears it when it ends the document without asking (a forced close): the
+    // family goes as it is, unsaved changes and all, as they would at the document's end.
+    if (!modified && m_pSession)
+        m_pSession->CloseFamily();
     wxDocument::Modify(modified);
 }
 
@@ -216,9 +221,9 @@ wxString CTriboraDoc::GetCaptionText() const {
 
 void CTriboraDoc::OnFamilyChange(const CFamilyChange& change) {
     if (change.kind == EFamilyChange::Reload || change.kind == EFamilyChange::FamilyInfo) {
-        if (m_pSession->GetFamily() && !m_pSession->m_strFamilyFolder.empty() &&
+        if (m_pSession->GetFamily() && !m_pSession->GetFamilyFolder().empty() &&
             !m_pSession->IsTemporaryFamily())
-            SetFilename(m_pSession->m_strFamilyFolder, false);
+            SetFilename(m_pSession->GetFamilyFolder(), false);
         CreateCaption();
     }
 }
@@ -227,11 +232,11 @@ void CTriboraDoc::OnFamilyChange(const CFamilyChange& change) {
 
 bool CTriboraDoc::EditImportOptions(GEDCOMParser::GedcomImportOptions& options) {
     GEDCOMParser::GedcomImportDialog dialog(options, m_pSession->GetFamily() != nullptr,
-                                            m_pSession->m_strGedcomFolder, GetMainWindow());
+                                            m_pSession->GetGedcomFolder(), GetMainWindow());
     if (dialog.ShowModal() != wxID_OK)
         return false;
     options = dialog.GetOptions();
-    m_pSession->m_strGedcomFolder = dialog.GetLastFolder();
+    m_pSession->SetLastGedcomFolder(dialog.GetLastFolder());
     return true;
 }
 
@@ -305,7 +310,7 @@ void CTriboraDoc::AddToRecentFiles(const std::wstring& folder) {
 // --- The document of the report and chart views ------------------------------------------------
 
 CTriboraOptions* CTriboraDoc::CReportDocument::GetOptions() {
-    return &m_document.GetSession().m_Options;
+    return &m_document.GetSession().GetOptions();
 }
 
 CFamily* CTriboraDoc::CReportDocument::GetFamily() {
@@ -324,11 +329,11 @@ void CTriboraDoc::CReportDocument::SetTitle(const std::wstring& title) {
 std::wstring CTriboraDoc::CReportDocument::GetFamilyFolder() const {
     // The private folder of an import family is no place to start a file chooser in.
     const CFamilySession& session = m_document.GetSession();
-    return session.IsTemporaryFamily() ? std::wstring() : session.m_strFamilyFolder;
+    return session.IsTemporaryFamily() ? std::wstring() : session.GetFamilyFolder();
 }
 
 std::wstring CTriboraDoc::CReportDocument::GetFamilyName() const {
-    return m_document.GetSession().m_strFamilyName;
+    return m_document.GetSession().GetFamilyName();
 }
 
 CPerson* CTriboraDoc::CReportDocument::GetMainPerson() {
@@ -340,7 +345,7 @@ CPerson* CTriboraDoc::CReportDocument::GetSelectedPerson() {
 }
 
 int CTriboraDoc::CReportDocument::GetGenerations() const {
-    return m_document.GetSession().m_nGenerations;
+    return m_document.GetSession().GetGenerations();
 }
 
 CDatabaseSystemFamily* CTriboraDoc::CReportDocument::GetReferenceDatabase() {

@@ -59,6 +59,7 @@ public:
     bool Save() override;
     bool SaveAs() override;
     bool IsModified() const override;
+    // Cleared by the framework when it ends the document without asking: the family is closed.
     void Modify(bool modified) override;
 
     // --- Commands ---------------------------------------------------------------------------------
@@ -105,7 +106,6 @@ public:
     void ShowPersonSummary(CPerson* person) override;
     void ShowPersonView() override;
     void ShowIndividual(CWitness* witness) override;
-    void UpdateTreeView() override;
 
 private:
     // The document as the report and chart views see it: settings, family, title, folder and

@@ -32,9 +32,9 @@ void CTriboraDoc::BindPersonCommands() {
     on(Cmd::PersonDeath, edit(PERSON_PAGE_DEATH));
     on(Cmd::PersonNewInFamily, [&commands] { commands.OnPersonNew(); });
     on(Cmd::SetMainPerson, [&commands] { commands.OnSetMainPerson(); });
-    on(Cmd::PersonDelete, [this, &commands] { commands.DeletePerson(m_pSession->m_pSelectedPerson); });
+    on(Cmd::PersonDelete, [this, &commands] { commands.DeletePerson(m_pSession->GetSelectedPerson()); });
     on(Cmd::TreeForSelected, [this] {
-        if (CPerson* selected = m_pSession->m_pSelectedPerson)
+        if (CPerson* selected = m_pSession->GetSelectedPerson())
             m_pSession->SetTreePerson(selected->m_nID);
     });
     // The ribbon's and the person menu's new and link commands of the relatives.
@@ -56,7 +56,7 @@ void CTriboraDoc::BindPersonCommands() {
         on(id, [&commands] { commands.OnPersonPartnerLink(); });
     // Media.
     on(Cmd::PersonPicture,
-       [this, &commands] { commands.EditPersonMedia(m_pSession->m_pSelectedPerson, nullptr, true); });
+       [this, &commands] { commands.EditPersonMedia(m_pSession->GetSelectedPerson(), nullptr); });
     on(Cmd::PersonDocument, [&commands] { commands.EditPersonMediaOfKind(4); });
     on(Cmd::PersonAudio, [&commands] { commands.EditPersonMediaOfKind(3); });
     on(Cmd::PersonVideo, [&commands] { commands.EditPersonMediaOfKind(2); });
@@ -97,9 +97,4 @@ void CTriboraDoc::ShowIndividual(CWitness* witness) {
         frame->SelectIndividualObject(witness, CMainFrame::kIndividualPaneId);
         frame->ShowIndividualView();
     }
-}
-
-void CTriboraDoc::UpdateTreeView() {
-    if (auto* frame = dynamic_cast<CMainFrame*>(GetMainWindow()))
-        frame->UpdateTreeView();
 }

@@ -44,8 +44,8 @@ class BenchFamily : public TOneFamilyAtATime<BenchFamily> {
 public:
     explicit BenchFamily(int persons) {
         m_session = std::make_unique<CFamilySession>(m_folder.Path().wstring());
-        m_session->m_strFamilyName = L"Bench";
         CFamily& family = *m_session->CreateFamily();
+        m_session->SetFamilyName(L"Bench");
         m_words.LendTo(family.m_Dates);
         CEvents::AddEventType(EVENT_TYPE_BIRTH, L"Birth", L"BIRT", OBJECT_PERSON);
         CEvents::AddEventType(EVENT_TYPE_DEATH, L"Death", L"DEAT", OBJECT_PERSON);
@@ -67,10 +67,10 @@ public:
                 m_pDeepest = person;
         }
         m_nAncestorDepth = m_pDeepest ? depth[m_pDeepest] : 0;
-        m_session->m_pMainPerson = m_pWidest;
-        m_session->m_pTreePerson = m_pWidest;
-        m_session->m_pSelectedPerson = m_pWidest;
-        m_session->m_nGenerations = 25; // 12 generations each way
+        m_session->TakeMainPerson(m_pWidest);
+        m_session->StartTreeFrom(m_pWidest);
+        m_session->SetSelectedPerson(m_pWidest);
+        m_session->SetGenerations(25, m_session->GetMaxGenerations()); // 12 generations each way
         m_document = std::make_unique<CSessionReportDocument>(*m_session);
     }
     ~BenchFamily() {
@@ -119,7 +119,7 @@ private:
 void RunChart(benchmark::State& state, int type) {
     BenchFamily& family = BenchFamily::Get(static_cast<int>(state.range(0)));
     CPerson* start = type == CDiagramView::CHART_DESCENDANTS ? family.m_pWidest : family.m_pDeepest;
-    family.Session().m_pSelectedPerson = start;
+    family.Session().SetSelectedPerson(start);
     GetChartOptionFields() = ChartOptionFields{};
     GetChartOptionFields().m_nArrangement = 1;
     GetChartOptionFields().m_bAllGenerations = type == CDiagramView::CHART_DESCENDANTS ? 1 : 0;
@@ -151,8 +151,9 @@ void BM_AncestorsChart(benchmark::State& state) {
 }
 
 // The large illustrated graphic of the deepest ancestry of the family, and of a full pedigree of 12
-// generations added to it, with the shipped tile set: walk, placement, the fit onto an A4 page at 300 dpi and the one-size font fit of
-// every box; and the A4 graphic of the same person on the shipped background picture.
+// generations added to it, with the shipped tile set: walk, placement, the fit onto an A4 page at 300 dpi and
+// the one-size font fit of every box; and the A4 graphic of the same person on the shipped background
+// picture.
 void BM_IllustratedLargeAncestors(benchmark::State& state) {
     BenchFamily& family = BenchFamily::Get(static_cast<int>(state.range(0)));
     if (!family.Session().GetSystemDatabase() && !family.Session().OpenSystemDatabase()) {
@@ -177,7 +178,7 @@ void BM_IllustratedLargeAncestors(benchmark::State& state) {
             row = std::move(next);
         }
     }
-    family.Session().m_pSelectedPerson = state.range(1) ? full : family.m_pDeepest;
+    family.Session().SetSelectedPerson(state.range(1) ? full : family.m_pDeepest);
     GetChartOptionFields() = ChartOptionFields{};
     GetChartOptionFields().m_nArrangement = 1;
     GetChartOptionFields().m_bAllGenerations = 1;
@@ -208,7 +209,7 @@ void BM_IllustratedA4(benchmark::State& state) {
         state.SkipWithError("no reference database");
         return;
     }
-    family.Session().m_pMainPerson = family.m_pDeepest;
+    family.Session().TakeMainPerson(family.m_pDeepest);
     GetIllustratedOptionFields() = IllustratedOptionFields{};
     const gfx::CFixedTextMeasurer measurer;
     std::size_t boxes = 0;
@@ -221,7 +222,7 @@ void BM_IllustratedA4(benchmark::State& state) {
         boxes = view.m_arrBoxes.size();
         benchmark::DoNotOptimize(view.m_nMinFontSize);
     }
-    family.Session().m_pMainPerson = family.m_pWidest;
+    family.Session().TakeMainPerson(family.m_pWidest);
     state.counters["boxes"] = static_cast<double>(boxes);
 }
 

@@ -63,7 +63,7 @@ void BM_OpenClose(benchmark::State& state) {
         auto start = std::chrono::steady_clock::now();
         const bool opened = session.OpenFamilyFolder(family);
         const double open = Seconds(start);
-        if (!opened || !session.m_pMainPerson || session.m_pMainPerson->m_nSosaNumber != 1) {
+        if (!opened || !session.GetMainPerson() || session.GetMainPerson()->m_nSosaNumber != 1) {
             state.SkipWithError("the family could not be opened and numbered");
             return;
         }

@@ -155,7 +155,8 @@ CPersonViewBase* PersonPane() {
 bool FamilyShown() {
     CFamilySession* session = Session();
     CPersonViewBase* pane = PersonPane();
-    return session && session->GetFamily() && !session->m_bOpening && pane && pane->GetModel().RowCount() > 0;
+    return session && session->GetFamily() && !session->IsOpening() && pane &&
+           pane->GetModel().RowCount() > 0;
 }
 
 bool AnyDialogShown() {
@@ -290,7 +291,7 @@ void ImportStart(CProgramDriver& driver, Clock::time_point started, const fs::pa
             return session && !session->IsTemporaryFamily() && !session->IsModified() && !AnyDialogShown();
         });
     figures.Step("save of the import (folder chosen until saved)", save);
-    const std::string savedInto = driver.RunOnMain([] { return ToUtf8(Session()->m_strFamilyFolder); });
+    const std::string savedInto = driver.RunOnMain([] { return ToUtf8(Session()->GetFamilyFolder()); });
     if (fs::path(savedInto).lexically_normal() != saveFolder.lexically_normal())
         figures.Add("save of the import", "saved into " + savedInto + " instead");
     figures.Memory("memory while saving the import");
@@ -452,10 +453,17 @@ void FamilySteps(CProgramDriver& driver, CFigures& figures) {
         return 0;
     });
     driver.WaitQuiet();
+    // The change is saved (untimed, without the date check and its report), so that the family
+    // opens again without a question.
     driver.RunOnMain([] {
-        Session()->SetModifiedFlag(false);
-        return 0;
+        CTriboraOptions& options = Session()->GetOptions();
+        const int verifyDates = options.m_bVerifyDates;
+        options.m_bVerifyDates = 0;
+        const bool saved = Session()->Save() == CFamilySession::ESaveResult::Saved;
+        options.m_bVerifyDates = verifyDates;
+        return saved;
     });
+    driver.WaitQuiet();
 
     // The family opened again from the recent list.
     ResetPeakMemory();

@@ -78,7 +78,7 @@ void BM_EditOnePerson(benchmark::State& state) {
         }
         session.CreateSOSA_Generations(true, true);
         fixture.pane->Fill();
-        benchmark::DoNotOptimize(session.m_nMaxGenerations);
+        benchmark::DoNotOptimize(session.GetMaxGenerations());
     }
     state.counters["persons"] = static_cast<double>(session.GetPersons()->size());
 }
@@ -87,7 +87,7 @@ void BM_RenumberSosa(benchmark::State& state) {
     EditFixture& fixture = Fixture(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         fixture.session.CreateSOSA_Generations(true, true);
-        benchmark::DoNotOptimize(fixture.session.m_nMaxGenerations);
+        benchmark::DoNotOptimize(fixture.session.GetMaxGenerations());
     }
 }
 
@@ -96,14 +96,14 @@ void BM_SosaNumbers(benchmark::State& state) {
     EditFixture& fixture = Fixture(static_cast<int>(state.range(0)));
     CFamily& family = *fixture.session.GetFamily();
     for (auto _ : state)
-        family.CreateSOSA(fixture.session.m_pMainPerson, nullptr, 0, nullptr);
+        family.CreateSOSA(fixture.session.GetMainPerson(), nullptr, 0, nullptr);
 }
 
 void BM_CountGenerations(benchmark::State& state) {
     EditFixture& fixture = Fixture(static_cast<int>(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            fixture.session.CalculateNumberGenerations(fixture.session.m_pTreePerson, 3));
+            fixture.session.CalculateNumberGenerations(fixture.session.GetTreePerson(), 3));
 }
 
 BENCHMARK(BM_EditOnePerson)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -101,7 +101,7 @@ void Measure(int size, int rounds) {
     SearchCriteriaSet byBirth;
     byBirth.genderMask = SEARCH_GENDER_FEMALE;
     byBirth.slots[SEARCH_SLOT_BIRTH_DATE] = SearchCriterion{L"1750", SEARCH_OP_BEFORE, 0};
-    session.m_searchCriteria = {byName, byBirth};
+    session.SetSearchCriteria({byName, byBirth});
     long long results = 0;
     const Spread extended = Time(rounds, [&] {
         CSearchDialogModel search(session);

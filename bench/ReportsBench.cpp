@@ -43,9 +43,9 @@ class BenchFamily : public TOneFamilyAtATime<BenchFamily> {
 public:
     explicit BenchFamily(int persons) {
         m_session = std::make_unique<CFamilySession>(m_folder.Path().wstring());
-        m_session->m_strFamilyName = L"Bench";
         m_session->GetOptions().m_ReportOptions.m_nFotos = 2; // no portraits: no picture files
         CFamily& family = *m_session->CreateFamily();
+        m_session->SetFamilyName(L"Bench");
         m_words.LendTo(family.m_Dates);
         CEvents::AddEventType(EVENT_TYPE_BIRTH, L"Birth", L"BIRT", OBJECT_PERSON);
         CEvents::AddEventType(EVENT_TYPE_DEATH, L"Death", L"DEAT", OBJECT_PERSON);
@@ -55,10 +55,9 @@ public:
         options.records = true;
         BuildSyntheticFamily(family, options);
         CPerson* main = family.GetFirstKnownPerson();
-        m_session->m_pMainPerson = main;
-        m_session->m_nMainPersonId = main ? main->m_nID : 0;
-        m_session->m_pTreePerson = main;
-        m_session->m_pSelectedPerson = main;
+        m_session->TakeMainPerson(main);
+        m_session->StartTreeFrom(main);
+        m_session->SetSelectedPerson(main);
         m_session->CreateSOSA_Generations(true, true);
         m_document = std::make_unique<CSessionReportDocument>(*m_session);
     }

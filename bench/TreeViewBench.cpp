@@ -59,11 +59,11 @@ public:
     // The tree's document, start person, generations, orientation and density.
     void Configure(CFamilyTree& tree, int generations, int direction = TREE_VERTICAL,
                    int density = TREE_COMPACT) {
-        m_session.m_nGenerations = generations;
-        m_session.m_Options.m_nTreeDirection = direction;
-        m_session.m_Options.m_nTreeDensity = density;
-        m_session.m_pTreePerson = m_pStart;
-        m_session.m_pSelectedPerson = m_pStart;
+        m_session.SetGenerations(generations, m_session.GetMaxGenerations());
+        m_session.GetOptions().m_nTreeDirection = direction;
+        m_session.GetOptions().m_nTreeDensity = density;
+        m_session.StartTreeFrom(m_pStart);
+        m_session.SetSelectedPerson(m_pStart);
         tree.SetDocument(&m_session);
         tree.SetClientSize(kWindowWidth, kWindowHeight);
     }

@@ -11,10 +11,10 @@ void FillDocumentState(CommandContext& context, CFamilySession* session) {
     // family on every idle time.
     CFamily* family = session ? session->GetFamily() : nullptr;
     context.knownPerson = family && family->GetFirstKnownPerson() != nullptr;
-    context.familyNamed = session && !session->m_strFamilyName.empty();
+    context.familyNamed = session && !session->GetFamilyName().empty();
     context.readOnly = session && session->IsReadOnly();
-    context.familyFolder = session && !session->m_strFamilyFolder.empty();
-    context.treePerson = session && session->m_pTreePerson != nullptr;
+    context.familyFolder = session && !session->GetFamilyFolder().empty();
+    context.treePerson = session && session->GetTreePerson() != nullptr;
     if (session) {
         const CTriboraOptions& options = session->GetOptions();
         context.treeDirection = options.m_nTreeDirection;

@@ -96,7 +96,7 @@ CFamilySession* GetCurrentDocument() {
 
 CTriboraOptions* GetCurrentOptions() {
     CFamilySession* document = GetCurrentDocument();
-    return document ? &document->m_Options : nullptr;
+    return document ? &document->GetOptions() : nullptr;
 }
 
 CFamilySession::CFamilySession(const std::wstring& settingsFolder) {
@@ -492,7 +492,7 @@ bool CFamilySession::VerifyFamilyDates(IWaitWindow* wait, bool show) {
         text.Append(LoadLocalizedString(kDatesResetText) + L"\n");
         // The check deleted the dates it found invalid: that change is the family's, to be saved
         // or discarded like any other.
-        m_bModified = true;
+        Touch();
     }
     if (IDocumentWindows* windows = Windows())
         windows->ShowLongMessage(LoadLocalizedString(kVerificationTitleText),
@@ -566,7 +566,7 @@ void CFamilySession::ImportGEDCOMFile(CFamily* family, const GEDCOMParser::Gedco
         m_bTemporaryFamily = 0;
         // The main person stays the one of m_nMainPersonId; the numbers are renewed.
         m_pFamily->InitializeFamily(1, wait);
-        m_bModified = true;
+        Touch();
     } else {
         ResetPersons();
         m_nMainPersonId = 0;
@@ -605,10 +605,11 @@ void CFamilySession::ExportGEDCOM() {
     }
     // The export dialog writes back the name and its own folder; the family keeps its name and
     // never takes the export folder for its own.
-    const std::wstring familyName = m_strFamilyName;
-    GEDCOMParser::GedcomParser parser(m_pFamily.get(), &m_strFamilyName, &m_strExportFolder);
+    std::wstring familyName = m_strFamilyName;
+    std::wstring exportFolder = m_strExportFolder;
+    GEDCOMParser::GedcomParser parser(m_pFamily.get(), &familyName, &exportFolder);
     parser.OnExportGEDCOM();
-    m_strFamilyName = familyName;
+    SetExportFolder(exportFolder);
 }
 
 void CFamilySession::DeleteTemporaryFolder() {
@@ -755,7 +756,7 @@ void CFamilySession::SetMainPerson(int id) {
     m_pMainPerson = person;
     m_nMainPersonId = id;
     CreateSOSA_Generations(true, true);
-    m_bModified = true;
+    Touch();
     Notify(EFamilyChange::MainPerson, person);
     SetTreePerson(id);
 }
@@ -768,7 +769,7 @@ void CFamilySession::SetTreePerson(int id) {
         return;
     m_pTreePerson = person;
     m_pSelectedPerson = person;
-    m_bModified = true;
+    Touch();
     Notify(EFamilyChange::TreePerson, person);
 }
 
@@ -783,7 +784,7 @@ void CFamilySession::AddPerson(CPerson* person) {
     if (!person || !m_pFamily)
         return;
     m_pFamily->AddPerson(person);
-    m_bModified = true;
+    Touch();
     Notify(EFamilyChange::PersonAdded, person);
 }
 
@@ -791,7 +792,7 @@ void CFamilySession::DeletePerson(CPerson* person) {
     if (!person || !m_pFamily)
         return;
     m_pFamily->MarkPersonDeleted(person);
-    m_bModified = true;
+    Touch();
     if (m_pTreePerson == person)
         m_pTreePerson = nullptr;
     if (m_pSelectedPerson == person)
@@ -822,7 +823,7 @@ void CFamilySession::DeletePerson(CPerson* person) {
 int CFamilySession::UpdateLinkedObjectsForPerson(CPerson* person) {
     if (m_pFamily && m_pFamily->UpdateLinkedObjectsForPerson(person)) {
         CreateSOSA_Generations(false, false);
-        m_bModified = true;
+        Touch();
         Notify(EFamilyChange::PersonChanged, person);
     }
     return 1;
@@ -868,6 +869,98 @@ void CFamilySession::ApplyFamilyGenerations() {
     m_nGenerations = std::min(5, count);
 }
 
+void CFamilySession::FamilyChanged(EFamilyChange kind, CPerson* person, IFamilyObject* object) {
+    if (!m_pFamily)
+        return;
+    Touch();
+    Notify(kind, person, object);
+}
+
+void CFamilySession::AddedPersonSelected(CPerson* person) {
+    if (!m_pFamily || !person)
+        return;
+    m_pSelectedPerson = person;
+    Touch();
+    Notify(EFamilyChange::PersonAdded, person);
+}
+
+void CFamilySession::AddCentralPerson(CPerson* person) {
+    if (!m_pFamily || !person)
+        return;
+    m_pTreePerson = person;
+    if (!m_pMainPerson) {
+        m_pFamily->m_Individuals.SetActualPerson(person, 1);
+        m_pMainPerson = person;
+        m_nMainPersonId = person->m_nID;
+    } else if (m_pMainPerson != person) {
+        // Only the main person carries the actual flag.
+        person->m_bActual = 0;
+    }
+    m_pSelectedPerson = person;
+    CreateSOSA_Generations(true, true);
+    Touch();
+    Notify(EFamilyChange::PersonAdded, person);
+    Notify(EFamilyChange::TreePerson, person);
+}
+
+void CFamilySession::StartTreeFrom(CPerson* person) {
+    if (!m_pFamily || !person)
+        return;
+    m_pTreePerson = person;
+    Notify(EFamilyChange::TreePerson, person);
+}
+
+void CFamilySession::Touch() {
+    ++m_nRevision;
+    m_bModified = true;
+}
+
+// --- The document's values ---------------------------------------------------------------------
+
+void CFamilySession::SetGenerations(int shown, int maxGenerations) {
+    if (shown == m_nGenerations && maxGenerations == m_nMaxGenerations)
+        return;
+    m_nGenerations = shown;
+    m_nMaxGenerations = maxGenerations;
+    Notify(EFamilyChange::Generations);
+}
+
+void CFamilySession::SetZoom(int percent) {
+    if (percent == m_nZoom)
+        return;
+    m_nZoom = percent;
+    Notify(EFamilyChange::Zoom);
+}
+
+void CFamilySession::SetSearchCriteria(std::vector<SearchCriteriaSet> sets) {
+    m_searchCriteria = std::move(sets);
+    Notify(EFamilyChange::SearchCriteria);
+}
+
+void CFamilySession::SetLastGedcomFolder(const std::wstring& folder) {
+    if (folder == m_strGedcomFolder)
+        return;
+    m_strGedcomFolder = folder;
+    Notify(EFamilyChange::LastFolders);
+}
+
+void CFamilySession::SetExportFolder(const std::wstring& folder) {
+    if (folder == m_strExportFolder)
+        return;
+    m_strExportFolder = folder;
+    Notify(EFamilyChange::LastFolders);
+}
+
+void CFamilySession::OptionsChanged() {
+    Notify(EFamilyChange::Options);
+}
+
+void CFamilySession::ToggleReadOnly() {
+    m_Options.m_bReadOnly = m_Options.m_bReadOnly ? 0 : 1;
+    // The rename command and the caption of the read-only command follow.
+    Notify(EFamilyChange::FamilyInfo);
+}
+
 // --- Observers ---------------------------------------------------------------------------------
 
 void CFamilySession::AddObserver(IFamilyObserver* observer) {
@@ -879,11 +972,11 @@ void CFamilySession::RemoveObserver(IFamilyObserver* observer) {
     std::erase(m_observers, observer);
 }
 
-void CFamilySession::Notify(EFamilyChange kind, CPerson* person) {
+void CFamilySession::Notify(EFamilyChange kind, CPerson* person, IFamilyObject* object) {
     // An observer may remove itself (or another) while it is told: work on a copy and skip
     // those gone meanwhile.
     const std::vector<IFamilyObserver*> observers = m_observers;
-    const CFamilyChange change{kind, person};
+    const CFamilyChange change{kind, person, object};
     for (IFamilyObserver* observer : observers)
         if (std::find(m_observers.begin(), m_observers.end(), observer) != m_observers.end())
             observer->OnFamilyChange(change);

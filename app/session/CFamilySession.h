@@ -143,6 +143,8 @@ public:
     bool FileNewFamily();
     // Rename: the rename dialog; a new name marks the family modified.
     void RenameFamily();
+    // The family's new name: the family is modified and the observers hear FamilyInfo.
+    void SetFamilyName(const std::wstring& name);
     // Save: the family is written where it is; an imported or temporary one (or one without
     // folder) goes through FileSaveAs. False when nothing was saved that should have been.
     bool FileSave();
@@ -199,21 +201,56 @@ public:
     int CalculateNumberGenerations(CPerson* person, int kind);
     // The family's generation count after a new family or an import: at most 5 generations shown.
     void ApplyFamilyGenerations();
+    // A change that an operation of the document's (the person commands, the individual persons'
+    // records) made to the open family: the revision grows, the family counts as modified and the
+    // observers hear the hint. Nothing without a family.
+    void FamilyChanged(EFamilyChange kind, CPerson* person = nullptr, IFamilyObject* object = nullptr);
+    // A person the command just added (a witness made a person) becomes the selected person; the
+    // PersonAdded hint shows it selected.
+    void AddedPersonSelected(CPerson* person);
+    // A new person in a family without known persons stands at its centre: the tree person and
+    // the selected person, and the main person (with the actual flag) when there is none; the
+    // family is renumbered; the observers hear PersonAdded, then TreePerson.
+    void AddCentralPerson(CPerson* person);
+    // The tree starts from the person again, also when it is the tree person already.
+    void StartTreeFrom(CPerson* person);
+
+    // --- The document's values ------------------------------------------------------------------
+    // Each tells the observers when it changed the value (hints Generations, Zoom, SearchCriteria,
+    // LastFolders, Options); none of them marks the family modified.
+    // The generations the tree shows and the family's count that bounds them.
+    void SetGenerations(int shown, int maxGenerations);
+    // The user chose the generations: a new family no longer shows all of its own.
+    void KeepChosenGenerations() { m_bNewFamily = 0; }
+    // The tree's zoom in percent.
+    void SetZoom(int percent);
+    // The criteria sets of the extended search, kept for the rest of the run.
+    void SetSearchCriteria(std::vector<SearchCriteriaSet> sets);
+    // The folder of the last exported GEDCOM file (the import's is SetLastGedcomFolder).
+    void SetExportFolder(const std::wstring& folder);
+    // The settings object was changed by the options dialog (and saved).
+    void OptionsChanged();
 
     // --- Observers ------------------------------------------------------------------------------
-    // Tells every observer of a change that a document operation made.
-    void Notify(EFamilyChange kind, CPerson* person = nullptr);
     // Adds an observer (not owned) that stays until it is removed.
     void AddObserver(IFamilyObserver* observer);
     void RemoveObserver(IFamilyObserver* observer);
 
     // --- State ------------------------------------------------------------------------------------
     bool IsModified() const { return m_bModified; }
-    void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
+    // Grows with every change of the family: whoever wants to know whether something changed
+    // the family while it waited compares two readings.
+    unsigned long long GetRevision() const { return m_nRevision; }
     bool IsReadOnly() const { return m_Options.m_bReadOnly != 0; }
-    void ToggleReadOnly() { m_Options.m_bReadOnly = m_Options.m_bReadOnly ? 0 : 1; }
+    // A family is being read: nothing may look at it yet.
+    bool IsOpening() const { return m_bOpening; }
+    void ToggleReadOnly();
     // A temporary import family: it has no folder of its own until Save As gives it one.
     bool IsTemporaryFamily() const { return m_bTemporaryFamily != 0; }
+    // The family came from an import and was not saved with Save As since.
+    bool IsImportedFamily() const { return m_bImportedFamily != 0; }
+    // A new family: its generations shown follow its own count until the user chooses them.
+    bool IsNewFamily() const { return m_bNewFamily != 0; }
     // The family's persons in load order; null without a family.
     IFamilyGroup::ObjectArray* GetPersons() const { return m_pFamily ? m_pFamily->m_pPersonArray : nullptr; }
     int GetKnownPersonCount() const;
@@ -227,9 +264,28 @@ public:
     std::wstring GetFamilyInfoText() const;
     // The main window's text: the family's name and the application caption.
     std::wstring GetCaptionText() const;
+    const std::wstring& GetFamilyName() const { return m_strFamilyName; }
     std::wstring GetFamilyFolder() const override { return m_strFamilyFolder; }
+    // The family database: the family folder and "Triborie.mdb".
+    const std::wstring& GetFamilyDatabase() const { return m_strFamilyDatabase; }
+    // The family's comment file; empty when none.
+    const std::wstring& GetCommentFile() const { return m_strCommentFile; }
+    // The date pattern the dates of the family model compare with.
+    const std::wstring& GetDateFormat() const { return m_strDateFormat; }
     CPerson* GetPersonByID(int id) const;
     CTriboraOptions& GetOptions() { return m_Options; }
+    const CTriboraOptions& GetOptions() const { return m_Options; }
+    // The person roles: null without a family (and for a role nobody holds).
+    CPerson* GetTreePerson() const { return m_pTreePerson; }
+    CPerson* GetSelectedPerson() const { return m_pSelectedPerson; }
+    // The generations shown and the family's count, the tree's zoom in percent.
+    int GetGenerations() const { return m_nGenerations; }
+    int GetMaxGenerations() const { return m_nMaxGenerations; }
+    int GetZoom() const { return m_nZoom; }
+    const std::vector<SearchCriteriaSet>& GetSearchCriteria() const { return m_searchCriteria; }
+    // The folders of the last GEDCOM import and export.
+    const std::wstring& GetGedcomFolder() const { return m_strGedcomFolder; }
+    const std::wstring& GetExportFolder() const { return m_strExportFolder; }
 
     // --- The document side of a GEDCOM run ---------------------------------------------------------
     // A new family from the template in a folder of its own inside a private folder: the open
@@ -240,7 +296,7 @@ public:
     void DiscardTemporaryFamily(CFamily* family) override;
     bool KeepsMediaInAlbum() const override { return m_Options.m_bSaveInAlbum != 0; }
     void SetAlbumFolder(const std::wstring& folder) override { m_Options.m_strAlbumFolder = folder; }
-    void SetLastGedcomFolder(const std::wstring& folder) override { m_strGedcomFolder = folder; }
+    void SetLastGedcomFolder(const std::wstring& folder) override;
     bool EditImportOptions(GEDCOMParser::GedcomImportOptions& options) override;
     bool EditExportOptions(GEDCOMParser::GedcomExportOptions& options, std::wstring* familyName,
                            std::wstring* exportFolder) override;
@@ -255,8 +311,36 @@ public:
     // --- The family's document ------------------------------------------------------------------
     bool IsImportedUnsaved() const override { return m_bTemporaryFamily != 0; }
 
-    // Document members; the person pointers always belong to the open family and are null (and
-    // m_nMainPersonId 0) whenever it is closed or replaced.
+private:
+    // Tells every observer of a change that a document operation made.
+    void Notify(EFamilyChange kind, CPerson* person = nullptr, IFamilyObject* object = nullptr);
+    // The family changed: a new revision, and the family is modified.
+    void Touch();
+    // Releases the family; its family-info file is written first when writeInfo is set.
+    void ReleaseOpenFamily(bool writeInfo);
+    // The new family's first person, who becomes its main person, entered in the person
+    // editor.
+    void EnterFirstPerson();
+    // The recent families of the windows learn of the folder.
+    void AddToRecentFiles(const std::wstring& folder);
+    // Moves the family back to the folder it came from after a Save As that could not finish.
+    void ReturnToFolder(const std::wstring& folder, const std::wstring& database,
+                        const std::wstring& failedCopy, bool removeCopy);
+    // The family database looked at before it is opened: a readable regular file, a database of
+    // every family table whose pages hold together. Nothing is written, nothing is shown.
+    DatabaseFileCheck CheckFamilyDatabase(const std::wstring& database) const;
+    // Text 1187 with the folder, what is wrong with the database, and what the user can do.
+    void ShowFamilyNotOpened(const std::wstring& folder, const std::wstring& database,
+                             const DatabaseFileCheck& problem) const;
+    // The person roles emptied (the family is closed or replaced).
+    void ResetPersons();
+    // The main person, tree person and selected person become the family's actual person.
+    void TakeActualPerson();
+    // The private folder of this run's temporary import families, made on first use.
+    std::wstring TemporaryRoot();
+
+    // The document's members; the person pointers always belong to the open family and are null
+    // (and the main person's id 0) whenever it is closed or replaced.
     std::wstring m_strFamilyName;
     int m_bTemporaryFamily = 0; // the family lives in a temporary folder made by an import
     int m_bImportedFamily = 0;  // the family came from an import and was not saved with Save As
@@ -283,31 +367,8 @@ public:
     // for the rest of the run (never written to a file; opening a family does not touch them).
     std::vector<SearchCriteriaSet> m_searchCriteria;
 
-private:
-    // Releases the family; its family-info file is written first when writeInfo is set.
-    void ReleaseOpenFamily(bool writeInfo);
-    // The new family's first person, who becomes its main person, entered in the person
-    // editor.
-    void EnterFirstPerson();
-    // The recent families of the windows learn of the folder.
-    void AddToRecentFiles(const std::wstring& folder);
-    // Moves the family back to the folder it came from after a Save As that could not finish.
-    void ReturnToFolder(const std::wstring& folder, const std::wstring& database,
-                        const std::wstring& failedCopy, bool removeCopy);
-    // The family database looked at before it is opened: a readable regular file, a database of
-    // every family table whose pages hold together. Nothing is written, nothing is shown.
-    DatabaseFileCheck CheckFamilyDatabase(const std::wstring& database) const;
-    // Text 1187 with the folder, what is wrong with the database, and what the user can do.
-    void ShowFamilyNotOpened(const std::wstring& folder, const std::wstring& database,
-                             const DatabaseFileCheck& problem) const;
-    // The person roles emptied (the family is closed or replaced).
-    void ResetPersons();
-    // The main person, tree person and selected person become the family's actual person.
-    void TakeActualPerson();
-    // The private folder of this run's temporary import families, made on first use.
-    std::wstring TemporaryRoot();
-
     bool m_bModified = false;
+    unsigned long long m_nRevision = 0;
     std::vector<IFamilyObserver*> m_observers;
     std::wstring m_strTemporaryRoot;
 

@@ -134,9 +134,15 @@ void CFamilySession::RenameFamily() {
     std::wstring name = m_strFamilyName;
     if (!windows->EditFamilyName(name) || name == m_strFamilyName)
         return;
+    SetFamilyName(name);
+}
+
+void CFamilySession::SetFamilyName(const std::wstring& name) {
+    if (!m_pFamily || name == m_strFamilyName)
+        return;
     m_strFamilyName = name;
     // The name goes into the family-info file at the next save; until then it is a change.
-    m_bModified = true;
+    Touch();
     Notify(EFamilyChange::FamilyInfo);
 }
 
@@ -311,7 +317,7 @@ bool CFamilySession::SaveAs(const std::wstring& chosen) {
     if (!infoWritten) {
         ShowMessageBox(MB_OK | MB_ICONERROR,
                        FormatWithText(LoadLocalizedFormat(kInfoFileFailedText), folder));
-        m_bModified = true;
+        Touch();
     }
     AddToRecentFiles(folder);
     Notify(EFamilyChange::Reload);

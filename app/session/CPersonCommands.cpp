@@ -75,9 +75,8 @@ CFamily* CPersonCommands::Family() const {
 }
 
 void CPersonCommands::Changed(CPerson* person, EFamilyChange kind) {
-    m_session.SetModifiedFlag(true);
     m_session.CreateSOSA_Generations(false, true);
-    m_session.Notify(kind, person);
+    m_session.FamilyChanged(kind, person);
 }
 
 // --- Editing ----------------------------------------------------------------------------------------
@@ -95,14 +94,10 @@ bool CPersonCommands::RunEditor(CPerson& person, const std::wstring& caption, in
         request.startPage = startPage;
     request.resetPosition = resetPosition;
     request.newPerson = newPerson;
-    // The sheet's apply sets the flag: cleared here, it tells whether anything was applied.
-    const bool wasModified = m_session.IsModified();
-    m_session.SetModifiedFlag(false);
+    // The sheet's apply changes the family through the session: a new revision tells that it did.
+    const unsigned long long revision = m_session.GetRevision();
     ok = editor->EditPerson(m_session, person, request);
-    const bool applied = m_session.IsModified();
-    if (!applied)
-        m_session.SetModifiedFlag(wasModified);
-    return applied;
+    return m_session.GetRevision() != revision;
 }
 
 std::wstring CPersonCommands::GetPersonEditorCaption(CPerson* person) {
@@ -140,9 +135,8 @@ bool CPersonCommands::EditPerson(CPerson* person, int startPage, const std::wstr
             person->m_nState = STATE_CHANGED;
         if (person->m_bUnknownPerson && !person->m_Names.HasUnknownPersonSurname())
             person->m_bUnknownPerson = 0;
-        m_session.SetModifiedFlag(true);
         m_session.CreateSOSA_Generations(true, true);
-        m_session.Notify(EFamilyChange::PersonChanged, person);
+        m_session.FamilyChanged(EFamilyChange::PersonChanged, person);
     }
     return ok;
 }
@@ -152,7 +146,7 @@ bool CPersonCommands::EditPerson(CPerson* person, int page) {
 }
 
 bool CPersonCommands::EditSelectedPerson(int startPage, const std::wstring& pageList, bool resetPosition) {
-    CPerson* person = m_session.m_pSelectedPerson;
+    CPerson* person = m_session.GetSelectedPerson();
     if (!person || !Family() || (pageList.empty() && startPage == -1))
         return false;
     bool ok = false;
@@ -160,9 +154,8 @@ bool CPersonCommands::EditSelectedPerson(int startPage, const std::wstring& page
         session::CWaitCursor cursor;
         if (person->m_nState == STATE_UNCHANGED)
             person->m_nState = STATE_CHANGED;
-        m_session.SetModifiedFlag(true);
         m_session.CreateSOSA_Generations(true, true);
-        m_session.Notify(EFamilyChange::PersonChanged, person);
+        m_session.FamilyChanged(EFamilyChange::PersonChanged, person);
     }
     return ok;
 }
@@ -191,25 +184,14 @@ CPerson* CPersonCommands::CreateNewPerson(int startPage, const std::wstring& pag
         return nullptr;
     }
     person->m_nState = STATE_NEW;
-    m_session.SetModifiedFlag(true);
     if (central) {
-        m_session.m_pTreePerson = person;
-        if (!m_session.m_pMainPerson) {
-            family->m_Individuals.SetActualPerson(person, 1);
-            m_session.m_pMainPerson = person;
-            m_session.m_nMainPersonId = person->m_nID;
-        } else if (m_session.m_pMainPerson != person) {
-            // Only the main person carries the actual flag.
-            person->m_bActual = 0;
-        }
-        m_session.m_pSelectedPerson = person;
+        m_session.AddCentralPerson(person);
+        return person;
     }
     m_session.CreateSOSA_Generations(true, true);
     if (refresh)
         m_session.CreateSOSA_Generations(false, true);
-    m_session.Notify(EFamilyChange::PersonAdded, person);
-    if (central)
-        m_session.Notify(EFamilyChange::TreePerson, person);
+    m_session.FamilyChanged(EFamilyChange::PersonAdded, person);
     return person;
 }
 
@@ -219,15 +201,13 @@ CPerson* CPersonCommands::OnPersonNew() {
 }
 
 void CPersonCommands::OnSetMainPerson() {
-    CPerson* selected = m_session.m_pSelectedPerson;
+    CPerson* selected = m_session.GetSelectedPerson();
     if (!selected || !Family())
         return;
     m_session.SetMainPerson(selected->m_nID);
     // The tree starts from it, also when it was the main person already.
-    if (m_session.m_pMainPerson == selected) {
-        m_session.m_pTreePerson = selected;
-        m_session.Notify(EFamilyChange::TreePerson, selected);
-    }
+    if (m_session.GetMainPerson() == selected)
+        m_session.StartTreeFrom(selected);
 }
 
 bool CPersonCommands::DeletePerson(CPerson* person) {
@@ -308,7 +288,6 @@ CPerson* CPersonCommands::NewRelative(CPerson* subject, ERelativeRole role) {
         return nullptr;
     }
     person->m_nState = STATE_NEW;
-    m_session.SetModifiedFlag(true);
     m_session.CreateSOSA_Generations(true, true);
     return person;
 }
@@ -355,7 +334,7 @@ CPerson* KnownParentBesideUnknown(CFamily& family, CPerson* child, bool father) 
 } // namespace
 
 void CPersonCommands::NewParent(bool father) {
-    CPerson* subject = m_session.m_pSelectedPerson;
+    CPerson* subject = m_session.GetSelectedPerson();
     CFamily* family = Family();
     if (!subject || !family)
         return;
@@ -402,7 +381,7 @@ PairDialogResult CPersonCommands::ChooseParentsCouple(CPerson* subject, CPerson*
 }
 
 void CPersonCommands::OnPersonChildNew() {
-    CPerson* subject = m_session.m_pSelectedPerson;
+    CPerson* subject = m_session.GetSelectedPerson();
     CFamily* family = Family();
     if (!subject || !family)
         return;
@@ -420,7 +399,7 @@ void CPersonCommands::OnPersonChildNew() {
 }
 
 void CPersonCommands::OnPersonPartnerNew() {
-    CPerson* subject = m_session.m_pSelectedPerson;
+    CPerson* subject = m_session.GetSelectedPerson();
     CFamily* family = Family();
     if (!subject || !family)
         return;
@@ -660,42 +639,42 @@ CPerson* CPersonCommands::LinkPartnerToPerson(CPerson* person) {
 }
 
 void CPersonCommands::Linked() {
-    Changed(m_session.m_pSelectedPerson, EFamilyChange::PersonChanged);
+    Changed(m_session.GetSelectedPerson(), EFamilyChange::PersonChanged);
     if (auto* windows = TRegistry<IPersonCommandWindows>::Get())
         windows->ShowPersonView();
 }
 
 void CPersonCommands::OnPersonFatherLink() {
-    if (LinkFatherToPerson(m_session.m_pSelectedPerson))
+    if (LinkFatherToPerson(m_session.GetSelectedPerson()))
         Linked();
 }
 
 void CPersonCommands::OnPersonMotherLink() {
-    if (LinkMotherToPerson(m_session.m_pSelectedPerson))
+    if (LinkMotherToPerson(m_session.GetSelectedPerson()))
         Linked();
 }
 
 void CPersonCommands::OnPersonChildLink() {
-    if (LinkChildToPerson(m_session.m_pSelectedPerson))
+    if (LinkChildToPerson(m_session.GetSelectedPerson()))
         Linked();
 }
 
 void CPersonCommands::OnPersonPartnerLink() {
-    CPerson* partner = LinkPartnerToPerson(m_session.m_pSelectedPerson);
+    CPerson* partner = LinkPartnerToPerson(m_session.GetSelectedPerson());
     if (!partner)
         return;
-    m_session.SetModifiedFlag(true);
     if (partner->GetSosaTextField() != L"A") {
         // The partner has a number now: the panes show it.
         Changed(partner, EFamilyChange::PersonChanged);
-    } else if (auto* windows = TRegistry<IPersonCommandWindows>::Get()) {
-        windows->UpdateTreeView();
+    } else {
+        // Nobody's number changed: the tree shows the new couple.
+        m_session.FamilyChanged(EFamilyChange::Relationships, m_session.GetSelectedPerson());
     }
 }
 
 bool CPersonCommands::RemoveRelative(int personId, int kind) {
     CFamily* family = Family();
-    CPerson* subject = m_session.m_pSelectedPerson;
+    CPerson* subject = m_session.GetSelectedPerson();
     CPerson* relative = family ? family->GetPersonByID(personId) : nullptr;
     if (!subject || !relative || kind < 2 || kind > 6)
         return false;
@@ -740,9 +719,8 @@ bool CPersonCommands::RemoveRelative(int personId, int kind) {
         return true;
     }
     if (removed) {
-        m_session.SetModifiedFlag(true);
         m_session.CreateSOSA_Generations(true, true);
-        m_session.Notify(EFamilyChange::PersonChanged, relative);
+        m_session.FamilyChanged(EFamilyChange::PersonChanged, relative);
     }
     return removed;
 }
@@ -786,7 +764,7 @@ void CPersonCommands::ShowPersonPicture(CPerson* person) {
         windows->ShowPicture(path, notes);
 }
 
-bool CPersonCommands::EditPersonMedia(CPerson* person, std::wstring* link, bool rebuildTree) {
+bool CPersonCommands::EditPersonMedia(CPerson* person, std::wstring* link) {
     CFamily* family = Family();
     auto* windows = TRegistry<IPersonCommandWindows>::Get();
     if (!person || !family || !windows)
@@ -813,20 +791,17 @@ bool CPersonCommands::EditPersonMedia(CPerson* person, std::wstring* link, bool 
             actual = FindActualMedia(list, MEDIA_KIND_PICTURE);
         *link = actual ? actual->GetLink() : std::wstring();
     }
-    m_session.SetModifiedFlag(true);
-    m_session.Notify(EFamilyChange::PersonChanged, person);
-    if (rebuildTree)
-        windows->UpdateTreeView();
+    m_session.FamilyChanged(EFamilyChange::PersonChanged, person);
     return true;
 }
 
 bool CPersonCommands::EditPersonMedia(CPerson* person, std::wstring& photoPath) {
-    return EditPersonMedia(person, &photoPath, false);
+    return EditPersonMedia(person, &photoPath);
 }
 
 bool CPersonCommands::EditPersonMediaOfKind(int kind) {
     CFamily* family = Family();
-    CPerson* person = m_session.m_pSelectedPerson;
+    CPerson* person = m_session.GetSelectedPerson();
     auto* windows = TRegistry<IPersonCommandWindows>::Get();
     if (!person || !family || !windows || kind < MEDIA_KIND_VIDEO || kind > MEDIA_KIND_DOCUMENT)
         return false;
@@ -851,8 +826,7 @@ bool CPersonCommands::EditPersonMediaOfKind(int kind) {
         for (IFamilyObject* record : list)
             if (!family->m_Multimedia.GetByID(record->m_nID, false))
                 family->m_Multimedia.Add(record);
-        m_session.SetModifiedFlag(true);
-        m_session.Notify(EFamilyChange::PersonChanged, person);
+        m_session.FamilyChanged(EFamilyChange::PersonChanged, person);
         result = true;
     }
     FreeMediaCopies(copies);
@@ -863,7 +837,7 @@ bool CPersonCommands::AddCountry(const std::wstring& name) {
     CFamily* family = Family();
     if (!family || !family->AddCountry(name))
         return false;
-    m_session.SetModifiedFlag(true);
+    m_session.FamilyChanged(EFamilyChange::Places);
     return true;
 }
 
@@ -884,10 +858,9 @@ CWitness* CPersonCommands::AddPersonAsWitness(CPerson* person) {
     CFamily* family = Family();
     if (!person || !family)
         return nullptr;
-    m_session.SetModifiedFlag(true);
     CWitness* witness = family->CreateWitnessFromPerson(person);
     m_session.CreateSOSA_Generations(false, true);
-    m_session.Notify(EFamilyChange::PersonChanged, person);
+    m_session.FamilyChanged(EFamilyChange::PersonChanged, person);
     if (auto* windows = TRegistry<IPersonCommandWindows>::Get(); windows && witness)
         windows->ShowIndividual(witness);
     return witness;
@@ -897,12 +870,12 @@ CPerson* CPersonCommands::AddWitnessAsPerson(CWitness* witness) {
     CFamily* family = Family();
     if (!witness || !family)
         return nullptr;
-    m_session.SetModifiedFlag(true);
     CPerson* person = family->CreatePersonFromWitness(witness);
-    if (person)
-        m_session.m_pSelectedPerson = person;
     m_session.CreateSOSA_Generations(false, true);
-    m_session.Notify(EFamilyChange::PersonAdded, person);
+    if (person)
+        m_session.AddedPersonSelected(person);
+    else
+        m_session.FamilyChanged(EFamilyChange::PersonAdded);
     if (auto* windows = TRegistry<IPersonCommandWindows>::Get(); windows && person)
         windows->ShowPersonView();
     return person;

@@ -75,8 +75,9 @@ public:
     // picture (each non-empty note followed by "\r\n").
     bool GetPersonPicture(CPerson* person, std::wstring* path, std::wstring* notes);
     // The pictures of the person in the media dialog, edited in place; link receives the link
-    // of the person's picture afterwards. True when the dialog changed them.
-    bool EditPersonMedia(CPerson* person, std::wstring* link, bool rebuildTree);
+    // of the person's picture afterwards. True when the dialog changed them (the windows follow
+    // the PersonChanged hint, the tree with the new picture).
+    bool EditPersonMedia(CPerson* person, std::wstring* link);
     // Documents (4), audio (3) or video (2) of the selected person; Cancel puts them back.
     bool EditPersonMediaOfKind(int kind);
     // A country name for the family; false when it is known.

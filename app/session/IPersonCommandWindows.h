@@ -1,7 +1,8 @@
 #pragma once
 // The windows the document's person commands open besides the person editor, the picker and the
 // pair dialog: the media dialog of a person, the picture viewer, the person summary, and the two
-// panes brought to the front. The window layer lends them (TScopedRegistration); tests lend
+// panes brought to the front. What they show follows the session's change hints; nothing here
+// refreshes a window. The window layer lends them (TScopedRegistration); tests lend
 // recording ones. Without them nothing opens and the media stay as they are.
 
 #include "model/attachments/WorkingCopies.h"
@@ -36,6 +37,4 @@ public:
     virtual void ShowPersonView() = 0;
     // The individual-persons pane comes to the front with the record's row selected.
     virtual void ShowIndividual(CWitness* witness) = 0;
-    // The tree view is built anew (the partners changed but the numbering did not).
-    virtual void UpdateTreeView() = 0;
 };

@@ -16,7 +16,7 @@ CWitness* AddIndividual(CFamilySession& session, std::unique_ptr<CWitness> recor
         added = held;
     else
         record.release();
-    session.SetModifiedFlag(true);
+    session.FamilyChanged(EFamilyChange::Individuals, nullptr, added);
     return added;
 }
 
@@ -25,7 +25,7 @@ void ApplyWitnessEdit(CFamilySession& session, CWitness& record) {
         family->SaveWitnessInformation(&record);
         if (record.m_nState == STATE_UNCHANGED)
             record.SetState(STATE_CHANGED);
-        session.SetModifiedFlag(true);
+        session.FamilyChanged(EFamilyChange::Individuals, nullptr, &record);
     }
 }
 
@@ -33,5 +33,5 @@ void DeleteWitness(CFamilySession& session, CWitness& record) {
     if (!session.GetFamily())
         return;
     record.SetState(STATE_DELETED);
-    session.SetModifiedFlag(true);
+    session.FamilyChanged(EFamilyChange::Individuals, nullptr, &record);
 }

@@ -179,11 +179,11 @@ bool CPersonSheetData::Apply() {
         return false;
     }
     if (remembered || m_bChangedData) {
+        // The merge goes through the session, which marks the family modified.
         if (m_edit)
             m_edit->Apply();
         for (auto& page : m_pages)
             page->OnApplied();
-        m_session.SetModifiedFlag(true);
         m_bChangedData = true;
         ++m_nApplies;
         TakeSnapshot();
@@ -192,11 +192,7 @@ bool CPersonSheetData::Apply() {
 }
 
 bool CPersonSheetData::OK() {
-    if (!Apply())
-        return false;
-    if (m_bChangedData)
-        m_session.SetModifiedFlag(true);
-    return true;
+    return Apply();
 }
 
 bool CPersonSheetData::Cancel() {

@@ -41,13 +41,15 @@ public:
     CAddresses* GetCurrentAddresses() override;
     CDates* GetCurrentDates() override;
 
-    // The main person (Sosa number 1) and its identifier; 0 and null without one. The
-    // identifier is the one of the family-info file until the linking pass chose the person.
-    int m_nMainPersonId = 0;
-    CPerson* m_pMainPerson = nullptr;
+    // The main person (Sosa number 1); null without one.
+    CPerson* GetMainPerson() const { return m_pMainPerson; }
 
 protected:
     std::unique_ptr<CFamily> m_pFamily;
+    // The main person and its identifier; 0 and null without one. The identifier is the one of
+    // the family-info file until the linking pass chose the person.
+    int m_nMainPersonId = 0;
+    CPerson* m_pMainPerson = nullptr;
 
 private:
     TScopedRegistration<COpenFamily> m_lendFamily{this};

@@ -14,7 +14,7 @@ CFamily* CSessionReportDocument::GetFamily() {
 }
 
 std::wstring CSessionReportDocument::GetTitle() const {
-    return m_bTitleSet ? m_strTitle : m_session.m_strFamilyName;
+    return m_bTitleSet ? m_strTitle : m_session.GetFamilyName();
 }
 
 std::wstring CSessionReportDocument::GetFamilyFolder() const {
@@ -22,21 +22,21 @@ std::wstring CSessionReportDocument::GetFamilyFolder() const {
 }
 
 std::wstring CSessionReportDocument::GetFamilyName() const {
-    return m_session.m_strFamilyName;
+    return m_session.GetFamilyName();
 }
 
 CPerson* CSessionReportDocument::GetMainPerson() {
-    return m_session.GetFamily() ? m_session.m_pMainPerson : nullptr;
+    return m_session.GetFamily() ? m_session.GetMainPerson() : nullptr;
 }
 
 CPerson* CSessionReportDocument::GetSelectedPerson() {
     if (!m_session.GetFamily())
         return nullptr;
-    return m_session.m_pSelectedPerson ? m_session.m_pSelectedPerson : m_session.m_pTreePerson;
+    return m_session.GetSelectedPerson() ? m_session.GetSelectedPerson() : m_session.GetTreePerson();
 }
 
 int CSessionReportDocument::GetGenerations() const {
-    return m_session.m_nGenerations;
+    return m_session.GetGenerations();
 }
 
 std::wstring CSessionReportDocument::GetPersonDisplayName(const CPerson* person, bool withNameParts,

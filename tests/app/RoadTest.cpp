@@ -564,7 +564,7 @@ TEST_F(RoadTest, AFamilyFromTheFirstStartToTheLast) {
     anna = PersonNamed(L"Anna", L"Berg");
     ASSERT_NE(anna, nullptr);
     EXPECT_EQ(Session().GetMainPersonID(), anna->m_nID);
-    EXPECT_EQ(Session().m_pTreePerson, anna);
+    EXPECT_EQ(Session().GetTreePerson(), anna);
     // The tree starts from her again and shows the boxes it showed when the family was left.
     EXPECT_EQ(TreeBoxes(), family7);
     EXPECT_EQ(PaneRows().size(), 6u);
@@ -604,7 +604,7 @@ TEST_F(RoadTest, AFamilyFromTheFirstStartToTheLast) {
     pane->GetSearchEdit()->SetValue("Victoria");
     pane->OnSearch();
     wxTheApp->ProcessPendingEvents();
-    CPerson* found = Session().m_pSelectedPerson;
+    CPerson* found = Session().GetSelectedPerson();
     ASSERT_NE(found, nullptr);
     EXPECT_NE(Family()->GetPersonFullName(found).find(L"Victoria"), std::wstring::npos);
     if (pane->GetFindDialog())
@@ -657,7 +657,7 @@ TEST_F(RoadTest, AFamilyFromTheFirstStartToTheLast) {
     }
     EXPECT_TRUE(fs::exists(royalFolder / "Triborie.mdb"));
     EXPECT_FALSE(Session().IsModified());
-    EXPECT_EQ(fs::path(Session().m_strFamilyFolder), royalFolder);
+    EXPECT_EQ(fs::path(Session().GetFamilyFolder()), royalFolder);
 
     Trace("export");
     // Export, and the export imported again.
@@ -701,7 +701,7 @@ TEST_F(RoadTest, AFamilyFromTheFirstStartToTheLast) {
         ASSERT_EQ(fs::path(frame->GetRecentFamilies().Entries().front()), royalFolder);
         Command(Cmd::RecentFamilyFirst);
     }
-    EXPECT_EQ(fs::path(Session().m_strFamilyFolder), royalFolder);
+    EXPECT_EQ(fs::path(Session().GetFamilyFolder()), royalFolder);
 
     Trace("presentations");
     // --- 4. A report and a chart: preview, PDF file, pictures ---------------------------------
@@ -755,7 +755,7 @@ TEST_F(RoadTest, AFamilyFromTheFirstStartToTheLast) {
     Exit();
     Start();
     ASSERT_NE(Family(), nullptr) << "the last family did not come back";
-    EXPECT_EQ(fs::path(Session().m_strFamilyFolder), royalFolder);
+    EXPECT_EQ(fs::path(Session().GetFamilyFolder()), royalFolder);
     EXPECT_EQ(Title(), "royal92 - Velmora 8");
     EXPECT_EQ(frame->GetPaneNotebook()->GetCurrentPage()->GetId(), CMainFrame::kIndividualPaneId);
     status = frame->GetRibbonStatusBar();

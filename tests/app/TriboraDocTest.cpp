@@ -165,7 +165,7 @@ TEST_F(TriboraDocTest, TheMainWindowsCommandsDriveTheFamilyAndItsCaption) {
     // The report views see the imported family, but no folder to start a file chooser in.
     IReportDocument* report = document->GetReportDocument();
     EXPECT_EQ(report->GetFamily(), Session().GetFamily());
-    EXPECT_EQ(report->GetOptions(), &Session().m_Options);
+    EXPECT_EQ(report->GetOptions(), &Session().GetOptions());
     EXPECT_EQ(report->GetFamilyName(), L"Smith line");
     EXPECT_EQ(report->GetFamilyFolder(), L"");
     report->SetTitle(L"Smith line - Velmora 8");
@@ -246,7 +246,7 @@ TEST_F(TriboraDocTest, TheRenameAndNewFamilyDialogsHandTheirValuesToTheSession) 
         rename->EndModal(wxID_OK);
     });
     Session().RenameFamily();
-    EXPECT_EQ(Session().m_strFamilyName, L"Tal family");
+    EXPECT_EQ(Session().GetFamilyName(), L"Tal family");
     EXPECT_EQ(frame->GetTitle(), "Tal family - Velmora 8");
 }
 

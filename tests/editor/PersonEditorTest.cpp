@@ -89,7 +89,7 @@ protected:
     }
     void SetUp() override {
         ASSERT_TRUE(s_bImported) << "royal92.ged was not imported";
-        s_session->SetModifiedFlag(false);
+        m_revision = s_session->GetRevision();
     }
     // A person of the sample with a given name and a birth date.
     CPerson* Victoria() {
@@ -102,6 +102,9 @@ protected:
         return nullptr;
     }
     CFamilySession& Session() { return *s_session; }
+    // The family changed since the test began (the session is shared by the tests).
+    bool Changed() const { return s_session->GetRevision() != m_revision; }
+    unsigned long long m_revision = 0;
 
     ShippedTexts texts;
     RecordingUserInterface ui;
@@ -148,7 +151,7 @@ TEST_F(PersonEditorWindowTest, OpensOnTheRequestedPageWithItsCaptions) {
     EXPECT_EQ(static_cast<CPagePersonData*>(sheet.GetPage(0))->GetSurname()->GetValue(), "Hanover");
     sheet.PressCancel();
     EXPECT_TRUE(ui.messages.empty());
-    EXPECT_FALSE(Session().IsModified());
+    EXPECT_FALSE(Changed());
 }
 
 TEST_F(PersonEditorWindowTest, ApplyIsEnabledByAnEditAndWritesIntoTheFamily) {
@@ -162,7 +165,7 @@ TEST_F(PersonEditorWindowTest, ApplyIsEnabledByAnEditAndWritesIntoTheFamily) {
     EXPECT_TRUE(ApplyEnabled(sheet));
     sheet.PressApply();
     EXPECT_FALSE(ApplyEnabled(sheet));
-    EXPECT_TRUE(Session().IsModified());
+    EXPECT_TRUE(Changed());
     EXPECT_EQ(victoria->GetActualName()->GetGivenNames(), L"Alexandrina Victoria");
     // OK ends the sheet; the family keeps the name.
     EXPECT_EQ(ShowModalAndDo(sheet, [&] { sheet.PressOK(); }), wxID_OK);
@@ -187,7 +190,7 @@ TEST_F(PersonEditorWindowTest, APageWhoseFieldsRefuseStaysInFront) {
     EXPECT_EQ(ui.messages.back().text, L"The time is not correct.");
     ui.Answer(IDNO);
     sheet.PressCancel();
-    EXPECT_FALSE(Session().IsModified());
+    EXPECT_FALSE(Changed());
 }
 
 TEST_F(PersonEditorWindowTest, CancelAsksAndNoLeavesThePersonAsItWas) {
@@ -204,7 +207,7 @@ TEST_F(PersonEditorWindowTest, CancelAsksAndNoLeavesThePersonAsItWas) {
     EXPECT_EQ(ShowModalAndDo(sheet, [&] { sheet.PressCancel(); }), wxID_CANCEL);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(victoria->m_nGender, gender);
-    EXPECT_FALSE(Session().IsModified());
+    EXPECT_FALSE(Changed());
 }
 
 TEST_F(PersonEditorWindowTest, TheCalendarButtonFillsTheDate) {
@@ -295,7 +298,7 @@ TEST_F(PersonEditorWindowTest, TheEventsPageListsAndSortsThePersonsEvents) {
     list->ProcessWindowEvent(header);
     EXPECT_EQ(list->GetItemText(0, CEventsPageData::COL_DATE).ToStdWstring(), L"24.05.1819");
     sheet.PressCancel();
-    EXPECT_FALSE(Session().IsModified());
+    EXPECT_FALSE(Changed());
 }
 
 // Typing a contact and pressing Add lists it; Apply writes it into the family.
@@ -312,7 +315,7 @@ TEST_F(PersonEditorWindowTest, AContactTypedOnTheContactsPageIsAdded) {
     ASSERT_EQ(page->GetList()->GetItemCount(), rows + 1);
     EXPECT_EQ(page->GetList()->GetItemText(rows, CContactsPageData::COL_CITY), "London");
     sheet.PressApply();
-    EXPECT_TRUE(Session().IsModified());
+    EXPECT_TRUE(Changed());
     EXPECT_EQ(static_cast<wxTextCtrl*>(page->GetField(CContactsPageData::FIELD_PHONE))->GetValue(),
               "020 7930 4832");
     ui.Answer(IDYES);
@@ -340,7 +343,7 @@ TEST_F(PersonEditorWindowTest, TheDeathPageShowsTheDeathAndChecksAWill) {
         << "No dropped the pending entry";
     ui.Answer(IDNO);
     sheet.PressCancel();
-    EXPECT_FALSE(Session().IsModified());
+    EXPECT_FALSE(Changed());
 }
 
 class DISABLED_Screenshots : public PersonEditorWindowTest {};
@@ -410,7 +413,7 @@ TEST_F(CouplePagesWindowTest, TheCoupleChosenOnThePartnersPageIsShownWithItsEven
     for (int list = 0; list < CCoupleEventsPageData::SPOUSE_LISTS; ++list)
         EXPECT_EQ(events->GetSpouseList(list)->GetStringSelection(), "");
     sheet.PressCancel();
-    EXPECT_FALSE(Session().IsModified());
+    EXPECT_FALSE(Changed());
 }
 
 TEST_F(CouplePagesWindowTest, TheChildrenDialogListsAndSortsTheCouplesChildren) {
@@ -434,7 +437,7 @@ TEST_F(CouplePagesWindowTest, TheChildrenDialogListsAndSortsTheCouplesChildren) 
                 dialog.Data().GetCurrentRow() < 0);
     EXPECT_EQ(ShowModalAndDo(dialog, [&] { dialog.OnCancel(); }), wxID_CANCEL);
     sheet.PressCancel();
-    EXPECT_FALSE(Session().IsModified());
+    EXPECT_FALSE(Changed());
 }
 
 TEST_F(DISABLED_Screenshots, CouplePages) {

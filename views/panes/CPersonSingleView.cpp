@@ -130,10 +130,9 @@ void CPersonSingleView::OnEdit() {
     IWitnessDialog* dialog = TRegistry<IWitnessDialog>::Get();
     if (!witness || !dialog)
         return;
-    if (dialog->EditWitness(CIndividualPaneModel::DialogCaption(*witness), *witness)) {
+    // The pane shows the change when the session's hint has reached it.
+    if (dialog->EditWitness(CIndividualPaneModel::DialogCaption(*witness), *witness))
         ApplyWitnessEdit(m_session, *witness);
-        UpdatePerson(witness);
-    }
     SelectObject(witness);
     m_list->SetFocus();
 }
@@ -149,8 +148,6 @@ void CPersonSingleView::OnNewIndividual() {
     CWitness* added = AddIndividual(m_session, std::move(record));
     if (!added)
         return;
-    GetIndividualModel().AddRow(added);
-    m_list->ShowRows();
     SelectObject(added);
     m_list->SetFocus();
 }
@@ -164,7 +161,6 @@ void CPersonSingleView::OnRemove() {
     if (ShowMessageBox(MB_YESNO | MB_ICONQUESTION, question) != IDYES)
         return;
     DeleteWitness(m_session, *witness);
-    UpdateDocument(false);
     if (CWitness* first = GetIndividualModel().FirstIndividual())
         SelectRowById(first->m_nID);
     Refresh();
@@ -173,10 +169,8 @@ void CPersonSingleView::OnRemove() {
 
 void CPersonSingleView::OnAddToFamily() {
     CWitness* witness = GetSelectedRecord();
-    if (IPersonCommands* commands = TRegistry<IPersonCommands>::Get(); commands && witness) {
+    if (IPersonCommands* commands = TRegistry<IPersonCommands>::Get(); commands && witness)
         commands->AddWitnessAsPerson(witness);
-        m_session.SetModifiedFlag(true);
-    }
 }
 
 wxMenu* CPersonSingleView::CreateContextMenu() {

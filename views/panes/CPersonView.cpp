@@ -78,15 +78,15 @@ void CPersonView::BindCommands() {
         wxEVT_UPDATE_UI,
         [this](wxUpdateUIEvent& event) {
             IPersonCommands* commands = Commands();
-            event.Enable(commands && m_session.m_pSelectedPerson &&
-                         commands->HasPersonPicture(m_session.m_pSelectedPerson));
+            event.Enable(commands && m_session.GetSelectedPerson() &&
+                         commands->HasPersonPicture(m_session.GetSelectedPerson()));
         },
         ID_SHOW_PICTURE);
     Bind(
         wxEVT_UPDATE_UI,
         [this](wxUpdateUIEvent& event) {
-            event.Enable(m_session.m_pSelectedPerson &&
-                         m_session.m_pSelectedPerson != m_session.m_pTreePerson);
+            event.Enable(m_session.GetSelectedPerson() &&
+                         m_session.GetSelectedPerson() != m_session.GetTreePerson());
         },
         ID_START_PERSON);
     Bind(
@@ -197,29 +197,29 @@ void CPersonView::OnEdit() {
 }
 
 void CPersonView::OnShowPicture() {
-    if (IPersonCommands* commands = Commands(); commands && m_session.m_pSelectedPerson)
-        commands->ShowPersonPicture(m_session.m_pSelectedPerson);
+    if (IPersonCommands* commands = Commands(); commands && m_session.GetSelectedPerson())
+        commands->ShowPersonPicture(m_session.GetSelectedPerson());
 }
 
 void CPersonView::OnDelete() {
     IPersonCommands* commands = Commands();
-    if (commands && m_session.m_pSelectedPerson && commands->DeletePerson(m_session.m_pSelectedPerson))
+    if (commands && m_session.GetSelectedPerson() && commands->DeletePerson(m_session.GetSelectedPerson()))
         Refresh();
 }
 
 void CPersonView::OnMakeStartPerson() {
-    if (CPerson* person = m_session.m_pSelectedPerson)
+    if (CPerson* person = m_session.GetSelectedPerson())
         m_session.SetTreePerson(person->m_nID);
 }
 
 void CPersonView::OnMakeMainPerson() {
-    if (CPerson* person = m_session.m_pSelectedPerson)
+    if (CPerson* person = m_session.GetSelectedPerson())
         m_session.SetMainPerson(person->m_nID);
 }
 
 void CPersonView::OnAddAsIndividual() {
-    if (IPersonCommands* commands = Commands(); commands && m_session.m_pSelectedPerson)
-        commands->AddPersonAsWitness(m_session.m_pSelectedPerson);
+    if (IPersonCommands* commands = Commands(); commands && m_session.GetSelectedPerson())
+        commands->AddPersonAsWitness(m_session.GetSelectedPerson());
 }
 
 void CPersonView::OnShowInformation() {
@@ -244,10 +244,10 @@ wxMenu* CPersonView::CreateContextMenu() {
     IPersonCommands* commands = Commands();
     const bool hasPicture = commands && commands->HasPersonPicture(person);
     CMenuModel menu = MakePersonContextMenu();
-    PreparePersonContextMenu(menu, false, person->m_bUnknownPerson != 0, person == m_session.m_pMainPerson,
-                             person == m_session.m_pTreePerson, hasPicture);
-    if (m_session.m_pMainPerson &&
-        m_session.GetFamily()->IsUnrelatedPerson(person, m_session.m_pMainPerson)) {
+    PreparePersonContextMenu(menu, false, person->m_bUnknownPerson != 0, person == m_session.GetMainPerson(),
+                             person == m_session.GetTreePerson(), hasPicture);
+    if (m_session.GetMainPerson() &&
+        m_session.GetFamily()->IsUnrelatedPerson(person, m_session.GetMainPerson())) {
         menu.Items().push_back(CMenuItem::Separator());
         menu.Items().push_back(CMenuItem::Command(ID_AS_INDIVIDUAL, LoadLocalizedString(kIndividualText)));
     }

@@ -66,7 +66,7 @@ protected:
         CRelationship* couple = family->AddPartnerToPerson(bob, ann, 0);
         family->AddChildToPartnership(couple, carl, 0);
         family->AddChildToPartnership(couple, dora, 0);
-        m_session->SetModifiedFlag(true);
+        m_session->FamilyChanged(EFamilyChange::PersonAdded);
         EXPECT_EQ(m_session->Save(), CFamilySession::ESaveResult::Saved);
         m_session->CloseFamily();
         return folder;

@@ -334,8 +334,8 @@ TEST_F(MainFrameTest, RelativesMenusListTheSelectedPersonsRelatives) {
     // item carries the menu id of its command.
     wxCommandEvent choose(wxEVT_MENU, Cmd::MenuIdOf(34200));
     frame->ProcessWindowEvent(choose);
-    EXPECT_EQ(Session().m_pSelectedPerson, carl);
-    EXPECT_EQ(Session().m_pTreePerson, carl);
+    EXPECT_EQ(Session().GetSelectedPerson(), carl);
+    EXPECT_EQ(Session().GetTreePerson(), carl);
     EXPECT_EQ(frame->GetRelativeLists().CountOfItem(Cmd::FatherGoTo), 1);
     EXPECT_EQ(frame->GetRelativeLists().CountOfItem(Cmd::SiblingGoTo), 1);
     EXPECT_EQ(frame->GetRelativeLists().CountOfItem(Cmd::ChildGoTo), 0);
@@ -364,7 +364,7 @@ TEST_F(MainFrameTest, RelativesMenusListTheSelectedPersonsRelatives) {
     const int bobItem = fatherMenu->FindItemByPosition(0)->GetSubMenu()->FindItemByPosition(0)->GetId();
     wxCommandEvent chooseBob(wxEVT_MENU, bobItem);
     frame->ProcessWindowEvent(chooseBob);
-    EXPECT_EQ(Session().m_pTreePerson, bob);
+    EXPECT_EQ(Session().GetTreePerson(), bob);
     // A person without a father greys the father's go-to.
     Session().SetSelectedPerson(bob);
     CMenuModel again = MakePersonContextMenu();
@@ -431,7 +431,7 @@ TEST_F(MainFrameTest, TheFamilysZoomComesBackWithTheFamily) {
     EXPECT_EQ(frame->GetRibbonStatusBar()->GetPaneText(Cmd::StatusMaxGenerationPane), "1");
     ASSERT_TRUE(Session().OpenFamilyFolder(berg));
     EXPECT_EQ(frame->GetRibbonStatusBar()->GetPaneText(Cmd::StatusZoomPane), "150%");
-    EXPECT_EQ(Session().m_nZoom, 150);
+    EXPECT_EQ(Session().GetZoom(), 150);
 }
 
 TEST_F(MainFrameTest, ZoomAndGenerationSliders) {
@@ -441,11 +441,11 @@ TEST_F(MainFrameTest, ZoomAndGenerationSliders) {
     CRibbonStatusBar* status = frame->GetRibbonStatusBar();
     SendCommand(frame, Cmd::ZoomIn);
     EXPECT_EQ(status->GetPaneText(Cmd::StatusZoomPane), "105%");
-    EXPECT_EQ(Session().m_nZoom, 105);
+    EXPECT_EQ(Session().GetZoom(), 105);
     // A typed zoom outside the range is ignored; one inside is taken.
     frame->GetRibbon()->GetZoomEdit()->ChangeValue("250");
     SendCommand(frame, Cmd::ZoomEdit);
-    EXPECT_EQ(Session().m_nZoom, 105);
+    EXPECT_EQ(Session().GetZoom(), 105);
     frame->GetRibbon()->GetZoomEdit()->ChangeValue("150");
     SendCommand(frame, Cmd::ZoomEdit);
     EXPECT_EQ(status->GetPaneText(Cmd::StatusZoomPane), "150%");
@@ -455,9 +455,9 @@ TEST_F(MainFrameTest, ZoomAndGenerationSliders) {
     frame->RefreshCommandStates();
     EXPECT_FALSE(ButtonEnabled(frame, Cmd::ZoomIn));
     SendCommand(frame, Cmd::ZoomIn);
-    EXPECT_EQ(Session().m_nZoom, 200);
+    EXPECT_EQ(Session().GetZoom(), 200);
     frame->SetZoom(0);
-    EXPECT_EQ(Session().m_nZoom, 10);
+    EXPECT_EQ(Session().GetZoom(), 10);
 
     // Nine generations with the slider at 2: the range grows and the position stays.
     frame->ChangeMaxGenerationsSplitter(5, false);
@@ -471,7 +471,7 @@ TEST_F(MainFrameTest, ZoomAndGenerationSliders) {
     status->GetGenerationsSlider()->SetPosition(3);
     SendCommand(frame, Cmd::GenerationsSlider);
     EXPECT_EQ(status->GetPaneText(Cmd::StatusGenerationPane), "7");
-    EXPECT_EQ(Session().m_nGenerations, 7);
+    EXPECT_EQ(Session().GetGenerations(), 7);
     // A presentation keeps the sliders and its end brings them back.
     frame->SaveSliders();
     frame->SetPreviewMode(true);
@@ -495,15 +495,14 @@ TEST_F(MainFrameTest, ANewFamilysGenerationsFollowItAndComeBackWithIt) {
     CRibbonStatusBar* status = frame->GetRibbonStatusBar();
     const std::wstring folder = FolderFor(L"Berg");
     ASSERT_TRUE(Session().NewFamily(L"Berg", folder));
-    EXPECT_EQ(Session().m_nGenerations, 1);
+    EXPECT_EQ(Session().GetGenerations(), 1);
     CFamily* family = Session().GetFamily();
     CPerson* anna = family->CreatePerson(L"Anna", L"Berg", GENDER_FEMALE);
     Session().SetMainPerson(anna->m_nID);
     // Each relative added, as the relative commands end.
     const auto added = [&](CPerson* person) {
-        Session().SetModifiedFlag(true);
         Session().CreateSOSA_Generations(true, true);
-        Session().Notify(EFamilyChange::PersonAdded, person);
+        Session().FamilyChanged(EFamilyChange::PersonAdded, person);
     };
     added(anna);
     EXPECT_EQ(status->GetPaneText(Cmd::StatusGenerationPane), "1");
@@ -512,7 +511,7 @@ TEST_F(MainFrameTest, ANewFamilysGenerationsFollowItAndComeBackWithIt) {
     family->AddChildToPartnership(family->AddPartnerToPerson(carl, dora, 0), anna, 0);
     added(carl);
     EXPECT_EQ(status->GetPaneText(Cmd::StatusGenerationPane), "3");
-    EXPECT_EQ(Session().m_nGenerations, 3);
+    EXPECT_EQ(Session().GetGenerations(), 3);
     CPerson* erik = family->CreatePerson(L"Erik", L"Holm", GENDER_MALE);
     CPerson* frida = family->CreatePerson(L"Frida", L"Holm", GENDER_FEMALE);
     family->AddChildToPartnership(family->AddPartnerToPerson(anna, erik, 0), frida, 0);
@@ -524,8 +523,8 @@ TEST_F(MainFrameTest, ANewFamilysGenerationsFollowItAndComeBackWithIt) {
     ASSERT_EQ(Session().Save(), CFamilySession::ESaveResult::Saved);
     Session().CloseFamily();
     ASSERT_TRUE(Session().OpenFamilyFolder(folder));
-    EXPECT_EQ(Session().m_nGenerations, 3);
-    EXPECT_EQ(Session().m_nMaxGenerations, 3);
+    EXPECT_EQ(Session().GetGenerations(), 3);
+    EXPECT_EQ(Session().GetMaxGenerations(), 3);
     EXPECT_EQ(status->GetPaneText(Cmd::StatusGenerationPane), "3");
     EXPECT_EQ(status->GetPaneText(Cmd::StatusMaxGenerationPane), "3");
 
@@ -537,7 +536,7 @@ TEST_F(MainFrameTest, ANewFamilysGenerationsFollowItAndComeBackWithIt) {
     added(olof);
     status->GetGenerationsSlider()->SetPosition(0);
     SendCommand(frame, Cmd::GenerationsSlider);
-    EXPECT_FALSE(Session().m_bNewFamily);
+    EXPECT_FALSE(Session().IsNewFamily());
     CPerson* per = family->CreatePerson(L"Per", L"Lind", GENDER_MALE);
     CPerson* eva = family->CreatePerson(L"Eva", L"Lind", GENDER_FEMALE);
     family->AddChildToPartnership(family->AddPartnerToPerson(per, eva, 0), olof, 0);

@@ -106,7 +106,7 @@ TEST_F(PresentationTest, AReportsPreviewComesAndGoesWithItsSliders) {
     EXPECT_EQ(frame->GetPreviewReportType(), 1);
     // Bob and Ann have one generation of children below them: the slider fits it.
     const SliderSnapshot shown = Sliders(frame);
-    EXPECT_EQ(shown.maxGenerationText, std::to_wstring(Session().m_nMaxGenerations));
+    EXPECT_EQ(shown.maxGenerationText, std::to_wstring(Session().GetMaxGenerations()));
     EXPECT_LE(shown.generations.position, shown.generations.max);
     EXPECT_EQ(shown.zoom, tree.zoom); // a report's zoom is the tree's
     EXPECT_FALSE(frame->GetAuiManager().GetPane(frame->GetPaneNotebook()).IsShown());
@@ -121,7 +121,7 @@ TEST_F(PresentationTest, AReportsPreviewComesAndGoesWithItsSliders) {
     EXPECT_EQ(frame->GetPreviewKind(), -1);
     EXPECT_EQ(frame->GetPreviewReportType(), -1);
     EXPECT_EQ(Sliders(frame), tree);
-    EXPECT_EQ(Session().m_nZoom, 150);
+    EXPECT_EQ(Session().GetZoom(), 150);
     EXPECT_TRUE(status->IsElementShown(zoomLabel)); // the zoom's label is back
     EXPECT_TRUE(frame->GetAuiManager().GetPane(frame->GetPaneNotebook()).IsShown());
 
@@ -138,14 +138,14 @@ TEST_F(PresentationTest, CancelledOptionsChangeNothing) {
     CMainFrame* frame = FrameWithFamily();
     const SliderSnapshot tree = Sliders(frame);
     wxWindow* centre = frame->GetCentreWindow();
-    const int generations = Session().m_nGenerations;
+    const int generations = Session().GetGenerations();
     launcher.cancelOptions = true;
     SendCommand(frame, Cmd::ReportHierarchical);
     EXPECT_EQ(launcher.opened, std::vector<int>{2});
     EXPECT_FALSE(frame->IsPreviewMode());
     EXPECT_EQ(frame->GetCentreWindow(), centre);
     EXPECT_EQ(Sliders(frame), tree);
-    EXPECT_EQ(Session().m_nGenerations, generations);
+    EXPECT_EQ(Session().GetGenerations(), generations);
     EXPECT_EQ(frame->GetPreviewKind(), -1);
     // Nothing was shown, so nothing is printed.
     SendCommand(frame, Cmd::FilePrintDirect);
@@ -180,7 +180,7 @@ TEST_F(PresentationTest, ChartsOpenThroughTheirLauncherAndTheFamilyChartShowsThr
     EXPECT_EQ(status->GetGenerationsSlider()->GetPosition(), 1);
     EXPECT_EQ(status->GetPaneText(Cmd::StatusGenerationPane), "3");
     EXPECT_EQ(status->GetPaneText(Cmd::StatusMaxGenerationPane), "3");
-    EXPECT_EQ(Session().m_nGenerations, 3);
+    EXPECT_EQ(Session().GetGenerations(), 3);
     EXPECT_EQ(status->GetZoomSlider()->GetState().max, 100); // the chart's scale
     frame->RefreshCommandStates();
     EXPECT_FALSE(frame->GetCommandState(Cmd::GenerationsSlider).enabled.value_or(true));
@@ -204,7 +204,7 @@ TEST_F(PresentationTest, DroppedGedcomFileIsImportedTwoFilesAreNot) {
     drop({wxString(gedcom)});
     ASSERT_NE(Session().GetFamily(), nullptr);
     EXPECT_TRUE(Session().IsTemporaryFamily());
-    EXPECT_EQ(Session().m_strFamilyName, L"Smith line");
+    EXPECT_EQ(Session().GetFamilyName(), L"Smith line");
     EXPECT_EQ(frame->GetTitle(), "Smith line - Velmora 8");
 }
 
@@ -287,7 +287,7 @@ TEST_F(PresentationTest, CtrlAndTheWheelZoomTheTreeOneStep) {
     wheel.m_wheelRotation = 120;
     EXPECT_TRUE(frame->OnTreeWheel(wheel));
     EXPECT_EQ(tree.zoom, 200);
-    EXPECT_EQ(Session().m_nZoom, 200);
+    EXPECT_EQ(Session().GetZoom(), 200);
     frame->SetTreeView(nullptr);
 }
 
@@ -398,7 +398,7 @@ TEST_F(PresentationTest, TheCalendarWithoutAFamilyBorrowsTheTemplate) {
 TEST_F(PresentationTest, RecentFamiliesOpenAndAreOfferedInTheirMenu) {
     const std::wstring adler = MakeFamily(L"Adler & Co");
     CMainFrame* frame = FrameWithFamily();
-    const std::wstring berg = Session().m_strFamilyFolder;
+    const std::wstring berg = Session().GetFamilyFolder();
     frame->AddToRecentFamilies(berg);
     frame->AddToRecentFamilies(adler);
     std::unique_ptr<wxMenu> menu(frame->GetRibbon()->CreateDropdownMenu(Cmd::RecentFamilies));
@@ -413,7 +413,7 @@ TEST_F(PresentationTest, RecentFamiliesOpenAndAreOfferedInTheirMenu) {
     EndPreview(frame);
     EXPECT_FALSE(frame->OpenRecentFile(Cmd::RecentFamilyFirst + 5)); // no such entry
     SendCommand(frame, Cmd::RecentFamilyFirst);
-    EXPECT_EQ(Session().m_strFamilyName, L"Adler & Co");
+    EXPECT_EQ(Session().GetFamilyName(), L"Adler & Co");
 }
 
 } // namespace

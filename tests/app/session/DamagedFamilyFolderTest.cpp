@@ -79,18 +79,18 @@ TEST_F(DamagedFamilyFolderTest, EveryDamageIsRefusedAndNoCommandWritesTheFile) {
         if (HasFatalFailure())
             return;
         const std::string before = PathState(database);
-        session->m_Options.m_strLastFamily = Wide(tal);
+        session->GetOptions().m_strLastFamily = Wide(tal);
 
         ui.messages.clear();
         EXPECT_FALSE(session->OpenFamilyFolder(Wide(berg)));
         ExpectRefusal(berg, damage.refusedAs);
         EXPECT_EQ(session->GetFamily(), open) << "the open family stays open";
-        EXPECT_EQ(session->m_strFamilyFolder, Wide(tal));
+        EXPECT_EQ(session->GetFamilyFolder(), Wide(tal));
         EXPECT_TRUE(session->IsModified());
-        EXPECT_EQ(session->m_Options.m_strLastFamily, Wide(tal));
+        EXPECT_EQ(session->GetOptions().m_strLastFamily, Wide(tal));
 
         // Every way to the damaged family is refused the same way; the saves write the open one.
-        session->m_Options.m_strLastFamily = Wide(berg);
+        session->GetOptions().m_strLastFamily = Wide(berg);
         session->DoStartAction(0);
         windows.folders.push_back(Wide(berg));
         EXPECT_FALSE(session->FileOpen());

@@ -113,7 +113,7 @@ TEST_F(FailedSaveTest, AFolderRemovedWhileTheFamilyIsOpenStopsTheSaveAndSaveAsRe
     ASSERT_TRUE(session->SaveAs(Wide(folder / "rescued" / "Berg"))) << fs::path(ui.messages.back().text);
     EXPECT_EQ(PersonRowsOnDisk(folder / "rescued" / "Berg"), 3);
     EXPECT_TRUE(fs::exists(InfoFileOf(folder / "rescued" / "Berg")));
-    EXPECT_EQ(session->m_strFamilyFolder, Wide(folder / "rescued" / "Berg"));
+    EXPECT_EQ(session->GetFamilyFolder(), Wide(folder / "rescued" / "Berg"));
     EXPECT_FALSE(session->IsModified());
     session.reset();
     EXPECT_FALSE(fs::exists(berg));

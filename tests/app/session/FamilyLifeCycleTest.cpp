@@ -145,18 +145,18 @@ TEST_F(FamilyLifeCycleTest, StartsWithoutALastFamilyThenWithTheOneLeftAtExit) {
               CFamilySession::EStartAction::ImportGedcomFile)
         << "the command line's file comes first";
     session->DoStartAction(0);
-    EXPECT_EQ(session->m_strFamilyFolder, Wide(berg));
+    EXPECT_EQ(session->GetFamilyFolder(), Wide(berg));
     EXPECT_EQ(session->GetKnownPersonCount(), 2);
 
-    session->m_Options.m_bLoadLastFamily = 0;
+    session->GetOptions().m_bLoadLastFamily = 0;
     EXPECT_EQ(session->PrepareNewDocument(L""), CFamilySession::EStartAction::None);
     EXPECT_EQ(session->GetFamily(), nullptr) << "the document starts without a family";
-    session->m_Options.m_bLoadLastFamily = 1;
-    session->m_Options.m_strLastFamily = Wide(folder / "gone");
+    session->GetOptions().m_bLoadLastFamily = 1;
+    session->GetOptions().m_strLastFamily = Wide(folder / "gone");
     EXPECT_EQ(session->PrepareNewDocument(L""), CFamilySession::EStartAction::None)
         << "a folder that is gone";
-    session->m_Options.m_bOptionShowStartAssistent = 1;
-    session->m_Options.m_strLastFamily = Wide(berg);
+    session->GetOptions().m_bOptionShowStartAssistent = 1;
+    session->GetOptions().m_strLastFamily = Wide(berg);
     EXPECT_EQ(session->PrepareNewDocument(L""), CFamilySession::EStartAction::None)
         << "the start assistant decides";
     EXPECT_EQ(session->PrepareNewDocument(L"/files/royal92.ged"),
@@ -188,7 +188,7 @@ TEST_F(FamilyLifeCycleTest, NewSaveRenameImportCheckSaveAsCloseAndExitOnDisk) {
     // Rename: a change like any other, written by the next save.
     windows.names.push_back(L"The Bergs");
     session->RenameFamily();
-    EXPECT_EQ(session->m_strFamilyName, L"The Bergs");
+    EXPECT_EQ(session->GetFamilyName(), L"The Bergs");
     EXPECT_TRUE(session->IsModified());
     EXPECT_EQ(XmlAttribute(InfoFileOf(berg), "", "Name"), "Berg");
     ASSERT_TRUE(session->FileSave());
@@ -198,10 +198,10 @@ TEST_F(FamilyLifeCycleTest, NewSaveRenameImportCheckSaveAsCloseAndExitOnDisk) {
     const fs::path gedcom = WriteGedcom("Smith line.ged");
     ASSERT_NE(session->ImportGEDCOMPath(Wide(gedcom)), nullptr);
     EXPECT_TRUE(session->IsTemporaryFamily());
-    EXPECT_EQ(session->m_strFamilyName, L"Smith line");
+    EXPECT_EQ(session->GetFamilyName(), L"Smith line");
     EXPECT_EQ(PersonRowsOnDisk(berg), 3);
     EXPECT_EQ(XmlAttribute(InfoFileOf(berg), "", "Name"), "The Bergs");
-    const fs::path temporary = ToFileSystemPath(session->m_strFamilyFolder);
+    const fs::path temporary = ToFileSystemPath(session->GetFamilyFolder());
     EXPECT_EQ(PersonRowsOnDisk(temporary), 0) << "an import lives in memory until it is saved";
     EXPECT_EQ(Synchronous(), 0) << "the temporary folder is never the family's home";
 
@@ -220,13 +220,13 @@ TEST_F(FamilyLifeCycleTest, NewSaveRenameImportCheckSaveAsCloseAndExitOnDisk) {
     EXPECT_EQ(XmlAttribute(InfoFileOf(smith), "", "Name"), "Smith line");
     EXPECT_FALSE(fs::exists(temporary)) << "the temporary folder goes";
     EXPECT_FALSE(session->IsTemporaryFamily());
-    EXPECT_EQ(session->m_bImportedFamily, 0);
-    EXPECT_EQ(session->m_strFamilyFolder, Wide(smith));
+    EXPECT_EQ(session->IsImportedFamily(), 0);
+    EXPECT_EQ(session->GetFamilyFolder(), Wide(smith));
     EXPECT_EQ(session->Save(), CFamilySession::ESaveResult::Unchanged) << "the next save writes in place";
     EXPECT_EQ(Synchronous(), 2) << "the saved family waits for the disk as every family does";
 
     // Close and exit: the info file of the family and the settings file with the last family.
-    session->m_nZoom = 140;
+    session->SetZoom(140);
     session->CloseFamily();
     EXPECT_EQ(XmlAttribute(InfoFileOf(smith), "Settings", "Zoom"), "140");
     Exit();
@@ -237,11 +237,11 @@ TEST_F(FamilyLifeCycleTest, NewSaveRenameImportCheckSaveAsCloseAndExitOnDisk) {
 TEST_F(FamilyLifeCycleTest, TheRoyalSampleImportsAndSavesWithEveryPerson) {
     const fs::path royal = GedcomTestFile("royal92.ged");
     ASSERT_NE(session->ImportGEDCOMPath(Wide(royal)), nullptr);
-    EXPECT_EQ(session->m_strFamilyName, L"royal92");
+    EXPECT_EQ(session->GetFamilyName(), L"royal92");
     const int known = session->GetKnownPersonCount();
     EXPECT_GT(known, 3000);
-    ASSERT_NE(session->m_pMainPerson, nullptr);
-    EXPECT_EQ(session->m_pMainPerson->m_nSosaNumber, 1);
+    ASSERT_NE(session->GetMainPerson(), nullptr);
+    EXPECT_EQ(session->GetMainPerson()->m_nSosaNumber, 1);
     EXPECT_EQ(session->GetCaptionText(), L"royal92 - Velmora 8");
     windows.folders.push_back(Wide(folder / "Royal"));
     ASSERT_TRUE(session->FileSave());
@@ -255,7 +255,7 @@ TEST_F(FamilyLifeCycleTest, TheRoyalSampleImportsAndSavesWithEveryPerson) {
     session->CloseFamily();
     ASSERT_TRUE(session->OpenFamilyFolder(Wide(folder / "Royal")));
     EXPECT_EQ(session->GetKnownPersonCount(), known);
-    EXPECT_EQ(session->m_strFamilyName, L"royal92");
+    EXPECT_EQ(session->GetFamilyName(), L"royal92");
 }
 
 TEST_F(FamilyLifeCycleTest, MalformedCorpusFilesImportOrAreReportedWithoutLosingTheOpenFamily) {
@@ -317,7 +317,7 @@ TEST_F(FamilyLifeCycleTest, AChangedFamilyIsNeverGivenUpWithoutAQuestion) {
         ASSERT_EQ(ui.messages.size(), 1u) << step.what;
         EXPECT_NE(ui.messages[0].text.find(L"has changes that are not saved"), std::wstring::npos)
             << step.what;
-        EXPECT_EQ(session->m_strFamilyFolder, Wide(berg)) << step.what;
+        EXPECT_EQ(session->GetFamilyFolder(), Wide(berg)) << step.what;
         EXPECT_TRUE(session->IsModified()) << step.what;
 
         // No: the change is dropped and the command goes on.
@@ -336,7 +336,7 @@ TEST_F(FamilyLifeCycleTest, AChangedFamilyIsNeverGivenUpWithoutAQuestion) {
 
 TEST_F(FamilyLifeCycleTest, AnImportedFamilyWithoutFolderAsksBeforeItGoes) {
     ASSERT_NE(session->ImportGEDCOMPath(Wide(WriteGedcom("Smith.ged"))), nullptr);
-    const fs::path temporary = ToFileSystemPath(session->m_strFamilyFolder);
+    const fs::path temporary = ToFileSystemPath(session->GetFamilyFolder());
     EXPECT_FALSE(session->IsModified());
     ui.Answer(IDCANCEL);
     EXPECT_FALSE(session->SaveModified());
@@ -366,9 +366,9 @@ TEST_F(FamilyLifeCycleTest, SaveAsOfAChangedFamilyGoesOnInTheCopyAndLeavesTheOld
     EXPECT_EQ(windows.pickerStarts.back(), Wide(berg)) << "the picker starts in the family folder";
     EXPECT_EQ(PersonRowsOnDisk(folder / "copy"), 2);
     EXPECT_EQ(PersonRowsOnDisk(berg), 1) << "the changes since the last save exist only in the copy";
-    EXPECT_EQ(session->m_strFamilyFolder, Wide(folder / "copy"));
-    EXPECT_EQ(session->m_Options.m_strLastFamily, Wide(folder / "copy"));
-    EXPECT_EQ(ToFileSystemPath(session->m_Options.m_strAlbumFolder).lexically_normal(),
+    EXPECT_EQ(session->GetFamilyFolder(), Wide(folder / "copy"));
+    EXPECT_EQ(session->GetOptions().m_strLastFamily, Wide(folder / "copy"));
+    EXPECT_EQ(ToFileSystemPath(session->GetOptions().m_strAlbumFolder).lexically_normal(),
               (folder / "copy" / "Media").lexically_normal());
     EXPECT_FALSE(session->IsModified());
     EXPECT_EQ(XmlAttribute(InfoFileOf(folder / "copy"), "", "Name"), "Berg");
@@ -405,7 +405,7 @@ TEST_F(FamilyLifeCycleTest, SaveAsIntoAnotherFamilysFolderAsksAndNoLeavesBothAlo
     EXPECT_EQ(ui.messages.back().text, LoadLocalizedString(21));
     EXPECT_EQ(PersonRowsOnDisk(other), 2);
     EXPECT_EQ(PersonRowsOnDisk(berg), 1);
-    EXPECT_EQ(session->m_strFamilyFolder, Wide(berg));
+    EXPECT_EQ(session->GetFamilyFolder(), Wide(berg));
     EXPECT_TRUE(session->IsModified());
 
     ui.Answer(IDYES);
@@ -438,7 +438,7 @@ TEST_F(FamilyLifeCycleTest, AFamilyImportedIntoAnotherIsSavedIntoTheCopyOnly) {
     ASSERT_TRUE(session->FileSave());
     EXPECT_EQ(PersonRowsOnDisk(folder / "with import"), 4);
     EXPECT_EQ(PersonRowsOnDisk(berg), 2);
-    EXPECT_EQ(session->m_bImportedFamily, 0);
+    EXPECT_EQ(session->IsImportedFamily(), 0);
     EXPECT_EQ(session->Save(), CFamilySession::ESaveResult::Unchanged);
 }
 
@@ -454,7 +454,7 @@ TEST_F(FamilyLifeCycleTest, SaveAsRefusesAFolderInsideTheFamilyOrTheTemporaryFol
 
     ui.Answer(IDNO);
     ASSERT_NE(session->ImportGEDCOMPath(Wide(WriteGedcom("Smith.ged"))), nullptr);
-    const std::wstring temporary = session->m_strFamilyFolder;
+    const std::wstring temporary = session->GetFamilyFolder();
     ui.messages.clear();
     EXPECT_FALSE(session->SaveAs(temporary));
     EXPECT_FALSE(session->SaveAs(temporary + L"/inner"));
@@ -470,7 +470,7 @@ TEST_F(FamilyLifeCycleTest, AFailedCopyIsReportedAndTheFamilyStaysWhereItWas) {
     ui.Answer(IDYES);
     EXPECT_FALSE(session->SaveAs(Wide(folder / "blocked")));
     EXPECT_NE(ui.messages.back().text.find(L"could not be copied"), std::wstring::npos);
-    EXPECT_EQ(session->m_strFamilyFolder, Wide(berg));
+    EXPECT_EQ(session->GetFamilyFolder(), Wide(berg));
     EXPECT_TRUE(session->IsModified());
     ASSERT_TRUE(session->FileSave()) << "the family is still connected to its own database";
     EXPECT_EQ(PersonRowsOnDisk(berg), 2);
@@ -600,7 +600,7 @@ TEST_F(FamilyLifeCycleTest, AFileThatIsNotGedcomIsReportedBeforeAnythingChanges)
     EXPECT_EQ(session->ImportGEDCOMPath(Wide(picture)), nullptr);
     ASSERT_EQ(ui.messages.size(), 1u) << "no question about the open family first";
     EXPECT_EQ(ui.messages[0].text, Wide(picture) + L" is not a GEDCOM file.");
-    EXPECT_EQ(session->m_strFamilyFolder, Wide(berg));
+    EXPECT_EQ(session->GetFamilyFolder(), Wide(berg));
     EXPECT_TRUE(session->IsModified());
     EXPECT_EQ(session->GetKnownPersonCount(), 2);
 
@@ -631,19 +631,19 @@ TEST_F(FamilyLifeCycleTest, OpenAndNewFamilyTakeTheirFoldersFromTheWindows) {
     windows.newFamilies.push_back({L"Berg", L"Berg", Wide(folder / "families")});
     EXPECT_FALSE(session->FileNewFamily());
     EXPECT_EQ(ui.messages.back().text, LoadLocalizedString(1177));
-    EXPECT_EQ(session->m_strFamilyFolder, Wide(berg));
+    EXPECT_EQ(session->GetFamilyFolder(), Wide(berg));
 
     // Rename in read-only mode is not offered.
     session->ToggleReadOnly();
     windows.names.push_back(L"Other");
     session->RenameFamily();
-    EXPECT_EQ(session->m_strFamilyName, L"Berg");
+    EXPECT_EQ(session->GetFamilyName(), L"Berg");
     EXPECT_FALSE(session->IsModified());
     // A new family leaves read-only mode.
     windows.newFamilies.push_back({L"Tal", L"Tal", Wide(folder / "families")});
     ASSERT_TRUE(session->FileNewFamily());
     EXPECT_FALSE(session->IsReadOnly());
-    EXPECT_EQ(session->m_nGenerations, 1);
+    EXPECT_EQ(session->GetGenerations(), 1);
 }
 
 TEST_F(FamilyLifeCycleTest, TheDateCheckCommandSaysSoWhenThereIsNoConflict) {
@@ -658,7 +658,7 @@ TEST_F(FamilyLifeCycleTest, TheDateCheckCommandSaysSoWhenThereIsNoConflict) {
 
 TEST_F(FamilyLifeCycleTest, ADateCheckThatDeletesDatesLeavesTheFamilyChanged) {
     ASSERT_NE(session->ImportGEDCOMPath(Wide(WriteGedcom("Smith.ged"))), nullptr);
-    session->m_Options.m_DateControlOptions.ResetError = 1;
+    session->GetOptions().m_DateControlOptions.ResetError = 1;
     EXPECT_FALSE(session->IsModified());
     session->FamilyDateCheck();
     ASSERT_EQ(windows.bigMessages.size(), 2u) << "after the import and on command";
@@ -676,9 +676,9 @@ TEST_F(FamilyLifeCycleTest, TheDocumentTitleAndTheExportFolderAreTheirOwn) {
     windows.exportAnswers.push_back(options);
     session->ExportGEDCOM();
     EXPECT_TRUE(fs::exists(folder / "out" / "berg.ged"));
-    EXPECT_EQ(session->m_strExportFolder, Wide(folder / "out"));
-    EXPECT_EQ(session->m_strFamilyFolder, Wide(berg));
-    EXPECT_EQ(session->m_strFamilyName, L"Berg");
+    EXPECT_EQ(session->GetExportFolder(), Wide(folder / "out"));
+    EXPECT_EQ(session->GetFamilyFolder(), Wide(berg));
+    EXPECT_EQ(session->GetFamilyName(), L"Berg");
     session->CloseFamily();
     EXPECT_EQ(XmlAttribute(InfoFileOf(berg), "", "Name"), "Berg");
     EXPECT_FALSE(fs::exists(folder / "out" / "Info"));

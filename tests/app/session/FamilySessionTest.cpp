@@ -24,6 +24,7 @@
 #endif
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,7 +72,7 @@ protected:
             for (std::size_t i = 2; i < made.size(); ++i)
                 family->AddChildToPartnership(couple, made[i], 0);
         }
-        session->SetModifiedFlag(true);
+        session->FamilyChanged(EFamilyChange::PersonAdded);
         EXPECT_EQ(session->Save(), CFamilySession::ESaveResult::Saved);
         session->CloseFamily();
         return familyFolder;
@@ -131,12 +132,12 @@ protected:
 
 TEST_F(FamilySessionTest, LendsWhatTheLayersBelowReadAndPutsItBack) {
     EXPECT_EQ(GetCurrentDocument(), &*session);
-    EXPECT_EQ(GetCurrentOptions(), &session->m_Options);
+    EXPECT_EQ(GetCurrentOptions(), &session->GetOptions());
     EXPECT_EQ(GetDocumentFolders(), &*session);
     EXPECT_EQ(GEDCOMParser::GetGedcomRunHost(), &*session);
     EXPECT_EQ(GetFamilyDocument(), &*session);
-    EXPECT_EQ(TRegistry<const ISettingsDocument>::Get(), &session->m_Options);
-    session->m_Options.m_DateControlOptions.Living[0] = 77;
+    EXPECT_EQ(TRegistry<const ISettingsDocument>::Get(), &session->GetOptions());
+    session->GetOptions().m_DateControlOptions.Living[0] = 77;
     EXPECT_EQ(GetDateCheckOptions().Living[0], 77);
     EXPECT_EQ(GetCurrentFamily(), nullptr);
 
@@ -166,19 +167,19 @@ TEST_F(FamilySessionTest, OpensAFamilyFolderWithItsInfoFileAndClosesIt) {
     info.m_strFamilyName = L"The Bergs";
     info.m_nMainPersonId = 1001;
     info.m_nGenerations = 4;
-    ASSERT_TRUE(info.SaveFamilyInfo(familyFolder, session->m_Options));
+    ASSERT_TRUE(info.SaveFamilyInfo(familyFolder, session->GetOptions()));
     changes.clear();
 
     ASSERT_TRUE(session->OpenFamilyFolder(familyFolder));
-    EXPECT_EQ(session->m_strFamilyName, L"The Bergs");
-    EXPECT_EQ(session->m_strFamilyFolder, familyFolder);
-    EXPECT_EQ(session->m_Options.m_strLastFamily, familyFolder);
-    EXPECT_EQ(session->m_nGenerations, 4);
-    ASSERT_NE(session->m_pMainPerson, nullptr);
-    EXPECT_EQ(session->m_nMainPersonId, 1001);
-    EXPECT_EQ(session->m_pMainPerson->m_nSosaNumber, 1);
-    EXPECT_EQ(session->m_pTreePerson, session->m_pMainPerson);
-    EXPECT_EQ(session->m_pSelectedPerson, session->m_pMainPerson);
+    EXPECT_EQ(session->GetFamilyName(), L"The Bergs");
+    EXPECT_EQ(session->GetFamilyFolder(), familyFolder);
+    EXPECT_EQ(session->GetOptions().m_strLastFamily, familyFolder);
+    EXPECT_EQ(session->GetGenerations(), 4);
+    ASSERT_NE(session->GetMainPerson(), nullptr);
+    EXPECT_EQ(session->GetMainPersonID(), 1001);
+    EXPECT_EQ(session->GetMainPerson()->m_nSosaNumber, 1);
+    EXPECT_EQ(session->GetTreePerson(), session->GetMainPerson());
+    EXPECT_EQ(session->GetSelectedPerson(), session->GetMainPerson());
     EXPECT_FALSE(session->IsModified());
     EXPECT_EQ(session->GetKnownPersonCount(), 3);
     EXPECT_EQ(session->GetFamilyInfoText(), L"Family The Bergs, 3 persons");
@@ -186,18 +187,18 @@ TEST_F(FamilySessionTest, OpensAFamilyFolderWithItsInfoFileAndClosesIt) {
     EXPECT_EQ(Kinds(), std::vector<EFamilyChange>{EFamilyChange::Reload});
 
     // Closing writes the family-info file with the main person and forgets everything.
-    session->m_nZoom = 150;
+    session->SetZoom(150);
     session->CloseFamily();
     EXPECT_EQ(session->GetFamily(), nullptr);
-    EXPECT_EQ(session->m_pMainPerson, nullptr);
-    EXPECT_EQ(session->m_pSelectedPerson, nullptr);
-    EXPECT_EQ(session->m_nMainPersonId, 0);
-    EXPECT_TRUE(session->m_strFamilyFolder.empty());
+    EXPECT_EQ(session->GetMainPerson(), nullptr);
+    EXPECT_EQ(session->GetSelectedPerson(), nullptr);
+    EXPECT_EQ(session->GetMainPersonID(), 0);
+    EXPECT_TRUE(session->GetFamilyFolder().empty());
     EXPECT_EQ(session->GetFamilyGenerationCount(), -1);
     EXPECT_EQ(session->GetFamilyInfoText(), L"");
     EXPECT_EQ(session->GetCaptionText(), L"Velmora 8");
     CFamilyInfo written;
-    EXPECT_EQ(written.LoadFamilyInfo(familyFolder, session->m_Options), 1001);
+    EXPECT_EQ(written.LoadFamilyInfo(familyFolder, session->GetOptions()), 1001);
     EXPECT_EQ(written.m_nZoom, 150);
 }
 
@@ -208,7 +209,7 @@ TEST_F(FamilySessionTest, AFolderWithoutFamilyDatabaseLeavesTheOpenFamilyOpen) {
     fs::create_directories(folder / "empty");
     EXPECT_FALSE(session->OpenFamilyFolder(Wide(folder / "empty")));
     EXPECT_EQ(session->GetFamily(), open);
-    EXPECT_EQ(session->m_strFamilyFolder, familyFolder);
+    EXPECT_EQ(session->GetFamilyFolder(), familyFolder);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_NE(ui.messages[0].text.find(L"Triborie.mdb"), std::wstring::npos);
 
@@ -216,7 +217,7 @@ TEST_F(FamilySessionTest, AFolderWithoutFamilyDatabaseLeavesTheOpenFamilyOpen) {
     folder.WriteFile("broken/Triborie.mdb", "not a database");
     EXPECT_FALSE(session->OpenFamilyFolder(Wide(folder / "broken")));
     EXPECT_EQ(session->GetFamily(), open);
-    EXPECT_EQ(session->m_strFamilyFolder, familyFolder);
+    EXPECT_EQ(session->GetFamilyFolder(), familyFolder);
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_NE(ui.messages[1].text.find(L"is not a family database"), std::wstring::npos);
 }
@@ -227,10 +228,10 @@ TEST_F(FamilySessionTest, ANewFamilyIsMadeFromTheTemplateOrNotAtAll) {
     EXPECT_TRUE(fs::exists(folder / "new" / "Tal" / "Triborie.mdb"));
     EXPECT_TRUE(fs::is_directory(folder / "new" / "Tal" / "Media"));
     EXPECT_TRUE(fs::exists(CFamilyInfo::GetFamilyInfoPath(familyFolder)));
-    EXPECT_EQ(session->m_nGenerations, 1);
-    EXPECT_EQ(session->m_bNewFamily, 1);
+    EXPECT_EQ(session->GetGenerations(), 1);
+    EXPECT_EQ(session->IsNewFamily(), 1);
     EXPECT_EQ(session->GetKnownPersonCount(), 0);
-    EXPECT_EQ(session->m_pMainPerson, nullptr);
+    EXPECT_EQ(session->GetMainPerson(), nullptr);
 
     // Without the template nothing is closed or made.
     ScratchFolder program;
@@ -238,7 +239,7 @@ TEST_F(FamilySessionTest, ANewFamilyIsMadeFromTheTemplateOrNotAtAll) {
     EXPECT_FALSE(session->NewFamily(L"Other", Wide(folder / "other")));
     SetExecutableFolderForTesting({});
     EXPECT_FALSE(fs::exists(folder / "other"));
-    EXPECT_EQ(session->m_strFamilyFolder, familyFolder) << "the open family stays open";
+    EXPECT_EQ(session->GetFamilyFolder(), familyFolder) << "the open family stays open";
     EXPECT_NE(session->GetFamily(), nullptr);
 }
 
@@ -271,21 +272,21 @@ TEST_F(FamilySessionTest, AnImportGoesIntoAPrivateTemporaryFamily) {
     CFamily* imported = session->ImportGEDCOMPath(Wide(WriteGedcom()));
     ASSERT_NE(imported, nullptr);
     EXPECT_EQ(imported, session->GetFamily());
-    EXPECT_EQ(session->m_strFamilyName, L"Smith line");
+    EXPECT_EQ(session->GetFamilyName(), L"Smith line");
     EXPECT_TRUE(session->IsTemporaryFamily());
-    EXPECT_EQ(session->m_bImportedFamily, 1);
+    EXPECT_EQ(session->IsImportedFamily(), 1);
     EXPECT_FALSE(session->IsModified());
     EXPECT_EQ(session->GetKnownPersonCount(), 5);
-    ASSERT_NE(session->m_pMainPerson, nullptr) << "the first known person";
-    EXPECT_EQ(session->m_pMainPerson->m_nSosaNumber, 1);
-    EXPECT_EQ(session->m_pSelectedPerson, session->m_pMainPerson);
+    ASSERT_NE(session->GetMainPerson(), nullptr) << "the first known person";
+    EXPECT_EQ(session->GetMainPerson()->m_nSosaNumber, 1);
+    EXPECT_EQ(session->GetSelectedPerson(), session->GetMainPerson());
     EXPECT_EQ(logs, 1);
     EXPECT_EQ(waitCursor, 0);
     EXPECT_EQ(changes.back().kind, EFamilyChange::Reload);
     EXPECT_EQ(session->Save(), CFamilySession::ESaveResult::NeedsSaveAs);
 
     // The temporary folder is private, and names of any kind stay inside it.
-    const fs::path database = ToFileSystemPath(session->m_strFamilyDatabase);
+    const fs::path database = ToFileSystemPath(session->GetFamilyDatabase());
     const fs::path root = database.parent_path().parent_path();
     struct stat info {};
     ASSERT_EQ(::stat(root.c_str(), &info), 0);
@@ -293,15 +294,15 @@ TEST_F(FamilySessionTest, AnImportGoesIntoAPrivateTemporaryFamily) {
     EXPECT_EQ(database.parent_path().filename(), "Smith line");
     ui.Answer(IDNO); // the imported family is not kept
     ASSERT_NE(session->CreateTemporaryFamily(L"../../escape"), nullptr);
-    EXPECT_EQ(ToFileSystemPath(session->m_strFamilyDatabase).parent_path().parent_path(), root);
+    EXPECT_EQ(ToFileSystemPath(session->GetFamilyDatabase()).parent_path().parent_path(), root);
     EXPECT_FALSE(fs::exists(database.parent_path())) << "a family given up goes with its folder";
 
     // A second import of a file of the same name takes the plain name once the first is given up.
-    const fs::path escape = ToFileSystemPath(session->m_strFamilyDatabase).parent_path();
+    const fs::path escape = ToFileSystemPath(session->GetFamilyDatabase()).parent_path();
     ui.Answer(IDNO);
     ASSERT_NE(session->CreateTemporaryFamily(L"../../escape"), nullptr);
-    EXPECT_EQ(ToFileSystemPath(session->m_strFamilyDatabase).parent_path(), escape);
-    EXPECT_TRUE(fs::exists(ToFileSystemPath(session->m_strFamilyDatabase)));
+    EXPECT_EQ(ToFileSystemPath(session->GetFamilyDatabase()).parent_path(), escape);
+    EXPECT_TRUE(fs::exists(ToFileSystemPath(session->GetFamilyDatabase())));
 
     // The old family's info file was written when it closed; the temporary ones go at the end.
     EXPECT_TRUE(fs::exists(CFamilyInfo::GetFamilyInfoPath(familyFolder)));
@@ -318,7 +319,7 @@ TEST_F(FamilySessionTest, TheWorkDoneAheadEndsAndItsLookupsAnswer) {
         ++steps;
     EXPECT_LT(steps, 1000);
     IFamilyGroup::ObjectArray events;
-    session->GetFamily()->m_Events.CollectForObject(session->m_pMainPerson->m_nID, events, OBJECT_PERSON);
+    session->GetFamily()->m_Events.CollectForObject(session->GetMainPerson()->m_nID, events, OBJECT_PERSON);
     EXPECT_FALSE(events.empty());
 }
 
@@ -335,7 +336,7 @@ TEST_F(FamilySessionTest, AnImportIntoTheOpenFamilyMarksItModified) {
     EXPECT_EQ(session->GetKnownPersonCount(), 7);
     EXPECT_TRUE(session->IsModified());
     EXPECT_FALSE(session->IsTemporaryFamily());
-    EXPECT_EQ(session->m_strFamilyFolder, familyFolder);
+    EXPECT_EQ(session->GetFamilyFolder(), familyFolder);
     EXPECT_EQ(session->Save(), CFamilySession::ESaveResult::NeedsSaveAs) << "an imported family";
 
     // A cancelled dialog changes nothing.
@@ -347,7 +348,7 @@ TEST_F(FamilySessionTest, AnImportIntoTheOpenFamilyMarksItModified) {
 TEST_F(FamilySessionTest, TheExportKeepsTheFamilysNameAndFolder) {
     const std::wstring familyFolder = MakeFamily("Berg", {L"Adam", L"Eva"});
     ASSERT_TRUE(session->OpenFamilyFolder(familyFolder));
-    const std::wstring name = session->m_strFamilyName;
+    const std::wstring name = session->GetFamilyName();
     GEDCOMParser::GedcomExportOptions options;
     options.pathParts = GEDCOMParser::SplitFilePath(Wide(folder / "export" / "berg.ged"));
     options.codePage = GEDCOMParser::CP_UTF8;
@@ -355,9 +356,9 @@ TEST_F(FamilySessionTest, TheExportKeepsTheFamilysNameAndFolder) {
     fs::create_directories(folder / "export");
     session->ExportGEDCOM();
     EXPECT_TRUE(fs::exists(folder / "export" / "berg.ged"));
-    EXPECT_EQ(session->m_strFamilyName, name);
-    EXPECT_EQ(session->m_strFamilyFolder, familyFolder);
-    EXPECT_EQ(session->m_strExportFolder, Wide(folder / "export"));
+    EXPECT_EQ(session->GetFamilyName(), name);
+    EXPECT_EQ(session->GetFamilyFolder(), familyFolder);
+    EXPECT_EQ(session->GetExportFolder(), Wide(folder / "export"));
     EXPECT_EQ(logs, 1);
 }
 
@@ -366,17 +367,17 @@ TEST_F(FamilySessionTest, DocumentOperationsEndInTheModifiedFlagAndOneHint) {
     ASSERT_TRUE(session->OpenFamilyFolder(familyFolder));
     CPerson* adam = session->GetPersonByID(1000);
     CPerson* carl = session->GetPersonByID(1002);
-    ASSERT_EQ(session->m_pMainPerson, adam);
+    ASSERT_EQ(session->GetMainPerson(), adam);
     changes.clear();
 
     session->SetMainPerson(1002);
-    EXPECT_EQ(session->m_pMainPerson, carl);
+    EXPECT_EQ(session->GetMainPerson(), carl);
     EXPECT_EQ(carl->m_bActual, 1);
     EXPECT_EQ(adam->m_bActual, 0) << "only the main person carries the mark";
     EXPECT_EQ(carl->m_nSosaNumber, 1);
     EXPECT_EQ(adam->m_nSosaNumber, 2) << "renumbered from the new main person";
-    EXPECT_EQ(session->m_pTreePerson, carl);
-    EXPECT_EQ(session->m_pSelectedPerson, carl);
+    EXPECT_EQ(session->GetTreePerson(), carl);
+    EXPECT_EQ(session->GetSelectedPerson(), carl);
     EXPECT_TRUE(session->IsModified());
     EXPECT_EQ(Kinds(), (std::vector<EFamilyChange>{EFamilyChange::MainPerson, EFamilyChange::TreePerson}));
 
@@ -384,15 +385,16 @@ TEST_F(FamilySessionTest, DocumentOperationsEndInTheModifiedFlagAndOneHint) {
     changes.clear();
     session->SetMainPerson(4711);
     session->SetMainPerson(1002);
-    EXPECT_EQ(session->m_pMainPerson, carl);
+    EXPECT_EQ(session->GetMainPerson(), carl);
     EXPECT_TRUE(changes.empty());
 
     // The person editor's merge.
-    session->SetModifiedFlag(false);
+    unsigned long long revision = session->GetRevision();
     CFamily* family = session->GetFamily();
     family->FillLinkedObjectsForPerson(adam);
     ASSERT_NE(adam->AddEvent(EVENT_TYPE_BIRTH, L"12.03.1900", L"Berlin"), nullptr);
     EXPECT_EQ(session->UpdateLinkedObjectsForPerson(adam), 1);
+    EXPECT_NE(session->GetRevision(), revision);
     EXPECT_TRUE(session->IsModified());
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes[0].kind, EFamilyChange::PersonChanged);
@@ -420,6 +422,61 @@ TEST_F(FamilySessionTest, DocumentOperationsEndInTheModifiedFlagAndOneHint) {
 
 // The windows end before the document: a session that ends with a family open tells no
 // observer about the closing, since none may be left to hear it.
+// The document's values (generations, zoom, search criteria, folders, settings) change through
+// operations that send their own hint, once, and only when the value changed; none of them is a
+// change of the family, which the revision counts.
+TEST_F(FamilySessionTest, TheDocumentsValuesEachSendTheirHintAndLeaveTheFamilyUnmodified) {
+    const std::wstring familyFolder = MakeFamily("Berg", {L"Adam", L"Eva"});
+    ASSERT_TRUE(session->OpenFamilyFolder(familyFolder));
+    const unsigned long long revision = session->GetRevision();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::vector<EFamilyChange> hints;
+    };
+    const Case cases[] = {
+        {"generations", [&] { session->SetGenerations(3, 7); }, {EFamilyChange::Generations}},
+        {"the same generations", [&] { session->SetGenerations(3, 7); }, {}},
+        {"zoom", [&] { session->SetZoom(140); }, {EFamilyChange::Zoom}},
+        {"the same zoom", [&] { session->SetZoom(140); }, {}},
+        {"search criteria",
+         [&] { session->SetSearchCriteria({SearchCriteriaSet()}); },
+         {EFamilyChange::SearchCriteria}},
+        {"import folder", [&] { session->SetLastGedcomFolder(L"/gedcom"); }, {EFamilyChange::LastFolders}},
+        {"export folder", [&] { session->SetExportFolder(L"/export"); }, {EFamilyChange::LastFolders}},
+        {"the same export folder", [&] { session->SetExportFolder(L"/export"); }, {}},
+        {"settings", [&] { session->OptionsChanged(); }, {EFamilyChange::Options}},
+        {"the chosen generations", [&] { session->KeepChosenGenerations(); }, {}},
+    };
+    for (const Case& c : cases) {
+        changes.clear();
+        c.change();
+        EXPECT_EQ(Kinds(), c.hints) << c.what;
+        EXPECT_FALSE(session->IsModified()) << c.what;
+    }
+    EXPECT_EQ(session->GetGenerations(), 3);
+    EXPECT_EQ(session->GetMaxGenerations(), 7);
+    EXPECT_EQ(session->GetZoom(), 140);
+    EXPECT_EQ(session->GetSearchCriteria().size(), 1u);
+    EXPECT_EQ(session->GetGedcomFolder(), L"/gedcom");
+    EXPECT_EQ(session->GetExportFolder(), L"/export");
+    EXPECT_EQ(session->GetRevision(), revision);
+
+    // A change of the family made by a command: a new revision, modified, its hint.
+    changes.clear();
+    session->FamilyChanged(EFamilyChange::Relationships, session->GetMainPerson());
+    EXPECT_NE(session->GetRevision(), revision);
+    EXPECT_TRUE(session->IsModified());
+    EXPECT_EQ(Kinds(), std::vector<EFamilyChange>{EFamilyChange::Relationships});
+    // Without a family nothing changes and nobody is told.
+    session->CloseFamily();
+    changes.clear();
+    const unsigned long long closed = session->GetRevision();
+    session->FamilyChanged(EFamilyChange::PersonChanged);
+    EXPECT_EQ(session->GetRevision(), closed);
+    EXPECT_TRUE(changes.empty());
+}
+
 TEST_F(FamilySessionTest, AnEndingSessionTellsNoObserver) {
     ASSERT_TRUE(session->OpenFamilyFolder(MakeFamily("Berg", {L"Adam", L"Eva"})));
     changes.clear();
@@ -465,14 +522,14 @@ TEST_F(FamilySessionTest, APersonEditMergesOnApplyAndLeavesNothingWhenItEnds) {
               (std::vector<EFamilyChange>{EFamilyChange::PersonAdded, EFamilyChange::PersonChanged}));
 
     // An edit that ends without Apply changes nothing.
-    session->SetModifiedFlag(false);
+    const unsigned long long revision = session->GetRevision();
     changes.clear();
     {
         CPersonEdit edit(*session, *adam);
         ASSERT_NE(adam->AddEvent(EVENT_TYPE_DEATH, L"1970", L""), nullptr);
     }
     EXPECT_EQ(family->GetPersonEvent(EVENT_TYPE_DEATH, 1000), nullptr);
-    EXPECT_FALSE(session->IsModified());
+    EXPECT_EQ(session->GetRevision(), revision);
     EXPECT_TRUE(changes.empty());
 }
 

@@ -75,9 +75,8 @@ public:
                 name->m_nState = STATE_CHANGED;
             if (!answer.keepGender)
                 person.m_nGender = answer.gender;
-            // The sheet's apply: the merge, then the flag.
+            // The sheet's apply: the merge through the session.
             edit.Apply();
-            session.SetModifiedFlag(true);
         }
         return answer.ok;
     }
@@ -146,7 +145,6 @@ public:
     void ShowPersonSummary(CPerson* person) override { summaries.push_back(person); }
     void ShowPersonView() override { ++personViews; }
     void ShowIndividual(CWitness* witness) override { individuals.push_back(witness); }
-    void UpdateTreeView() override { ++treeUpdates; }
 
     std::function<bool(const MediaDialogRequest&, bool&)> mediaAction;
     std::vector<MediaDialogRequest> mediaRequests;
@@ -154,7 +152,6 @@ public:
     std::vector<CPerson*> summaries;
     std::vector<CWitness*> individuals;
     int personViews = 0;
-    int treeUpdates = 0;
 };
 
 class PersonCommandsTest : public ::testing::Test, public IFamilyObserver {
@@ -201,7 +198,7 @@ protected:
     }
     // Saves the family, closes and opens it again; the person pointers are looked up anew.
     bool SaveAndReopen() {
-        session->SetModifiedFlag(true);
+        session->FamilyChanged(EFamilyChange::PersonChanged);
         if (session->Save() != CFamilySession::ESaveResult::Saved)
             return false;
         session->CloseFamily();
@@ -229,7 +226,11 @@ protected:
         std::sort(ids.begin(), ids.end());
         return ids;
     }
-    void Select(CPerson* person) { session->m_pSelectedPerson = person; }
+    // The person becomes the selected one; the hint of the selection is not what a test looks at.
+    void Select(CPerson* person) {
+        session->SetSelectedPerson(person);
+        changes.clear();
+    }
 
     ShippedTexts texts;
     ScratchFolder folder;
@@ -255,10 +256,13 @@ protected:
 
 // --- Editing and the modified flag --------------------------------------------------------------
 
-TEST_F(PersonCommandsTest, TheModifiedFlagComesBackAfterCancelAndIsSetAfterApply) {
+TEST_F(PersonCommandsTest, AnEditorThatAppliedNothingChangesNothingAndApplyChangesTheFamily) {
     CPersonCommands commands(*session);
     for (const bool before : {false, true}) {
-        session->SetModifiedFlag(before);
+        if (before)
+            session->FamilyChanged(EFamilyChange::PersonChanged);
+        changes.clear();
+        const unsigned long long revision = session->GetRevision();
         editor.answers.push_back(RecordingEditor::Cancel());
         EXPECT_FALSE(commands.EditPerson(hans, PERSON_PAGE_BIRTH));
         EXPECT_EQ(session->IsModified(), before);
@@ -266,15 +270,17 @@ TEST_F(PersonCommandsTest, TheModifiedFlagComesBackAfterCancelAndIsSetAfterApply
         editor.answers.push_back(RecordingEditor::OkOnly());
         EXPECT_TRUE(commands.EditPerson(hans, PERSON_PAGE_BIRTH));
         EXPECT_EQ(session->IsModified(), before);
+        EXPECT_EQ(session->GetRevision(), revision);
     }
     EXPECT_TRUE(changes.empty());
     ASSERT_EQ(editor.requests.size(), 4u);
     EXPECT_EQ(editor.requests[0].startPage, PERSON_PAGE_BIRTH);
     EXPECT_NE(editor.requests[0].caption.find(L"Hans Berg"), std::wstring::npos);
 
-    session->SetModifiedFlag(false);
+    const unsigned long long revision = session->GetRevision();
     editor.answers.push_back({true, L"Johann", L"Berg", GENDER_MALE});
     EXPECT_TRUE(commands.EditPerson(hans, PERSON_EDITOR_ALL_PAGES));
+    EXPECT_NE(session->GetRevision(), revision);
     EXPECT_TRUE(session->IsModified());
     EXPECT_EQ(hans->m_nState, STATE_CHANGED);
     EXPECT_NE(std::find(changes.begin(), changes.end(), EFamilyChange::PersonChanged), changes.end());
@@ -310,7 +316,7 @@ TEST_F(PersonCommandsTest, ANewPersonIsKeptOnlyWhenTheSheetAppliedSomething) {
     CPerson* greta = commands.OnPersonNew();
     ASSERT_NE(greta, nullptr);
     EXPECT_EQ(greta->m_nState, STATE_NEW);
-    EXPECT_EQ(session->m_pMainPerson, paul); // the family has known persons: not central
+    EXPECT_EQ(session->GetMainPerson(), paul); // the family has known persons: not central
     ASSERT_TRUE(SaveAndReopen());
     EXPECT_NE(Find(L"Greta"), nullptr);
 }
@@ -322,9 +328,9 @@ TEST_F(PersonCommandsTest, TheFirstPersonOfAnEmptyFamilyBecomesItsMainPerson) {
     editor.answers.push_back({true, L"Ida", L"Neu", GENDER_FEMALE});
     CPerson* ida = commands.OnPersonNew();
     ASSERT_NE(ida, nullptr);
-    EXPECT_EQ(session->m_pMainPerson, ida);
-    EXPECT_EQ(session->m_pTreePerson, ida);
-    EXPECT_EQ(session->m_pSelectedPerson, ida);
+    EXPECT_EQ(session->GetMainPerson(), ida);
+    EXPECT_EQ(session->GetTreePerson(), ida);
+    EXPECT_EQ(session->GetSelectedPerson(), ida);
     EXPECT_EQ(ida->m_bActual, 1);
     EXPECT_EQ(ida->m_nSosaNumber, 1);
     EXPECT_EQ(ida->GetSosaTextField(), L"1");
@@ -333,11 +339,11 @@ TEST_F(PersonCommandsTest, TheFirstPersonOfAnEmptyFamilyBecomesItsMainPerson) {
 
 TEST_F(PersonCommandsTest, DeletingTheMainPersonMovesAllThreeRolesAndOutlivesTheSave) {
     CPersonCommands commands(*session);
-    session->m_pTreePerson = paul;
+    session->StartTreeFrom(paul);
     Select(paul);
     ui.Answer(IDNO);
     EXPECT_FALSE(commands.DeletePerson(paul));
-    EXPECT_EQ(session->m_pMainPerson, paul);
+    EXPECT_EQ(session->GetMainPerson(), paul);
     EXPECT_TRUE(changes.empty());
     ASSERT_FALSE(ui.messages.empty());
     EXPECT_NE(ui.messages.back().text.find(L"Paul Berg"), std::wstring::npos);
@@ -346,15 +352,15 @@ TEST_F(PersonCommandsTest, DeletingTheMainPersonMovesAllThreeRolesAndOutlivesThe
     EXPECT_TRUE(commands.DeletePerson(paul));
     CPerson* first = session->GetFamily()->GetFirstKnownPerson();
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(session->m_pMainPerson, first);
-    EXPECT_EQ(session->m_pTreePerson, first);
-    EXPECT_EQ(session->m_pSelectedPerson, first);
+    EXPECT_EQ(session->GetMainPerson(), first);
+    EXPECT_EQ(session->GetTreePerson(), first);
+    EXPECT_EQ(session->GetSelectedPerson(), first);
     EXPECT_EQ(first->m_bActual, 1);
     EXPECT_EQ(first->m_nSosaNumber, 1);
     EXPECT_EQ(changes, std::vector<EFamilyChange>{EFamilyChange::PersonRemoved});
     ASSERT_TRUE(SaveAndReopen());
     EXPECT_EQ(Find(L"Paul"), nullptr);
-    EXPECT_NE(session->m_pMainPerson, nullptr);
+    EXPECT_NE(session->GetMainPerson(), nullptr);
 }
 
 TEST_F(PersonCommandsTest, DeletingTheLastPersonLeavesNoRoles) {
@@ -363,19 +369,19 @@ TEST_F(PersonCommandsTest, DeletingTheLastPersonLeavesNoRoles) {
         ui.Answer(IDYES);
         EXPECT_TRUE(commands.DeletePerson(person));
     }
-    EXPECT_EQ(session->m_pMainPerson, nullptr);
-    EXPECT_EQ(session->m_pTreePerson, nullptr);
-    EXPECT_EQ(session->m_pSelectedPerson, nullptr);
+    EXPECT_EQ(session->GetMainPerson(), nullptr);
+    EXPECT_EQ(session->GetTreePerson(), nullptr);
+    EXPECT_EQ(session->GetSelectedPerson(), nullptr);
 }
 
 TEST_F(PersonCommandsTest, SetMainPersonWithAnUnknownIdKeepsTheMainPerson) {
     session->SetMainPerson(987654);
-    EXPECT_EQ(session->m_pMainPerson, paul);
+    EXPECT_EQ(session->GetMainPerson(), paul);
     CPersonCommands commands(*session);
     Select(hans);
     commands.OnSetMainPerson();
-    EXPECT_EQ(session->m_pMainPerson, hans);
-    EXPECT_EQ(session->m_pTreePerson, hans);
+    EXPECT_EQ(session->GetMainPerson(), hans);
+    EXPECT_EQ(session->GetTreePerson(), hans);
     EXPECT_EQ(hans->m_bActual, 1);
     EXPECT_EQ(paul->m_bActual, 0);
     // Again for the main person: the tree still starts from it.
@@ -664,7 +670,7 @@ TEST_F(PersonCommandsTest, AWitnessBecomesASelectedPersonShownInThePersonList) {
     EXPECT_EQ(windows.individuals, std::vector<CWitness*>{witness});
     CPerson* person = commands.AddWitnessAsPerson(witness);
     ASSERT_NE(person, nullptr);
-    EXPECT_EQ(session->m_pSelectedPerson, person);
+    EXPECT_EQ(session->GetSelectedPerson(), person);
     EXPECT_EQ(windows.personViews, 1);
     EXPECT_TRUE(session->IsModified());
 }

@@ -127,7 +127,7 @@ TEST_F(ChartTest, PedigreeCollapseDrawsACommonCoupleOnce) {
     f.AddChildToPartnership(f.AddPartnerToPerson(c, x, 0), e, 0);
     f.AddChildToPartnership(f.AddPartnerToPerson(y, d, 0), g, 0);
     f.AddChildToPartnership(f.AddPartnerToPerson(e, g, 0), child, 0);
-    adler.Session().m_pSelectedPerson = child;
+    adler.Session().SetSelectedPerson(child);
     GetChartOptionFields().m_bAllGenerations = 1;
     for (int dense : {0, 1}) {
         GetChartOptionFields().m_nDenseBoxes = dense;
@@ -191,7 +191,7 @@ TEST_F(ChartTest, GeneratedFamiliesLayOutSoundlyUnderEveryOption) {
         }
         line = above;
     }
-    adler.Session().m_pSelectedPerson = start;
+    adler.Session().SetSelectedPerson(start);
     for (int type : {0, 1, 5, 12})
         for (int dense : {0, 1})
             for (int vertical : {0, 1})
@@ -264,9 +264,9 @@ TEST(RoyalChartTest, AMosaicLeavesOutTheSheetsThatNoBoxLiesOn) {
         auto* person = static_cast<CPerson*>(record);
         CPersonNames* name = person->GetActualName();
         if (name && name->GetGivenNames().starts_with(L"Victoria") && name->GetSurname() == L"Hanover")
-            session.m_pSelectedPerson = person;
+            session.SetSelectedPerson(person);
     }
-    ASSERT_NE(session.m_pSelectedPerson, nullptr);
+    ASSERT_NE(session.GetSelectedPerson(), nullptr);
     CSessionReportDocument document(session);
     GetChartOptionFields() = ChartOptionFields{};
     GetChartOptionFields().m_bAllGenerations = 1;

@@ -341,7 +341,7 @@ TEST_F(IllustratedTest, ChartTypeFollowsTheRootPersonsRelatives) {
         {adler.hans, CDiagramView::CHART_DESCENDANTS, CDiagramView::CHART_DESCENDANTS}, // both
     };
     for (const Case& c : cases) {
-        adler.Session().m_pSelectedPerson = c.person;
+        adler.Session().SetSelectedPerson(c.person);
         GetIllustratedOptionFields().m_nChartType = c.stored;
         CDiagramIllustrFullView view(&adler.Document());
         view.SetReportType(0, false);
@@ -349,7 +349,7 @@ TEST_F(IllustratedTest, ChartTypeFollowsTheRootPersonsRelatives) {
     }
     // Neither parents nor children: the graphic is refused, with no dialog.
     CPerson* alone = adler.AddPerson(L"Karl", L"Einsam", GENDER_MALE);
-    adler.Session().m_pSelectedPerson = alone;
+    adler.Session().SetSelectedPerson(alone);
     CDiagramIllustrFullView view(&adler.Document());
     EXPECT_FALSE(view.SetReportType(0, true));
 }

@@ -134,7 +134,7 @@ TEST_F(IllustratedUi, BothGraphicsOpenIntoThePreviewAfterTheirOptions) {
 // shows the page at the graphic's new size.
 TEST_F(IllustratedUi, TheLargeGraphicsPreviewFollowsItsNewSize) {
     GetChartOptionFields().m_bAllGenerations = 0;
-    adler.Session().m_nGenerations = 5;
+    adler.Session().SetGenerations(5, adler.Session().GetMaxGenerations());
     auto* frame = new ChartFrame;
     frame->SetClientSize(900, 700);
     frame->Show();
@@ -151,7 +151,7 @@ TEST_F(IllustratedUi, TheLargeGraphicsPreviewFollowsItsNewSize) {
     };
     const gfx::Size before = shown();
     const gfx::Size large = graphic();
-    adler.Session().m_nGenerations = 1;
+    adler.Session().SetGenerations(1, adler.Session().GetMaxGenerations());
     controller.OnPreviewRefresh(RECALC_REBUILD);
     const gfx::Size after = shown();
     const gfx::Size small = graphic();

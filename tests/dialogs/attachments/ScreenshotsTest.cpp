@@ -43,7 +43,7 @@ public:
         EXPECT_TRUE(m_session.OpenSystemDatabase());
         m_family = m_session.ImportGEDCOMPath(royal.wstring());
         EXPECT_NE(m_family, nullptr);
-        m_person = m_session.m_pMainPerson;
+        m_person = m_session.GetMainPerson();
         EXPECT_NE(m_person, nullptr);
     }
     bool Ready() const { return m_family && m_person; }

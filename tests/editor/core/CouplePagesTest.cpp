@@ -33,7 +33,6 @@ protected:
         family->AddChildToPartnership(family->AddPartnerToPerson(otto, oma, 0), bob, 0);
         Born(eva, L"1880");
         Born(gina, L"1905");
-        session->SetModifiedFlag(false);
     }
 
     CPartnersPageData& Partners(CPerson* person) {

@@ -50,7 +50,8 @@ protected:
         family->AddChildToPartnership(couple, carl, 0);
         Born(bob, L"1870");
         Born(ann, L"1875");
-        session->SetModifiedFlag(false);
+        // Built in the family's own collections: the session saw no change.
+        EXPECT_FALSE(session->IsModified());
     }
     void TearDown() override { sheet.reset(); }
 

@@ -108,7 +108,7 @@ TEST_F(PersonSheetTest, CancelAsksForChangesAndFollowsTheAnswer) {
     EXPECT_TRUE(session->IsModified());
 
     // The question closed without an answer keeps the sheet open with its changes.
-    session->SetModifiedFlag(false);
+    const unsigned long long revision = session->GetRevision();
     Open(carl);
     Page<CNamesPageData>(PERSON_PAGE_NAMES).SetGenderIndex(0);
     ui.Answer(IDCANCEL);
@@ -120,7 +120,7 @@ TEST_F(PersonSheetTest, CancelAsksForChangesAndFollowsTheAnswer) {
     EXPECT_TRUE(sheet->Cancel());
     Close();
     EXPECT_EQ(carl->m_nGender, GENDER_FEMALE);
-    EXPECT_FALSE(session->IsModified());
+    EXPECT_EQ(session->GetRevision(), revision);
 }
 
 TEST_F(PersonSheetTest, CancelAfterApplyClosesWithoutAQuestion) {

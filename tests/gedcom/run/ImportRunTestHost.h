@@ -185,8 +185,8 @@ protected:
     std::vector<std::wstring> shownWarnings;
     // The statistics' counts as the log showed them, in their order.
     std::vector<std::wstring> shownStatistics;
-    const std::wstring& familyName_ = session.m_strFamilyName;
-    const std::wstring& lastGedcomFolder = session.m_strGedcomFolder;
+    const std::wstring& familyName_ = session.GetFamilyName();
+    const std::wstring& lastGedcomFolder = session.GetGedcomFolder();
 
 private:
     TScopedRegistration<IDocumentWindows> m_lent{this};

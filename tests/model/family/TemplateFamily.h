@@ -45,7 +45,7 @@ protected:
     // (the one of m_mainPersonID when it names a person).
     int Open() {
         m_open.CreateFamily();
-        m_open.m_nMainPersonId = m_mainPersonID;
+        m_open.SetMainPersonID(m_mainPersonID);
         return family->OpenFamilyDatabase(scratch.WidePath(), 0, s_reference, 1, 1, nullptr);
     }
     CPerson* P(int id) { return family->GetPersonByID(id); }
@@ -54,12 +54,17 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
     // The main person the linking pass chose.
-    CPerson* MainPerson() const { return m_open.m_pMainPerson; }
+    CPerson* MainPerson() const { return m_open.GetMainPerson(); }
 
     static inline CDatabaseSystemFamily* s_reference = nullptr;
     ScratchFolder folder;
     ScratchDatabase scratch{folder};
-    COpenFamily m_open;
+    // The open family with the main person's identifier as a family-info file would give it.
+    class CTestOpenFamily : public COpenFamily {
+    public:
+        void SetMainPersonID(int id) { m_nMainPersonId = id; }
+    };
+    CTestOpenFamily m_open;
     FamilyHandle family{m_open};
     int m_mainPersonID = 0;
 };

@@ -116,12 +116,12 @@ TEST_F(PersonSelection, ReportsByKind) {
     EXPECT_EQ(hierarchy->Paragraphs()[0]->level, 1);
     EXPECT_EQ(hierarchy->Paragraphs()[1]->level, 3);
     // A generations setting of 1 reaches no generation either way.
-    adler.Session().m_nGenerations = 1;
+    adler.Session().SetGenerations(1, adler.Session().GetMaxGenerations());
     EXPECT_EQ(Outline(*Build(CReportView::TYPE_ANCESTORS)), "");
     EXPECT_EQ(Outline(*Build(CReportView::TYPE_DESCENDANTS)), "");
     EXPECT_EQ(Outline(*Build(CReportView::TYPE_HIERARCHY)), "Hans");
     // Cousins: the children of the siblings of the father and of the mother.
-    adler.Session().m_nGenerations = 5;
+    adler.Session().SetGenerations(5, adler.Session().GetMaxGenerations());
     CPerson* uncle = adler.AddPerson(L"Paul", L"Adler", GENDER_MALE);
     CPerson* aunt = adler.AddPerson(L"Rita", L"Ost", GENDER_FEMALE);
     CPerson* cousin = adler.AddPerson(L"Tom", L"Adler", GENDER_MALE);

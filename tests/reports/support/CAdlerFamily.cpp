@@ -33,9 +33,8 @@ CAdlerFamily::CAdlerFamily() {
     report.m_bOnlyName = 0;
     report.m_nFotos = 2;
     Options().m_DiagramOptions.m_bOnlyName = 0;
-    m_pSession->m_strFamilyName = L"Adler";
-
     CFamily& family = *m_pSession->CreateFamily();
+    m_pSession->SetFamilyName(L"Adler");
     family.m_Dates.m_pDateTypes = &m_dateTypes;
     family.m_Dates.m_pDateFormats = &m_dateFormats;
     CEvents::AddEventType(EVENT_TYPE_BIRTH, L"Birth", L"BIRT", OBJECT_PERSON);
@@ -91,11 +90,10 @@ CAdlerFamily::CAdlerFamily() {
     family.AddParentToPerson(erna, lena, 0);
 
     hans->m_bActual = 1;
-    m_pSession->m_pMainPerson = hans;
-    m_pSession->m_nMainPersonId = hans->m_nID;
-    m_pSession->m_pTreePerson = hans;
-    m_pSession->m_pSelectedPerson = hans;
-    m_pSession->m_nGenerations = 5;
+    m_pSession->TakeMainPerson(hans);
+    m_pSession->StartTreeFrom(hans);
+    m_pSession->SetSelectedPerson(hans);
+    m_pSession->SetGenerations(5, m_pSession->GetMaxGenerations());
     Renumber();
     m_pDocument = std::make_unique<CSessionReportDocument>(*m_pSession);
 }

@@ -161,9 +161,10 @@ TEST_F(PaneModelsTest, ANewIndividualLikeAHeldOneIsThatRecordAndGetsOneRow) {
         record->m_nGender = GENDER_MALE;
         return record;
     };
-    f.session.SetModifiedFlag(false);
+    const unsigned long long revision = f.session.GetRevision();
     CWitness* added = AddIndividual(f.session, individual(L"Paul"));
     ASSERT_NE(added, nullptr);
+    EXPECT_NE(f.session.GetRevision(), revision);
     EXPECT_TRUE(f.session.IsModified());
     EXPECT_EQ(added->GetKindCode(), WITNESS_ALONE);
     // An equal record stands for the second one, which is dropped (no leak, no second row).

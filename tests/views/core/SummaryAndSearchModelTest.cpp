@@ -170,7 +170,7 @@ TEST_F(SearchDialogModelTest, SearchSortAndTheSetsKeptByTheDocument) {
         EXPECT_EQ(model.ResultText(0, given), L"Otto");
         model.Close();
     }
-    ASSERT_EQ(f.session.m_searchCriteria.size(), 2u);
+    ASSERT_EQ(f.session.GetSearchCriteria().size(), 2u);
     CSearchDialogModel again(f.session);
     EXPECT_EQ(again.SetCount(), 2);
     EXPECT_EQ(again.Fields().slots[SEARCH_SLOT_NAME].text, L"Berg");

@@ -68,7 +68,7 @@ TEST_F(PersonPanesTest, PersonListShowsTheKnownPersonsAndAClickSelectsThePerson)
     EXPECT_EQ(list.GetItemCount(), 7); // neither the placeholder nor the deleted person
     // The main person is the current one: its row is selected and it is the selected person.
     EXPECT_EQ(pane->GetSelectedRowPerson(), f.otto);
-    EXPECT_EQ(f.session.m_pSelectedPerson, f.otto);
+    EXPECT_EQ(f.session.GetSelectedPerson(), f.otto);
     const long annaRow = pane->GetModel().RowOfId(f.anna->m_nID);
     EXPECT_EQ(list.GetItemText(annaRow, 1), "Tal");
     EXPECT_EQ(list.GetItemText(annaRow, 2), "Anna");
@@ -76,14 +76,14 @@ TEST_F(PersonPanesTest, PersonListShowsTheKnownPersonsAndAClickSelectsThePerson)
 
     HintLog log(f.session);
     SendClick(*pane, static_cast<int>(annaRow));
-    EXPECT_EQ(f.session.m_pSelectedPerson, f.anna);
+    EXPECT_EQ(f.session.GetSelectedPerson(), f.anna);
     ASSERT_EQ(log.hints.size(), 1u);
     EXPECT_EQ(log.hints[0].kind, EFamilyChange::SelectedPerson);
     EXPECT_EQ(log.hints[0].person, f.anna);
     // The frame selects a person: the pane follows, and so does the document.
     pane->SelectPerson(f.eva, true);
     EXPECT_EQ(pane->GetSelectedRowPerson(), f.eva);
-    EXPECT_EQ(f.session.m_pSelectedPerson, f.eva);
+    EXPECT_EQ(f.session.GetSelectedPerson(), f.eva);
 }
 
 TEST_F(PersonPanesTest, SortedBySurnameThenByBirthDescendingAsTheHeaderSays) {
@@ -120,9 +120,9 @@ TEST_F(PersonPanesTest, IndividualsPaneListsTheWitnessRecordsWithoutDeathDates) 
     EXPECT_EQ(pane->GetSelectedRecord(), f.kern);
     EXPECT_FALSE(pane->SelectObject(f.taken));
     // Selecting a record there leaves the document's selected person alone.
-    CPerson* selected = f.session.m_pSelectedPerson;
+    CPerson* selected = f.session.GetSelectedPerson();
     pane->SelectPerson(f.anna, true);
-    EXPECT_EQ(f.session.m_pSelectedPerson, selected);
+    EXPECT_EQ(f.session.GetSelectedPerson(), selected);
 }
 
 TEST_F(PersonPanesTest, FindDialogSearchesThePaneKeepsItsHistoryAndOutlivesThePane) {

@@ -110,8 +110,8 @@ TEST_F(SearchWindowsTest, ExtendedSearchFindsTheUnionOfTwoSetsAndGivesThemBack) 
     dialog.OnPreviousSet();
     EXPECT_EQ(dialog.GetSlotEdit(SEARCH_SLOT_NAME)->GetValue(), "Berg");
     dialog.OnClose();
-    ASSERT_EQ(f.session.m_searchCriteria.size(), 2u);
-    EXPECT_EQ(f.session.m_searchCriteria[1].genderMask, SEARCH_GENDER_FEMALE);
+    ASSERT_EQ(f.session.GetSearchCriteria().size(), 2u);
+    EXPECT_EQ(f.session.GetSearchCriteria()[1].genderMask, SEARCH_GENDER_FEMALE);
     // The next dialog starts with the sets of the document.
     CSearchDlg again(nullptr, f.session);
     EXPECT_EQ(again.GetModel().SetCount(), 2);

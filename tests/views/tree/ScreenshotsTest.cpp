@@ -2,11 +2,11 @@
 // main person, vertical and horizontal, compact and expanded.
 
 #include "app/session/CFamilySession.h"
-#include "tests/support/ShippedTexts.h"
 #include "platform/loc/CLocalization.h"
 #include "tests/platform/ui/ScreenshotSupport.h"
 #include "tests/support/TestData.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/ShippedTexts.h"
 #include "views/tree/CTreeCanvas.h"
 #include "views/tree/CTriboraTreeView.h"
 
@@ -23,8 +23,8 @@ TEST(DISABLED_Screenshots, FamilyTree) {
     CFamilySession session((folder / "settings").wstring());
     ASSERT_TRUE(session.OpenSystemDatabase());
     ASSERT_NE(session.ImportGEDCOMPath(royal.wstring()), nullptr);
-    ASSERT_NE(session.m_pMainPerson, nullptr);
-    session.m_nGenerations = 5;
+    ASSERT_NE(session.GetMainPerson(), nullptr);
+    session.SetGenerations(5, session.GetMaxGenerations());
 
     CTriboraTreeView view;
     auto* frame =
@@ -40,10 +40,10 @@ TEST(DISABLED_Screenshots, FamilyTree) {
                              Shot{TREE_VERTICAL, TREE_EXPANDED, "tree-vertical-expanded"},
                              Shot{TREE_HORIZONTAL, TREE_COMPACT, "tree-horizontal-compact"},
                              Shot{TREE_HORIZONTAL, TREE_EXPANDED, "tree-horizontal-expanded"}}) {
-        session.m_Options.m_nTreeDirection = shot.direction;
-        session.m_Options.m_nTreeDensity = shot.density;
-        view.SetStartPerson(session.m_pMainPerson);
-        view.SelectPerson(session.m_pMainPerson, true);
+        session.GetOptions().m_nTreeDirection = shot.direction;
+        session.GetOptions().m_nTreeDensity = shot.density;
+        view.SetStartPerson(session.GetMainPerson());
+        view.SelectPerson(session.GetMainPerson(), true);
         EXPECT_TRUE(SaveWindowPicture(frame, shot.name));
     }
     frame->Destroy();

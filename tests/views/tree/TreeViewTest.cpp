@@ -52,11 +52,11 @@ protected:
         f.Child(couple, kid);
         unknownWife = f.Unknown(GENDER_FEMALE);
         f.Parents(kid, unknownWife, {f.Woman(L"Lisa")});
-        f.session.m_pTreePerson = anna;
-        f.session.m_pSelectedPerson = anna;
-        f.session.m_nGenerations = 5;
-        f.session.m_Options.m_nTreeDirection = 1;
-        f.session.m_Options.m_nTreeDensity = 0;
+        f.session.StartTreeFrom(anna);
+        f.session.SetSelectedPerson(anna);
+        f.session.SetGenerations(5, f.session.GetMaxGenerations());
+        f.session.GetOptions().m_nTreeDirection = 1;
+        f.session.GetOptions().m_nTreeDensity = 0;
         frame = new wxFrame(nullptr, wxID_ANY, "Tree", wxPoint(20, 20), wxSize(900, 700));
         canvas = view.CreateCanvas(frame);
         ShowAndWait(*frame);
@@ -151,7 +151,7 @@ TEST_F(TreeViewTest, AClickSelectsTheBoxAndTheDocumentsSelectedPerson) {
     const wxRect box = Client(kid);
     canvas->OnLeftUpAt(wxPoint(box.GetRight() - 10, box.GetBottom() - 10));
     EXPECT_EQ(view.GetSelectedPerson(), kid);
-    EXPECT_EQ(f.session.m_pSelectedPerson, kid);
+    EXPECT_EQ(f.session.GetSelectedPerson(), kid);
     ASSERT_FALSE(changes.empty());
     EXPECT_EQ(changes.back().kind, EFamilyChange::SelectedPerson);
     EXPECT_EQ(changes.back().person, kid);
@@ -180,8 +180,8 @@ TEST_F(TreeViewTest, ASimulatedClickReachesTheTree) {
     simulator.MouseMove(target);
     RunEventsUntil([target] { return wxGetMousePosition() == target; });
     simulator.MouseClick();
-    RunEventsUntil([this] { return f.session.m_pSelectedPerson == paul; });
-    EXPECT_EQ(f.session.m_pSelectedPerson, paul);
+    RunEventsUntil([this] { return f.session.GetSelectedPerson() == paul; });
+    EXPECT_EQ(f.session.GetSelectedPerson(), paul);
 }
 
 TEST_F(TreeViewTest, ButtonsAreSwallowedWhileTheSplashWindowShowsButNotMoves) {
@@ -192,7 +192,7 @@ TEST_F(TreeViewTest, ButtonsAreSwallowedWhileTheSplashWindowShowsButNotMoves) {
     up.SetPosition(wxPoint(box.GetRight() - 10, box.GetBottom() - 10));
     up.SetEventObject(canvas);
     canvas->GetEventHandler()->ProcessEvent(up);
-    EXPECT_EQ(f.session.m_pSelectedPerson, anna);
+    EXPECT_EQ(f.session.GetSelectedPerson(), anna);
     // Moving the mouse is not blocked.
     wxMouseEvent move(wxEVT_MOTION);
     move.SetPosition(up.GetPosition());
@@ -201,7 +201,7 @@ TEST_F(TreeViewTest, ButtonsAreSwallowedWhileTheSplashWindowShowsButNotMoves) {
     splash = false;
     canvas->GetEventHandler()->ProcessEvent(up);
     CTreeCanvas::SetInputBlocker(nullptr);
-    EXPECT_EQ(f.session.m_pSelectedPerson, kid);
+    EXPECT_EQ(f.session.GetSelectedPerson(), kid);
 }
 
 TEST_F(TreeViewTest, HoverShowsTheInformationInTheTooltipAndMovingOffHidesIt) {
@@ -253,7 +253,7 @@ TEST_F(TreeViewTest, TheMainWindowsCallsAndTheMenuModel) {
     EXPECT_FALSE(canvas->MenuAt(wxPoint(1, 1)).has_value());
     // A command of the menu: Kurt becomes the start person.
     EXPECT_TRUE(canvas->DoCommand(PersonMenu::MakeStartPerson));
-    EXPECT_EQ(f.session.m_pTreePerson, kid);
+    EXPECT_EQ(f.session.GetTreePerson(), kid);
     view.ResetView();
     EXPECT_TRUE(view.GetTree().GetObjects().empty());
 }

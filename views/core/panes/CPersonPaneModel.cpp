@@ -24,7 +24,8 @@ CPerson* CPersonPaneModel::Fill() {
     CFamily* family = Session().GetFamily();
     m_values = std::make_unique<CPersonColumns>(family, true);
     IFamilyGroup::ObjectArray* persons = Session().GetPersons();
-    CPerson* current = Session().m_pSelectedPerson ? Session().m_pSelectedPerson : Session().m_pMainPerson;
+    CPerson* current =
+        Session().GetSelectedPerson() ? Session().GetSelectedPerson() : Session().GetMainPerson();
     CPerson* firstSosa = nullptr;
     bool currentShown = false;
     if (persons && family) {

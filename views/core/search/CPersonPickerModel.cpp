@@ -47,7 +47,7 @@ void CPersonPickerModel::Fill() {
                                                              &family->m_Addresses, &family->m_Witnesses});
     using ERows = PersonPickRequest::ERows;
     if (m_request.rows != ERows::Witnesses && family->m_pPersonArray) {
-        const CPerson* selected = m_session.m_pSelectedPerson;
+        const CPerson* selected = m_session.GetSelectedPerson();
         for (IFamilyObject* record : *family->m_pPersonArray) {
             auto* person = static_cast<CPerson*>(record);
             if (person->IsDeleted() || person->m_bUnknownPerson)

@@ -45,7 +45,7 @@ std::vector<CSearchDialogModel::Entry> SortedWithEmptyFirst(std::vector<CSearchD
 } // namespace
 
 CSearchDialogModel::CSearchDialogModel(CFamilySession& session)
-    : m_session(session), m_pFamily(session.GetFamily()), m_sets(session.m_searchCriteria) {
+    : m_session(session), m_pFamily(session.GetFamily()), m_sets(session.GetSearchCriteria()) {
     if (m_sets.empty())
         m_sets.emplace_back();
     FillLists();
@@ -257,7 +257,7 @@ void CSearchDialogModel::Search() {
 
 void CSearchDialogModel::Close() {
     StoreCriteria(m_nCurrent);
-    m_session.m_searchCriteria = m_sets;
+    m_session.SetSearchCriteria(m_sets);
 }
 
 CPerson* CSearchDialogModel::ResultPerson(int row) const {
@@ -290,13 +290,10 @@ bool CSearchDialogModel::EditResultPerson(CPerson* person) {
     IPersonCommands* commands = TRegistry<IPersonCommands>::Get();
     if (!person || !commands)
         return false;
-    const bool modifiedBefore = m_session.IsModified();
-    m_session.SetModifiedFlag(false);
+    const unsigned long long revision = m_session.GetRevision();
     commands->EditPerson(person, PERSON_EDITOR_ALL_PAGES);
-    const bool changed = m_session.IsModified();
+    const bool changed = m_session.GetRevision() != revision;
     if (changed)
         Search();
-    else if (modifiedBefore)
-        m_session.SetModifiedFlag(true);
     return changed;
 }

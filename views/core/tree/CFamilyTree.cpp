@@ -43,7 +43,7 @@ CFamily* CFamilyTree::Family() const {
 
 CTriboraOptions* CFamilyTree::Options() const {
     CFamilySession* doc = GetDocument();
-    return doc ? &doc->m_Options : nullptr;
+    return doc ? &doc->GetOptions() : nullptr;
 }
 
 TreeSettings CFamilyTree::Settings() const {
@@ -94,7 +94,7 @@ void CFamilyTree::UpdateView() {
         return;
     m_bCanUpdate = false;
     if (!m_pStartPerson)
-        m_pStartPerson = doc->m_pTreePerson;
+        m_pStartPerson = doc->GetTreePerson();
     m_metrics = CalcMetrics(Settings(), m_dDisplayScale, m_dZoom, true);
     BuildTree();
     m_bCanUpdate = true;
@@ -148,8 +148,9 @@ void CFamilyTree::ApplyGenerationsAfterChange() {
 int CFamilyTree::SetGenerations(int sliderPosition, bool update) {
     m_nGenerations = SliderPosToGenerations(std::max(0, sliderPosition));
     if (CFamilySession* doc = GetDocument()) {
-        doc->m_nGenerations = m_nGenerations;
-        m_pSelectedPerson = doc->m_pSelectedPerson;
+        // The tree is built with the document's generations.
+        doc->SetGenerations(m_nGenerations, doc->GetMaxGenerations());
+        m_pSelectedPerson = doc->GetSelectedPerson();
     }
     if (update)
         UpdateView();
@@ -184,7 +185,7 @@ void CFamilyTree::SelectPerson(CPerson* person) {
         return;
     if (!m_pSelectedPerson)
         if (CFamilySession* doc = GetDocument())
-            m_pSelectedPerson = doc->m_pSelectedPerson;
+            m_pSelectedPerson = doc->GetSelectedPerson();
     if (CPersonObject* box = FindObjectByPerson(person)) {
         SetSelectedObject(box, true);
         return;
@@ -259,7 +260,8 @@ void CFamilyTree::BuildTree() {
         return;
     if (!m_pStartPerson->IsLive()) {
         // A deleted start person gives way to the document's tree person.
-        m_pStartPerson = doc->m_pTreePerson && doc->m_pTreePerson->IsLive() ? doc->m_pTreePerson : nullptr;
+        m_pStartPerson =
+            doc->GetTreePerson() && doc->GetTreePerson()->IsLive() ? doc->GetTreePerson() : nullptr;
         if (!m_pStartPerson)
             return;
     }
@@ -268,13 +270,13 @@ void CFamilyTree::BuildTree() {
         m_pSelectedObject = nullptr;
     }
     if (!m_pSelectedPerson)
-        m_pSelectedPerson = doc->m_pSelectedPerson;
+        m_pSelectedPerson = doc->GetSelectedPerson();
     if (m_pCanvas)
         m_pCanvas->BeginWaitCursor();
-    m_nGenerations = std::max(1, doc->m_nGenerations);
+    m_nGenerations = std::max(1, doc->GetGenerations());
     if (ITreeViewFrame* frame = TRegistry<ITreeViewFrame>::Get()) {
-        frame->ChangeMaxGenerationsSplitter(doc->m_nMaxGenerations, 0);
-        m_nGenerations = std::max(1, doc->m_nGenerations);
+        frame->ChangeMaxGenerationsSplitter(doc->GetMaxGenerations(), 0);
+        m_nGenerations = std::max(1, doc->GetGenerations());
     }
     CPerson* partner = nullptr;
     if (m_pSelectedPerson && m_pSelectedPerson != m_pStartPerson &&

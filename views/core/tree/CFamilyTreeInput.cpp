@@ -150,7 +150,7 @@ CPerson* CFamilyTree::OnLeftClick(gfx::Point point, bool doubleClick) {
                 commands->EditPerson(person, kEditorLastPage);
             return nullptr;
         }
-        if (person != doc->m_pSelectedPerson)
+        if (person != doc->GetSelectedPerson())
             doc->SetSelectedPerson(person);
         return nullptr;
     }
@@ -199,7 +199,7 @@ std::optional<CMenuModel> CFamilyTree::MenuFor(CPersonObject* box) {
     CPerson* person = box->m_pPerson;
     IPersonCommands* commands = Commands();
     const bool start = person == m_pStartPerson;
-    const bool startAndMain = start && person == doc->m_pMainPerson;
+    const bool startAndMain = start && person == doc->GetMainPerson();
     const bool picture = commands && commands->HasPersonPicture(person);
     CMenuModel menu = MakePersonContextMenu();
     PreparePersonContextMenu(menu, false, box->m_bUnknown != 0, startAndMain, start, picture);
@@ -363,6 +363,7 @@ void CFamilyTree::OnFamilyChange(const CFamilyChange& change) {
     case EFamilyChange::PersonAdded:
     case EFamilyChange::PersonRemoved:
     case EFamilyChange::MainPerson:
+    case EFamilyChange::Relationships:
         InvalidateFamilyData();
         m_bNeedsUpdate = true;
         break;
@@ -376,7 +377,15 @@ void CFamilyTree::OnFamilyChange(const CFamilyChange& change) {
             SelectPerson(change.person);
         return;
     case EFamilyChange::FamilyInfo:
-        // The family's name is not drawn in the tree.
+    case EFamilyChange::Individuals:
+    case EFamilyChange::Places:
+    case EFamilyChange::Generations:
+    case EFamilyChange::Zoom:
+    case EFamilyChange::SearchCriteria:
+    case EFamilyChange::LastFolders:
+    case EFamilyChange::Options:
+        // Nothing the tree draws of the family: the main window passes generations, zoom and
+        // settings on to it.
         return;
     }
     Invalidate(false);

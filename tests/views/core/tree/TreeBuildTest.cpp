@@ -55,9 +55,9 @@ TEST_F(AdlerTreeTest, FiveGenerationsShowGrandparentsToGrandchildren) {
 }
 
 TEST_F(AdlerTreeTest, TheSliderPositionGivesTheRows) {
-    f.session.m_nGenerations = 5;
+    f.session.SetGenerations(5, f.session.GetMaxGenerations());
     EXPECT_EQ(tree.SetGenerations(0, false), 1);
-    EXPECT_EQ(f.session.m_nGenerations, 1);
+    EXPECT_EQ(f.session.GetGenerations(), 1);
     Show(anna, 1);
     EXPECT_EQ(Row(0), (Names{L"Paul", L"Anna"}));
     EXPECT_EQ(tree.GetObjects().size(), 2u);
@@ -199,7 +199,7 @@ TEST_F(TreeTest, PedigreeCollapseSharesTheAncestorsBoxes) {
 TEST_F(AdlerTreeTest, ADeletedStartPersonGivesWayToTheDocumentsTreePerson) {
     Show(anna);
     anna->m_nState = STATE_DELETED;
-    f.session.m_pTreePerson = clara;
+    f.session.StartTreeFrom(clara);
     tree.UpdateView();
     EXPECT_EQ(tree.GetStartPerson(), clara);
     EXPECT_NE(Box(clara), nullptr);
@@ -226,7 +226,7 @@ TEST_F(AdlerTreeTest, BoxesShowNameSosaLineAndLifeDataAndThePhotoByTheInfoSettin
     f.Picture(paul, (f.settings / "missing.png").wstring());
     EXPECT_EQ(Box(paul)->m_strPhoto, L"");
 
-    f.session.m_Options.m_nInfo = 1;
+    f.session.GetOptions().m_nInfo = 1;
     tree.UpdateView();
     EXPECT_EQ(Box(anna)->m_strInfo, L"*1950, \u20202020");
     EXPECT_EQ(Box(anna)->m_strPhoto, L"");

@@ -79,14 +79,14 @@ protected:
     }
     // The tree around the person with the number of generations.
     void Show(CPerson* start, int generations = 5, CPerson* selected = nullptr) {
-        f.session.m_pTreePerson = start;
-        f.session.m_pSelectedPerson = selected ? selected : start;
-        f.session.m_nGenerations = generations;
+        f.session.StartTreeFrom(start);
+        f.session.SetSelectedPerson(selected ? selected : start);
+        f.session.SetGenerations(generations, f.session.GetMaxGenerations());
         tree.SetStartPerson(start);
     }
     void Orient(int direction, int density) {
-        f.session.m_Options.m_nTreeDirection = direction;
-        f.session.m_Options.m_nTreeDensity = density;
+        f.session.GetOptions().m_nTreeDirection = direction;
+        f.session.GetOptions().m_nTreeDensity = density;
     }
     // The given names of the persons of the boxes in the row (placeholders as "-").
     std::vector<std::wstring> Row(int row) const;

@@ -17,7 +17,7 @@ protected:
         kid = f.Man(L"Kurt");
         f.Child(couple, kid);
         f.Married(couple, L"1970", L"Bonn");
-        f.session.m_pMainPerson = anna;
+        f.session.TakeMainPerson(anna);
         Orient(TREE_VERTICAL, TREE_COMPACT);
         Show(anna, 3);
     }
@@ -127,7 +127,7 @@ TEST_F(TreeInteractionTest, AClickSelectsTheBoxAndTheDocumentsSelectedPerson) {
     EXPECT_EQ(tree.GetSelectedObject(), Box(kid));
     EXPECT_TRUE(Box(kid)->m_bSelected);
     EXPECT_FALSE(Box(anna)->m_bSelected);
-    EXPECT_EQ(f.session.m_pSelectedPerson, kid);
+    EXPECT_EQ(f.session.GetSelectedPerson(), kid);
     ASSERT_EQ(hints.size(), 1u);
     EXPECT_EQ(hints[0].kind, EFamilyChange::SelectedPerson);
     EXPECT_EQ(hints[0].person, kid);
@@ -171,7 +171,7 @@ TEST_F(TreeInteractionTest, TheContextMenuGreysByThePersonAndNeedsABox) {
     // The start person, who is also the main person, without picture.
     std::optional<CMenuModel> menu = tree.ContextMenuAt(Centre(Box(anna)));
     ASSERT_TRUE(menu.has_value());
-    EXPECT_EQ(f.session.m_pSelectedPerson, anna);
+    EXPECT_EQ(f.session.GetSelectedPerson(), anna);
     EXPECT_FALSE(menu->Find(PersonMenu::MakeStartPerson)->enabled);
     EXPECT_FALSE(menu->Find(PersonMenu::MakeMainPerson)->enabled);
     EXPECT_FALSE(menu->Find(PersonMenu::ShowPicture)->enabled);
@@ -179,7 +179,7 @@ TEST_F(TreeInteractionTest, TheContextMenuGreysByThePersonAndNeedsABox) {
     commands.withPicture = kid;
     menu = tree.ContextMenuAt(Centre(Box(kid)));
     ASSERT_TRUE(menu.has_value());
-    EXPECT_EQ(f.session.m_pSelectedPerson, kid);
+    EXPECT_EQ(f.session.GetSelectedPerson(), kid);
     EXPECT_TRUE(menu->Find(PersonMenu::MakeStartPerson)->enabled);
     EXPECT_TRUE(menu->Find(PersonMenu::ShowPicture)->enabled);
     // From the keyboard: the selected person's box.
@@ -215,15 +215,15 @@ TEST_F(TreeInteractionTest, CommandsActOnTheSelectedBox) {
     tree.OnLeftClick(Centre(Box(kid)), false);
     EXPECT_TRUE(tree.OnCommand(PersonMenu::MakeStartPerson));
     EXPECT_EQ(tree.GetStartPerson(), kid);
-    EXPECT_EQ(f.session.m_pTreePerson, kid);
+    EXPECT_EQ(f.session.GetTreePerson(), kid);
     EXPECT_FALSE(tree.IsCommandEnabled(PersonMenu::MakeStartPerson));
 
     // Orientation and density change the settings and keep start and selected person.
     EXPECT_TRUE(tree.OnCommand(32967));
-    EXPECT_EQ(f.session.m_Options.m_nTreeDirection, 0);
+    EXPECT_EQ(f.session.GetOptions().m_nTreeDirection, 0);
     EXPECT_FALSE(tree.IsVertical());
     EXPECT_TRUE(tree.OnCommand(32969));
-    EXPECT_EQ(f.session.m_Options.m_nTreeDensity, 1);
+    EXPECT_EQ(f.session.GetOptions().m_nTreeDensity, 1);
     EXPECT_EQ(tree.GetStartPerson(), kid);
     EXPECT_EQ(tree.GetSelectedPerson(), kid);
 
@@ -245,8 +245,8 @@ TEST_F(TreeInteractionTest, ADeclinedDeleteRestoresTheSelection) {
     // Agreed: the document took the person away; the tree is built around its tree person.
     commands.agreeToDelete = true;
     anna->m_nState = STATE_DELETED;
-    f.session.m_pTreePerson = paul;
-    f.session.m_pSelectedPerson = paul;
+    f.session.StartTreeFrom(paul);
+    f.session.SetSelectedPerson(paul);
     tree.OnCommand(PersonMenu::Delete);
     EXPECT_EQ(tree.GetStartPerson(), paul);
     EXPECT_EQ(Box(anna), nullptr);

@@ -173,11 +173,11 @@ TEST(TreeProperties, GeneratedFamiliesLayOutWithoutOverlapInEveryOrientationAndD
             for (int direction : {TREE_VERTICAL, TREE_HORIZONTAL}) {
                 for (int density : {TREE_COMPACT, TREE_EXPANDED}) {
                     for (int generations : {5, 7}) {
-                        generated.session.m_Options.m_nTreeDirection = direction;
-                        generated.session.m_Options.m_nTreeDensity = density;
-                        generated.session.m_pTreePerson = start;
-                        generated.session.m_pSelectedPerson = start;
-                        generated.session.m_nGenerations = generations;
+                        generated.session.GetOptions().m_nTreeDirection = direction;
+                        generated.session.GetOptions().m_nTreeDensity = density;
+                        generated.session.StartTreeFrom(start);
+                        generated.session.SetSelectedPerson(start);
+                        generated.session.SetGenerations(generations, generated.session.GetMaxGenerations());
                         local.SetStartPerson(start);
                         ASSERT_FALSE(local.GetObjects().empty());
                         const std::string failures = CheckLayout(local, generated.family, client);
@@ -443,14 +443,20 @@ TEST(PersonObjectTexts, CollectedLinesAreTheLinesCalcTextRectMeasures) {
         std::set<Line> collected;
     };
     const Case cases[] = {
-        {L"Anna Maria", false, L"Sosa no. 1\n*1950",
+        {L"Anna Maria",
+         false,
+         L"Sosa no. 1\n*1950",
          {{L"Anna Maria", TREE_FONT_BOLD}, {L"Sosa no. 1", TREE_FONT_NORMAL}, {L"*1950", TREE_FONT_NORMAL}}},
         {L"N.N.", true, L"", {{L"N.N.", TREE_FONT_BOLD_ITALIC}}},
         // A name line with a carriage return is measured by the layout alone; empty lines by none.
-        {L"Anna\r\nMaria\n", false, L"a\r\n\tb\n\n",
+        {L"Anna\r\nMaria\n",
+         false,
+         L"a\r\n\tb\n\n",
          {{L"Maria", TREE_FONT_BOLD}, {L"a", TREE_FONT_NORMAL}, {L"    b", TREE_FONT_NORMAL}}},
         // Too wide: the full line is collected, the shortened tries are not.
-        {L"Maximilian Alexander Friedrich Wilhelm von Hohenzollern", false, L"*1950",
+        {L"Maximilian Alexander Friedrich Wilhelm von Hohenzollern",
+         false,
+         L"*1950",
          {{L"Maximilian Alexander Friedrich Wilhelm von Hohenzollern", TREE_FONT_BOLD},
           {L"*1950", TREE_FONT_NORMAL}}},
     };
@@ -463,9 +469,9 @@ TEST(PersonObjectTexts, CollectedLinesAreTheLinesCalcTextRectMeasures) {
         std::vector<std::wstring_view> names, unknownNames, infos;
         box.CollectTextLines(1.0, 96, names, unknownNames, infos);
         std::set<Line> collected;
-        for (const auto& [lines, style] : {std::pair{&names, TREE_FONT_BOLD},
-                                           std::pair{&unknownNames, TREE_FONT_BOLD_ITALIC},
-                                           std::pair{&infos, TREE_FONT_NORMAL}})
+        for (const auto& [lines, style] :
+             {std::pair{&names, TREE_FONT_BOLD}, std::pair{&unknownNames, TREE_FONT_BOLD_ITALIC},
+              std::pair{&infos, TREE_FONT_NORMAL}})
             for (const std::wstring_view line : *lines)
                 collected.emplace(std::wstring(line), style);
         EXPECT_EQ(collected, c.collected) << c.name;
@@ -476,7 +482,8 @@ TEST(PersonObjectTexts, CollectedLinesAreTheLinesCalcTextRectMeasures) {
             EXPECT_TRUE(measurer.lines.count(line)) << line.first;
         for (const Line& line : measurer.lines) {
             const bool tried = line.first.ends_with(L"...");
-            const bool hadReturn = std::wstring_view(c.name).find(line.first + L"\r") != std::wstring_view::npos;
+            const bool hadReturn =
+                std::wstring_view(c.name).find(line.first + L"\r") != std::wstring_view::npos;
             if (!tried && !hadReturn) {
                 EXPECT_TRUE(collected.count(line)) << line.first;
             }
