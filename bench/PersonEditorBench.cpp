@@ -81,7 +81,7 @@ void Measure(int size, int rounds) {
                 shown += couples.EventText(row, CCoupleEventsPageData::ECOL_TYPE).size();
             shown += couples.GetHusbandAge().size();
             if (partners.GetRowCount() > 0) {
-                CChildrenDialogData children(session, *person, partners.GetRow(0).partnership->m_nID);
+                CChildrenDialogData children(*sheet.GetEdit(), partners.GetRow(0).partnership->m_nID);
                 children.Load();
                 for (int row = 0; row < children.GetRowCount(); ++row)
                     shown += children.RowText(row, CChildrenDialogData::COL_BIRTH).size();

@@ -263,8 +263,11 @@ void CPagePartners::OnChildren() {
     request.partnerCaption = m_pPartner->GetCaption().ToStdWstring();
     request.partnerName = m_pPartner->GetName().ToStdWstring();
     request.partnerPicture = m_data.GetPartnerPicture();
-    CDialogChildrenForPair dialog(this, Sheet().GetSession(), Sheet().GetPerson(), request);
+    CPersonEdit* edit = Sheet().GetEdit();
+    if (!edit)
+        return;
+    CDialogChildrenForPair dialog(this, *edit, request);
     if (dialog.ShowModal() == wxID_OK)
-        m_data.OnChildrenChanged(dialog.Data().Journal(), dialog.Data().IsChanged());
+        m_data.OnChildrenChanged(dialog.Data().IsChanged());
     RefreshFields();
 }

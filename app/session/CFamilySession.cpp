@@ -1,5 +1,6 @@
 #include "app/session/CFamilySession.h"
 
+#include "app/session/CPendingPersons.h"
 #include "app/session/IDocumentWindows.h"
 #include "app/session/SessionHelpers.h"
 #include "app/settings/CFamilyInfo.h"
@@ -820,7 +821,10 @@ void CFamilySession::DeletePerson(CPerson* person) {
     Notify(EFamilyChange::PersonRemoved, person);
 }
 
-int CFamilySession::UpdateLinkedObjectsForPerson(CPerson* person) {
+int CFamilySession::UpdateLinkedObjectsForPerson(CPerson* person, CPendingPersons* pending) {
+    // The persons the edit made are in the family before the links that name them are merged.
+    if (m_pFamily && pending)
+        pending->ApplyTo(*m_pFamily);
     if (m_pFamily && m_pFamily->UpdateLinkedObjectsForPerson(person)) {
         CreateSOSA_Generations(false, false);
         Touch();

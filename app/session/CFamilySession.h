@@ -27,6 +27,7 @@
 #include <vector>
 
 class CDatabaseSystemFamily;
+class CPendingPersons;
 class IWaitWindow;
 
 namespace GEDCOMParser {
@@ -189,9 +190,11 @@ public:
     // emptied tree person by the main person, an emptied selected person by the tree person.
     // The family is renumbered and the observers hear PersonRemoved.
     void DeletePerson(CPerson* person);
-    // Merges the person's working collections into the family after the person editor applied;
-    // always 1. The numbering follows with CreateSOSA_Generations when the editor has closed.
-    int UpdateLinkedObjectsForPerson(CPerson* person);
+    // Merges the person's working collections into the family after the person editor applied,
+    // with what the edit changed of other persons (pending: made persons join the family, names
+    // and gender are written); always 1. The numbering follows with CreateSOSA_Generations when
+    // the editor has closed.
+    int UpdateLinkedObjectsForPerson(CPerson* person, CPendingPersons* pending = nullptr);
     // Renumbers the Sosa numbers from the main person and recounts the generations around the
     // tree person; the count goes into the family when it changed.
     void CreateSOSA_Generations(bool renumber, bool recount);

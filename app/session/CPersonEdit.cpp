@@ -12,5 +12,5 @@ CPersonEdit::~CPersonEdit() {
 }
 
 int CPersonEdit::Apply() {
-    return m_session.UpdateLinkedObjectsForPerson(&m_person);
+    return m_session.UpdateLinkedObjectsForPerson(&m_person, &m_pending);
 }

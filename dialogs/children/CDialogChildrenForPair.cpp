@@ -33,11 +33,11 @@ constexpr int kColumnUnits[CChildrenDialogData::COLUMNS] = {1, 4, 3, 3, 3};
 
 } // namespace
 
-CDialogChildrenForPair::CDialogChildrenForPair(wxWindow* parent, CFamilySession& session, CPerson& person,
+CDialogChildrenForPair::CDialogChildrenForPair(wxWindow* parent, CPersonEdit& edit,
                                                const ChildrenDialogRequest& request)
     : wxDialog(parent, wxID_ANY, AttachmentText(kTextTitle), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      m_data(session, person, request.partnershipID) {
+      m_data(edit, request.partnershipID) {
     SetBackgroundColour(AttachmentDialogColour());
     SetDialogIcon(this);
     m_data.Load();

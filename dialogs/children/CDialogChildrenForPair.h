@@ -35,8 +35,8 @@ public:
         IDC_RELATION = 1476,
     };
 
-    CDialogChildrenForPair(wxWindow* parent, CFamilySession& session, CPerson& person,
-                           const ChildrenDialogRequest& request);
+    // The dialog works on the edit of the person (its working copies).
+    CDialogChildrenForPair(wxWindow* parent, CPersonEdit& edit, const ChildrenDialogRequest& request);
 
     CChildrenDialogData& Data() { return m_data; }
     wxListCtrl* GetList() const { return m_pList; }

@@ -3,10 +3,10 @@
 #include "app/session/CFamilySession.h"
 #include "app/session/CPersonCommands.h"
 #include "app/session/IPersonEditor.h"
+#include "app/session/NewPerson.h"
 #include "app/session/PersonTexts.h"
 #include "app/session/SessionHelpers.h"
 #include "dialogs/core/attachments/AttachmentDialogRun.h"
-#include "dialogs/core/children/NewPerson.h"
 #include "editor/core/EventGroupData.h"
 #include "editor/core/PersonSheetData.h"
 #include "model/attributes/CAttribute.h"
@@ -552,8 +552,8 @@ int CPartnersPageData::CountMedia() const {
                                             : 0;
 }
 
-void CPartnersPageData::OnChildrenChanged(CEditJournal& dialogJournal, bool changed) {
-    m_journal.TakeOver(dialogJournal);
+void CPartnersPageData::OnChildrenChanged(bool changed) {
+    // The dialog wrote into the edit's working copies: the page's Apply takes them with the rest.
     if (changed)
         MarkChanged();
 }

@@ -6,7 +6,7 @@
 // person's working collections; what the page changed in the family's persons (identifier lists,
 // names, new partners) is put back when the sheet closes without applying it.
 
-#include "dialogs/core/children/CEditJournal.h"
+#include "editor/core/CEditJournal.h"
 #include "editor/core/CoupleRows.h"
 #include "editor/core/PersonPageData.h"
 
@@ -87,8 +87,8 @@ public:
     // The tooltip of the Sources button: the partnership's sources with the pages cited.
     std::wstring SourcesTip() const;
     int CountMedia() const;
-    // The children dialog ended with OK (its changes join the page's).
-    void OnChildrenChanged(CEditJournal& dialogJournal, bool changed);
+    // The children dialog ended with OK (it wrote into the edit's working copies).
+    void OnChildrenChanged(bool changed);
     // An attachment dialog changed something.
     void OnAttachmentsChanged() { MarkChanged(); }
     // "Name und Vorname des Partners" label and caption of the current partner.

@@ -5,7 +5,7 @@
 
 #include "app/session/CPersonEdit.h"
 #include "app/session/IPersonEditor.h"
-#include "dialogs/core/children/CEditJournal.h"
+#include "editor/core/CEditJournal.h"
 
 #include <memory>
 #include <optional>
@@ -77,6 +77,8 @@ public:
 
     CFamilySession& GetSession() const { return m_session; }
     CPerson& GetPerson() const { return m_person; }
+    // The edit of the person while the sheet is open (Open to Close); null otherwise.
+    CPersonEdit* GetEdit() { return m_edit ? &*m_edit : nullptr; }
     CFamily* GetFamily() const;
     bool IsNewPerson() const { return m_bNewPerson; }
     bool IsChangedData() const { return m_bChangedData; }

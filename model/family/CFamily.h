@@ -85,6 +85,9 @@ public:
     void FillWitnessTexts(CWitness* witness);
     // Adds a live relationship's identifier to the identifier arrays of the persons it joins.
     void RegisterRelationshipIDs(CRelationship* relationship);
+    // The persons a held relationship joined and its edited copy no longer joins (all of them
+    // when the copy is deleted) lose its identifier from their lists.
+    void ForgetRelationshipIDs(const CRelationship& held, const CRelationship& edited);
 
     // --- Saving ---------------------------------------------------------------------------
     // The link-integrity pass, then the persons' own names into the family's names, then every

@@ -11,6 +11,8 @@
 #include "model/family/IFamilyDocument.h"
 #include "platform/text/TextFields.h"
 
+#include <algorithm>
+
 namespace {
 
 // An unchanged copy of a family record for a working collection.
@@ -131,8 +133,13 @@ int CFamily::UpdateLinkedObjectsForPerson(CPerson* person) {
         m_Individuals.Add(person);
     m_Names.SynchronizeFrom(&person->m_Names);
     if (person->m_pRelationships) {
+        // A relationship the edit deleted, or gave other persons, leaves the identifier lists of
+        // the persons it no longer joins; new ones reach theirs at once.
+        for (IFamilyObject* record : *person->m_pRelationships->GetArray())
+            if (record->m_nState != STATE_UNCHANGED)
+                if (CRelationship* held = m_Relationships.GetByID(record->m_nID, true))
+                    ForgetRelationshipIDs(*held, *static_cast<const CRelationship*>(record));
         m_Relationships.SynchronizeFrom(person->m_pRelationships);
-        // New partnerships and child links reach the persons' identifier lists at once.
         for (IFamilyObject* record : *person->m_pRelationships->GetArray())
             RegisterRelationshipIDs(m_Relationships.GetByID(record->m_nID, true));
     }
@@ -172,6 +179,30 @@ int CFamily::UpdateLinkedObjectsForPerson(CPerson* person) {
         m_Witnesses.SynchronizeFrom(person->m_pWitnesses);
     }
     return 1;
+}
+
+void CFamily::ForgetRelationshipIDs(const CRelationship& held, const CRelationship& edited) {
+    const bool gone = !edited.IsLive();
+    const auto id = static_cast<unsigned>(held.m_nID);
+    const auto forget = [](std::vector<unsigned>& ids, unsigned value) {
+        ids.erase(std::remove(ids.begin(), ids.end(), value), ids.end());
+    };
+    if (held.IsPartnership()) {
+        for (int partnerID : held.Partners())
+            if (gone || !edited.HasPartner(partnerID))
+                if (CPerson* partner = GetPersonByID(partnerID))
+                    forget(partner->m_arrPartnerships, id);
+    } else if (held.IsChildLink()) {
+        const bool otherCouple = gone || edited.m_nRelationshipTo != held.m_nRelationshipTo;
+        if (otherCouple)
+            if (CRelationship* couple = m_Relationships.GetByID(held.m_nRelationshipTo, false))
+                for (int partnerID : couple->Partners())
+                    if (CPerson* partner = GetPersonByID(partnerID))
+                        forget(partner->m_arrChildLinks, id);
+        if (otherCouple || edited.m_nIndividualFrom != held.m_nIndividualFrom)
+            if (CPerson* child = GetPersonByID(held.m_nIndividualFrom))
+                forget(child->m_arrParentsPartnerships, static_cast<unsigned>(held.m_nRelationshipTo));
+    }
 }
 
 void CFamily::SaveWitnessInformation(CWitness* witness) {

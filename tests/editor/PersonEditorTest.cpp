@@ -426,7 +426,8 @@ TEST_F(CouplePagesWindowTest, TheChildrenDialogListsAndSortsTheCouplesChildren) 
     request.partnershipID = partners->Partners().GetCurrentPartnership()->m_nID;
     request.personName = L"Victoria Hanover";
     request.partnerName = partners->Partners().GetPartnerName();
-    CDialogChildrenForPair dialog(nullptr, Session(), *victoria, request);
+    ASSERT_NE(sheet.GetData().GetEdit(), nullptr);
+    CDialogChildrenForPair dialog(nullptr, *sheet.GetData().GetEdit(), request);
     ASSERT_EQ(dialog.GetList()->GetItemCount(), 9);
     EXPECT_EQ(dialog.GetList()->GetItemText(0, 1), "Victoria Adelaide Mary") << "the eldest first";
     dialog.OnColumn(CChildrenDialogData::COL_GIVEN_NAMES);
@@ -464,7 +465,8 @@ TEST_F(DISABLED_Screenshots, CouplePages) {
     children.personCaption = victoria->GetCaption();
     children.partnerName = partners->Partners().GetPartnerName();
     children.partnerCaption = partners->Partners().GetPartnerCaption();
-    CDialogChildrenForPair dialog(&sheet, Session(), *victoria, children);
+    ASSERT_NE(sheet.GetData().GetEdit(), nullptr);
+    CDialogChildrenForPair dialog(&sheet, *sheet.GetData().GetEdit(), children);
     dialog.OnRow(0);
     dialog.Move(60, 60);
     dialog.Show();

@@ -1,9 +1,10 @@
 #include "dialogs/core/children/CChildrenDialogData.h"
 
-#include "dialogs/core/children/NewPerson.h"
-
 #include "app/session/CFamilySession.h"
+#include "app/session/CPendingPersons.h"
 #include "app/session/CPersonCommands.h"
+#include "app/session/CPersonEdit.h"
+#include "app/session/NewPerson.h"
 #include "app/session/PersonTexts.h"
 #include "app/session/SessionHelpers.h"
 #include "model/attributes/CAttribute.h"
@@ -54,13 +55,11 @@ std::wstring Display(CPerson* person) {
 
 } // namespace
 
-CChildrenDialogData::CChildrenDialogData(CFamilySession& session, CPerson& person, int partnershipID)
-    : m_session(session), m_person(person), m_nPartnershipID(partnershipID) {}
+CChildrenDialogData::CChildrenDialogData(CPersonEdit& edit, int partnershipID)
+    : m_edit(edit), m_session(edit.GetSession()), m_person(edit.GetPerson()),
+      m_nPartnershipID(partnershipID) {}
 
-CChildrenDialogData::~CChildrenDialogData() {
-    if (!m_bClosed)
-        Cancel();
-}
+CChildrenDialogData::~CChildrenDialogData() = default;
 
 CFamily* CChildrenDialogData::Family() const {
     return m_session.GetFamily();
@@ -77,6 +76,16 @@ CAttributes* CChildrenDialogData::Attributes() const {
 CRelationship* CChildrenDialogData::Partnership() const {
     CRelationships* relationships = Relationships();
     return relationships ? relationships->GetByID(m_nPartnershipID, true) : nullptr;
+}
+
+CPendingPersons& CChildrenDialogData::Pending() const {
+    return m_edit.GetPendingPersons();
+}
+
+CPerson* CChildrenDialogData::PersonOf(int id) const {
+    CFamily* family = Family();
+    CPerson* person = family ? family->GetPersonByID(id) : nullptr;
+    return person ? person : Pending().FindMade(id);
 }
 
 CPerson* CChildrenDialogData::GetPartner() const {
@@ -110,8 +119,8 @@ void CChildrenDialogData::Load() {
     std::unordered_map<CPerson*, CRelationship*> linkOf;
     std::vector<CPerson*> children;
     for (CRelationship* link : links) {
-        CPerson* child = family->GetPersonByID(link->m_nIndividualFrom);
-        if (!child || child->m_bUnknownPerson || linkOf.count(child))
+        CPerson* child = PersonOf(link->m_nIndividualFrom);
+        if (!child || child->IsDeleted() || child->m_bUnknownPerson || linkOf.count(child))
             continue;
         linkOf[child] = link;
         children.push_back(child);
@@ -130,24 +139,21 @@ void CChildrenDialogData::Load() {
     }
 }
 
-void CChildrenDialogData::RefreshRowTexts(Row& row, bool withBirth) const {
-    row.givenNames.clear();
-    row.surname.clear();
-    if (CPersonNames* name = row.person->GetActualName()) {
-        row.givenNames = name->GetGivenNames();
-        row.surname = name->GetSurname();
-    }
-    row.relation.clear();
-    if (CAttributes* attributes = Attributes(); attributes && row.link && row.link->m_nAttribute)
-        if (CAttribute* kind = attributes->GetByID(row.link->m_nAttribute, true))
-            row.relation = attributes->GetAttributeText(kind);
-    if (!withBirth)
-        return;
-    row.birth.clear();
-    if (CFamily* family = Family())
-        if (CEventF* birth =
-                family->GetPersonEvent(FindEventTypeByTag(L"BIRT", OBJECT_PERSON), row.person->m_nID))
-            row.birth = birth->GetDateText();
+std::wstring CChildrenDialogData::BirthText(CPerson* child) const {
+    CFamily* family = Family();
+    CEventF* birth = family && child
+                         ? family->GetPersonEvent(FindEventTypeByTag(L"BIRT", OBJECT_PERSON), child->m_nID)
+                         : nullptr;
+    return birth ? birth->GetDateText() : std::wstring();
+}
+
+std::pair<std::wstring, int> CChildrenDialogData::LinkKind(const CRelationship* link) const {
+    CAttributes* attributes = Attributes();
+    if (!attributes || !link || !link->m_nAttribute)
+        return {};
+    CAttribute* kind = attributes->GetByID(link->m_nAttribute, true);
+    return kind ? std::make_pair(attributes->GetAttributeText(kind), kind->m_nValueID)
+                : std::pair<std::wstring, int>{};
 }
 
 CChildrenDialogData::Row CChildrenDialogData::MakeRow(CPerson* child, bool created, CRelationship* link,
@@ -156,7 +162,13 @@ CChildrenDialogData::Row CChildrenDialogData::MakeRow(CPerson* child, bool creat
     row.person = child;
     row.created = created;
     row.link = link;
-    RefreshRowTexts(row, withBirth);
+    // A child the edit renamed or gave another gender shows what waits for the edit's Apply.
+    row.givenNames = Pending().GetGivenNames(*child);
+    row.surname = Pending().GetSurname(*child);
+    row.gender = GenderToComboIndex(Pending().GetGender(*child));
+    std::tie(row.relation, row.relationValue) = LinkKind(link);
+    if (withBirth)
+        row.birth = BirthText(child);
     return row;
 }
 
@@ -176,10 +188,6 @@ std::wstring CChildrenDialogData::RowText(int index, int column) const {
     }
 }
 
-int CChildrenDialogData::RowGender(int row) const {
-    return GenderToComboIndex(GetRow(row).person->m_nGender);
-}
-
 void CChildrenDialogData::ShowRow(int row) {
     m_nCurrent = row >= 0 && row < GetRowCount() ? row : -1;
     if (m_nCurrent < 0)
@@ -192,7 +200,7 @@ void CChildrenDialogData::ShowRow(int row) {
     for (const auto& [id, text] : m_relations)
         if (text == shown.relation)
             m_nRelationValue = id;
-    m_nGender = GenderToComboIndex(shown.person->m_nGender);
+    m_nGender = shown.gender;
 }
 
 void CChildrenDialogData::OnNamesEdited(const std::wstring& givenNames, const std::wstring& surname) {
@@ -314,58 +322,12 @@ bool CChildrenDialogData::PickPerson() {
     if (!chosen || !CheckKinship(chosen))
         return false;
     m_pPicked = chosen;
-    m_strGivenNames.clear();
-    m_strSurname.clear();
-    if (CPersonNames* name = chosen->GetActualName()) {
-        m_strGivenNames = name->GetGivenNames();
-        m_strSurname = name->GetSurname();
-    }
-    m_nGender = GenderToComboIndex(chosen->m_nGender);
+    m_strGivenNames = Pending().GetGivenNames(*chosen);
+    m_strSurname = Pending().GetSurname(*chosen);
+    m_nGender = GenderToComboIndex(Pending().GetGender(*chosen));
     m_bSaved = false;
     m_bChanged = true;
     return true;
-}
-
-void CChildrenDialogData::StoreRelationKind(CRelationship* link) {
-    CAttributes* attributes = Attributes();
-    if (!attributes || !link)
-        return;
-    CAttribute* kind = link->m_nAttribute ? attributes->GetByID(link->m_nAttribute, true) : nullptr;
-    if (!kind) {
-        if (m_nRelationValue == 0 && TrimmedRelation().empty())
-            return;
-        m_journal.Keep(link);
-        kind = m_nRelationValue
-                   ? CAttributes::AddAttributeWithValue(attributes, kAttributeRelation, m_nRelationValue,
-                                                        OBJECT_RELATIONSHIP, link->m_nID, 0)
-                   : CAttributes::AddAttribute(attributes, kAttributeRelation, TrimmedRelation(),
-                                               OBJECT_RELATIONSHIP, link->m_nID, 0);
-        if (!kind)
-            return;
-        m_journal.Made(attributes, kind);
-        link->m_nAttribute = kind->m_nID;
-    } else if (m_nRelationValue == 0) {
-        const wchar_t* user = kind->GetUserText();
-        if (!SameNoCase(user ? user : L"", TrimmedRelation()) || kind->m_nValueID != 0) {
-            m_journal.Keep(kind);
-            m_journal.Keep(link);
-            kind->SetUserText(TrimmedRelation());
-            kind->m_nValueID = 0;
-            kind->SetState(STATE_CHANGED);
-        } else {
-            return;
-        }
-    } else {
-        if (kind->m_nValueID == m_nRelationValue)
-            return;
-        m_journal.Keep(kind);
-        m_journal.Keep(link);
-        kind->m_nValueID = m_nRelationValue;
-        kind->SetUserText(std::wstring_view());
-        kind->SetState(STATE_CHANGED);
-    }
-    link->SetState(STATE_CHANGED);
-    m_bChanged = true;
 }
 
 std::wstring CChildrenDialogData::TrimmedRelation() const {
@@ -373,6 +335,54 @@ std::wstring CChildrenDialogData::TrimmedRelation() const {
     if (first == std::wstring::npos)
         return std::wstring();
     return m_strRelation.substr(first, m_strRelation.find_last_not_of(L" \t") - first + 1);
+}
+
+void CChildrenDialogData::TakeRelation(Row& row) {
+    // A listed kind is another one when its value differs; a typed one when its text does
+    // (letter case aside) or a listed one stood there.
+    const bool differs = m_nRelationValue
+                             ? row.relationValue != m_nRelationValue
+                             : row.relationValue != 0 || !SameNoCase(row.relation, TrimmedRelation());
+    if (!differs)
+        return;
+    row.relationValue = m_nRelationValue;
+    row.relation = m_nRelationValue ? m_strRelation : TrimmedRelation();
+    row.kindChanged = true;
+    m_bChanged = true;
+}
+
+void CChildrenDialogData::StoreRelationKind(const Row& row, CRelationship& link) {
+    CAttributes* attributes = Attributes();
+    if (!attributes)
+        return;
+    CAttribute* kind = link.m_nAttribute ? attributes->GetByID(link.m_nAttribute, true) : nullptr;
+    if (!kind) {
+        if (row.relationValue == 0 && row.relation.empty())
+            return;
+        kind = row.relationValue
+                   ? CAttributes::AddAttributeWithValue(attributes, kAttributeRelation, row.relationValue,
+                                                        OBJECT_RELATIONSHIP, link.m_nID, 0)
+                   : CAttributes::AddAttribute(attributes, kAttributeRelation, row.relation,
+                                               OBJECT_RELATIONSHIP, link.m_nID, 0);
+        if (!kind)
+            return;
+        link.m_nAttribute = kind->m_nID;
+    } else if (row.relationValue == 0) {
+        kind->SetUserText(row.relation);
+        kind->m_nValueID = 0;
+        kind->SetState(STATE_CHANGED);
+    } else {
+        kind->m_nValueID = row.relationValue;
+        kind->SetUserText(std::wstring_view());
+        kind->SetState(STATE_CHANGED);
+    }
+    // A link made here stays new.
+    if (link.m_nState != STATE_NEW)
+        link.SetState(STATE_CHANGED);
+}
+
+void CChildrenDialogData::DropMade(const CPerson* person) {
+    std::erase_if(m_madePersons, [person](const auto& owned) { return owned.get() == person; });
 }
 
 bool CChildrenDialogData::Add() {
@@ -397,16 +407,11 @@ bool CChildrenDialogData::Add() {
         m_madePersons.push_back(std::move(person));
         created = true;
     }
-    for (int partnerID : couple->Partners())
-        m_journal.KeepPerson(family->GetPersonByID(partnerID));
-    m_journal.KeepPerson(child);
-    CRelationship* link = relationships->CreateChildLink(couple, child);
-    if (!link)
-        return false;
-    m_journal.Made(relationships, link);
-    StoreRelationKind(link);
-    m_rows.push_back(MakeRow(child, created, link));
-    m_rows.back().number = static_cast<int>(m_rows.size());
+    // A picked person joins with its own names and gender, whatever the fields say.
+    Row row = MakeRow(child, created, nullptr, !created);
+    TakeRelation(row);
+    row.number = GetRowCount() + 1;
+    m_rows.push_back(std::move(row));
     m_nCurrent = GetRowCount() - 1;
     m_pPicked = nullptr;
     ShowRow(m_nCurrent);
@@ -415,61 +420,40 @@ bool CChildrenDialogData::Add() {
     return true;
 }
 
-void CChildrenDialogData::MovePartnershipID(CPerson* from, CPerson* to) {
-    m_journal.KeepPerson(from);
-    m_journal.KeepPerson(to);
-    const unsigned id = static_cast<unsigned>(m_nPartnershipID);
-    if (from)
-        from->m_arrParentsPartnerships.erase(
-            std::remove(from->m_arrParentsPartnerships.begin(), from->m_arrParentsPartnerships.end(), id),
-            from->m_arrParentsPartnerships.end());
-    if (to)
-        AddUniqueUInt(id, to->m_arrParentsPartnerships);
-}
-
 bool CChildrenDialogData::Update() {
     if (m_nCurrent < 0)
         return false;
     Row& row = m_rows[static_cast<std::size_t>(m_nCurrent)];
-    CPerson* person = row.person;
     if (m_pPicked && m_pPicked != row.person) {
-        // The row's child is replaced: the link and the couple's identifier move to the new child.
-        MovePartnershipID(row.person, m_pPicked);
-        if (row.created) {
-            auto made = std::find_if(m_madePersons.begin(), m_madePersons.end(),
-                                     [&row](const auto& owned) { return owned.get() == row.person; });
-            if (made != m_madePersons.end())
-                m_madePersons.erase(made);
-        }
-        row.created = false;
+        // The row's child is replaced: OK moves the link to the new child, with its own names,
+        // gender and birth.
+        if (row.created)
+            DropMade(row.person);
         row.person = m_pPicked;
-        person = m_pPicked;
+        row.created = false;
+        row.childReplaced = row.link != nullptr;
+        row.givenNames = Pending().GetGivenNames(*m_pPicked);
+        row.surname = Pending().GetSurname(*m_pPicked);
+        row.gender = GenderToComboIndex(Pending().GetGender(*m_pPicked));
+        row.birth = BirthText(m_pPicked);
+        row.namesChanged = false;
+        row.genderChanged = false;
         m_bChanged = true;
-    } else if (CPersonNames* name = person->GetActualName()) {
-        if (!SameNoCase(name->GetGivenNames(), m_strGivenNames) ||
-            !SameNoCase(name->GetSurname(), m_strSurname)) {
-            m_journal.Keep(name);
-            m_journal.KeepPerson(person);
-            name->SetSurname(m_strSurname);
-            name->SetGivenNames(m_strGivenNames);
-            name->SetState(STATE_CHANGED);
-            person->SetState(STATE_CHANGED);
+    } else {
+        // A change of letter case alone stores no new name.
+        if (!SameNoCase(row.givenNames, m_strGivenNames) || !SameNoCase(row.surname, m_strSurname)) {
+            row.givenNames = m_strGivenNames;
+            row.surname = m_strSurname;
+            row.namesChanged = true;
+            m_bChanged = true;
+        }
+        if (!m_pPicked && row.gender != m_nGender) {
+            row.gender = m_nGender;
+            row.genderChanged = true;
             m_bChanged = true;
         }
     }
-    if (!m_pPicked && GenderToComboIndex(person->m_nGender) != m_nGender) {
-        m_journal.KeepPerson(person);
-        person->m_nGender = GenderFromComboIndex(m_nGender);
-        person->SetState(STATE_CHANGED);
-        m_bChanged = true;
-    }
-    m_journal.Keep(row.link);
-    row.link->m_nRelationshipTo = m_nPartnershipID;
-    row.link->m_nIndividualFrom = person->m_nID;
-    row.link->SetState(STATE_CHANGED);
-    StoreRelationKind(row.link);
-    // The birth date is looked up again only for another child.
-    RefreshRowTexts(row, row.person == m_pPicked && m_pPicked);
+    TakeRelation(row);
     m_bSaved = true;
     m_pPicked = nullptr;
     ShowRow(m_nCurrent);
@@ -484,30 +468,12 @@ bool CChildrenDialogData::Delete() {
                                                           {m_strGivenNames, m_strSurname})) != IDYES)
         return false;
     const int position = m_nCurrent;
-    Row row = m_rows[static_cast<std::size_t>(position)];
-    CFamily* family = Family();
-    CRelationship* couple = Partnership();
-    // Only this couple's link goes; the child keeps its other parents.
-    m_journal.Keep(row.link);
-    if (couple && family) {
-        for (int partnerID : couple->Partners()) {
-            CPerson* partner = family->GetPersonByID(partnerID);
-            m_journal.KeepPerson(partner);
-            if (partner)
-                partner->m_arrChildLinks.erase(std::remove(partner->m_arrChildLinks.begin(),
-                                                           partner->m_arrChildLinks.end(),
-                                                           static_cast<unsigned>(row.link->m_nID)),
-                                               partner->m_arrChildLinks.end());
-        }
-    }
-    MovePartnershipID(row.person, nullptr);
-    row.link->SetState(STATE_DELETED);
-    if (row.created) {
-        auto made = std::find_if(m_madePersons.begin(), m_madePersons.end(),
-                                 [&row](const auto& owned) { return owned.get() == row.person; });
-        if (made != m_madePersons.end())
-            m_madePersons.erase(made);
-    }
+    const Row row = m_rows[static_cast<std::size_t>(position)];
+    // Only this couple's link goes (at OK); the child keeps its other parents.
+    if (row.link)
+        m_deletedLinks.push_back(row.link);
+    if (row.created)
+        DropMade(row.person);
     m_rows.erase(m_rows.begin() + position);
     for (std::size_t i = static_cast<std::size_t>(position); i < m_rows.size(); ++i)
         m_rows[i].number = static_cast<int>(i) + 1;
@@ -567,27 +533,62 @@ void CChildrenDialogData::OK() {
     if (!m_bSaved)
         StorePending();
     m_bSaved = true;
+    m_pPicked = nullptr;
+    CRelationships* relationships = Relationships();
+    if (!relationships || !Partnership()) {
+        m_madePersons.clear();
+        return;
+    }
+    CPendingPersons& pending = Pending();
+    for (CRelationship* link : m_deletedLinks) {
+        link->SetState(STATE_DELETED);
+        // A child an earlier dialog of this edit made goes with its link.
+        if (CPerson* child = pending.FindMade(link->m_nIndividualFrom))
+            pending.Drop(child);
+    }
+    m_deletedLinks.clear();
     for (Row& row : m_rows) {
-        if (!row.created)
-            continue;
-        auto made = std::find_if(m_madePersons.begin(), m_madePersons.end(),
-                                 [&row](const auto& owned) { return owned.get() == row.person; });
-        if (made == m_madePersons.end())
-            continue;
-        made->release();
-        m_madePersons.erase(made);
-        row.created = false;
-        m_session.AddPerson(row.person);
-        m_journal.AddedToFamily(row.person);
+        if (!row.link) {
+            // The link of a child added here: the persons' identifier lists take it when the
+            // edit is merged into the family.
+            auto* link = new CRelationship(1);
+            link->m_nRelationshipType = RELATIONSHIP_CHILD;
+            link->m_nIndividualFrom = row.person->m_nID;
+            link->m_nRelationshipTo = m_nPartnershipID;
+            link->m_nState = STATE_NEW;
+            relationships->Add(link);
+            row.link = link;
+            StoreRelationKind(row, *link);
+        } else {
+            if (row.childReplaced) {
+                row.link->m_nIndividualFrom = row.person->m_nID;
+                row.link->m_nRelationshipTo = m_nPartnershipID;
+                row.link->SetState(STATE_CHANGED);
+            }
+            if (row.kindChanged)
+                StoreRelationKind(row, *row.link);
+        }
+        if (row.created) {
+            auto made = std::find_if(m_madePersons.begin(), m_madePersons.end(),
+                                     [&row](const auto& owned) { return owned.get() == row.person; });
+            if (made != m_madePersons.end()) {
+                pending.Keep(std::move(*made));
+                m_madePersons.erase(made);
+            }
+            row.created = false;
+        }
+        if (row.namesChanged)
+            pending.SetNames(*row.person, row.givenNames, row.surname);
+        if (row.genderChanged)
+            pending.SetGender(*row.person, GenderFromComboIndex(row.gender));
+        row.childReplaced = row.namesChanged = row.genderChanged = row.kindChanged = false;
     }
     m_madePersons.clear();
-    m_bClosed = true;
 }
 
 void CChildrenDialogData::Cancel() {
-    m_journal.Restore(m_session);
     m_madePersons.clear();
+    m_deletedLinks.clear();
     m_rows.clear();
     m_bChanged = false;
-    m_bClosed = true;
 }

@@ -3,11 +3,12 @@
 // person's working relationships, each with its child and the kind of its parent-child relation
 // (an attribute of the link). Children are added as picked persons of the family or as new
 // persons from the typed names, renamed, given another gender or kind of relation, and removed.
-// Every change goes into the working collections at once; Cancel puts every record and identifier
-// list it touched back as it was and takes out the links and persons it made, so a cancelled
-// dialog leaves nothing behind.
-
-#include "dialogs/core/children/CEditJournal.h"
+//
+// The dialog works on its own rows: nothing it does touches a record until OK. OK then writes the
+// rows in one step into the edit's working copies: the links and their kinds into the person's
+// working relationships and attributes, the new persons and the children's names and gender into
+// what the edit changes of other persons (CPendingPersons). The person editor's Apply hands all of
+// it to the family through the session; Cancel, of the dialog or of the editor, drops it.
 
 #include <memory>
 #include <string>
@@ -17,16 +18,18 @@
 
 class CFamily;
 class CFamilySession;
+class CPendingPersons;
 class CPerson;
+class CPersonEdit;
 class CRelationship;
 class CRelationships;
 class CAttributes;
-class IFamilyObject;
 
 class CChildrenDialogData {
 public:
-    // One listed child: the person, whether the dialog made it, its link, and the texts of the
-    // row when it was listed (the sort compares these).
+    // One listed child: the person, whether the dialog made it, its link (null for a child
+    // added in this dialog until OK writes one), and the texts and gender the row shows (the sort
+    // compares the texts).
     struct Row {
         CPerson* person = nullptr;
         bool created = false;
@@ -36,10 +39,18 @@ public:
         std::wstring surname;
         std::wstring relation;
         std::wstring birth;
+        int gender = 2; // 0 male, 1 female, 2 unknown
+        // The kind of relation chosen from the list (its value identifier), 0 for a typed one.
+        int relationValue = 0;
+        // What OK writes: another child for the link, its names, its gender, its kind.
+        bool childReplaced = false;
+        bool namesChanged = false;
+        bool genderChanged = false;
+        bool kindChanged = false;
     };
     enum Column { COL_NUMBER, COL_GIVEN_NAMES, COL_SURNAME, COL_RELATION, COL_BIRTH, COLUMNS };
 
-    CChildrenDialogData(CFamilySession& session, CPerson& person, int partnershipID);
+    CChildrenDialogData(CPersonEdit& edit, int partnershipID);
     ~CChildrenDialogData();
     CChildrenDialogData(const CChildrenDialogData&) = delete;
     CChildrenDialogData& operator=(const CChildrenDialogData&) = delete;
@@ -50,8 +61,8 @@ public:
     int GetRowCount() const { return static_cast<int>(m_rows.size()); }
     const Row& GetRow(int row) const { return m_rows[static_cast<std::size_t>(row)]; }
     std::wstring RowText(int row, int column) const;
-    // The gender index (0 male, 1 female, 2 unknown) of the row's child.
-    int RowGender(int row) const;
+    // The gender index (0 male, 1 female, 2 unknown) the row shows.
+    int RowGender(int row) const { return GetRow(row).gender; }
     int GetCurrentRow() const { return m_nCurrent; }
     // The partners of the couple (the partnership's two sides); null when missing.
     CPerson* GetPartner() const;
@@ -82,7 +93,7 @@ public:
     bool PickPerson();
     bool Add();
     bool Update();
-    // Asks, then removes the current row's child from the couple.
+    // Asks, then takes the current row's child out of the list.
     bool Delete();
     // A header click: the first click on a column sorts it ascending, the next descending.
     void SortBy(int column);
@@ -93,13 +104,11 @@ public:
     bool CanUpdate() const;
     bool CanDelete() const { return m_nCurrent >= 0; }
 
-    // OK: a pending entry is stored, new persons join the family. Cancel: everything the dialog
-    // did is undone.
+    // OK: a pending entry is stored, then the rows are written into the edit's working copies.
+    // Cancel: nothing is written.
     void OK();
     void Cancel();
     bool IsChanged() const { return m_bChanged; }
-    // After OK: what the dialog changed, for the caller to undo when its own edit is cancelled.
-    CEditJournal& Journal() { return m_journal; }
     int GetChildCount() const { return static_cast<int>(m_rows.size()); }
 
 private:
@@ -107,22 +116,35 @@ private:
     CRelationships* Relationships() const;
     CAttributes* Attributes() const;
     CRelationship* Partnership() const;
+    CPendingPersons& Pending() const;
+    // The person of a link's child: a person of the family, or one the edit made.
+    CPerson* PersonOf(int id) const;
     void ShowRow(int row);
     // withBirth: the birth date is looked up (a pass over the family's events).
     Row MakeRow(CPerson* child, bool created, CRelationship* link, bool withBirth = true) const;
-    void RefreshRowTexts(Row& row, bool withBirth) const;
-    void StoreRelationKind(CRelationship* link);
+    std::wstring BirthText(CPerson* child) const;
+    // The kind the row's link holds now (its text and listed value); empty without one.
+    std::pair<std::wstring, int> LinkKind(const CRelationship* link) const;
+    // Writes the row's kind of relation into the link's attribute in the working attributes.
+    void StoreRelationKind(const Row& row, CRelationship& link);
+    // Takes the entry fields' kind of relation into the row.
+    void TakeRelation(Row& row);
     void AskSavePending();
     std::wstring TrimmedRelation() const;
     bool StorePending();
     // Refuses a person that would make a line of descent run in a circle, or that already
     // descends from a partner; false with the message shown.
     bool CheckKinship(CPerson* chosen);
-    void MovePartnershipID(CPerson* from, CPerson* to);
+    // The person the dialog made for a row goes again.
+    void DropMade(const CPerson* person);
+
+    CPersonEdit& m_edit;
     CFamilySession& m_session;
     CPerson& m_person;
     int m_nPartnershipID;
     std::vector<Row> m_rows;
+    // Links of the working relationships whose rows were deleted; OK marks them deleted.
+    std::vector<CRelationship*> m_deletedLinks;
     std::vector<std::pair<int, std::wstring>> m_relations;
     CPerson* m_pPicked = nullptr;
     int m_nCurrent = -1;
@@ -130,10 +152,8 @@ private:
     bool m_bChanged = false;
     int m_nSortColumn = -1;
     bool m_bSortReverse = true;
-    bool m_bClosed = false;
     int m_nNextNumber = 1;
 
-    CEditJournal m_journal;
-    // Persons made here, owned until OK hands them to the family.
+    // Persons made here, owned until OK hands them to the edit.
     std::vector<std::unique_ptr<CPerson>> m_madePersons;
 };

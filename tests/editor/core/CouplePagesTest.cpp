@@ -370,9 +370,12 @@ protected:
         Open(person, L"4");
         CRelationship* couple =
             static_cast<CRelationships*>(person->m_pRelationships)->GetPartnershipOfPersons(person, partner);
-        dialog = std::make_unique<CChildrenDialogData>(*session, *person, couple->m_nID);
+        dialog = std::make_unique<CChildrenDialogData>(*sheet->GetEdit(), couple->m_nID);
         dialog->Load();
         return *dialog;
+    }
+    static bool Has(const std::vector<unsigned>& ids, int id) {
+        return std::find(ids.begin(), ids.end(), static_cast<unsigned>(id)) != ids.end();
     }
     void TearDown() override {
         dialog.reset();
@@ -386,7 +389,10 @@ TEST_F(ChildrenDialogTest, ChildrenAreAddedPickedRenamedAndRemoved) {
     ASSERT_EQ(children.GetRowCount(), 1);
     EXPECT_EQ(children.RowText(0, CChildrenDialogData::COL_GIVEN_NAMES), L"Gina");
     EXPECT_EQ(children.RowText(0, CChildrenDialogData::COL_BIRTH), L"1905");
-    // A typed child: a new person one generation below, in the family only after OK.
+    const int couple =
+        static_cast<CRelationships*>(bob->m_pRelationships)->GetPartnershipOfPersons(bob, eva)->m_nID;
+    // A typed child: a new person one generation below, in the family only once the editor
+    // applies.
     children.SelectRow(-1);
     children.OnNamesEdited(L"Hans", L"Berg");
     children.OnGenderEdited(0);
@@ -404,19 +410,14 @@ TEST_F(ChildrenDialogTest, ChildrenAreAddedPickedRenamedAndRemoved) {
     children.ChooseRelation(5);
     ASSERT_TRUE(children.Add());
     EXPECT_EQ(children.RowText(2, CChildrenDialogData::COL_RELATION), L"Step child");
-    // Update with a picked person replaces the row's child and moves the link's identifiers.
+    // Update with a picked person replaces the row's child.
     children.SelectRow(0);
     CRelationship* link = children.GetRow(0).link;
-    const unsigned couple = static_cast<unsigned>(link->m_nRelationshipTo);
     picker.AnswerPerson(dora);
     ASSERT_TRUE(children.PickPerson());
     ASSERT_TRUE(children.Update());
-    EXPECT_EQ(link->m_nIndividualFrom, dora->m_nID);
-    auto has = [](const std::vector<unsigned>& ids, unsigned id) {
-        return std::find(ids.begin(), ids.end(), id) != ids.end();
-    };
-    EXPECT_TRUE(has(dora->m_arrParentsPartnerships, couple));
-    EXPECT_FALSE(has(gina->m_arrParentsPartnerships, couple));
+    EXPECT_EQ(children.GetRow(0).person, dora);
+    EXPECT_EQ(link->m_nIndividualFrom, gina->m_nID) << "nothing is written before OK";
     // Sorted by given names descending, the rows keep their numbers; Delete takes the row's child.
     children.SortBy(CChildrenDialogData::COL_GIVEN_NAMES);
     children.SortBy(CChildrenDialogData::COL_GIVEN_NAMES);
@@ -427,10 +428,26 @@ TEST_F(ChildrenDialogTest, ChildrenAreAddedPickedRenamedAndRemoved) {
     ASSERT_TRUE(children.Delete());
     EXPECT_EQ(Texts().back(), L"Do you really want to delete the person Hans Berg?");
     ASSERT_EQ(children.GetRowCount(), 2);
+    // OK writes the working copies; the family's persons learn of the links with the Apply.
     children.OK();
     EXPECT_EQ(children.GetChildCount(), 2);
     EXPECT_TRUE(children.IsChanged());
+    EXPECT_EQ(link->m_nIndividualFrom, dora->m_nID);
+    EXPECT_FALSE(Has(dora->m_arrParentsPartnerships, couple));
+    Page<CPartnersPageData>(PERSON_PAGE_PARTNERS).OnChildrenChanged(true);
+    ASSERT_TRUE(sheet->Apply());
+    EXPECT_TRUE(Has(dora->m_arrParentsPartnerships, couple));
+    EXPECT_TRUE(Has(finn->m_arrParentsPartnerships, couple));
+    EXPECT_FALSE(Has(gina->m_arrParentsPartnerships, couple)) << "the replaced child left the couple";
+    EXPECT_TRUE(Has(bob->m_arrChildLinks, link->m_nID));
     EXPECT_EQ(family->GetPersonByID(finn->m_nID), finn);
+    std::vector<unsigned> kids;
+    family->GetChildren(bob, kids, 0);
+    std::sort(kids.begin(), kids.end());
+    std::vector<unsigned> expected{static_cast<unsigned>(carl->m_nID), static_cast<unsigned>(dora->m_nID),
+                                   static_cast<unsigned>(finn->m_nID)};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(kids, expected);
 }
 
 TEST_F(ChildrenDialogTest, AnAncestorOfEitherPartnerIsAlwaysRefused) {
@@ -451,7 +468,30 @@ TEST_F(ChildrenDialogTest, AnAncestorOfEitherPartnerIsAlwaysRefused) {
     EXPECT_FALSE(children.IsPending());
 }
 
-TEST_F(ChildrenDialogTest, CancelLeavesTheFamilyAndTheWorkingRecordsAsTheyWere) {
+// A child taken out of the couple leaves it with the editor's Apply: its link is deleted and the
+// identifier lists of the child and the partners forget it.
+TEST_F(ChildrenDialogTest, ARemovedChildLeavesTheCoupleWithTheApply) {
+    CChildrenDialogData& children = Dialog(bob, ann);
+    ASSERT_EQ(children.GetRowCount(), 1);
+    CRelationship* link = children.GetRow(0).link;
+    const int couple = link->m_nRelationshipTo;
+    children.SelectRow(0);
+    ui.Answer(IDYES);
+    ASSERT_TRUE(children.Delete());
+    children.OK();
+    EXPECT_TRUE(Has(carl->m_arrParentsPartnerships, couple)) << "the family waits for the Apply";
+    Page<CPartnersPageData>(PERSON_PAGE_PARTNERS).OnChildrenChanged(children.IsChanged());
+    ASSERT_TRUE(sheet->Apply());
+    EXPECT_FALSE(Has(carl->m_arrParentsPartnerships, couple));
+    EXPECT_FALSE(Has(bob->m_arrChildLinks, link->m_nID));
+    EXPECT_FALSE(Has(ann->m_arrChildLinks, link->m_nID));
+    EXPECT_EQ(family->m_Relationships.GetByID(link->m_nID, false)->m_nState, STATE_DELETED);
+    EXPECT_EQ(family->GetPersonByID(carl->m_nID), carl) << "the child stays a person of the family";
+}
+
+// Nothing the dialog does touches a record before OK: a cancelled dialog leaves the family and
+// the edit's working records exactly as they were.
+TEST_F(ChildrenDialogTest, TheDialogWritesNothingBeforeOkAndCancelLeavesNothing) {
     CChildrenDialogData& children = Dialog(bob, ann);
     const std::string before = Dump(bob);
     children.SelectRow(-1);
@@ -467,16 +507,18 @@ TEST_F(ChildrenDialogTest, CancelLeavesTheFamilyAndTheWorkingRecordsAsTheyWere) 
     children.OnGenderEdited(2);
     children.ChooseRelation(3);
     ASSERT_TRUE(children.Update());
-    EXPECT_EQ(carl->GetActualName()->GetGivenNames(), L"Karl");
+    EXPECT_EQ(children.RowText(0, CChildrenDialogData::COL_GIVEN_NAMES), L"Karl");
     ui.Answer(IDYES);
     ASSERT_TRUE(children.Delete());
-    EXPECT_NE(Dump(bob), before);
-    children.Cancel();
     EXPECT_EQ(Dump(bob), before);
     EXPECT_EQ(carl->GetActualName()->GetGivenNames(), L"Carl");
+    children.Cancel();
+    EXPECT_EQ(Dump(bob), before);
 }
 
-TEST_F(ChildrenDialogTest, WhatTheDialogDidIsUndoneWithTheSheet) {
+// What the dialog wrote waits in the edit: the editor's Cancel drops it, its Apply gives it to
+// the family in one step, and a dialog opened again in the same edit shows it.
+TEST_F(ChildrenDialogTest, WhatTheDialogWroteWaitsForTheEditorsApply) {
     const std::string before = Dump();
     {
         CChildrenDialogData& children = Dialog(bob, ann);
@@ -484,16 +526,50 @@ TEST_F(ChildrenDialogTest, WhatTheDialogDidIsUndoneWithTheSheet) {
         children.OnNamesEdited(L"Ida", L"Berg");
         ui.Answer(IDYES);
         ASSERT_TRUE(children.Add());
+        children.SelectRow(0);
+        children.OnNamesEdited(L"Karl", L"Berg");
+        ASSERT_TRUE(children.Update());
         children.OK();
-        ASSERT_NE(family->GetPersonByID(children.GetRow(1).person->m_nID), nullptr);
-        Page<CPartnersPageData>(PERSON_PAGE_PARTNERS)
-            .OnChildrenChanged(children.Journal(), children.IsChanged());
+        EXPECT_EQ(family->GetPersonByID(children.GetRow(1).person->m_nID), nullptr);
+        EXPECT_EQ(carl->GetActualName()->GetGivenNames(), L"Carl");
+        Page<CPartnersPageData>(PERSON_PAGE_PARTNERS).OnChildrenChanged(children.IsChanged());
         ui.Answer(IDNO);
         ASSERT_TRUE(sheet->Cancel());
         dialog.reset();
         Close();
     }
     EXPECT_EQ(Dump(), before);
+
+    CChildrenDialogData& children = Dialog(bob, ann);
+    children.SelectRow(-1);
+    children.OnNamesEdited(L"Ida", L"Berg");
+    ui.Answer(IDYES);
+    ASSERT_TRUE(children.Add());
+    CPerson* ida = children.GetRow(1).person;
+    children.SelectRow(0);
+    children.OnNamesEdited(L"Karl", L"Berg");
+    ASSERT_TRUE(children.Update());
+    children.OK();
+    // The same edit shows the children as the dialog left them.
+    CRelationship* couple =
+        static_cast<CRelationships*>(bob->m_pRelationships)->GetPartnershipOfPersons(bob, ann);
+    CChildrenDialogData again(*sheet->GetEdit(), couple->m_nID);
+    again.Load();
+    ASSERT_EQ(again.GetRowCount(), 2);
+    std::vector<std::wstring> names{again.RowText(0, CChildrenDialogData::COL_GIVEN_NAMES),
+                                    again.RowText(1, CChildrenDialogData::COL_GIVEN_NAMES)};
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"Ida", L"Karl"}));
+    again.Cancel();
+    const unsigned long long revision = session->GetRevision();
+    Page<CPartnersPageData>(PERSON_PAGE_PARTNERS).OnChildrenChanged(children.IsChanged());
+    ASSERT_TRUE(sheet->Apply());
+    EXPECT_NE(session->GetRevision(), revision);
+    EXPECT_EQ(family->GetPersonByID(ida->m_nID), ida);
+    EXPECT_EQ(ida->GetActualName()->GetGivenNames(), L"Ida");
+    EXPECT_TRUE(Has(ida->m_arrParentsPartnerships, couple->m_nID));
+    EXPECT_EQ(carl->GetActualName()->GetGivenNames(), L"Karl");
+    EXPECT_EQ(carl->m_nState, STATE_CHANGED);
 }
 
 } // namespace

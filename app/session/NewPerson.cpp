@@ -1,4 +1,4 @@
-#include "dialogs/core/children/NewPerson.h"
+#include "app/session/NewPerson.h"
 
 #include "model/persons/CPerson.h"
 #include "model/persons/CPersonNames.h"

@@ -1,4 +1,4 @@
-#include "dialogs/core/children/CEditJournal.h"
+#include "editor/core/CEditJournal.h"
 
 #include "app/session/CFamilySession.h"
 #include "model/attributes/CAttribute.h"
@@ -121,33 +121,4 @@ void CEditJournal::Forget() {
     m_eventTypes.clear();
     m_counts.clear();
     m_places.clear();
-}
-
-void CEditJournal::TakeOver(CEditJournal& later) {
-    for (KeptRecord& kept : later.m_records)
-        if (!IsMade(kept.record) &&
-            std::none_of(m_records.begin(), m_records.end(),
-                         [&kept](const KeptRecord& own) { return own.record == kept.record; }))
-            m_records.push_back(std::move(kept));
-    for (KeptPerson& kept : later.m_persons)
-        if (std::none_of(m_persons.begin(), m_persons.end(),
-                         [&kept](const KeptPerson& own) { return own.person == kept.person; }))
-            m_persons.push_back(std::move(kept));
-    m_made.insert(m_made.end(), later.m_made.begin(), later.m_made.end());
-    m_added.insert(m_added.end(), later.m_added.begin(), later.m_added.end());
-    m_eventTypes.insert(m_eventTypes.end(), later.m_eventTypes.begin(), later.m_eventTypes.end());
-    for (const auto& [collection, count] : later.m_counts)
-        if (std::none_of(m_counts.begin(), m_counts.end(),
-                         [key = collection](const auto& own) { return own.first == key; }))
-            m_counts.emplace_back(collection, count);
-    for (const auto& [addresses, mark] : later.m_places)
-        if (std::none_of(m_places.begin(), m_places.end(),
-                         [key = addresses](const auto& own) { return own.first == key; }))
-            m_places.emplace_back(addresses, mark);
-    later.Forget();
-}
-
-bool CEditJournal::IsEmpty() const {
-    return m_records.empty() && m_persons.empty() && m_made.empty() && m_added.empty() &&
-           m_eventTypes.empty() && m_counts.empty() && m_places.empty();
 }

@@ -1,10 +1,9 @@
 #pragma once
-// What an edit changed in the family's shared records, so that a cancel can put it back: the
-// first values of each record it touched (relationships, attributes, name records, dates,
-// addresses), the gender, state and relationship identifier lists of each person it touched, the
-// records it made in a collection, the event types, cities and countries it made and the persons it
-// added to the family. A later
-// edit's journal can be taken over (the dialog's into its page's) so that one cancel undoes both.
+// What the person editor's pages changed in the family's shared records while the sheet is open,
+// so that a cancel can put it back: the first values of each record they touched (relationships,
+// attributes, name records, dates, addresses), the gender, state and relationship identifier lists
+// of each person they touched, the records they made in a collection, the event types, cities and
+// countries they made and the persons they added to the family.
 
 #include <cstddef>
 #include <memory>
@@ -46,9 +45,6 @@ public:
     void Restore(CFamilySession& session);
     // The changes stay (they were applied).
     void Forget();
-    // The later journal's entries join this one (values this one kept already win).
-    void TakeOver(CEditJournal& later);
-    bool IsEmpty() const;
 
 private:
     struct KeptRecord {
