@@ -61,6 +61,22 @@ void CIndividualViewPane::UpdateObject(IFamilyObject* object) {
         m_view.UpdatePerson(witness);
 }
 
+void CIndividualViewPane::EditSelected() {
+    m_view.OnEdit();
+}
+
+void CIndividualViewPane::RemoveSelected() {
+    m_view.OnRemove();
+}
+
+void CIndividualViewPane::NewIndividual() {
+    m_view.OnNewIndividual();
+}
+
+void CIndividualViewPane::AddSelectedToFamily() {
+    m_view.OnAddToFamily();
+}
+
 void CMainFrame::PlacePersonPanes(CFamilySession* session) {
     if (!m_pPanes)
         return;

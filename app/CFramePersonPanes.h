@@ -32,6 +32,10 @@ public:
     bool ShowPersonAsCurrent(int personId, bool show) override;
     void SelectObject(IFamilyObject* object) override;
     void UpdateObject(IFamilyObject* object) override;
+    void EditSelected() override;
+    void RemoveSelected() override;
+    void NewIndividual() override;
+    void AddSelectedToFamily() override;
 
 private:
     CPersonSingleView& m_view;

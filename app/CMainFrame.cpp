@@ -25,12 +25,14 @@
 #include "app/CTriboraDoc.h"
 #include "app/CommandArt.h"
 #include "app/FrameEvents.h"
+#include "app/commands/CommandHandlers.h"
 #include "app/commands/CommandIds.h"
 #include "app/commands/HelpTopics.h"
 #include "app/commands/Looks.h"
 #include "app/commands/RibbonTexts.h"
 #include "app/commands/SessionCommandContext.h"
 #include "app/session/CFamilySession.h"
+#include "app/session/CPersonCommands.h"
 #include "app/session/SessionHelpers.h"
 #include "app/settings/RibbonSettings.h"
 #include "app/startup/CAboutFile.h"
@@ -83,32 +85,10 @@ wxString Caption(int textId) {
     return wxString(LoadLocalizedRibbonTexts(textId).caption);
 }
 
-// The commands that, while the individual-persons pane's list has the focus, belong to that
-// pane: delete, edit and personal data it carries out; the link commands do nothing there.
-bool IsIndividualPaneCommand(int id) {
-    switch (id) {
-    case Cmd::PersonDelete:
-    case Cmd::ChildLink:
-    case Cmd::PartnerLink:
-    case Cmd::PersonEdit:
-    case Cmd::PersonData:
-    case Cmd::FatherLink:
-    case Cmd::MotherLink:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The commands of the print preview that its own window carries out, with the print setup.
 bool IsPreviewWindowCommand(int id) {
     return (id >= ID_PREVIEW_PRINT && id <= ID_PREVIEW_REFRESH) ||
            (id >= ID_PREVIEW_PAPER_LAYOUT && id <= ID_PREVIEW_LANDSCAPE);
-}
-
-// The exports of the previewed view.
-bool IsPreviewExportCommand(int id) {
-    return id == Cmd::PreviewRtf || id == Cmd::PreviewPicture;
 }
 
 int AcceleratorFlags(int flags) {
@@ -499,75 +479,70 @@ void CMainFrame::LayoutBars() {
 
 void CMainFrame::BindCommands() {
     Bind(wxEVT_UPDATE_UI, &CMainFrame::DoUpdateCommand, this);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { ShowPersonView(); }, Cmd::ShowPersonView);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { ShowIndividualView(); }, Cmd::ShowIndividualView);
-    Bind(
-        wxEVT_MENU,
-        [this](wxCommandEvent&) {
-            m_pStatusBar->Show(!m_pStatusBar->IsShown());
-            Layout();
-        },
-        Cmd::ViewStatusBar);
-    Bind(
-        wxEVT_MENU,
-        [this](wxCommandEvent&) {
+    // Every key of the command table that the main window carries out; the document's keys are
+    // bound when the frame is connected to a family session.
+    using H = ECommandHandler;
+    CCommandHandlers& on = m_commands;
+    on.Bind(H::Menu, [this](int id) {
+        if (m_pRibbon->FindElement(id))
+            m_pRibbon->OpenDropdown(id);
+    });
+    on.Bind(H::ShowPane,
+            [this](int id) { ShowPane(id == Cmd::ShowPersonView ? kPersonPaneId : kIndividualPaneId); });
+    on.Bind(H::TogglePanes, [this](int) { OnPersonList(); });
+    on.Bind(H::ToggleStatusBar, [this](int) {
+        m_pStatusBar->Show(!m_pStatusBar->IsShown());
+        Layout();
+    });
+    on.Bind(H::Zoom, [this](int id) {
+        switch (id) {
+        case Cmd::ZoomIn:
             SetZoom(Sliders::ZoomInPosition(m_pStatusBar->GetZoomSlider()->GetState()));
-        },
-        Cmd::ZoomIn);
-    Bind(
-        wxEVT_MENU,
-        [this](wxCommandEvent&) {
+            break;
+        case Cmd::ZoomOut:
             SetZoom(Sliders::ZoomOutPosition(m_pStatusBar->GetZoomSlider()->GetState()));
-        },
-        Cmd::ZoomOut);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { OnZoomTyped(); }, Cmd::ZoomEdit);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { OnZoomSlider(); }, Cmd::ZoomSlider);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { OnGenerationsSlider(); }, Cmd::GenerationsSlider);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, Cmd::AppExit);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { OnOptions(); }, Cmd::Options);
-    Bind(
-        wxEVT_MENU, [](wxCommandEvent&) { ShowAboutBox(nullptr); }, Cmd::AppAbout);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { OnPrintSetup(); }, Cmd::FilePrintSetup);
-    const auto preview = [this](wxCommandEvent& event) { ExecutePreviewCommand(event.GetId()); };
-    Bind(wxEVT_MENU, preview, ID_PREVIEW_PRINT, ID_PREVIEW_REFRESH);
-    Bind(wxEVT_MENU, preview, ID_PREVIEW_PAPER_LAYOUT, ID_PREVIEW_LANDSCAPE);
-    Bind(wxEVT_MENU, preview, Cmd::PreviewRtf, Cmd::PreviewPicture);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent& event) { OnRelativeListItem(event.GetId()); },
-        Cmd::RelativeListFirst, Cmd::RelativeListLast);
-    // The presentations and printing them.
-    for (const PresentationCommand& presentation : GetPresentationCommands())
-        Bind(
-            wxEVT_MENU, [this, &presentation](wxCommandEvent&) { ShowPresentation(presentation); },
-            presentation.command);
-    for (int id : {Cmd::FilePrint, Cmd::PrintChoose, Cmd::FilePrintDirect})
-        Bind(
-            wxEVT_MENU, [this](wxCommandEvent& event) { OnFilePrint(event.GetId()); }, id);
-    // The small commands.
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { OnHelp(); }, Cmd::Help);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { OnWebsite(); }, Cmd::Website);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { OnReadOnlyMode(); }, Cmd::ReadOnlyMode);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { OnCalendar(); }, Cmd::Calendar);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { OnPersonList(); }, Cmd::PersonList);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent& event) { OnApplicationLook(event.GetId()); }, Cmd::LookFirst,
-        Cmd::LookVelmora);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent& event) { OpenRecentFile(event.GetId()); }, Cmd::RecentFamilyFirst,
-        Cmd::RecentFamilyLast);
+            break;
+        case Cmd::ZoomEdit:
+            OnZoomTyped();
+            break;
+        default:
+            OnZoomSlider();
+            break;
+        }
+    });
+    on.Bind(H::GenerationsSlider, [this](int) { OnGenerationsSlider(); });
+    on.Bind(H::Exit, [this](int) { Close(); });
+    on.Bind(H::Options, [this](int) { OnOptions(); });
+    on.Bind(H::About, [](int) { ShowAboutBox(nullptr); });
+    on.Bind(H::PrintSetup, [this](int) { OnPrintSetup(); });
+    on.Bind(H::PreviewCommand, [this](int id) { ExecutePreviewCommand(id); });
+    on.Bind(H::RelativeListItem, [this](int id) { OnRelativeListItem(id); });
+    on.Bind(H::Presentation, [this](int id) {
+        if (const PresentationCommand* presentation = FindPresentationCommand(id))
+            ShowPresentation(*presentation);
+    });
+    on.Bind(H::Print, [this](int id) { OnFilePrint(id); });
+    on.Bind(H::Help, [this](int) { OnHelp(); });
+    on.Bind(H::Website, [this](int) { OnWebsite(); });
+    on.Bind(H::ReadOnly, [this](int) { OnReadOnlyMode(); });
+    on.Bind(H::Calendar, [this](int) { OnCalendar(); });
+    on.Bind(H::Look, [this](int id) { OnApplicationLook(id); });
+    on.Bind(H::RecentFamily, [this](int id) { OpenRecentFile(id); });
+    // The individual persons' pane carries out its own records' commands.
+    const auto individuals = [this](void (IFramePersonPane::*command)()) {
+        return [this, command](int) {
+            if (IFramePersonPane* pane = Pane(kIndividualPaneId))
+                (pane->*command)();
+        };
+    };
+    on.Bind(H::EditIndividual, individuals(&IFramePersonPane::EditSelected));
+    on.Bind(H::RemoveIndividual, individuals(&IFramePersonPane::RemoveSelected));
+    on.Bind(H::IndividualToFamily, individuals(&IFramePersonPane::AddSelectedToFamily));
+    on.Bind(H::NewIndividual, [this](int) {
+        if (IFramePersonPane* pane = Pane(kIndividualPaneId))
+            pane->NewIndividual();
+        ShowIndividualView();
+    });
     // The document's messages after start-up, and a GEDCOM file dropped on the window.
     Bind(WM_OPEN_LAST_FAMILY, [this](wxCommandEvent& event) { OnOpenLastFamily(event.GetString()); });
     Bind(WM_LOAD_GEDCOM_FILE, [this](wxCommandEvent& event) { OnLoadGedcomFile(event.GetString()); });
@@ -616,6 +591,14 @@ void CMainFrame::ConnectSession(CFamilySession* session) {
     m_nLastKind = -1;
     m_pSession = session;
     m_bContextStale = true;
+    // The document's commands act on this session from now on.
+    for (ECommandHandler key : GetDocumentCommandKeys())
+        m_commands.Unbind(key);
+    m_pPersonCommands.reset();
+    if (m_pSession) {
+        m_pPersonCommands = std::make_unique<CPersonCommands>(*m_pSession);
+        BindDocumentCommands(m_commands, *m_pSession, *m_pPersonCommands);
+    }
     PlacePersonPanes(session);
     if (m_pSession) {
         m_pSession->AddObserver(this);
@@ -737,39 +720,34 @@ void CMainFrame::OnFamilyChange(const CFamilyChange& change) {
 
 bool CMainFrame::TryBefore(wxEvent& event) {
     const wxEventType type = event.GetEventType();
-    const bool command = type == wxEVT_MENU;
-    const bool update = type == wxEVT_UPDATE_UI;
-    if (command || update || type == WM_OPEN_LAST_FAMILY || type == WM_LOAD_GEDCOM_FILE) {
+    if (type == wxEVT_MENU || type == wxEVT_UPDATE_UI) {
         // A menu item carries its command's menu id; every handler sees the command id.
-        if (command || update)
-            event.SetId(Cmd::CommandOfMenuId(event.GetId()));
-        const int id = event.GetId();
-        // Print setup belongs to the application, not to the document; the preview's commands
-        // go to the preview alone.
-        if (id == Cmd::FilePrintSetup ||
-            (m_pPreview && (IsPreviewWindowCommand(id) || IsPreviewExportCommand(id))))
-            return wxFrame::TryBefore(event);
-        if (command) {
+        event.SetId(Cmd::CommandOfMenuId(event.GetId()));
+        if (type == wxEVT_MENU) {
+            const int id = event.GetId();
             // A command whose state is "disabled" does nothing, also when a key or a stale
             // control sends it.
             m_bContextStale = true;
             const CommandState state = GetCommandState(id);
             if (state.enabled.has_value() && !*state.enabled)
                 return true;
-            if (IsIndividualPaneCommand(id) && IsIndividualListFocused()) {
-                if (wxWindow* pane = GetPaneWindow(kIndividualPaneId))
-                    pane->GetEventHandler()->ProcessEventLocally(event);
+            if (m_commands.Execute(id, SourceOf(static_cast<wxCommandEvent&>(event))))
                 return true;
-            }
         }
-        wxDocManager* manager = GetDocumentManager();
-        wxDocument* document = manager ? manager->GetCurrentDocument() : nullptr;
-        if (!document && manager && !manager->GetDocumentsVector().empty())
-            document = manager->GetDocumentsVector().front();
-        if (document && document->ProcessEventLocally(event))
-            return true;
     }
     return wxDocParentFrame::TryBefore(event);
+}
+
+ECommandSource CMainFrame::SourceOf(const wxCommandEvent& event) const {
+    // The individual persons' pane's menu, or a key or button while its list has the focus.
+    const auto* menu = dynamic_cast<const wxMenu*>(event.GetEventObject());
+    const wxWindow* invoking = menu ? menu->GetInvokingWindow() : nullptr;
+    const wxWindow* individuals = GetPaneWindow(kIndividualPaneId);
+    if (invoking && individuals)
+        for (const wxWindow* window = invoking; window; window = window->GetParent())
+            if (window == individuals)
+                return ECommandSource::Individuals;
+    return IsIndividualListFocused() ? ECommandSource::Individuals : ECommandSource::MainWindow;
 }
 
 void CMainFrame::OnInternalIdle() {
@@ -852,8 +830,9 @@ void CMainFrame::DoUpdateCommand(wxUpdateUIEvent& event) {
         id = command;
     else if (const int slider = m_pStatusBar->GetControlCommand(id))
         id = slider;
-    const bool recent = id >= Cmd::RecentFamilyFirst && id <= Cmd::RecentFamilyLast;
-    if (!IsRelativeListItem(id) && !FindCommand(id) && !recent) {
+    const CommandInfo* row = FindCommand(id);
+    // Unknown ids are not the table's; a context menu's items keep what their menu gave them.
+    if (!row || IsMenuRule(row->rule)) {
         event.Skip();
         return;
     }

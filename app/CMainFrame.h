@@ -22,20 +22,22 @@
 #include <wx/docview.h>
 #include <wx/weakref.h>
 
+#include "app/commands/CommandHandlers.h"
 #include "app/commands/CommandTable.h"
 #include "app/commands/IFrameViews.h"
+#include "app/commands/PersonContextMenu.h"
 #include "app/commands/Presentations.h"
 #include "app/commands/RelativeLists.h"
 #include "app/commands/RibbonLayout.h"
 #include "app/commands/Sliders.h"
 #include "app/session/IFamilyObserver.h"
-#include "app/session/PersonContextMenu.h"
 #include "app/settings/WorkspaceState.h"
 #include "reports/IPreviewHost.h"
 #include "reports/ReportPrinting.h"
 
 class CDocumentTreeView;
 class CFamilySession;
+class CPersonCommands;
 class CTriboraTreeView;
 class IFamilyObject;
 class CReportViewBase;
@@ -248,6 +250,9 @@ public:
     CommandState GetCommandState(int id);
     // Fills a menu with the items of a drop-down element, with their states.
     void FillElementMenu(wxMenu& menu, const RibbonElement& element);
+    // The handlers of the command table's keys, all bound by the frame (the document's when a
+    // session is connected).
+    const CCommandHandlers& GetCommandHandlers() const { return m_commands; }
 
     // The element "State" under the settings document's root (found without regard to case,
     // never made here), where the workspace is kept; null without settings or without the element.
@@ -287,7 +292,10 @@ private:
     void CreateQuickAccessToolbar();
     void CreateDockingWindows();
     void LayoutBars();
+    // Binds the handlers of every command the main window carries out (one place).
     void BindCommands();
+    // Where a command was given: the individual persons' menu or list, or anywhere else.
+    ECommandSource SourceOf(const wxCommandEvent& event) const;
     void ApplyAccelerators();
     void DoUpdateCommand(wxUpdateUIEvent& event);
     void OnQuickAccessMenuCommand(int menuId, int commandId);
@@ -387,4 +395,9 @@ private:
 
     CommandContext m_context;
     bool m_bContextStale = true;
+
+    // The handlers of the command table's keys, and the person commands of the session that the
+    // document's keys run.
+    CCommandHandlers m_commands;
+    std::unique_ptr<CPersonCommands> m_pPersonCommands;
 };

@@ -10,7 +10,6 @@
 
 #include "app/CMainFrame.h"
 #include "app/CTriboraDoc.h"
-#include "app/CommandIds.h"
 #include "app/session/CUpdateCheck.h"
 #include "app/session/CommandLine.h"
 #include "app/startup/CAboutFile.h"
@@ -30,11 +29,7 @@
 #include "reports/CPrinterDefaults.h"
 #include "views/tree/CTriboraTreeView.h"
 
-wxBEGIN_EVENT_TABLE(CTriboraApp, wxApp) EVT_MENU(ID_APP_ABOUT, CTriboraApp::OnAppAbout)
-    EVT_MENU(ID_FILE_NEW, CTriboraApp::OnFileNew) EVT_MENU(ID_FILE_PRINT_SETUP, CTriboraApp::OnFilePrintSetup)
-        wxEND_EVENT_TABLE()
-
-            CTriboraApp::CTriboraApp() = default;
+CTriboraApp::CTriboraApp() = default;
 
 CTriboraApp::~CTriboraApp() = default;
 
@@ -133,16 +128,6 @@ void CTriboraApp::ShowStartAssistants() {
     document->DoStartAction(ShowStartAssistant(m_pMainFrame, document->GetSession().GetOptions()));
 }
 
-void CTriboraApp::OnFileNew(wxCommandEvent&) {
-    if (m_pDocManager)
-        m_pDocManager->CreateNewDocument();
-}
-
-void CTriboraApp::OnAppAbout(wxCommandEvent&) {
-    // The about page of the program folder when it is there, else the plain about box.
-    ShowAboutBox(nullptr);
-}
-
 wxPrintData& CTriboraApp::GetPrintData() {
     return GetAppPrintData();
 }
@@ -157,11 +142,4 @@ void CTriboraApp::SetPrinterOrientation(wxDC* dc, int orientation) {
     CTriboraDoc* document = GetTriboraDoc();
     ::SetPrinterOrientation(document ? &document->GetSession().GetOptions() : nullptr,
                             orientation == 2 ? 2 : 1);
-}
-
-void CTriboraApp::OnFilePrintSetup(wxCommandEvent&) {
-    CTriboraDoc* document = GetTriboraDoc();
-    m_bPrintSetupDone = false;
-    m_bPrintSetupDone =
-        RunPrintSetup(GetTopWindow(), document ? &document->GetSession().GetOptions() : nullptr);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The application object: the start-up and shut-down of the program, the single-document
 // template of the family document, its main window and its tree view, the GEDCOM file of the
-// command line, the printer's orientation and the application-level commands (about, print
-// setup).
+// command line and the printer's orientation. (Its commands, about and print setup, are the main
+// window's, with every other command of the command table.)
 
 #include <wx/app.h>
 #include <wx/cmndata.h>
@@ -40,17 +40,10 @@ public:
     // The printer settings every print and preview starts from.
     wxPrintData& GetPrintData();
 
-    // Application commands.
-    void OnAppAbout(wxCommandEvent& event);
-    void OnFileNew(wxCommandEvent& event);
-    void OnFilePrintSetup(wxCommandEvent& event);
-
     // The start assistant runs while Settings/StartAssist is on and hands its choice to the
     // document.
     void ShowStartAssistants();
 
-    // The print setup was confirmed (read and reset by the print preview's page setup).
-    bool m_bPrintSetupDone = false;
     // The command line named an existing GEDCOM file.
     bool m_bGedcomFile = false;
     // Always show the update notice (the settings file's root attribute Update).
@@ -75,8 +68,6 @@ private:
     std::unique_ptr<TScopedRegistration<ICalendarDialogFactory>> m_calendarDialog;
     std::unique_ptr<TScopedRegistration<IPersonEditor>> m_personEditor;
     wxDocManager* m_pDocManager = nullptr;
-
-    wxDECLARE_EVENT_TABLE();
 };
 
 wxDECLARE_APP(CTriboraApp);

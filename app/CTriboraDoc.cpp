@@ -8,7 +8,7 @@
 #include "app/CFamilyNew.h"
 #include "app/CMainFrame.h"
 #include "app/CTriboraDocPersons.h"
-#include "app/CommandIds.h"
+#include "app/FrameEvents.h"
 #include "app/session/IPersonPicker.h"
 #include "app/session/PersonTexts.h"
 #include "gedcom/ui/GedcomExportDialog.h"
@@ -22,18 +22,11 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CTriboraDoc, wxDocument);
 
-wxBEGIN_EVENT_TABLE(CTriboraDoc, wxDocument) EVT_MENU(ID_FILE_NEW, CTriboraDoc::OnNewFamily)
-    EVT_MENU(ID_FAMILY_RENAME, CTriboraDoc::OnRenameFamily) EVT_MENU(ID_FILE_SAVE, CTriboraDoc::OnFileSave)
-        EVT_MENU(ID_FILE_SAVE_AS, CTriboraDoc::OnFileSaveAs) EVT_MENU(ID_FILE_OPEN, CTriboraDoc::OnFileOpen)
-            EVT_MENU(ID_IMPORT_GEDCOM, CTriboraDoc::OnImportGEDCOM)
-                EVT_MENU(ID_EXPORT_GEDCOM, CTriboraDoc::OnExportGEDCOM)
-                    EVT_MENU(ID_FAMILY_DATE_CHECK, CTriboraDoc::OnFamilyDateCheck) wxEND_EVENT_TABLE()
+namespace {
 
-                        namespace {
-
-    std::wstring g_settingsFolder;
-    std::wstring g_startGedcomFile;
-    CTriboraDoc* g_pDocument = nullptr;
+std::wstring g_settingsFolder;
+std::wstring g_startGedcomFile;
+CTriboraDoc* g_pDocument = nullptr;
 
 } // namespace
 
@@ -52,7 +45,7 @@ void CTriboraDoc::SetStartGedcomFile(const std::wstring& path) {
 CTriboraDoc::CTriboraDoc() : m_pSession(std::make_unique<CFamilySession>(g_settingsFolder)) {
     g_pDocument = this;
     m_pSession->AddObserver(this);
-    BindPersonCommands();
+    LendPersonWindows();
     // The GEDCOM pickers start in the user's documents folder.
     std::wstring documents;
     GetMyDocumentsFolder(documents);
@@ -166,38 +159,6 @@ void CTriboraDoc::Modify(bool modified) {
 }
 
 // --- Commands -----------------------------------------------------------------------------------------
-
-void CTriboraDoc::OnFileOpen(wxCommandEvent&) {
-    m_pSession->FileOpen();
-}
-
-void CTriboraDoc::OnNewFamily(wxCommandEvent&) {
-    m_pSession->FileNewFamily();
-}
-
-void CTriboraDoc::OnRenameFamily(wxCommandEvent&) {
-    m_pSession->RenameFamily();
-}
-
-void CTriboraDoc::OnFileSave(wxCommandEvent&) {
-    m_pSession->FileSave();
-}
-
-void CTriboraDoc::OnFileSaveAs(wxCommandEvent&) {
-    m_pSession->FileSaveAs();
-}
-
-void CTriboraDoc::OnImportGEDCOM(wxCommandEvent&) {
-    m_pSession->ImportGEDCOM();
-}
-
-void CTriboraDoc::OnExportGEDCOM(wxCommandEvent&) {
-    m_pSession->ExportGEDCOM();
-}
-
-void CTriboraDoc::OnFamilyDateCheck(wxCommandEvent&) {
-    m_pSession->FamilyDateCheck();
-}
 
 void CTriboraDoc::ImportGEDCOMPath(const wxString& path) {
     m_pSession->ImportGEDCOMPath(path.ToStdWstring());

@@ -63,14 +63,7 @@ public:
     void Modify(bool modified) override;
 
     // --- Commands ---------------------------------------------------------------------------------
-    void OnFileOpen(wxCommandEvent& event);
-    void OnNewFamily(wxCommandEvent& event);
-    void OnRenameFamily(wxCommandEvent& event);
-    void OnFileSave(wxCommandEvent& event);
-    void OnFileSaveAs(wxCommandEvent& event);
-    void OnImportGEDCOM(wxCommandEvent& event);
-    void OnExportGEDCOM(wxCommandEvent& event);
-    void OnFamilyDateCheck(wxCommandEvent& event);
+    // (The main window carries out the commands of the command table; these are the start's.)
     // The import of a given file (command line, dropped file) into a new family.
     void ImportGEDCOMPath(const wxString& path);
     // The start assistant's choice (0 last family, 1 open, 2 import, 3 new family, 4 nothing).
@@ -132,8 +125,8 @@ private:
     // The window the start-up messages go to and dialogs belong to.
     wxWindow* GetMainWindow() const;
 
-    // The person commands and their windows' handlers.
-    void BindPersonCommands();
+    // The person commands and the dialogs they open, lent while the document lives.
+    void LendPersonWindows();
     class CPersonWindows;
 
     std::unique_ptr<CFamilySession> m_pSession;
@@ -143,8 +136,6 @@ private:
     std::unique_ptr<CPersonWindows> m_pPersonWindows;
     int m_nWaitCursors = 0;
     CReportDocument m_reportDocument{*this};
-
-    wxDECLARE_EVENT_TABLE();
 };
 
 // The one document; null before it is made and after it ends.

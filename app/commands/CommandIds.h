@@ -34,6 +34,7 @@ inline constexpr int Options = 220;
 // --- Looks -------------------------------------------------------------------------------------
 inline constexpr int StyleMenu = 201;
 inline constexpr int LookFirst = 205;
+inline constexpr int LookOfficeLast = 214; // 205 to 214: the Office look in the style it has
 inline constexpr int LookBlue = 215;
 inline constexpr int LookBlack = 216;
 inline constexpr int LookSilver = 217;
@@ -82,6 +83,36 @@ inline constexpr int SiblingRemove = 32960;
 // The items of the relatives' lists.
 inline constexpr int RelativeListFirst = 34000;
 inline constexpr int RelativeListLast = 35000;
+
+// --- The person context menu (tree and person list) --------------------------------------------
+inline constexpr int MenuPersonData = 32929;
+inline constexpr int MenuPersonInformation = 32958;
+inline constexpr int MenuShowPicture = 32912;
+inline constexpr int MenuPersonDelete = 32930;
+inline constexpr int MenuFatherGoTo = 32913;
+inline constexpr int MenuFatherNew = 32914;
+inline constexpr int MenuFatherLink = 32915;
+inline constexpr int MenuFatherRemove = 32916;
+inline constexpr int MenuMotherGoTo = 32917;
+inline constexpr int MenuMotherNew = 32918;
+inline constexpr int MenuMotherLink = 32919;
+inline constexpr int MenuMotherRemove = 32920;
+inline constexpr int MenuChildGoTo = 32921;
+inline constexpr int MenuChildNew = 32922;
+inline constexpr int MenuChildLink = 32923;
+inline constexpr int MenuChildRemove = 32924;
+inline constexpr int MenuPartnerGoTo = 32925;
+inline constexpr int MenuPartnerNew = 32926;
+inline constexpr int MenuPartnerLink = 32927;
+inline constexpr int MenuPartnerRemove = 32928;
+inline constexpr int MenuSiblingGoTo = 32961;
+inline constexpr int MenuSiblingRemove = 32962;
+inline constexpr int MenuStartPerson = 32931;
+inline constexpr int MenuMainPerson = 32932;
+// The person list's item for a person unrelated to the main person, and the individual persons'
+// item that makes a record a person of the family.
+inline constexpr int PersonToIndividual = 32936;
+inline constexpr int IndividualToFamily = 32933;
 
 // --- Media -----------------------------------------------------------------------------------
 inline constexpr int PersonPicture = 32790;
@@ -156,6 +187,7 @@ inline constexpr int PreviewLastPage = 32947;
 inline constexpr int PreviewTwoPages = 32948;
 inline constexpr int PreviewZoomIn = 32949;
 inline constexpr int PreviewZoomOut = 32950;
+inline constexpr int PreviewRefresh = 32951; // sent by the main window to the preview, no element
 
 // --- Status bar ------------------------------------------------------------------------------
 inline constexpr int StatusLink = 32907;

@@ -8,10 +8,15 @@
 // The rules read a small plain state (CommandContext), so the command states are computed and
 // tested without a window.
 //
+// Every row names the handler that carries the command out, as a key (ECommandHandler) that the
+// main window maps once to its code (CCommandHandlers, bound in one place). The person context
+// menu and the panes' menus are rows too, so their items and states come from here as well.
+//
 // Adding a command: give it an identifier in CommandIds.h, its texts under that identifier in a
-// text file of resources/texts, and a row in kCommands (CommandTable.cpp) with its rule; put it
-// on the ribbon in RibbonLayout.cpp when it has a button. A command whose handler is not built
-// yet has built = false: it stays disabled everywhere until the row says true.
+// text file of resources/texts, and a row in kCommands (CommandTable.cpp) with its rule and its
+// handler's key; bind the key where the main window binds its handlers; put it on the ribbon in
+// RibbonLayout.cpp when it has a button. A row without a handler (ECommandHandler::None) is not
+// built: it stays disabled everywhere until it names one.
 
 #include <array>
 #include <optional>
@@ -45,7 +50,17 @@ enum class ECommandRule : unsigned char {
     TreeExpand,         // a family and the tree drawn compactly
     InPreview,          // the commands of the print preview
     Never,              // no command of this program handles it
+    // Items of the context menus, whose state the window that opens the menu sets when it builds
+    // the menu, from the person it is opened for (CommandContext's menu person).
+    MenuItem,         // enabled whenever the menu shows it
+    MenuPicture,      // the menu's person has a picture whose file exists
+    MenuNotStart,     // the menu's person is not the one the tree starts from
+    MenuMain,         // not both the tree's start person and the main person
+    MenuRelativeList, // the go-to and remove items of the relation popups (their lists replace them)
 };
+
+// Whether the rule is one of a context menu's items, whose state its menu keeps while it is open.
+bool IsMenuRule(ECommandRule rule);
 
 // What checks a command.
 enum class ECheckRule : unsigned char {
@@ -69,15 +84,76 @@ struct CommandAccelerator {
     int key = 0;
 };
 
+// Who carries a command out. The main window binds every key to its code in one place; a row
+// whose key is None is not built yet.
+enum class ECommandHandler : unsigned char {
+    None,
+    Menu, // the element stands for its items and opens them (a drop-down, a relatives' list)
+    // The family's life cycle (the family session).
+    NewFamily,
+    OpenFamily,
+    RenameFamily,
+    SaveFamily,
+    SaveFamilyAs,
+    ImportGedcom,
+    ExportGedcom,
+    DateCheck,
+    // The person commands, on the selected person (the session's person commands).
+    NewPerson,
+    EditPerson, // at the page of the command
+    DeletePerson,
+    SetMainPerson,
+    TreeForSelected,
+    MakeStartPerson,
+    NewRelative,  // the father, mother, child or partner of the command
+    LinkRelative, // likewise
+    PersonMedia,  // pictures, documents, audio or video, by the command
+    ShowPicture,
+    PersonInformation,
+    PersonToIndividual,
+    // The individual persons' pane, on its selected record.
+    NewIndividual,
+    EditIndividual,
+    RemoveIndividual,
+    IndividualToFamily,
+    // The main window's.
+    RelativeListItem,
+    ShowPane,
+    TogglePanes,
+    ToggleStatusBar,
+    Zoom,
+    GenerationsSlider,
+    Presentation,
+    Print,
+    PrintSetup,
+    PreviewCommand,
+    Options,
+    Exit,
+    About,
+    Help,
+    Website,
+    ReadOnly,
+    Calendar,
+    Look,
+    RecentFamily,
+};
+
 struct CommandInfo {
     int id = 0;
+    // A range of identifiers (the looks, the recent families): its last identifier; 0 for one.
+    int lastId = 0;
     int captionText = 0; // the texts of the command; 0: it has none (no element shows it)
     EPicture picture = EPicture::None;
     CommandAccelerator accelerator;
     ECommandRule rule = ECommandRule::Never;
     ECheckRule check = ECheckRule::None;
     ECaptionRule caption = ECaptionRule::Own;
-    bool built = false; // this program handles the command
+    ECommandHandler handler = ECommandHandler::None;
+    // The handler when the command comes from the individual persons' list or its menu (that
+    // pane edits and removes its own records; the relative commands do nothing there). None: the
+    // row's own handler.
+    std::optional<ECommandHandler> fromIndividuals;
+    bool built = false; // this program handles the command: it names a handler
 };
 
 // The plain state the rules read; the frame fills it from the document, itself and its panes.
@@ -108,6 +184,11 @@ struct CommandContext {
     bool statusBarVisible = true;
     // The relatives' lists of the selected person; null when the window has none.
     const CRelativeLists* relatives = nullptr;
+    // The person a context menu is opened for, as the window that opens it sees it.
+    bool menuPersonUnknown = false;
+    bool menuPersonHasPicture = false;
+    bool menuPersonIsStart = false; // the tree starts from it
+    bool menuPersonIsMain = false;
 };
 
 // The state of one command: each part only when the rule sets it.
@@ -119,9 +200,9 @@ struct CommandState {
 
 // Every row, in the order of the table.
 std::span<const CommandInfo> GetCommandTable();
-// The row of the command, or null. The items of the relatives' lists (34000 to 35000) have one
-// row for the go-to items and one for the remove items; FindCommand gives the go-to row for the
-// whole range, CommandForRelativeItem the right one.
+// The row of the command, or null; a range's row for every identifier of the range. The items of
+// the relatives' lists (34000 to 35000) have one row for the go-to items and one for the remove
+// items; FindCommand gives the go-to row for the whole range, CommandForRelativeItem the right one.
 const CommandInfo* FindCommand(int id);
 bool IsRelativeListItem(int id);
 // The row of a relatives' list item by the kind of its entry (1 go to, 2 to 6 remove).

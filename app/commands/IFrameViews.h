@@ -51,6 +51,12 @@ public:
     virtual void SelectObject(IFamilyObject* object) = 0;
     // Writes the object's rows anew.
     virtual void UpdateObject(IFamilyObject* object) = 0;
+    // The individual persons' own commands, on the pane's selected record: edit it, remove it,
+    // enter a new one, make it a person of the family. The person list has none of them.
+    virtual void EditSelected() {}
+    virtual void RemoveSelected() {}
+    virtual void NewIndividual() {}
+    virtual void AddSelectedToFamily() {}
 };
 
 // The document's removal of a relation, asked for by the remove items of the relatives' lists:

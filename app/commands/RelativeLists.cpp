@@ -11,14 +11,14 @@
 namespace {
 
 constexpr RelationInfo kRelations[] = {
-    {ERelation::Father, Cmd::FatherMenu, Cmd::FatherGoTo, Cmd::FatherRemove, 34000, 4, false, 32913, 32914,
-     32915},
-    {ERelation::Mother, Cmd::MotherMenu, Cmd::MotherGoTo, Cmd::MotherRemove, 34100, 5, false, 32917, 32918,
-     32919},
-    {ERelation::Children, Cmd::ChildrenMenu, Cmd::ChildGoTo, Cmd::ChildRemove, 34200, 2, false, 0, 32922,
-     32923},
-    {ERelation::Partners, Cmd::PartnersMenu, Cmd::PartnerGoTo, Cmd::PartnerRemove, 34300, 3, true, 0, 32926,
-     32927},
+    {ERelation::Father, Cmd::FatherMenu, Cmd::FatherGoTo, Cmd::FatherRemove, 34000, 4, false,
+     Cmd::MenuFatherGoTo, Cmd::MenuFatherNew, Cmd::MenuFatherLink},
+    {ERelation::Mother, Cmd::MotherMenu, Cmd::MotherGoTo, Cmd::MotherRemove, 34100, 5, false,
+     Cmd::MenuMotherGoTo, Cmd::MenuMotherNew, Cmd::MenuMotherLink},
+    {ERelation::Children, Cmd::ChildrenMenu, Cmd::ChildGoTo, Cmd::ChildRemove, 34200, 2, false, 0,
+     Cmd::MenuChildNew, Cmd::MenuChildLink},
+    {ERelation::Partners, Cmd::PartnersMenu, Cmd::PartnerGoTo, Cmd::PartnerRemove, 34300, 3, true, 0,
+     Cmd::MenuPartnerNew, Cmd::MenuPartnerLink},
     {ERelation::Siblings, Cmd::SiblingsMenu, Cmd::SiblingGoTo, Cmd::SiblingRemove, 34400, 6, true, 0, 0, 0},
 };
 

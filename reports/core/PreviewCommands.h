@@ -1,26 +1,28 @@
 #pragma once
-// The commands of the report views and of the print preview, by the numbers the ribbon and the
-// menus send.
+// The commands of the report views and of the print preview, by the names the views use for the
+// main window's command identifiers.
+
+#include "app/commands/CommandIds.h"
 
 enum PreviewCommand : int {
-    ID_PREVIEW_PRINT = 32941,
-    ID_PREVIEW_CLOSE = 32942,
-    ID_PREVIEW_OPTIONS = 32943,
-    ID_PREVIEW_FIRST = 32944,
-    ID_PREVIEW_NEXT = 32945,
-    ID_PREVIEW_PREV = 32946,
-    ID_PREVIEW_LAST = 32947,
-    ID_PREVIEW_TWO_PAGES = 32948,
-    ID_PREVIEW_ZOOM_IN = 32949,
-    ID_PREVIEW_ZOOM_OUT = 32950,
-    ID_PREVIEW_REFRESH = 32951,
-    ID_PREVIEW_PAPER_LAYOUT = 32963,
-    ID_PREVIEW_PORTRAIT = 32964,
-    ID_PREVIEW_LANDSCAPE = 32965,
-    ID_FILE_PRINT_SETUP = 57606,
-    ID_FILE_PRINT = 57607,
-    ID_FILE_PRINT_DIRECT = 57608,
-    ID_FILE_PRINT_PREVIEW = 57609,
+    ID_PREVIEW_PRINT = Cmd::PreviewPrint,
+    ID_PREVIEW_CLOSE = Cmd::PreviewClose,
+    ID_PREVIEW_OPTIONS = Cmd::PreviewOptions,
+    ID_PREVIEW_FIRST = Cmd::PreviewFirstPage,
+    ID_PREVIEW_NEXT = Cmd::PreviewNextPage,
+    ID_PREVIEW_PREV = Cmd::PreviewPreviousPage,
+    ID_PREVIEW_LAST = Cmd::PreviewLastPage,
+    ID_PREVIEW_TWO_PAGES = Cmd::PreviewTwoPages,
+    ID_PREVIEW_ZOOM_IN = Cmd::PreviewZoomIn,
+    ID_PREVIEW_ZOOM_OUT = Cmd::PreviewZoomOut,
+    ID_PREVIEW_REFRESH = Cmd::PreviewRefresh,
+    ID_PREVIEW_PAPER_LAYOUT = Cmd::PreviewPaperMenu,
+    ID_PREVIEW_PORTRAIT = Cmd::PreviewPortrait,
+    ID_PREVIEW_LANDSCAPE = Cmd::PreviewLandscape,
+    ID_FILE_PRINT_SETUP = Cmd::FilePrintSetup,
+    ID_FILE_PRINT = Cmd::FilePrint,
+    ID_FILE_PRINT_DIRECT = Cmd::FilePrintDirect,
+    ID_FILE_PRINT_PREVIEW = Cmd::FilePrintPreview,
     ID_VIEW_RESERVED_2140 = 2140,
 };
 

@@ -13,7 +13,8 @@
 #include "app/CFamilyNew.h"
 #include "app/CMainFrame.h"
 #include "app/CTriboraDoc.h"
-#include "app/CommandIds.h"
+#include "app/FrameEvents.h"
+#include "app/commands/CommandIds.h"
 #include "app/session/CFamilyNewData.h"
 #include "model/family/CFamily.h"
 #include "tests/app/session/DocumentTestSupport.h"
@@ -135,7 +136,7 @@ TEST_F(TriboraDocTest, TheMainWindowsCommandsDriveTheFamilyAndItsCaption) {
     RecordWindows();
     // New family.
     windows.newFamilies.push_back({L"Berg", L"Berg", Wide(folder / "families")});
-    EXPECT_TRUE(Command(ID_FILE_NEW));
+    EXPECT_TRUE(Command(Cmd::FileNew));
     const fs::path berg = folder / "families" / "Berg";
     EXPECT_EQ(PersonRowsOnDisk(berg), 0);
     EXPECT_EQ(frame->GetTitle(), "Berg - Velmora 8");
@@ -145,16 +146,16 @@ TEST_F(TriboraDocTest, TheMainWindowsCommandsDriveTheFamilyAndItsCaption) {
     // A change, then save.
     Session().AddPerson(Session().GetFamily()->CreatePerson(L"Adam", L"Berg", GENDER_MALE));
     EXPECT_TRUE(document->IsModified());
-    EXPECT_TRUE(Command(ID_FILE_SAVE));
+    EXPECT_TRUE(Command(Cmd::FileSave));
     EXPECT_FALSE(document->IsModified());
     EXPECT_EQ(PersonRowsOnDisk(berg), 1);
 
     // Rename: the caption follows, the name is saved with the next save.
     windows.names.push_back(L"The Bergs");
-    EXPECT_TRUE(Command(ID_FAMILY_RENAME));
+    EXPECT_TRUE(Command(Cmd::FamilyRename));
     EXPECT_EQ(frame->GetTitle(), "The Bergs - Velmora 8");
     EXPECT_TRUE(document->IsModified());
-    EXPECT_TRUE(Command(ID_FILE_SAVE));
+    EXPECT_TRUE(Command(Cmd::FileSave));
     EXPECT_EQ(XmlAttribute(InfoFileOf(berg), "", "Name"), "The Bergs");
 
     // Import of a file into a new family, then Save As into a folder of its own.
@@ -172,7 +173,7 @@ TEST_F(TriboraDocTest, TheMainWindowsCommandsDriveTheFamilyAndItsCaption) {
     EXPECT_EQ(report->GetTitle(), L"Smith line - Velmora 8");
     EXPECT_EQ(frame->GetTitle(), "Smith line - Velmora 8") << "the caption stays the family's";
     windows.folders.push_back(Wide(folder / "families" / "Smith"));
-    EXPECT_TRUE(Command(ID_FILE_SAVE_AS));
+    EXPECT_TRUE(Command(Cmd::FileSaveAs));
     EXPECT_EQ(PersonRowsOnDisk(folder / "families" / "Smith"), 1);
     EXPECT_EQ(fs::path(report->GetFamilyFolder()).lexically_normal(),
               (folder / "families" / "Smith").lexically_normal());
@@ -185,10 +186,10 @@ TEST_F(TriboraDocTest, TheMainWindowsCommandsDriveTheFamilyAndItsCaption) {
 
     // Open through the picker; the date check.
     windows.folders.push_back(Wide(berg));
-    EXPECT_TRUE(Command(ID_FILE_OPEN));
+    EXPECT_TRUE(Command(Cmd::FileOpen));
     EXPECT_EQ(frame->GetTitle(), "The Bergs - Velmora 8");
     ui.messages.clear();
-    EXPECT_TRUE(Command(ID_FAMILY_DATE_CHECK));
+    EXPECT_TRUE(Command(Cmd::DateCheck));
     ASSERT_EQ(ui.messages.size(), 1u);
 }
 
@@ -197,7 +198,7 @@ TEST_F(TriboraDocTest, ClosingTheMainWindowAsksAboutAChangedFamilyAndCancelKeeps
     Start();
     RecordWindows();
     windows.newFamilies.push_back({L"Berg", L"Berg", Wide(folder / "families")});
-    ASSERT_TRUE(Command(ID_FILE_NEW));
+    ASSERT_TRUE(Command(Cmd::FileNew));
     Session().AddPerson(Session().GetFamily()->CreatePerson(L"Adam", L"Berg", GENDER_MALE));
 
     ui.Answer(IDCANCEL);

@@ -2,6 +2,9 @@
 
 #include <wx/menu.h>
 
+#include "app/commands/CommandIds.h"
+#include "app/commands/PersonContextMenu.h"
+#include "app/commands/SessionCommandContext.h"
 #include "app/session/CFamilySession.h"
 #include "app/session/IPersonCommands.h"
 #include "app/session/WitnessRecords.h"
@@ -12,53 +15,24 @@
 #include "platform/loc/Localization.h"
 #include "platform/loc/MessageBoxes.h"
 #include "platform/ui/PictureResources.h"
+#include "resources/texts/TextIds.h"
+#include "views/common/MenuFromModel.h"
 #include "views/core/panes/CIndividualPaneModel.h"
 #include "views/panes/CPersonListCtrl.h"
 
 namespace {
 
-enum : int {
-    ID_DELETE_SELECTED = 32776,
-    ID_EDIT_WITNESS = 32856,
-    ID_EDIT_WITNESS_2 = 32857,
-    ID_PERSON_DATA = 32929,
-    ID_DELETE = 32930,
-    ID_ADD_TO_FAMILY = 32933,
-    ID_NEW_INDIVIDUAL = 32935,
-};
-enum : int {
-    kPersonDataText = 1540,
-    kDeleteText = 1541,
-    kAddToFamilyText = 1560,
-    kAddNewPersonText = 1564,
-    kIndividualText = 1573,
-    kDeleteQuestion = 1084,
-};
+constexpr int kDeleteQuestion = 1084;
 
 } // namespace
 
 CPersonSingleView::CPersonSingleView(wxWindow* parent, CFamilySession& session, wxWindowID id)
     : CPersonViewBase(parent, id, session, PANE_INDIVIDUALS,
                       std::make_unique<CIndividualPaneModel>(session)) {
-    for (int command : {static_cast<int>(ID_EDIT), static_cast<int>(ID_EDIT_WITNESS),
-                        static_cast<int>(ID_EDIT_WITNESS_2), static_cast<int>(ID_PERSON_DATA)})
-        Bind(
-            wxEVT_MENU, [this](wxCommandEvent&) { OnEdit(); }, command);
+    // The pane's toolbar button; the menu's commands are the main window's, which hands edit,
+    // remove, new and "to the family" back to this pane.
     Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { OnNewIndividual(); }, ID_NEW_INDIVIDUAL);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { OnRemove(); }, ID_DELETE_SELECTED);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { OnRemove(); }, ID_DELETE);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { OnAddToFamily(); }, ID_ADD_TO_FAMILY);
-    // The pane's commands are enabled whenever they reach it.
-    for (int command : {static_cast<int>(ID_EDIT_WITNESS), static_cast<int>(ID_EDIT_WITNESS_2),
-                        static_cast<int>(ID_PERSON_DATA), static_cast<int>(ID_NEW_INDIVIDUAL),
-                        static_cast<int>(ID_DELETE_SELECTED), static_cast<int>(ID_DELETE),
-                        static_cast<int>(ID_ADD_TO_FAMILY)})
-        Bind(
-            wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, command);
+        wxEVT_MENU, [this](wxCommandEvent&) { OnEdit(); }, ID_EDIT);
     Bind(
         wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(HasKnownPersons()); }, ID_EDIT);
     FillPersonView(true);
@@ -142,7 +116,7 @@ void CPersonSingleView::OnNewIndividual() {
     if (!dialog || !m_session.GetFamily())
         return;
     auto record = std::make_unique<CWitness>(0);
-    if (!dialog->EditWitness(LoadLocalizedString(kIndividualText), *record))
+    if (!dialog->EditWitness(LoadLocalizedString(TextId::MenuAsIndividual), *record))
         return;
     // The family keeps an equal record it already has: that record's row is shown.
     CWitness* added = AddIndividual(m_session, std::move(record));
@@ -176,16 +150,14 @@ void CPersonSingleView::OnAddToFamily() {
 wxMenu* CPersonSingleView::CreateContextMenu() {
     if (!m_session.GetFamily())
         return nullptr;
-    auto* menu = new wxMenu;
-    if (!GetSelectedRecord()) {
-        menu->Append(ID_NEW_INDIVIDUAL, wxString(LoadLocalizedString(kAddNewPersonText)));
-        return menu;
-    }
-    menu->Append(ID_PERSON_DATA, wxString(LoadLocalizedString(kPersonDataText)));
-    menu->Append(ID_DELETE_SELECTED, wxString(LoadLocalizedString(kDeleteText)));
-    menu->AppendSeparator();
-    menu->Append(ID_ADD_TO_FAMILY, wxString(LoadLocalizedString(kAddToFamilyText)));
-    return menu;
+    CommandContext context;
+    FillDocumentState(context, &m_session);
+    if (!GetSelectedRecord())
+        return CreateMenuFromModel(
+            CMenuModel({MenuItemOf(Cmd::PersonNewIndividual, context, TextId::MenuAddNewPerson)}));
+    return CreateMenuFromModel(
+        CMenuModel({MenuItemOf(Cmd::MenuPersonData, context), MenuItemOf(Cmd::MenuPersonDelete, context),
+                    CMenuItem::Separator(), MenuItemOf(Cmd::IndividualToFamily, context)}));
 }
 
 wxString CPersonSingleView::GetRowPicture(long itemData) {

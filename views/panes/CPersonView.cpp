@@ -3,38 +3,24 @@
 #include <wx/filename.h>
 #include <wx/menu.h>
 
+#include "app/commands/CommandIds.h"
+#include "app/commands/PersonContextMenu.h"
+#include "app/commands/SessionCommandContext.h"
 #include "app/session/CFamilySession.h"
 #include "app/session/IPersonCommands.h"
-#include "app/session/PersonContextMenu.h"
 #include "app/session/PersonTexts.h"
 #include "model/family/CFamily.h"
 #include "platform/core/Registry.h"
 #include "platform/loc/Localization.h"
 #include "platform/ui/DialogHelpers.h"
 #include "platform/ui/PictureResources.h"
+#include "resources/texts/TextIds.h"
 #include "views/common/MenuFromModel.h"
 #include "views/core/panes/CPersonPaneModel.h"
 #include "views/panes/CPersonListCtrl.h"
 #include "views/summary/CShowPullTogetherPersonInformation.h"
 
 namespace {
-
-// Commands of the pane and of its context menu.
-enum : int {
-    ID_DELETE_SELECTED = 32776,
-    ID_SHOW_PICTURE = 32912,
-    ID_PERSON_DATA = 32929,
-    ID_DELETE = 32930,
-    ID_START_PERSON = 32931,
-    ID_MAIN_PERSON = 32932,
-    ID_NEW_PERSON = 32934,
-    ID_AS_INDIVIDUAL = 32936,
-    ID_INFORMATION = 32958,
-};
-// Commands the context menu shows and the document carries out: the pane reports them enabled.
-const int kDocumentCommands[] = {ID_NEW_PERSON, 32914, 32915, 32918, 32919, 32922, 32923, 32926, 32927};
-
-enum : int { kAddNewPersonText = 1564, kIndividualText = 1573 };
 
 IPersonCommands* Commands() {
     return TRegistry<IPersonCommands>::Get();
@@ -53,53 +39,13 @@ CPersonPaneModel& CPersonView::GetPersonModel() const {
 }
 
 void CPersonView::BindCommands() {
+    // The pane's toolbar button; the context menu's commands are the main window's.
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { OnEdit(); }, ID_EDIT);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { OnEdit(); }, ID_PERSON_DATA);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { OnShowPicture(); }, ID_SHOW_PICTURE);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { OnDelete(); }, ID_DELETE);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { OnMakeStartPerson(); }, ID_START_PERSON);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { OnMakeMainPerson(); }, ID_MAIN_PERSON);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { OnAddAsIndividual(); }, ID_AS_INDIVIDUAL);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { OnShowInformation(); }, ID_INFORMATION);
-
     Bind(
         wxEVT_UPDATE_UI,
         [this](wxUpdateUIEvent& event) { event.Enable(HasKnownPersons() && GetSelectedRowPerson()); },
         ID_EDIT);
-    Bind(
-        wxEVT_UPDATE_UI,
-        [this](wxUpdateUIEvent& event) {
-            IPersonCommands* commands = Commands();
-            event.Enable(commands && m_session.GetSelectedPerson() &&
-                         commands->HasPersonPicture(m_session.GetSelectedPerson()));
-        },
-        ID_SHOW_PICTURE);
-    Bind(
-        wxEVT_UPDATE_UI,
-        [this](wxUpdateUIEvent& event) {
-            event.Enable(m_session.GetSelectedPerson() &&
-                         m_session.GetSelectedPerson() != m_session.GetTreePerson());
-        },
-        ID_START_PERSON);
-    Bind(
-        wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(HasKnownPersons()); }, ID_MAIN_PERSON);
-    for (int command : {ID_PERSON_DATA, ID_DELETE, ID_AS_INDIVIDUAL, ID_INFORMATION})
-        Bind(
-            wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, command);
-    for (int command : kDocumentCommands)
-        Bind(
-            wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, command);
-    Bind(
-        wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, PersonMenu::RelativeListFirst,
-        PersonMenu::RelativeListLast);
 }
 
 void CPersonView::FillPersonView(bool createColumns) {
@@ -174,7 +120,7 @@ void CPersonView::OnListNotify(const LIST_NOTIFY& notify) {
         // The main window's delete command removes the selected person.
         if (selectedAndFocused)
             if (wxWindow* main = GetAppMainWnd()) {
-                wxCommandEvent command(wxEVT_MENU, ID_DELETE_SELECTED);
+                wxCommandEvent command(wxEVT_MENU, Cmd::PersonDelete);
                 command.SetEventObject(this);
                 main->GetEventHandler()->ProcessEvent(command);
             }
@@ -196,60 +142,25 @@ void CPersonView::OnEdit() {
     m_list->SetFocus();
 }
 
-void CPersonView::OnShowPicture() {
-    if (IPersonCommands* commands = Commands(); commands && m_session.GetSelectedPerson())
-        commands->ShowPersonPicture(m_session.GetSelectedPerson());
-}
-
-void CPersonView::OnDelete() {
-    IPersonCommands* commands = Commands();
-    if (commands && m_session.GetSelectedPerson() && commands->DeletePerson(m_session.GetSelectedPerson()))
-        Refresh();
-}
-
-void CPersonView::OnMakeStartPerson() {
-    if (CPerson* person = m_session.GetSelectedPerson())
-        m_session.SetTreePerson(person->m_nID);
-}
-
-void CPersonView::OnMakeMainPerson() {
-    if (CPerson* person = m_session.GetSelectedPerson())
-        m_session.SetMainPerson(person->m_nID);
-}
-
-void CPersonView::OnAddAsIndividual() {
-    if (IPersonCommands* commands = Commands(); commands && m_session.GetSelectedPerson())
-        commands->AddPersonAsWitness(m_session.GetSelectedPerson());
-}
-
-void CPersonView::OnShowInformation() {
-    CPerson* person = GetSelectedRowPerson();
-    if (!person)
-        return;
-    const int id = person->m_nID;
-    ShowPersonInformation(person, nullptr);
-    m_list->SelectRow(m_model->RowOfId(id));
-    m_list->SetFocus();
-}
-
 wxMenu* CPersonView::CreateContextMenu() {
     if (!m_session.GetFamily())
         return nullptr;
+    CommandContext context;
+    FillDocumentState(context, &m_session);
     CPerson* person = GetSelectedRowPerson();
-    if (!person) {
-        CMenuModel menu({CMenuItem::Command(ID_NEW_PERSON, LoadLocalizedString(kAddNewPersonText))});
-        return CreateMenuFromModel(menu);
-    }
+    if (!person)
+        return CreateMenuFromModel(
+            CMenuModel({MenuItemOf(Cmd::PersonNewInFamily, context, TextId::MenuAddNewPerson)}));
+    // The menu's commands act on the selected person.
     SelectInDocument(person->m_nID);
     IPersonCommands* commands = Commands();
-    const bool hasPicture = commands && commands->HasPersonPicture(person);
-    CMenuModel menu = MakePersonContextMenu();
-    PreparePersonContextMenu(menu, false, person->m_bUnknownPerson != 0, person == m_session.GetMainPerson(),
-                             person == m_session.GetTreePerson(), hasPicture);
+    SetMenuPerson(context, person->m_bUnknownPerson != 0, commands && commands->HasPersonPicture(person),
+                  person == m_session.GetTreePerson(), person == m_session.GetMainPerson());
+    CMenuModel menu = MakePersonContextMenu(context);
     if (m_session.GetMainPerson() &&
         m_session.GetFamily()->IsUnrelatedPerson(person, m_session.GetMainPerson())) {
         menu.Items().push_back(CMenuItem::Separator());
-        menu.Items().push_back(CMenuItem::Command(ID_AS_INDIVIDUAL, LoadLocalizedString(kIndividualText)));
+        menu.Items().push_back(MenuItemOf(Cmd::PersonToIndividual, context));
     }
     return CreateMenuFromModel(menu);
 }

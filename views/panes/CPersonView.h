@@ -25,14 +25,10 @@ public:
     // The person of the selected row; null when no row is selected.
     CPerson* GetSelectedRowPerson() const;
 
-    // The pane's commands.
+    // Edits the person of the selected row (the toolbar's button, a double click, Return).
     void OnEdit();
-    void OnShowPicture();
-    void OnDelete();
-    void OnMakeStartPerson();
-    void OnMakeMainPerson();
-    void OnAddAsIndividual();
-    void OnShowInformation();
+    // The person menu for the selected row's person (who becomes the selected person), or the
+    // item that adds a person when no row is selected. Its commands are the main window's.
     wxMenu* CreateContextMenu() override;
 
 protected:

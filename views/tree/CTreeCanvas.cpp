@@ -1,7 +1,9 @@
 #include "views/tree/CTreeCanvas.h"
 
+#include "app/commands/CommandIds.h"
+
+#include "app/commands/PersonContextMenu.h"
 #include "app/session/CFamilySession.h"
-#include "app/session/PersonContextMenu.h"
 #include "platform/ui/CCustomToolTipCtrl.h"
 #include "platform/ui/CWxDrawingSurface.h"
 #include "views/common/MenuFromModel.h"
@@ -356,9 +358,9 @@ void CTreeCanvas::OnContextMenu(wxContextMenuEvent& event) {
 }
 
 void CTreeCanvas::OnUpdateMenu(wxUpdateUIEvent& event) {
-    // While the person menu is open its items keep the state it was prepared with.
+    // While the person menu is open its items keep the state it was made with.
     if (m_shownMenu) {
-        if (const CMenuItem* item = m_shownMenu->Find(event.GetId())) {
+        if (const CMenuItem* item = m_shownMenu->Find(Cmd::CommandOfMenuId(event.GetId()))) {
             event.Enable(item->enabled);
             return;
         }
@@ -367,18 +369,6 @@ void CTreeCanvas::OnUpdateMenu(wxUpdateUIEvent& event) {
 }
 
 bool CTreeCanvas::DoCommand(int id) {
-    if (CFamilyTree::IsFrameRelativeCommand(id) || CFamilyTree::IsRelativeListCommand(id)) {
-        // The main window carries out the relatives' commands.
-        wxWindow* frame = wxGetTopLevelParent(this);
-        if (frame && frame != this) {
-            wxCommandEvent forwarded(wxEVT_MENU, id);
-            forwarded.SetEventObject(this);
-            frame->GetEventHandler()->ProcessEvent(forwarded);
-        }
-        if (CFamilyTree::IsFrameRelativeCommand(id))
-            m_tree.UpdateView();
-        return true;
-    }
     BeginWaitCursor();
     const bool done = m_tree.OnCommand(id);
     EndWaitCursor();
@@ -386,7 +376,8 @@ bool CTreeCanvas::DoCommand(int id) {
 }
 
 void CTreeCanvas::OnMenu(wxCommandEvent& event) {
-    // Commands the tree does not know go on to the document and the main window.
-    if (event.GetEventObject() == this || !DoCommand(event.GetId()))
+    // The person menu's commands go on to the main window, which carries them out on the
+    // selected person; the tree keeps its own.
+    if (event.GetEventObject() == this || !DoCommand(Cmd::CommandOfMenuId(event.GetId())))
         event.Skip();
 }

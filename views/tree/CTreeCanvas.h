@@ -43,7 +43,7 @@ public:
     // One page up (positive rotation) or down per wheel message; false with Shift or Ctrl, which
     // the window leaves to others.
     bool ScrollByWheel(int rotation, bool shiftOrControl);
-    // Carries out a command of the person menu; false when it is not the tree's.
+    // Carries out a command of the tree's own (orientation and density); false for another.
     bool DoCommand(int id);
 
     CCustomToolTipCtrl* GetToolTip() const { return m_pToolTip; }

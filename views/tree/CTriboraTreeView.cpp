@@ -1,7 +1,8 @@
 #include "views/tree/CTriboraTreeView.h"
 
+#include "app/commands/CommandIds.h"
+
 #include "app/session/CFamilySession.h"
-#include "app/session/PersonContextMenu.h"
 #include "platform/core/Registry.h"
 #include "platform/ui/CWxDrawingSurface.h"
 #include "platform/ui/DisplayScale.h"
@@ -16,13 +17,9 @@ wxIMPLEMENT_DYNAMIC_CLASS(CTriboraTreeView, wxView);
 
 namespace {
 
-// The commands of the view that may also come from the ribbon through the document.
+// The tree's own commands (its orientation and density), which may also come from the ribbon.
 bool IsViewCommand(int id) {
-    using namespace PersonMenu;
-    for (int command : {PersonData, PersonInformation, ShowPicture, Delete, MakeStartPerson, MakeMainPerson})
-        if (id == command)
-            return true;
-    return id >= 32966 && id <= 32969;
+    return id >= Cmd::TreeVertical && id <= Cmd::TreeExpand;
 }
 
 } // namespace

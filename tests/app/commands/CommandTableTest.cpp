@@ -75,8 +75,10 @@ TEST(CommandTable, StatesWithoutFamilyWithFamilyReadOnlyAndFocusInTheIndividualL
         {Cmd::PersonBirth, false, true, true, false},
         // Help needs its files.
         {Cmd::Help, false, false, false, false},
+        // A new individual is the individual persons' pane's, wherever it is given.
+        {Cmd::PersonNewIndividual, false, true, true, true},
         // Commands that no part of the program carries out yet stay disabled.
-        {Cmd::PersonNewIndividual, false, false, false, false},
+        {Cmd::ExtendedSearch, false, false, false, false},
         // Commands that no part of the program will ever carry out.
         {Cmd::Archive, false, false, false, false},
         {Cmd::SendMail, false, false, false, false},

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "app/commands/CommandIds.h"
+#include "app/commands/PersonContextMenu.h"
 #include "app/commands/RelativeLists.h"
 #include "app/session/CFamilySession.h"
-#include "app/session/PersonContextMenu.h"
 #include "model/family/CFamily.h"
 #include "model/persons/CPerson.h"
 #include "tests/support/RecordingUserInterface.h"
@@ -81,7 +81,9 @@ TEST(RelativeLists, CopiedIntoThePersonContextMenu) {
     source.Add(ERelation::Siblings, 1);
     CRelativeLists lists;
     lists.Rebuild(source);
-    CMenuModel menu = MakePersonContextMenu();
+    CommandContext context;
+    context.document = context.family = context.knownPerson = true;
+    CMenuModel menu = MakePersonContextMenu(context);
     CopyRelativeListsIntoMenu(lists, menu, 0, [](int id) { return id != 34201; });
 
     const CMenuItem* father = menu.ItemAt(5);
@@ -95,9 +97,9 @@ TEST(RelativeLists, CopiedIntoThePersonContextMenu) {
     EXPECT_EQ(father->items[3].items.at(0).id, 34001);
     // No mother: her go-to command stays, greyed; the remove item stays as it was.
     const CMenuItem* mother = menu.ItemAt(6);
-    EXPECT_EQ(mother->items[0].id, PersonMenu::MotherGoTo);
+    EXPECT_EQ(mother->items[0].id, Cmd::MenuMotherGoTo);
     EXPECT_FALSE(mother->items[0].enabled);
-    EXPECT_EQ(mother->items[3].id, PersonMenu::MotherRemove);
+    EXPECT_EQ(mother->items[3].id, Cmd::MenuMotherRemove);
     EXPECT_EQ(mother->items[1].text, L"Neu anlegen");
     const CMenuItem* children = menu.ItemAt(7);
     EXPECT_EQ(children->items[0].text, L"Gehe zu (2)");
@@ -105,7 +107,7 @@ TEST(RelativeLists, CopiedIntoThePersonContextMenu) {
     EXPECT_FALSE(children->items[0].items.at(1).enabled);
     // No partner: the children's and partners' go-to commands are never greyed here.
     EXPECT_TRUE(menu.ItemAt(8)->items[0].enabled);
-    EXPECT_EQ(menu.ItemAt(8)->items[0].id, PersonMenu::PartnerGoTo);
+    EXPECT_EQ(menu.ItemAt(8)->items[0].id, Cmd::MenuPartnerGoTo);
     // The siblings' remove list stands at position 1.
     const CMenuItem* siblings = menu.ItemAt(9);
     ASSERT_EQ(siblings->items.size(), 2u);
@@ -113,7 +115,7 @@ TEST(RelativeLists, CopiedIntoThePersonContextMenu) {
     EXPECT_EQ(siblings->items[1].items.at(0).id, 34401);
 
     // A menu without the popups (an unknown person's) is left alone.
-    CMenuModel small({CMenuItem::Command(PersonMenu::PersonData, L"data"), CMenuItem::Separator()});
+    CMenuModel small({CMenuItem::Command(Cmd::MenuPersonData, L"data"), CMenuItem::Separator()});
     CopyRelativeListsIntoMenu(lists, small, 0, {});
     EXPECT_EQ(small.GetCount(), 2u);
 }

@@ -29,8 +29,8 @@
 #include "app/FrameEvents.h"
 #include "app/commands/CommandIds.h"
 #include "app/commands/IFrameViews.h"
+#include "app/commands/PersonContextMenu.h"
 #include "app/session/CFamilySession.h"
-#include "app/session/PersonContextMenu.h"
 #include "app/settings/RibbonSettings.h"
 #include "model/family/CFamily.h"
 #include "model/persons/CPerson.h"
@@ -342,8 +342,9 @@ TEST_F(MainFrameTest, RelativesMenusListTheSelectedPersonsRelatives) {
 
     // The person context menu gets the same lists with their counts: the main window lends
     // them to the menu's preparation.
-    CMenuModel context = MakePersonContextMenu();
-    PreparePersonContextMenu(context, false, false, false, false, true);
+    CommandContext state = frame->GetCommandContext();
+    SetMenuPerson(state, false, true, false, false);
+    CMenuModel context = MakePersonContextMenu(state);
     const CMenuItem* fatherPopup = context.ItemAt(5);
     ASSERT_TRUE(fatherPopup && fatherPopup->IsPopup());
     EXPECT_EQ(fatherPopup->items[0].text, L"Go to (1)");
@@ -353,7 +354,7 @@ TEST_F(MainFrameTest, RelativesMenusListTheSelectedPersonsRelatives) {
     EXPECT_EQ(fatherPopup->items[0].items.at(0).text, L"Bob Berg");
     EXPECT_TRUE(fatherPopup->items[0].items.at(0).enabled);
     EXPECT_TRUE(fatherPopup->items[3].items.at(0).enabled);
-    EXPECT_EQ(context.ItemAt(7)->items[0].id, PersonMenu::ChildGoTo); // Carl has no children
+    EXPECT_EQ(context.ItemAt(7)->items[0].id, Cmd::MenuChildGoTo); // Carl has no children
     EXPECT_EQ(context.ItemAt(9)->items[0].text, L"Go to (1)");
     EXPECT_EQ(context.ItemAt(9)->items[1].text, L"Remove link (1)");
     // The toolkit's menu of it; a choice in it reaches the frame's handler.
@@ -367,9 +368,8 @@ TEST_F(MainFrameTest, RelativesMenusListTheSelectedPersonsRelatives) {
     EXPECT_EQ(Session().GetTreePerson(), bob);
     // A person without a father greys the father's go-to.
     Session().SetSelectedPerson(bob);
-    CMenuModel again = MakePersonContextMenu();
-    PreparePersonContextMenu(again, false, false, false, false, true);
-    EXPECT_EQ(again.ItemAt(5)->items[0].id, PersonMenu::FatherGoTo);
+    CMenuModel again = MakePersonContextMenu(state);
+    EXPECT_EQ(again.ItemAt(5)->items[0].id, Cmd::MenuFatherGoTo);
     EXPECT_FALSE(again.ItemAt(5)->items[0].enabled);
 }
 

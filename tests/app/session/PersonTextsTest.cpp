@@ -2,7 +2,6 @@
 // person and of a couple, the rows of the couple's event list, and the person context menu.
 
 #include "app/session/PersonTexts.h"
-#include "app/session/PersonContextMenu.h"
 #include "platform/core/Registry.h"
 #include "tests/app/session/PersonFamily.h"
 
@@ -199,81 +198,6 @@ TEST(HoverText, SplitsAtTheFirstMarker) {
     EXPECT_EQ(SplitHoverText(L"body##head##more").body, L"body");
     EXPECT_EQ(SplitHoverText(L"no marker").heading, L"");
     EXPECT_EQ(SplitHoverText(L"no marker").body, L"no marker");
-}
-
-// --- The person context menu --------------------------------------------------------------------
-
-std::vector<std::wstring> Texts(const std::vector<CMenuItem>& items) {
-    std::vector<std::wstring> texts;
-    for (const CMenuItem& item : items)
-        texts.push_back(item.IsSeparator() ? L"-" : item.text);
-    return texts;
-}
-
-class RecordingRelatives : public IPersonMenuRelatives {
-public:
-    void FillRelativeMenus(CMenuModel& menu, std::size_t first) override {
-        calls.push_back(first);
-        // As the main window does: a relative's go-to item in the father's popup.
-        menu.ItemAt(first + PersonMenu::FirstRelationPopup)->items[0] =
-            CMenuItem::Popup(L"Go to (1)", {CMenuItem::Command(34000, L"Bob Berg")});
-    }
-    std::vector<std::size_t> calls;
-};
-
-TEST(PersonContextMenu, KeepAllOnlyLocalises) {
-    ShippedTexts texts;
-    CMenuModel menu = MakePersonContextMenu();
-    PreparePersonContextMenu(menu, true, true, true, true, false);
-    EXPECT_EQ(Texts(menu.Items()),
-              (std::vector<std::wstring>{L"&Person data...", L"Person summary...",
-                                         L"Show picture of the person", L"&Delete", L"-", L"Father",
-                                         L"Mother", L"Children", L"Partners", L"Siblings", L"-",
-                                         L"Draw the tree from this person", L"Make main person"}));
-    for (int id : {PersonMenu::ShowPicture, PersonMenu::MakeStartPerson, PersonMenu::MakeMainPerson})
-        EXPECT_TRUE(menu.Find(id)->enabled);
-}
-
-TEST(PersonContextMenu, AnUnknownPersonKeepsPersonDataAndASeparator) {
-    ShippedTexts texts;
-    RecordingRelatives relatives;
-    TScopedRegistration<IPersonMenuRelatives> lent(&relatives);
-    CMenuModel menu = MakePersonContextMenu();
-    PreparePersonContextMenu(menu, false, true, false, false, true);
-    EXPECT_EQ(Texts(menu.Items()), (std::vector<std::wstring>{L"&Person data...", L"-"}));
-    EXPECT_TRUE(relatives.calls.empty());
-}
-
-TEST(PersonContextMenu, GreysByTheFlagsAndLetsTheMainWindowFillTheRelatives) {
-    struct Case {
-        bool startAndMain, start, picture;
-        bool pictureEnabled, startEnabled, mainEnabled;
-    };
-    const Case cases[] = {
-        {false, false, true, true, true, true},
-        {false, false, false, false, true, true},
-        {false, true, true, true, false, true},
-        {true, true, true, true, false, false},
-    };
-    for (const Case& c : cases) {
-        CMenuModel menu = MakePersonContextMenu();
-        PreparePersonContextMenu(menu, false, false, c.startAndMain, c.start, c.picture);
-        EXPECT_EQ(menu.Find(PersonMenu::ShowPicture)->enabled, c.pictureEnabled);
-        EXPECT_EQ(menu.Find(PersonMenu::MakeStartPerson)->enabled, c.startEnabled);
-        EXPECT_EQ(menu.Find(PersonMenu::MakeMainPerson)->enabled, c.mainEnabled);
-        EXPECT_EQ(menu.GetCount(), 13u);
-    }
-
-    RecordingRelatives relatives;
-    TScopedRegistration<IPersonMenuRelatives> lent(&relatives);
-    CMenuModel menu = MakePersonContextMenu();
-    PreparePersonContextMenu(menu, false, false, false, false, true);
-    EXPECT_EQ(relatives.calls, std::vector<std::size_t>{0});
-    ASSERT_NE(menu.Find(34000), nullptr);
-    EXPECT_EQ(menu.Find(34000)->text, L"Bob Berg");
-    // The popups stay popups with their other items.
-    EXPECT_TRUE(menu.ItemAt(PersonMenu::FirstRelationPopup)->IsPopup());
-    EXPECT_NE(menu.Find(PersonMenu::FatherNew), nullptr);
 }
 
 } // namespace

@@ -2,8 +2,9 @@
 // gender, the start box's frame, the selected marker, the dotted connectors), clicks, hover,
 // the wheel and the main window's calls.
 
+#include "app/commands/CommandIds.h"
+#include "app/commands/PersonContextMenu.h"
 #include "app/session/IPersonCommands.h"
-#include "app/session/PersonContextMenu.h"
 #include "platform/ui/CCustomToolTipCtrl.h"
 #include "platform/ui/PictureResources.h"
 #include "tests/app/session/PersonFamily.h"
@@ -249,11 +250,12 @@ TEST_F(TreeViewTest, TheMainWindowsCallsAndTheMenuModel) {
     const wxRect box = Client(kid);
     std::optional<CMenuModel> menu = canvas->MenuAt(wxPoint(box.GetRight() - 5, box.GetBottom() - 5));
     ASSERT_TRUE(menu.has_value());
-    EXPECT_TRUE(menu->Find(PersonMenu::MakeStartPerson)->enabled);
+    EXPECT_TRUE(menu->Find(Cmd::MenuStartPerson)->enabled);
+    EXPECT_EQ(f.session.GetSelectedPerson(), kid) << "the menu's commands act on the selected person";
     EXPECT_FALSE(canvas->MenuAt(wxPoint(1, 1)).has_value());
-    // A command of the menu: Kurt becomes the start person.
-    EXPECT_TRUE(canvas->DoCommand(PersonMenu::MakeStartPerson));
-    EXPECT_EQ(f.session.GetTreePerson(), kid);
+    // The menu's commands are the main window's; the tree's own are its layout.
+    EXPECT_FALSE(canvas->DoCommand(Cmd::MenuStartPerson));
+    EXPECT_TRUE(canvas->DoCommand(Cmd::TreeCompact));
     view.ResetView();
     EXPECT_TRUE(view.GetTree().GetObjects().empty());
 }

@@ -140,18 +140,13 @@ public:
     }
 
     // The person menu for a right click at the point: the box's person becomes the document's
-    // selected person. Nothing off the boxes.
+    // selected person, on whom the menu's commands (the main window's) act. Nothing off the boxes.
     std::optional<CMenuModel> ContextMenuAt(gfx::Point point);
     // The person menu from the keyboard: for the box of the selected person; nothing without one.
     std::optional<CMenuModel> ContextMenuForSelection();
 
-    // The view's commands (person menu, orientation and density); false for other ids.
-    bool IsCommandEnabled(int id) const;
+    // The tree's own commands, orientation and density; false for other ids.
     bool OnCommand(int id);
-    // The relatives' commands that the main window carries out (new and link, the relatives'
-    // lists); after those of the first kind the tree is rebuilt.
-    static bool IsFrameRelativeCommand(int id);
-    static bool IsRelativeListCommand(int id);
 
     // The text the help reader opens for the tree.
     static std::wstring GetHelpTopic();

@@ -3,9 +3,11 @@
 
 #include "views/core/tree/CFamilyTree.h"
 
+#include "app/commands/CommandIds.h"
+#include "app/commands/PersonContextMenu.h"
+#include "app/commands/SessionCommandContext.h"
 #include "app/session/CFamilySession.h"
 #include "app/session/IPersonCommands.h"
-#include "app/session/PersonContextMenu.h"
 #include "app/session/PersonTexts.h"
 #include "model/base/TextComparison.h"
 #include "model/family/CFamily.h"
@@ -24,10 +26,6 @@ constexpr int kEditorLastPage = 99;
 constexpr int kEditorPartnersPage = 4;
 
 // Commands of the tree's orientation and density.
-constexpr int kTreeVertical = 32966;
-constexpr int kTreeHorizontal = 32967;
-constexpr int kTreeCompact = 32968;
-constexpr int kTreeExpand = 32969;
 
 IPersonCommands* Commands() {
     return TRegistry<IPersonCommands>::Get();
@@ -198,12 +196,11 @@ std::optional<CMenuModel> CFamilyTree::MenuFor(CPersonObject* box) {
         return std::nullopt;
     CPerson* person = box->m_pPerson;
     IPersonCommands* commands = Commands();
-    const bool start = person == m_pStartPerson;
-    const bool startAndMain = start && person == doc->GetMainPerson();
-    const bool picture = commands && commands->HasPersonPicture(person);
-    CMenuModel menu = MakePersonContextMenu();
-    PreparePersonContextMenu(menu, false, box->m_bUnknown != 0, startAndMain, start, picture);
-    return menu;
+    CommandContext context;
+    FillDocumentState(context, doc);
+    SetMenuPerson(context, box->m_bUnknown != 0, commands && commands->HasPersonPicture(person),
+                  person == m_pStartPerson, person == doc->GetMainPerson());
+    return MakePersonContextMenu(context);
 }
 
 std::optional<CMenuModel> CFamilyTree::ContextMenuAt(gfx::Point point) {
@@ -223,125 +220,20 @@ std::optional<CMenuModel> CFamilyTree::ContextMenuForSelection() {
 
 // --- Commands ---------------------------------------------------------------------------------------------
 
-bool CFamilyTree::IsFrameRelativeCommand(int id) {
-    using namespace PersonMenu;
-    for (int command :
-         {FatherNew, FatherLink, MotherNew, MotherLink, ChildNew, ChildLink, PartnerNew, PartnerLink})
-        if (id == command)
-            return true;
-    return false;
-}
-
-bool CFamilyTree::IsRelativeListCommand(int id) {
-    return id >= PersonMenu::RelativeListFirst && id <= PersonMenu::RelativeListLast;
-}
-
-bool CFamilyTree::IsCommandEnabled(int id) const {
-    using namespace PersonMenu;
-    const CPersonObject* box =
-        m_pSelectedObject && m_pSelectedObject->m_pPerson ? m_pSelectedObject : nullptr;
-    CFamily* family = Family();
-    switch (id) {
-    case PersonInformation:
-        return box && !box->m_pPerson->m_bUnknownPerson;
-    case ShowPicture: {
-        IPersonCommands* commands = Commands();
-        return box && commands && commands->HasPersonPicture(box->m_pPerson);
-    }
-    case MakeStartPerson:
-        return family && box && box->m_pPerson != m_pStartPerson;
-    case MakeMainPerson:
-        return family && family->GetFirstKnownPerson() != nullptr;
-    default:
-        return true;
-    }
-}
-
 bool CFamilyTree::OnCommand(int id) {
-    using namespace PersonMenu;
-    CFamilySession* doc = GetDocument();
-    CFamily* family = Family();
-    IPersonCommands* commands = Commands();
-    // Commands that need a box act only on a box that shows a person.
-    CPersonObject* box = m_pSelectedObject && m_pSelectedObject->m_pPerson ? m_pSelectedObject : nullptr;
-    CPerson* person = box ? box->m_pPerson : nullptr;
     CTriboraOptions* options = Options();
     switch (id) {
-    case PersonData:
-        if (person && commands)
-            commands->EditPerson(person, kEditorLastPage);
-        UpdateView();
-        m_pHoverObject = nullptr;
-        return true;
-    case PersonInformation:
-        if (person && !person->m_bUnknownPerson && commands)
-            commands->ShowPersonInformation(person->m_nID);
-        m_pHoverObject = nullptr;
-        return true;
-    case ShowPicture:
-        if (person && commands)
-            commands->ShowPersonPicture(person);
-        return true;
-    case Delete: {
-        if (!family || !person)
-            return true;
-        CPerson* start = m_pStartPerson;
-        CPerson* selected = m_pSelectedPerson;
-        if (m_pStartPerson == m_pSelectedPerson)
-            m_pStartPerson = m_pSelectedPerson = nullptr;
-        if (!commands || !commands->DeletePerson(person)) {
-            m_pStartPerson = start;
-            m_pSelectedPerson = selected;
-            SetSelectedObject(FindObjectByPerson(selected), true);
-            return true;
-        }
-        if (!m_pSelectedPerson && m_pSelectedObject) {
-            m_pSelectedObject->m_bSelected = 0;
-            m_pSelectedObject = nullptr;
-        }
-        m_pHoverObject = nullptr;
-        m_pFamily = family;
-        ApplyGenerationsAfterChange();
-        Invalidate(false);
-        return true;
-    }
-    case MakeStartPerson:
-        if (!family || !person || !doc)
-            return true;
-        if (m_pCanvas)
-            m_pCanvas->BeginWaitCursor();
-        m_pStartPerson = person;
-        SetSelectedObject(FindObjectByPerson(person), true);
-        doc->SetTreePerson(person->m_nID);
-        m_pStartPerson = person;
-        m_pFamily = family;
-        ApplyGenerationsAfterChange();
-        Invalidate(true);
-        if (m_pCanvas)
-            m_pCanvas->EndWaitCursor();
-        return true;
-    case MakeMainPerson:
-        if (!doc || !IsCommandEnabled(MakeMainPerson))
-            return true;
-        if (person) {
-            doc->SetMainPerson(person->m_nID);
-            m_pStartPerson = m_pSelectedPerson = person;
-        } else {
-            m_pStartPerson = m_pSelectedPerson = nullptr;
-        }
-        UpdateView();
-        return true;
-    case kTreeVertical:
-    case kTreeHorizontal:
+    case Cmd::TreeVertical:
+    case Cmd::TreeHorizontal:
         if (options) {
-            options->m_nTreeDirection = id == kTreeVertical ? 1 : 0;
+            options->m_nTreeDirection = id == Cmd::TreeVertical ? 1 : 0;
             UpdateView();
         }
         return true;
-    case kTreeCompact:
-    case kTreeExpand:
+    case Cmd::TreeCompact:
+    case Cmd::TreeExpand:
         if (options) {
-            options->m_nTreeDensity = id == kTreeCompact ? 0 : 1;
+            options->m_nTreeDensity = id == Cmd::TreeCompact ? 0 : 1;
             UpdateView();
         }
         return true;

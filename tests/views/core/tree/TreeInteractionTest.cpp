@@ -1,7 +1,8 @@
 // What the user does with the family tree: hit tests, hovering, clicks and double clicks, the
 // person menu and the view's commands, with the person commands recorded.
 
-#include "app/session/PersonContextMenu.h"
+#include "app/commands/CommandIds.h"
+#include "app/commands/PersonContextMenu.h"
 #include "model/family/CFamily.h"
 #include "platform/graphics/CRecordingSurface.h"
 #include "tests/views/core/tree/TreeFixture.h"
@@ -172,20 +173,20 @@ TEST_F(TreeInteractionTest, TheContextMenuGreysByThePersonAndNeedsABox) {
     std::optional<CMenuModel> menu = tree.ContextMenuAt(Centre(Box(anna)));
     ASSERT_TRUE(menu.has_value());
     EXPECT_EQ(f.session.GetSelectedPerson(), anna);
-    EXPECT_FALSE(menu->Find(PersonMenu::MakeStartPerson)->enabled);
-    EXPECT_FALSE(menu->Find(PersonMenu::MakeMainPerson)->enabled);
-    EXPECT_FALSE(menu->Find(PersonMenu::ShowPicture)->enabled);
+    EXPECT_FALSE(menu->Find(Cmd::MenuStartPerson)->enabled);
+    EXPECT_FALSE(menu->Find(Cmd::MenuMainPerson)->enabled);
+    EXPECT_FALSE(menu->Find(Cmd::MenuShowPicture)->enabled);
     // Another person with a picture.
     commands.withPicture = kid;
     menu = tree.ContextMenuAt(Centre(Box(kid)));
     ASSERT_TRUE(menu.has_value());
     EXPECT_EQ(f.session.GetSelectedPerson(), kid);
-    EXPECT_TRUE(menu->Find(PersonMenu::MakeStartPerson)->enabled);
-    EXPECT_TRUE(menu->Find(PersonMenu::ShowPicture)->enabled);
+    EXPECT_TRUE(menu->Find(Cmd::MenuStartPerson)->enabled);
+    EXPECT_TRUE(menu->Find(Cmd::MenuShowPicture)->enabled);
     // From the keyboard: the selected person's box.
     menu = tree.ContextMenuForSelection();
     ASSERT_TRUE(menu.has_value());
-    EXPECT_TRUE(menu->Find(PersonMenu::ShowPicture)->enabled);
+    EXPECT_TRUE(menu->Find(Cmd::MenuShowPicture)->enabled);
     // Off the boxes nothing.
     EXPECT_FALSE(tree.ContextMenuAt({1, 1}).has_value());
     // An unknown placeholder person keeps person data only.
@@ -201,56 +202,39 @@ TEST_F(TreeInteractionTest, TheContextMenuGreysByThePersonAndNeedsABox) {
     EXPECT_FALSE(tree.ContextMenuForSelection().has_value());
 }
 
-TEST_F(TreeInteractionTest, CommandsActOnTheSelectedBox) {
+// The tree's own commands are its orientation and density; the person menu's commands are the
+// main window's, which carries them out on the selected person.
+TEST_F(TreeInteractionTest, TheTreesOwnCommandsAreItsOrientationAndDensity) {
     tree.OnLeftClick(Centre(Box(kid)), false);
-    EXPECT_TRUE(tree.IsCommandEnabled(PersonMenu::MakeStartPerson));
-    EXPECT_TRUE(tree.IsCommandEnabled(PersonMenu::PersonInformation));
-    EXPECT_FALSE(tree.IsCommandEnabled(PersonMenu::ShowPicture));
-    EXPECT_TRUE(tree.OnCommand(PersonMenu::PersonInformation));
-    EXPECT_TRUE(tree.OnCommand(PersonMenu::PersonData));
-    EXPECT_EQ(commands.calls,
-              (std::vector<std::string>{"summary " + std::to_string(kid->m_nID), "edit Kurt page 99"}));
-
-    // Kurt becomes the start person: the document's tree person too.
-    tree.OnLeftClick(Centre(Box(kid)), false);
-    EXPECT_TRUE(tree.OnCommand(PersonMenu::MakeStartPerson));
-    EXPECT_EQ(tree.GetStartPerson(), kid);
-    EXPECT_EQ(f.session.GetTreePerson(), kid);
-    EXPECT_FALSE(tree.IsCommandEnabled(PersonMenu::MakeStartPerson));
-
+    f.session.StartTreeFrom(kid);
+    tree.SetStartPerson(kid);
     // Orientation and density change the settings and keep start and selected person.
-    EXPECT_TRUE(tree.OnCommand(32967));
+    EXPECT_TRUE(tree.OnCommand(Cmd::TreeHorizontal));
     EXPECT_EQ(f.session.GetOptions().m_nTreeDirection, 0);
     EXPECT_FALSE(tree.IsVertical());
-    EXPECT_TRUE(tree.OnCommand(32969));
+    EXPECT_TRUE(tree.OnCommand(Cmd::TreeExpand));
     EXPECT_EQ(f.session.GetOptions().m_nTreeDensity, 1);
     EXPECT_EQ(tree.GetStartPerson(), kid);
     EXPECT_EQ(tree.GetSelectedPerson(), kid);
 
     // Another command is not the tree's.
+    EXPECT_FALSE(tree.OnCommand(Cmd::MenuStartPerson));
     EXPECT_FALSE(tree.OnCommand(12345));
-    EXPECT_TRUE(CFamilyTree::IsFrameRelativeCommand(PersonMenu::ChildNew));
-    EXPECT_FALSE(CFamilyTree::IsFrameRelativeCommand(PersonMenu::ChildGoTo));
-    EXPECT_TRUE(CFamilyTree::IsRelativeListCommand(34301));
     EXPECT_EQ(CFamilyTree::GetHelpTopic(), L"Velmora 8 Help.pdf Tree");
 }
 
-TEST_F(TreeInteractionTest, ADeclinedDeleteRestoresTheSelection) {
+// A person deleted by the document leaves the tree: built again on the hint, it starts from the
+// document's tree person.
+TEST_F(TreeInteractionTest, ADeletedPersonLeavesTheTreeToTheDocumentsTreePerson) {
     tree.OnLeftClick(Centre(Box(anna)), false);
-    commands.agreeToDelete = false;
-    tree.OnCommand(PersonMenu::Delete);
-    EXPECT_EQ(commands.calls, std::vector<std::string>{"delete Anna"});
-    EXPECT_EQ(tree.GetStartPerson(), anna);
-    EXPECT_EQ(tree.GetSelectedObject(), Box(anna));
-    // Agreed: the document took the person away; the tree is built around its tree person.
-    commands.agreeToDelete = true;
-    anna->m_nState = STATE_DELETED;
-    f.session.StartTreeFrom(paul);
-    f.session.SetSelectedPerson(paul);
-    tree.OnCommand(PersonMenu::Delete);
-    EXPECT_EQ(tree.GetStartPerson(), paul);
+    f.session.DeletePerson(anna);
+    tree.OnFamilyChange(CFamilyChange{EFamilyChange::PersonRemoved, anna});
+    tree.UpdateIfNeeded();
+    ASSERT_NE(f.session.GetTreePerson(), nullptr);
+    EXPECT_NE(f.session.GetTreePerson(), anna);
+    EXPECT_EQ(tree.GetStartPerson(), f.session.GetTreePerson());
     EXPECT_EQ(Box(anna), nullptr);
-    EXPECT_NE(Box(paul), nullptr);
+    EXPECT_NE(Box(f.session.GetTreePerson()), nullptr);
 }
 
 } // namespace

@@ -1,0 +1,187 @@
+// The command table as the running main window binds and shows it: every row marked built names a
+// handler the window has bound, every bound handler is named by a row, and every menu the window
+// makes (the ribbon's drop-downs, the person menu of the person list, the individual persons'
+// menu) shows its items in the states of their rows.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <wx/aui/auibook.h>
+#include <wx/menu.h>
+
+#include "app/CMainFrame.h"
+#include "app/commands/CommandHandlers.h"
+#include "app/commands/CommandIds.h"
+#include "app/commands/RibbonLayout.h"
+#include "app/commands/SessionCommandContext.h"
+#include "app/session/CFamilySession.h"
+#include "tests/app/frame/FrameTestSupport.h"
+#include "views/panes/CPersonSingleView.h"
+#include "views/panes/CPersonView.h"
+
+namespace {
+
+class CommandTableWalkTest : public FrameTest {
+protected:
+    // Each item of the menu and its sub-menus that carries a command of the table, with its state
+    // beside the state of its row.
+    static void ExpectRowStates(wxMenu& menu, CMainFrame* frame, const std::string& where) {
+        for (wxMenuItem* item : menu.GetMenuItems()) {
+            if (item->IsSeparator())
+                continue;
+            if (wxMenu* sub = item->GetSubMenu()) {
+                ExpectRowStates(*sub, frame, where);
+                continue;
+            }
+            const int id = Cmd::CommandOfMenuId(item->GetId());
+            const CommandInfo* row = FindCommand(id);
+            if (!row)
+                continue; // a label
+            // A context menu's own items keep what their window gave them from the row's rule.
+            if (IsMenuRule(row->rule))
+                continue;
+            EXPECT_EQ(item->IsEnabled(), frame->GetCommandState(id).enabled.value_or(true))
+                << where << ": " << id;
+        }
+    }
+};
+
+TEST_F(CommandTableWalkTest, EveryBuiltRowHasABoundHandlerAndEveryHandlerARow) {
+    CMainFrame* frame = MakeFrame();
+    ASSERT_TRUE(Session().OpenFamilyFolder(MakeFamily(L"Berg")));
+    frame->ConnectSession(&Session());
+    const CCommandHandlers& handlers = frame->GetCommandHandlers();
+    std::set<ECommandHandler> named;
+    std::vector<CommandInfo> rows(GetCommandTable().begin(), GetCommandTable().end());
+    rows.push_back(CommandForRelativeItem(1));
+    rows.push_back(CommandForRelativeItem(2));
+    for (const CommandInfo& row : rows) {
+        EXPECT_EQ(row.built, row.handler != ECommandHandler::None) << row.id;
+        if (!row.built) {
+            EXPECT_FALSE(row.fromIndividuals.has_value()) << row.id << " is not built";
+            continue;
+        }
+        named.insert(row.handler);
+        EXPECT_TRUE(handlers.IsBound(row.handler)) << row.id;
+        if (row.fromIndividuals && *row.fromIndividuals != ECommandHandler::None) {
+            named.insert(*row.fromIndividuals);
+            EXPECT_TRUE(handlers.IsBound(*row.fromIndividuals)) << row.id;
+        }
+    }
+    for (ECommandHandler key : handlers.GetBoundKeys())
+        EXPECT_TRUE(named.count(key)) << "a bound handler without a row: " << static_cast<int>(key);
+
+    // Without a family session the document's handlers are gone with it, the window's stay.
+    frame->ConnectSession(nullptr);
+    EXPECT_FALSE(frame->GetCommandHandlers().IsBound(ECommandHandler::SaveFamily));
+    EXPECT_TRUE(frame->GetCommandHandlers().IsBound(ECommandHandler::Zoom));
+}
+
+TEST_F(CommandTableWalkTest, EveryMenuShowsTheStatesOfItsRows) {
+    CMainFrame* frame = MakeFrame();
+    ASSERT_TRUE(Session().OpenFamilyFolder(MakeFamily(L"Berg")));
+    frame->ConnectSession(&Session());
+    Session().SetSelectedPerson(PersonNamed(L"Carl"));
+    // The ribbon's drop-downs and the looks.
+    for (const RibbonPage& page : GetRibbonPages())
+        for (const RibbonPanel& panel : page.panels)
+            for (const RibbonElement& element : panel.elements) {
+                if (element.items.empty())
+                    continue;
+                wxMenu menu;
+                frame->FillElementMenu(menu, element);
+                ExpectRowStates(menu, frame, "element " + std::to_string(element.id));
+            }
+    wxMenu looks;
+    frame->FillElementMenu(looks, GetStyleMenu());
+    ExpectRowStates(looks, frame, "looks");
+
+    // The person list's menu and the individual persons' menus, with and without a row.
+    auto* persons = dynamic_cast<CPersonView*>(frame->GetPaneWindow(CMainFrame::kPersonPaneId));
+    auto* individuals = dynamic_cast<CPersonSingleView*>(frame->GetPaneWindow(CMainFrame::kIndividualPaneId));
+    ASSERT_NE(persons, nullptr);
+    ASSERT_NE(individuals, nullptr);
+    persons->SelectPerson(PersonNamed(L"Carl"), true);
+    for (CPersonViewBase* pane :
+         {static_cast<CPersonViewBase*>(persons), static_cast<CPersonViewBase*>(individuals)}) {
+        std::unique_ptr<wxMenu> menu(pane->CreateContextMenu());
+        ASSERT_NE(menu, nullptr);
+        EXPECT_GT(menu->GetMenuItemCount(), 0u);
+        for (wxMenuItem* item : menu->GetMenuItems())
+            if (!item->IsSeparator() && !item->GetSubMenu()) {
+                const CommandInfo* row = FindCommand(Cmd::CommandOfMenuId(item->GetId()));
+                ASSERT_NE(row, nullptr) << item->GetId();
+                EXPECT_TRUE(row->built) << row->id;
+            }
+        ExpectRowStates(*menu, frame, "pane");
+    }
+}
+
+// The pane's individual commands, recorded.
+class RecordingIndividuals : public IFramePersonPane {
+public:
+    void UpdateDocument(bool) override {}
+    void ResetList() override {}
+    void SelectPerson(CPerson*, bool) override {}
+    bool ShowPersonAsCurrent(int, bool) override { return false; }
+    void SelectObject(IFamilyObject*) override {}
+    void UpdateObject(IFamilyObject*) override {}
+    void EditSelected() override { calls.push_back("edit"); }
+    void RemoveSelected() override { calls.push_back("remove"); }
+    std::vector<std::string> calls;
+};
+
+// A menu's command as the toolkit sends it: the item's menu id, the menu as the event's object,
+// sent to the window the menu was opened over.
+void ChooseFromMenu(wxWindow* window, wxMenu& menu, int command) {
+    menu.SetInvokingWindow(window);
+    wxCommandEvent event(wxEVT_MENU, Cmd::MenuIdOf(command));
+    event.SetEventObject(&menu);
+    window->GetEventHandler()->ProcessEvent(event);
+    menu.SetInvokingWindow(nullptr);
+}
+
+TEST_F(CommandTableWalkTest, AContextMenusCommandReachesTheMainWindowsHandlerFromItsPane) {
+    CMainFrame* frame = MakeFrame();
+    ASSERT_TRUE(Session().OpenFamilyFolder(MakeFamily(L"Berg")));
+    frame->ConnectSession(&Session());
+    // The person list's menu: Carl, whose row it is opened on, becomes the tree's start person.
+    auto* persons = dynamic_cast<CPersonView*>(frame->GetPaneWindow(CMainFrame::kPersonPaneId));
+    ASSERT_NE(persons, nullptr);
+    persons->SelectPerson(PersonNamed(L"Carl"), true);
+    std::unique_ptr<wxMenu> menu(persons->CreateContextMenu());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(Session().GetSelectedPerson(), PersonNamed(L"Carl"));
+    ChooseFromMenu(persons, *menu, Cmd::MenuStartPerson);
+    EXPECT_EQ(Session().GetTreePerson(), PersonNamed(L"Carl"));
+    // The individual persons' menu: the same identifiers reach that pane's own commands.
+    RecordingIndividuals individuals;
+    frame->SetPersonPane(CMainFrame::kIndividualPaneId, &individuals);
+    wxWindow* pane = frame->GetPaneWindow(CMainFrame::kIndividualPaneId);
+    wxMenu records;
+    ChooseFromMenu(pane, records, Cmd::MenuPersonData);
+    ChooseFromMenu(pane, records, Cmd::MenuPersonDelete);
+    EXPECT_EQ(individuals.calls, (std::vector<std::string>{"edit", "remove"}));
+    EXPECT_TRUE(PersonNamed(L"Carl")->IsLive());
+    frame->SetPersonPane(CMainFrame::kIndividualPaneId, nullptr);
+}
+
+// A command of the individual persons' menu goes to that pane's handler, the same command from
+// elsewhere to the person's.
+TEST_F(CommandTableWalkTest, TheIndividualPersonsMenuReachesItsPane) {
+    EXPECT_EQ(CCommandHandlers::KeyOf(Cmd::MenuPersonData, ECommandSource::Individuals),
+              ECommandHandler::EditIndividual);
+    EXPECT_EQ(CCommandHandlers::KeyOf(Cmd::MenuPersonData, ECommandSource::MainWindow),
+              ECommandHandler::EditPerson);
+    EXPECT_EQ(CCommandHandlers::KeyOf(Cmd::PersonDelete, ECommandSource::Individuals),
+              ECommandHandler::RemoveIndividual);
+    EXPECT_EQ(CCommandHandlers::KeyOf(Cmd::ChildLink, ECommandSource::Individuals), ECommandHandler::None);
+    EXPECT_EQ(CCommandHandlers::KeyOf(Cmd::ZoomIn, ECommandSource::Individuals), ECommandHandler::Zoom);
+    EXPECT_EQ(CCommandHandlers::KeyOf(4711, ECommandSource::MainWindow), ECommandHandler::None);
+}
+
+} // namespace
