@@ -68,6 +68,7 @@ bool CTriboraApp::OnInit() {
     SetTopWindow(frame);
     CTriboraDoc::SetSettingsFolder(m_startOptions.settingsFolder);
     CTriboraDoc::SetStartGedcomFile(m_strGedcomFile.ToStdWstring());
+    CTriboraDoc::SetFrameOfNextDocument(frame);
     if (!m_pDocManager->CreateNewDocument()) {
         frame->Destroy();
         m_pMainFrame = nullptr;

@@ -26,6 +26,7 @@ namespace {
 
 std::wstring g_settingsFolder;
 std::wstring g_startGedcomFile;
+wxWeakRef<CMainFrame> g_frameOfNextDocument;
 CTriboraDoc* g_pDocument = nullptr;
 
 } // namespace
@@ -42,6 +43,10 @@ void CTriboraDoc::SetStartGedcomFile(const std::wstring& path) {
     g_startGedcomFile = path;
 }
 
+void CTriboraDoc::SetFrameOfNextDocument(CMainFrame* frame) {
+    g_frameOfNextDocument = frame;
+}
+
 CTriboraDoc::CTriboraDoc() : m_pSession(std::make_unique<CFamilySession>(g_settingsFolder)) {
     g_pDocument = this;
     m_pSession->AddObserver(this);
@@ -53,14 +58,13 @@ CTriboraDoc::CTriboraDoc() : m_pSession(std::make_unique<CFamilySession>(g_setti
     m_pSession->SetExportFolder(documents);
     SetTitle(m_pSession->GetDocumentTitle());
     // The main window follows this family from now on.
-    if (auto* frame = dynamic_cast<CMainFrame*>(GetMainWindow()))
-        frame->ConnectSession(m_pSession.get());
+    if (g_frameOfNextDocument)
+        g_frameOfNextDocument->ConnectDocument(this);
 }
 
 CTriboraDoc::~CTriboraDoc() {
-    if (auto* frame = dynamic_cast<CMainFrame*>(GetMainWindow());
-        frame && frame->GetSession() == m_pSession.get())
-        frame->ConnectSession(nullptr);
+    if (m_pFrame && m_pFrame->GetSession() == m_pSession.get())
+        m_pFrame->ConnectSession(nullptr);
     m_pSession->RemoveObserver(this);
     m_pPersonWindows.reset();
     m_pPersonCommands.reset();
@@ -264,8 +268,8 @@ bool CTriboraDoc::EditFamilyName(std::wstring& name) {
 
 void CTriboraDoc::AddToRecentFiles(const std::wstring& folder) {
     // The main window keeps the recent families with its workspace.
-    if (auto* frame = dynamic_cast<CMainFrame*>(GetMainWindow()))
-        frame->AddToRecentFamilies(folder);
+    if (m_pFrame)
+        m_pFrame->Controller().AddRecentFamily(folder);
 }
 
 // --- The document of the report and chart views ------------------------------------------------

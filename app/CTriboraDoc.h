@@ -6,7 +6,9 @@
 // caption, and the messages to the main window at start-up.
 
 #include <wx/docview.h>
+#include <wx/weakref.h>
 
+#include "app/CMainFrame.h"
 #include "app/commands/IFrameViews.h"
 #include "app/session/CFamilySession.h"
 #include "app/session/CPersonCommands.h"
@@ -37,8 +39,13 @@ public:
     static void SetSettingsFolder(const std::wstring& folder);
     // The GEDCOM file the start-up imports (empty: none).
     static void SetStartGedcomFile(const std::wstring& path);
+    // The main window the next document is shown in: the document hands itself to it when it is
+    // made, before its views (null: none).
+    static void SetFrameOfNextDocument(CMainFrame* frame);
 
     CFamilySession& GetSession() { return *m_pSession; }
+    // The main window that shows the document (CMainFrame::ConnectDocument hands it over).
+    void SetMainFrame(CMainFrame* frame) { m_pFrame = frame; }
     // The person commands (editing, relatives, media, witnesses), lent for the document's life.
     CPersonCommands& GetPersonCommands() { return *m_pPersonCommands; }
     const CFamilySession& GetSession() const { return *m_pSession; }
@@ -130,6 +137,7 @@ private:
     class CPersonWindows;
 
     std::unique_ptr<CFamilySession> m_pSession;
+    wxWeakRef<CMainFrame> m_pFrame;
     TScopedRegistration<IDocumentWindows> m_lendWindows{this};
     std::unique_ptr<CPersonCommands> m_pPersonCommands;
     // The dialogs the person commands open, lent while the document lives.

@@ -39,13 +39,13 @@ void CTriboraDoc::ShowPersonSummary(CPerson* person) {
 }
 
 void CTriboraDoc::ShowPersonView() {
-    if (auto* frame = dynamic_cast<CMainFrame*>(GetMainWindow()))
-        frame->ShowPersonView();
+    if (m_pFrame)
+        m_pFrame->ShowPersonView();
 }
 
 void CTriboraDoc::ShowIndividual(CWitness* witness) {
-    if (auto* frame = dynamic_cast<CMainFrame*>(GetMainWindow())) {
-        frame->SelectIndividualObject(witness, CMainFrame::kIndividualPaneId);
-        frame->ShowIndividualView();
+    if (m_pFrame) {
+        m_pFrame->Controller().SelectIndividualObject(witness, CMainFrame::kIndividualPaneId);
+        m_pFrame->ShowIndividualView();
     }
 }

@@ -42,18 +42,16 @@ const PresentationCommand* FindPresentationCommand(int command) {
 SliderSnapshot PreviewSliders(const PresentationCommand& presentation, const SliderSnapshot& tree, int n,
                               int chartScale, bool compression) {
     SliderSnapshot shown = tree;
-    if (presentation.chartZoom) {
+    if (presentation.chartZoom)
         shown.zoom = Sliders::PreviewZoomSlider(chartScale, compression);
-        shown.zoomText = Sliders::ZoomText(shown.zoom.position);
-    }
     if (presentation.generations == EGenerationSource::Fixed && presentation.reportType == kFamilyChartType &&
         presentation.kind != PRESENTATION_TEXT_REPORT) {
         shown.generations.position = Sliders::GenerationsToPosition(kFamilyChartGenerations);
-        shown.generationText = std::to_wstring(kFamilyChartGenerations);
+        shown.generationsShown = kFamilyChartGenerations;
     }
     // The family's generations bound the slider; a position beyond moves to the new end.
     if (Sliders::ChangeMaxGenerations(shown.generations, n))
-        shown.generationText = std::to_wstring(Sliders::PositionToGenerations(shown.generations.position));
-    shown.maxGenerationText = std::to_wstring(n);
+        shown.generationsShown = Sliders::PositionToGenerations(shown.generations.position);
+    shown.maxGenerations = n;
     return shown;
 }

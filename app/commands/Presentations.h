@@ -42,14 +42,14 @@ std::span<const PresentationCommand> GetPresentationCommands();
 // The row of a command; null when the command is no presentation.
 const PresentationCommand* FindPresentationCommand(int command);
 
-// What the status bar's two sliders show: their ranges and positions and the texts of the
-// generation panes and the zoom pane.
+// What the status bar's two sliders show: their ranges and positions, the generations the tree
+// shows (the generations pane's number), the family's generations (the maximum's pane); the zoom
+// pane shows the zoom slider's position in percent.
 struct SliderSnapshot {
-    Sliders::SliderState generations;
-    std::wstring generationText;
-    std::wstring maxGenerationText;
-    Sliders::SliderState zoom;
-    std::wstring zoomText;
+    Sliders::SliderState generations{0, 0, 0, 1};
+    int generationsShown = 1;
+    int maxGenerations = 1;
+    Sliders::SliderState zoom = Sliders::TreeZoomSlider();
     friend bool operator==(const SliderSnapshot&, const SliderSnapshot&) = default;
 };
 

@@ -556,8 +556,8 @@ TEST_F(RoadTest, AFamilyFromTheFirstStartToTheLast) {
     }
     EXPECT_EQ(Family(), nullptr);
     EXPECT_EQ(Title(), "Velmora 8");
-    ASSERT_FALSE(frame->GetRecentFamilies().Entries().empty());
-    EXPECT_EQ(fs::path(frame->GetRecentFamilies().Entries().front()), family);
+    ASSERT_FALSE(frame->Controller().GetRecentFamilies().Entries().empty());
+    EXPECT_EQ(fs::path(frame->Controller().GetRecentFamilies().Entries().front()), family);
     Command(Cmd::RecentFamilyFirst);
     ASSERT_NE(Family(), nullptr) << "the recent family did not open";
     EXPECT_EQ(Title(), "Berg - Velmora 8");
@@ -698,7 +698,7 @@ TEST_F(RoadTest, AFamilyFromTheFirstStartToTheLast) {
     {
         DialogScript script;
         script.AnswerMessage("keep the imported family?", IDNO);
-        ASSERT_EQ(fs::path(frame->GetRecentFamilies().Entries().front()), royalFolder);
+        ASSERT_EQ(fs::path(frame->Controller().GetRecentFamilies().Entries().front()), royalFolder);
         Command(Cmd::RecentFamilyFirst);
     }
     EXPECT_EQ(fs::path(Session().GetFamilyFolder()), royalFolder);

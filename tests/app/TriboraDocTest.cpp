@@ -70,6 +70,7 @@ protected:
                           CLASSINFO(CTriboraTreeView));
         frame = new CMainFrame(manager);
         wxTheApp->SetTopWindow(frame);
+        CTriboraDoc::SetFrameOfNextDocument(frame);
         frame->Bind(WM_OPEN_LAST_FAMILY,
                     [this](wxCommandEvent& event) { sent.push_back(L"open " + event.GetString()); });
         frame->Bind(WM_LOAD_GEDCOM_FILE,
@@ -181,7 +182,7 @@ TEST_F(TriboraDocTest, TheMainWindowsCommandsDriveTheFamilyAndItsCaption) {
     // Recent families through the document's own windows.
     lentWindows.reset();
     document->AddToRecentFiles(Wide(berg));
-    EXPECT_EQ(frame->GetRecentFamilies().Entries(), std::vector<std::wstring>{Wide(berg)});
+    EXPECT_EQ(frame->Controller().GetRecentFamilies().Entries(), std::vector<std::wstring>{Wide(berg)});
     RecordWindows();
 
     // Open through the picker; the date check.

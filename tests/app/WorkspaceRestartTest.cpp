@@ -43,6 +43,7 @@ protected:
                           CLASSINFO(CTriboraTreeView));
         frame = new CMainFrame(manager);
         wxTheApp->SetTopWindow(frame);
+        CTriboraDoc::SetFrameOfNextDocument(frame);
         ASSERT_NE(manager->CreateNewDocument(), nullptr);
         frame->ReloadWindowPlacement();
         if (before)
@@ -74,7 +75,7 @@ TEST_F(WorkspaceRestartTest, TheWorkspaceSurvivesARestart) {
     const std::wstring berg = (folder / "families" / "Berg").wstring();
     const std::wstring gone = (folder / "families" / "Gone").wstring();
     Start([](CMainFrame& window) { window.Maximize(true); });
-    EXPECT_EQ(frame->GetRecentFamilies().Entries().size(), 0u);
+    EXPECT_EQ(frame->Controller().GetRecentFamilies().Entries().size(), 0u);
     // The panes move to the right and are hidden; the zoom slider of the status bar is hidden.
     wxAuiPaneInfo& panes = frame->GetAuiManager().GetPane(frame->GetPaneNotebook());
     panes.Right();
@@ -82,8 +83,8 @@ TEST_F(WorkspaceRestartTest, TheWorkspaceSurvivesARestart) {
     frame->ShowIndividualView();
     CRibbonStatusBar* status = frame->GetRibbonStatusBar();
     status->ShowElement(status->FindElement(Cmd::ZoomSlider), false);
-    frame->AddToRecentFamilies(gone);
-    frame->AddToRecentFamilies(berg);
+    frame->Controller().AddRecentFamily(gone);
+    frame->Controller().AddRecentFamily(berg);
     const bool maximized = frame->IsMaximized();
     Stop();
 
@@ -103,11 +104,11 @@ TEST_F(WorkspaceRestartTest, TheWorkspaceSurvivesARestart) {
     status = frame->GetRibbonStatusBar();
     EXPECT_FALSE(status->IsElementShown(status->FindElement(Cmd::ZoomSlider)));
     EXPECT_TRUE(status->IsElementShown(status->FindElement(Cmd::GenerationsSlider)));
-    EXPECT_EQ(frame->GetRecentFamilies().Entries(), std::vector<std::wstring>{berg});
+    EXPECT_EQ(frame->Controller().GetRecentFamilies().Entries(), std::vector<std::wstring>{berg});
     EXPECT_TRUE(maximized);
     EXPECT_EQ(frame->IsMaximized(), maximized);
     // Hidden panes stay hidden.
-    frame->OnPersonList();
+    frame->Controller().TogglePanes();
     EXPECT_FALSE(frame->GetAuiManager().GetPane(frame->GetPaneNotebook()).IsShown());
     Stop();
     Start();

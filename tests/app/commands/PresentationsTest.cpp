@@ -15,10 +15,9 @@ namespace {
 SliderSnapshot TreeSliders() {
     SliderSnapshot tree;
     tree.generations = Sliders::SliderState{0, 4, 2, 1};
-    tree.generationText = L"5";
-    tree.maxGenerationText = L"9";
+    tree.generationsShown = 5;
+    tree.maxGenerations = 9;
     tree.zoom = Sliders::SliderState{Sliders::kZoomMin, Sliders::kZoomMax, 150, Sliders::kZoomStep};
-    tree.zoomText = L"150%";
     return tree;
 }
 
@@ -42,13 +41,12 @@ TEST(Presentations, TheFamilyChartShowsThreeGenerationsAndDisablesTheSlider) {
     const SliderSnapshot shown = PreviewSliders(family, TreeSliders(), 3, 80, false);
     EXPECT_EQ(shown.generations.position, 1);
     EXPECT_EQ(shown.generations.max, 1);
-    EXPECT_EQ(shown.generationText, L"3");
-    EXPECT_EQ(shown.maxGenerationText, L"3");
+    EXPECT_EQ(shown.generationsShown, 3);
+    EXPECT_EQ(shown.maxGenerations, 3);
     // The chart's scale in the zoom slider.
     EXPECT_EQ(shown.zoom.min, Sliders::kPreviewScaleMin);
     EXPECT_EQ(shown.zoom.max, Sliders::kPreviewScaleMax);
     EXPECT_EQ(shown.zoom.position, 80);
-    EXPECT_EQ(shown.zoomText, L"80%");
     // In its preview the generations slider is disabled.
     CommandContext context;
     context.document = context.family = context.knownPerson = true;
@@ -65,15 +63,14 @@ TEST(Presentations, AReportKeepsTheZoomAndFitsTheGenerations) {
     // Three generations below the tree person: the slider's range shrinks and its position with it.
     const SliderSnapshot shown = PreviewSliders(descendants, TreeSliders(), 3, 80, false);
     EXPECT_EQ(shown.zoom, TreeSliders().zoom);
-    EXPECT_EQ(shown.zoomText, L"150%");
     EXPECT_EQ(shown.generations.max, 1);
     EXPECT_EQ(shown.generations.position, 1);
-    EXPECT_EQ(shown.generationText, L"3");
-    EXPECT_EQ(shown.maxGenerationText, L"3");
+    EXPECT_EQ(shown.generationsShown, 3);
+    EXPECT_EQ(shown.maxGenerations, 3);
     // Eleven generations: the position stays.
     const SliderSnapshot wide = PreviewSliders(descendants, TreeSliders(), 11, 80, false);
     EXPECT_EQ(wide.generations.position, 2);
-    EXPECT_EQ(wide.generationText, L"5");
+    EXPECT_EQ(wide.generationsShown, 5);
     // A chart with compression shows its scale as 100.
     EXPECT_EQ(PreviewSliders(*FindPresentationCommand(Cmd::ChartAncestors), TreeSliders(), 5, 60, true)
                   .zoom.position,

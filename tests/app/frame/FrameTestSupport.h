@@ -14,6 +14,7 @@
 #include <wx/toolbar.h>
 
 #include "app/CMainFrame.h"
+#include "app/CQuickAccessBar.h"
 #include "app/CRibbonBar.h"
 #include "app/session/CFamilySession.h"
 #include "model/family/CFamily.h"
@@ -42,9 +43,10 @@ protected:
 
     CFamilySession& Session() { return *m_session; }
 
-    // A main window, shown, ended with the test.
+    // A main window over the test's family session, shown, ended with the test.
     CMainFrame* MakeFrame(const wxSize& size = wxSize(1280, 800)) {
         auto* frame = new CMainFrame(nullptr);
+        frame->ConnectSession(&Session());
         frame->SetSize(size);
         frame->Show();
         m_frames.push_back(frame);

@@ -336,9 +336,9 @@ TEST_F(MainFrameTest, RelativesMenusListTheSelectedPersonsRelatives) {
     frame->ProcessWindowEvent(choose);
     EXPECT_EQ(Session().GetSelectedPerson(), carl);
     EXPECT_EQ(Session().GetTreePerson(), carl);
-    EXPECT_EQ(frame->GetRelativeLists().CountOfItem(Cmd::FatherGoTo), 1);
-    EXPECT_EQ(frame->GetRelativeLists().CountOfItem(Cmd::SiblingGoTo), 1);
-    EXPECT_EQ(frame->GetRelativeLists().CountOfItem(Cmd::ChildGoTo), 0);
+    EXPECT_EQ(frame->Controller().GetRelativeLists().CountOfItem(Cmd::FatherGoTo), 1);
+    EXPECT_EQ(frame->Controller().GetRelativeLists().CountOfItem(Cmd::SiblingGoTo), 1);
+    EXPECT_EQ(frame->Controller().GetRelativeLists().CountOfItem(Cmd::ChildGoTo), 0);
 
     // The person context menu gets the same lists with their counts: the main window lends
     // them to the menu's preparation.
@@ -395,24 +395,24 @@ TEST_F(MainFrameTest, DocumentOperationsReachTheTreeAndThePanes) {
     };
     for (const auto& [kind, expected] : kinds) {
         log.clear();
-        frame->UpdatePersonObject(bob, kind);
+        frame->Controller().UpdatePersonObject(bob, kind);
         EXPECT_EQ(log, expected) << "kind " << kind;
     }
     log.clear();
-    frame->SelectIndividualObject(bob, CMainFrame::kPersonPaneId);
+    frame->Controller().SelectIndividualObject(bob, CMainFrame::kPersonPaneId);
     EXPECT_TRUE(log.empty());
-    frame->SelectIndividualObject(bob, CMainFrame::kIndividualPaneId);
-    frame->RebasePhotoPaths(L"/old", L"/new");
+    frame->Controller().SelectIndividualObject(bob, CMainFrame::kIndividualPaneId);
+    frame->Controller().RebasePhotoPaths(L"/old", L"/new");
     EXPECT_EQ(log, (Log{"individuals select", "tree rebase /old /new"}));
     // The list pane in front selects the person, else the individual-persons pane; the tree too.
     log.clear();
     frame->ShowPersonView();
-    frame->SelectPerson(bob, true);
+    frame->Controller().SelectPerson(bob, true);
     frame->ShowIndividualView();
-    frame->SelectPerson(bob, true);
+    frame->Controller().SelectPerson(bob, true);
     EXPECT_EQ(log, (Log{"list select", "tree select", "individuals select", "tree select"}));
     log.clear();
-    frame->UpdatePersons(true);
+    frame->Controller().UpdatePersons(true);
     EXPECT_EQ(log, (Log{"list fill", "individuals fill", "tree rebuild"}));
 
     frame->SetTreeView(nullptr);
@@ -425,7 +425,7 @@ TEST_F(MainFrameTest, TheFamilysZoomComesBackWithTheFamily) {
     const std::wstring berg = MakeFamily(L"Berg");
     frame->ConnectSession(&Session());
     ASSERT_TRUE(Session().OpenFamilyFolder(berg));
-    frame->SetZoom(150);
+    frame->Controller().SetZoom(150);
     Session().CloseFamily(); // the family-info file keeps the zoom
     EXPECT_EQ(frame->GetRibbonStatusBar()->GetPaneText(Cmd::StatusZoomPane), "100%");
     EXPECT_EQ(frame->GetRibbonStatusBar()->GetPaneText(Cmd::StatusMaxGenerationPane), "1");
@@ -450,19 +450,19 @@ TEST_F(MainFrameTest, ZoomAndGenerationSliders) {
     SendCommand(frame, Cmd::ZoomEdit);
     EXPECT_EQ(status->GetPaneText(Cmd::StatusZoomPane), "150%");
     // At the maximum zoom in is disabled and does nothing when sent all the same.
-    frame->SetZoom(500);
+    frame->Controller().SetZoom(500);
     EXPECT_EQ(status->GetPaneText(Cmd::StatusZoomPane), "200%");
     frame->RefreshCommandStates();
     EXPECT_FALSE(ButtonEnabled(frame, Cmd::ZoomIn));
     SendCommand(frame, Cmd::ZoomIn);
     EXPECT_EQ(Session().GetZoom(), 200);
-    frame->SetZoom(0);
+    frame->Controller().SetZoom(0);
     EXPECT_EQ(Session().GetZoom(), 10);
 
     // Nine generations with the slider at 2: the range grows and the position stays.
-    frame->ChangeMaxGenerationsSplitter(5, false);
-    frame->SetGenerationPosition(5, false);
-    frame->ChangeMaxGenerationsSplitter(9, false);
+    frame->Controller().ChangeMaxGenerations(5, false);
+    frame->Controller().SetGenerationPosition(5, false);
+    frame->Controller().ChangeMaxGenerations(9, false);
     EXPECT_EQ(status->GetGenerationsSlider()->GetState().max, 4);
     EXPECT_EQ(status->GetGenerationsSlider()->GetPosition(), 2);
     EXPECT_EQ(status->GetPaneText(Cmd::StatusMaxGenerationPane), "9");
@@ -473,13 +473,13 @@ TEST_F(MainFrameTest, ZoomAndGenerationSliders) {
     EXPECT_EQ(status->GetPaneText(Cmd::StatusGenerationPane), "7");
     EXPECT_EQ(Session().GetGenerations(), 7);
     // A presentation keeps the sliders and its end brings them back.
-    frame->SaveSliders();
-    frame->SetPreviewMode(true);
-    frame->SetPreviewZoomSlider();
+    frame->Controller().SaveSliders();
+    frame->Controller().SetPreviewMode(true);
+    frame->Controller().SetPreviewZoomSlider();
     EXPECT_EQ(status->GetZoomSlider()->GetState().max, 100);
     EXPECT_TRUE(frame->GetRibbon()->IsPageShown(6));
-    frame->RestoreSliders();
-    frame->SetPreviewMode(false);
+    frame->Controller().RestoreSliders();
+    frame->Controller().SetPreviewMode(false);
     EXPECT_EQ(status->GetZoomSlider()->GetState().max, 200);
     EXPECT_EQ(status->GetZoomSlider()->GetPosition(), 10);
     EXPECT_EQ(status->GetPaneText(Cmd::StatusZoomPane), "10%");
@@ -555,10 +555,18 @@ TEST_F(MainFrameTest, PaneCommandsAndTheStatusBar) {
     EXPECT_EQ(frame->GetAuiManager().GetPane(panes).caption, "Individual persons");
     SendCommand(frame, Cmd::ShowPersonView);
     EXPECT_EQ(panes->GetSelection(), 0);
-    // A hidden pane comes back with the command.
-    frame->GetAuiManager().GetPane(panes).Hide();
+    // Panes closed with their close button come back with the command of the tab in front.
+    wxAuiManager& aui = frame->GetAuiManager();
+    wxAuiManagerEvent close(wxEVT_AUI_PANE_CLOSE);
+    close.SetManager(&aui);
+    close.SetPane(&aui.GetPane(panes));
+    frame->GetViewParent()->ProcessWindowEvent(close);
+    aui.GetPane(panes).Hide(); // what the manager does once its event was not vetoed
+    aui.Update();
+    SendCommand(frame, Cmd::ShowPersonView);
+    EXPECT_TRUE(aui.GetPane(panes).IsShown());
+    EXPECT_EQ(panes->GetSelection(), 0);
     SendCommand(frame, Cmd::ShowIndividualView);
-    EXPECT_TRUE(frame->GetAuiManager().GetPane(panes).IsShown());
     EXPECT_EQ(panes->GetSelection(), 1);
 
     SendCommand(frame, Cmd::ViewStatusBar);
@@ -572,11 +580,11 @@ TEST_F(MainFrameTest, PaneCommandsAndTheStatusBar) {
 TEST_F(MainFrameTest, QuickAccessToolbarAndRibbonStateGoIntoTheSettings) {
     CMainFrame* frame = MakeFrame();
     frame->ConnectSession(&Session());
-    EXPECT_EQ(frame->GetQuickAccessCommands(), (std::vector<int>{Cmd::FileSave}));
-    EXPECT_TRUE(frame->IsQuickAccessOnTop());
+    EXPECT_EQ(frame->GetQuickAccessToolbar()->GetCommands(), (std::vector<int>{Cmd::FileSave}));
+    EXPECT_TRUE(frame->GetQuickAccessToolbar()->IsOnTop());
     EXPECT_NE(frame->GetQuickAccessToolbar()->FindById(Cmd::FileSave), nullptr);
     // The toolbar's menu offers its default commands, checked when shown.
-    std::unique_ptr<wxMenu> menu(frame->CreateQuickAccessMenu());
+    std::unique_ptr<wxMenu> menu(frame->GetQuickAccessToolbar()->CreateMenu());
     EXPECT_EQ(menu->GetTitle(), "Customize Quick Access Toolbar");
     std::vector<std::pair<wxString, bool>> offered;
     for (wxMenuItem* item : menu->GetMenuItems())
@@ -585,7 +593,8 @@ TEST_F(MainFrameTest, QuickAccessToolbarAndRibbonStateGoIntoTheSettings) {
     EXPECT_EQ(offered,
               (std::vector<std::pair<wxString, bool>>{
                   {"New family", false}, {"Open", false}, {"Save", true}, {"Minimize the Ribbon", false}}));
-    std::unique_ptr<wxMenu> buttonMenu(frame->CreateRibbonButtonMenu(Cmd::GedcomImport));
+    std::unique_ptr<wxMenu> buttonMenu(
+        frame->GetQuickAccessToolbar()->CreateRibbonButtonMenu(Cmd::GedcomImport));
     std::vector<wxString> labels;
     for (wxMenuItem* item : buttonMenu->GetMenuItems())
         if (!item->IsSeparator())
@@ -594,8 +603,8 @@ TEST_F(MainFrameTest, QuickAccessToolbarAndRibbonStateGoIntoTheSettings) {
               (std::vector<wxString>{"Add to Quick Access Toolbar",
                                      "Show Quick Access Toolbar Below the Ribbon", "Minimize the Ribbon"}));
 
-    frame->SetQuickAccessCommands({Cmd::FileSave, Cmd::GedcomImport});
-    frame->SetQuickAccessOnTop(false);
+    frame->GetQuickAccessToolbar()->SetCommands({Cmd::FileSave, Cmd::GedcomImport});
+    frame->GetQuickAccessToolbar()->SetOnTop(false);
     frame->GetRibbon()->SetMinimized(true);
     frame->ConnectSession(nullptr); // the document ends: the ribbon's state goes into its settings
     RibbonSettingsState state;
@@ -607,12 +616,13 @@ TEST_F(MainFrameTest, QuickAccessToolbarAndRibbonStateGoIntoTheSettings) {
     // The next start finds them again.
     CMainFrame* next = MakeFrame();
     next->ConnectSession(&Session());
-    EXPECT_EQ(next->GetWorkspaceStateNode(), nullptr);
+    EXPECT_EQ(next->Controller().GetWorkspaceStateNode(), nullptr);
     XMLNode* workspace =
         Session().GetOptions().GetSettingsDocument()->GetRoot()->AddChild(L"STATE", XML_NODE_ELEMENT);
-    EXPECT_EQ(next->GetWorkspaceStateNode(), workspace);
-    EXPECT_EQ(next->GetQuickAccessCommands(), (std::vector<int>{Cmd::FileSave, Cmd::GedcomImport}));
-    EXPECT_FALSE(next->IsQuickAccessOnTop());
+    EXPECT_EQ(next->Controller().GetWorkspaceStateNode(), workspace);
+    EXPECT_EQ(next->GetQuickAccessToolbar()->GetCommands(),
+              (std::vector<int>{Cmd::FileSave, Cmd::GedcomImport}));
+    EXPECT_FALSE(next->GetQuickAccessToolbar()->IsOnTop());
     EXPECT_TRUE(next->GetRibbon()->IsMinimized());
 }
 
@@ -705,9 +715,9 @@ TEST_F(MainFrameTest, ThePanesComeBackFromThePreviewAsWideAsTheUserMadeThem) {
     aui.LoadPerspective(layout);
     const int wide = panes->GetSize().x;
     ASSERT_GT(wide, frame->FromDIP(380));
-    frame->SetPreviewMode(true);
+    frame->Controller().SetPreviewMode(true);
     EXPECT_FALSE(aui.GetPane(panes).IsShown());
-    frame->SetPreviewMode(false);
+    frame->Controller().SetPreviewMode(false);
     EXPECT_TRUE(aui.GetPane(panes).IsShown());
     EXPECT_EQ(panes->GetSize().x, wide);
 }
@@ -728,8 +738,8 @@ TEST_F(MainFrameTest, TheWindowOpensOnTheScreenAndIsKeptThere) {
 
 TEST_F(MainFrameTest, ClosingDuringThePreviewOnlyEndsThePreview) {
     CMainFrame* frame = MakeFrame();
-    frame->SaveSliders();
-    frame->SetPreviewMode(true);
+    frame->Controller().SaveSliders();
+    frame->Controller().SetPreviewMode(true);
     EXPECT_FALSE(frame->Close());
     EXPECT_FALSE(frame->IsPreviewMode());
     EXPECT_FALSE(frame->IsBeingDeleted());

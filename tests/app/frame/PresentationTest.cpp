@@ -72,10 +72,12 @@ protected:
         CRibbonStatusBar* status = frame->GetRibbonStatusBar();
         SliderSnapshot sliders;
         sliders.generations = status->GetGenerationsSlider()->GetState();
-        sliders.generationText = status->GetPaneText(Cmd::StatusGenerationPane).ToStdWstring();
-        sliders.maxGenerationText = status->GetPaneText(Cmd::StatusMaxGenerationPane).ToStdWstring();
+        sliders.generationsShown = wxAtoi(status->GetPaneText(Cmd::StatusGenerationPane));
+        sliders.maxGenerations = wxAtoi(status->GetPaneText(Cmd::StatusMaxGenerationPane));
         sliders.zoom = status->GetZoomSlider()->GetState();
-        sliders.zoomText = status->GetPaneText(Cmd::StatusZoomPane).ToStdWstring();
+        // The zoom's pane names the slider's position.
+        EXPECT_EQ(status->GetPaneText(Cmd::StatusZoomPane),
+                  wxString(Sliders::ZoomText(sliders.zoom.position)));
         return sliders;
     }
     static void EndPreview(CMainFrame* frame) {
@@ -88,7 +90,7 @@ protected:
 
 TEST_F(PresentationTest, AReportsPreviewComesAndGoesWithItsSliders) {
     CMainFrame* frame = FrameWithFamily();
-    frame->SetZoom(150);
+    frame->Controller().SetZoom(150);
     CRibbonStatusBar* status = frame->GetRibbonStatusBar();
     wxWindow* zoomLabel = status->GetElements()[3].window;
     ASSERT_EQ(status->GetElementLabel(status->GetElements()[3]), "Zoom");
@@ -102,11 +104,11 @@ TEST_F(PresentationTest, AReportsPreviewComesAndGoesWithItsSliders) {
     ASSERT_TRUE(frame->IsPreviewMode());
     EXPECT_EQ(launcher.opened, std::vector<int>{1});
     EXPECT_EQ(frame->GetCentreWindow(), frame->GetPreview());
-    EXPECT_EQ(frame->GetPreviewKind(), PRESENTATION_TEXT_REPORT);
-    EXPECT_EQ(frame->GetPreviewReportType(), 1);
+    EXPECT_EQ(frame->Controller().GetPreviewKind(), PRESENTATION_TEXT_REPORT);
+    EXPECT_EQ(frame->Controller().GetPreviewReportType(), 1);
     // Bob and Ann have one generation of children below them: the slider fits it.
     const SliderSnapshot shown = Sliders(frame);
-    EXPECT_EQ(shown.maxGenerationText, std::to_wstring(Session().GetMaxGenerations()));
+    EXPECT_EQ(shown.maxGenerations, Session().GetMaxGenerations());
     EXPECT_LE(shown.generations.position, shown.generations.max);
     EXPECT_EQ(shown.zoom, tree.zoom); // a report's zoom is the tree's
     EXPECT_FALSE(frame->GetAuiManager().GetPane(frame->GetPaneNotebook()).IsShown());
@@ -118,8 +120,8 @@ TEST_F(PresentationTest, AReportsPreviewComesAndGoesWithItsSliders) {
     EndPreview(frame);
     EXPECT_FALSE(frame->IsPreviewMode());
     EXPECT_EQ(frame->GetCentreWindow(), centre);
-    EXPECT_EQ(frame->GetPreviewKind(), -1);
-    EXPECT_EQ(frame->GetPreviewReportType(), -1);
+    EXPECT_EQ(frame->Controller().GetPreviewKind(), -1);
+    EXPECT_EQ(frame->Controller().GetPreviewReportType(), -1);
     EXPECT_EQ(Sliders(frame), tree);
     EXPECT_EQ(Session().GetZoom(), 150);
     EXPECT_TRUE(status->IsElementShown(zoomLabel)); // the zoom's label is back
@@ -146,7 +148,7 @@ TEST_F(PresentationTest, CancelledOptionsChangeNothing) {
     EXPECT_EQ(frame->GetCentreWindow(), centre);
     EXPECT_EQ(Sliders(frame), tree);
     EXPECT_EQ(Session().GetGenerations(), generations);
-    EXPECT_EQ(frame->GetPreviewKind(), -1);
+    EXPECT_EQ(frame->Controller().GetPreviewKind(), -1);
     // Nothing was shown, so nothing is printed.
     SendCommand(frame, Cmd::FilePrintDirect);
     EXPECT_TRUE(launcher.printed.empty());
@@ -164,7 +166,7 @@ TEST_F(PresentationTest, ChartsOpenThroughTheirLauncherAndTheFamilyChartShowsThr
     SendCommand(frame, Cmd::IllustratedA4);
     ASSERT_TRUE(frame->IsPreviewMode());
     EXPECT_EQ(illustrated.opened, std::vector<int>{0});
-    EXPECT_EQ(frame->GetPreviewKind(), PRESENTATION_ILLUSTRATED_A4);
+    EXPECT_EQ(frame->Controller().GetPreviewKind(), PRESENTATION_ILLUSTRATED_A4);
     EndPreview(frame);
 
     // A launcher is one line; the family chart then shows three generations.
@@ -283,7 +285,7 @@ TEST_F(PresentationTest, CtrlAndTheWheelZoomTheTreeOneStep) {
     EXPECT_TRUE(frame->OnTreeWheel(wheel));
     EXPECT_EQ(tree.zoom, 100);
     // At the top of the range nothing changes, and the wheel is still taken.
-    frame->SetZoom(200);
+    frame->Controller().SetZoom(200);
     wheel.m_wheelRotation = 120;
     EXPECT_TRUE(frame->OnTreeWheel(wheel));
     EXPECT_EQ(tree.zoom, 200);
@@ -343,7 +345,7 @@ TEST_F(PresentationTest, TheProgramsReportsShowTheirOptionsThenTheirPreview) {
         EXPECT_EQ(confirm.shown, 1);
     }
     ASSERT_TRUE(frame->IsPreviewMode());
-    EXPECT_EQ(frame->GetPreviewReportType(), 3);
+    EXPECT_EQ(frame->Controller().GetPreviewReportType(), 3);
     EXPECT_GT(frame->GetPreview()->Controller().GetMaxPage(), 0u);
     // The list of all persons has no generations to choose.
     frame->RefreshCommandStates();
@@ -399,8 +401,8 @@ TEST_F(PresentationTest, RecentFamiliesOpenAndAreOfferedInTheirMenu) {
     const std::wstring adler = MakeFamily(L"Adler & Co");
     CMainFrame* frame = FrameWithFamily();
     const std::wstring berg = Session().GetFamilyFolder();
-    frame->AddToRecentFamilies(berg);
-    frame->AddToRecentFamilies(adler);
+    frame->Controller().AddRecentFamily(berg);
+    frame->Controller().AddRecentFamily(adler);
     std::unique_ptr<wxMenu> menu(frame->GetRibbon()->CreateDropdownMenu(Cmd::RecentFamilies));
     ASSERT_EQ(menu->GetMenuItemCount(), 2u);
     EXPECT_EQ(menu->FindItemByPosition(0)->GetItemLabelText(), "1 " + wxString(adler));
@@ -409,9 +411,9 @@ TEST_F(PresentationTest, RecentFamiliesOpenAndAreOfferedInTheirMenu) {
     // In a preview the recent families wait.
     SendCommand(frame, Cmd::ReportAncestors);
     ASSERT_TRUE(frame->IsPreviewMode());
-    EXPECT_FALSE(frame->OpenRecentFile(Cmd::RecentFamilyFirst));
+    EXPECT_FALSE(frame->Controller().OpenRecentFamily(Cmd::RecentFamilyFirst));
     EndPreview(frame);
-    EXPECT_FALSE(frame->OpenRecentFile(Cmd::RecentFamilyFirst + 5)); // no such entry
+    EXPECT_FALSE(frame->Controller().OpenRecentFamily(Cmd::RecentFamilyFirst + 5)); // no such entry
     SendCommand(frame, Cmd::RecentFamilyFirst);
     EXPECT_EQ(Session().GetFamilyName(), L"Adler & Co");
 }
@@ -435,8 +437,8 @@ TEST_F(PresentationTest, TheAncestorsReportReachesTheGenerationsTheSliderShows) 
     }
     Session().SetMainPerson(PersonNamed(L"Carl")->m_nID);
     Session().CreateSOSA_Generations(true, true);
-    frame->ChangeMaxGenerationsSplitter(Session().GetFamilyGenerationCount(), false);
-    frame->SetGenerationPosition(3, false); // one generation each way
+    frame->Controller().ChangeMaxGenerations(Session().GetFamilyGenerationCount(), false);
+    frame->Controller().SetGenerationPosition(3, false); // one generation each way
     {
         AnswerDialogs confirm(wxID_OK);
         SendCommand(frame, Cmd::ReportAncestors);
