@@ -396,18 +396,24 @@ void CMainFrame::ShowSliders(const SliderSnapshot& sliders, bool chartScale) {
     // Only what changed is drawn anew: the sliders move under the user's hand.
     const std::optional<SliderSnapshot> shown = m_shownSliders;
     m_shownSliders = sliders;
-    if (!shown || shown->generations != sliders.generations)
-        m_pStatusBar->GetGenerationsSlider()->SetState(sliders.generations);
+    // A slider moved to a position keeps its range.
+    const auto show = [](CStatusSlider* slider, const Sliders::SliderState* was,
+                         const Sliders::SliderState& now) {
+        if (!was || was->min != now.min || was->max != now.max || was->step != now.step)
+            slider->SetState(now);
+        else if (was->position != now.position)
+            slider->SetPosition(now.position);
+    };
+    show(m_pStatusBar->GetGenerationsSlider(), shown ? &shown->generations : nullptr, sliders.generations);
     if (!shown || shown->generationsShown != sliders.generationsShown)
         m_pStatusBar->SetPaneText(Cmd::StatusGenerationPane,
                                   wxString::Format("%d", sliders.generationsShown));
     if (!shown || shown->maxGenerations != sliders.maxGenerations)
         m_pStatusBar->SetPaneText(Cmd::StatusMaxGenerationPane,
                                   wxString::Format("%d", sliders.maxGenerations));
-    if (!shown || shown->zoom != sliders.zoom) {
-        m_pStatusBar->GetZoomSlider()->SetState(sliders.zoom);
+    show(m_pStatusBar->GetZoomSlider(), shown ? &shown->zoom : nullptr, sliders.zoom);
+    if (!shown || shown->zoom.position != sliders.zoom.position)
         m_pStatusBar->SetPaneText(Cmd::StatusZoomPane, wxString(Sliders::ZoomText(sliders.zoom.position)));
-    }
     if (chartScale == m_bChartScaleShown)
         return;
     // The zoom slider and its pane say whether they carry the tree's zoom or a chart's scale.

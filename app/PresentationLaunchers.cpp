@@ -6,40 +6,24 @@
 #include "charts/ChartLauncher.h"
 #include "charts/illustrated/IllustratedLauncher.h"
 #include "reports/ReportLauncher.h"
-#include "reports/core/CReportView.h"
 
 namespace {
 
-// The text report of a report type.
+// The text report of a report type (the list of all persons for any other).
 EReportKind TextReportKind(int reportType) {
-    switch (reportType) {
-    case CReportView::TYPE_ANCESTORS:
-        return EReportKind::Ancestors;
-    case CReportView::TYPE_DESCENDANTS:
-        return EReportKind::Descendants;
-    case CReportView::TYPE_HIERARCHY:
-        return EReportKind::DescendantsHierarchy;
-    case CReportView::TYPE_BIOGRAPHY:
-        return EReportKind::Biography;
-    case CReportView::TYPE_COUSINS:
-        return EReportKind::Cousins;
-    default:
-        return EReportKind::AllPersons;
-    }
+    for (EReportKind kind : {EReportKind::Ancestors, EReportKind::Descendants,
+                             EReportKind::DescendantsHierarchy, EReportKind::Biography, EReportKind::Cousins})
+        if (ReportTypeOf(kind) == reportType)
+            return kind;
+    return EReportKind::AllPersons;
 }
 
-// The chart of the presentation's chart type (0 ancestors, 1 descendants, 5 both, 12 the family).
+// The chart of a presentation's chart type (the ancestors' for any other).
 EChartKind ChartKindOf(int chartType) {
-    switch (chartType) {
-    case 1:
-        return EChartKind::Descendants;
-    case 5:
-        return EChartKind::AncestorsDescendants;
-    case 12:
-        return EChartKind::Family;
-    default:
-        return EChartKind::Ancestors;
-    }
+    for (EChartKind kind : {EChartKind::Descendants, EChartKind::AncestorsDescendants, EChartKind::Family})
+        if (ChartTypeOf(kind) == chartType)
+            return kind;
+    return EChartKind::Ancestors;
 }
 
 PresentationLauncher TextReports() {

@@ -29,6 +29,37 @@ int EditorPageOf(int id) {
     }
 }
 
+// The relative a new or link command is about: 0 the father, 1 the mother, 2 a child, 3 a partner.
+int RelativeOf(int id) {
+    switch (id) {
+    case Cmd::FatherNew:
+    case Cmd::MenuFatherNew:
+    case Cmd::FatherLink:
+    case Cmd::MenuFatherLink:
+        return 0;
+    case Cmd::MotherNew:
+    case Cmd::MenuMotherNew:
+    case Cmd::MotherLink:
+    case Cmd::MenuMotherLink:
+        return 1;
+    case Cmd::ChildNew:
+    case Cmd::MenuChildNew:
+    case Cmd::ChildLink:
+    case Cmd::MenuChildLink:
+        return 2;
+    default:
+        return 3;
+    }
+}
+
+using PersonCommand = void (CPersonCommands::*)();
+constexpr PersonCommand kNewRelative[] = {
+    &CPersonCommands::OnPersonFatherNew, &CPersonCommands::OnPersonMotherNew,
+    &CPersonCommands::OnPersonChildNew, &CPersonCommands::OnPersonPartnerNew};
+constexpr PersonCommand kLinkRelative[] = {
+    &CPersonCommands::OnPersonFatherLink, &CPersonCommands::OnPersonMotherLink,
+    &CPersonCommands::OnPersonChildLink, &CPersonCommands::OnPersonPartnerLink};
+
 } // namespace
 
 void CCommandHandlers::Bind(ECommandHandler key, Handler handler) {
@@ -120,44 +151,8 @@ void BindDocumentCommands(CCommandHandlers& handlers, CFamilySession& session, C
         else
             document->SetTreePerson(selected->m_nID);
     });
-    handlers.Bind(H::NewRelative, [persons](int id) {
-        switch (id) {
-        case Cmd::FatherNew:
-        case Cmd::MenuFatherNew:
-            persons->OnPersonFatherNew();
-            break;
-        case Cmd::MotherNew:
-        case Cmd::MenuMotherNew:
-            persons->OnPersonMotherNew();
-            break;
-        case Cmd::ChildNew:
-        case Cmd::MenuChildNew:
-            persons->OnPersonChildNew();
-            break;
-        default:
-            persons->OnPersonPartnerNew();
-            break;
-        }
-    });
-    handlers.Bind(H::LinkRelative, [persons](int id) {
-        switch (id) {
-        case Cmd::FatherLink:
-        case Cmd::MenuFatherLink:
-            persons->OnPersonFatherLink();
-            break;
-        case Cmd::MotherLink:
-        case Cmd::MenuMotherLink:
-            persons->OnPersonMotherLink();
-            break;
-        case Cmd::ChildLink:
-        case Cmd::MenuChildLink:
-            persons->OnPersonChildLink();
-            break;
-        default:
-            persons->OnPersonPartnerLink();
-            break;
-        }
-    });
+    handlers.Bind(H::NewRelative, [persons](int id) { (persons->*kNewRelative[RelativeOf(id)])(); });
+    handlers.Bind(H::LinkRelative, [persons](int id) { (persons->*kLinkRelative[RelativeOf(id)])(); });
     handlers.Bind(H::PersonMedia, [document, persons](int id) {
         switch (id) {
         case Cmd::PersonPicture:

@@ -3,7 +3,7 @@
 #include "app/session/CFamilySession.h"
 #include "app/session/CPersonCommands.h"
 #include "app/session/IPersonEditor.h"
-#include "app/session/NewPerson.h"
+#include "model/persons/NewPerson.h"
 #include "app/session/PersonTexts.h"
 #include "app/session/SessionHelpers.h"
 #include "dialogs/core/attachments/AttachmentDialogRun.h"

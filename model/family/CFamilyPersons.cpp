@@ -2,6 +2,7 @@
 
 #include "model/base/TextComparison.h"
 #include "model/family/CFamily.h"
+#include "model/persons/NewPerson.h"
 #include "platform/loc/Localization.h"
 #include "platform/text/NumberHelpers.h"
 
@@ -23,19 +24,11 @@ bool HasSide(int side) {
 // --- Creating and adding persons ------------------------------------------------------------
 
 CPerson* CFamily::CreatePerson(const std::wstring& givenNames, const std::wstring& surname, int gender) {
-    auto* person = new CPerson(1);
-    auto* name = new CPersonNames(1);
-    name->SetGivenNames(givenNames);
-    name->SetSurname(surname);
-    name->m_nIndividualID = person->m_nID;
-    name->m_nNameTypeID = NAME_TYPE_BIRTH;
-    name->m_nState = STATE_NEW;
-    person->m_Names.Add(name);
+    CPerson* person = MakeNamedPerson(givenNames, surname, gender);
+    // The family keeps its own copy of every name.
     auto* copy = new CPersonNames(0);
-    copy->CopyFrom(name);
+    copy->CopyFrom(person->GetNameAt(0));
     m_Names.Add(copy);
-    person->m_nGender = gender;
-    person->m_nState = STATE_NEW;
     m_Individuals.Add(person);
     return person;
 }

@@ -4,7 +4,7 @@
 #include "app/session/CPendingPersons.h"
 #include "app/session/CPersonCommands.h"
 #include "app/session/CPersonEdit.h"
-#include "app/session/NewPerson.h"
+#include "model/persons/NewPerson.h"
 #include "app/session/PersonTexts.h"
 #include "app/session/SessionHelpers.h"
 #include "model/attributes/CAttribute.h"

@@ -9,6 +9,7 @@
 #include "app/session/IPersonEditor.h"
 #include "model/family/CFamily.h"
 #include "model/persons/CPerson.h"
+#include "tests/app/commands/BergFamily.h"
 #include "tests/support/RecordingUserInterface.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -37,13 +38,11 @@ protected:
     void SetUp() override {
         session.emplace((folder.Path() / "settings").wstring());
         ASSERT_TRUE(session->OpenSystemDatabase());
-        ASSERT_TRUE(session->NewFamily(L"Berg", (folder.Path() / "Berg").wstring()));
-        CFamily* family = session->GetFamily();
-        bob = family->CreatePerson(L"Bob", L"Berg", GENDER_MALE);
-        ann = family->CreatePerson(L"Ann", L"Berg", GENDER_FEMALE);
-        carl = family->CreatePerson(L"Carl", L"Berg", GENDER_MALE);
-        family->AddChildToPartnership(family->AddPartnerToPerson(bob, ann, 0), carl, 0);
-        session->SetMainPerson(bob->m_nID);
+        const BergFamily berg = MakeBergFamily(*session, folder.Path() / "Berg");
+        ASSERT_NE(berg.bob, nullptr);
+        bob = berg.bob;
+        ann = berg.ann;
+        carl = berg.carl;
         commands.emplace(*session);
         BindDocumentCommands(handlers, *session, *commands);
         session->AddObserver(this);

@@ -23,6 +23,7 @@
 #include "platform/xml/XMLDocument.h"
 #include "platform/xml/XMLNode.h"
 #include "resources/texts/TextIds.h"
+#include "tests/app/commands/BergFamily.h"
 #include "tests/support/RecordingUserInterface.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -151,13 +152,11 @@ protected:
 
     // Bob and Ann Berg with their son Carl; Bob is the main person.
     void OpenBerg() {
-        ASSERT_TRUE(session->NewFamily(L"Berg", (folder.Path() / "Berg").wstring()));
-        CFamily* family = session->GetFamily();
-        bob = family->CreatePerson(L"Bob", L"Berg", GENDER_MALE);
-        ann = family->CreatePerson(L"Ann", L"Berg", GENDER_FEMALE);
-        carl = family->CreatePerson(L"Carl", L"Berg", GENDER_MALE);
-        family->AddChildToPartnership(family->AddPartnerToPerson(bob, ann, 0), carl, 0);
-        session->SetMainPerson(bob->m_nID);
+        const BergFamily berg = MakeBergFamily(*session, folder.Path() / "Berg");
+        ASSERT_NE(berg.bob, nullptr);
+        bob = berg.bob;
+        ann = berg.ann;
+        carl = berg.carl;
         session->FamilyChanged(EFamilyChange::PersonAdded, bob);
         log.clear();
     }

@@ -1,4 +1,4 @@
-#include "app/session/NewPerson.h"
+#include "model/persons/NewPerson.h"
 
 #include "model/persons/CPerson.h"
 #include "model/persons/CPersonNames.h"
