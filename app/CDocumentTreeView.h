@@ -1,7 +1,7 @@
 #pragma once
 // The document's tree view as the main window's controller calls it (IFrameTreeView).
 
-#include "app/commands/IFrameViews.h"
+#include "session/commands/IFrameViews.h"
 #include "views/tree/CTriboraTreeView.h"
 
 class CDocumentTreeView : public IFrameTreeView {

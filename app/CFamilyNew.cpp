@@ -7,7 +7,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "app/session/CFamilyNewData.h"
+#include "session/family/CFamilyNewData.h"
 #include "platform/loc/Localization.h"
 #include "platform/system/SystemHelpers.h"
 #include "platform/ui/DialogHelpers.h"

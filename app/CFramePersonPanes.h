@@ -3,7 +3,7 @@
 // persons, each made over the session in its tab of the frame's pane notebook and handed to the
 // frame (IFramePersonPane), so that the refresh road reaches them.
 
-#include "app/commands/IFrameViews.h"
+#include "session/commands/IFrameViews.h"
 
 class CFamilySession;
 class CPersonSingleView;

@@ -3,7 +3,7 @@
 // (the family's persons and the individual persons, as two tabs of one docking pane), the tree
 // view in the centre and the status bar with the zoom and generation sliders.
 //
-// The window draws what its controller (app/commands/CMainFrameController.h) holds and forwards
+// The window draws what its controller (session/commands/CMainFrameController.h) holds and forwards
 // the user's input to it; the controller follows the family through the session's change hints.
 // Every command (ribbon, menus, toolbar, keys) arrives as a wxEVT_MENU command and goes to the
 // handler its row of the command table names (bound in BindCommands); the enabled, checked and
@@ -23,11 +23,11 @@
 #include <wx/weakref.h>
 
 #include "app/PresentationLaunchers.h"
-#include "app/commands/CMainFrameController.h"
-#include "app/commands/CommandHandlers.h"
-#include "app/commands/CommandTable.h"
-#include "app/commands/PersonContextMenu.h"
-#include "app/commands/RibbonLayout.h"
+#include "session/commands/CMainFrameController.h"
+#include "session/commands/CommandHandlers.h"
+#include "session/commands/CommandTable.h"
+#include "session/commands/PersonContextMenu.h"
+#include "session/commands/RibbonLayout.h"
 #include "reports/IPreviewHost.h"
 
 class CDocumentTreeView;

@@ -7,10 +7,10 @@
 
 #include "app/CRibbonBar.h"
 #include "app/CommandArt.h"
-#include "app/commands/CommandIds.h"
-#include "app/commands/CommandTable.h"
-#include "app/commands/RibbonLayout.h"
-#include "app/commands/RibbonTexts.h"
+#include "session/commands/CommandIds.h"
+#include "session/commands/CommandTable.h"
+#include "session/commands/RibbonLayout.h"
+#include "session/commands/RibbonTexts.h"
 #include "resources/texts/TextIds.h"
 
 namespace {

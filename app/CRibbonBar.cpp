@@ -13,8 +13,8 @@
 #include <wx/textctrl.h>
 
 #include "app/CommandArt.h"
-#include "app/commands/CommandIds.h"
-#include "app/commands/RibbonTexts.h"
+#include "session/commands/CommandIds.h"
+#include "session/commands/RibbonTexts.h"
 
 namespace {
 

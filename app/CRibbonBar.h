@@ -13,8 +13,8 @@
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
 
-#include "app/commands/RibbonLayout.h"
-#include "app/settings/RibbonSettings.h"
+#include "session/commands/RibbonLayout.h"
+#include "session/settings/RibbonSettings.h"
 
 class wxCheckBox;
 class wxMenu;

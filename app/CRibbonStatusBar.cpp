@@ -14,8 +14,8 @@
 #include <wx/stattext.h>
 
 #include "app/CommandArt.h"
-#include "app/commands/CommandIds.h"
-#include "app/commands/RibbonTexts.h"
+#include "session/commands/CommandIds.h"
+#include "session/commands/RibbonTexts.h"
 #include "platform/loc/Localization.h"
 #include "resources/texts/TextIds.h"
 

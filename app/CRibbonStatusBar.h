@@ -11,9 +11,9 @@
 
 #include <wx/panel.h>
 
-#include "app/commands/RibbonLayout.h"
-#include "app/commands/Sliders.h"
-#include "app/settings/RibbonSettings.h"
+#include "session/commands/RibbonLayout.h"
+#include "session/commands/Sliders.h"
+#include "session/settings/RibbonSettings.h"
 
 class wxSlider;
 class wxStaticText;

@@ -10,8 +10,8 @@
 
 #include "app/CMainFrame.h"
 #include "app/CTriboraDoc.h"
-#include "app/session/CUpdateCheck.h"
-#include "app/session/CommandLine.h"
+#include "session/family/CUpdateCheck.h"
+#include "session/family/CommandLine.h"
 #include "app/startup/CAboutFile.h"
 #include "app/startup/CDlgStartAssistant.h"
 #include "app/startup/CSplashWindow.h"

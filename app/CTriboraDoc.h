@@ -1,6 +1,6 @@
 #pragma once
 // The program's one document: the wx document of the single-document template, a thin adapter
-// over the family session (app/session), which carries the family and its life cycle without
+// over the family session (session/family), which carries the family and its life cycle without
 // windows. The document adds what needs them: the dialogs, pickers, questions, wait cursor and
 // messages the session asks for (IDocumentWindows), the command handlers, the main window's
 // caption, and the messages to the main window at start-up.
@@ -9,12 +9,12 @@
 #include <wx/weakref.h>
 
 #include "app/CMainFrame.h"
-#include "app/commands/IFrameViews.h"
-#include "app/session/CFamilySession.h"
-#include "app/session/CPersonCommands.h"
-#include "app/session/IDocumentWindows.h"
-#include "app/session/IFamilyObserver.h"
-#include "app/session/IPersonCommandWindows.h"
+#include "session/commands/IFrameViews.h"
+#include "session/family/CFamilySession.h"
+#include "session/family/CPersonCommands.h"
+#include "session/family/IDocumentWindows.h"
+#include "session/family/IFamilyObserver.h"
+#include "session/family/IPersonCommandWindows.h"
 #include "platform/core/Registry.h"
 #include "reports/core/IReportDocument.h"
 

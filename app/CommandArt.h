@@ -4,7 +4,7 @@
 
 #include <wx/bitmap.h>
 
-#include "app/commands/CommandPictures.h"
+#include "session/commands/CommandPictures.h"
 
 // The picture at size x size logical pixels for a display of the scale (a bitmap of size x scale
 // pixels that keeps its logical size). Not valid for EPicture::None.

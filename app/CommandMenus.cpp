@@ -4,10 +4,10 @@
 #include <wx/menu.h>
 
 #include "app/CommandArt.h"
-#include "app/commands/CommandIds.h"
-#include "app/commands/RelativeLists.h"
-#include "app/commands/RibbonLayout.h"
-#include "app/commands/RibbonTexts.h"
+#include "session/commands/CommandIds.h"
+#include "session/commands/RelativeLists.h"
+#include "session/commands/RibbonLayout.h"
+#include "session/commands/RibbonTexts.h"
 
 int AcceleratorFlags(int flags) {
     int wxFlags = wxACCEL_NORMAL;

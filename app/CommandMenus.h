@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/commands/CommandTable.h"
+#include "session/commands/CommandTable.h"
 
 class CRelativeLists;
 class wxMenu;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/CMainFrame.h"
-#include "app/commands/PersonContextMenu.h"
+#include "session/commands/PersonContextMenu.h"
 #include "platform/core/Registry.h"
 #include "reports/CReportServices.h"
 #include "views/tree/ITreeViewHost.h"

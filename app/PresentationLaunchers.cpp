@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/commands/Presentations.h"
+#include "session/commands/Presentations.h"
 #include "charts/ChartLauncher.h"
 #include "charts/illustrated/IllustratedLauncher.h"
 #include "reports/ReportLauncher.h"

@@ -7,7 +7,7 @@
 
 #include <wx/gdicmn.h>
 
-#include "app/settings/WorkspaceState.h"
+#include "session/settings/WorkspaceState.h"
 
 class wxTopLevelWindow;
 

@@ -13,7 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/session/CFamilySession.h"
+#include "session/family/CFamilySession.h"
 #include "bench/support/BenchDateWords.h"
 #include "bench/support/OneFamilyAtATime.h"
 #include "bench/support/SyntheticFamily.h"

@@ -6,7 +6,7 @@
 // and the close. With --family=FOLDER the family of that folder is opened instead (argument 0),
 // for instance one imported and saved by LargeFamilyProgramBench --keep=FOLDER.
 
-#include "app/session/CFamilySession.h"
+#include "session/family/CFamilySession.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/SyntheticFamily.h"
 #include "platform/core/Utf8.h"

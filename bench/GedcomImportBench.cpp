@@ -10,7 +10,7 @@
 // be compared on one and the same file; with --family=FILE only the open and the export run, on
 // that saved family (argument -1).
 
-#include "app/session/CFamilySession.h"
+#include "session/family/CFamilySession.h"
 #include "bench/support/BenchExport.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchReference.h"

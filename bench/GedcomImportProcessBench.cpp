@@ -7,7 +7,7 @@
 //     perf stat -r 5 GedcomImportProcessBench --import-once=royal92.ged
 // With --input=FILE the rounds import that file instead of royal92.ged.
 
-#include "app/session/CFamilySession.h"
+#include "session/family/CFamilySession.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/SyntheticFamily.h"
 #include "model/family/CFamily.h"

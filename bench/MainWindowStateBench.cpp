@@ -5,11 +5,11 @@
 // state is gathered and every command and ribbon element evaluated, as one idle pass does.
 // Prints, per size, the mean and the slowest time of each, over five rounds with their spread.
 
-#include "app/commands/CommandTable.h"
-#include "app/commands/RelativeLists.h"
-#include "app/commands/RibbonLayout.h"
-#include "app/commands/SessionCommandContext.h"
-#include "app/session/CFamilySession.h"
+#include "session/commands/CommandTable.h"
+#include "session/commands/RelativeLists.h"
+#include "session/commands/RibbonLayout.h"
+#include "session/commands/SessionCommandContext.h"
+#include "session/family/CFamilySession.h"
 #include "bench/support/SyntheticFamily.h"
 #include "model/family/CFamily.h"
 #include "model/persons/CPerson.h"

@@ -5,8 +5,8 @@
 // and the person list pane is filled anew, as the refresh of the windows does. The renumbering alone is
 // measured as well.
 
-#include "app/session/CFamilySession.h"
-#include "app/session/CPersonEdit.h"
+#include "session/family/CFamilySession.h"
+#include "session/family/CPersonEdit.h"
 #include "bench/support/SyntheticFamily.h"
 #include "model/events/CEvents.h"
 #include "model/events/EventTypes.h"

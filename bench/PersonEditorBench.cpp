@@ -6,7 +6,7 @@
 // contacts with the family's cities and countries their lists offer; death, burial and wills) and
 // end the edit again. Prints the best and the worst of the rounds per size.
 
-#include "app/session/CFamilySession.h"
+#include "session/family/CFamilySession.h"
 #include "bench/support/SyntheticFamily.h"
 #include "dialogs/core/children/CChildrenDialogData.h"
 #include "editor/core/BirthPageData.h"

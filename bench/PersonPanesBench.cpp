@@ -4,8 +4,8 @@
 // extended search with two criteria sets whose results are sorted by the name. Prints the best of
 // five rounds per step and size.
 
-#include "app/session/CFamilySession.h"
-#include "app/settings/CColumnInfo.h"
+#include "session/family/CFamilySession.h"
+#include "session/settings/CColumnInfo.h"
 #include "bench/support/SyntheticFamily.h"
 #include "model/events/CEvents.h"
 #include "model/events/EventTypes.h"

@@ -13,8 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/session/CFamilySession.h"
-#include "app/settings/CReportOptions.h"
+#include "session/family/CFamilySession.h"
+#include "session/settings/CReportOptions.h"
 #include "bench/support/BenchDateWords.h"
 #include "bench/support/OneFamilyAtATime.h"
 #include "bench/support/SyntheticFamily.h"

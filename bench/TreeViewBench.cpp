@@ -5,7 +5,7 @@
 // shown (the generations) and the lack of it with the family's size can be read off.
 // The texts are measured and drawn by the toolkit, which needs a display: run under xvfb-run.
 
-#include "app/session/CFamilySession.h"
+#include "session/family/CFamilySession.h"
 #include "bench/support/OneFamilyAtATime.h"
 #include "bench/support/SyntheticFamily.h"
 #include "model/family/CFamily.h"

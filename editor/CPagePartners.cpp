@@ -1,6 +1,6 @@
 #include "editor/CPagePartners.h"
 
-#include "app/session/SessionHelpers.h"
+#include "session/family/SessionHelpers.h"
 #include "dialogs/attachments/CAttachmentHeader.h"
 #include "dialogs/children/CDialogChildrenForPair.h"
 #include "dialogs/children/CPartnerHeader.h"

@@ -5,7 +5,7 @@
 #include <wx/paper.h>
 #include <wx/printdlg.h>
 
-#include "app/settings/CTriboraOptions.h"
+#include "session/settings/CTriboraOptions.h"
 #include "reports/GtkPrintJob.h"
 
 wxPrintData& GetAppPrintData() {

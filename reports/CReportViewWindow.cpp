@@ -3,7 +3,7 @@
 #include <wx/dcbuffer.h>
 #include <wx/utils.h>
 
-#include "app/settings/CTriboraOptions.h"
+#include "session/settings/CTriboraOptions.h"
 #include "platform/core/UserInterface.h"
 #include "platform/loc/MessageBoxes.h"
 #include "platform/ui/CWxDrawingSurface.h"

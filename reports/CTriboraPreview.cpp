@@ -9,7 +9,7 @@
 #include <wx/settings.h>
 #include <wx/utils.h>
 
-#include "app/settings/CTriboraOptions.h"
+#include "session/settings/CTriboraOptions.h"
 #include "platform/ui/CWxDrawingSurface.h"
 #include "platform/ui/Fonts.h"
 #include "reports/CPrinterDefaults.h"

@@ -11,7 +11,7 @@
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
-#include "app/settings/CTriboraOptions.h"
+#include "session/settings/CTriboraOptions.h"
 #include "platform/core/UserInterface.h"
 #include "platform/loc/Localization.h"
 #include "platform/loc/MessageBoxes.h"

@@ -61,9 +61,9 @@ gedcom/writer                          54
 gedcom/export                          55
 gedcom/import                          55
 gedcom/run                             56
-app/settings                           60
-app/session                            70
-app/commands                           71
+session/settings                           60
+session/family                            70
+session/commands                           71
 views/core/tree                        80
 views/core/summary                     80
 views/core/panes/PersonColumns         80
@@ -109,7 +109,7 @@ WX_FREE = """
 resources platform/core platform/text platform/db platform/files platform/system platform/xml
 platform/loc platform/allocator platform/graphics platform/image model gedcom/format gedcom/model
 gedcom/log gedcom/engine gedcom/reader gedcom/validator gedcom/writer gedcom/export gedcom/import
-gedcom/run gedcom/ui/core app/settings app/session app/commands app/startup/StartAssistantLogic
+gedcom/run gedcom/ui/core session/settings session/family session/commands app/startup/StartAssistantLogic
 views/core reports/core dialogs/core charts/core editor/core
 """
 

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${VELMORA_TSAN_BUILD:-build-tsan}
-PROGRAMS=(test_platform_core test_platform_image test_model test_gedcom test_app_session)
+PROGRAMS=(test_platform_core test_platform_image test_model test_gedcom test_session_family)
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_TSAN=ON -DVELMORA_TESTS=ON \
     -DVELMORA_BENCH=OFF -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" >/dev/null
 cmake --build "$BUILD" --target "${PROGRAMS[@]}"

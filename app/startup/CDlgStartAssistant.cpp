@@ -6,7 +6,7 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
-#include "app/settings/CTriboraOptions.h"
+#include "session/settings/CTriboraOptions.h"
 #include "app/startup/CMFCButtonG.h"
 #include "app/startup/StartupPictures.h"
 #include "platform/loc/Localization.h"

@@ -1,6 +1,6 @@
 #include "app/startup/StartAssistantLogic.h"
 
-#include "app/settings/CTriboraOptions.h"
+#include "session/settings/CTriboraOptions.h"
 #include "platform/files/PathHelpers.h"
 
 bool CStartAssistantLogic::IsLastFamilyUsable(const std::wstring& folder) {

@@ -4,8 +4,8 @@
 #include <climits>
 #include <cmath>
 
-#include "app/settings/CDiagramOptions.h"
-#include "app/settings/CTriboraOptions.h"
+#include "session/settings/CDiagramOptions.h"
+#include "session/settings/CTriboraOptions.h"
 #include "charts/core/ChartOptions.h"
 #include "charts/core/IChartServices.h"
 #include "charts/core/IllustratedOptions.h"

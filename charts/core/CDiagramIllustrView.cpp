@@ -6,8 +6,8 @@
 #include <cwctype>
 #include <unordered_map>
 
-#include "app/settings/CDiagramOptions.h"
-#include "app/settings/CTriboraOptions.h"
+#include "session/settings/CDiagramOptions.h"
+#include "session/settings/CTriboraOptions.h"
 #include "charts/core/IChartServices.h"
 #include "charts/core/IllustratedOptions.h"
 #include "model/family/CFamily.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "app/settings/CDiagramOptions.h"
+#include "session/settings/CDiagramOptions.h"
 #include "charts/core/CDiagramView.h"
 #include "reports/core/CReportDevice.h"
 

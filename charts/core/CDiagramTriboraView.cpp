@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "app/settings/CDiagramOptions.h"
-#include "app/settings/CTriboraOptions.h"
+#include "session/settings/CDiagramOptions.h"
+#include "session/settings/CTriboraOptions.h"
 #include "model/attributes/CAttribute.h"
 #include "model/dates/DateTexts.h"
 #include "model/events/EventTypes.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/settings/CDiagramOptions.h"
-#include "app/settings/CTriboraOptions.h"
+#include "session/settings/CDiagramOptions.h"
+#include "session/settings/CTriboraOptions.h"
 #include "charts/core/CDiagramOptionsController.h"
 #include "charts/core/ChartOptions.h"
 #include "charts/core/IChartServices.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cwctype>
 
-#include "app/settings/CDiagramOptions.h"
-#include "app/settings/CTriboraOptions.h"
+#include "session/settings/CDiagramOptions.h"
+#include "session/settings/CTriboraOptions.h"
 #include "model/family/CFamily.h"
 #include "platform/core/Registry.h"
 #include "reports/core/CReportDevice.h"

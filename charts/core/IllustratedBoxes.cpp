@@ -5,7 +5,7 @@
 #include <mutex>
 #include <unordered_map>
 
-#include "app/settings/CDiagramOptions.h"
+#include "session/settings/CDiagramOptions.h"
 #include "model/attachments/CMedia.h"
 #include "model/attachments/CMultimedia.h"
 #include "model/dates/CDate.h"

@@ -7,7 +7,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "app/session/CFamilySession.h"
+#include "session/family/CFamilySession.h"
 #include "platform/loc/Localization.h"
 #include "platform/ui/CStaticMY.h"
 #include "platform/ui/DialogHelpers.h"

@@ -6,7 +6,7 @@
 #include <wx/dialog.h>
 #include <wx/weakref.h>
 
-#include "app/session/IPairDialog.h"
+#include "session/family/IPairDialog.h"
 #include "dialogs/core/lists/CFamilyPairData.h"
 #include "views/search/CResFindTextDlg.h"
 

@@ -4,7 +4,7 @@
 
 #include <wx/dialog.h>
 
-#include "app/session/IPairDialog.h"
+#include "session/family/IPairDialog.h"
 #include "dialogs/core/lists/CListDialogData.h"
 
 class CStaticMY;

@@ -1,8 +1,8 @@
 #include "editor/core/BirthPageData.h"
 #include "editor/core/EventListData.h"
 
-#include "app/session/IPersonEditor.h"
-#include "app/session/SessionHelpers.h"
+#include "session/family/IPersonEditor.h"
+#include "session/family/SessionHelpers.h"
 #include "editor/core/PersonSheetData.h"
 #include "editor/core/ValueChoice.h"
 #include "model/attributes/CAttribute.h"

@@ -1,6 +1,6 @@
 #include "editor/core/CEditJournal.h"
 
-#include "app/session/CFamilySession.h"
+#include "session/family/CFamilySession.h"
 #include "model/attributes/CAttribute.h"
 #include "model/base/IFamilyGroup.h"
 #include "model/dates/CDate.h"

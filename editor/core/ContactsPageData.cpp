@@ -1,6 +1,6 @@
 #include "editor/core/ContactsPageData.h"
 
-#include "app/session/IPersonEditor.h"
+#include "session/family/IPersonEditor.h"
 #include "editor/core/EventGroupData.h"
 #include "editor/core/PersonSheetData.h"
 #include "model/dates/DateChecks.h"

@@ -1,7 +1,7 @@
 #include "editor/core/CoupleEventsPageData.h"
 #include "editor/core/EventListData.h"
 
-#include "app/session/IPersonEditor.h"
+#include "session/family/IPersonEditor.h"
 #include "editor/core/PersonSheetData.h"
 #include "model/attributes/CAttribute.h"
 #include "model/attributes/CAttributeValue.h"

@@ -1,6 +1,6 @@
 #include "editor/core/DeathPageData.h"
 
-#include "app/session/IPersonEditor.h"
+#include "session/family/IPersonEditor.h"
 #include "editor/core/PersonSheetData.h"
 #include "editor/core/ValueChoice.h"
 #include "model/attributes/CAttribute.h"

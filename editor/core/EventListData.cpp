@@ -1,6 +1,6 @@
 #include "editor/core/EventListData.h"
 
-#include "app/session/SessionHelpers.h"
+#include "session/family/SessionHelpers.h"
 #include "editor/core/EventGroupData.h"
 #include "editor/core/PersonSheetData.h"
 #include "model/attributes/CAttribute.h"

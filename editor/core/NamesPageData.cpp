@@ -1,6 +1,6 @@
 #include "editor/core/NamesPageData.h"
 
-#include "app/session/IPersonEditor.h"
+#include "session/family/IPersonEditor.h"
 #include "dialogs/core/attachments/AttachmentDialogRun.h"
 #include "editor/core/PersonSheetData.h"
 #include "model/attributes/CAttributes.h"

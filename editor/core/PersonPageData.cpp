@@ -1,6 +1,6 @@
 #include "editor/core/PersonPageData.h"
 
-#include "app/session/SessionHelpers.h"
+#include "session/family/SessionHelpers.h"
 #include "editor/core/PersonSheetData.h"
 #include "platform/loc/Localization.h"
 #include "platform/loc/MessageBoxes.h"

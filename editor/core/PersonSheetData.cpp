@@ -1,6 +1,6 @@
 #include "editor/core/PersonSheetData.h"
 
-#include "app/session/CFamilySession.h"
+#include "session/family/CFamilySession.h"
 #include "editor/core/BirthPageData.h"
 #include "editor/core/ContactsPageData.h"
 #include "editor/core/CoupleEventsPageData.h"

@@ -3,8 +3,8 @@
 // (its working collections live from Open to Close), Apply over the pages in order stopping at
 // the first that refuses, OK, and Cancel with its question.
 
-#include "app/session/CPersonEdit.h"
-#include "app/session/IPersonEditor.h"
+#include "session/family/CPersonEdit.h"
+#include "session/family/IPersonEditor.h"
 #include "editor/core/CEditJournal.h"
 
 #include <memory>

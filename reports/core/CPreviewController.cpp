@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/settings/CTriboraOptions.h"
+#include "session/settings/CTriboraOptions.h"
 #include "reports/core/CReportViewBase.h"
 #include "reports/core/PreviewCommands.h"
 #include "reports/core/ReportTexts.h"

@@ -1,7 +1,7 @@
 #include "reports/core/CReportView.h"
 
-#include "app/settings/CReportOptions.h"
-#include "app/settings/CTriboraOptions.h"
+#include "session/settings/CReportOptions.h"
+#include "session/settings/CTriboraOptions.h"
 #include "model/dates/DateTexts.h"
 #include "model/family/CFamily.h"
 #include "platform/core/Registry.h"

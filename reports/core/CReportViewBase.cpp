@@ -6,8 +6,8 @@
 #include <cwchar>
 #include <filesystem>
 
-#include "app/settings/CReportOptions.h"
-#include "app/settings/CTriboraOptions.h"
+#include "session/settings/CReportOptions.h"
+#include "session/settings/CTriboraOptions.h"
 #include "platform/core/UserInterface.h"
 #include "platform/files/CAtomicFile.h"
 #include "platform/loc/Localization.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/settings/CReportOptions.h"
+#include "session/settings/CReportOptions.h"
 #include "model/family/CFamily.h"
 #include "platform/core/Registry.h"
 #include "platform/files/PathHelpers.h"

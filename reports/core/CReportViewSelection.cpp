@@ -8,7 +8,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "app/settings/CReportOptions.h"
+#include "session/settings/CReportOptions.h"
 #include "model/checks/CPersonSelection.h"
 #include "model/family/CFamily.h"
 #include "platform/text/Collation.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/settings/CReportOptions.h"
-#include "app/settings/CTriboraOptions.h"
+#include "session/settings/CReportOptions.h"
+#include "session/settings/CTriboraOptions.h"
 #include "model/family/CFamily.h"
 #include "model/statistics/CFamilyStatistics.h"
 #include "model/statistics/FamilyInformation.h"

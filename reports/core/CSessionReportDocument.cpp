@@ -1,7 +1,7 @@
 #include "reports/core/CSessionReportDocument.h"
 
-#include "app/session/CFamilySession.h"
-#include "app/session/PersonTexts.h"
+#include "session/family/CFamilySession.h"
+#include "session/family/PersonTexts.h"
 
 CSessionReportDocument::CSessionReportDocument(CFamilySession& session) : m_session(session) {}
 

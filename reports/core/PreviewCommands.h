@@ -2,7 +2,7 @@
 // The commands of the report views and of the print preview, by the names the views use for the
 // main window's command identifiers.
 
-#include "app/commands/CommandIds.h"
+#include "session/commands/CommandIds.h"
 
 enum PreviewCommand : int {
     ID_PREVIEW_PRINT = Cmd::PreviewPrint,

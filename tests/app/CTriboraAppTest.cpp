@@ -9,9 +9,9 @@
 #include "app/CMainFrame.h"
 #include "app/CTriboraApp.h"
 #include "app/CTriboraDoc.h"
-#include "app/session/IPersonEditor.h"
+#include "session/family/IPersonEditor.h"
 #include "model/dates/ICalendarDialog.h"
-#include "tests/app/session/DocumentTestSupport.h"
+#include "tests/session/family/DocumentTestSupport.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <cstdlib>

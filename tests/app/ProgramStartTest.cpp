@@ -10,7 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "tests/app/session/DocumentTestSupport.h"
+#include "tests/session/family/DocumentTestSupport.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TestData.h"
 

@@ -32,7 +32,7 @@
 #include "app/CRibbonStatusBar.h"
 #include "app/CTriboraApp.h"
 #include "app/CTriboraDoc.h"
-#include "app/commands/CommandIds.h"
+#include "session/commands/CommandIds.h"
 #include "app/startup/CDlgStartAssistant.h"
 #include "dialogs/attachments/CDialogMedias.h"
 #include "dialogs/attachments/CDialogNotes.h"

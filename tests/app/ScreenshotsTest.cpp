@@ -3,7 +3,7 @@
 
 #include "app/CDialogNewFamilyName.h"
 #include "app/CFamilyNew.h"
-#include "app/session/CFamilyNewData.h"
+#include "session/family/CFamilyNewData.h"
 #include "platform/loc/CLocalization.h"
 #include "platform/ui/CWxUserInterface.h"
 #include "tests/platform/ui/ScreenshotSupport.h"

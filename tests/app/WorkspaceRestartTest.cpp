@@ -10,7 +10,7 @@
 #include "app/CMainFrame.h"
 #include "app/CRibbonStatusBar.h"
 #include "app/CTriboraDoc.h"
-#include "app/commands/CommandIds.h"
+#include "session/commands/CommandIds.h"
 #include "platform/xml/XMLDocument.h"
 #include "platform/xml/XMLNode.h"
 #include "tests/support/RecordingUserInterface.h"

@@ -16,7 +16,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/session/CFamilySession.h"
+#include "session/family/CFamilySession.h"
 #include "dialogs/children/CDialogChildrenForPair.h"
 #include "dialogs/children/CPartnerHeader.h"
 #include "editor/CPageBirth.h"

@@ -56,7 +56,7 @@ expect "includes downward and within a folder pass" 0 "$PASS" \
     model/family/CFamily.cpp '#include "platform/core/Registry.h"' \
     model/family/CFamily.cpp '#include "../base/CValue.h"' \
     model/base/CValue.h '#pragma once' \
-    app/session/Session.cpp '#include "gedcom/run/Run.h"' \
+    session/family/Session.cpp '#include "gedcom/run/Run.h"' \
     gedcom/ui/Dialog.cpp '#include <wx/dialog.h>' \
     platform/ui/Painter.cpp '#include <gtk/gtk.h>' \
     model/base/CValue.cpp '#include <string>'
@@ -70,17 +70,17 @@ expect "an include from a folder of the same step fails" 1 \
     "gedcom/reader/Reader.cpp:1: gedcom/reader (step 54) includes gedcom/writer/Writer.h of gedcom/writer (step 54), which is beside it" \
     gedcom/reader/Reader.cpp '#include "gedcom/writer/Writer.h"'
 
-expect "the more specific folder counts" 1 "app/session/Session.cpp:1: app/session (step 70) includes app/main/Frame.h" \
-    app/session/Session.cpp '#include "app/main/Frame.h"'
+expect "the more specific folder counts" 1 "session/family/Session.cpp:1: session/family (step 70) includes app/main/Frame.h" \
+    session/family/Session.cpp '#include "app/main/Frame.h"'
 
 expect "a lower folder that takes a higher one's header fails" 1 \
-    "model/search/Search.cpp:1: model/search (step 49) includes app/session/CFamilySession.h" \
-    model/search/Search.cpp '#include "app/session/CFamilySession.h"'
+    "model/search/Search.cpp:1: model/search (step 49) includes session/family/CFamilySession.h" \
+    model/search/Search.cpp '#include "session/family/CFamilySession.h"'
 
 expect "an include by a relative path is placed like any other" 1 \
-    "model/family/CFamily.cpp:1: model/family (step 47) includes app/session/CFamilySession.h of app/session" \
-    model/family/CFamily.cpp '#include "../../app/session/CFamilySession.h"' \
-    app/session/CFamilySession.h '#pragma once'
+    "model/family/CFamily.cpp:1: model/family (step 47) includes session/family/CFamilySession.h of session/family" \
+    model/family/CFamily.cpp '#include "../../session/family/CFamilySession.h"' \
+    session/family/CFamilySession.h '#pragma once'
 
 expect "an order inside the windows' folders holds too" 1 \
     "views/tree/Tree.cpp:1: views/tree (step 101) includes views/panes/Pane.h of views/panes (step 103), which is above it" \

@@ -2,7 +2,7 @@
 // A person picker for tests: lent while it lives, it answers every pick with the result it was
 // given and keeps the requests it was asked.
 
-#include "app/session/IPersonPicker.h"
+#include "session/family/IPersonPicker.h"
 #include "platform/core/Registry.h"
 
 #include <vector>

@@ -4,9 +4,9 @@
 // deleted person (neither listed), and the individuals: a witness of two events (two records of
 // one name), an individual entered on its own, and one taken into the family.
 
-#include "app/session/CFamilySession.h"
+#include "session/family/CFamilySession.h"
 #include "model/base/CType.h"
-#include "tests/app/session/PersonFamily.h"
+#include "tests/session/family/PersonFamily.h"
 
 #include <string>
 

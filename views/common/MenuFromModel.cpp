@@ -1,6 +1,6 @@
 #include "views/common/MenuFromModel.h"
 
-#include "app/commands/CommandIds.h"
+#include "session/commands/CommandIds.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // captions and enabled states, separators and popups. Each command item carries its command's
 // menu id (Cmd::MenuIdOf), as toolkit menus take no ids above 32767.
 
-#include "app/session/CMenuModel.h"
+#include "session/family/CMenuModel.h"
 
 #include <wx/menu.h>
 

@@ -2,12 +2,12 @@
 
 #include <wx/menu.h>
 
-#include "app/commands/CommandIds.h"
-#include "app/commands/PersonContextMenu.h"
-#include "app/commands/SessionCommandContext.h"
-#include "app/session/CFamilySession.h"
-#include "app/session/IPersonCommands.h"
-#include "app/session/WitnessRecords.h"
+#include "session/commands/CommandIds.h"
+#include "session/commands/PersonContextMenu.h"
+#include "session/commands/SessionCommandContext.h"
+#include "session/family/CFamilySession.h"
+#include "session/family/IPersonCommands.h"
+#include "session/family/WitnessRecords.h"
 #include "model/checks/CheckTexts.h"
 #include "model/family/CFamily.h"
 #include "platform/core/Registry.h"

@@ -3,12 +3,12 @@
 #include <wx/filename.h>
 #include <wx/menu.h>
 
-#include "app/commands/CommandIds.h"
-#include "app/commands/PersonContextMenu.h"
-#include "app/commands/SessionCommandContext.h"
-#include "app/session/CFamilySession.h"
-#include "app/session/IPersonCommands.h"
-#include "app/session/PersonTexts.h"
+#include "session/commands/CommandIds.h"
+#include "session/commands/PersonContextMenu.h"
+#include "session/commands/SessionCommandContext.h"
+#include "session/family/CFamilySession.h"
+#include "session/family/IPersonCommands.h"
+#include "session/family/PersonTexts.h"
 #include "model/family/CFamily.h"
 #include "platform/core/Registry.h"
 #include "platform/loc/Localization.h"

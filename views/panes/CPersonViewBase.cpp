@@ -8,7 +8,7 @@
 #include <wx/textctrl.h>
 #include <wx/aui/auibar.h>
 
-#include "app/session/CFamilySession.h"
+#include "session/family/CFamilySession.h"
 #include "platform/loc/Localization.h"
 #include "platform/ui/CListGetPictureEvent.h"
 #include "platform/ui/Fonts.h"

@@ -8,7 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "app/session/CFamilySession.h"
+#include "session/family/CFamilySession.h"
 #include "model/family/CurrentFamily.h"
 #include "platform/ui/CStaticMY.h"
 #include "platform/ui/DialogHelpers.h"

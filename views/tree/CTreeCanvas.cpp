@@ -1,9 +1,9 @@
 #include "views/tree/CTreeCanvas.h"
 
-#include "app/commands/CommandIds.h"
+#include "session/commands/CommandIds.h"
 
-#include "app/commands/PersonContextMenu.h"
-#include "app/session/CFamilySession.h"
+#include "session/commands/PersonContextMenu.h"
+#include "session/family/CFamilySession.h"
 #include "platform/ui/CCustomToolTipCtrl.h"
 #include "platform/ui/CWxDrawingSurface.h"
 #include "views/common/MenuFromModel.h"

@@ -4,7 +4,7 @@
 // the person menu to the tree; the hover information shows in a tooltip after the mouse rested
 // on a box or a couple marker for half a second.
 
-#include "app/session/CMenuModel.h"
+#include "session/family/CMenuModel.h"
 #include "views/core/tree/CFamilyTree.h"
 
 #include <wx/scrolwin.h>

@@ -1,8 +1,8 @@
 #include "views/tree/CTriboraTreeView.h"
 
-#include "app/commands/CommandIds.h"
+#include "session/commands/CommandIds.h"
 
-#include "app/session/CFamilySession.h"
+#include "session/family/CFamilySession.h"
 #include "platform/core/Registry.h"
 #include "platform/ui/CWxDrawingSurface.h"
 #include "platform/ui/DisplayScale.h"

@@ -4,7 +4,7 @@
 // gives the main window what it asks of the tree: rebuild, reset, generations, zoom, start and
 // selected person.
 
-#include "app/session/IFamilyObserver.h"
+#include "session/family/IFamilyObserver.h"
 #include "views/core/tree/CFamilyTree.h"
 
 #include <wx/docview.h>

@@ -1,6 +1,6 @@
 #include "dialogs/core/attachments/CWitnessesDialogData.h"
 
-#include "app/session/IPersonPicker.h"
+#include "session/family/IPersonPicker.h"
 #include "dialogs/core/attachments/CWitnessDialogData.h"
 #include "model/attachments/CSubmitter.h"
 #include "model/attachments/CWitness.h"

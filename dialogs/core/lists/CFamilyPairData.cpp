@@ -1,6 +1,6 @@
 #include "dialogs/core/lists/CFamilyPairData.h"
 
-#include "app/session/PersonTexts.h"
+#include "session/family/PersonTexts.h"
 #include "model/attributes/CAttributeValue.h"
 #include "model/family/CFamily.h"
 #include "model/persons/CPersonNames.h"

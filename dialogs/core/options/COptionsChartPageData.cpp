@@ -1,6 +1,6 @@
 #include "dialogs/core/options/COptionsChartPageData.h"
 
-#include "app/settings/CTriboraOptions.h"
+#include "session/settings/CTriboraOptions.h"
 
 void COptionsChartPageData::Load(const CTriboraOptions& options) {
     const CDiagramOptions& chart = options.m_DiagramOptions;

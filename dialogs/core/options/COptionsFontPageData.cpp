@@ -1,6 +1,6 @@
 #include "dialogs/core/options/COptionsFontPageData.h"
 
-#include "app/settings/CTriboraOptions.h"
+#include "session/settings/CTriboraOptions.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "dialogs/core/options/COptionsGeneralPageData.h"
 
-#include "app/settings/CTriboraOptions.h"
+#include "session/settings/CTriboraOptions.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "dialogs/core/options/COptionsPersonCardPageData.h"
 
-#include "app/settings/CTriboraOptions.h"
+#include "session/settings/CTriboraOptions.h"
 
 void COptionsPersonCardPageData::Load(const CTriboraOptions& options) {
     const CDiagramOptions& chart = options.m_DiagramOptions;

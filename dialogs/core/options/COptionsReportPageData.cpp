@@ -1,6 +1,6 @@
 #include "dialogs/core/options/COptionsReportPageData.h"
 
-#include "app/settings/CTriboraOptions.h"
+#include "session/settings/CTriboraOptions.h"
 
 void COptionsReportPageData::Load(const CTriboraOptions& options) {
     const CReportOptions& report = options.m_ReportOptions;

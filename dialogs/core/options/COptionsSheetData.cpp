@@ -1,6 +1,6 @@
 #include "dialogs/core/options/COptionsSheetData.h"
 
-#include "app/settings/CTriboraOptions.h"
+#include "session/settings/CTriboraOptions.h"
 #include "platform/core/UserInterface.h"
 #include "platform/loc/Localization.h"
 #include "platform/loc/MessageBoxes.h"

@@ -1,6 +1,6 @@
 #include "dialogs/core/options/COptionsTreePageData.h"
 
-#include "app/settings/CTriboraOptions.h"
+#include "session/settings/CTriboraOptions.h"
 
 void COptionsTreePageData::Load(const CTriboraOptions& options) {
     const CDiagramOptions& chart = options.m_DiagramOptions;

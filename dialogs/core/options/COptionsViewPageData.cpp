@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/settings/CTriboraOptions.h"
+#include "session/settings/CTriboraOptions.h"
 #include "platform/loc/Localization.h"
 #include "platform/text/Collation.h"
 

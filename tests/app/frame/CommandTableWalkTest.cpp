@@ -14,11 +14,11 @@
 #include <wx/menu.h>
 
 #include "app/CMainFrame.h"
-#include "app/commands/CommandHandlers.h"
-#include "app/commands/CommandIds.h"
-#include "app/commands/RibbonLayout.h"
-#include "app/commands/SessionCommandContext.h"
-#include "app/session/CFamilySession.h"
+#include "session/commands/CommandHandlers.h"
+#include "session/commands/CommandIds.h"
+#include "session/commands/RibbonLayout.h"
+#include "session/commands/SessionCommandContext.h"
+#include "session/family/CFamilySession.h"
 #include "tests/app/frame/FrameTestSupport.h"
 #include "views/panes/CPersonSingleView.h"
 #include "views/panes/CPersonView.h"

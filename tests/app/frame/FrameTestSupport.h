@@ -16,7 +16,7 @@
 #include "app/CMainFrame.h"
 #include "app/CQuickAccessBar.h"
 #include "app/CRibbonBar.h"
-#include "app/session/CFamilySession.h"
+#include "session/family/CFamilySession.h"
 #include "model/family/CFamily.h"
 #include "model/persons/CPerson.h"
 #include "platform/loc/CLocalization.h"

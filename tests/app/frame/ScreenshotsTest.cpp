@@ -11,8 +11,8 @@
 
 #include "app/CMainFrame.h"
 #include "app/CRibbonBar.h"
-#include "app/commands/CommandIds.h"
-#include "app/session/CFamilySession.h"
+#include "session/commands/CommandIds.h"
+#include "session/family/CFamilySession.h"
 #include "tests/app/frame/FrameTestSupport.h"
 #include "tests/platform/ui/ScreenshotSupport.h"
 #include "tests/support/TestData.h"

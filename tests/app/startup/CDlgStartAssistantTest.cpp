@@ -4,7 +4,7 @@
 #include <wx/checkbox.h>
 #include <wx/stattext.h>
 
-#include "app/settings/CTriboraOptions.h"
+#include "session/settings/CTriboraOptions.h"
 #include "app/startup/CDlgStartAssistant.h"
 #include "app/startup/CMFCButtonG.h"
 #include "platform/core/Utf8.h"

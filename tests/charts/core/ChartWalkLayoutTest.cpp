@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/session/CFamilySession.h"
-#include "app/settings/CTriboraOptions.h"
+#include "session/family/CFamilySession.h"
+#include "session/settings/CTriboraOptions.h"
 #include "charts/core/ChartOptions.h"
 #include "model/family/CFamily.h"
 #include "model/persons/CPerson.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/settings/CTriboraOptions.h"
+#include "session/settings/CTriboraOptions.h"
 #include "charts/core/CDiagramIllustrFullView.h"
 #include "charts/core/CDiagramIllustrView.h"
 #include "charts/core/ChartOptions.h"

@@ -4,7 +4,7 @@
 
 #include <wx/textctrl.h>
 
-#include "app/session/CFamilySession.h"
+#include "session/family/CFamilySession.h"
 #include "dialogs/attachments/CDialogMedias.h"
 #include "dialogs/attachments/CDialogNotes.h"
 #include "dialogs/attachments/CDialogSource.h"

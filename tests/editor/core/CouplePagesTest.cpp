@@ -2,7 +2,7 @@
 // marriages and a step-child: Bob married Ann (son Carl) and then Eva (daughter Gina); Eva's son
 // Finn is from her earlier marriage with Gus; Otto is Bob's father.
 
-#include "app/session/CFamilySession.h"
+#include "session/family/CFamilySession.h"
 #include "dialogs/core/children/CChildrenDialogData.h"
 #include "editor/core/CoupleEventsPageData.h"
 #include "editor/core/PartnersPageData.h"

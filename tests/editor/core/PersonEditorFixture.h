@@ -3,8 +3,8 @@
 // editor's controllers: Bob (born 1870) and Ann (born 1875) with their son Carl, and Dora
 // without relatives. Messages and questions go to a recording user interface.
 
-#include "app/session/CFamilySession.h"
-#include "app/session/IPersonEditor.h"
+#include "session/family/CFamilySession.h"
+#include "session/family/IPersonEditor.h"
 #include "editor/core/PersonSheetData.h"
 #include "model/events/CEventF.h"
 #include "model/events/CEventType.h"

@@ -3,8 +3,8 @@
 // shipped template database in its private folder, the open family, scripted import options,
 // and what the run showed. The session counts the new families a run asked for and gave back.
 
-#include "app/session/CFamilySession.h"
-#include "app/session/IDocumentWindows.h"
+#include "session/family/CFamilySession.h"
+#include "session/family/IDocumentWindows.h"
 #include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/log/GedcomLog.h"

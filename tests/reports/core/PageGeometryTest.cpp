@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/settings/CReportOptions.h"
+#include "session/settings/CReportOptions.h"
 #include "platform/graphics/CRecordingSurface.h"
 #include "reports/core/AppPrintSettings.h"
 #include "reports/core/PageUnits.h"

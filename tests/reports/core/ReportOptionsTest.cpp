@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include "app/settings/CReportOptions.h"
+#include "session/settings/CReportOptions.h"
 #include "model/dates/CDate.h"
 #include "model/dates/DateTexts.h"
 #include "model/dates/ICalendarDialog.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/settings/CReportOptions.h"
+#include "session/settings/CReportOptions.h"
 #include "model/events/CEventType.h"
 #include "model/statistics/FamilyInformation.h"
 #include "platform/core/Registry.h"

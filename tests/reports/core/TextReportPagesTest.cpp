@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/settings/CReportOptions.h"
+#include "session/settings/CReportOptions.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Utf8.h"
 #include "platform/graphics/CRecordingSurface.h"

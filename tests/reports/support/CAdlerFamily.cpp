@@ -1,6 +1,6 @@
 #include "tests/reports/support/CAdlerFamily.h"
 
-#include "app/settings/CReportOptions.h"
+#include "session/settings/CReportOptions.h"
 #include "model/attachments/CNote.h"
 #include "model/attachments/CWitness.h"
 #include "model/attributes/CAttribute.h"

@@ -19,7 +19,7 @@
 #include <memory>
 #include <string>
 
-#include "app/session/CFamilySession.h"
+#include "session/family/CFamilySession.h"
 #include "model/base/CType.h"
 #include "reports/core/CSessionReportDocument.h"
 #include "tests/support/ScratchFolder.h"

@@ -1,6 +1,6 @@
 #include "tests/reports/support/CFixtureReportView.h"
 
-#include "app/settings/CReportOptions.h"
+#include "session/settings/CReportOptions.h"
 #include "reports/core/RtfWriter.h"
 
 CFixtureDocument::CFixtureDocument() : m_pOptions(std::make_unique<CTriboraOptions>()) {}

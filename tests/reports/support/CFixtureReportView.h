@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings/CTriboraOptions.h"
+#include "session/settings/CTriboraOptions.h"
 #include "reports/core/CReportViewBase.h"
 
 class CFixtureDocument : public IReportDocument {

@@ -1,6 +1,6 @@
 // The person panes without their windows: rows, columns, order and the search by name.
 
-#include "app/session/WitnessRecords.h"
+#include "session/family/WitnessRecords.h"
 #include "tests/views/PaneFamily.h"
 #include "views/core/panes/CIndividualPaneModel.h"
 #include "views/core/panes/CPersonPaneModel.h"

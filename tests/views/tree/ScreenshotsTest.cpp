@@ -1,7 +1,7 @@
 // Pictures of the family tree view for the documentation: the royal family sample around its
 // main person, vertical and horizontal, compact and expanded.
 
-#include "app/session/CFamilySession.h"
+#include "session/family/CFamilySession.h"
 #include "platform/loc/CLocalization.h"
 #include "tests/platform/ui/ScreenshotSupport.h"
 #include "tests/support/TestData.h"

@@ -2,12 +2,12 @@
 // gender, the start box's frame, the selected marker, the dotted connectors), clicks, hover,
 // the wheel and the main window's calls.
 
-#include "app/commands/CommandIds.h"
-#include "app/commands/PersonContextMenu.h"
-#include "app/session/IPersonCommands.h"
+#include "session/commands/CommandIds.h"
+#include "session/commands/PersonContextMenu.h"
+#include "session/family/IPersonCommands.h"
 #include "platform/ui/CCustomToolTipCtrl.h"
 #include "platform/ui/PictureResources.h"
-#include "tests/app/session/PersonFamily.h"
+#include "tests/session/family/PersonFamily.h"
 #include "tests/platform/ui/UiTestSupport.h"
 #include "views/tree/CTreeCanvas.h"
 #include "views/tree/CTriboraTreeView.h"

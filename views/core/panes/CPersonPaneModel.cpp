@@ -1,6 +1,6 @@
 #include "views/core/panes/CPersonPaneModel.h"
 
-#include "app/session/CFamilySession.h"
+#include "session/family/CFamilySession.h"
 #include "model/family/CFamily.h"
 
 CPersonPaneModel::CPersonPaneModel(CFamilySession& session) : CPaneModel(session) {

@@ -1,6 +1,6 @@
 #include "views/core/panes/PersonColumns.h"
 
-#include "app/settings/CTriboraOptions.h"
+#include "session/settings/CTriboraOptions.h"
 #include "model/checks/CFamilyLookup.h"
 #include "model/checks/DateOrder.h"
 #include "model/events/CEventType.h"

@@ -1,6 +1,6 @@
 #include "views/core/search/CPersonPickerModel.h"
 
-#include "app/session/CFamilySession.h"
+#include "session/family/CFamilySession.h"
 #include "model/base/TextComparison.h"
 #include "model/checks/CFamilyLookup.h"
 #include "model/checks/CheckTexts.h"

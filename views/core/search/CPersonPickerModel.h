@@ -3,7 +3,7 @@
 // records, as the caller's request filters them), their cells, the order by a clicked column, the
 // search by name, and what OK means: the chosen row, or a new person from the typed names.
 
-#include "app/session/IPersonPicker.h"
+#include "session/family/IPersonPicker.h"
 #include "views/core/search/FindRequest.h"
 
 #include <memory>

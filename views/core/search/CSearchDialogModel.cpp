@@ -1,7 +1,7 @@
 #include "views/core/search/CSearchDialogModel.h"
 
-#include "app/session/CFamilySession.h"
-#include "app/session/IPersonCommands.h"
+#include "session/family/CFamilySession.h"
+#include "session/family/IPersonCommands.h"
 #include "model/attributes/CAttributeType.h"
 #include "model/base/TextComparison.h"
 #include "model/dates/ICalendarDialog.h"

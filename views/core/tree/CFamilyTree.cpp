@@ -1,7 +1,7 @@
 #include "views/core/tree/CFamilyTree.h"
 
-#include "app/session/CFamilySession.h"
-#include "app/session/PersonTexts.h"
+#include "session/family/CFamilySession.h"
+#include "session/family/PersonTexts.h"
 #include "model/attachments/CMedia.h"
 #include "model/checks/CPersonSelection.h"
 #include "model/family/CFamily.h"

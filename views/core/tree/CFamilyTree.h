@@ -10,8 +10,8 @@
 // The tree builds only the boxes it shows: every look-up is by person or by box, so the work
 // grows with the boxes shown, not with the family.
 
-#include "app/session/CMenuModel.h"
-#include "app/session/IFamilyObserver.h"
+#include "session/family/CMenuModel.h"
+#include "session/family/IFamilyObserver.h"
 #include "views/core/tree/CMetricsCachingMeasurer.h"
 #include "views/core/tree/CPersonConnections.h"
 #include "views/core/tree/CPersonObject.h"

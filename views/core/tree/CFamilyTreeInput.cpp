@@ -3,12 +3,12 @@
 
 #include "views/core/tree/CFamilyTree.h"
 
-#include "app/commands/CommandIds.h"
-#include "app/commands/PersonContextMenu.h"
-#include "app/commands/SessionCommandContext.h"
-#include "app/session/CFamilySession.h"
-#include "app/session/IPersonCommands.h"
-#include "app/session/PersonTexts.h"
+#include "session/commands/CommandIds.h"
+#include "session/commands/PersonContextMenu.h"
+#include "session/commands/SessionCommandContext.h"
+#include "session/family/CFamilySession.h"
+#include "session/family/IPersonCommands.h"
+#include "session/family/PersonTexts.h"
 #include "model/base/TextComparison.h"
 #include "model/family/CFamily.h"
 #include "platform/core/Registry.h"

@@ -4,7 +4,7 @@
 
 #include "views/core/tree/CFamilyTree.h"
 
-#include "app/session/CFamilySession.h"
+#include "session/family/CFamilySession.h"
 #include "model/persons/CPerson.h"
 
 #include <algorithm>

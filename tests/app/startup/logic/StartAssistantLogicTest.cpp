@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/settings/CTriboraOptions.h"
+#include "session/settings/CTriboraOptions.h"
 #include "app/startup/StartAssistantLogic.h"
 #include "platform/core/Utf8.h"
 #include "tests/support/ScratchFolder.h"

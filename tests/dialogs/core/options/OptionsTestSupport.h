@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/settings/CTriboraOptions.h"
+#include "session/settings/CTriboraOptions.h"
 #include "platform/core/Utf8.h"
 #include "tests/support/ScratchFolder.h"
 

@@ -2,8 +2,8 @@
 // The family tree over an in-memory family in a session, with a canvas and person commands that
 // record what the tree asks of them, and checks that every layout of the tree must pass.
 
-#include "app/session/IPersonCommands.h"
-#include "tests/app/session/PersonFamily.h"
+#include "session/family/IPersonCommands.h"
+#include "tests/session/family/PersonFamily.h"
 #include "views/core/tree/CFamilyTree.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // What the user does with the family tree: hit tests, hovering, clicks and double clicks, the
 // person menu and the view's commands, with the person commands recorded.
 
-#include "app/commands/CommandIds.h"
-#include "app/commands/PersonContextMenu.h"
+#include "session/commands/CommandIds.h"
+#include "session/commands/PersonContextMenu.h"
 #include "model/family/CFamily.h"
 #include "platform/graphics/CRecordingSurface.h"
 #include "tests/views/core/tree/TreeFixture.h"

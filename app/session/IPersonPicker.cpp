@@ -1,8 +1,0 @@
-#include "app/session/IPersonPicker.h"
-
-#include "platform/core/Registry.h"
-
-PersonPickResult PickPerson(const PersonPickRequest& request) {
-    IPersonPicker* picker = TRegistry<IPersonPicker>::Get();
-    return picker ? picker->PickPerson(request) : PersonPickResult();
-}

@@ -1,0 +1,882 @@
+#include "session/family/CPersonCommands.h"
+
+#include "session/family/CFamilySession.h"
+#include "session/family/IPersonCommandWindows.h"
+#include "session/family/IPersonEditor.h"
+#include "session/family/PersonTexts.h"
+#include "session/family/SessionHelpers.h"
+#include "model/attachments/CMedia.h"
+#include "model/attachments/CNote.h"
+#include "model/attachments/MediaKinds.h"
+#include "model/checks/CDateCheck.h"
+#include "model/events/CEvents.h"
+#include "model/events/EventTypes.h"
+#include "model/family/CFamily.h"
+#include "model/persons/CPersonNames.h"
+#include "platform/core/Registry.h"
+#include "platform/files/PathHelpers.h"
+#include "platform/loc/Localization.h"
+#include "platform/loc/MessageBoxes.h"
+#include "platform/text/Collation.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace {
+
+using session::FormatWithTexts;
+
+enum : int {
+    kTextRelationLabel = 1125,
+    kTextEditorCaption = 1140,
+    kTextNewPersonCaption = 1141,
+    kTextDeletePerson = 1084,
+    kTextNumber = 1186,
+    kTextSelectMother = 1492,
+    kTextSelectFather = 1493,
+    kTextSelectPartner = 1494,
+    kTextSelectChild = 1495,
+    kTextDeleteSibling = 1498,
+    kTextDeleteChild = 1506,
+    kTextDeletePartner = 1507,
+    kTextDeleteParent = 1508,
+    kTextPairPrompt = 1512,
+    kTextChooseMother = 1515,
+    kTextChooseFather = 1516,
+    kTextChoosePartner = 1517,
+    kTextChooseChild = 1518,
+    kTextPictures = 1553,
+    kTextVideo = 1554,
+    kTextAudio = 1555,
+    kTextDocuments = 1556,
+    kTextNotOwnChild = 1680,
+    kTextLegitimate = 1004,
+};
+
+// The attribute type of a child's relation to its parents' couple.
+constexpr int kChildRelationType = 2;
+// Pictures of the pickers by relative kind.
+constexpr int kPickerPictures[4] = {248, 249, 251, 250};
+
+std::wstring Name(const CPerson* person) {
+    return GetPersonDisplayName(person, true, false);
+}
+
+bool EqualsIgnoringCase(std::wstring a, std::wstring b) {
+    MakeLowerAll(a);
+    MakeLowerAll(b);
+    return a == b;
+}
+
+} // namespace
+
+CFamily* CPersonCommands::Family() const {
+    return m_session.GetFamily();
+}
+
+void CPersonCommands::Changed(CPerson* person, EFamilyChange kind) {
+    m_session.CreateSOSA_Generations(false, true);
+    m_session.FamilyChanged(kind, person);
+}
+
+// --- Editing ----------------------------------------------------------------------------------------
+
+bool CPersonCommands::RunEditor(CPerson& person, const std::wstring& caption, int startPage,
+                                const std::wstring& pageList, bool resetPosition, bool newPerson, bool& ok) {
+    ok = false;
+    IPersonEditor* editor = TRegistry<IPersonEditor>::Get();
+    if (!editor)
+        return false;
+    PersonEditorRequest request;
+    request.caption = caption;
+    request.pageList = pageList;
+    if (pageList.empty())
+        request.startPage = startPage;
+    request.resetPosition = resetPosition;
+    request.newPerson = newPerson;
+    // The sheet's apply changes the family through the session: a new revision tells that it did.
+    const unsigned long long revision = m_session.GetRevision();
+    ok = editor->EditPerson(m_session, person, request);
+    return m_session.GetRevision() != revision;
+}
+
+std::wstring CPersonCommands::GetPersonEditorCaption(CPerson* person) {
+    std::wstring caption = LoadLocalizedString(kTextEditorCaption);
+    if (!person)
+        return caption;
+    if (CPersonNames* name = person->GetActualName()) {
+        caption += L" " + name->GetGivenNames() + L" " + name->GetSurname() + L" ";
+        if (const std::wstring alias = name->GetAlias(); !alias.empty())
+            caption += L"[" + alias + L"] ";
+    }
+    CFamily* family = Family();
+    CEventF* birth = family ? family->GetPersonEvent(EVENT_TYPE_BIRTH, person->m_nID) : nullptr;
+    if (birth && birth->m_pszDateText && *birth->m_pszDateText) {
+        caption += L"(" + std::wstring(birth->m_pszDateText);
+        if (CEventF* death = family->GetPersonEvent(EVENT_TYPE_DEATH, person->m_nID)) {
+            if (death->m_pszDateText && *death->m_pszDateText)
+                caption += L" - " + std::wstring(death->m_pszDateText);
+            else
+                caption += L" - ...";
+        }
+        caption += L")";
+    }
+    return caption;
+}
+
+bool CPersonCommands::EditPerson(CPerson* person, int startPage, const std::wstring& pageList) {
+    if (!person || !Family() || (pageList.empty() && startPage == -1))
+        return false;
+    bool ok = false;
+    if (RunEditor(*person, GetPersonEditorCaption(person), startPage, pageList, true, false, ok)) {
+        session::CWaitCursor cursor;
+        // A person not yet saved stays new, so that the save inserts it.
+        if (person->m_nState == STATE_UNCHANGED)
+            person->m_nState = STATE_CHANGED;
+        if (person->m_bUnknownPerson && !person->m_Names.HasUnknownPersonSurname())
+            person->m_bUnknownPerson = 0;
+        m_session.CreateSOSA_Generations(true, true);
+        m_session.FamilyChanged(EFamilyChange::PersonChanged, person);
+    }
+    return ok;
+}
+
+bool CPersonCommands::EditPerson(CPerson* person, int page) {
+    return EditPerson(person, page, std::wstring());
+}
+
+bool CPersonCommands::EditSelectedPerson(int startPage, const std::wstring& pageList, bool resetPosition) {
+    CPerson* person = m_session.GetSelectedPerson();
+    if (!person || !Family() || (pageList.empty() && startPage == -1))
+        return false;
+    bool ok = false;
+    if (RunEditor(*person, GetPersonEditorCaption(person), startPage, pageList, resetPosition, false, ok)) {
+        session::CWaitCursor cursor;
+        if (person->m_nState == STATE_UNCHANGED)
+            person->m_nState = STATE_CHANGED;
+        m_session.CreateSOSA_Generations(true, true);
+        m_session.FamilyChanged(EFamilyChange::PersonChanged, person);
+    }
+    return ok;
+}
+
+CPerson* CPersonCommands::CreateNewPerson(int startPage, const std::wstring& pageList, bool resetPosition,
+                                          bool refresh, bool central) {
+    CFamily* family = Family();
+    // Without an editor no person can be entered, and none is made.
+    if (!family || (pageList.empty() && startPage == -1) || !TRegistry<IPersonEditor>::Get())
+        return nullptr;
+    auto* person = new CPerson(1);
+    person->m_nGender = GENDER_UNKNOWN;
+    person->m_nSosaNumber = SOSA_IN_LAW;
+    person->m_bLiving = 1;
+    person->m_nState = STATE_NEW;
+    if (central) {
+        person->m_bActual = 1;
+        person->m_nSosaNumber = 1;
+        person->SetSosaTextField(L"1");
+    }
+    family->AddPerson(person);
+    bool ok = false;
+    if (!RunEditor(*person, LoadLocalizedString(kTextNewPersonCaption), startPage, pageList, resetPosition,
+                   true, ok)) {
+        family->RemovePerson(person);
+        return nullptr;
+    }
+    person->m_nState = STATE_NEW;
+    if (central) {
+        m_session.AddCentralPerson(person);
+        return person;
+    }
+    m_session.CreateSOSA_Generations(true, true);
+    if (refresh)
+        m_session.CreateSOSA_Generations(false, true);
+    m_session.FamilyChanged(EFamilyChange::PersonAdded, person);
+    return person;
+}
+
+CPerson* CPersonCommands::OnPersonNew() {
+    const bool central = !m_session.HasKnownPersons();
+    return CreateNewPerson(PERSON_EDITOR_ALL_PAGES, std::wstring(), true, true, central);
+}
+
+void CPersonCommands::OnSetMainPerson() {
+    CPerson* selected = m_session.GetSelectedPerson();
+    if (!selected || !Family())
+        return;
+    m_session.SetMainPerson(selected->m_nID);
+    // The tree starts from it, also when it was the main person already.
+    if (m_session.GetMainPerson() == selected)
+        m_session.StartTreeFrom(selected);
+}
+
+bool CPersonCommands::DeletePerson(CPerson* person) {
+    if (!person || !Family())
+        return false;
+    std::wstring question;
+    if (CPersonNames* name = person->GetActualName())
+        question = FormatWithTexts(LoadLocalizedFormat(kTextDeletePerson),
+                                   {name->GetGivenNames(), name->GetSurname()});
+    else
+        question = FormatWithTexts(LoadLocalizedFormat(kTextDeletePerson),
+                                   {LoadLocalizedString(kTextNumber), std::to_wstring(person->m_nNumber)});
+    if (ShowMessageBox(MB_YESNO | MB_ICONQUESTION, question) != IDYES)
+        return false;
+    m_session.DeletePerson(person);
+    return true;
+}
+
+// --- Relatives -----------------------------------------------------------------------------------------
+
+namespace {
+
+// The name whose surname a new child of the person takes: its father's. That is the person's own
+// unless she is a woman with one male partner, whose child the new one most likely is.
+CPersonNames* SurnameSourceOfChild(CFamily& family, CPerson& subject) {
+    if (subject.m_nGender == GENDER_FEMALE) {
+        CFamily::IDArray partners;
+        family.GetPartnersByDate(&subject, partners, 1);
+        CPerson* father = nullptr;
+        int men = 0;
+        for (unsigned id : partners)
+            if (CPerson* partner = family.GetPersonByID(static_cast<int>(id));
+                partner && partner->m_nGender == GENDER_MALE && !partner->m_bUnknownPerson) {
+                father = partner;
+                ++men;
+            }
+        if (men == 1)
+            if (CPersonNames* name = father->GetActualName(); name && !name->GetSurname().empty())
+                return name;
+    }
+    return subject.GetActualName();
+}
+
+} // namespace
+
+CPerson* CPersonCommands::NewRelative(CPerson* subject, ERelativeRole role) {
+    CFamily* family = Family();
+    if (!family || !TRegistry<IPersonEditor>::Get())
+        return nullptr;
+    auto* person = new CPerson(1);
+    person->m_nState = STATE_NEW;
+    if ((role == ERelativeRole::Father || role == ERelativeRole::Mother) && subject) {
+        // The editor shows the parent as what it is about to become.
+        const int side = role == ERelativeRole::Father ? PARTNER_SIDE_FROM : PARTNER_SIDE_TO;
+        person->m_nGender = role == ERelativeRole::Father ? GENDER_MALE : GENDER_FEMALE;
+        person->m_nSosaNumber = ComputeSosaNumber(subject->m_nGeneration + 1, side, subject->m_nSosaNumber, 1);
+        person->SetSosaTextField(SosaNumberText(person->m_nSosaNumber));
+    }
+    if (role == ERelativeRole::Child && subject) {
+        if (CPersonNames* own = SurnameSourceOfChild(*family, *subject)) {
+            auto* name = new CPersonNames(1);
+            name->SetSurname(own->GetSurname());
+            name->SetSurnamePrefix(own->GetSurnamePrefix());
+            name->SetSuffix(own->GetSuffix());
+            name->m_nIndividualID = person->m_nID;
+            name->m_nNameTypeID = NAME_TYPE_BIRTH;
+            name->m_nState = STATE_NEW;
+            person->m_Names.Add(name);
+        }
+    }
+    family->AddPerson(person);
+    bool ok = false;
+    const bool applied =
+        RunEditor(*person, LoadLocalizedString(kTextNewPersonCaption), -1, L"0", true, true, ok);
+    // A child keeps its inherited surname on OK alone.
+    if (!applied && !(role == ERelativeRole::Child && ok)) {
+        family->RemovePerson(person);
+        return nullptr;
+    }
+    person->m_nState = STATE_NEW;
+    m_session.CreateSOSA_Generations(true, true);
+    return person;
+}
+
+void CPersonCommands::LinkParents(CPerson* person, CPerson* father, CPerson* mother) {
+    CFamily* family = Family();
+    if (father) {
+        father->m_nPartnerSide = PARTNER_SIDE_FROM;
+        father->m_nGeneration = person->m_nGeneration + 1;
+    }
+    if (mother) {
+        mother->m_nPartnerSide = PARTNER_SIDE_TO;
+        mother->m_nGeneration = person->m_nGeneration + 1;
+    }
+    if (father && mother) {
+        CRelationship* couple = family->AddPartnerToPerson(father, mother, 0);
+        family->AddChildToPartnership(couple, person, 0);
+    } else if (father) {
+        family->AddParentToPerson(person, father, 1);
+    } else if (mother) {
+        family->AddParentToPerson(person, mother, 0);
+    }
+}
+
+namespace {
+
+// The person's father (father set) or mother whose partner in the person's parents' couple is
+// still an unknown person; null when there is none.
+CPerson* KnownParentBesideUnknown(CFamily& family, CPerson* child, bool father) {
+    for (unsigned id : child->m_arrParentsPartnerships) {
+        CRelationship* couple = family.m_Relationships.GetByID(static_cast<int>(id), true);
+        if (!couple)
+            continue;
+        CPerson* from = family.GetPersonByID(couple->m_nIndividualFrom);
+        CPerson* to = family.GetPersonByID(couple->m_nIndividualTo);
+        CPerson* known = father ? from : to;
+        CPerson* unknown = father ? to : from;
+        if (known && unknown && !known->m_bUnknownPerson && unknown->m_bUnknownPerson)
+            return known;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void CPersonCommands::NewParent(bool father) {
+    CPerson* subject = m_session.GetSelectedPerson();
+    CFamily* family = Family();
+    if (!subject || !family)
+        return;
+    CPerson* parent = NewRelative(subject, father ? ERelativeRole::Father : ERelativeRole::Mother);
+    if (!parent)
+        return;
+    parent->m_nPartnerSide = father ? PARTNER_SIDE_FROM : PARTNER_SIDE_TO;
+    parent->m_nGeneration = subject->m_nGeneration + 1;
+    // The other parent: any person but the new one and the subject's children, or a new one.
+    std::vector<unsigned> excluded{static_cast<unsigned>(parent->m_nID)};
+    family->GetChildren(subject, excluded, 0);
+    CPerson* other = PickRelative(subject, father ? 1 : 0, false, excluded);
+    // Without a chosen one, the parent the person already has on the other side (beside an
+    // unknown partner) becomes the new parent's partner: else the person would have two pairs of
+    // parents, each with an unknown person, and the new parent would not show in the tree.
+    const bool known = other != nullptr;
+    if (!other)
+        other = KnownParentBesideUnknown(*family, subject, !father);
+    if (other && !known)
+        family->RemoveUnknownParentPartnership(subject, father ? parent : other, father ? other : parent);
+    LinkParents(subject, father ? parent : other, father ? other : parent);
+    m_session.CreateSOSA_Generations(true, true);
+    Changed(parent, EFamilyChange::PersonAdded);
+}
+
+void CPersonCommands::OnPersonFatherNew() {
+    NewParent(true);
+}
+
+void CPersonCommands::OnPersonMotherNew() {
+    NewParent(false);
+}
+
+PairDialogResult CPersonCommands::ChooseParentsCouple(CPerson* subject, CPerson* child) {
+    IPairDialog* dialog = TRegistry<IPairDialog>::Get();
+    if (!dialog)
+        return {};
+    PairDialogRequest request;
+    request.subject = subject;
+    request.prompt = FormatWithTexts(LoadLocalizedFormat(kTextPairPrompt), {Name(child)});
+    request.attributeType = kChildRelationType;
+    request.attributeLabel = LoadLocalizedString(kTextRelationLabel);
+    return dialog->ChooseCouple(request);
+}
+
+void CPersonCommands::OnPersonChildNew() {
+    CPerson* subject = m_session.GetSelectedPerson();
+    CFamily* family = Family();
+    if (!subject || !family)
+        return;
+    CPerson* child = NewRelative(subject, ERelativeRole::Child);
+    if (!child)
+        return;
+    const PairDialogResult choice = ChooseParentsCouple(subject, child);
+    if (choice.ok && choice.couple) {
+        CRelationship* link = family->AddChildToPartnership(choice.couple, child, 1);
+        family->SetRelationshipAttributeText(link, kChildRelationType, choice.relationText);
+    } else {
+        family->AddChildToPerson(subject, child, 1);
+    }
+    Changed(child, EFamilyChange::PersonAdded);
+}
+
+void CPersonCommands::OnPersonPartnerNew() {
+    CPerson* subject = m_session.GetSelectedPerson();
+    CFamily* family = Family();
+    if (!subject || !family)
+        return;
+    CPerson* partner = NewRelative(subject, ERelativeRole::Partner);
+    if (!partner)
+        return;
+    family->AddPartnerToPerson(subject, partner, 1);
+    Changed(partner, EFamilyChange::PersonAdded);
+}
+
+CPerson* CPersonCommands::PickRelative(CPerson* person, int kind, bool selectOnly,
+                                       std::vector<unsigned>& excluded) {
+    CFamily* family = Family();
+    if (!person || !family || kind < 0 || kind > 3) {
+        excluded.clear();
+        return nullptr;
+    }
+    const std::wstring name = Name(person);
+    const DateCheckOptions& limits = m_session.GetOptions().GetDateCheckOptions();
+    const int man = DateCheckOptions::MAN;
+    const int woman = DateCheckOptions::WOMAN;
+    const int oldest = std::max(limits.Living[man], limits.Living[woman]);
+    const int own = DateCheckOptions::GenderIndex(person->m_nGender);
+    static const int kSelectTexts[4] = {kTextSelectFather, kTextSelectMother, kTextSelectChild,
+                                        kTextSelectPartner};
+    static const int kChooseTexts[4] = {kTextChooseFather, kTextChooseMother, kTextChooseChild,
+                                        kTextChoosePartner};
+    // Parents and children are never offered; siblings not as children, partners not as partners.
+    family->GetParents(person, excluded, 3, 0);
+    family->GetChildren(person, excluded, 0);
+    if (kind == 2)
+        family->GetSiblings(person, excluded, nullptr, nullptr);
+    if (kind == 3)
+        family->GetPartnersByDate(person, excluded, 0);
+    int minimum = 0;
+    int second = 0;
+    int direction = 0;
+    switch (kind) {
+    case 0:
+        minimum = limits.ChildMin[man];
+        second = 1;
+        break;
+    case 1:
+        minimum = limits.ChildMin[woman];
+        break;
+    case 2:
+        minimum = limits.ChildMin[own];
+        second = limits.ChildMax[own];
+        direction = 1;
+        break;
+    default:
+        minimum = limits.Marriage[own];
+        second = oldest;
+        direction = 2;
+        break;
+    }
+    const FamilyRecords records{family, &family->m_Events, &family->m_Dates, &family->m_Addresses,
+                                &family->m_Witnesses};
+    CDateCheck(records).GetUnsuitablePartners(person, excluded, minimum, second, oldest, direction);
+    excluded.push_back(static_cast<unsigned>(person->m_nID));
+
+    PersonPickRequest request;
+    request.genderFilter = PICK_ANY_GENDER;
+    std::vector<int> ids;
+    ids.reserve(excluded.size());
+    for (unsigned id : excluded)
+        ids.push_back(static_cast<int>(id));
+    request.excludeIds = std::move(ids);
+    request.rows = PersonPickRequest::ERows::Persons;
+    request.allowNewPerson = !selectOnly;
+    request.pictureId = kPickerPictures[kind];
+    request.title =
+        FormatWithTexts(LoadLocalizedFormat(selectOnly ? kSelectTexts[kind] : kChooseTexts[kind]), {name});
+    const PersonPickResult result = ::PickPerson(request);
+    excluded.clear();
+    switch (result.outcome) {
+    case PersonPickResult::EOutcome::Person:
+        return result.person;
+    case PersonPickResult::EOutcome::NewPerson:
+        if (request.allowNewPerson && (!result.givenNames.empty() || !result.surname.empty())) {
+            // The picker offers any gender; a father or mother typed there is one by its role.
+            const int gender = kind == 0 ? GENDER_MALE : kind == 1 ? GENDER_FEMALE : GENDER_UNKNOWN;
+            return family->CreatePerson(result.givenNames, result.surname, gender);
+        }
+        return nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+bool CPersonCommands::LinkParent(CPerson* person, bool father) {
+    CFamily* family = Family();
+    if (!person || !family)
+        return false;
+    std::vector<unsigned> excluded;
+    {
+        session::CWaitCursor cursor;
+        family->GetLineRelatives(person, excluded);
+    }
+    // The parent of the command is chosen from the family; the other may be made.
+    CPerson* first = PickRelative(person, father ? 0 : 1, true, excluded);
+    if (!first || first->m_nID == 0)
+        return false;
+    excluded = {static_cast<unsigned>(first->m_nID)};
+    CPerson* second = PickRelative(person, father ? 1 : 0, false, excluded);
+    CPerson* fatherPerson = father ? first : second;
+    CPerson* motherPerson = father ? second : first;
+    if (second && family->HasOtherParents(person, fatherPerson, motherPerson)) {
+        ShowMessageBox(MB_OK | MB_ICONEXCLAMATION,
+                       FormatWithTexts(LoadLocalizedFormat(kTextNotOwnChild),
+                                       {Name(person), Name(fatherPerson), Name(motherPerson)}));
+        return false;
+    }
+    LinkParents(person, fatherPerson, motherPerson);
+    m_session.CreateSOSA_Generations(true, true);
+    return true;
+}
+
+bool CPersonCommands::LinkFatherToPerson(CPerson* person) {
+    return LinkParent(person, true);
+}
+
+bool CPersonCommands::LinkMotherToPerson(CPerson* person) {
+    return LinkParent(person, false);
+}
+
+namespace {
+
+// The child's partnership of one of the two parents with an unknown partner, which the link to
+// their couple replaces (the one RemoveUnknownParentPartnership would remove); null when none.
+CRelationship* ReplacedUnknownParentPartnership(CFamily& family, CPerson* child, CPerson* first,
+                                                CPerson* second) {
+    CRelationship* withFirst = family.FindParentsPartnershipWith(child->m_nID, first->m_nID);
+    CRelationship* withSecond = family.FindParentsPartnershipWith(child->m_nID, second->m_nID);
+    if ((withFirst != nullptr) == (withSecond != nullptr))
+        return nullptr;
+    CRelationship* partnership = withFirst ? withFirst : withSecond;
+    CPerson* from = family.GetPersonByID(partnership->m_nIndividualFrom);
+    CPerson* to = family.GetPersonByID(partnership->m_nIndividualTo);
+    if (!from || !to || (!from->m_bUnknownPerson && !to->m_bUnknownPerson))
+        return nullptr;
+    return partnership;
+}
+
+// Whether the child has parents other than the couple, once the replaced partnership is gone.
+bool HasOtherParentsThan(CFamily& family, CPerson* child, CRelationship* couple, CRelationship* replaced) {
+    for (unsigned id : child->m_arrParentsPartnerships) {
+        CRelationship* partnership = family.m_Relationships.GetByID(static_cast<int>(id), true);
+        if (!partnership || partnership == replaced || partnership == couple)
+            continue;
+        if (!partnership->Joins(couple->m_nIndividualFrom, couple->m_nIndividualTo))
+            return true;
+    }
+    return false;
+}
+
+// Whether other is a descendant of the ancestor, once the replaced partnership is gone.
+bool IsDescendantWithout(CFamily& family, CPerson* ancestor, int otherID, CRelationship* replaced) {
+    if (!ancestor)
+        return false;
+    std::unordered_set<int> visited{ancestor->m_nID};
+    std::vector<CPerson*> pending{ancestor};
+    CFamily::RelationshipArray links;
+    while (!pending.empty()) {
+        CPerson* person = pending.back();
+        pending.pop_back();
+        for (unsigned id : person->m_arrPartnerships) {
+            CRelationship* partnership = family.m_Relationships.GetByID(static_cast<int>(id), true);
+            if (!partnership || partnership == replaced)
+                continue;
+            links.clear();
+            family.m_Relationships.GetChildLinks(partnership->m_nID, links);
+            for (CRelationship* link : links) {
+                const int child = link->m_nIndividualFrom;
+                if (child == otherID)
+                    return true;
+                if (visited.insert(child).second)
+                    if (CPerson* next = family.GetPersonByID(child))
+                        pending.push_back(next);
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool CPersonCommands::LinkChildToPerson(CPerson* person) {
+    CFamily* family = Family();
+    if (!person || !family)
+        return false;
+    std::vector<unsigned> excluded;
+    family->GetChildren(person, excluded, 0);
+    CPerson* child = PickRelative(person, 2, true, excluded);
+    if (!child)
+        return false;
+    const PairDialogResult choice = ChooseParentsCouple(person, child);
+    if (!choice.ok || !choice.couple) {
+        family->AddChildToPerson(person, child, 1);
+        return true;
+    }
+    CRelationship* couple = choice.couple;
+    const bool legitimate = choice.relationIndex == 1 ||
+                            EqualsIgnoringCase(choice.relationText, LoadLocalizedString(kTextLegitimate));
+    if (legitimate) {
+        CPerson* father = family->GetPersonByID(couple->m_nIndividualFrom);
+        CPerson* mother = family->GetPersonByID(couple->m_nIndividualTo);
+        if (father && mother) {
+            // Every check runs before anything is removed, so that a refused link changes nothing.
+            CRelationship* replaced = ReplacedUnknownParentPartnership(*family, child, father, mother);
+            if (HasOtherParentsThan(*family, child, couple, replaced) ||
+                IsDescendantWithout(*family, father, child->m_nID, replaced) ||
+                IsDescendantWithout(*family, mother, child->m_nID, replaced)) {
+                ShowMessageBox(MB_OK | MB_ICONEXCLAMATION,
+                               FormatWithTexts(LoadLocalizedFormat(kTextNotOwnChild),
+                                               {Name(child), Name(father), Name(mother)}));
+                return false;
+            }
+            family->RemoveUnknownParentPartnership(child, father, mother);
+        }
+    }
+    CRelationship* link = family->AddChildToPartnership(couple, child, 1);
+    family->SetRelationshipAttributeText(link, kChildRelationType, choice.relationText);
+    return true;
+}
+
+CPerson* CPersonCommands::LinkPartnerToPerson(CPerson* person) {
+    CFamily* family = Family();
+    if (!person || !family)
+        return nullptr;
+    std::vector<unsigned> excluded;
+    CPerson* partner = PickRelative(person, 3, false, excluded);
+    if (!partner)
+        return nullptr;
+    family->AddPartnerToPerson(person, partner, 1);
+    return partner;
+}
+
+void CPersonCommands::Linked() {
+    Changed(m_session.GetSelectedPerson(), EFamilyChange::PersonChanged);
+    if (auto* windows = TRegistry<IPersonCommandWindows>::Get())
+        windows->ShowPersonView();
+}
+
+void CPersonCommands::OnPersonFatherLink() {
+    if (LinkFatherToPerson(m_session.GetSelectedPerson()))
+        Linked();
+}
+
+void CPersonCommands::OnPersonMotherLink() {
+    if (LinkMotherToPerson(m_session.GetSelectedPerson()))
+        Linked();
+}
+
+void CPersonCommands::OnPersonChildLink() {
+    if (LinkChildToPerson(m_session.GetSelectedPerson()))
+        Linked();
+}
+
+void CPersonCommands::OnPersonPartnerLink() {
+    CPerson* partner = LinkPartnerToPerson(m_session.GetSelectedPerson());
+    if (!partner)
+        return;
+    if (partner->GetSosaTextField() != L"A") {
+        // The partner has a number now: the panes show it.
+        Changed(partner, EFamilyChange::PersonChanged);
+    } else {
+        // Nobody's number changed: the tree shows the new couple.
+        m_session.FamilyChanged(EFamilyChange::Relationships, m_session.GetSelectedPerson());
+    }
+}
+
+bool CPersonCommands::RemoveRelative(int personId, int kind) {
+    CFamily* family = Family();
+    CPerson* subject = m_session.GetSelectedPerson();
+    CPerson* relative = family ? family->GetPersonByID(personId) : nullptr;
+    if (!subject || !relative || kind < 2 || kind > 6)
+        return false;
+    int question = kTextDeleteSibling;
+    switch (kind) {
+    case 2:
+        question = kTextDeleteChild;
+        break;
+    case 3:
+        question = kTextDeletePartner;
+        break;
+    case 4:
+    case 5:
+        question = kTextDeleteParent;
+        break;
+    default:
+        break;
+    }
+    const std::wstring text =
+        kind == 6 ? LoadLocalizedString(question)
+                  : FormatWithTexts(LoadLocalizedFormat(question), {Name(relative), Name(subject)});
+    if (ShowMessageBox(MB_YESNO | MB_ICONQUESTION, text) != IDYES)
+        return false;
+    bool removed = false;
+    switch (kind) {
+    case 2:
+        removed = family->m_Relationships.RemoveChildFromParent(relative->m_nID, subject->m_nID, 1) != 0;
+        family->RemoveEmptyUnknownPartnerships(subject);
+        break;
+    case 3:
+        removed = family->RemovePartnershipWithAttachments(relative->m_nID, subject->m_nID) != 0;
+        family->RemoveEmptyUnknownPartnerships(subject);
+        break;
+    case 4:
+    case 5:
+        removed = family->UnlinkChildFromParent(relative->m_nID, subject->m_nID, relative->m_nGender) != 0;
+        family->RemoveEmptyUnknownPartnerships(subject);
+        break;
+    default:
+        // Marked deleted, so that the next save deletes its rows as well.
+        m_session.DeletePerson(relative);
+        return true;
+    }
+    if (removed) {
+        m_session.CreateSOSA_Generations(true, true);
+        m_session.FamilyChanged(EFamilyChange::PersonChanged, relative);
+    }
+    return removed;
+}
+
+// --- Media, picture, witness ----------------------------------------------------------------------------
+
+bool CPersonCommands::GetPersonPicture(CPerson* person, std::wstring* path, std::wstring* notes) {
+    CFamily* family = Family();
+    if (!person || !family)
+        return false;
+    CMedia* media = family->m_Multimedia.GetPersonActualMedia(person->m_nID, MEDIA_KIND_PICTURE);
+    const std::wstring link = media ? media->GetLink() : std::wstring();
+    if (link.empty() || !IsFilePresent(link))
+        return false;
+    if (notes) {
+        std::wstring text;
+        IFamilyGroup::ObjectArray owned;
+        family->m_Notes.CollectForObject(media->m_nID, owned, OBJECT_MEDIA);
+        for (IFamilyObject* record : owned) {
+            auto* note = static_cast<CNote*>(record);
+            if (!note->GetTextUtf8().empty())
+                text += note->GetText() + L"\r\n";
+        }
+        *notes = text;
+    }
+    if (path)
+        *path = link;
+    return true;
+}
+
+bool CPersonCommands::HasPersonPicture(CPerson* person) {
+    return GetPersonPicture(person, nullptr, nullptr);
+}
+
+void CPersonCommands::ShowPersonPicture(CPerson* person) {
+    std::wstring path;
+    std::wstring notes;
+    if (!GetPersonPicture(person, &path, &notes))
+        return;
+    if (auto* windows = TRegistry<IPersonCommandWindows>::Get())
+        windows->ShowPicture(path, notes);
+}
+
+bool CPersonCommands::EditPersonMedia(CPerson* person, std::wstring* link) {
+    CFamily* family = Family();
+    auto* windows = TRegistry<IPersonCommandWindows>::Get();
+    if (!person || !family || !windows)
+        return false;
+    AttachmentArray list;
+    family->m_Multimedia.GetMediaOfObject(person->m_nID, list, OBJECT_PERSON, MEDIA_KIND_PICTURE);
+    MediaDialogRequest request{person,        LoadLocalizedString(kTextPictures),
+                               Name(person),  std::wstring(),
+                               OBJECT_PERSON, person->m_nID,
+                               &list,         MEDIA_KIND_PICTURE};
+    bool changed = false;
+    windows->RunMediaDialog(request, changed);
+    if (!changed)
+        return false;
+    for (IFamilyObject* record : list)
+        if (!family->m_Multimedia.GetByID(record->m_nID, false))
+            family->m_Multimedia.Add(record);
+    if (link) {
+        CMedia* actual = nullptr;
+        for (IFamilyObject* record : list)
+            if (record->m_bActual && record->IsLive())
+                actual = static_cast<CMedia*>(record);
+        if (!actual && !list.empty())
+            actual = FindActualMedia(list, MEDIA_KIND_PICTURE);
+        *link = actual ? actual->GetLink() : std::wstring();
+    }
+    m_session.FamilyChanged(EFamilyChange::PersonChanged, person);
+    return true;
+}
+
+bool CPersonCommands::EditPersonMedia(CPerson* person, std::wstring& photoPath) {
+    return EditPersonMedia(person, &photoPath);
+}
+
+bool CPersonCommands::EditPersonMediaOfKind(int kind) {
+    CFamily* family = Family();
+    CPerson* person = m_session.GetSelectedPerson();
+    auto* windows = TRegistry<IPersonCommandWindows>::Get();
+    if (!person || !family || !windows || kind < MEDIA_KIND_VIDEO || kind > MEDIA_KIND_DOCUMENT)
+        return false;
+    AttachmentArray list;
+    family->m_Multimedia.GetMediaOfObject(person->m_nID, list, OBJECT_PERSON, kind);
+    AttachmentArray copies;
+    CopyMediaArray(list, copies);
+    const int caption = kind == MEDIA_KIND_DOCUMENT ? kTextDocuments
+                        : kind == MEDIA_KIND_AUDIO  ? kTextAudio
+                                                    : kTextVideo;
+    MediaDialogRequest request{person,        LoadLocalizedString(caption),
+                               Name(person),  std::wstring(),
+                               OBJECT_PERSON, person->m_nID,
+                               &list,         kind};
+    bool changed = false;
+    const bool ok = windows->RunMediaDialog(request, changed);
+    bool result = false;
+    if (!ok) {
+        // What the dialog did is undone; the media it made go with it.
+        ApplyMediaCopies(list, copies, 1);
+    } else if (changed) {
+        for (IFamilyObject* record : list)
+            if (!family->m_Multimedia.GetByID(record->m_nID, false))
+                family->m_Multimedia.Add(record);
+        m_session.FamilyChanged(EFamilyChange::PersonChanged, person);
+        result = true;
+    }
+    FreeMediaCopies(copies);
+    return result;
+}
+
+bool CPersonCommands::AddCountry(const std::wstring& name) {
+    CFamily* family = Family();
+    if (!family || !family->AddCountry(name))
+        return false;
+    m_session.FamilyChanged(EFamilyChange::Places);
+    return true;
+}
+
+void CPersonCommands::ShowPersonInformation(int personId) {
+    CPerson* person = m_session.GetPersonByID(personId);
+    auto* windows = TRegistry<IPersonCommandWindows>::Get();
+    if (person && windows)
+        windows->ShowPersonSummary(person);
+}
+
+void CPersonCommands::ShowList(const std::wstring& title, const std::wstring& headers, int picture,
+                               int columns, const std::vector<std::wstring>& rows) {
+    if (IListDialog* dialog = TRegistry<IListDialog>::Get())
+        dialog->ShowList(title, headers, picture, columns, rows);
+}
+
+CWitness* CPersonCommands::AddPersonAsWitness(CPerson* person) {
+    CFamily* family = Family();
+    if (!person || !family)
+        return nullptr;
+    CWitness* witness = family->CreateWitnessFromPerson(person);
+    m_session.CreateSOSA_Generations(false, true);
+    m_session.FamilyChanged(EFamilyChange::PersonChanged, person);
+    if (auto* windows = TRegistry<IPersonCommandWindows>::Get(); windows && witness)
+        windows->ShowIndividual(witness);
+    return witness;
+}
+
+CPerson* CPersonCommands::AddWitnessAsPerson(CWitness* witness) {
+    CFamily* family = Family();
+    if (!witness || !family)
+        return nullptr;
+    CPerson* person = family->CreatePersonFromWitness(witness);
+    m_session.CreateSOSA_Generations(false, true);
+    if (person)
+        m_session.AddedPersonSelected(person);
+    else
+        m_session.FamilyChanged(EFamilyChange::PersonAdded);
+    if (auto* windows = TRegistry<IPersonCommandWindows>::Get(); windows && person)
+        windows->ShowPersonView();
+    return person;
+}
