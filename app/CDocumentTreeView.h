@@ -20,6 +20,7 @@ public:
     void RebasePhotoPaths(const std::wstring& oldFolder, const std::wstring& newFolder) override {
         m_view.RebasePhotoPaths(oldFolder, newFolder);
     }
+    bool RunTreeCommand(int command) override { return m_view.GetTree().OnCommand(command); }
 
 private:
     CTriboraTreeView& m_view;

@@ -49,6 +49,7 @@
 #include "reports/core/CSessionReportDocument.h"
 #include "reports/core/PreviewCommands.h"
 #include "resources/texts/TextIds.h"
+#include "views/search/CResFindTextDlg.h"
 #include "views/tree/CTriboraTreeView.h"
 
 wxDEFINE_EVENT(WM_OPEN_LAST_FAMILY, wxCommandEvent);
@@ -281,6 +282,8 @@ void CMainFrame::BindCommands() {
         m_pRibbon->Realize();
     });
     on.Bind(H::Calendar, [this](int) { OnCalendar(); });
+    on.Bind(H::ExtendedSearch, [](int) { CResFindTextDlg::OnExtendedSearch(); });
+    on.Bind(H::TreeLayout, [&controller](int id) { controller.RunTreeCommand(id); });
     on.Bind(H::Look, [&controller](int id) { controller.ChooseLook(id); });
     on.Bind(H::RecentFamily, [&controller](int id) { controller.OpenRecentFamily(id); });
     // The individual persons' pane carries out its own records' commands.
@@ -581,6 +584,10 @@ ECommandSource CMainFrame::SourceOf(const wxCommandEvent& event) const {
 void CMainFrame::OnInternalIdle() {
     m_bContextStale = true;
     wxDocParentFrame::OnInternalIdle();
+    // The toolkit draws the states of what is on the screen at idle time; the ribbon's other pages
+    // follow at the same time, so that no page comes to front with the states of an earlier step.
+    if (m_pRibbon && wxUpdateUIEvent::CanUpdate(this))
+        m_pRibbon->UpdateHiddenPages();
 }
 
 const CommandContext& CMainFrame::GetCommandContext() {
@@ -908,6 +915,8 @@ bool CMainFrame::ExecutePreviewCommand(int id) {
         return m_pReportWindow ? m_pReportWindow->ExportRtf() : m_pPreview->ViewWindow().ExportRtf();
     if (id == Cmd::PreviewPicture)
         return m_pReportWindow ? m_pReportWindow->SaveAsPicture() : m_pPreview->ViewWindow().SaveAsPicture();
+    if (id == Cmd::PreviewPdf)
+        return m_pReportWindow ? m_pReportWindow->ExportPdf() : m_pPreview->ViewWindow().ExportPdf();
     return m_pPreview->ExecuteCommand(id);
 }
 

@@ -311,6 +311,19 @@ const RibbonElement* CRibbonBar::FindElement(int id) const {
     return found == m_elements.end() ? nullptr : found->second;
 }
 
+void CRibbonBar::UpdateHiddenPages() {
+    for (const PageInfo& page : m_pages) {
+        if (page.page->IsShownOnScreen())
+            continue;
+        for (const PanelInfo& panel : page.panels) {
+            for (CRibbonButtonBar* bar : panel.bars)
+                static_cast<wxWindow*>(bar)->UpdateWindowUI(wxUPDATE_UI_NONE);
+            for (wxWindow* control : panel.controls)
+                control->UpdateWindowUI(wxUPDATE_UI_NONE);
+        }
+    }
+}
+
 void CRibbonBar::ShowPreviewPage(bool show) {
     for (std::size_t i = 0; i < m_pages.size(); ++i) {
         if (!m_pages[i].hidden)

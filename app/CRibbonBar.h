@@ -98,6 +98,9 @@ public:
     // The command of a control of the ribbon (a check box or the edit field); 0 for none. Window
     // ids stay below 32767, so the controls have ids of their own.
     int GetControlCommand(wxWindowID windowId) const;
+    // The controls of the pages that are not on the screen take the states of their commands (the
+    // toolkit updates only what is shown, so a page brought to front would show old states).
+    void UpdateHiddenPages();
     // Shows or hides the print preview's page; the first page comes to front when it goes.
     void ShowPreviewPage(bool show);
 

@@ -423,6 +423,22 @@ void Paint(CArt& a, EPicture picture) {
         a.Stroke({{0.29, 0.5}, {0.5, 0.5}, {0.5, 0.24}, {0.69, 0.24}}, kInk);
         a.Stroke({{0.5, 0.5}, {0.5, 0.76}, {0.69, 0.76}}, kInk);
         break;
+    case P::Compact:
+        // The generations drawn close together.
+        a.Boxes({{0.5, 0.2}, {0.35, 0.56}, {0.65, 0.56}}, 0.26, 0.18, kLightBlue);
+        a.Stroke({{0.5, 0.29}, {0.5, 0.38}, {0.35, 0.38}, {0.35, 0.47}}, kInk);
+        a.Stroke({{0.5, 0.38}, {0.65, 0.38}, {0.65, 0.47}}, kInk);
+        a.Arrow(0.04, 0.86, 0.3, 0.86, kBlue, 0.07);
+        a.Arrow(0.96, 0.86, 0.7, 0.86, kBlue, 0.07);
+        break;
+    case P::Expand:
+        // The generations drawn apart.
+        a.Boxes({{0.5, 0.14}, {0.16, 0.62}, {0.84, 0.62}}, 0.26, 0.18, kLightBlue);
+        a.Stroke({{0.5, 0.23}, {0.5, 0.38}, {0.16, 0.38}, {0.16, 0.53}}, kInk);
+        a.Stroke({{0.5, 0.38}, {0.84, 0.38}, {0.84, 0.53}}, kInk);
+        a.Arrow(0.38, 0.88, 0.06, 0.88, kBlue, 0.07);
+        a.Arrow(0.62, 0.88, 0.94, 0.88, kBlue, 0.07);
+        break;
     case P::ChartAncestors:
         a.Stroke({{0.5, 0.82}, {0.5, 0.52}, {0.26, 0.52}, {0.26, 0.3}}, kInk);
         a.Stroke({{0.5, 0.52}, {0.74, 0.52}, {0.74, 0.3}}, kInk);

@@ -85,6 +85,10 @@ bool CReportViewWindow::ExportRtf() {
     return ::ExportRtf(*m_pView, this);
 }
 
+bool CReportViewWindow::ExportPdf() {
+    return ::ExportPdf(*m_pView, this);
+}
+
 void CReportViewWindow::OnPaint(wxPaintEvent&) {
     wxAutoBufferedPaintDC dc(this);
     DoPrepareDC(dc);

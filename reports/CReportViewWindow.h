@@ -31,6 +31,8 @@ public:
     std::wstring GetHelpTopic();
     bool SaveAsPicture();
     bool ExportRtf();
+    // The pages as the preview shows them into a PDF file the user names.
+    bool ExportPdf();
     // The device the preview lays the view out for (the default paper, orientation of the settings).
     DeviceCaps PreviewCaps() const;
 

@@ -15,6 +15,7 @@
 #include <wx/tokenzr.h>
 #include <wx/utils.h>
 
+#include "platform/core/Registry.h"
 #include "platform/core/UserInterface.h"
 #include "platform/loc/Localization.h"
 #include "platform/loc/MessageBoxes.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/Fonts.h"
 #include "platform/ui/PictureResources.h"
 #include "reports/ReportPictures.h"
+#include "reports/ReportPrinting.h"
 #include "reports/core/CReportViewBase.h"
 #include "reports/core/PictureExport.h"
 #include "reports/core/ReportFormat.h"
@@ -99,14 +101,26 @@ wxString ChooseExportFile(wxWindow* parent, const CReportViewBase& view, const s
         folder = wxString(view.GetDocument()->GetFamilyFolder());
         file = wxString(view.GetDocument()->GetTitle());
     }
-    wxFileDialog dialog(parent, wxString(LoadLocalizedString(titleId)), folder, file,
-                        MakeFileChooserFilter(wxString(LoadLocalizedString(filterId))),
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialog.ShowModal() != wxID_OK)
+    const wxString title(LoadLocalizedString(titleId));
+    wxString path;
+    int filterIndex = 0;
+    if (IExportFileChooser* chooser = TRegistry<IExportFileChooser>::Get()) {
+        path = chooser->ChooseFile(title, folder, file);
+    } else {
+        wxFileDialog dialog(parent, title, folder, file,
+                            MakeFileChooserFilter(wxString(LoadLocalizedString(filterId))),
+                            wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+        if (dialog.ShowModal() != wxID_OK)
+            return wxString();
+        path = dialog.GetPath();
+        filterIndex = dialog.GetFilterIndex();
+    }
+    // No name is no file, not a file named only by its extension.
+    if (path.empty())
         return wxString();
-    wxFileName name(dialog.GetPath());
+    wxFileName name(path);
     if (name.GetExt().empty() && !extensions.empty()) {
-        const int index = std::clamp(dialog.GetFilterIndex(), 0, static_cast<int>(extensions.size()) - 1);
+        const int index = std::clamp(filterIndex, 0, static_cast<int>(extensions.size()) - 1);
         name.SetExt(extensions[static_cast<std::size_t>(index)]);
     }
     return name.GetFullPath();
@@ -230,6 +244,18 @@ bool ExportRtf(CReportViewBase& view, wxWindow* parent) {
     wxBusyCursor busy;
     const wxSize dpi = GetScreenDpi();
     return view.ExportRtfToFile(path.ToStdWstring(), GetWxTextMeasurer(), dpi.x, dpi.y);
+}
+
+bool ExportPdf(CReportViewBase& view, wxWindow* parent) {
+    const wxString path = ChooseExportFile(parent, view, view.m_strPdfPath, TextId::PdfExportTitle,
+                                           TextId::PdfExportFilter, {"pdf"});
+    if (path.empty())
+        return false;
+    view.m_strPdfPath = path.ToStdWstring();
+    ReportPrintRequest request;
+    request.kind = ReportPrintRequest::Kind::ExportPdf;
+    request.pdfPath = path;
+    return PrintReport(view, parent, request);
 }
 
 std::wstring PictureToRtf(const std::wstring& path, int resourceId, int w, int h) {

@@ -14,6 +14,14 @@
 class CReportViewBase;
 class wxWindow;
 
+// Who names the file of an export in place of the file chooser, while one is lent through the
+// registry (TScopedRegistration<IExportFileChooser>): the chosen path, empty for cancelled.
+class IExportFileChooser {
+public:
+    virtual ~IExportFileChooser() = default;
+    virtual wxString ChooseFile(const wxString& title, const wxString& folder, const wxString& file) = 0;
+};
+
 // Draws every page with the layout of device (the preview's) into a bitmap and saves it under the
 // page's file name; rect limits the picture (null: the page with its footer). A picture larger than
 // the program makes gives message 3175, a file that cannot be written message 90 with its name;
@@ -24,6 +32,9 @@ bool SavePagesAsPictures(CReportViewBase& view, const DeviceCaps& device, const 
 bool SaveAsPicture(CReportViewBase& view, const DeviceCaps& device, wxWindow* parent);
 // The file chooser, then the RTF file; false when cancelled or failed.
 bool ExportRtf(CReportViewBase& view, wxWindow* parent);
+// The file chooser, then every page printed into that PDF file (the print path without a
+// printer); false when cancelled or failed.
+bool ExportPdf(CReportViewBase& view, wxWindow* parent);
 
 // A picture file (or, when it cannot be read, the program's picture resourceId) fitted into w x h
 // pixels on white, as an RTF picture group; empty when neither can be drawn.

@@ -148,6 +148,7 @@ public:
     int m_bShowUnknown = 0;
     std::wstring m_strPicturePath;
     std::wstring m_strRtfPath;
+    std::wstring m_strPdfPath;
     int m_nZoom = 100;
     int m_nPresentationKind = KIND_TEXT_REPORT;
     int m_bBusy = 0;

@@ -170,6 +170,12 @@ void CMainFrameController::UpdateTreeView() {
         m_pTreeView->UpdateView();
 }
 
+void CMainFrameController::RunTreeCommand(int command) {
+    // The command that was given is disabled now, its opposite enabled.
+    if (m_pTreeView && m_pTreeView->RunTreeCommand(command))
+        m_view.CommandStatesChanged(true);
+}
+
 bool CMainFrameController::IsPersonInTree(const CPerson* person) const {
     return m_pTreeView && m_pTreeView->ContainsPerson(person);
 }

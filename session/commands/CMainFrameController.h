@@ -93,6 +93,8 @@ public:
     IFramePersonPane* GetPersonPane(int paneId) const;
 
     void UpdateTreeView();
+    // The tree's orientation and density (commands 32966 to 32969), which the tree carries out.
+    void RunTreeCommand(int command);
     bool IsPersonInTree(const CPerson* person) const;
     void SetTreeViewPerson(CPerson* person);
     // Selects the person in the list pane when it is shown in front (else in the individual

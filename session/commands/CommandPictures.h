@@ -57,6 +57,8 @@ enum class EPicture : unsigned char {
     ZoomOut,
     Vertical,
     Horizontal,
+    Compact,
+    Expand,
     // Presentation
     ChartAncestors,
     ChartDescendants,

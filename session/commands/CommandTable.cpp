@@ -182,10 +182,10 @@ const CommandInfo kCommands[] = {
     Row(Cmd::ZoomIn, P::ZoomIn, R::ZoomIn, H::Zoom),
     Row(Cmd::ZoomOut, P::ZoomOut, R::ZoomOut, H::Zoom),
     Row(Cmd::ZoomEdit, P::None, R::FamilyNoPreview, H::Zoom),
-    Row(Cmd::TreeVertical, P::Vertical, R::TreeVertical, H::None),
-    Row(Cmd::TreeHorizontal, P::Horizontal, R::TreeHorizontal, H::None),
-    Row(Cmd::TreeCompact, P::None, R::TreeCompact, H::None),
-    Row(Cmd::TreeExpand, P::None, R::TreeExpand, H::None),
+    Row(Cmd::TreeVertical, P::Vertical, R::TreeVertical, H::TreeLayout),
+    Row(Cmd::TreeHorizontal, P::Horizontal, R::TreeHorizontal, H::TreeLayout),
+    Row(Cmd::TreeCompact, P::Compact, R::TreeCompact, H::TreeLayout),
+    Row(Cmd::TreeExpand, P::Expand, R::TreeExpand, H::TreeLayout),
     // Presentation.
     Row(Cmd::ChartAncestors, P::ChartAncestors, R::FamilyNoPreview, H::Presentation),
     Row(Cmd::ChartDescendants, P::ChartDescendants, R::FamilyNoPreview, H::Presentation),
@@ -209,7 +209,7 @@ const CommandInfo kCommands[] = {
     Row(Cmd::ReportAddresses, P::AddressList, R::Never, H::None),
     Row(Cmd::ReportPlaces, P::Places, R::Never, H::None),
     // Tools and help.
-    Row(Cmd::ExtendedSearch, P::Search, R::FamilyNoPreview, H::None),
+    Row(Cmd::ExtendedSearch, P::Search, R::FamilyNoPreview, H::ExtendedSearch),
     Row(Cmd::Album, P::Album, R::Never, H::None),
     Row(Cmd::Calendar, P::Calendar, R::Always, H::Calendar),
     Row(Cmd::FamilyComment, P::Comment, R::Never, H::None),
@@ -218,7 +218,7 @@ const CommandInfo kCommands[] = {
     Row(Cmd::Website, P::Website, R::FamilyNoPreview, H::Website),
     // The print preview.
     Row(Cmd::PreviewPrint, P::Print, R::InPreview, H::PreviewCommand),
-    Row(Cmd::PreviewPdf, P::Pdf, R::InPreview, H::None),
+    Row(Cmd::PreviewPdf, P::Pdf, R::InPreview, H::PreviewCommand),
     Row(Cmd::PreviewRtf, P::Rtf, R::InPreview, H::PreviewCommand),
     Row(Cmd::PreviewPicture, P::SavePicture, R::InPreview, H::PreviewCommand),
     Row(Cmd::PreviewClose, P::Close, R::InPreview, H::PreviewCommand),

@@ -109,6 +109,7 @@ enum class ECommandHandler : unsigned char {
     LinkRelative, // likewise
     PersonMedia,  // pictures, documents, audio or video, by the command
     ShowPicture,
+    TreeLayout, // the tree's orientation or density, by the command
     PersonInformation,
     PersonToIndividual,
     // The individual persons' pane, on its selected record.
@@ -134,6 +135,7 @@ enum class ECommandHandler : unsigned char {
     Website,
     ReadOnly,
     Calendar,
+    ExtendedSearch,
     Look,
     RecentFamily,
 };

@@ -33,6 +33,8 @@ public:
     virtual void RedrawObject(IFamilyObject* object) = 0;
     // The family folder moved (save as): the pictures' paths below the old folder follow.
     virtual void RebasePhotoPaths(const std::wstring& oldFolder, const std::wstring& newFolder) = 0;
+    // The tree's own commands (its orientation and density); true when the tree carried it out.
+    virtual bool RunTreeCommand(int command) = 0;
 };
 
 // One of the two person panes.

@@ -17,6 +17,7 @@
 #include "session/commands/CommandIds.h"
 #include "session/family/CFamilyNewData.h"
 #include "model/family/CFamily.h"
+#include "tests/app/ProgramWindowTest.h"
 #include "tests/session/family/DocumentTestSupport.h"
 #include "tests/platform/ui/UiTestSupport.h"
 #include "tests/support/RecordingUserInterface.h"
@@ -30,73 +31,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::wstring Wide(const fs::path& path) {
-    return path.wstring();
-}
-
-class TriboraDocTest : public ::testing::Test {
-protected:
-    void SetUp() override { CTriboraDoc::SetSettingsFolder(Wide(folder / "settings")); }
-    void TearDown() override {
-        lentWindows.reset();
-        Stop();
-        CTriboraDoc::SetSettingsFolder({});
-        CTriboraDoc::SetStartGedcomFile({});
-    }
-    // The end of the program's part: the main window closes the document, goes, and the
-    // manager with it.
-    void Stop() {
-        if (frame)
-            frame->Close(true);
-        frame = nullptr;
-        // The window is deleted only now; until then it would still route to its manager.
-        wxTheApp->ProcessIdle();
-        for (wxWindow* window : wxTopLevelWindows)
-            ASSERT_EQ(dynamic_cast<CMainFrame*>(window), nullptr) << "the main window lives on";
-        delete manager;
-        manager = nullptr;
-    }
-
-    void WriteSettings(const std::string& attributes) {
-        folder.WriteFile("settings/Velmora_Settings.xml",
-                         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Document><Settings " + attributes +
-                             "/></Document>\n");
-    }
-    // The start-up's part: the template, the main window, the new document.
-    void Start() {
-        manager = new wxDocManager;
-        manager->SetMaxDocsOpen(1);
-        new wxDocTemplate(manager, "Family", "*", "", "", "Family", "Tree", CLASSINFO(CTriboraDoc),
-                          CLASSINFO(CTriboraTreeView));
-        frame = new CMainFrame(manager);
-        wxTheApp->SetTopWindow(frame);
-        CTriboraDoc::SetFrameOfNextDocument(frame);
-        frame->Bind(WM_OPEN_LAST_FAMILY,
-                    [this](wxCommandEvent& event) { sent.push_back(L"open " + event.GetString()); });
-        frame->Bind(WM_LOAD_GEDCOM_FILE,
-                    [this](wxCommandEvent& event) { sent.push_back(L"load " + event.GetString()); });
-        document = dynamic_cast<CTriboraDoc*>(manager->CreateNewDocument());
-        ASSERT_NE(document, nullptr);
-        wxTheApp->ProcessPendingEvents();
-    }
-    // The document's dialogs answered from now on by the recording windows.
-    void RecordWindows() { lentWindows.emplace(&windows); }
-    // A command from the main window, routed as the window routes it.
-    bool Command(int id) {
-        wxCommandEvent event(wxEVT_MENU, id);
-        return frame->ProcessWindowEvent(event);
-    }
-    CFamilySession& Session() { return document->GetSession(); }
-
-    ScratchFolder folder;
-    RecordingUserInterface ui;
-    RecordingDocumentWindows windows;
-    std::optional<TScopedRegistration<IDocumentWindows>> lentWindows;
-    wxDocManager* manager = nullptr;
-    CMainFrame* frame = nullptr;
-    CTriboraDoc* document = nullptr;
-    std::vector<wxString> sent;
-};
+class TriboraDocTest : public ProgramWindowTest {};
 
 TEST_F(TriboraDocTest, TheNewDocumentOpensTheReferenceDatabaseAndSendsTheFirstAction) {
     fs::create_directories(folder / "Berg");

@@ -86,6 +86,7 @@ public:
     void RebasePhotoPaths(const std::wstring& from, const std::wstring& to) override {
         m_log.push_back("tree rebase " + wxString(from).ToStdString() + " " + wxString(to).ToStdString());
     }
+    bool RunTreeCommand(int) override { return false; }
 
 private:
     std::vector<std::string>& m_log;

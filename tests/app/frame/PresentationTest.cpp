@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <wx/aui/auibook.h>
 #include <wx/aui/framemanager.h>
 #include <wx/menu.h>
@@ -19,6 +21,8 @@
 #include "app/FrameEvents.h"
 #include "session/commands/CommandIds.h"
 #include "session/commands/IFrameViews.h"
+#include "session/family/IPersonCommands.h"
+#include "platform/core/Registry.h"
 #include "reports/CReportViewWindow.h"
 #include "reports/CTriboraPreview.h"
 #include "reports/ReportExports.h"
@@ -268,6 +272,7 @@ public:
     CPerson* GetSelectedPerson() override { return nullptr; }
     void RedrawObject(IFamilyObject*) override {}
     void RebasePhotoPaths(const std::wstring&, const std::wstring&) override {}
+    bool RunTreeCommand(int) override { return false; }
     int zoom = 100;
 };
 
@@ -464,3 +469,96 @@ TEST_F(PresentationTest, TheAncestorsReportReachesTheGenerationsTheSliderShows) 
 }
 
 } // namespace
+
+namespace {
+
+// Names the file of every export (or cancels it with no name), and keeps the titles asked with.
+class NameFiles : public IExportFileChooser {
+public:
+    explicit NameFiles(wxString path) : m_path(std::move(path)) {}
+    wxString ChooseFile(const wxString& title, const wxString&, const wxString&) override {
+        titles.push_back(title);
+        return m_path;
+    }
+    std::vector<wxString> titles;
+
+private:
+    wxString m_path;
+    TScopedRegistration<IExportFileChooser> m_lent{this};
+};
+
+int PdfPages(const std::string& file) {
+    const std::string info = RunCommandOutput("pdfinfo '" + file + "' 2>&1");
+    const std::size_t at = info.find("Pages:");
+    return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
+}
+
+// An individual person's editor that writes down that it was asked, and changes nothing.
+class CountingWitnessDialog : public IWitnessDialog {
+public:
+    bool EditWitness(const std::wstring&, CWitness&) override {
+        ++shown;
+        return false;
+    }
+    int shown = 0;
+};
+
+} // namespace
+
+TEST_F(PresentationTest, SaveAsPdfWritesThePreviewedPagesIntoTheFileTheUserNames) {
+    CMainFrame* frame = MakeFrame();
+    ASSERT_TRUE(Session().OpenFamilyFolder(MakeFamily(L"Berg")));
+    frame->ConnectSession(&Session());
+    CFixtureDocument document;
+    auto report = std::make_unique<CFixtureReportView>(&document, CFixtureReportView::SampleLines(150));
+    report->SetReportType(0, false);
+    CFixtureReportView& view = *report;
+    ASSERT_TRUE(frame->ShowReportPreview(std::move(report)));
+    ASSERT_GT(view.m_nPages, 1);
+    EXPECT_TRUE(frame->GetCommandState(Cmd::PreviewPdf).enabled.value_or(false));
+
+    // Cancelled: no file.
+    const std::string pdf = wxString(WriteFile("pages.pdf", "")).ToStdString();
+    std::filesystem::remove(pdf);
+    {
+        NameFiles cancel{wxString()};
+        SendCommand(frame, Cmd::PreviewPdf);
+        EXPECT_EQ(cancel.titles, std::vector<wxString>{"Save as PDF file"});
+    }
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    {
+        NameFiles name{wxString(pdf)};
+        SendCommand(frame, Cmd::PreviewPdf);
+        EXPECT_EQ(name.titles.size(), 1u);
+    }
+    EXPECT_EQ(PdfPages(pdf), view.m_nPages);
+    EXPECT_EQ(view.m_strPdfPath, wxString(pdf).ToStdWstring()) << "the next chooser starts there";
+    EndPreview(frame);
+    // Outside the preview the command is not there.
+    EXPECT_FALSE(frame->GetCommandState(Cmd::PreviewPdf).enabled.value_or(true));
+}
+
+TEST_F(PresentationTest, TheRibbonOpensTheExtendedSearchAndANewIndividualPerson) {
+    CMainFrame* frame = MakeFrame();
+    frame->ConnectSession(&Session());
+    ASSERT_TRUE(Session().OpenFamilyFolder(MakeFamily(L"Berg")));
+    {
+        AnswerDialogs cancel(wxID_CANCEL);
+        SendCommand(frame, Cmd::ExtendedSearch);
+        EXPECT_EQ(cancel.shown, 1);
+    }
+    CountingWitnessDialog editor;
+    const TScopedRegistration<IWitnessDialog> lent(&editor);
+    ASSERT_EQ(frame->Controller().GetFrontPane(), CMainFrame::kPersonPaneId);
+    SendCommand(frame, Cmd::PersonNewIndividual);
+    EXPECT_EQ(editor.shown, 1);
+    EXPECT_EQ(frame->Controller().GetFrontPane(), CMainFrame::kIndividualPaneId);
+
+    // Without a family neither is there.
+    Session().CloseFamily();
+    AnswerDialogs cancel(wxID_CANCEL);
+    SendCommand(frame, Cmd::ExtendedSearch);
+    SendCommand(frame, Cmd::PersonNewIndividual);
+    EXPECT_EQ(cancel.shown, 0);
+    EXPECT_EQ(editor.shown, 1);
+}

@@ -77,11 +77,18 @@ TEST(CommandTable, StatesWithoutFamilyWithFamilyReadOnlyAndFocusInTheIndividualL
         {Cmd::Help, false, false, false, false},
         // A new individual is the individual persons' pane's, wherever it is given.
         {Cmd::PersonNewIndividual, false, true, true, true},
-        // Commands that no part of the program carries out yet stay disabled.
-        {Cmd::ExtendedSearch, false, false, false, false},
+        {Cmd::ExtendedSearch, false, true, true, true},
+        // The tree's layout: the default tree is vertical and compact, so the other two are offered.
+        {Cmd::TreeHorizontal, false, true, true, true},
+        {Cmd::TreeVertical, false, false, false, false},
+        {Cmd::TreeExpand, false, true, true, true},
+        {Cmd::TreeCompact, false, false, false, false},
         // Commands that no part of the program will ever carry out.
         {Cmd::Archive, false, false, false, false},
         {Cmd::SendMail, false, false, false, false},
+        {Cmd::Scan, false, false, false, false},
+        {Cmd::CoatOfArms, false, false, false, false},
+        {Cmd::Background, false, false, false, false},
     };
     for (const Row& row : rows) {
         CommandContext readOnly = WithFamily();

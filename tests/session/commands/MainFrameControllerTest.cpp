@@ -95,6 +95,10 @@ public:
     void RebasePhotoPaths(const std::wstring&, const std::wstring&) override {
         m_log.push_back("tree rebase");
     }
+    bool RunTreeCommand(int command) override {
+        m_log.push_back("tree command " + std::to_string(command));
+        return true;
+    }
 
     int generations = 0;
     int zoom = 0;

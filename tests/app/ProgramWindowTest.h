@@ -1,0 +1,92 @@
+#pragma once
+// Fixture of the tests that run the program's own main window with its document: the
+// single-document template makes the family document and its tree view in the main window, as
+// the start-up does; the settings live in a scratch folder, and the document's dialogs can be
+// answered by recording windows.
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/docview.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/CMainFrame.h"
+#include "app/CTriboraDoc.h"
+#include "app/FrameEvents.h"
+#include "tests/session/family/DocumentTestSupport.h"
+#include "tests/support/RecordingUserInterface.h"
+#include "tests/support/ScratchFolder.h"
+#include "views/tree/CTriboraTreeView.h"
+
+class ProgramWindowTest : public ::testing::Test {
+protected:
+    static std::wstring Wide(const std::filesystem::path& path) { return path.wstring(); }
+
+    void SetUp() override { CTriboraDoc::SetSettingsFolder(Wide(folder / "settings")); }
+    void TearDown() override {
+        lentWindows.reset();
+        Stop();
+        CTriboraDoc::SetSettingsFolder({});
+        CTriboraDoc::SetStartGedcomFile({});
+    }
+    // The end of the program's part: the main window closes the document, goes, and the
+    // manager with it.
+    void Stop() {
+        if (frame)
+            frame->Close(true);
+        frame = nullptr;
+        // The window is deleted only now; until then it would still route to its manager.
+        wxTheApp->ProcessIdle();
+        for (wxWindow* window : wxTopLevelWindows)
+            ASSERT_EQ(dynamic_cast<CMainFrame*>(window), nullptr) << "the main window lives on";
+        delete manager;
+        manager = nullptr;
+    }
+
+    void WriteSettings(const std::string& attributes) {
+        folder.WriteFile("settings/Velmora_Settings.xml",
+                         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Document><Settings " + attributes +
+                             "/></Document>\n");
+    }
+    // The start-up's part: the template, the main window, the new document. With record, the
+    // document's first messages to the window (open the last family, load a GEDCOM file) are
+    // kept in sent instead of being carried out.
+    void Start(bool record = true) {
+        manager = new wxDocManager;
+        manager->SetMaxDocsOpen(1);
+        new wxDocTemplate(manager, "Family", "*", "", "", "Family", "Tree", CLASSINFO(CTriboraDoc),
+                          CLASSINFO(CTriboraTreeView));
+        frame = new CMainFrame(manager);
+        wxTheApp->SetTopWindow(frame);
+        CTriboraDoc::SetFrameOfNextDocument(frame);
+        if (record) {
+            frame->Bind(WM_OPEN_LAST_FAMILY,
+                        [this](wxCommandEvent& event) { sent.push_back(L"open " + event.GetString()); });
+            frame->Bind(WM_LOAD_GEDCOM_FILE,
+                        [this](wxCommandEvent& event) { sent.push_back(L"load " + event.GetString()); });
+        }
+        document = dynamic_cast<CTriboraDoc*>(manager->CreateNewDocument());
+        ASSERT_NE(document, nullptr);
+        wxTheApp->ProcessPendingEvents();
+    }
+    // The document's dialogs answered by the recording windows from now on.
+    void RecordWindows() { lentWindows.emplace(&windows); }
+    // A command from the main window, routed as the window routes it.
+    bool Command(int id) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        return frame->ProcessWindowEvent(event);
+    }
+    CFamilySession& Session() { return document->GetSession(); }
+
+    ScratchFolder folder;
+    RecordingUserInterface ui;
+    RecordingDocumentWindows windows;
+    std::optional<TScopedRegistration<IDocumentWindows>> lentWindows;
+    wxDocManager* manager = nullptr;
+    CMainFrame* frame = nullptr;
+    CTriboraDoc* document = nullptr;
+    std::vector<wxString> sent;
+};
