@@ -43,8 +43,11 @@ void CRibbonButtonBar::AddCommandButton(int id, const wxString& label, const wxB
                                         const wxBitmap& small, const wxString& help, wxRibbonButtonKind kind,
                                         bool smallOnly) {
     AddButton(id, label, large, small, wxNullBitmap, wxNullBitmap, kind, help);
-    if (smallOnly)
-        SetButtonMaxSizeClass(id, wxRIBBON_BUTTONBAR_BUTTON_SMALL);
+    if (smallOnly) {
+        // Its small picture with its caption beside, the buttons one below the other.
+        SetButtonMinSizeClass(id, wxRIBBON_BUTTONBAR_BUTTON_MEDIUM);
+        SetButtonMaxSizeClass(id, wxRIBBON_BUTTONBAR_BUTTON_MEDIUM);
+    }
     m_buttons.push_back(ButtonRecord{id, label, help, kind, true, false});
 }
 

@@ -3,21 +3,15 @@
 #include "session/commands/CommandIds.h"
 #include "platform/core/Registry.h"
 #include "platform/loc/Localization.h"
+#include "resources/texts/TextIds.h"
 
 #include <array>
 
 namespace {
 
 // Captions of the relation popups.
-constexpr std::array<int, 5> kRelationTexts = {1542, 1547, 1548, 1549, 1687};
-constexpr std::array<const wchar_t*, 5> kRelationWords = {L"Vater", L"Mutter", L"Kinder", L"Lebenspartner",
-                                                          L"Geschwister"};
-
-// The localised text, or the built-in word of the menu when the text has no entry.
-std::wstring Caption(int id, const wchar_t* builtIn) {
-    std::wstring text = LoadLocalizedString(id);
-    return text.empty() ? builtIn : text;
-}
+constexpr std::array<int, 5> kRelationTexts = {TextId::MenuFather, TextId::MenuMother, TextId::MenuChildren,
+                                               TextId::MenuPartners, TextId::MenuSiblings};
 
 std::vector<CMenuItem> RelationItems(int goTo, int create, int link, int remove,
                                      const CommandContext& context) {
@@ -68,7 +62,7 @@ CMenuModel MakePersonContextMenu(const CommandContext& context) {
         CMenuItem::Separator(),
     };
     for (std::size_t n = 0; n < relations.size(); ++n)
-        items.push_back(CMenuItem::Popup(Caption(kRelationTexts[n], kRelationWords[n]), relations[n]));
+        items.push_back(CMenuItem::Popup(LoadLocalizedString(kRelationTexts[n]), relations[n]));
     items.push_back(CMenuItem::Separator());
     items.push_back(MenuItemOf(Cmd::MenuStartPerson, context));
     items.push_back(MenuItemOf(Cmd::MenuMainPerson, context));

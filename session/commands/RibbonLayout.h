@@ -11,7 +11,7 @@
 
 enum class EElementKind : unsigned char {
     Button,      // a large button
-    SmallButton, // a button with its small picture only
+    SmallButton, // a button with its small picture and its caption beside it
     Dropdown,    // a button that opens the menu of its items
     CheckBox,
     Edit,      // a text field (the typed zoom)

@@ -1,8 +1,12 @@
 // Pictures of the person panes, the find dialog, the person picker, the person summary and the
-// extended search dialog on the fixture family, in the shipped English texts. Run by
-// docs/screenshots/make-screenshots.sh; skipped in the ordinary test run.
+// extended search dialog on the fixture family, and of the family tree of royal92.ged, in the
+// shipped English texts. Run by docs/screenshots/make-screenshots.sh; skipped in the ordinary
+// test run.
 
+#include "session/family/CFamilySession.h"
 #include "tests/platform/ui/ScreenshotSupport.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/TestData.h"
 #include "tests/views/PaneWindows.h"
 #include "views/core/panes/PersonColumns.h"
 #include "views/panes/CPersonListCtrl.h"
@@ -11,9 +15,13 @@
 #include "views/search/CPersonList.h"
 #include "views/search/CSearchDlg.h"
 #include "views/summary/CShowPullTogetherPersonInformation.h"
+#include "views/tree/CTreeCanvas.h"
+#include "views/tree/CTriboraTreeView.h"
 
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <wx/choice.h>
+#include <wx/frame.h>
 #include <wx/textctrl.h>
 
 namespace {
@@ -92,6 +100,41 @@ TEST_F(DISABLED_Screenshots, ExtendedSearch) {
     dialog.Show();
     EXPECT_TRUE(SaveWindowPicture(&dialog, "extended-search"));
     dialog.Hide();
+}
+
+// The family tree of royal92.ged around its main person, vertical and horizontal, compact and
+// expanded, in a session of its own.
+TEST_F(DISABLED_Screenshots, FamilyTree) {
+    const std::filesystem::path royal = GedcomTestFile("royal92.ged");
+    ScratchFolder folder;
+    CFamilySession session((folder / "settings").wstring());
+    ASSERT_TRUE(session.OpenSystemDatabase());
+    ASSERT_NE(session.ImportGEDCOMPath(royal.wstring()), nullptr);
+    ASSERT_NE(session.GetMainPerson(), nullptr);
+    session.SetGenerations(5, session.GetMaxGenerations());
+
+    CTriboraTreeView view;
+    auto* frame =
+        new wxFrame(nullptr, wxID_ANY, "Velmora 8 - Family tree", wxPoint(40, 40), wxSize(1100, 700));
+    view.CreateCanvas(frame);
+    ShowAndWait(*frame);
+    struct Shot {
+        int direction;
+        int density;
+        const char* name;
+    };
+    for (const Shot& shot : {Shot{TREE_VERTICAL, TREE_COMPACT, "tree-vertical-compact"},
+                             Shot{TREE_VERTICAL, TREE_EXPANDED, "tree-vertical-expanded"},
+                             Shot{TREE_HORIZONTAL, TREE_COMPACT, "tree-horizontal-compact"},
+                             Shot{TREE_HORIZONTAL, TREE_EXPANDED, "tree-horizontal-expanded"}}) {
+        session.GetOptions().m_nTreeDirection = shot.direction;
+        session.GetOptions().m_nTreeDensity = shot.density;
+        view.SetStartPerson(session.GetMainPerson());
+        view.SelectPerson(session.GetMainPerson(), true);
+        EXPECT_TRUE(SaveWindowPicture(frame, shot.name));
+    }
+    frame->Destroy();
+    HandlePendingEvents();
 }
 
 } // namespace

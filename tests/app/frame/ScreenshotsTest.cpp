@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include <wx/modalhook.h>
 
@@ -16,6 +17,8 @@
 #include "tests/app/frame/FrameTestSupport.h"
 #include "tests/platform/ui/ScreenshotSupport.h"
 #include "tests/support/TestData.h"
+#include "views/tree/CTreeCanvas.h"
+#include "views/tree/CTriboraTreeView.h"
 
 namespace {
 
@@ -23,6 +26,13 @@ class DISABLED_Screenshots : public FrameTest {
 public:
     using FrameTest::MakeFrame;
     using FrameTest::Session;
+    // The document's tree view in the centre of the window, as the program has it.
+    void ShowTree(CMainFrame* frame) {
+        tree = std::make_unique<CTriboraTreeView>();
+        if (CTreeCanvas* canvas = tree->CreateCanvas(frame->GetViewParent()))
+            frame->AttachTreeView(*tree, *canvas);
+    }
+    std::unique_ptr<CTriboraTreeView> tree;
 };
 
 TEST_F(DISABLED_Screenshots, MainWindowWithoutFamily) {
@@ -38,6 +48,7 @@ CMainFrame* FrameWithRoyal92(DISABLED_Screenshots& test) {
     const std::filesystem::path royal92 = GedcomTestFile("royal92.ged");
     CMainFrame* frame = test.MakeFrame(wxSize(1200, 760));
     frame->ConnectSession(&test.Session());
+    test.ShowTree(frame);
     if (!std::filesystem::exists(royal92) || !test.Session().ImportGEDCOMPath(royal92.wstring()))
         return nullptr;
     frame->Move(40, 40);
@@ -51,6 +62,16 @@ TEST_F(DISABLED_Screenshots, MainWindowWithRoyal92) {
     frame->GetRibbon()->SetActivePage(static_cast<size_t>(1));
     frame->RefreshCommandStates();
     EXPECT_TRUE(SaveWindowPicture(frame, "main-window-royal92"));
+}
+
+// The view's page, with the tree drawn horizontally.
+TEST_F(DISABLED_Screenshots, MainWindowViewPage) {
+    CMainFrame* frame = FrameWithRoyal92(*this);
+    ASSERT_NE(frame, nullptr);
+    SendCommand(frame, Cmd::TreeHorizontal);
+    frame->GetRibbon()->SetActivePage(static_cast<size_t>(2));
+    frame->RefreshCommandStates();
+    EXPECT_TRUE(SaveWindowPicture(frame, "main-window-view"));
 }
 
 // Confirms every options dialog as it is, without showing it.
