@@ -37,17 +37,24 @@ bool SavePanePicture(wxTopLevelWindow* frame, const wxString& name) {
 
 class DISABLED_Screenshots : public ::testing::Test {
 protected:
-    DISABLED_Screenshots() {
+    ShippedTexts texts;
+};
+
+// The panes' family with the list's columns of the pictures (one family lives at a time, so the
+// pictures of another family do without it).
+struct PaneShots {
+    PaneShots() {
         for (CColumnInfo& column : f.session.GetOptions().m_arrColumns)
             column.m_bVisible = column.m_nKind == COLUMN_SURNAME || column.m_nKind == COLUMN_GIVEN_NAMES ||
                                 column.m_nKind == COLUMN_BIRTH;
     }
-    ShippedTexts texts;
     PaneFamily f;
     PaneSettings settings;
 };
 
 TEST_F(DISABLED_Screenshots, PersonPanes) {
+    PaneShots shots;
+    PaneFamily& f = shots.f;
     PaneFrame window;
     window.frame->SetTitle("Persons");
     auto* pane = new CPersonView(window.frame, f.session);
@@ -72,6 +79,8 @@ TEST_F(DISABLED_Screenshots, PersonPanes) {
 }
 
 TEST_F(DISABLED_Screenshots, PersonPicker) {
+    PaneShots shots;
+    PaneFamily& f = shots.f;
     PersonPickRequest request;
     request.allowNewPerson = true;
     f.session.SetSelectedPerson(f.otto);
@@ -83,6 +92,8 @@ TEST_F(DISABLED_Screenshots, PersonPicker) {
 }
 
 TEST_F(DISABLED_Screenshots, PersonSummary) {
+    PaneShots shots;
+    PaneFamily& f = shots.f;
     CShowPullTogetherPersonInformation summary(*f.otto, nullptr);
     summary.Move(40, 40);
     summary.Show();
@@ -91,6 +102,8 @@ TEST_F(DISABLED_Screenshots, PersonSummary) {
 }
 
 TEST_F(DISABLED_Screenshots, ExtendedSearch) {
+    PaneShots shots;
+    PaneFamily& f = shots.f;
     CSearchDlg dialog(nullptr, f.session);
     dialog.GetSlotEdit(SEARCH_SLOT_NAME)->SetValue("Berg");
     dialog.GetSlotOperators(SEARCH_SLOT_NAME)->SetSelection(0);
