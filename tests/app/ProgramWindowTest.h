@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/utils.h>
 #include <wx/docview.h>
 
 #include <filesystem>
@@ -42,6 +43,9 @@ protected:
         wxTheApp->ProcessIdle();
         for (wxWindow* window : wxTopLevelWindows)
             ASSERT_EQ(dynamic_cast<CMainFrame*>(window), nullptr) << "the main window lives on";
+        // The display learns that a window that was shown is gone (later tests look at the
+        // display's windows).
+        wxYield();
         delete manager;
         manager = nullptr;
     }
