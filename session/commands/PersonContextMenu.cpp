@@ -1,9 +1,9 @@
 #include "session/commands/PersonContextMenu.h"
 
-#include "session/commands/CommandIds.h"
 #include "platform/core/Registry.h"
 #include "platform/loc/Localization.h"
 #include "resources/texts/TextIds.h"
+#include "session/commands/CommandIds.h"
 
 #include <array>
 

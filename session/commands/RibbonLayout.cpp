@@ -93,7 +93,8 @@ std::vector<RibbonPage> MakePages() {
              {Check(Cmd::PersonList), Check(Cmd::ViewStatusBar), Button(Cmd::Background)}},
             {TextId::RibbonPanelZoom,
              {Small(Cmd::ZoomIn), Small(Cmd::ZoomOut), RibbonElement{K::Edit, Cmd::ZoomEdit, 0, {}, 108}}},
-            {TextId::RibbonPanelTreeLayout, {Button(Cmd::TreeVertical), Button(Cmd::TreeHorizontal), Button(Cmd::TreeCompact),
+            {TextId::RibbonPanelTreeLayout,
+             {Button(Cmd::TreeVertical), Button(Cmd::TreeHorizontal), Button(Cmd::TreeCompact),
               Button(Cmd::TreeExpand)}},
         },
     });

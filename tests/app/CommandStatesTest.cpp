@@ -20,21 +20,11 @@
 #include "session/commands/CommandIds.h"
 #include "session/family/CFamilySession.h"
 #include "tests/app/ProgramWindowTest.h"
+#include "tests/support/wx/AnswerDialogs.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Confirms every modal dialog (a presentation's options) without showing it.
-class ConfirmDialogs : public wxModalDialogHook {
-public:
-    ConfirmDialogs() { Register(); }
-    ~ConfirmDialogs() override { Unregister(); }
-
-protected:
-    int Enter(wxDialog*) override { return wxID_OK; }
-    void Exit(wxDialog*) override {}
-};
 
 // Clicks an option of the start assistant.
 class ChooseInAssistant : public wxModalDialogHook {
@@ -64,12 +54,11 @@ protected:
     // from the last run.
     void StartWith(int action) {
         WriteSettings("StartAssist=\"1\" LastFamily=\"" + (folder / "families" / "Berg").string() + "\"");
-        Start(false);
-        RecordWindows();
         // Every command the toolbar offers stands in it.
-        frame->GetQuickAccessToolbar()->SetCommands({Cmd::FileNew, Cmd::FileOpen, Cmd::FileSave});
-        frame->Show();
-        Idle();
+        Start(false, [](CMainFrame& window) {
+            window.GetQuickAccessToolbar()->SetCommands({Cmd::FileNew, Cmd::FileOpen, Cmd::FileSave});
+        });
+        RecordWindows();
         ExpectDrawnStates("start");
         // The assistant's option is clicked, as the start-up shows it and carries out its answer.
         ChooseInAssistant choose(action);
@@ -114,7 +103,8 @@ protected:
                 }
             }
         for (int id : frame->GetQuickAccessToolbar()->GetCommands()) {
-            EXPECT_EQ(frame->GetQuickAccessToolbar()->GetToolEnabled(id), Rule(id)) << step << ": tool " << id;
+            EXPECT_EQ(frame->GetQuickAccessToolbar()->GetToolEnabled(id), Rule(id))
+                << step << ": tool " << id;
             ++controls;
         }
         EXPECT_GT(controls, 80) << step;
@@ -158,7 +148,7 @@ TEST_F(CommandStatesTest, EveryControlFollowsItsRuleThroughTheFamilysLife) {
     }
 
     {
-        ConfirmDialogs confirm;
+        AnswerDialogs confirm(wxID_OK);
         ASSERT_TRUE(Command(Cmd::ReportAllPersons));
     }
     ASSERT_TRUE(frame->IsPreviewMode());
@@ -189,9 +179,9 @@ TEST_F(CommandStatesTest, EveryChoiceOfTheStartAssistantShowsTheStatesOfItsRules
     Stop();
     const fs::path gedcom =
         folder.WriteFile("Smith.ged", "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Ann /Smith/\n0 TRLR\n");
-    for (const Choice& choice : {Choice{0, "open the last family", true}, Choice{1, "open a family", true},
-                                 Choice{2, "import", true}, Choice{3, "new family", true},
-                                 Choice{4, "nothing", false}}) {
+    for (const Choice& choice :
+         {Choice{0, "open the last family", true}, Choice{1, "open a family", true},
+          Choice{2, "import", true}, Choice{3, "new family", true}, Choice{4, "nothing", false}}) {
         windows = RecordingDocumentWindows();
         windows.folders.push_back(Wide(folder / "families" / "Berg"));
         windows.newFamilies.push_back({L"Tal", L"Tal", Wide(folder / "families")});

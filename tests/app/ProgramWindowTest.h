@@ -6,10 +6,11 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
-#include <wx/utils.h>
 #include <wx/docview.h>
+#include <wx/utils.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,8 +58,11 @@ protected:
     }
     // The start-up's part: the template, the main window, the new document. With record, the
     // document's first messages to the window (open the last family, load a GEDCOM file) are
-    // kept in sent instead of being carried out.
-    void Start(bool record = true) {
+    // kept in sent instead of being carried out. With show, the window is shown as the start-up
+    // shows it (at its place from the last run) before those messages arrive; show runs on the
+    // window just before.
+    using WindowStep = std::function<void(CMainFrame&)>;
+    void Start(bool record = true, const std::optional<WindowStep>& show = std::nullopt) {
         manager = new wxDocManager;
         manager->SetMaxDocsOpen(1);
         new wxDocTemplate(manager, "Family", "*", "", "", "Family", "Tree", CLASSINFO(CTriboraDoc),
@@ -74,6 +78,12 @@ protected:
         }
         document = dynamic_cast<CTriboraDoc*>(manager->CreateNewDocument());
         ASSERT_NE(document, nullptr);
+        if (show) {
+            frame->ReloadWindowPlacement();
+            if (*show)
+                (*show)(*frame);
+            frame->Show();
+        }
         wxTheApp->ProcessPendingEvents();
     }
     // The document's dialogs answered by the recording windows from now on.

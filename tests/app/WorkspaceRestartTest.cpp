@@ -10,9 +10,10 @@
 #include "app/CMainFrame.h"
 #include "app/CRibbonStatusBar.h"
 #include "app/CTriboraDoc.h"
-#include "session/commands/CommandIds.h"
 #include "platform/xml/XMLDocument.h"
 #include "platform/xml/XMLNode.h"
+#include "session/commands/CommandIds.h"
+#include "tests/app/ProgramWindowTest.h"
 #include "tests/support/RecordingUserInterface.h"
 #include "tests/support/ScratchFolder.h"
 #include "views/tree/CTriboraTreeView.h"
@@ -23,51 +24,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class WorkspaceRestartTest : public ::testing::Test {
+class WorkspaceRestartTest : public ProgramWindowTest {
 protected:
     void SetUp() override {
-        folder.WriteFile("settings/Velmora_Settings.xml",
-                         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Document><Settings StartAssist=\"0\"/>"
-                         "</Document>\n");
-        CTriboraDoc::SetSettingsFolder((folder / "settings").wstring());
-    }
-    void TearDown() override {
-        Stop();
-        CTriboraDoc::SetSettingsFolder({});
+        ProgramWindowTest::SetUp();
+        WriteSettings("StartAssist=\"0\"");
     }
     // The start-up's part; before is run on the window before it is first shown.
-    void Start(const std::function<void(CMainFrame&)>& before = {}) {
-        manager = new wxDocManager;
-        manager->SetMaxDocsOpen(1);
-        new wxDocTemplate(manager, "Family", "*", "", "", "Family", "Tree", CLASSINFO(CTriboraDoc),
-                          CLASSINFO(CTriboraTreeView));
-        frame = new CMainFrame(manager);
-        wxTheApp->SetTopWindow(frame);
-        CTriboraDoc::SetFrameOfNextDocument(frame);
-        ASSERT_NE(manager->CreateNewDocument(), nullptr);
-        frame->ReloadWindowPlacement();
-        if (before)
-            before(*frame);
-        frame->Show();
-        wxTheApp->ProcessPendingEvents();
-    }
-    // The end: the window closes, the document ends and the settings file is written.
-    void Stop() {
-        if (frame)
-            frame->Close(true);
-        frame = nullptr;
-        wxTheApp->ProcessIdle();
-        delete manager;
-        manager = nullptr;
-    }
+    void Start(const WindowStep& before = {}) { ProgramWindowTest::Start(false, before); }
     std::unique_ptr<XMLDocument> SavedSettings() {
         return std::make_unique<XMLDocument>((folder / "settings" / "Velmora_Settings.xml").wstring());
     }
-
-    ScratchFolder folder;
-    RecordingUserInterface ui;
-    wxDocManager* manager = nullptr;
-    CMainFrame* frame = nullptr;
 };
 
 TEST_F(WorkspaceRestartTest, TheWorkspaceSurvivesARestart) {

@@ -18,8 +18,8 @@
 #include "views/tree/CTreeCanvas.h"
 #include "views/tree/CTriboraTreeView.h"
 
-#include <gtest/gtest.h>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/textctrl.h>

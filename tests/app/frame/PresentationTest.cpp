@@ -19,9 +19,6 @@
 #include "app/CRibbonBar.h"
 #include "app/CRibbonStatusBar.h"
 #include "app/FrameEvents.h"
-#include "session/commands/CommandIds.h"
-#include "session/commands/IFrameViews.h"
-#include "session/family/IPersonCommands.h"
 #include "platform/core/Registry.h"
 #include "reports/CReportViewWindow.h"
 #include "reports/CTriboraPreview.h"
@@ -29,9 +26,13 @@
 #include "reports/ReportPrinting.h"
 #include "reports/core/CReportView.h"
 #include "reports/core/PreviewCommands.h"
+#include "session/commands/CommandIds.h"
+#include "session/commands/IFrameViews.h"
+#include "session/family/IPersonCommands.h"
 #include "tests/app/frame/FrameTestSupport.h"
 #include "tests/reports/support/CFixtureReportView.h"
 #include "tests/reports/support/RunCommand.h"
+#include "tests/support/wx/AnswerDialogs.h"
 
 namespace {
 
@@ -314,24 +315,6 @@ protected:
 
 private:
     CFamilySession& m_session;
-};
-
-// Answers every modal dialog with the given result without showing it.
-class AnswerDialogs : public wxModalDialogHook {
-public:
-    explicit AnswerDialogs(int answer) : m_answer(answer) { Register(); }
-    ~AnswerDialogs() override { Unregister(); }
-    int shown = 0;
-
-protected:
-    int Enter(wxDialog*) override {
-        ++shown;
-        return m_answer;
-    }
-    void Exit(wxDialog*) override {}
-
-private:
-    int m_answer;
 };
 
 TEST_F(PresentationTest, TheProgramsReportsShowTheirOptionsThenTheirPreview) {

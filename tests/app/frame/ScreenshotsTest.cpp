@@ -17,6 +17,7 @@
 #include "tests/app/frame/FrameTestSupport.h"
 #include "tests/platform/ui/ScreenshotSupport.h"
 #include "tests/support/TestData.h"
+#include "tests/support/wx/AnswerDialogs.h"
 #include "views/tree/CTreeCanvas.h"
 #include "views/tree/CTriboraTreeView.h"
 
@@ -74,24 +75,13 @@ TEST_F(DISABLED_Screenshots, MainWindowViewPage) {
     EXPECT_TRUE(SaveWindowPicture(frame, "main-window-view"));
 }
 
-// Confirms every options dialog as it is, without showing it.
-class ConfirmDialogs : public wxModalDialogHook {
-public:
-    ConfirmDialogs() { Register(); }
-    ~ConfirmDialogs() override { Unregister(); }
-
-protected:
-    int Enter(wxDialog*) override { return wxID_OK; }
-    void Exit(wxDialog*) override {}
-};
-
 // The preview of the ancestors report of royal92.ged's main person, in the black look.
 TEST_F(DISABLED_Screenshots, ReportPreviewInTheBlackLook) {
     CMainFrame* frame = FrameWithRoyal92(*this);
     ASSERT_NE(frame, nullptr);
     SendCommand(frame, Cmd::LookBlack);
     {
-        ConfirmDialogs confirm;
+        AnswerDialogs confirm(wxID_OK);
         SendCommand(frame, Cmd::ReportAncestors);
     }
     ASSERT_TRUE(frame->IsPreviewMode());
