@@ -1,9 +1,10 @@
 // The main window's presentations with a small report view in place of the program's reports:
 // the preview takes the centre with the presentation's sliders and gives back the tree's, a
 // cancelled options dialog leaves everything as it was, closing the window during a preview
-// only ends it, the print commands print the last presentation again; then the frame's small
-// commands and messages: dropped GEDCOM files, the looks, the person panes' command, read-only
-// mode, the calendar without a family and the recent families.
+// only ends it, the print commands print the last presentation again, the preview's pages go
+// into a PDF file; then the frame's small commands and messages: dropped GEDCOM files, the
+// looks, the person panes' command, read-only mode, the calendar without a family, the recent
+// families, the extended search and a new individual person.
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,7 @@
 #include "tests/reports/support/CFixtureReportView.h"
 #include "tests/reports/support/RunCommand.h"
 #include "tests/support/wx/AnswerDialogs.h"
+#include "views/search/CSearchDlg.h"
 
 namespace {
 
@@ -528,7 +530,7 @@ TEST_F(PresentationTest, TheRibbonOpensTheExtendedSearchAndANewIndividualPerson)
     {
         AnswerDialogs cancel(wxID_CANCEL);
         SendCommand(frame, Cmd::ExtendedSearch);
-        EXPECT_EQ(cancel.shown, 1);
+        EXPECT_EQ(cancel.kinds, std::vector<std::type_index>{typeid(CSearchDlg)});
     }
     CountingWitnessDialog editor;
     const TScopedRegistration<IWitnessDialog> lent(&editor);

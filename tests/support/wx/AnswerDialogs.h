@@ -1,6 +1,10 @@
 #pragma once
 // Answers every modal dialog shown while it lives with the given result, without showing the
-// dialog, and counts them.
+// dialog, and keeps the class of each.
+
+#include <typeindex>
+#include <typeinfo>
+#include <vector>
 
 #include <wx/modalhook.h>
 
@@ -11,10 +15,12 @@ public:
     AnswerDialogs(const AnswerDialogs&) = delete;
     AnswerDialogs& operator=(const AnswerDialogs&) = delete;
     int shown = 0;
+    std::vector<std::type_index> kinds;
 
 protected:
-    int Enter(wxDialog*) override {
+    int Enter(wxDialog* dialog) override {
         ++shown;
+        kinds.emplace_back(typeid(*dialog));
         return m_answer;
     }
     void Exit(wxDialog*) override {}
