@@ -12,7 +12,6 @@
 #include "model/persons/CPerson.h"
 #include "platform/core/UserInterface.h"
 #include "platform/loc/MessageBoxes.h"
-#include "platform/text/TextFields.h"
 
 #include <cwchar>
 #include <cwctype>
@@ -35,7 +34,7 @@ bool SameNoCase(const std::wstring& a, const std::wstring& b) {
 } // namespace
 
 void SetDateTime(CDate& date, const std::wstring& time) {
-    SetStringField(time, &date.m_pszTimeText);
+    date.SetTimeText(time);
     const std::size_t colon = time.find(L':');
     date.m_nHour = colon == std::wstring::npos ? 0 : static_cast<int>(std::wcstol(time.c_str(), nullptr, 10));
     date.m_nMinute = colon == std::wstring::npos

@@ -90,7 +90,7 @@ ExportDates MakeExportDates(CFamily& family, int firstID, int secondID) {
     }
     // Without a first date there is no DATE, whatever the second holds; a date of a phrase alone
     // has its original text only.
-    if (first && (!first->IsTextEmpty() || first->m_pszOriginalText)) {
+    if (first && (!first->IsTextEmpty() || first->HasOriginalText())) {
         dates.date = second && !second->IsTextEmpty() ? GedcomParser::DateRangeToGEDCOMText(*first, *second)
                                                       : GedcomParser::DateToGEDCOMText(*first);
         dates.time = GedcomParser::GetDateTimeText(*first);

@@ -4,7 +4,6 @@
 #include "model/attributes/CAttributes.h"
 #include "model/dates/CDate.h"
 #include "model/events/CEvents.h"
-#include "platform/text/TextFields.h"
 
 namespace GEDCOMParser {
 
@@ -126,7 +125,7 @@ void ImportRunIndex::SetTimeText(CDate& date, const std::wstring& time) {
             date.m_nMinute = minute;
         }
     }
-    SetStringField(time, &date.m_pszTimeText);
+    date.SetTimeText(time);
 }
 
 } // namespace GEDCOMParser

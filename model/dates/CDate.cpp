@@ -7,6 +7,7 @@
 #include "platform/db/DateTimeText.h"
 #include "platform/text/TextFields.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cwchar>
 #include <cwctype>
@@ -15,20 +16,47 @@ namespace {
 
 CIdentifierCounter g_dateIDs;
 
-constexpr const wchar_t* kNoTime = L"00:00";
+// The default time, shared by every date that has it (its address tells it apart from an owned
+// text).
+constexpr wchar_t kNoTime[] = L"00:00";
 
-// Case-insensitive comparison of two ASCII-ish texts (times and numeric dates).
-// Puts text into an owned text field, reusing the field's memory when the text fits, since
-// dates are parsed and cleared by the thousand.
-void StoreOwnedText(const wchar_t* text, wchar_t** field) {
-    const std::size_t length = std::wcslen(text);
-    if (*field && std::wcslen(*field) >= length) {
-        std::wmemmove(*field, text, length + 1);
-        return;
-    }
-    CopyStringField(text, field);
+// A date text kept as its numbers: the lowest bit set, the day in the next five bits, the month
+// in the four after them and the year in the upper half.
+constexpr std::uintptr_t kNumbersTag = 1;
+static_assert(sizeof(std::uintptr_t) >= 8, "the numbers of a date text need a word of 64 bits");
+
+bool IsNumbers(std::uintptr_t word) {
+    return (word & kNumbersTag) != 0;
 }
 
+// The word of the numbers of text, when text is exactly what WriteNumericDate makes of them.
+bool NumbersOfText(std::wstring_view text, std::uintptr_t& word) {
+    int day = 0, month = 0, year = 0;
+    SplitDateText(text, day, month, year);
+    if (day < 0 || day > 31 || month < 0 || month > 15)
+        return false;
+    wchar_t again[kNumericDateSize];
+    if (std::wstring_view(again, WriteNumericDate(again, day, month, year)) != text)
+        return false;
+    word = kNumbersTag | static_cast<std::uintptr_t>(day) << 1 | static_cast<std::uintptr_t>(month) << 6 |
+           static_cast<std::uintptr_t>(static_cast<std::uint32_t>(year)) << 32;
+    return true;
+}
+
+void NumbersOfWord(std::uintptr_t word, int& day, int& month, int& year) {
+    day = static_cast<int>(word >> 1 & 31);
+    month = static_cast<int>(word >> 6 & 15);
+    year = static_cast<int>(static_cast<std::int32_t>(static_cast<std::uint32_t>(word >> 32)));
+}
+
+wchar_t* NewText(std::wstring_view text) {
+    auto* copy = new wchar_t[text.size() + 1];
+    std::wmemcpy(copy, text.data(), text.size());
+    copy[text.size()] = L'\0';
+    return copy;
+}
+
+// Case-insensitive comparison of two ASCII-ish texts (times and numeric dates).
 int CompareNoCase(const wchar_t* a, const wchar_t* b) {
     for (;; ++a, ++b) {
         const wint_t ca = std::towupper(static_cast<wint_t>(*a));
@@ -67,10 +95,11 @@ void CDate::Clear() {
 }
 
 void CDate::ClearValue() {
-    FreeStringField(&m_pszDateText);
+    FreeDateText();
     FreeStringField(&m_pszOriginalText);
     m_nDay = m_nMonth = m_nYear = m_nHour = m_nMinute = 0;
-    StoreOwnedText(kNoTime, &m_pszTimeText);
+    FreeTimeText();
+    m_pszTimeText = kNoTime;
     m_nValidity = DATE_EMPTY;
 }
 
@@ -79,9 +108,50 @@ void CDate::SetID(int id) {
 }
 
 void CDate::FreeStrings() {
-    FreeStringField(&m_pszDateText);
-    FreeStringField(&m_pszTimeText);
+    FreeDateText();
+    FreeTimeText();
     FreeStringField(&m_pszOriginalText);
+}
+
+void CDate::FreeDateText() {
+    if (!IsNumbers(m_dateText))
+        delete[] reinterpret_cast<wchar_t*>(m_dateText);
+    m_dateText = 0;
+}
+
+void CDate::FreeTimeText() {
+    if (m_pszTimeText != kNoTime)
+        delete[] m_pszTimeText;
+    m_pszTimeText = nullptr;
+}
+
+const wchar_t* CDate::OwnedDateText() const {
+    return IsNumbers(m_dateText) ? nullptr : reinterpret_cast<const wchar_t*>(m_dateText);
+}
+
+bool CDate::IsTextEmpty() const {
+    if (IsNumbers(m_dateText))
+        return false;
+    const wchar_t* text = OwnedDateText();
+    return !text || !*text;
+}
+
+std::wstring CDate::GetDateText() const {
+    if (IsNumbers(m_dateText)) {
+        int day = 0, month = 0, year = 0;
+        NumbersOfWord(m_dateText, day, month, year);
+        return FormatNumericDate(day, month, year);
+    }
+    const wchar_t* text = OwnedDateText();
+    return text ? text : L"";
+}
+
+void CDate::SetTimeText(std::wstring_view text) {
+    FreeTimeText();
+    if (text == kNoTime)
+        m_pszTimeText = kNoTime;
+    else if (!text.empty())
+        m_pszTimeText = NewText(text);
 }
 
 void CDate::SetOriginalText(const std::wstring& text) {
@@ -101,14 +171,26 @@ void CDate::CopyFrom(const IFamilyObject* other) {
     m_nHour = date->m_nHour;
     m_nMinute = date->m_nMinute;
     m_nCalendarTypeID = date->m_nCalendarTypeID;
-    CopyStringField(date->m_pszDateText, &m_pszDateText);
+    if (IsNumbers(date->m_dateText)) {
+        FreeDateText();
+        m_dateText = date->m_dateText;
+    } else if (const wchar_t* text = date->OwnedDateText()) {
+        StoreText(text);
+    } else {
+        FreeDateText();
+    }
     // The numbers follow the text; a date without text keeps qualifier, relation and calendar
     // as they are, so that a phrase of a qualifier alone survives every copy.
     if (!IsTextEmpty()) {
         TakeNumbersFromText();
         m_nHour = m_nMinute = 0;
     }
-    CopyStringField(date->m_pszTimeText, &m_pszTimeText);
+    if (date->m_pszTimeText == kNoTime)
+        SetTimeText(kNoTime);
+    else if (date->m_pszTimeText)
+        SetTimeText(date->m_pszTimeText);
+    else
+        FreeTimeText();
     CopyStringField(date->m_pszOriginalText, &m_pszOriginalText);
     m_nValidity = date->m_nValidity;
     m_dtChange = date->m_dtChange;
@@ -123,7 +205,10 @@ void CDate::Assign(const CDate& other) {
     m_nDateFormatID = other.m_nDateFormatID;
     // An empty text clears the date, which also resets qualifier and relation.
     ParseDateText(other.GetDateText());
-    CopyStringField(other.m_pszTimeText, &m_pszTimeText);
+    if (other.m_pszTimeText)
+        SetTimeText(other.m_pszTimeText);
+    else
+        FreeTimeText();
     CopyStringField(other.m_pszOriginalText, &m_pszOriginalText);
     if (m_nCalendarTypeID != other.m_nCalendarTypeID) {
         m_nCalendarTypeID = other.m_nCalendarTypeID;
@@ -142,8 +227,7 @@ void CDate::SetDate(int year, int month, int day) {
     m_nMonth = month;
     m_nDay = day;
     wchar_t text[kNumericDateSize];
-    WriteNumericDate(text, day, month, year);
-    StoreOwnedText(text, &m_pszDateText);
+    StoreText(std::wstring_view(text, WriteNumericDate(text, day, month, year)));
     m_nValidity = IsDateNotInFuture(year, month, day) ? DATE_VALID : DATE_INVALID;
 }
 
@@ -152,7 +236,7 @@ void CDate::SetTime(int hour, int minute) {
     m_nMinute = minute;
     wchar_t text[32];
     std::swprintf(text, 32, L"%2i:%2i", hour, minute);
-    SetStringField(text, &m_pszTimeText);
+    SetTimeText(text);
 }
 
 void CDate::SetFromDateTime(const CChangeDate& value) {
@@ -162,9 +246,9 @@ void CDate::SetFromDateTime(const CChangeDate& value) {
     if (value.m_status != CChangeDate::valid || !DayCountToDateTimeText(value.m_dt, text) ||
         std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &year, &month, &day, &hour, &minute, &second) != 6) {
         m_nDay = m_nMonth = m_nYear = 0;
-        FreeStringField(&m_pszDateText);
+        FreeDateText();
         FreeStringField(&m_pszOriginalText);
-        CopyStringField(kNoTime, &m_pszTimeText);
+        SetTimeText(kNoTime);
         m_nValidity = DATE_EMPTY;
         return;
     }
@@ -177,13 +261,31 @@ bool CDate::IsTimeEmpty() const {
     return !m_pszTimeText || !*m_pszTimeText || std::wcscmp(m_pszTimeText, kNoTime) == 0;
 }
 
-void CDate::StoreText(const wchar_t* text) {
-    CopyStringField(text, &m_pszDateText);
+void CDate::StoreText(std::wstring_view text) {
+    if (std::uintptr_t numbers = 0; NumbersOfText(text, numbers)) {
+        FreeDateText();
+        m_dateText = numbers;
+        return;
+    }
+    // Dates are parsed and cleared by the thousand: an owned text that is long enough is reused.
+    if (auto* owned = const_cast<wchar_t*>(OwnedDateText()); owned && std::wcslen(owned) >= text.size()) {
+        std::wmemmove(owned, text.data(), text.size());
+        owned[text.size()] = L'\0';
+        return;
+    }
+    wchar_t* copy = NewText(text);
+    FreeDateText();
+    m_dateText = reinterpret_cast<std::uintptr_t>(copy);
 }
 
 int CDate::TakeNumbersFromText() {
-    return SplitDateText(m_pszDateText ? std::wstring_view(m_pszDateText) : std::wstring_view(), m_nDay,
-                         m_nMonth, m_nYear);
+    if (IsNumbers(m_dateText)) {
+        // What SplitDateText reads from the text these numbers make.
+        NumbersOfWord(m_dateText, m_nDay, m_nMonth, m_nYear);
+        return m_nDay != 0 ? 3 : m_nMonth != 0 ? 2 : 1;
+    }
+    const wchar_t* text = OwnedDateText();
+    return SplitDateText(text ? std::wstring_view(text) : std::wstring_view(), m_nDay, m_nMonth, m_nYear);
 }
 
 bool CDate::ParseDateText(const std::wstring& text) {
@@ -242,8 +344,7 @@ std::wstring CDate::GetLongText() const {
         AppendWord(text, GetCurrentDateFormats(), m_nDateFormatID, std::wstring());
     if (m_nDateTypeID != DATE_TYPE_NONE)
         AppendWord(text, GetCurrentDateTypes(), m_nDateTypeID, std::wstring());
-    if (m_pszDateText)
-        text += m_pszDateText;
+    text += GetDateText();
     return text;
 }
 
@@ -253,8 +354,7 @@ std::wstring CDate::GetShortText() const {
         AppendWord(text, GetCurrentDateFormats(), m_nDateFormatID, RelationSymbol(m_nDateFormatID));
     if (m_nDateTypeID != DATE_TYPE_NONE)
         AppendWord(text, GetCurrentDateTypes(), m_nDateTypeID, QualifierSymbol(m_nDateTypeID));
-    if (m_pszDateText)
-        text += m_pszDateText;
+    text += GetDateText();
     return text;
 }
 

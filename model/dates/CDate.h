@@ -5,7 +5,9 @@
 
 #include "model/base/IFamilyObject.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 // Qualifiers: identifiers of the DATE_TYPES list.
 enum : int { DATE_TYPE_NONE = 1, DATE_TYPE_ABOUT = 2, DATE_TYPE_ESTIMATED = 3, DATE_TYPE_CALCULATED = 4 };
@@ -49,16 +51,21 @@ public:
     // Takes a stored date-and-time value; a value that is not valid empties the date.
     void SetFromDateTime(const CChangeDate& value);
 
-    bool IsTextEmpty() const { return !m_pszDateText || !*m_pszDateText; }
+    bool IsTextEmpty() const;
     // The date's value as a file gave it, where the numbers cannot hold it all (a phrase, a dual
     // year, another calendar, words that are no date); empty for none. A change of the numbers
     // or the text drops it.
     std::wstring GetOriginalText() const { return m_pszOriginalText ? m_pszOriginalText : L""; }
+    bool HasOriginalText() const { return m_pszOriginalText != nullptr; }
     void SetOriginalText(const std::wstring& text);
     // True for no time, an empty one or "00:00".
     bool IsTimeEmpty() const;
-    std::wstring GetDateText() const { return m_pszDateText ? m_pszDateText : L""; }
+    std::wstring GetDateText() const;
     std::wstring GetTimeText() const { return m_pszTimeText ? m_pszTimeText : L""; }
+    // Whether the date has a time text at all (an empty one or "00:00" included).
+    bool HasTimeText() const { return m_pszTimeText != nullptr; }
+    // Replaces the time text; an empty text leaves the date without one. Hour and minute stay.
+    void SetTimeText(std::wstring_view text);
 
     // Stores the text as the date's text and takes day, month and year from it; an empty text
     // clears the date. False (validity 1) for a full date that lies after today.
@@ -82,9 +89,18 @@ public:
     int m_nDateFormatID = DATE_FORMAT_NONE; // relation
     // Before the texts, where it fills the room the two numbers above leave before a pointer.
     int m_nCalendarTypeID = 1;
-    wchar_t* m_pszDateText = nullptr;
-    wchar_t* m_pszTimeText = nullptr;
+
+private:
+    // A family holds hundreds of thousands of dates, nearly all with a numeric text and no time
+    // but the default, so neither takes a block of its own. The date text is none (0), the
+    // numbers of a numeric text in the word itself (lowest bit set: the text is what
+    // WriteNumericDate makes of them, kept apart from the public numbers below), or an owned
+    // wide text. The time text is none, the one shared default "00:00", or an owned wide text.
+    std::uintptr_t m_dateText = 0;
+    const wchar_t* m_pszTimeText = nullptr;
     wchar_t* m_pszOriginalText = nullptr;
+
+public:
     int m_nDay = 0;
     int m_nMonth = 0;
     int m_nYear = 0;
@@ -93,7 +109,11 @@ public:
     int m_nValidity = DATE_EMPTY;
 
 private:
-    void StoreText(const wchar_t* text);
+    void StoreText(std::wstring_view text);
+    void FreeDateText();
+    void FreeTimeText();
+    // The owned text of the date text; null for none and for numbers kept in the word.
+    const wchar_t* OwnedDateText() const;
     // Day, month and year from the date text; the number of numbers the text holds.
     int TakeNumbersFromText();
 };

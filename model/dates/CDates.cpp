@@ -9,7 +9,6 @@
 #include "platform/db/CADORecordset.h"
 #include "platform/db/CDatabaseCommon.h"
 #include "platform/db/CRowColumns.h"
-#include "platform/text/TextFields.h"
 
 #include <memory>
 
@@ -108,7 +107,7 @@ bool CDates::Load(CDatabaseCommon* database, const Progress& progress) {
                 // next save writes its text.
                 date->SetFromDateTime(oldDate);
             }
-            SetStringField(time.empty() ? L"00:00" : time, &date->m_pszTimeText);
+            date->SetTimeText(time.empty() ? std::wstring_view(L"00:00") : std::wstring_view(time));
             date->SetOriginalText(original);
             date->m_nCalendarTypeID = ReadNonZero(cursor, "calendar_type_id", 1);
             date->m_dtChange = CChangeDate::Read(cursor, "change_date");
@@ -138,7 +137,7 @@ bool CDates::Save(CDatabaseCommon* database, const Progress& progress) {
     bool hasOriginal = writer.HasColumn("date_original");
     if (!hasOriginal)
         for (IFamilyObject* record : m_arrItems)
-            if (record->m_nState != STATE_UNCHANGED && static_cast<CDate*>(record)->m_pszOriginalText) {
+            if (record->m_nState != STATE_UNCHANGED && static_cast<CDate*>(record)->HasOriginalText()) {
                 hasOriginal = writer.AddMissingColumn(kTable, {"date_original", "MEMO", ""});
                 break;
             }
@@ -155,18 +154,19 @@ bool CDates::Save(CDatabaseCommon* database, const Progress& progress) {
             withoutRow.push_back(&date);
             continue;
         }
+        const std::wstring text = date.GetDateText();
+        const std::wstring time = date.IsTimeEmpty() ? std::wstring() : date.GetTimeText();
+        const std::wstring original = date.GetOriginalText();
         ok = writer.WriteByKey(date, "date_id", [&](CRowColumns& cursor) {
             // An emptied text or time is written empty, and an emptied date loses its old form
             // too, so that the old value cannot come back at the next load.
             return cursor.SetFieldInt("date_id", date.m_nID) &&
                    cursor.SetFieldInt("date_type_id", date.m_nDateTypeID) &&
                    (!hasFormat || cursor.SetFieldInt("date_format_id", date.m_nDateFormatID)) &&
-                   cursor.SetFieldString("date_text", FieldView(date.m_pszDateText)) &&
-                   (!hasTime || cursor.SetFieldString("date_time", date.IsTimeEmpty()
-                                                                       ? std::wstring_view()
-                                                                       : FieldView(date.m_pszTimeText))) &&
+                   cursor.SetFieldString("date_text", text) &&
+                   (!hasTime || cursor.SetFieldString("date_time", time)) &&
                    (!hasOldDate || !date.IsTextEmpty() || cursor.SetFieldValue("date", CFieldValue())) &&
-                   (!hasOriginal || cursor.SetFieldString("date_original", FieldView(date.m_pszOriginalText))) &&
+                   (!hasOriginal || cursor.SetFieldString("date_original", original)) &&
                    cursor.SetFieldInt("calendar_type_id", date.m_nCalendarTypeID);
         });
     }

@@ -149,7 +149,7 @@ int CompareDates(const CDate* first, const CDate* second) {
 }
 
 int CompareDateTimes(const CDate& first, const CDate& second) {
-    if (!first.m_pszTimeText || !second.m_pszTimeText)
+    if (!first.HasTimeText() || !second.HasTimeText())
         return DATE_CMP_INVALID;
     const bool firstEmpty = first.IsTimeEmpty();
     const bool secondEmpty = second.IsTimeEmpty();
@@ -158,7 +158,7 @@ int CompareDateTimes(const CDate& first, const CDate& second) {
             return DATE_CMP_EQUAL;
         return firstEmpty ? DATE_CMP_EARLIER : DATE_CMP_LATER;
     }
-    return first.CompareTimeText(second.m_pszTimeText);
+    return first.CompareTimeText(second.GetTimeText());
 }
 
 int CompareDatePhraseToDates(const std::wstring& phrase, const CDate* first, const CDate* second) {

@@ -15,7 +15,6 @@
 #include "platform/files/PathHelpers.h"
 #include "platform/loc/Localization.h"
 #include "platform/loc/MessageBoxes.h"
-#include "platform/text/TextFields.h"
 #include "platform/text/TextHelpers.h"
 
 #include <algorithm>
@@ -130,7 +129,7 @@ void CMediaDialogData::TransferTime(CMedia* medium, bool store) {
     }
     if (date && date->CompareTimeText(m_strTime) != 0) {
         date->SetState(STATE_CHANGED);
-        SetStringField(m_strTime, &date->m_pszTimeText);
+        date->SetTimeText(m_strTime);
     }
 }
 

@@ -132,9 +132,9 @@ TEST_F(PersonSelectionTest, LifeDataTexts) {
     EXPECT_EQ(selection.GetLifeDataText(nullptr, 1), L"");
     EXPECT_EQ(selection.GetPersonNameAndLifeData(living), L"Eva Tal *1950");
     CDate* date = m_words.m_dates.GetLiveByID(livingBirth->date1_id);
-    SetStringField(L"00:00", &date->m_pszTimeText);
+    date->SetTimeText(L"00:00");
     EXPECT_EQ(selection.GetLifeDataText(living, 0), L"*1950");
-    SetStringField(L"10:30", &date->m_pszTimeText);
+    date->SetTimeText(L"10:30");
     EXPECT_EQ(selection.GetLifeDataText(living, 0), L"*1950 10:30");
     std::wstring link = L"old";
     EXPECT_EQ(selection.GetPersonSummary(living, link, 0), L"*1950 10:30");

@@ -83,6 +83,63 @@ TEST(CDateTest, CopyTakesNumbersFromTheText) {
     EXPECT_EQ(copy.m_nValidity, DATE_VALID);
 }
 
+// Most dates keep their text in the date itself, not in a block of their own: whatever the text,
+// it comes back as it was given, through copies, reuse and every kind of text in turn.
+TEST(CDateTest, TextsComeBackAsGiven) {
+    const wchar_t* texts[] = {L"07.03.1850", L"7.3.1850", L"03.1850", L"3.1850", L"1850",  L"0850",
+                              L"-44",        L"0",        L"31.15.2000", L"32.01.1900", L"00.05.1900",
+                              L"01.00.1900", L"1850 ?",   L"abc",        L"12.05.1900.7", L"99999999"};
+    CDate reused;
+    for (const wchar_t* text : texts) {
+        CDate date;
+        date.ParseDateText(text);
+        EXPECT_EQ(date.GetDateText(), text);
+        EXPECT_FALSE(date.IsTextEmpty()) << text;
+        CDate fresh;
+        fresh.ParseDateText(date.GetDateText());
+        EXPECT_EQ(fresh.m_nDay, date.m_nDay) << text;
+        EXPECT_EQ(fresh.m_nMonth, date.m_nMonth) << text;
+        EXPECT_EQ(fresh.m_nYear, date.m_nYear) << text;
+        CDate copy;
+        copy.ParseDateText(L"a text longer than any of the others");
+        copy.CopyFrom(&date);
+        EXPECT_EQ(copy.GetDateText(), text);
+        EXPECT_EQ(copy.m_nDay, date.m_nDay) << text;
+        EXPECT_EQ(copy.m_nMonth, date.m_nMonth) << text;
+        EXPECT_EQ(copy.m_nYear, date.m_nYear) << text;
+        CDate assigned;
+        assigned.Assign(date);
+        EXPECT_EQ(assigned.GetDateText(), text);
+        reused.ParseDateText(text);
+        EXPECT_EQ(reused.GetDateText(), text);
+        EXPECT_EQ(reused.GetLongText(), text);
+    }
+}
+
+TEST(CDateTest, TimeTexts) {
+    CDate date;
+    EXPECT_TRUE(date.HasTimeText());
+    CDate copy;
+    copy.CopyFrom(&date);
+    EXPECT_EQ(copy.GetTimeText(), L"00:00");
+    date.SetTimeText(L"10:30");
+    copy.CopyFrom(&date);
+    date.SetTimeText(L"11:45");
+    EXPECT_EQ(copy.GetTimeText(), L"10:30");
+    EXPECT_FALSE(copy.IsTimeEmpty());
+    // An empty time text is no time at all; the default "00:00" counts as empty but is one.
+    date.SetTimeText(L"");
+    EXPECT_FALSE(date.HasTimeText());
+    EXPECT_TRUE(date.IsTimeEmpty());
+    copy.Assign(date);
+    EXPECT_FALSE(copy.HasTimeText());
+    date.SetTimeText(L"00:00");
+    EXPECT_TRUE(date.HasTimeText());
+    EXPECT_TRUE(date.IsTimeEmpty());
+    date.ClearValue();
+    EXPECT_EQ(date.GetTimeText(), L"00:00");
+}
+
 TEST_F(DateWordsTest, SetDateAndTime) {
     CDate date;
     date.SetDate(1850, 3, 7);

@@ -109,7 +109,8 @@ TEST_F(DateWordsTest, ComparingDates) {
         {L"05.1900", L"00:00", L"12.05.1900", L"00:00", 4},
         {L"12.05.1900", L"10:00", L"12.05.1900", L"09:00", 1},
         {L"12.05.1900", L"00:00", L"12.05.1900", L"09:00", 2},
-        {L"12.05.1900", L"00:00", L"12.05.1900", L"", 0},
+        // An empty time is no time: such dates are not compared by their times.
+        {L"12.05.1900", L"00:00", L"12.05.1900", L"", 5},
         {L"", L"00:00", L"1900", L"00:00", 2},
         {L"1901", L"00:00", L"12.12.1900", L"00:00", 1},
         {L"03.1900", L"00:00", L"02.1900", L"00:00", 1},
@@ -119,8 +120,8 @@ TEST_F(DateWordsTest, ComparingDates) {
         CDate first, second;
         first.ParseDateText(c.first);
         second.ParseDateText(c.second);
-        CopyStringField(c.firstTime, &first.m_pszTimeText);
-        CopyStringField(c.secondTime, &second.m_pszTimeText);
+        first.SetTimeText(c.firstTime);
+        second.SetTimeText(c.secondTime);
         EXPECT_EQ(CompareDates(&first, &second), c.code) << std::wstring(c.first).size();
     }
 
@@ -133,7 +134,7 @@ TEST_F(DateWordsTest, ComparingDates) {
     EXPECT_EQ(CompareDates(nullptr, nullptr), 0);
     CDate noTime;
     noTime.ParseDateText(L"1900");
-    FreeStringField(&noTime.m_pszTimeText);
+    noTime.SetTimeText(L"");
     EXPECT_EQ(CompareDates(&date, &noTime), 5);
 }
 

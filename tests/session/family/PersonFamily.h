@@ -72,7 +72,7 @@ public:
         if (!dateText.empty()) {
             auto* date = new CDate(1);
             date->ParseDateText(dateText);
-            SetStringField(time, &date->m_pszTimeText);
+            date->SetTimeText(time);
             family.AddDate(date);
             event->date1_id = date->m_nID;
             SetStringField(dateText, &event->m_pszDateText);
