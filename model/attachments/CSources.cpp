@@ -35,12 +35,19 @@ CSource* CSources::ReadRow(CADORecordset& cursor) {
     auto* source = new CSource(0);
     source->SetID(id);
     source->SetObject(objectType, objectID);
-    source->SetTitle(ReadTextColumn(cursor, "title"));
-    source->SetShortTitle(ReadTextColumn(cursor, "short_title"));
-    source->SetAuthor(ReadTextColumn(cursor, "author"));
-    source->SetPublisher(ReadTextColumn(cursor, "publisher"));
-    source->SetAgency(ReadTextColumn(cursor, "agency"));
-    source->SetText(ReadTextColumn(cursor, "text"));
+    // A source cited again and again repeats its texts row after row: they are pooled from the
+    // bytes the row holds.
+    const auto pooled = [&cursor](const char* column) {
+        std::string_view text;
+        cursor.GetFieldUtf8(column, text);
+        return StringPoolAddUtf8(text);
+    };
+    source->m_nTitle = pooled("title");
+    source->m_nShortTitle = pooled("short_title");
+    source->m_nAuthor = pooled("author");
+    source->m_nPublisher = pooled("publisher");
+    source->m_nAgency = pooled("agency");
+    source->m_nText = pooled("text");
     // The citation's parts go to the citation pool as the file keeps them, UTF-8.
     std::array<std::string_view, 5> citation;
     const char* columns[] = {"page", "quality", "citation_date", "citation_text", "citation_note"};

@@ -17,6 +17,9 @@ struct StringPool {
     // The UTF-8 form of each text by handle, empty until asked for (a pooled text never is);
     // growing a deque moves none of the forms made before.
     std::deque<std::string> utf8;
+    // Handles by the UTF-8 forms above that were read as such: a table gives its few texts
+    // again and again.
+    std::unordered_map<std::string_view, int> utf8Handles;
 };
 
 StringPool& Pool() {
@@ -47,6 +50,22 @@ int StringPoolAdd(const wchar_t* text) {
     return handle;
 }
 
+int StringPoolAddUtf8(std::string_view text) {
+    if (text.empty())
+        return -1;
+    StringPool& pool = Pool();
+    if (const auto it = pool.utf8Handles.find(text); it != pool.utf8Handles.end())
+        return it->second;
+    const int handle = StringPoolAdd(FromUtf8(text).c_str());
+    if (handle == -1)
+        return -1;
+    // Bytes that are not the text's own form (not UTF-8, or cut at a zero) are read the long
+    // way each time.
+    if (const std::string_view form = StringPoolGetUtf8(handle); form == text)
+        pool.utf8Handles.emplace(form, handle);
+    return handle;
+}
+
 const wchar_t* StringPoolGet(int handle) {
     const auto& texts = Pool().texts;
     if (handle < 0 || static_cast<std::size_t>(handle) >= texts.size())
@@ -68,6 +87,7 @@ std::string_view StringPoolGetUtf8(int handle) {
 
 void StringPoolFree() {
     StringPool& pool = Pool();
+    pool.utf8Handles.clear();
     pool.utf8.clear();
     pool.utf8.shrink_to_fit();
     pool.handles.clear();

@@ -8,6 +8,9 @@
 
 // The handle of the text, added when it is not pooled yet; -1 for a null or empty text.
 int StringPoolAdd(const wchar_t* text);
+// The same for a text given as UTF-8 (as a table holds it): the handle of its wide form. Bytes
+// read before are found as they are, without a wide copy between.
+int StringPoolAddUtf8(std::string_view text);
 // The pooled text of a handle, valid until StringPoolFree; null for -1 and unknown handles.
 const wchar_t* StringPoolGet(int handle);
 // The pooled text of a handle as UTF-8, made at the first call for the handle and kept with it

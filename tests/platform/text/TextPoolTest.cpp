@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/Utf8.h"
 #include "platform/text/TextFields.h"
 #include "platform/text/TextPool.h"
 
@@ -60,6 +61,29 @@ TEST_F(TextPoolTest, Utf8FormsAreThoseOfTheTextsAndStayWhereTheyAre) {
     EXPECT_EQ(StringPoolGetUtf8(0), "");
     EXPECT_EQ(StringPoolAdd(L"neu"), 0);
     EXPECT_EQ(StringPoolGetUtf8(0), "neu");
+}
+
+// Texts read as UTF-8 take the handles of their wide forms, whether those came first as wide
+// texts or as bytes, and bytes that are no UTF-8 form of their own text are read the same way
+// each time.
+TEST_F(TextPoolTest, Utf8TextsShareTheHandlesOfTheirWideForms) {
+    const std::string bad = "Stra\xDF" "e";  // Latin-1, not UTF-8
+    const std::string cut("ab\0cd", 5);
+    EXPECT_EQ(StringPoolAdd(L"Kirchenbuch"), 0);
+    EXPECT_EQ(StringPoolAddUtf8("Kirchenbuch"), 0);
+    EXPECT_EQ(StringPoolAddUtf8("Begr\xC3\xA4" "bnisse"), 1);
+    EXPECT_EQ(StringPoolAdd(L"Begr\u00E4bnisse"), 1);
+    EXPECT_EQ(StringPoolAddUtf8(""), -1);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(StringPoolAddUtf8(bad), StringPoolAdd(FromUtf8(bad).c_str()));
+        EXPECT_EQ(StringPoolAddUtf8(cut), StringPoolAdd(FromUtf8(cut).c_str()));
+        EXPECT_EQ(StringPoolAddUtf8("Begr\xC3\xA4" "bnisse"), 1);
+    }
+    EXPECT_STREQ(StringPoolGet(StringPoolAddUtf8(cut)), L"ab");
+    StringPoolFree();
+    EXPECT_EQ(StringPoolAddUtf8("neu"), 0);
+    EXPECT_EQ(StringPoolAddUtf8("Kirchenbuch"), 1) << "the forms read before the pool was freed are gone";
+    EXPECT_STREQ(StringPoolGet(1), L"Kirchenbuch");
 }
 
 TEST_F(TextPoolTest, FreeStartsHandlesAgainAtZero) {
