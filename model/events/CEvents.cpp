@@ -106,29 +106,39 @@ bool CEvents::Load(CDatabaseCommon* database, const Progress& progress) {
         return false;
     // A family without its own event types still has the reference database's.
     LoadEventTypes(database, g_EventTypes, 0, progress);
-    bool hasActual = false;
+    // The columns by position, looked up once: a family has several events for each person.
+    enum Column { Id, Type, Owner, OwnerType, Date1, Date2, Address, Submitter, Actual, Count };
+    static constexpr const char* kColumns[Count] = {"event_id",   "event_type_id", "referenced_object_id",
+                                                    "referenced_object_type_id", "date1_id", "date2_id",
+                                                    "address_id", "submitter_id",  "actual"};
+    int at[Count] = {};
     return LoadRows(
-        database, kTable, progress, [&](CADORecordset& cursor) { hasActual = cursor.HasField("actual"); },
+        database, kTable, progress,
+        [&](CADORecordset& cursor) {
+            for (int i = 0; i < Count; ++i)
+                at[i] = cursor.GetColumnPosition(kColumns[i]);
+        },
         [&](CADORecordset& cursor) {
             int id = 0, type = 0;
-            cursor.GetFieldInt("event_id", id);
-            cursor.GetFieldInt("event_type_id", type);
+            cursor.GetFieldIntAt(at[Id], id);
+            cursor.GetFieldIntAt(at[Type], type);
             if (id == 0 || type == 0)
                 return;
             auto* event = new CEventF();
             event->SetID(id);
             event->event_type_id = type;
             int ownerID = 0, ownerType = 0;
-            cursor.GetFieldInt("referenced_object_id", ownerID);
-            cursor.GetFieldInt("referenced_object_type_id", ownerType);
+            cursor.GetFieldIntAt(at[Owner], ownerID);
+            cursor.GetFieldIntAt(at[OwnerType], ownerType);
             event->referenced_object_id = ownerID;
             event->referenced_object_type_id = ownerType;
-            cursor.GetFieldInt("date1_id", event->date1_id);
-            cursor.GetFieldInt("date2_id", event->date2_id);
-            cursor.GetFieldInt("address_id", event->address_id);
-            cursor.GetFieldInt("submitter_id", event->submitter_id);
-            if (hasActual)
-                cursor.GetFieldInt("actual", event->m_bActual);
+            cursor.GetFieldIntAt(at[Date1], event->date1_id);
+            cursor.GetFieldIntAt(at[Date2], event->date2_id);
+            cursor.GetFieldIntAt(at[Address], event->address_id);
+            cursor.GetFieldIntAt(at[Submitter], event->submitter_id);
+            // A file without the column leaves the flag as a new event has it.
+            if (at[Actual] >= 0)
+                cursor.GetFieldIntAt(at[Actual], event->m_bActual);
             event->m_dtChange = CChangeDate::Read(cursor, "change_date");
             Add(event);
         });

@@ -957,8 +957,11 @@ bool CADORecordset::HasField(std::string_view name) const {
 }
 
 bool CADORecordset::CurrentValue(std::string_view name, ValueView& view) {
-    int column = FindColumn(name);
-    if (column < 0 || !IsOpen())
+    return CurrentValueAt(FindColumn(name), view);
+}
+
+bool CADORecordset::CurrentValueAt(int column, ValueView& view) {
+    if (column < 0 || static_cast<std::size_t>(column) >= m_columns.size() || !IsOpen())
         return false;
     if (m_nEditStatus != dbEditNone && m_dirty[static_cast<size_t>(column)]) {
         view = ValueView::FromValue(m_pPending[column]);
@@ -986,6 +989,16 @@ bool CADORecordset::GetFieldInt(std::string_view name, int& value) {
     value = 0;
     ValueView view;
     if (!CurrentValue(name, view) || !view.ToInt(value)) {
+        value = 0;
+        return false;
+    }
+    return true;
+}
+
+bool CADORecordset::GetFieldIntAt(int column, int& value) {
+    value = 0;
+    ValueView view;
+    if (!CurrentValueAt(column, view) || !view.ToInt(value)) {
         value = 0;
         return false;
     }

@@ -88,6 +88,8 @@ public:
     bool GetFieldValue(std::string_view name, CFieldValue& value);
     // false (value 0) also for NULL and for a value that is not a 32-bit whole number.
     bool GetFieldInt(std::string_view name, int& value);
+    // The same by the column's position (GetColumnPosition), for tables read row after row.
+    bool GetFieldIntAt(int column, int& value);
     // NULL reads as the empty text.
     bool GetFieldString(std::string_view name, std::wstring& value);
     // The same as UTF-8 bytes without a wide copy between, valid until the cursor moves or the
@@ -170,6 +172,7 @@ private:
     void StopReading();
     int FindColumn(std::string_view name) const;
     bool CurrentValue(std::string_view name, ValueView& view);
+    bool CurrentValueAt(int column, ValueView& view);
     bool PendingColumn(std::string_view name, int& column);
     // Marks the column written in the pending row; false without one or for no column. A
     // pending row is only ever started on an open cursor, and closing it drops the row.

@@ -97,6 +97,27 @@ TEST_F(RecordsetTest, WalksRowsAndReadsTypedFields) {
     EXPECT_FALSE(persons->GetFieldString("first_name", name));
 }
 
+// Reading by position gives what reading by name gives, row after row; a position that names no
+// column reads nothing.
+TEST_F(RecordsetTest, FieldsReadByPositionAsByName) {
+    persons->MoveFirst();
+    const int gender = persons->GetColumnPosition("gender_id");
+    const int zip = persons->GetColumnPosition("zip");
+    for (; !persons->IsEof(); persons->MoveNext()) {
+        for (const auto& [position, name] : {std::pair{gender, "gender_id"}, std::pair{zip, "zip"}}) {
+            int byName = -1, byPosition = -1;
+            EXPECT_EQ(persons->GetFieldIntAt(position, byPosition), persons->GetFieldInt(name, byName));
+            EXPECT_EQ(byPosition, byName);
+        }
+        int value = -1;
+        EXPECT_FALSE(persons->GetFieldIntAt(-1, value));
+        EXPECT_EQ(value, 0);
+        EXPECT_FALSE(persons->GetFieldIntAt(5, value)) << "one past the last column";
+    }
+    int value = -1;
+    EXPECT_FALSE(persons->GetFieldIntAt(gender, value)) << "no row";
+}
+
 // A text read as UTF-8 is the stored bytes; a number its text, each column's text its own, so
 // that the texts of one row can be read one after another and used together.
 TEST_F(RecordsetTest, FieldsReadAsUtf8) {
