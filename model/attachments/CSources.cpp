@@ -24,37 +24,46 @@ constexpr CTableWriter::Column kCitationColumns[] = {{"page", "STRING", "(255)"}
 
 CSources::CSources() : TTableGroup({"Sources", kCreateTable, "source_id", kCitationColumns}, true) {}
 
+void CSources::PrepareRead(CADORecordset& cursor) {
+    static constexpr const char* kNames[ColumnCount] = {
+        "source_id", "referenced_object_id", "referenced_object_type_id", "title", "short_title",
+        "author",    "publisher",            "agency",                    "text",  "page",
+        "quality",   "citation_date",        "citation_text",             "citation_note", "submitter_id"};
+    for (int i = 0; i < ColumnCount; ++i)
+        m_columnAt[static_cast<std::size_t>(i)] = cursor.GetColumnPosition(kNames[i]);
+}
+
 CSource* CSources::ReadRow(CADORecordset& cursor) {
+    const auto at = [this](Column column) { return m_columnAt[static_cast<std::size_t>(column)]; };
     // A row without an identifier could be neither found nor written back.
     int id = 0;
-    if (!cursor.GetFieldInt("source_id", id))
+    if (!cursor.GetFieldIntAt(at(Id), id))
         return nullptr;
     int objectID = 0, objectType = 0;
-    cursor.GetFieldInt("referenced_object_id", objectID);
-    cursor.GetFieldInt("referenced_object_type_id", objectType);
+    cursor.GetFieldIntAt(at(Owner), objectID);
+    cursor.GetFieldIntAt(at(OwnerType), objectType);
     auto* source = new CSource(0);
     source->SetID(id);
     source->SetObject(objectType, objectID);
     // A source cited again and again repeats its texts row after row: they are pooled from the
     // bytes the row holds.
-    const auto pooled = [&cursor](const char* column) {
+    const auto pooled = [&cursor, &at](Column column) {
         std::string_view text;
-        cursor.GetFieldUtf8(column, text);
+        cursor.GetFieldUtf8At(at(column), text);
         return StringPoolAddUtf8(text);
     };
-    source->m_nTitle = pooled("title");
-    source->m_nShortTitle = pooled("short_title");
-    source->m_nAuthor = pooled("author");
-    source->m_nPublisher = pooled("publisher");
-    source->m_nAgency = pooled("agency");
-    source->m_nText = pooled("text");
+    source->m_nTitle = pooled(Title);
+    source->m_nShortTitle = pooled(ShortTitle);
+    source->m_nAuthor = pooled(Author);
+    source->m_nPublisher = pooled(Publisher);
+    source->m_nAgency = pooled(Agency);
+    source->m_nText = pooled(Text);
     // The citation's parts go to the citation pool as the file keeps them, UTF-8.
     std::array<std::string_view, 5> citation;
-    const char* columns[] = {"page", "quality", "citation_date", "citation_text", "citation_note"};
     for (std::size_t i = 0; i < citation.size(); ++i)
-        cursor.GetFieldUtf8(columns[i], citation[i]);
+        cursor.GetFieldUtf8At(at(static_cast<Column>(Page + i)), citation[i]);
     source->SetCitationUtf8(citation);
-    cursor.GetFieldInt("submitter_id", source->m_nSubmitterID);
+    cursor.GetFieldIntAt(at(Submitter), source->m_nSubmitterID);
     return source;
 }
 

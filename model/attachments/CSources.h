@@ -6,6 +6,8 @@
 #include "model/attachments/TAttachmentGroup.h"
 #include "model/attachments/TTableGroup.h"
 
+#include <array>
+
 class CSources : public TTableGroup<CSource, TAttachmentGroup<CSource>> {
 public:
     CSources();
@@ -17,7 +19,14 @@ public:
     IFamilyObject* FindBySubmitter(int submitterID) override;
 
 private:
+    // The table's columns by position, looked up once per read: a family cites its sources many
+    // times, each citation a row.
+    enum Column { Id, Owner, OwnerType, Title, ShortTitle, Author, Publisher, Agency, Text,
+                  Page, Quality, CitationDate, CitationText, CitationNote, Submitter, ColumnCount };
+    void PrepareRead(CADORecordset& cursor) override;
     // Rows without a readable identifier are left out.
     CSource* ReadRow(CADORecordset& cursor) override;
     bool WriteRow(CRowColumns& cursor, const CSource& source) override;
+
+    std::array<int, ColumnCount> m_columnAt{};
 };

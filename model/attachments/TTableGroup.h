@@ -33,7 +33,9 @@ public:
     bool Load(CDatabaseCommon* database, const Progress& progress) override {
         if (!database)
             return false;
-        return this->LoadRows(database, m_table.name, progress, {}, [this](CADORecordset& cursor) {
+        return this->LoadRows(
+            database, m_table.name, progress, [this](CADORecordset& cursor) { PrepareRead(cursor); },
+            [this](CADORecordset& cursor) {
             TRecord* record = ReadRow(cursor);
             if (!record)
                 return;
@@ -60,6 +62,8 @@ protected:
     TTableGroup(const RecordTable& table, bool mergeLastFirst)
         : m_table(table), m_bMergeLastFirst(mergeLastFirst) {}
 
+    // Called before the first row is read, with the table's columns known (positions, say).
+    virtual void PrepareRead(CADORecordset& /*cursor*/) {}
     // A new record from the current row (its change date is read by Load); null leaves the row out.
     virtual TRecord* ReadRow(CADORecordset& cursor) = 0;
     // Sets every column of the record's row but change_date; false when one cannot be set.

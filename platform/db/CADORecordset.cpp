@@ -1016,8 +1016,12 @@ bool CADORecordset::GetFieldString(std::string_view name, std::wstring& value) {
 }
 
 bool CADORecordset::GetFieldUtf8(std::string_view name, std::string_view& value) {
+    return GetFieldUtf8At(FindColumn(name), value);
+}
+
+bool CADORecordset::GetFieldUtf8At(int column, std::string_view& value) {
     ValueView view;
-    if (!CurrentValue(name, view)) {
+    if (!CurrentValueAt(column, view)) {
         value = {};
         return false;
     }
@@ -1027,11 +1031,11 @@ bool CADORecordset::GetFieldUtf8(std::string_view name, std::string_view& value)
     }
     std::wstring text;
     view.ToText(text);
-    const auto column = static_cast<std::size_t>(FindColumn(name));
-    if (m_readNumberTexts.size() <= column)
-        m_readNumberTexts.resize(column + 1);
-    m_readNumberTexts[column].assign(text.begin(), text.end());
-    value = m_readNumberTexts[column];
+    const auto at = static_cast<std::size_t>(column);
+    if (m_readNumberTexts.size() <= at)
+        m_readNumberTexts.resize(at + 1);
+    m_readNumberTexts[at].assign(text.begin(), text.end());
+    value = m_readNumberTexts[at];
     return true;
 }
 

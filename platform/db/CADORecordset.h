@@ -95,6 +95,7 @@ public:
     // The same as UTF-8 bytes without a wide copy between, valid until the cursor moves or the
     // field is read again; a number reads as its text.
     bool GetFieldUtf8(std::string_view name, std::string_view& value);
+    bool GetFieldUtf8At(int column, std::string_view& value);
     // A DATETIME value as a day count (see DateTimeText.h); false (value 0) for NULL.
     bool GetFieldDate(std::string_view name, double& value);
 

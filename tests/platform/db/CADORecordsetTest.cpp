@@ -109,10 +109,18 @@ TEST_F(RecordsetTest, FieldsReadByPositionAsByName) {
             EXPECT_EQ(persons->GetFieldIntAt(position, byPosition), persons->GetFieldInt(name, byName));
             EXPECT_EQ(byPosition, byName);
         }
+        const int first = persons->GetColumnPosition("first_name");
+        std::string_view byName, byPosition, zipText;
+        EXPECT_EQ(persons->GetFieldUtf8At(first, byPosition), persons->GetFieldUtf8("first_name", byName));
+        EXPECT_EQ(byPosition, byName);
+        EXPECT_TRUE(persons->GetFieldUtf8At(persons->GetColumnPosition("gender_id"), zipText));
+        EXPECT_EQ(byPosition, byName) << "a number's text read after it is its own";
         int value = -1;
         EXPECT_FALSE(persons->GetFieldIntAt(-1, value));
         EXPECT_EQ(value, 0);
         EXPECT_FALSE(persons->GetFieldIntAt(5, value)) << "one past the last column";
+        EXPECT_FALSE(persons->GetFieldUtf8At(5, byPosition));
+        EXPECT_TRUE(byPosition.empty());
     }
     int value = -1;
     EXPECT_FALSE(persons->GetFieldIntAt(gender, value)) << "no row";
