@@ -120,20 +120,33 @@ bool CAttributes::Load(CDatabaseCommon* database, const Progress& progress) {
     LoadAttributeValues(database, m_arrValues, 0, progress);
     if (!database->TableExists("Attributes"))
         return true;
-    return LoadRows(database, "Attributes", progress, {}, [this](CADORecordset& cursor) {
-        const int id = ReadIntColumn(cursor, "attribute_id");
-        const int typeID = ReadIntColumn(cursor, "attribute_type_id");
-        const int valueID = ReadIntColumn(cursor, "attribute_value_id");
-        const std::wstring text = ReadTextColumn(cursor, "attribute_value_user");
+    // The columns by position, looked up once; a user's value is pooled from the bytes the row
+    // holds (the same few values come again and again).
+    enum Column { Id, Type, Value, UserText, Owner, OwnerType, Count };
+    static constexpr const char* kColumns[Count] = {"attribute_id",         "attribute_type_id",
+                                                    "attribute_value_id",   "attribute_value_user",
+                                                    "referenced_object_id", "referenced_object_type_id"};
+    int at[Count] = {};
+    const auto prepare = [&at](CADORecordset& cursor) {
+        for (int i = 0; i < Count; ++i)
+            at[i] = cursor.GetColumnPosition(kColumns[i]);
+    };
+    return LoadRows(database, "Attributes", progress, prepare, [this, &at](CADORecordset& cursor) {
+        int id = 0, typeID = 0, valueID = 0;
+        cursor.GetFieldIntAt(at[Id], id);
+        cursor.GetFieldIntAt(at[Type], typeID);
+        cursor.GetFieldIntAt(at[Value], valueID);
+        std::string_view text;
+        cursor.GetFieldUtf8At(at[UserText], text);
         if (id == 0 || typeID == 0 || (valueID == 0 && text.empty()))
             return;
         auto* attribute = new CAttribute(0);
         attribute->SetID(id);
         attribute->m_nAttributeTypeID = typeID;
         attribute->m_nValueID = valueID;
-        attribute->m_nObjectID = ReadIntColumn(cursor, "referenced_object_id");
-        attribute->m_nObjectType = ReadIntColumn(cursor, "referenced_object_type_id");
-        attribute->SetUserText(text);
+        cursor.GetFieldIntAt(at[Owner], attribute->m_nObjectID);
+        cursor.GetFieldIntAt(at[OwnerType], attribute->m_nObjectType);
+        attribute->m_nUserText = StringPoolAddUtf8(text);
         attribute->m_dtChange = CChangeDate::Read(cursor, "change_date");
         Add(attribute);
     });
