@@ -986,13 +986,7 @@ bool CADORecordset::GetFieldValue(std::string_view name, CFieldValue& value) {
 }
 
 bool CADORecordset::GetFieldInt(std::string_view name, int& value) {
-    value = 0;
-    ValueView view;
-    if (!CurrentValue(name, view) || !view.ToInt(value)) {
-        value = 0;
-        return false;
-    }
-    return true;
+    return GetFieldIntAt(FindColumn(name), value);
 }
 
 bool CADORecordset::GetFieldIntAt(int column, int& value) {
