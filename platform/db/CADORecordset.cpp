@@ -963,6 +963,14 @@ bool CADORecordset::CurrentValue(std::string_view name, ValueView& view) {
 bool CADORecordset::CurrentValueAt(int column, ValueView& view) {
     if (column < 0 || static_cast<std::size_t>(column) >= m_columns.size() || !IsOpen())
         return false;
+    // The common case of a table read row after row: the cursor stands on its row, nothing is
+    // pending and nothing was written since (what EnsureSeated would find), so the value is read
+    // at once; a family's load reads millions of fields.
+    if (m_nEditStatus == dbEditNone && m_position == Position::OnRow && m_bLive && !m_bCurrentDeleted &&
+        m_nQueuedRows == 0 && m_nGeneration == m_pConnection->Generation()) {
+        view = ValueView::FromColumn(m_pCursor->cursor.get(), column + 1);
+        return true;
+    }
     if (m_nEditStatus != dbEditNone && m_dirty[static_cast<size_t>(column)]) {
         view = ValueView::FromValue(m_pPending[column]);
         return true;
