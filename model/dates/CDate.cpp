@@ -147,11 +147,10 @@ std::wstring CDate::GetDateText() const {
 }
 
 void CDate::SetTimeText(std::wstring_view text) {
+    // The text may be the date's own: it is copied before the old one goes.
+    const wchar_t* next = text == kNoTime ? kNoTime : text.empty() ? nullptr : NewText(text);
     FreeTimeText();
-    if (text == kNoTime)
-        m_pszTimeText = kNoTime;
-    else if (!text.empty())
-        m_pszTimeText = NewText(text);
+    m_pszTimeText = next;
 }
 
 void CDate::SetOriginalText(const std::wstring& text) {
