@@ -12,26 +12,15 @@
 
 namespace {
 
-bool g_bUserAbort = false;
-
 wxString Text(int id) {
     return wxString(LoadLocalizedString(id));
 }
 
 } // namespace
 
-bool CPrintingDialog::IsAborted() {
-    return g_bUserAbort;
-}
-
-void CPrintingDialog::SetAborted(bool aborted) {
-    g_bUserAbort = aborted;
-}
-
 CPrintingDialog::CPrintingDialog(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, wxTheApp ? wxTheApp->GetAppDisplayName() : wxString(), wxDefaultPosition,
                wxDefaultSize, wxCAPTION) {
-    g_bUserAbort = false;
     auto* grid = new wxFlexGridSizer(2, wxSize(12, 6));
     const auto row = [&](int label) {
         grid->Add(new wxStaticText(this, wxID_ANY, Text(label)));
@@ -76,9 +65,9 @@ void CPrintingDialog::SetPage(unsigned page) {
 bool CPrintingDialog::KeepPrinting() {
     if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
         loop->YieldFor(wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT);
-    return !g_bUserAbort;
+    return !m_bAborted;
 }
 
 void CPrintingDialog::OnCancel(wxCommandEvent&) {
-    g_bUserAbort = true;
+    m_bAborted = true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The modeless window shown while a report prints: document, printer, output and the page being
-// printed, with Cancel. Cancel sets the process-wide abort flag that the print loop reads.
+// printed, with Cancel. Cancel sets the window's abort flag, which the print loop reads.
 
 #include <wx/dialog.h>
 
@@ -18,8 +18,8 @@ public:
     // Lets the window repaint and take the click on Cancel; true unless the user cancelled.
     bool KeepPrinting();
 
-    static bool IsAborted();
-    static void SetAborted(bool aborted);
+    // True once the user cancelled.
+    bool IsAborted() const { return m_bAborted; }
 
 private:
     void OnCancel(wxCommandEvent& event);
@@ -28,4 +28,5 @@ private:
     wxStaticText* m_pPrinter = nullptr;
     wxStaticText* m_pOutput = nullptr;
     wxStaticText* m_pPage = nullptr;
+    bool m_bAborted = false;
 };

@@ -195,7 +195,7 @@ bool PrintReport(CReportViewBase& view, wxWindow* parent, const ReportPrintReque
             drawFailed = true;
             break;
         }
-        if (result == CGtkPrintJob::Result::Cancelled || CPrintingDialog::IsAborted())
+        if (result == CGtkPrintJob::Result::Cancelled || progress->IsAborted())
             break;
         printed = printed || printout.Printed() > 0;
         toFile = toFile || printout.ToFile();

@@ -371,7 +371,7 @@ void CDiagramIllustrFullView::PlaceBoxes(CReportDevice& dc) {
     for (std::size_t i = 0; i < m_arrBoxes.size(); ++i) {
         CPersonImageObjectDiagram* box = ImageBox(i);
         box->m_rcBox = gfx::Rect{};
-        box->m_nLayoutDpiY = g_nLayoutDpiY;
+        box->m_nLayoutDpiY = m_nLayoutDpiY;
         box->SetCellGeometry(m_cell.inner, m_cell.size.cx, m_cell.size.cy, points);
         box->m_nLevel = box->m_nGeneration;
     }
@@ -481,7 +481,7 @@ void CDiagramIllustrFullView::LayoutPages(CReportDevice& dc, CPrintInfo*, bool p
     m_titleBox.m_bBoldFirst = 1;
     m_titleBox.m_bMeasuring = 0;
     m_titleBox.m_bShowPicture = 0;
-    m_titleBox.m_nLayoutDpiY = g_nLayoutDpiY;
+    m_titleBox.m_nLayoutDpiY = m_nLayoutDpiY;
     if (!m_strTitle.empty())
         m_titleBox.LayoutTexts(dc, m_titleBox.m_rcInner, TitleFace(), 1.0, false);
 
@@ -552,8 +552,8 @@ void CDiagramIllustrFullView::LayoutPages(CReportDevice& dc, CPrintInfo*, bool p
 // --- Pages, printing and export -------------------------------------------------------------------
 
 void CDiagramIllustrFullView::GetPaperSize(int, int* w, int* h, double* wPt, double* hPt) const {
-    const int width = PixelsToTenthMm(g_nLayoutDpiX, m_nTargetWidth);
-    const int height = PixelsToTenthMm(g_nLayoutDpiY, m_nTargetHeight);
+    const int width = PixelsToTenthMm(m_nLayoutDpiX, m_nTargetWidth);
+    const int height = PixelsToTenthMm(m_nLayoutDpiY, m_nTargetHeight);
     if (w)
         *w = width;
     if (h)
@@ -572,8 +572,8 @@ void CDiagramIllustrFullView::OnBeginPrinting(CReportDevice& dc, CPrintInfo* inf
     const bool preview = info && info->m_bPreview;
     m_pPreviewDC = preview ? &dc : nullptr;
     m_pPreviewInfo = preview ? info : nullptr;
-    g_nLayoutDpiX = dc.DpiX();
-    g_nLayoutDpiY = dc.DpiY();
+    m_nLayoutDpiX = dc.DpiX();
+    m_nLayoutDpiY = dc.DpiY();
     m_rcOutput = gfx::Rect{0, 0, dc.Caps().horzRes, dc.Caps().vertRes};
     if (info && !preview) {
         // On paper: the printer's page, the graphic fitted onto it.

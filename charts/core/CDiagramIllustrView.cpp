@@ -356,7 +356,7 @@ void CDiagramIllustrView::PrepareOutput(CReportDevice& dc, gfx::Rect* rect, int)
     for (auto it = m_arrBoxes.rbegin(); it != m_arrBoxes.rend(); ++it)
         (*it)->ResetGeometry();
     // A tenth of the output's height, in points at the layout resolution.
-    const int start = std::max(1, static_cast<int>(PixelsToPoints(g_nLayoutDpiY, rect->Height() / 10)));
+    const int start = std::max(1, static_cast<int>(PixelsToPoints(m_nLayoutDpiY, rect->Height() / 10)));
     const int keep = m_nMinFontSize;
     FitBoxes(dc, 1.0, start);
     m_nMinFontSize = keep;

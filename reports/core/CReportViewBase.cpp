@@ -356,7 +356,7 @@ void CReportViewBase::BuildRtfFooter(std::wstring* footer) {
 void CReportViewBase::SaveLayoutState() {
     m_layoutBackup =
         LayoutBackup{m_nCurPage, m_nPages, m_nPagesDown, m_nPagesAcross, m_rcPage,     m_rcHeader,
-                     m_rcFooter, m_rcBody, m_rcOutput,   g_nLayoutDpiX,  g_nLayoutDpiY};
+                     m_rcFooter, m_rcBody, m_rcOutput,   m_nLayoutDpiX,  m_nLayoutDpiY};
 }
 
 void CReportViewBase::RestoreLayoutState() {
@@ -369,8 +369,8 @@ void CReportViewBase::RestoreLayoutState() {
     m_rcFooter = m_layoutBackup.rcFooter;
     m_rcBody = m_layoutBackup.rcBody;
     m_rcOutput = m_layoutBackup.rcOutput;
-    g_nLayoutDpiX = m_layoutBackup.nDpiX;
-    g_nLayoutDpiY = m_layoutBackup.nDpiY;
+    m_nLayoutDpiX = m_layoutBackup.nDpiX;
+    m_nLayoutDpiY = m_layoutBackup.nDpiY;
 }
 
 gfx::Size CReportViewBase::GetPrintableSize(const CReportDevice& dc) const {
@@ -382,16 +382,16 @@ void CReportViewBase::OnDraw(CReportDevice&) {
 }
 
 void CReportViewBase::OnPrepareDC(CReportDevice& dc, CPrintInfo*) {
-    g_nLayoutDpiX = dc.DpiX();
-    g_nLayoutDpiY = dc.DpiY();
+    m_nLayoutDpiX = dc.DpiX();
+    m_nLayoutDpiY = dc.DpiY();
 }
 
 void CReportViewBase::OnBeginPrinting(CReportDevice& dc, CPrintInfo* info) {
     const bool preview = info && info->m_bPreview;
     m_pPreviewDC = preview ? &dc : nullptr;
     m_pPreviewInfo = preview ? info : nullptr;
-    g_nLayoutDpiX = dc.DpiX();
-    g_nLayoutDpiY = dc.DpiY();
+    m_nLayoutDpiX = dc.DpiX();
+    m_nLayoutDpiY = dc.DpiY();
     OnPrepareDC(dc, info);
     CreatePersonReport(dc, info, m_nReportType);
 }
@@ -399,8 +399,8 @@ void CReportViewBase::OnBeginPrinting(CReportDevice& dc, CPrintInfo* info) {
 void CReportViewBase::OnPrint(CReportDevice& dc, CPrintInfo* info) {
     if (!info)
         return;
-    g_nLayoutDpiX = dc.DpiX();
-    g_nLayoutDpiY = dc.DpiY();
+    m_nLayoutDpiX = dc.DpiX();
+    m_nLayoutDpiY = dc.DpiY();
     gfx::IDrawingSurface* surface = dc.Surface();
     if (surface)
         surface->Save();

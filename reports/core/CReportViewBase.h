@@ -125,6 +125,10 @@ public:
     CReportDevice* m_pPreviewDC = nullptr;
     CPrintInfo* m_pPreviewInfo = nullptr;
     CPerson* m_pRootPerson = nullptr;
+    // Pixels per inch of the device this view prepared last; the layouts read them where they have
+    // no device at hand.
+    int m_nLayoutDpiX = 300;
+    int m_nLayoutDpiY = 300;
     int m_nCurPage = 0;
     int m_nPages = 0;
     int m_nPagesAcross = 1;

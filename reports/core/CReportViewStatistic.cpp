@@ -610,7 +610,7 @@ int CReportViewStatistic::BuildRtfParts(std::wstring* fontTable, std::wstring* c
         BuildRtfFooter(footer);
     if (objects) {
         // Widths in twips of the layout's resolution, scaled so that the body is 10320 twips wide.
-        const int dpi = g_nLayoutDpiX > 0 ? g_nLayoutDpiX : 300;
+        const int dpi = m_nLayoutDpiX > 0 ? m_nLayoutDpiX : 300;
         const int bodyTwips = PixelsToTwips(dpi, m_rcBody.Width());
         const double scale = bodyTwips > 0 ? kRtfBodyTwips / bodyTwips : 1.0;
         for (const auto& row : m_arrTables) {

@@ -1,8 +1,5 @@
 #include "reports/core/PageUnits.h"
 
-int g_nLayoutDpiX = 300;
-int g_nLayoutDpiY = 300;
-
 int PixelsToTenthMm(int dpi, int pixels) {
     if (dpi == 0)
         return 0;

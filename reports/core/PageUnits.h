@@ -4,11 +4,6 @@
 
 #include "platform/graphics/Geometry.h"
 
-// Pixels per inch of the device a report or chart view prepared last; both start at 300. The
-// layouts of the illustrated charts read them where they have no device at hand.
-extern int g_nLayoutDpiX;
-extern int g_nLayoutDpiY;
-
 // TenthMmToPixels (platform/graphics/Geometry.h) gives the other direction.
 // pixels / dpi x 254, divided first, truncated toward zero.
 int PixelsToTenthMm(int dpi, int pixels);

@@ -21,11 +21,6 @@ int DoubleClickTime() {
     return 400;
 }
 
-std::function<bool()>& InputBlocker() {
-    static std::function<bool()> blocked;
-    return blocked;
-}
-
 // The key presses and the mouse buttons and wheel, which the window swallows while blocked.
 bool IsBlockedInput(wxEventType type) {
     static const wxEventType kTypes[] = {
@@ -41,13 +36,8 @@ bool IsBlockedInput(wxEventType type) {
 
 } // namespace
 
-void CTreeCanvas::SetInputBlocker(std::function<bool()> blocked) {
-    InputBlocker() = std::move(blocked);
-}
-
 bool CTreeCanvas::TryBefore(wxEvent& event) {
-    const std::function<bool()>& blocked = InputBlocker();
-    if (blocked && IsBlockedInput(event.GetEventType()) && blocked())
+    if (m_inputBlocker && IsBlockedInput(event.GetEventType()) && m_inputBlocker())
         return true;
     return wxScrolledCanvas::TryBefore(event);
 }

@@ -55,8 +55,8 @@ public:
     static constexpr int kHoverDelay = 500;
 
     // While blocked() holds (the application's splash window is shown) the window swallows
-    // the keys and the mouse buttons and wheel; null: never blocked. The application sets it.
-    static void SetInputBlocker(std::function<bool()> blocked);
+    // the keys and the mouse buttons and wheel; null: never blocked.
+    void SetInputBlocker(std::function<bool()> blocked) { m_inputBlocker = std::move(blocked); }
 
 protected:
     bool TryBefore(wxEvent& event) override;
@@ -85,6 +85,7 @@ private:
     CCustomToolTipCtrl* m_pToolTip = nullptr;
     wxTimer m_hoverTimer;
     wxTimer m_clickTimer;
+    std::function<bool()> m_inputBlocker;
     wxPoint m_ptLastMouse{-1, -1};
     wxPoint m_ptPendingClick{-1, -1};
     bool m_bSkipNextUp = false; // the release that ends a double click

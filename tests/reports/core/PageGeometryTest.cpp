@@ -170,13 +170,13 @@ TEST_F(PageGeometry, RecalculationKindsAndTheLayoutBackup) {
 
     view.m_nCurPage = 2;
     const gfx::Rect body = view.m_rcBody;
-    g_nLayoutDpiX = 300;
+    view.m_nLayoutDpiX = 300;
     view.SaveLayoutState();
     view.m_nCurPage = 9;
     view.m_rcBody = gfx::Rect{};
-    g_nLayoutDpiX = 72;
+    view.m_nLayoutDpiX = 72;
     view.RestoreLayoutState();
     EXPECT_EQ(view.m_nCurPage, 2);
     EXPECT_EQ(view.m_rcBody, body);
-    EXPECT_EQ(g_nLayoutDpiX, 300);
+    EXPECT_EQ(view.m_nLayoutDpiX, 300);
 }

@@ -187,7 +187,7 @@ TEST_F(TreeViewTest, ASimulatedClickReachesTheTree) {
 
 TEST_F(TreeViewTest, ButtonsAreSwallowedWhileTheSplashWindowShowsButNotMoves) {
     bool splash = true;
-    CTreeCanvas::SetInputBlocker([&splash] { return splash; });
+    canvas->SetInputBlocker([&splash] { return splash; });
     const wxRect box = Client(kid);
     wxMouseEvent up(wxEVT_LEFT_UP);
     up.SetPosition(wxPoint(box.GetRight() - 10, box.GetBottom() - 10));
@@ -201,7 +201,7 @@ TEST_F(TreeViewTest, ButtonsAreSwallowedWhileTheSplashWindowShowsButNotMoves) {
     EXPECT_TRUE(canvas->IsHoverTimerRunning());
     splash = false;
     canvas->GetEventHandler()->ProcessEvent(up);
-    CTreeCanvas::SetInputBlocker(nullptr);
+    canvas->SetInputBlocker(nullptr);
     EXPECT_EQ(f.session.GetSelectedPerson(), kid);
 }
 

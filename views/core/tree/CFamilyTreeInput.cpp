@@ -53,7 +53,7 @@ void CFamilyTree::Draw(gfx::IDrawingSurface& surface, const gfx::Rect& client) {
     for (const auto& box : m_arrPersonObjects) {
         if (!box->IsPlaced() || box->m_rcBox.Inflated(0, m_metrics.markerSize).Intersect(visible).IsEmpty())
             continue;
-        box->Draw(surface, sx, sy, m_metrics.photoSize, m_metrics.markerSize, m_dZoom);
+        box->Draw(surface, sx, sy, m_metrics, m_dZoom);
     }
     const bool compact = IsCompact();
     const int reach = std::max(m_metrics.spaceX, m_metrics.spaceY);

@@ -82,7 +82,7 @@ gfx::Size CFamilyTree::MeasureObjectTexts() {
 
     gfx::Size largest;
     for (const auto& box : m_arrPersonObjects) {
-        const gfx::Size size = box->CalcTextRect(m_measurer, m_nDpiY, m_dZoom);
+        const gfx::Size size = box->CalcTextRect(m_measurer, m_nDpiY, m_dZoom, m_metrics.textWidth);
         largest.cx = std::max(largest.cx, size.cx);
         largest.cy = std::max(largest.cy, size.cy);
     }

@@ -106,8 +106,10 @@ gfx::Colour CPersonObject::FillColour() const {
     return m_nGender == GENDER_MALE ? gfx::Colour{198, 240, 255} : gfx::Colour{255, 216, 216};
 }
 
-void CPersonObject::Draw(gfx::IDrawingSurface& surface, int scrollX, int scrollY, int photoSize,
-                         int markerSize, double zoom) {
+void CPersonObject::Draw(gfx::IDrawingSurface& surface, int scrollX, int scrollY, const TreeMetrics& metrics,
+                         double zoom) {
+    const int photoSize = metrics.photoSize;
+    const int markerSize = metrics.markerSize;
     if (!m_pPerson || m_rcBox.IsEmpty())
         return;
     const gfx::Rect r = m_rcBox.Offset(-scrollX, -scrollY);
@@ -124,7 +126,7 @@ void CPersonObject::Draw(gfx::IDrawingSurface& surface, int scrollX, int scrollY
         DrawTreePicture(surface, TREE_PICTURE_SELECTED,
                         gfx::Rect{p.left, r.bottom - 8, p.left + markerSize, r.bottom - 8 + markerSize});
 
-    const gfx::Rect t{p.right + g_nTextGap, p.top, r.right - kPadding, r.bottom - kPadding};
+    const gfx::Rect t{p.right + metrics.textGap, p.top, r.right - kPadding, r.bottom - kPadding};
     const int dpi = surface.GetDpiY();
     const gfx::FontSpec bold = NameFont(m_bUnknown != 0, zoom, dpi);
     if (bold.pixelHeight <= 0)
@@ -144,17 +146,18 @@ void CPersonObject::Draw(gfx::IDrawingSurface& surface, int scrollX, int scrollY
     if (!m_strInfo.empty() && y + kPadding < r.bottom)
         surface.DrawTextInRect(
             m_strInfoShown,
-            gfx::Rect{p.right + g_nTextGap, y + kPadding, r.right - kPadding, r.bottom - kPadding},
+            gfx::Rect{p.right + metrics.textGap, y + kPadding, r.right - kPadding, r.bottom - kPadding},
             gfx::DT_LEFT);
 }
 
-gfx::Size CPersonObject::CalcTextRect(const gfx::ITextMeasurer& measurer, int dpi, double zoom) {
+gfx::Size CPersonObject::CalcTextRect(const gfx::ITextMeasurer& measurer, int dpi, double zoom,
+                                      int textWidth) {
     const gfx::FontSpec bold = NameFont(m_bUnknown != 0, zoom, dpi);
     if (bold.pixelHeight <= 0)
         return gfx::Size{};
     m_bTextCut = 0;
     m_strNameShown = m_strName;
-    gfx::Size cut = CutTextLinesToWidth(measurer, bold, dpi, m_strNameShown, g_nTextWidth, m_bTextCut);
+    gfx::Size cut = CutTextLinesToWidth(measurer, bold, dpi, m_strNameShown, textWidth, m_bTextCut);
     gfx::Size block{cut.cx, LinesHeight(measurer, bold, dpi, m_strNameShown)};
     block.cy += kPadding;
     if (!m_strInfo.empty()) {
@@ -163,7 +166,7 @@ gfx::Size CPersonObject::CalcTextRect(const gfx::ITextMeasurer& measurer, int dp
         TidyInfo();
         m_strInfoShown = m_strInfo;
         const gfx::FontSpec base = InfoFont(zoom, dpi);
-        cut = CutTextLinesToWidth(measurer, base, dpi, m_strInfoShown, g_nTextWidth, m_bTextCut);
+        cut = CutTextLinesToWidth(measurer, base, dpi, m_strInfoShown, textWidth, m_bTextCut);
         block.cy += LinesHeight(measurer, base, dpi, m_strInfoShown);
         block.cx = std::max(block.cx, cut.cx);
     }

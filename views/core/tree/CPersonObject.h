@@ -6,6 +6,7 @@
 // three lists). Boxes and connectors only point at each other; their view owns them.
 
 #include "platform/graphics/IDrawingSurface.h"
+#include "views/core/tree/TreeMetrics.h"
 
 #include <string>
 #include <string_view>
@@ -26,14 +27,14 @@ public:
     // photo (or its placeholder), the marker of the selected box, the name in bold and, under a
     // line, the information text in the surface's font. Nothing for a box without person or
     // without rectangle. The photo square is remembered in m_rcPhoto (client coordinates).
-    virtual void Draw(gfx::IDrawingSurface& surface, int scrollX, int scrollY, int photoSize, int markerSize,
+    virtual void Draw(gfx::IDrawingSurface& surface, int scrollX, int scrollY, const TreeMetrics& metrics,
                       double zoom);
 
-    // Cuts the name and the information text to the process-wide text width (setting
+    // Cuts the name and the information text to textWidth (setting
     // m_bTextCut when a text had to be cut) and gives the size of the text block: the name in
     // bold (bold italic for an unknown person), 5 pixels, and with an information text 5 pixels
     // more and its lines in the base font. (0, 0) when the font cannot be made.
-    gfx::Size CalcTextRect(const gfx::ITextMeasurer& measurer, int dpi, double zoom);
+    gfx::Size CalcTextRect(const gfx::ITextMeasurer& measurer, int dpi, double zoom, int textWidth);
     // The lines CalcTextRect measures before it cuts any, by font: the name's lines to nameLines
     // (bold) or unknownLines (bold italic, an unknown person) and the information text's to
     // infoLines (its carriage returns and tabs tidied as CalcTextRect does). Empty lines and

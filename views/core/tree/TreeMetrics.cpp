@@ -3,11 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-int g_nPhotoSize = 0;
-int g_nMarkerSize = 0;
-int g_nTextGap = 0;
-int g_nTextWidth = 0;
-
 namespace {
 
 int Scaled(int pixels, double factor) {
@@ -46,10 +41,6 @@ TreeMetrics CalcMetrics(const TreeSettings& settings, double scale, double zoom,
              {&m.boxWidth, &m.boxHeight, &m.spaceX, &m.spaceY, &m.photoSize, &m.markerSize, &m.textWidth})
             *value = Scaled(*value, zoom);
     }
-    g_nPhotoSize = m.photoSize;
-    g_nMarkerSize = m.markerSize;
-    g_nTextGap = m.textGap;
-    g_nTextWidth = m.textWidth;
     return m;
 }
 

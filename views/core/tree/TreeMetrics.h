@@ -1,18 +1,10 @@
 #pragma once
 // The sizes of the family tree: box size, margins and spacing from the display scale, the
-// orientation and density and the zoom; the process-wide person-box metrics that every person
-// box (the charts' too) draws and measures its texts with; and the fonts of the boxes.
+// orientation and density and the zoom, with the person-box metrics that the boxes are drawn and
+// measured with; and the fonts of the boxes.
 
 #include "platform/graphics/FontSpec.h"
 #include "platform/graphics/Geometry.h"
-
-// Process-wide person-box metrics, in device pixels: the side of the photo square, the side of
-// the selected-box marker, the gap between photo and text and the width to which box texts are
-// cut. The tree view's metrics set them; a chart that sets them draws with its own.
-extern int g_nPhotoSize;
-extern int g_nMarkerSize;
-extern int g_nTextGap;
-extern int g_nTextWidth;
 
 // Orientation and density of the tree, as the settings keep them.
 enum : int { TREE_HORIZONTAL = 0, TREE_VERTICAL = 1 };
@@ -33,7 +25,8 @@ struct TreeMetrics {
     int marginY = 0;
     int spaceX = 0; // X: between boxes side by side
     int spaceY = 0; // Y: between boxes one above the other
-    // The box metrics of this computation (also stored in the process-wide values).
+    // The person boxes' metrics, in device pixels: the side of the photo square, the side of the
+    // selected-box marker, the gap between photo and text and the width to which texts are cut.
     int photoSize = 0;
     int markerSize = 0;
     int textGap = 0;
@@ -41,7 +34,7 @@ struct TreeMetrics {
 };
 
 // The metrics at display scale scale and zoom (applied when applyZoom is set and the zoom is
-// not exactly 1); every value is truncated. Sets the process-wide box metrics.
+// not exactly 1); every value is truncated.
 TreeMetrics CalcMetrics(const TreeSettings& settings, double scale, double zoom, bool applyZoom);
 
 // The smallest and largest zoom factors the tree takes; a zoom of 0 or less is the smallest.

@@ -56,8 +56,6 @@ TEST(TreeMetrics, ZoomAndDisplayScale) {
     EXPECT_EQ(m.textGap, 5);
     EXPECT_EQ(m.marginX, 10);
     EXPECT_EQ(m.marginY, 20);
-    EXPECT_EQ(g_nPhotoSize, 75);
-    EXPECT_EQ(g_nTextWidth, 225);
     // The zoom is not applied unless asked.
     EXPECT_EQ(CalcMetrics(vertical, 1.0, 1.5, false).boxWidth, 200);
     // Display scale 1.25 scales everything, margins and gap too, truncated.
@@ -398,11 +396,11 @@ TEST_F(TreeTest, NamesWiderThanTheTextWidthAreCutAndMarked) {
 
 TEST(PersonObjectTexts, ReturnsTabsAndCutsAreHandled) {
     gfx::CFixedTextMeasurer measurer;
-    CalcMetrics({true, TREE_VERTICAL, TREE_COMPACT, 0}, 1.0, 1.0, true);
+    const int textWidth = CalcMetrics({true, TREE_VERTICAL, TREE_COMPACT, 0}, 1.0, 1.0, true).textWidth;
     CPersonObject box;
     box.m_strName = L"Short";
     box.m_strInfo = L"a\r\n\tb";
-    const gfx::Size size = box.CalcTextRect(measurer, 96, 1.0);
+    const gfx::Size size = box.CalcTextRect(measurer, 96, 1.0, textWidth);
     EXPECT_EQ(box.m_strInfo, L"a\n    b");
     EXPECT_EQ(box.m_strInfoShown, L"a\n    b");
     EXPECT_FALSE(box.m_bTextCut);
@@ -410,10 +408,10 @@ TEST(PersonObjectTexts, ReturnsTabsAndCutsAreHandled) {
     // Without information text the name decides whether the box's texts were cut.
     box.m_strInfo.clear();
     box.m_strName = std::wstring(80, L'x');
-    box.CalcTextRect(measurer, 96, 1.0);
+    box.CalcTextRect(measurer, 96, 1.0, textWidth);
     EXPECT_TRUE(box.m_bTextCut);
     EXPECT_LE(measurer.GetTextExtent(TreeFont(1.0, TREE_FONT_BOLD, 96), 96, box.m_strNameShown).cx,
-              g_nTextWidth);
+              textWidth);
 }
 
 // The lines measured in one batch ahead of the layout are the lines the layout measures: each
@@ -460,7 +458,7 @@ TEST(PersonObjectTexts, CollectedLinesAreTheLinesCalcTextRectMeasures) {
          {{L"Maximilian Alexander Friedrich Wilhelm von Hohenzollern", TREE_FONT_BOLD},
           {L"*1950", TREE_FONT_NORMAL}}},
     };
-    CalcMetrics({true, TREE_VERTICAL, TREE_COMPACT, 0}, 1.0, 1.0, true);
+    const int textWidth = CalcMetrics({true, TREE_VERTICAL, TREE_COMPACT, 0}, 1.0, 1.0, true).textWidth;
     for (const Case& c : cases) {
         CPersonObject box;
         box.m_strName = c.name;
@@ -477,7 +475,7 @@ TEST(PersonObjectTexts, CollectedLinesAreTheLinesCalcTextRectMeasures) {
         EXPECT_EQ(collected, c.collected) << c.name;
 
         const Recording measurer(styleOf);
-        box.CalcTextRect(measurer, 96, 1.0);
+        box.CalcTextRect(measurer, 96, 1.0, textWidth);
         for (const Line& line : collected)
             EXPECT_TRUE(measurer.lines.count(line)) << line.first;
         for (const Line& line : measurer.lines) {
