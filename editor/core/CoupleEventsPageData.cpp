@@ -75,7 +75,7 @@ void CCoupleEventsPageData::Load() {
     m_types.assign(1, {0, std::wstring()});
     // A view of the shared type list, sorted here: the list itself keeps its order.
     Choices types;
-    for (IFamilyObject* record : g_EventTypes) {
+    for (IFamilyObject* record : EventTypeList()) {
         auto* type = static_cast<CEventType*>(record);
         if (type && type->IsLive() && type->referenced_object_type_id == OBJECT_RELATIONSHIP &&
             !type->GetName().empty() && type->comment_internal.empty())

@@ -165,7 +165,7 @@ int CEventsPageData::GetCode() const {
 void CEventsPageData::FillTypes() {
     // The page's own list: the shared list of types is never reordered under other pages.
     m_types.clear();
-    for (CType* entry : g_EventTypes) {
+    for (CType* entry : EventTypeList()) {
         auto* type = static_cast<CEventType*>(entry);
         if (type && type->IsLive() && type->referenced_object_type_id == OBJECT_PERSON &&
             !type->GetName().empty() && type->comment_internal.empty())

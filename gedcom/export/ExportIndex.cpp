@@ -32,7 +32,7 @@ ExportIndex::ExportIndex(CFamily& family, const ChangeDateText& changeDateText) 
     m_notes.Build(family.m_Notes);
     m_witnesses.Build(family.m_Witnesses);
     m_attributes.Build(family.m_Attributes);
-    for (CType* type : g_EventTypes)
+    for (CType* type : EventTypeList())
         if (type)
             m_eventTypes.emplace(type->m_nID, static_cast<CEventType*>(type));
     const int count = family.m_Relationships.GetCount();

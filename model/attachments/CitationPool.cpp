@@ -1,5 +1,6 @@
 #include "model/attachments/CitationPool.h"
 
+#include "platform/core/OwnerThread.h"
 #include "platform/core/Utf8.h"
 
 #include <cstddef>
@@ -33,6 +34,7 @@ struct CitationPool {
     std::vector<std::string> apart;
     std::vector<std::uint32_t> places;
     std::vector<std::uint32_t> slots;
+    COwnerThread writer{"the citation pool"};
 
     static constexpr std::uint32_t kFree = UINT32_MAX;
 
@@ -134,7 +136,9 @@ int CitationPoolAddUtf8(const std::array<std::string_view, 5>& parts) {
             for (const char c : parts[i])
                 packed += c == kPartEnd ? ' ' : c;
         }
-        entry = Pool().Add(packed);
+        CitationPool& pool = Pool();
+        pool.writer.CheckWriter();
+        entry = pool.Add(packed);
         if (packed.capacity() > kBlockBytes)
             std::string().swap(packed);
     }
@@ -177,9 +181,14 @@ CCitation CitationPoolGet(int handle) {
 
 void CitationPoolFree() {
     CitationPool& pool = Pool();
+    pool.writer.CheckWriter();
     std::vector<std::unique_ptr<char[]>>().swap(pool.blocks);
     std::vector<std::string>().swap(pool.apart);
     std::vector<std::uint32_t>().swap(pool.places);
     std::vector<std::uint32_t>().swap(pool.slots);
     pool.used = kBlockBytes;
+}
+
+void CitationPoolRelease() {
+    Pool().writer.Release();
 }

@@ -37,3 +37,6 @@ CCitation CitationPoolGet(int handle);
 std::array<std::string_view, 5> CitationPoolGetUtf8(int handle);
 // Forgets every citation; handles start again at 0.
 void CitationPoolFree();
+// One thread at a time adds to the pool and frees it (platform/core/OwnerThread.h): the calling
+// thread lets go of it, so that another thread may write it next.
+void CitationPoolRelease();

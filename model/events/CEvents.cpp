@@ -41,7 +41,7 @@ template <class Test> CEventF* FirstLive(const IFamilyGroup::ObjectArray& items,
 }
 
 CEventType* TypeAt(std::size_t index) {
-    return static_cast<CEventType*>(g_EventTypes[index]);
+    return static_cast<CEventType*>(EventTypeList()[index]);
 }
 
 CDates* FamilyDates() {
@@ -98,14 +98,14 @@ CEvents::~CEvents() {
 }
 
 IFamilyGroup::TypeArray* CEvents::GetTypeArray() {
-    return &g_EventTypes;
+    return &WritableEventTypes();
 }
 
 bool CEvents::Load(CDatabaseCommon* database, const Progress& progress) {
     if (!database)
         return false;
     // A family without its own event types still has the reference database's.
-    LoadEventTypes(database, g_EventTypes, 0, progress);
+    LoadEventTypes(database, WritableEventTypes(), 0, progress);
     // The columns by position, looked up once: a family has several events for each person.
     enum Column { Id, Type, Owner, OwnerType, Date1, Date2, Address, Submitter, Actual, Count };
     static constexpr const char* kColumns[Count] = {"event_id",   "event_type_id", "referenced_object_id",
@@ -209,8 +209,8 @@ void CEvents::SynchronizeObject(IFamilyObject* record) {
 }
 
 int CEvents::IndexOfType(int typeID) {
-    for (std::size_t i = 0; i < g_EventTypes.size(); ++i)
-        if (g_EventTypes[i]->m_nID == typeID)
+    for (std::size_t i = 0; i < EventTypeList().size(); ++i)
+        if (EventTypeList()[i]->m_nID == typeID)
             return static_cast<int>(i);
     return -1;
 }
@@ -298,7 +298,7 @@ int CEvents::GetRecordCount(CDatabaseCommon* database) {
 }
 
 int CEvents::GetTotalCount() {
-    return GetCount() + static_cast<int>(g_EventTypes.size());
+    return GetCount() + static_cast<int>(EventTypeList().size());
 }
 
 CEventF* CEvents::GetFirstActualItem() {
@@ -434,29 +434,30 @@ void CEvents::DeleteArrayItems(EventArray& array) {
 }
 
 void CEvents::MergeEventTypes(const TypeArray& list) {
+    TypeArray& types = WritableEventTypes();
     for (CType* entry : list) {
         // Merging the same list again must neither add nor free anything.
-        if (std::find(g_EventTypes.begin(), g_EventTypes.end(), entry) != g_EventTypes.end())
+        if (std::find(types.begin(), types.end(), entry) != types.end())
             continue;
         if (GetEventTypeByID(entry->m_nID))
             RemoveEventType(entry->m_nID);
-        g_EventTypes.push_back(entry);
+        types.push_back(entry);
     }
-    SortByID(g_EventTypes);
+    SortByID(types);
 }
 
 CEventType* CEvents::AddEventType(int id, const std::wstring& name, const std::wstring& gedcomTag,
                                   int referencedObjectType) {
     auto* type = new CEventType(id, name.c_str(), gedcomTag.c_str(), referencedObjectType);
     type->m_nState = STATE_NEW;
-    g_EventTypes.push_back(type);
+    WritableEventTypes().push_back(type);
     return type;
 }
 
 void CEvents::DeleteUserEventType(int id) {
     if (id < FIRST_FAMILY_ID)
         return;
-    for (std::size_t i = g_EventTypes.size(); i-- > 0;) {
+    for (std::size_t i = EventTypeList().size(); i-- > 0;) {
         CEventType* type = TypeAt(i);
         if (type->IsLive() && type->m_nID == id) {
             type->SetState(STATE_DELETED);
@@ -470,7 +471,7 @@ int CEvents::FindEventTypeByText(const wchar_t* text) {
         return 0;
     std::wstring upper = text;
     MakeUpperAll(upper);
-    for (std::size_t i = 0; i < g_EventTypes.size(); ++i) {
+    for (std::size_t i = 0; i < EventTypeList().size(); ++i) {
         const CEventType* type = TypeAt(i);
         if (!type->comment_internal.empty())
             continue;

@@ -5,6 +5,7 @@
 #include "model/base/TextComparison.h"
 #include "model/base/TypeTables.h"
 #include "model/events/CEventType.h"
+#include "platform/core/OwnerThread.h"
 #include "platform/db/CADORecordset.h"
 #include "platform/db/CDatabaseCommon.h"
 #include "platform/db/CRowColumns.h"
@@ -13,22 +14,31 @@
 #include <algorithm>
 #include <memory>
 
-IFamilyGroup::TypeArray g_EventTypes;
-
 namespace {
+
+struct EventTypeTable {
+    IFamilyGroup::TypeArray types;
+    COwnerThread writer{"the list of event types"};
+};
+
+EventTypeTable& Table() {
+    static EventTypeTable table;
+    return table;
+}
 
 constexpr std::string_view kTable = "Event_Types";
 
 CEventType* EntryAt(std::size_t index) {
-    return static_cast<CEventType*>(g_EventTypes[index]);
+    return static_cast<CEventType*>(EventTypeList()[index]);
 }
 
 // Takes the entries out of the list and frees the family's own ones.
 void DropEntries(const std::vector<IFamilyObject*>& entries) {
+    IFamilyGroup::TypeArray& list = WritableEventTypes();
     for (IFamilyObject* entry : entries) {
-        auto found = std::find(g_EventTypes.begin(), g_EventTypes.end(), entry);
-        if (found != g_EventTypes.end())
-            g_EventTypes.erase(found);
+        auto found = std::find(list.begin(), list.end(), entry);
+        if (found != list.end())
+            list.erase(found);
         auto* type = static_cast<CEventType*>(entry);
         if (!type->m_bSystemType)
             delete type;
@@ -40,6 +50,20 @@ bool IsUserTypeToSave(const CEventType& type) {
 }
 
 } // namespace
+
+const IFamilyGroup::TypeArray& EventTypeList() {
+    return Table().types;
+}
+
+IFamilyGroup::TypeArray& WritableEventTypes() {
+    EventTypeTable& table = Table();
+    table.writer.CheckWriter();
+    return table.types;
+}
+
+void ReleaseEventTypes() {
+    Table().writer.Release();
+}
 
 bool LoadEventTypes(CDatabaseCommon* database, IFamilyGroup::TypeArray& list, int systemType,
                     const Progress& progress) {
@@ -71,7 +95,7 @@ bool LoadEventTypes(CDatabaseCommon* database, IFamilyGroup::TypeArray& list, in
 }
 
 bool HasEventTypesToSave() {
-    for (std::size_t i = 0; i < g_EventTypes.size(); ++i)
+    for (std::size_t i = 0; i < EventTypeList().size(); ++i)
         if (IsUserTypeToSave(*EntryAt(i)))
             return true;
     return false;
@@ -91,7 +115,7 @@ bool SaveEventTypes(CDatabaseCommon* database, const Progress& progress) {
     const bool hasSubtype = writer.HasColumn("referenced_object_subtype_id");
     const bool hasVariants = writer.HasColumn("variants");
     bool ok = true;
-    for (std::size_t i = 0; ok && i < g_EventTypes.size(); ++i) {
+    for (std::size_t i = 0; ok && i < EventTypeList().size(); ++i) {
         progress.Step();
         CEventType& type = *EntryAt(i);
         if (!IsUserTypeToSave(type))
@@ -118,11 +142,12 @@ bool SaveEventTypes(CDatabaseCommon* database, const Progress& progress) {
 }
 
 void RemoveEventType(int id) {
-    for (std::size_t i = g_EventTypes.size(); i-- > 0;) {
+    IFamilyGroup::TypeArray& list = WritableEventTypes();
+    for (std::size_t i = list.size(); i-- > 0;) {
         CEventType* type = EntryAt(i);
         if (type->IsDeleted() || type->m_nID != id)
             continue;
-        g_EventTypes.erase(g_EventTypes.begin() + static_cast<std::ptrdiff_t>(i));
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
         // An entry of the reference database stays with its owner.
         if (!type->m_bSystemType)
             delete type;
@@ -131,16 +156,17 @@ void RemoveEventType(int id) {
 }
 
 void FreeEventTypes() {
-    for (std::size_t i = g_EventTypes.size(); i-- > 0;) {
+    IFamilyGroup::TypeArray& list = WritableEventTypes();
+    for (std::size_t i = list.size(); i-- > 0;) {
         CEventType* type = EntryAt(i);
         if (!type->m_bSystemType)
             delete type;
     }
-    g_EventTypes.clear();
+    list.clear();
 }
 
 int FindEventTypeByTag(const std::wstring& tag, int referencedObjectType) {
-    for (std::size_t i = 0; i < g_EventTypes.size(); ++i) {
+    for (std::size_t i = 0; i < EventTypeList().size(); ++i) {
         const CEventType* type = EntryAt(i);
         if (type->referenced_object_type_id == referencedObjectType &&
             EqualTextNoCase(type->m_pszGedcomTag, tag.c_str()))
@@ -150,7 +176,7 @@ int FindEventTypeByTag(const std::wstring& tag, int referencedObjectType) {
 }
 
 CEventType* GetEventTypeByID(int id) {
-    for (std::size_t i = 0; i < g_EventTypes.size(); ++i)
+    for (std::size_t i = 0; i < EventTypeList().size(); ++i)
         if (EntryAt(i)->m_nID == id)
             return EntryAt(i);
     return nullptr;

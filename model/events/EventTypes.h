@@ -11,8 +11,13 @@ class CDatabaseCommon;
 class CEventType;
 class IWaitWindow;
 
-// Entries are CEventType objects; sorted by identifier after a family was loaded.
-extern IFamilyGroup::TypeArray g_EventTypes;
+// Entries are CEventType objects; sorted by identifier after a family was loaded. The list is
+// written by one thread at a time (COwnerThread): changes go through WritableEventTypes, which
+// stops the program when another thread holds the list.
+const IFamilyGroup::TypeArray& EventTypeList();
+IFamilyGroup::TypeArray& WritableEventTypes();
+// The calling thread lets go of the list, so that another thread may write it next.
+void ReleaseEventTypes();
 
 // Appends the rows of Event_Types to list; rows without identifier or object kind are skipped.
 // systemType marks the entries as the reference database's. False, with the list as it was,

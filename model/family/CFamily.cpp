@@ -65,6 +65,22 @@ std::uint64_t FailureCount(const CDatabaseCommon& database) {
     return connection ? connection->GetFailureCount() : 0;
 }
 
+// The tables the records share (the text pool, the citations, the event types) are written by
+// one thread at a time: the calling thread lets go of those it holds.
+void LetGoOfSharedTables() {
+    StringPoolRelease();
+    CitationPoolRelease();
+    ReleaseEventTypes();
+}
+
+// Lets go of the shared tables when a reading thread's work ends, however it ends.
+struct CSharedTablesLetGo {
+    CSharedTablesLetGo() = default;
+    CSharedTablesLetGo(const CSharedTablesLetGo&) = delete;
+    CSharedTablesLetGo& operator=(const CSharedTablesLetGo&) = delete;
+    ~CSharedTablesLetGo() { LetGoOfSharedTables(); }
+};
+
 } // namespace
 
 void ResetObjectIDs() {
@@ -185,7 +201,8 @@ void CFamily::RemoveAllObjects() {
 }
 
 int CFamily::OpenFamilyDatabase(const std::wstring& path, int openOnly, CDatabaseSystemFamily* reference,
-                                int chooseMainPerson, int attachTypes, IWaitWindow* wait) {
+                                int chooseMainPerson, int attachTypes, IWaitWindow* wait,
+                                const DatabaseFileCheck* checked) {
     m_strDatabasePath = path;
     m_openProblem = DatabaseFileCheck();
     if (!openOnly) {
@@ -194,7 +211,7 @@ int CFamily::OpenFamilyDatabase(const std::wstring& path, int openOnly, CDatabas
         // missing file is left to the open, which reports it.
         static const char* const kPersonsTable[] = {"Individuals"};
         const DatabaseFileCheck check =
-            CheckDatabaseFile(std::filesystem::path(ToUtf8(path)), kPersonsTable, true);
+            CheckDatabaseFile(std::filesystem::path(ToUtf8(path)), kPersonsTable, true, checked);
         if (!check.IsHealthy() && check.state != EDatabaseFileState::Missing) {
             m_openProblem = check;
             if (m_pDatabase)
@@ -259,10 +276,13 @@ bool CFamily::LoadTables(CDatabaseCommon* database, const Progress& progress) {
     // The larger tables are read on threads of their own, each into its own collection on a
     // read-only connection of its own, while this thread reads the others; the family is put
     // together only after every thread is done. The record classes keep their identifier
-    // counters per class, so that no two threads raise the same counter. What collections
-    // share stays on one thread: the text pool is added to by the media (read first, here, as
-    // they also ask the document for its folder), then by the sources, submitters and
-    // attributes on one thread together. A missing dates or names table is made here before.
+    // counters per class, and the counters are atomic. What collections share is written by one
+    // thread at a time, which each of these tables checks on every write: the text pool and the
+    // citations are added to by the media (read first, here, as they also ask the document for
+    // its folder), then by the sources, submitters and attributes on one thread together; the
+    // event types by the events' thread. This thread lets go of them before the threads start,
+    // each thread lets go of what it took before it ends, and this thread takes them back at its
+    // next write after the joins. A missing dates or names table is made here before.
     // The rows of each table land in the same order as when read one after another.
     const std::vector<std::vector<IFamilyGroup*>> apart = {
         {&m_Events}, {&m_Dates}, {&m_Notes}, {&m_Sources, &m_Submitters, &m_Attributes}, {&m_Names}};
@@ -273,11 +293,13 @@ bool CFamily::LoadTables(CDatabaseCommon* database, const Progress& progress) {
 
     // A thread's collections, read on its own connection; false when one cannot be read.
     const auto readApart = [](CDatabaseCommon* connection, const std::vector<IFamilyGroup*>& groups) {
+        const CSharedTablesLetGo letGo;
         for (IFamilyGroup* group : groups)
             if (!group->Load(connection, Progress()))
                 return false;
         return true;
     };
+    LetGoOfSharedTables();
     std::vector<std::unique_ptr<CDatabaseFamily>> connections;
     std::vector<std::future<bool>> threads;
     std::vector<const std::vector<IFamilyGroup*>*> readHere;

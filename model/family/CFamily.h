@@ -65,9 +65,11 @@ public:
     // A load reads only a file that can be read whole: a file that is not a readable database,
     // is cut or damaged, or lacks the persons' table is refused before it is opened for writing,
     // and a read that fails on the way fails the load; either way no message is shown, the
-    // family keeps no database object, and GetOpenProblem tells why.
+    // family keeps no database object, and GetOpenProblem tells why. checked: the caller's own
+    // check of the file a moment before, whose pages need not be read again while it holds.
     int OpenFamilyDatabase(const std::wstring& path, int openOnly, CDatabaseSystemFamily* reference,
-                           int chooseMainPerson, int attachTypes, IWaitWindow* wait);
+                           int chooseMainPerson, int attachTypes, IWaitWindow* wait,
+                           const DatabaseFileCheck* checked = nullptr);
     // Why the last open or load was refused or failed; healthy after one that succeeded.
     const DatabaseFileCheck& GetOpenProblem() const { return m_openProblem; }
     // The same without reference database and main person.

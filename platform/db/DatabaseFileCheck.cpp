@@ -10,7 +10,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <future>
-#include <mutex>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -24,52 +23,23 @@ namespace {
 constexpr char kMagic[] = "SQLite format 3";
 constexpr std::size_t kHeaderSize = 100;
 
-// What tells one state of a file from another, as far as a check cares.
-struct FileIdentity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    std::int64_t modified = 0; // nanoseconds
-    std::int64_t changed = 0;
-
-    bool operator==(const FileIdentity&) const = default;
-};
-
-FileIdentity IdentityOf(const struct stat& st) {
-    FileIdentity identity;
-    identity.device = st.st_dev;
-    identity.inode = st.st_ino;
-    identity.size = st.st_size;
+DatabaseFileIdentity IdentityOf(const struct stat& st) {
+    DatabaseFileIdentity identity;
+    identity.device = static_cast<std::uint64_t>(st.st_dev);
+    identity.inode = static_cast<std::uint64_t>(st.st_ino);
+    identity.size = static_cast<std::int64_t>(st.st_size);
     identity.modified = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
     identity.changed = static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
     return identity;
 }
 
-// A file found healthy, and when: the check that knows it is the one right after it (the
-// document's look before it gives up the family that is open, then the family's load).
-struct CheckedFile {
-    FileIdentity identity;
-    std::chrono::steady_clock::time_point when;
-};
-constexpr std::chrono::seconds kRememberedFor{30};
+// An earlier check knows the pages only for a moment: the one right after it (the document's look
+// before it gives up the family that is open, then the family's load).
+constexpr std::chrono::seconds kTrustedFor{30};
 
-std::mutex g_checkedMutex;
-std::vector<CheckedFile> g_checked;
-
-bool WasFoundHealthy(const FileIdentity& identity) {
-    const std::lock_guard<std::mutex> lock(g_checkedMutex);
-    const auto now = std::chrono::steady_clock::now();
-    return std::any_of(g_checked.begin(), g_checked.end(), [&](const CheckedFile& checked) {
-        return checked.identity == identity && now - checked.when < kRememberedFor;
-    });
-}
-
-void RememberHealthy(const FileIdentity& identity) {
-    const std::lock_guard<std::mutex> lock(g_checkedMutex);
-    // A few files at most are opened one after the other.
-    if (g_checked.size() >= 8)
-        g_checked.erase(g_checked.begin());
-    g_checked.push_back(CheckedFile{identity, std::chrono::steady_clock::now()});
+bool PagesKnownHealthy(const DatabaseFileCheck* earlier, const DatabaseFileIdentity& identity) {
+    return earlier && earlier->IsHealthy() && earlier->pagesChecked && earlier->identity == identity &&
+           std::chrono::steady_clock::now() - earlier->checkedAt < kTrustedFor;
 }
 
 DatabaseFileCheck Found(EDatabaseFileState state, int error = 0, std::string detail = std::string()) {
@@ -187,7 +157,7 @@ PageCheck CheckPages(const std::filesystem::path& path, const std::string& table
 } // namespace
 
 DatabaseFileCheck CheckDatabaseFile(const std::filesystem::path& path, std::span<const char* const> tables,
-                                    bool pages) {
+                                    bool pages, const DatabaseFileCheck* earlier) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
         const int error = errno;
@@ -227,7 +197,7 @@ DatabaseFileCheck CheckDatabaseFile(const std::filesystem::path& path, std::span
         return Found(EDatabaseFileState::Cut, 0,
                      std::to_string(st.st_size) + " of " +
                          std::to_string(static_cast<std::uint64_t>(pageCount) * pageSize) + " bytes");
-    const FileIdentity identity = IdentityOf(st);
+    const DatabaseFileIdentity identity = IdentityOf(st);
 
     ReadOnlyConnection connection(path);
     bool deferred = false;
@@ -266,8 +236,10 @@ DatabaseFileCheck CheckDatabaseFile(const std::filesystem::path& path, std::span
         if (!present)
             return Found(EDatabaseFileState::MissingTable, 0, table);
     }
-    if (!pages || WasFoundHealthy(identity))
+    if (!pages)
         return Found(EDatabaseFileState::Healthy);
+    if (PagesKnownHealthy(earlier, identity))
+        return *earlier;
 
     // The tables are checked apart, several at once, each with its indexes; the largest take the
     // longest, so the checks are handed out as threads come free.
@@ -305,8 +277,11 @@ DatabaseFileCheck CheckDatabaseFile(const std::filesystem::path& path, std::span
         if (!result.problem.empty())
             return Found(EDatabaseFileState::Damaged, SQLITE_CORRUPT, order[i] + ": " + result.problem);
     }
-    RememberHealthy(identity);
-    return Found(EDatabaseFileState::Healthy);
+    DatabaseFileCheck healthy = Found(EDatabaseFileState::Healthy);
+    healthy.pagesChecked = true;
+    healthy.identity = identity;
+    healthy.checkedAt = std::chrono::steady_clock::now();
+    return healthy;
 }
 
 DatabaseFileCheck CheckOfFailedRead(int code, const std::string& words) {
@@ -319,9 +294,4 @@ DatabaseFileCheck CheckOfFailedRead(int code, const std::string& words) {
     default:
         return Found(EDatabaseFileState::Unreadable, EIO, words);
     }
-}
-
-void ForgetCheckedDatabaseFiles() {
-    const std::lock_guard<std::mutex> lock(g_checkedMutex);
-    g_checked.clear();
 }

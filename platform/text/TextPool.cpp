@@ -1,5 +1,6 @@
 #include "platform/text/TextPool.h"
 
+#include "platform/core/OwnerThread.h"
 #include "platform/core/Utf8.h"
 
 #include <deque>
@@ -20,6 +21,7 @@ struct StringPool {
     // Handles by the UTF-8 forms above that were read as such: a table gives its few texts
     // again and again.
     std::unordered_map<std::string_view, int> utf8Handles;
+    COwnerThread writer{"the text pool"};
 };
 
 StringPool& Pool() {
@@ -44,6 +46,7 @@ int StringPoolAdd(const wchar_t* text) {
     if (handle != -1)
         return handle;
     StringPool& pool = Pool();
+    pool.writer.CheckWriter();
     handle = static_cast<int>(pool.texts.size());
     const std::wstring& stored = pool.texts.emplace_back(text);
     pool.handles.emplace(std::wstring_view(stored), handle);
@@ -61,8 +64,10 @@ int StringPoolAddUtf8(std::string_view text) {
         return -1;
     // Bytes that are not the text's own form (not UTF-8, or cut at a zero) are read the long
     // way each time.
-    if (const std::string_view form = StringPoolGetUtf8(handle); form == text)
+    if (const std::string_view form = StringPoolGetUtf8(handle); form == text) {
+        pool.writer.CheckWriter();
         pool.utf8Handles.emplace(form, handle);
+    }
     return handle;
 }
 
@@ -78,6 +83,8 @@ std::string_view StringPoolGetUtf8(int handle) {
     if (handle < 0 || static_cast<std::size_t>(handle) >= pool.texts.size())
         return {};
     const auto at = static_cast<std::size_t>(handle);
+    if (at >= pool.utf8.size() || pool.utf8[at].empty())
+        pool.writer.CheckWriter(); // the UTF-8 forms are made into the pool
     if (at >= pool.utf8.size())
         pool.utf8.resize(pool.texts.size());
     if (pool.utf8[at].empty())
@@ -87,10 +94,15 @@ std::string_view StringPoolGetUtf8(int handle) {
 
 void StringPoolFree() {
     StringPool& pool = Pool();
+    pool.writer.CheckWriter();
     pool.utf8Handles.clear();
     pool.utf8.clear();
     pool.utf8.shrink_to_fit();
     pool.handles.clear();
     pool.texts.clear();
     pool.texts.shrink_to_fit();
+}
+
+void StringPoolRelease() {
+    Pool().writer.Release();
 }

@@ -3,6 +3,9 @@
 // int handles into it (-1: no text). Handles are 0, 1, 2 ... in the order of first addition,
 // equal texts (exact, case-sensitive) share one handle, and the pool is emptied when a family
 // is closed, so a handle means something only for the family that is open.
+// One thread at a time writes the pool (adds, frees, makes UTF-8 forms): the first that writes
+// holds it until it lets go (StringPoolRelease); a write from another thread meanwhile stops the
+// program with a message (platform/core/OwnerThread.h).
 
 #include <string_view>
 
@@ -21,3 +24,5 @@ std::string_view StringPoolGetUtf8(int handle);
 int StringPoolFind(const wchar_t* text);
 // Releases every pooled text; handles start again at 0.
 void StringPoolFree();
+// The calling thread lets go of the pool, so that another thread may write it next.
+void StringPoolRelease();

@@ -160,7 +160,7 @@ bool CFamilySession::OpenFamilyFolder(const std::wstring& folder) {
     m_bNewFamily = 0;
     m_strFamilyFolder = folder;
     m_Options.m_strLastFamily = folder;
-    if (!OpenFamilyDatabase(true)) {
+    if (!OpenFamilyDatabase(true, &check)) {
         m_strFamilyFolder.clear();
         m_strFamilyName.clear();
         m_strFamilyDatabase.clear();
@@ -178,11 +178,11 @@ bool CFamilySession::OpenFamilyFolder(const std::wstring& folder) {
     return true;
 }
 
-bool CFamilySession::OpenFamilyDatabase(bool showWait) {
+bool CFamilySession::OpenFamilyDatabase(bool showWait, const DatabaseFileCheck* checked) {
     if (m_strFamilyFolder.empty())
         return false;
     m_strFamilyDatabase = JoinPath(kFamilyDatabaseName, m_strFamilyFolder);
-    const DatabaseFileCheck check = CheckFamilyDatabase(m_strFamilyDatabase);
+    const DatabaseFileCheck check = CheckFamilyDatabase(m_strFamilyDatabase, checked);
     if (check.state == EDatabaseFileState::Missing) {
         ShowFileNotFound(m_strFamilyDatabase);
         m_strFamilyFolder.clear();
@@ -207,7 +207,7 @@ bool CFamilySession::OpenFamilyDatabase(bool showWait) {
     }
     m_bOpening = true;
     const int opened = m_pFamily->OpenFamilyDatabase(m_strFamilyDatabase, 0, m_pSystemDatabase.get(), 1, 1,
-                                                     m_pWaitDialog.get());
+                                                     m_pWaitDialog.get(), &check);
     m_bOpening = false;
     m_pWaitDialog.reset();
     if (!opened) {
@@ -221,10 +221,11 @@ bool CFamilySession::OpenFamilyDatabase(bool showWait) {
     return true;
 }
 
-DatabaseFileCheck CFamilySession::CheckFamilyDatabase(const std::wstring& database) const {
+DatabaseFileCheck CFamilySession::CheckFamilyDatabase(const std::wstring& database,
+                                                      const DatabaseFileCheck* earlier) const {
     // Every table of a family database: a family read without one would lose that table's
     // records at the next save. The pages are read once; the load right after knows them then.
-    return CheckDatabaseFile(ToFileSystemPath(database), kFamilyTables, true);
+    return CheckDatabaseFile(ToFileSystemPath(database), kFamilyTables, true, earlier);
 }
 
 void CFamilySession::ShowFamilyNotOpened(const std::wstring& folder, const std::wstring& database,

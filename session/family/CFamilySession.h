@@ -62,7 +62,8 @@ public:
     // Loads the family of m_strFamilyFolder with its family-info file (showWait: in a wait
     // window); a family that cannot be loaded whole is reported (text 1187 with the reason) and
     // let go without its family-info file being written, which would lose what the file holds.
-    bool OpenFamilyDatabase(bool showWait);
+    // checked: the look at the file a moment before, which the load need not repeat.
+    bool OpenFamilyDatabase(bool showWait, const DatabaseFileCheck* checked = nullptr);
     // Writes the family-info file (not for a temporary import family; a failure is reported),
     // releases the family and everything of it, and resets the family state. The family
     // database is not written.
@@ -331,7 +332,8 @@ private:
                         const std::wstring& failedCopy, bool removeCopy);
     // The family database looked at before it is opened: a readable regular file, a database of
     // every family table whose pages hold together. Nothing is written, nothing is shown.
-    DatabaseFileCheck CheckFamilyDatabase(const std::wstring& database) const;
+    DatabaseFileCheck CheckFamilyDatabase(const std::wstring& database,
+                                          const DatabaseFileCheck* earlier = nullptr) const;
     // Text 1187 with the folder, what is wrong with the database, and what the user can do.
     void ShowFamilyNotOpened(const std::wstring& folder, const std::wstring& database,
                              const DatabaseFileCheck& problem) const;

@@ -33,9 +33,9 @@ protected:
         return count;
     }
     int CountTypesNamed(const std::wstring& name) {
-        return static_cast<int>(std::count_if(g_EventTypes.begin(), g_EventTypes.end(), [&](CType* type) {
-            return type->IsLive() && type->GetName() == name;
-        }));
+        return static_cast<int>(
+            std::count_if(EventTypeList().begin(), EventTypeList().end(),
+                          [&](CType* type) { return type->IsLive() && type->GetName() == name; }));
     }
 };
 

@@ -222,7 +222,7 @@ TEST(GedcomValidator, FamilyDatabaseLinksAndNames) {
     addRelationship(1104, RELATIONSHIP_CHILD, 1002, 0, 1999); // no such partnership
     addRelationship(1105, RELATIONSHIP_PARTNERSHIP, 1001, 1999, 0)->SetState(STATE_DELETED);
     // One known event type; an event of another type, a deleted one of another type.
-    g_EventTypes.push_back(new CEventType(1, L"Birth", L"BIRT"));
+    WritableEventTypes().push_back(new CEventType(1, L"Birth", L"BIRT"));
     auto addEvent = [&](int id, int type) {
         auto* event = new CEventF();
         event->SetID(id);

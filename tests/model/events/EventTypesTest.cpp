@@ -94,17 +94,17 @@ TEST_F(EventTypesTest, FamilyTypesMergeWithTheReferenceTypes) {
     auto family = Open(m_familyFile);
     CEvents events;
     ASSERT_TRUE(events.Load(family.get(), {}));
-    ASSERT_EQ(g_EventTypes.size(), 2u);
-    EXPECT_EQ(events.GetTypeArray(), &g_EventTypes);
+    ASSERT_EQ(EventTypeList().size(), 2u);
+    EXPECT_EQ(events.GetTypeArray(), &EventTypeList());
 
     CEvents::MergeEventTypes(m_reference);
     CEvents::MergeEventTypes(m_reference); // a second merge adds and frees nothing
-    ASSERT_EQ(g_EventTypes.size(), 5u);
+    ASSERT_EQ(EventTypeList().size(), 5u);
     const int ids[] = {2, 13, 29, 55, 1000};
     for (std::size_t i = 0; i < 5; ++i)
-        EXPECT_EQ(g_EventTypes[i]->m_nID, ids[i]);
-    EXPECT_EQ(g_EventTypes[1], m_reference[1]) << "the reference type replaces the family's row";
-    const auto* party = static_cast<const CEventType*>(g_EventTypes[4]);
+        EXPECT_EQ(EventTypeList()[i]->m_nID, ids[i]);
+    EXPECT_EQ(EventTypeList()[1], m_reference[1]) << "the reference type replaces the family's row";
+    const auto* party = static_cast<const CEventType*>(EventTypeList()[4]);
     EXPECT_EQ(party->GetVariants(), L"fete | feast");
     EXPECT_EQ(party->referenced_object_subtype_id, 6);
     EXPECT_EQ(party->m_bSystemType, 0);
@@ -117,7 +117,7 @@ TEST_F(EventTypesTest, FamilyTypesMergeWithTheReferenceTypes) {
     RemoveEventType(2);
     EXPECT_EQ(GetEventTypeByID(2), nullptr);
     FreeEventTypes();
-    EXPECT_TRUE(g_EventTypes.empty());
+    EXPECT_TRUE(EventTypeList().empty());
     EXPECT_EQ(m_reference[0]->GetName(), L"Birth");
     EXPECT_EQ(m_reference[1]->GetName(), L"Death");
 }

@@ -35,17 +35,11 @@ protected:
         ASSERT_EQ(family->Save(nullptr), 1);
         family.reset();
         healthy = FileBytes();
-        ForgetCheckedDatabaseFiles();
-    }
-    void TearDown() override {
-        ForgetCheckedDatabaseFiles();
-        TemplateFamilyTest::TearDown();
     }
     // The healthy family file back in place, as a regular file.
     void Restore() {
         fs::remove_all(scratch.Path());
         std::ofstream(scratch.Path(), std::ios::binary) << healthy;
-        ForgetCheckedDatabaseFiles();
     }
 
     std::string healthy;

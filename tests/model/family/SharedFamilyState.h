@@ -37,7 +37,7 @@ inline std::string SharedFamilyState() {
                    CAttribute(1).m_nID, CEventType(-1).m_nID, CValue(-1).m_nID})
         state += " " + std::to_string(id);
     ResetObjectIDs();
-    state += " event types " + std::to_string(g_EventTypes.size());
+    state += " event types " + std::to_string(EventTypeList().size());
     state += " name parts " + std::to_string(CNamesPrefixSuffix::GetValues().size());
     state += StringPoolGet(0) ? " pooled texts" : " no pooled texts";
     state += " families " + std::to_string(GetLiveFamilyCount());

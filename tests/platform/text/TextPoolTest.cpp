@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 
 #include "platform/core/Utf8.h"
 #include "platform/text/TextFields.h"
@@ -96,6 +97,30 @@ TEST_F(TextPoolTest, FreeStartsHandlesAgainAtZero) {
     EXPECT_EQ(StringPoolAdd(L"b"), 0);
     EXPECT_STREQ(StringPoolGet(0), L"b");
     EXPECT_EQ(StringPoolGet(1), nullptr);
+}
+
+// The pool is written by one thread at a time: a thread hands it on by letting go of it, and a
+// write while another thread holds it stops the program instead of corrupting the pool.
+TEST_F(TextPoolTest, OneThreadAtATimeWritesThePool) {
+    StringPoolAdd(L"here");
+    StringPoolRelease();
+    int there = -1;
+    std::thread([&] {
+        there = StringPoolAdd(L"there");
+        StringPoolRelease();
+    }).join();
+    EXPECT_EQ(there, 1);
+    EXPECT_EQ(StringPoolAdd(L"back here"), 2);
+}
+
+TEST(TextPoolDeathTest, AWriteWhileAnotherThreadHoldsThePoolStopsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            StringPoolAdd(L"here");
+            std::thread([] { StringPoolAdd(L"there"); }).join();
+        },
+        "the text pool was written from a thread that does not hold it");
 }
 
 TEST(TextFields, SetStringFieldLeavesEmptyTextsNull) {

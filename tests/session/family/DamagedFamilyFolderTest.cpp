@@ -42,12 +42,6 @@ std::wstring Reason(EDatabaseFileState state) {
 
 class DamagedFamilyFolderTest : public SessionOnDisk {
 protected:
-    void SetUp() override {
-        SessionOnDisk::SetUp();
-        ForgetCheckedDatabaseFiles();
-    }
-    void TearDown() override { ForgetCheckedDatabaseFiles(); }
-
     // The message of a refused open, with what the message must say.
     void ExpectRefusal(const fs::path& family, EDatabaseFileState state) {
         ASSERT_EQ(ui.messages.size(), 1u);
@@ -74,7 +68,6 @@ TEST_F(DamagedFamilyFolderTest, EveryDamageIsRefusedAndNoCommandWritesTheFile) {
         SCOPED_TRACE(damage.what);
         fs::remove_all(database);
         std::ofstream(database, std::ios::binary) << healthy;
-        ForgetCheckedDatabaseFiles();
         damage.apply(database);
         if (HasFatalFailure())
             return;

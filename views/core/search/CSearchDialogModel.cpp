@@ -93,7 +93,7 @@ void CSearchDialogModel::FillLists() {
         m_identificationKinds.push_back(Entry{name.empty() ? LoadLocalizedString(fallback) : name, typeID});
     }
     std::vector<Entry> events;
-    for (CType* entry : g_EventTypes) {
+    for (CType* entry : EventTypeList()) {
         const auto* type = static_cast<const CEventType*>(entry);
         if (type->IsLive() && !type->GetName().empty() && type->comment_internal.empty())
             events.push_back(Entry{type->GetName(), type->m_nID});
