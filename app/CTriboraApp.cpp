@@ -4,20 +4,21 @@
 #include <wx/dcprint.h>
 #include <wx/docview.h>
 #include <wx/printdlg.h>
+#include <wx/weakref.h>
 
 #include <clocale>
 #include <filesystem>
 
 #include "app/CMainFrame.h"
 #include "app/CTriboraDoc.h"
-#include "session/family/CUpdateCheck.h"
-#include "session/family/CommandLine.h"
+#include "app/CTriboraDocTemplate.h"
 #include "app/startup/CAboutFile.h"
 #include "app/startup/CDlgStartAssistant.h"
 #include "app/startup/CSplashWindow.h"
 #include "app/startup/StartupSwitches.h"
 #include "dialogs/calendar/CCalendarDialogDlg.h"
 #include "editor/CPersonData.h"
+#include "platform/core/BackgroundRelease.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/Utf8.h"
 #include "platform/files/FilesHost.h"
@@ -27,6 +28,8 @@
 #include "platform/system/SystemHelpers.h"
 #include "platform/ui/CWxUserInterface.h"
 #include "reports/CPrinterDefaults.h"
+#include "session/family/CUpdateCheck.h"
+#include "session/family/CommandLine.h"
 #include "views/tree/CTriboraTreeView.h"
 
 CTriboraApp::CTriboraApp() = default;
@@ -48,7 +51,7 @@ bool CTriboraApp::OnInit() {
     SetAppName(GetApplicationName());
     SetAppDisplayName(GetApplicationName());
     // Message boxes, the wait window and the global fonts for every layer below.
-    StartUserInterface();
+    m_pUserInterface = StartUserInterface();
     // Looked for beside the start-up, whose result nothing waits for.
     m_pUpdateCheck = std::make_unique<CBackgroundUpdateCheck>();
     ShowSplashWindow();
@@ -58,19 +61,22 @@ bool CTriboraApp::OnInit() {
     // The document's person commands open the person editor through its seam.
     m_personEditor = RegisterPersonEditor();
 
-    // The single-document template: the family document, the main window, the tree view.
+    // The single-document template: the family document, then the main window it is shown in,
+    // then the tree view.
     m_pDocManager = new wxDocManager;
     m_pDocManager->SetMaxDocsOpen(1);
-    new wxDocTemplate(m_pDocManager, "Family", "*", "", "", "Family", "Tree", CLASSINFO(CTriboraDoc),
-                      CLASSINFO(CTriboraTreeView));
-    auto* frame = new CMainFrame(m_pDocManager);
-    m_pMainFrame = frame;
-    SetTopWindow(frame);
-    CTriboraDoc::SetSettingsFolder(m_startOptions.settingsFolder);
-    CTriboraDoc::SetStartGedcomFile(m_strGedcomFile.ToStdWstring());
-    CTriboraDoc::SetFrameOfNextDocument(frame);
-    if (!m_pDocManager->CreateNewDocument()) {
-        frame->Destroy();
+    auto* docTemplate = new CTriboraDocTemplate(
+        m_pDocManager, CDocumentStart{m_startOptions.settingsFolder, m_strGedcomFile.ToStdWstring()});
+    m_pDocument = docTemplate->StartDocument([this](CTriboraDoc&) {
+        auto* made = new CMainFrame(m_pDocManager);
+        m_pMainFrame = made;
+        SetTopWindow(made);
+        return made;
+    });
+    CMainFrame* frame = docTemplate->GetMainFrame();
+    if (!m_pDocument || !frame) {
+        if (frame)
+            frame->Destroy();
         m_pMainFrame = nullptr;
         return false;
     }
@@ -91,7 +97,10 @@ int CTriboraApp::OnExit() {
     // and nothing after the run opens an editor of a run that has ended.
     m_personEditor.reset();
     m_calendarDialog.reset();
-    EndUserInterface();
+    // No thread of the program outlives the run: the thumbnail workers end with the user
+    // interface, the worker that frees large objects here.
+    m_pUserInterface.reset();
+    StopBackgroundReleases();
     GetLocalization().FreeLocalization();
     return wxApp::OnExit();
 }
@@ -119,7 +128,7 @@ bool CTriboraApp::IsSplashWindowShown() const {
 }
 
 void CTriboraApp::ShowStartAssistants() {
-    CTriboraDoc* document = GetTriboraDoc();
+    CTriboraDoc* document = GetDocument();
     if (!document || !m_pMainFrame)
         return;
     // A GEDCOM file named at start is imported instead (the document queued it); nothing to do
@@ -127,6 +136,10 @@ void CTriboraApp::ShowStartAssistants() {
     if (!m_strGedcomFile.empty())
         return;
     document->DoStartAction(ShowStartAssistant(m_pMainFrame, document->GetSession().GetOptions()));
+}
+
+CTriboraDoc* CTriboraApp::GetDocument() const {
+    return m_pDocument.get();
 }
 
 wxPrintData& CTriboraApp::GetPrintData() {
@@ -140,7 +153,7 @@ int CTriboraApp::GetPrinterOrientation() const {
 void CTriboraApp::SetPrinterOrientation(wxDC* dc, int orientation) {
     if (dc && !wxDynamicCast(dc, wxPrinterDC))
         return;
-    CTriboraDoc* document = GetTriboraDoc();
+    CTriboraDoc* document = GetDocument();
     ::SetPrinterOrientation(document ? &document->GetSession().GetOptions() : nullptr,
                             orientation == 2 ? 2 : 1);
 }

@@ -6,7 +6,9 @@
 
 #include <wx/app.h>
 #include <wx/cmndata.h>
+#include <wx/weakref.h>
 
+#include "app/CTriboraDoc.h"
 #include "app/StartOptions.h"
 #include "platform/core/Registry.h"
 #include "platform/ui/ToolkitEnvironment.h"
@@ -14,6 +16,7 @@
 #include <memory>
 
 class CBackgroundUpdateCheck;
+class CUserInterfaceRun;
 class ICalendarDialogFactory;
 class IPersonEditor;
 class wxDC;
@@ -28,6 +31,8 @@ public:
     bool OnInit() override;
     int OnExit() override;
 
+    // The family document; null before it is made and once it has ended.
+    CTriboraDoc* GetDocument() const;
     // While the splash window is up the main window and the tree ignore keys and clicks.
     bool IsSplashWindowShown() const;
     // The GEDCOM file the command line named; empty when none.
@@ -62,12 +67,16 @@ private:
     // Set before the toolkit starts, taken back once it has.
     CToolkitEnvironment m_toolkitEnvironment;
     StartOptions m_startOptions;
+    // Message boxes, the wait window, the global fonts and the display scale, from OnInit to OnExit.
+    std::unique_ptr<CUserInterfaceRun> m_pUserInterface;
     std::unique_ptr<CBackgroundUpdateCheck> m_pUpdateCheck;
     // The dialogs the lower layers open through their seams, lent while the application runs
     // (ended in reverse order).
-    std::unique_ptr<TScopedRegistration<ICalendarDialogFactory>> m_calendarDialog;
-    std::unique_ptr<TScopedRegistration<IPersonEditor>> m_personEditor;
+    std::unique_ptr<TLentService<ICalendarDialogFactory>> m_calendarDialog;
+    std::unique_ptr<TLentService<IPersonEditor>> m_personEditor;
     wxDocManager* m_pDocManager = nullptr;
+    // The document the start-up made (the manager owns it and deletes it with the main window).
+    wxWeakRef<CTriboraDoc> m_pDocument;
 };
 
 wxDECLARE_APP(CTriboraApp);

@@ -20,35 +20,10 @@
 #include "platform/ui/FolderPicker.h"
 #include "reports/core/CSessionReportDocument.h"
 
-wxIMPLEMENT_DYNAMIC_CLASS(CTriboraDoc, wxDocument);
+wxIMPLEMENT_CLASS(CTriboraDoc, wxDocument);
 
-namespace {
-
-std::wstring g_settingsFolder;
-std::wstring g_startGedcomFile;
-wxWeakRef<CMainFrame> g_frameOfNextDocument;
-CTriboraDoc* g_pDocument = nullptr;
-
-} // namespace
-
-CTriboraDoc* GetTriboraDoc() {
-    return g_pDocument;
-}
-
-void CTriboraDoc::SetSettingsFolder(const std::wstring& folder) {
-    g_settingsFolder = folder;
-}
-
-void CTriboraDoc::SetStartGedcomFile(const std::wstring& path) {
-    g_startGedcomFile = path;
-}
-
-void CTriboraDoc::SetFrameOfNextDocument(CMainFrame* frame) {
-    g_frameOfNextDocument = frame;
-}
-
-CTriboraDoc::CTriboraDoc() : m_pSession(std::make_unique<CFamilySession>(g_settingsFolder)) {
-    g_pDocument = this;
+CTriboraDoc::CTriboraDoc(const std::wstring& settingsFolder, const std::wstring& startGedcomFile)
+    : m_strStartGedcomFile(startGedcomFile), m_pSession(std::make_unique<CFamilySession>(settingsFolder)) {
     m_pSession->AddObserver(this);
     LendPersonWindows();
     // The GEDCOM pickers start in the user's documents folder.
@@ -57,9 +32,6 @@ CTriboraDoc::CTriboraDoc() : m_pSession(std::make_unique<CFamilySession>(g_setti
     m_pSession->SetLastGedcomFolder(documents);
     m_pSession->SetExportFolder(documents);
     SetTitle(m_pSession->GetDocumentTitle());
-    // The main window follows this family from now on.
-    if (g_frameOfNextDocument)
-        g_frameOfNextDocument->ConnectDocument(this);
 }
 
 CTriboraDoc::~CTriboraDoc() {
@@ -73,12 +45,11 @@ CTriboraDoc::~CTriboraDoc() {
         wxEndBusyCursor();
         --m_nWaitCursors;
     }
-    if (g_pDocument == this)
-        g_pDocument = nullptr;
 }
 
 wxWindow* CTriboraDoc::GetMainWindow() const {
-    return GetAppMainWnd();
+    // The window the document is shown in (null: none; its dialogs then have no owner).
+    return m_pFrame.get();
 }
 
 // --- The framework's document ---------------------------------------------------------------------
@@ -99,11 +70,11 @@ bool CTriboraDoc::OnNewDocument() {
         }
         return true;
     }
-    switch (m_pSession->PrepareNewDocument(g_startGedcomFile)) {
+    switch (m_pSession->PrepareNewDocument(m_strStartGedcomFile)) {
     case CFamilySession::EStartAction::ImportGedcomFile:
         if (frame) {
             auto* event = new wxCommandEvent(WM_LOAD_GEDCOM_FILE);
-            event->SetString(g_startGedcomFile);
+            event->SetString(m_strStartGedcomFile);
             wxQueueEvent(frame, event);
         }
         break;

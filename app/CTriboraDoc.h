@@ -25,23 +25,16 @@ class CTriboraDoc : public wxDocument,
                     public IFamilyObserver,
                     public IRelativeRemoval,
                     public IPersonCommandWindows {
-    wxDECLARE_DYNAMIC_CLASS(CTriboraDoc);
+    wxDECLARE_CLASS(CTriboraDoc);
 
 public:
-    // The settings file is read from the folder set with SetSettingsFolder (default: the user's
-    // folder); the document becomes the current one.
-    CTriboraDoc();
+    // The settings file is read from settingsFolder (empty: the user's folder); startGedcomFile
+    // is the GEDCOM file the new document imports (empty: none). The document template makes the
+    // documents (CTriboraDocTemplate).
+    CTriboraDoc(const std::wstring& settingsFolder, const std::wstring& startGedcomFile);
     // The session ends: the family is closed, the settings saved, the reference database closed
     // and the temporary import folders deleted.
     ~CTriboraDoc() override;
-
-    // Where the next document reads its settings file (empty: the user's folder).
-    static void SetSettingsFolder(const std::wstring& folder);
-    // The GEDCOM file the start-up imports (empty: none).
-    static void SetStartGedcomFile(const std::wstring& path);
-    // The main window the next document is shown in: the document hands itself to it when it is
-    // made, before its views (null: none).
-    static void SetFrameOfNextDocument(CMainFrame* frame);
 
     CFamilySession& GetSession() { return *m_pSession; }
     // The main window that shows the document (CMainFrame::ConnectDocument hands it over).
@@ -136,6 +129,7 @@ private:
     void LendPersonWindows();
     class CPersonWindows;
 
+    std::wstring m_strStartGedcomFile;
     std::unique_ptr<CFamilySession> m_pSession;
     wxWeakRef<CMainFrame> m_pFrame;
     TScopedRegistration<IDocumentWindows> m_lendWindows{this};
@@ -145,6 +139,3 @@ private:
     int m_nWaitCursors = 0;
     CReportDocument m_reportDocument{*this};
 };
-
-// The one document; null before it is made and after it ends.
-CTriboraDoc* GetTriboraDoc();

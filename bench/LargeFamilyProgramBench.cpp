@@ -142,7 +142,7 @@ CMainFrame* Frame() {
 }
 
 CFamilySession* Session() {
-    CTriboraDoc* document = GetTriboraDoc();
+    CTriboraDoc* document = static_cast<CTriboraApp*>(wxTheApp)->GetDocument();
     return document ? &document->GetSession() : nullptr;
 }
 
@@ -311,7 +311,8 @@ void FamilySteps(CProgramDriver& driver, CFigures& figures) {
     figures.Memory("memory with the family open");
     const auto counts = driver.RunOnMain([] {
         const int rows = PersonPane()->GetModel().RowCount();
-        auto* tree = dynamic_cast<CTriboraTreeView*>(GetTriboraDoc()->GetFirstView());
+        auto* tree = dynamic_cast<CTriboraTreeView*>(
+            static_cast<CTriboraApp*>(wxTheApp)->GetDocument()->GetFirstView());
         const std::size_t boxes = tree ? tree->GetTree().GetObjects().size() : 0;
         return std::make_pair(rows, boxes);
     });

@@ -26,14 +26,11 @@ constexpr int kTextOK = 900;
 constexpr int kTextCancel = 901;
 constexpr int kTextApply = 16;
 
-// The last sheet's place, for a sheet that opens beside it.
-wxRect s_lastRect;
-
 } // namespace
 
 CPersonData::CPersonData(wxWindow* parent, CFamilySession& session, CPerson& person,
-                         const PersonEditorRequest& request)
-    : m_data(session, person, request) {
+                         const PersonEditorRequest& request, wxRect* lastPlace)
+    : m_data(session, person, request), m_pLastPlace(lastPlace) {
     m_data.SetHost(this);
     m_data.Open();
     SetSheetStyle(wxPROPSHEET_LISTBOOK);
@@ -119,10 +116,10 @@ CPersonData::CPersonData(wxWindow* parent, CFamilySession& session, CPerson& per
         m_pages[static_cast<std::size_t>(start)]->Activate();
     }
     LayoutDialog();
-    if (!request.resetPosition && !s_lastRect.IsEmpty())
-        SetSize(s_lastRect.GetLeft() + 20, s_lastRect.GetTop() + 20, s_lastRect.GetWidth(),
-                s_lastRect.GetHeight());
-    s_lastRect = GetRect();
+    if (m_pLastPlace && !request.resetPosition && !m_pLastPlace->IsEmpty())
+        SetSize(m_pLastPlace->GetLeft() + 20, m_pLastPlace->GetTop() + 20, m_pLastPlace->GetWidth(),
+                m_pLastPlace->GetHeight());
+    RememberPlace();
 }
 
 CPersonData::~CPersonData() = default;
@@ -169,7 +166,7 @@ void CPersonData::RefreshPages() {
 void CPersonData::PressOK() {
     if (!m_data.OK())
         return;
-    s_lastRect = GetRect();
+    RememberPlace();
     m_data.Close();
     End(wxID_OK);
 }
@@ -177,7 +174,7 @@ void CPersonData::PressOK() {
 void CPersonData::PressCancel() {
     if (!m_data.Cancel())
         return;
-    s_lastRect = GetRect();
+    RememberPlace();
     m_data.Close();
     End(wxID_CANCEL);
 }
@@ -201,14 +198,22 @@ namespace {
 class CPersonEditor : public IPersonEditor {
 public:
     bool EditPerson(CFamilySession& session, CPerson& person, const PersonEditorRequest& request) override {
-        CPersonData sheet(GetAppMainWnd(), session, person, request);
+        CPersonData sheet(GetAppMainWnd(), session, person, request, &m_lastPlace);
         return sheet.ShowModal() == wxID_OK;
     }
+
+private:
+    // The last sheet's place, for a sheet that opens beside it.
+    wxRect m_lastPlace;
 };
 
 } // namespace
 
-std::unique_ptr<TScopedRegistration<IPersonEditor>> RegisterPersonEditor() {
-    static CPersonEditor editor;
-    return std::make_unique<TScopedRegistration<IPersonEditor>>(&editor);
+void CPersonData::RememberPlace() {
+    if (m_pLastPlace)
+        *m_pLastPlace = GetRect();
+}
+
+std::unique_ptr<TLentService<IPersonEditor>> RegisterPersonEditor() {
+    return std::make_unique<TLentService<IPersonEditor>>(std::make_unique<CPersonEditor>());
 }

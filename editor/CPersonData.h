@@ -15,8 +15,10 @@ class wxBookCtrlEvent;
 
 class CPersonData : public wxPropertySheetDialog, public IPersonSheetHost {
 public:
+    // lastPlace: where the sheet before stood; the sheet opens beside it and leaves its own place
+    // there (null: the sheet opens where the toolkit puts it).
     CPersonData(wxWindow* parent, CFamilySession& session, CPerson& person,
-                const PersonEditorRequest& request);
+                const PersonEditorRequest& request, wxRect* lastPlace = nullptr);
     ~CPersonData() override;
 
     CPersonSheetData& GetData() { return m_data; }
@@ -33,6 +35,8 @@ public:
     void FocusControl(int index, int control) override;
 
 private:
+    // Leaves the sheet's place where the next sheet finds it.
+    void RememberPlace();
     void OnPageChanging(wxBookCtrlEvent& event);
     void OnPageChanged(wxBookCtrlEvent& event);
     void RefreshPages();
@@ -40,8 +44,9 @@ private:
 
     CPersonSheetData m_data;
     std::vector<CPersonPage*> m_pages;
+    wxRect* m_pLastPlace = nullptr;
 };
 
-// Lends the person editor to the document until the registration it gives back ends (the
-// application holds it for its run).
-[[nodiscard]] std::unique_ptr<TScopedRegistration<IPersonEditor>> RegisterPersonEditor();
+// The person editor, lent to the document for as long as the object it gives back lives (the
+// application holds it for its run); it remembers where the last sheet stood.
+[[nodiscard]] std::unique_ptr<TLentService<IPersonEditor>> RegisterPersonEditor();

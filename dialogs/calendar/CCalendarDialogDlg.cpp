@@ -82,9 +82,8 @@ std::unique_ptr<ICalendarDialog> CCalendarDialogFactory::CreateCalendarDialog() 
     return std::make_unique<CCalendarDialogAdapter>();
 }
 
-std::unique_ptr<TScopedRegistration<ICalendarDialogFactory>> RegisterCalendarDialog() {
-    static CCalendarDialogFactory factory;
-    return std::make_unique<TScopedRegistration<ICalendarDialogFactory>>(&factory);
+std::unique_ptr<TLentService<ICalendarDialogFactory>> RegisterCalendarDialog() {
+    return std::make_unique<TLentService<ICalendarDialogFactory>>(std::make_unique<CCalendarDialogFactory>());
 }
 
 CCalendarDialogDlg::CCalendarDialogDlg(wxWindow* parent) {

@@ -86,6 +86,6 @@ public:
     std::unique_ptr<ICalendarDialog> CreateCalendarDialog() override;
 };
 
-// Lends the factory until the registration it gives back ends (the application holds it for its
-// run).
-[[nodiscard]] std::unique_ptr<TScopedRegistration<ICalendarDialogFactory>> RegisterCalendarDialog();
+// The factory, lent for as long as the object it gives back lives (the application holds it for
+// its run).
+[[nodiscard]] std::unique_ptr<TLentService<ICalendarDialogFactory>> RegisterCalendarDialog();

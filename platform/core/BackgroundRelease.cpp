@@ -10,17 +10,25 @@ namespace {
 
 class BackgroundReleaser {
 public:
-    ~BackgroundReleaser() {
+    ~BackgroundReleaser() { Stop(); }
+
+    // Frees what is pending, ends the worker and waits for it; a later release starts a new one.
+    void Stop() {
+        std::thread worker;
         {
             const std::lock_guard lock(m_mutex);
             m_bStopping = true;
+            worker.swap(m_worker);
         }
         m_wake.notify_all();
-        if (m_worker.joinable())
-            m_worker.join();
+        if (worker.joinable())
+            worker.join();
+        const std::lock_guard lock(m_mutex);
+        m_bStopping = false;
     }
 
     void Release(std::shared_ptr<const void> object) {
+        m_handedOver.fetch_add(1, std::memory_order_relaxed);
         {
             const std::lock_guard lock(m_mutex);
             if (!m_bStopping) {
@@ -33,6 +41,8 @@ public:
         // Released here when the process is ending.
         object.reset();
     }
+
+    std::size_t HandedOver() const { return m_handedOver.load(std::memory_order_relaxed); }
 
     void Wait() {
         std::unique_lock lock(m_mutex);
@@ -65,12 +75,11 @@ private:
     std::condition_variable m_wake;
     std::condition_variable m_idle;
     std::deque<std::shared_ptr<const void>> m_pending;
+    std::atomic<std::size_t> m_handedOver{0};
     bool m_bBusy = false;
     bool m_bStopping = false;
     std::thread m_worker;
 };
-
-std::atomic<std::size_t> g_handedOver{0};
 
 BackgroundReleaser& Releaser() {
     static BackgroundReleaser releaser;
@@ -81,7 +90,6 @@ BackgroundReleaser& Releaser() {
 
 void ReleaseInBackground(std::shared_ptr<const void> object) {
     if (object) {
-        g_handedOver.fetch_add(1, std::memory_order_relaxed);
         Releaser().Release(std::move(object));
     }
 }
@@ -90,6 +98,10 @@ void WaitForBackgroundReleases() {
     Releaser().Wait();
 }
 
+void StopBackgroundReleases() {
+    Releaser().Stop();
+}
+
 std::size_t BackgroundReleasesHandedOver() {
-    return g_handedOver.load(std::memory_order_relaxed);
+    return Releaser().HandedOver();
 }

@@ -13,6 +13,10 @@ void ReleaseInBackground(std::shared_ptr<const void> object);
 // Returns once every object handed over before has been freed.
 void WaitForBackgroundReleases();
 
+// Frees every object handed over, ends the worker thread and waits for it (the application's
+// exit: no thread of the program outlives it). A later hand-over starts a new worker.
+void StopBackgroundReleases();
+
 // How many objects were handed over so far: work that must not cost a hand-over (a small file's
 // reading) is checked by it.
 std::size_t BackgroundReleasesHandedOver();

@@ -7,10 +7,17 @@
 //
 // One slot per service type. Services are lent and withdrawn on the user-interface thread; any
 // thread may read the slot. Registrations nest: they must end in the reverse order in which they
-// began, which holding them as members or locals gives.
+// began, which holding them as members or locals gives; one that ends out of order stops the
+// program with a message, in every build.
 
 #include <atomic>
-#include <cassert>
+#include <memory>
+#include <typeinfo>
+
+namespace registry_detail {
+// Writes which service's registrations ended out of order to the error output and aborts.
+[[noreturn]] void FailOutOfOrder(const char* serviceType) noexcept;
+} // namespace registry_detail
 
 template <class T> class TScopedRegistration;
 
@@ -32,10 +39,11 @@ public:
         : m_pService(service),
           m_pPrevious(TRegistry<T>::s_pCurrent.exchange(service, std::memory_order_acq_rel)) {}
     ~TScopedRegistration() {
-        // A registration that ends out of order would put back a service that is gone.
-        [[maybe_unused]] T* const current =
-            TRegistry<T>::s_pCurrent.exchange(m_pPrevious, std::memory_order_acq_rel);
-        assert(current == m_pService && "registrations must end in reverse order");
+        // A registration that ends out of order would put back a service that is gone: the
+        // program stops rather than hand out a dangling service.
+        T* const current = TRegistry<T>::s_pCurrent.exchange(m_pPrevious, std::memory_order_acq_rel);
+        if (current != m_pService)
+            registry_detail::FailOutOfOrder(typeid(T).name());
     }
     TScopedRegistration(const TScopedRegistration&) = delete;
     TScopedRegistration& operator=(const TScopedRegistration&) = delete;
@@ -43,4 +51,17 @@ public:
 private:
     T* m_pService;
     T* m_pPrevious;
+};
+
+// A service made for a while and lent for exactly as long as it lives: its owner (the application)
+// holds it, so that no static keeps it.
+template <class T> class TLentService {
+public:
+    explicit TLentService(std::unique_ptr<T> service)
+        : m_pService(std::move(service)), m_lend(m_pService.get()) {}
+    T& Get() { return *m_pService; }
+
+private:
+    std::unique_ptr<T> m_pService;
+    TScopedRegistration<T> m_lend;
 };

@@ -7,11 +7,11 @@
 
 #include "platform/ui/CCustomToolTipCtrl.h"
 #include "platform/ui/CToolTipHeaderCtrl.h"
+#include "platform/ui/CWxUserInterface.h"
 #include "platform/ui/ListHelpers.h"
 
 namespace {
 
-CToolTipHeaderCtrl* g_pSharedHeader = nullptr;
 // How long the mouse rests on a row before its tooltip opens.
 const int kTipDelay = 500;
 
@@ -38,11 +38,6 @@ CListCtrlQX::~CListCtrlQX() {
     Unbind(wxEVT_MOTION, &CListCtrlQX::OnMotion, this);
     Unbind(wxEVT_LEAVE_WINDOW, &CListCtrlQX::OnLeave, this);
     Unbind(wxEVT_LIST_ITEM_FOCUSED, &CListCtrlQX::OnItemFocused, this);
-    // Only the list that made the shared tooltip deletes it: the other lists may still use it.
-    if (m_bOwnsSharedHeader && g_pSharedHeader) {
-        delete g_pSharedHeader;
-        g_pSharedHeader = nullptr;
-    }
 }
 
 bool CListCtrlQX::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
@@ -64,20 +59,30 @@ bool CListCtrlQX::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
     return true;
 }
 
+std::unique_ptr<CToolTipHeaderCtrl> MakeListHeader() {
+    auto header = std::make_unique<CToolTipHeaderCtrl>();
+    CToolTipInfo params;
+    params.m_bRoundedCorners = true;
+    params.m_nMaxDescrWidth = 0xFFFF;
+    header->SetToolTipParams(params);
+    return header;
+}
+
 void CListCtrlQX::InitHeader() {
-    if (!g_pSharedHeader) {
-        g_pSharedHeader = new CToolTipHeaderCtrl();
-        CToolTipInfo params;
-        params.m_bRoundedCorners = true;
-        params.m_nMaxDescrWidth = 0xFFFF;
-        g_pSharedHeader->SetToolTipParams(params);
-        m_bOwnsSharedHeader = true;
+    // The run's tooltip, shared by every list; a list made while no user interface runs has one
+    // of its own.
+    if (CUserInterfaceRun* run = CUserInterfaceRun::Current()) {
+        m_pHeader = &run->SharedListHeader();
+    } else {
+        m_pOwnHeader = MakeListHeader();
+        m_pHeader = m_pOwnHeader.get();
     }
     Sort(0, m_bAscending, false);
 }
 
 CToolTipHeaderCtrl* CListCtrlQX::GetSharedHeader() {
-    return g_pSharedHeader;
+    CUserInterfaceRun* run = CUserInterfaceRun::Current();
+    return run ? &run->SharedListHeader() : nullptr;
 }
 
 long CListCtrlQX::InsertColumn(long column, const wxString& heading, int format, int width) {
@@ -114,13 +119,13 @@ long CListCtrlQX::FindItemByData(const int* key, int kind) const {
 }
 
 void CListCtrlQX::SetHeaderTipImage(int resourceId, int imageIndex) {
-    if (g_pSharedHeader)
-        g_pSharedHeader->SetTipImage(resourceId, imageIndex);
+    if (m_pHeader)
+        m_pHeader->SetTipImage(resourceId, imageIndex);
 }
 
 void CListCtrlQX::SetHeaderTipImageFile(const wxString& path) {
-    if (g_pSharedHeader)
-        g_pSharedHeader->SetTipImageFile(path);
+    if (m_pHeader)
+        m_pHeader->SetTipImageFile(path);
 }
 
 long CListCtrlQX::GetRowData(long row) const {
@@ -342,7 +347,7 @@ void CListCtrlQX::SplitTipText(const wxString& text, wxString& description, wxSt
 }
 
 bool CListCtrlQX::ShowRowTip(long row, long column, const wxPoint& screenPoint) {
-    if (!g_pSharedHeader || row < 0 || row >= GetItemCount())
+    if (!m_pHeader || row < 0 || row >= GetItemCount())
         return false;
     wxString text;
     {
@@ -360,11 +365,11 @@ bool CListCtrlQX::ShowRowTip(long row, long column, const wxPoint& screenPoint) 
         return false;
     wxString description, title;
     SplitTipText(text, description, title);
-    CCustomToolTipCtrl* tip = g_pSharedHeader->GetToolTip();
+    CCustomToolTipCtrl* tip = m_pHeader->GetToolTip();
     // The tooltip belongs to the list it shows on; a new one shows the picture the parent set
     // while answering.
     if (!tip || tip->GetParent() != this)
-        tip = g_pSharedHeader->CreateToolTip(this);
+        tip = m_pHeader->CreateToolTip(this);
     if (!tip)
         return false;
     tip->SetLabel(title);
@@ -376,8 +381,8 @@ bool CListCtrlQX::ShowRowTip(long row, long column, const wxPoint& screenPoint) 
 void CListCtrlQX::HideRowTip() {
     m_timerTip.Stop();
     m_nTipRow = -1;
-    if (g_pSharedHeader && g_pSharedHeader->GetToolTip() && g_pSharedHeader->GetToolTip()->IsShown())
-        g_pSharedHeader->GetToolTip()->Hide();
+    if (m_pHeader && m_pHeader->GetToolTip() && m_pHeader->GetToolTip()->IsShown())
+        m_pHeader->GetToolTip()->Hide();
 }
 
 void CListCtrlQX::OnMotion(wxMouseEvent& event) {

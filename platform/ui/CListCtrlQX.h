@@ -3,6 +3,7 @@
 // reorder the rows, shows a picture tooltip for every row whose texts the parent supplies, and
 // reports clicks, double clicks and keys on rows to its parent (WM_LIST_NOTIFY).
 
+#include <memory>
 #include <vector>
 
 #include <wx/listctrl.h>
@@ -39,9 +40,10 @@ public:
     // The shared tooltip's picture: an image of a picture resource, or a file.
     void SetHeaderTipImage(int resourceId, int imageIndex);
     void SetHeaderTipImageFile(const wxString& path);
-    // The shared tooltip of every list; null when its owner list is gone.
+    // The tooltip every list shares, the user interface's run's; null while none runs.
     static CToolTipHeaderCtrl* GetSharedHeader();
-    bool OwnsSharedHeader() const { return m_bOwnsSharedHeader; }
+    // The tooltip this list uses.
+    CToolTipHeaderCtrl* GetHeader() const { return m_pHeader; }
 
     // One column the rows are sorted by, in its direction.
     struct SortKey {
@@ -96,7 +98,9 @@ private:
 
     int m_nColumnCount = 0;
     int m_nCurrentRow = -1;
-    bool m_bOwnsSharedHeader = false;
+    CToolTipHeaderCtrl* m_pHeader = nullptr;
+    // Made only while no user interface runs (see InitHeader).
+    std::unique_ptr<CToolTipHeaderCtrl> m_pOwnHeader;
     bool m_bDoubleClick = false;
     int m_nSortColumn = 0;
     bool m_bAscending = true;

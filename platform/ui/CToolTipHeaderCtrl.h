@@ -1,9 +1,11 @@
 #pragma once
 // What the person lists share: the one picture tooltip of their rows with its looks and its
-// picture. The first list that is created makes it and owns it; only that list deletes it.
+// picture. The user interface's run owns it (CWxUserInterface.h).
 
 #include <wx/string.h>
 #include <wx/weakref.h>
+
+#include <memory>
 
 #include "platform/ui/CToolTipInfo.h"
 
@@ -41,3 +43,6 @@ private:
     wxString m_strImageFile;
     CToolTipInfo m_params;
 };
+
+// A tooltip with the person lists' looks (MakeListHeader is in CListCtrlQX.cpp).
+std::unique_ptr<CToolTipHeaderCtrl> MakeListHeader();

@@ -7,12 +7,12 @@
 
 #include <chrono>
 #include <ctime>
-#include <optional>
 
 #include "platform/image/CThumbnailCache.h"
 #include "platform/image/PictureLoader.h"
 #include "platform/ui/CDlgWait.h"
 #include "platform/ui/CMessageBoxEx.h"
+#include "platform/ui/CToolTipHeaderCtrl.h"
 #include "platform/ui/DisplayScale.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/PixelImages.h"
@@ -85,12 +85,6 @@ public:
     }
 };
 
-CWxUserInterface g_wxUserInterface;
-// The wx user interface is lent from StartUserInterface to EndUserInterface.
-std::optional<TScopedRegistration<IUserInterface>> g_lent;
-// The toolkit's picture decoder, lent for as long as the user interface.
-std::optional<TScopedRegistration<IPictureFileDecoder>> g_decoderLent;
-
 } // namespace
 
 int CWxUserInterface::ShowMessageBoxEx(unsigned flags, const std::wstring& text,
@@ -108,11 +102,10 @@ int CWxUserInterface::PumpWaitMessages() {
     // Long runs pump once per record; a pass through the toolkit costs more than the record
     // itself. Fifty repaints a second keep the wait window alive, and the input that comes
     // meanwhile waits for the next pass, which drops it.
-    static std::chrono::nanoseconds s_lastPump{};
     const std::chrono::nanoseconds now = CoarseNow();
-    if (now - s_lastPump < std::chrono::milliseconds(20))
+    if (now - m_lastPump < std::chrono::milliseconds(20))
         return 0;
-    s_lastPump = now;
+    m_lastPump = now;
     wxEventLoopBase* loop = wxEventLoopBase::GetActive();
     // Before the main loop runs (start-up), a loop of its own does the same.
     std::unique_ptr<wxEventLoopBase> temporary;
@@ -131,21 +124,27 @@ int CWxUserInterface::PumpWaitMessages() {
     return 0;
 }
 
-void StartUserInterface() {
-    StoreDisplayScaleFactor();
-    CreateGlobalFonts();
-    // Before any window makes thumbnails on worker threads.
-    if (!g_decoderLent)
-        g_decoderLent.emplace(&ToolkitPictureDecoder());
-    if (!g_lent)
-        g_lent.emplace(&g_wxUserInterface);
-}
+CUserInterfaceRun::CUserInterfaceRun()
+    : m_dDisplayScale(ReadDisplayScaleFactor()), m_nGlobalFontHeight(CreateGlobalFonts(m_fonts)),
+      // Before any window makes thumbnails on worker threads.
+      m_lendDecoder(&ToolkitPictureDecoder()), m_lendUserInterface(&m_userInterface), m_lendRun(this) {}
 
-void EndUserInterface() {
+CUserInterfaceRun::~CUserInterfaceRun() {
     CloseWaitDialog();
     // The workers may be reading a picture through the toolkit, which is about to end.
     CThumbnailCache::Shared().Stop();
-    g_decoderLent.reset();
-    g_lent.reset();
-    DeleteGlobalFonts();
+}
+
+wxFont* CUserInterfaceRun::GlobalFont(int index) const {
+    return m_fonts[static_cast<std::size_t>(index >= 1 && index <= 3 ? index : 0)].get();
+}
+
+CToolTipHeaderCtrl& CUserInterfaceRun::SharedListHeader() {
+    if (!m_pListHeader)
+        m_pListHeader = MakeListHeader();
+    return *m_pListHeader;
+}
+
+std::unique_ptr<CUserInterfaceRun> StartUserInterface() {
+    return std::make_unique<CUserInterfaceRun>();
 }

@@ -2,21 +2,16 @@
 
 #include <wx/display.h>
 
-namespace {
-double g_dDisplayScale = 1.0;
-}
+#include "platform/ui/CWxUserInterface.h"
 
 double DisplayScaleFactor() {
-    return g_dDisplayScale;
+    const CUserInterfaceRun* run = CUserInterfaceRun::Current();
+    return run ? run->DisplayScale() : 1.0;
 }
 
-void StoreDisplayScaleFactor() {
+double ReadDisplayScaleFactor() {
     double factor = 1.0;
     if (wxDisplay::GetCount() > 0)
         factor = wxDisplay(0u).GetScaleFactor();
-    SetDisplayScaleFactor(factor);
-}
-
-void SetDisplayScaleFactor(double factor) {
-    g_dDisplayScale = factor > 0.0 ? factor : 1.0;
+    return factor > 0.0 ? factor : 1.0;
 }

@@ -10,16 +10,9 @@
 #include <wx/tokenzr.h>
 
 #include "platform/ui/CAngledFont.h"
+#include "platform/ui/CWxUserInterface.h"
 
 namespace {
-
-std::array<std::unique_ptr<wxFont>, 4> g_fonts;
-// The character height of the global fonts in pixels, for the scaled copies.
-int g_nGlobalHeight = 0;
-
-int FontIndex(int index) {
-    return index >= 1 && index <= 3 ? index : 0;
-}
 
 wxFontFamily FamilyOf(int pitchAndFamily) {
     switch (pitchAndFamily & 0xF0) {
@@ -40,35 +33,33 @@ wxFontFamily FamilyOf(int pitchAndFamily) {
 
 } // namespace
 
-void CreateGlobalFonts() {
-    // 8 points as a character height at the screen's resolution: -11 at 96 dots per inch.
-    g_nGlobalHeight = static_cast<int>(std::lround(GetScreenDpi().y * 80.0 / 720.0));
+int CreateGlobalFonts(std::array<std::unique_ptr<wxFont>, 4>& fonts) {
     for (int index = 0; index < 4; ++index) {
         wxFontInfo info(8);
         info.FaceName("Tahoma").Family(wxFONTFAMILY_SWISS).Bold(index == 1 || index == 3).Italic(index >= 2);
         auto font = std::make_unique<wxFont>(info);
-        g_fonts[static_cast<std::size_t>(index)] = font->IsOk() ? std::move(font) : nullptr;
+        fonts[static_cast<std::size_t>(index)] = font->IsOk() ? std::move(font) : nullptr;
     }
+    // 8 points as a character height at the screen's resolution: -11 at 96 dots per inch.
+    return static_cast<int>(std::lround(GetScreenDpi().y * 80.0 / 720.0));
 }
 
 wxFont* GetGlobalFont(int index) {
-    return g_fonts[static_cast<std::size_t>(FontIndex(index))].get();
-}
-
-void DeleteGlobalFonts() {
-    for (auto& font : g_fonts)
-        font.reset();
+    const CUserInterfaceRun* run = CUserInterfaceRun::Current();
+    return run ? run->GlobalFont(index) : nullptr;
 }
 
 std::unique_ptr<wxFont> CreateScaledGlobalFont(double factor, int index) {
     const wxFont* base = GetGlobalFont(index);
-    if (!base || g_nGlobalHeight <= 0)
+    const CUserInterfaceRun* run = CUserInterfaceRun::Current();
+    const int globalHeight = run ? run->GlobalFontHeight() : 0;
+    if (!base || globalHeight <= 0)
         return nullptr;
-    int height = static_cast<int>(g_nGlobalHeight * factor);
+    int height = static_cast<int>(globalHeight * factor);
     if (height == 0)
         return nullptr;
     auto font = std::make_unique<wxFont>(*base);
-    font->SetFractionalPointSize(base->GetFractionalPointSize() * std::abs(height) / g_nGlobalHeight);
+    font->SetFractionalPointSize(base->GetFractionalPointSize() * std::abs(height) / globalHeight);
     return font;
 }
 

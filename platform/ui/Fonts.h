@@ -7,6 +7,7 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+#include <array>
 #include <memory>
 
 class wxDC;
@@ -23,13 +24,12 @@ enum : int {
     FONT_FAMILY_DECORATIVE = 0x50
 };
 
-// Creates the four fonts; called once at start-up.
-void CreateGlobalFonts();
+// Makes the four global fonts into fonts (a font the toolkit cannot make stays null) and returns
+// their character height in pixels; the user interface's run (CWxUserInterface.h) keeps them.
+int CreateGlobalFonts(std::array<std::unique_ptr<wxFont>, 4>& fonts);
 // The font of the index (1 bold, 2 italic, 3 bold italic, anything else normal), not owned;
-// null before CreateGlobalFonts or after DeleteGlobalFonts.
+// null while no user interface runs.
 wxFont* GetGlobalFont(int index);
-// Deletes the four fonts; called at exit.
-void DeleteGlobalFonts();
 // A copy of the global font of the index with its height multiplied by factor (truncated); null
 // when that height is 0 or the global fonts do not exist.
 std::unique_ptr<wxFont> CreateScaledGlobalFont(double factor, int index);

@@ -37,7 +37,7 @@ TEST(Application, StartsWithTheDocumentAndItsFrameAndEndsWhenItCloses) {
     EXPECT_EQ(app->m_pMainFrame, frame);
     EXPECT_TRUE(frame->IsShown());
     EXPECT_EQ(frame->GetTitle(), "Velmora 8");
-    CTriboraDoc* document = GetTriboraDoc();
+    CTriboraDoc* document = app->GetDocument();
     ASSERT_NE(document, nullptr);
     EXPECT_NE(document->GetSession().GetSystemDatabase(), nullptr);
     EXPECT_EQ(GetCurrentDocument(), &document->GetSession());
@@ -59,7 +59,7 @@ TEST(Application, StartsWithTheDocumentAndItsFrameAndEndsWhenItCloses) {
     guard.Stop();
     EXPECT_FALSE(timedOut);
     EXPECT_TRUE(wxTopLevelWindows.empty());
-    EXPECT_EQ(GetTriboraDoc(), nullptr);
+    EXPECT_EQ(app->GetDocument(), nullptr);
     EXPECT_EQ(GetCurrentDocument(), nullptr);
     app->OnExit();
     // And no longer after it: nothing opens an editor of an ended run (as the next start in this

@@ -17,6 +17,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/CTriboraDoc.h"
+#include "app/CTriboraDocTemplate.h"
 #include "app/FrameEvents.h"
 #include "tests/session/family/DocumentTestSupport.h"
 #include "tests/support/RecordingUserInterface.h"
@@ -27,12 +28,9 @@ class ProgramWindowTest : public ::testing::Test {
 protected:
     static std::wstring Wide(const std::filesystem::path& path) { return path.wstring(); }
 
-    void SetUp() override { CTriboraDoc::SetSettingsFolder(Wide(folder / "settings")); }
     void TearDown() override {
         lentWindows.reset();
         Stop();
-        CTriboraDoc::SetSettingsFolder({});
-        CTriboraDoc::SetStartGedcomFile({});
     }
     // The end of the program's part: the main window closes the document, goes, and the
     // manager with it.
@@ -56,7 +54,8 @@ protected:
                          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Document><Settings " + attributes +
                              "/></Document>\n");
     }
-    // The start-up's part: the template, the main window, the new document. With record, the
+    // The start-up's part: the template with the settings folder and the start file, the
+    // document, the main window made for it, the new document's start. With record, the
     // document's first messages to the window (open the last family, load a GEDCOM file) are
     // kept in sent instead of being carried out. With show, the window is shown as the start-up
     // shows it (at its place from the last run) before those messages arrive; show runs on the
@@ -65,18 +64,19 @@ protected:
     void Start(bool record = true, const std::optional<WindowStep>& show = std::nullopt) {
         manager = new wxDocManager;
         manager->SetMaxDocsOpen(1);
-        new wxDocTemplate(manager, "Family", "*", "", "", "Family", "Tree", CLASSINFO(CTriboraDoc),
-                          CLASSINFO(CTriboraTreeView));
-        frame = new CMainFrame(manager);
-        wxTheApp->SetTopWindow(frame);
-        CTriboraDoc::SetFrameOfNextDocument(frame);
-        if (record) {
-            frame->Bind(WM_OPEN_LAST_FAMILY,
-                        [this](wxCommandEvent& event) { sent.push_back(L"open " + event.GetString()); });
-            frame->Bind(WM_LOAD_GEDCOM_FILE,
-                        [this](wxCommandEvent& event) { sent.push_back(L"load " + event.GetString()); });
-        }
-        document = dynamic_cast<CTriboraDoc*>(manager->CreateNewDocument());
+        auto* docTemplate =
+            new CTriboraDocTemplate(manager, CDocumentStart{Wide(folder / "settings"), gedcomFile});
+        document = docTemplate->StartDocument([this, record](CTriboraDoc&) {
+            frame = new CMainFrame(manager);
+            wxTheApp->SetTopWindow(frame);
+            if (record) {
+                frame->Bind(WM_OPEN_LAST_FAMILY,
+                            [this](wxCommandEvent& event) { sent.push_back(L"open " + event.GetString()); });
+                frame->Bind(WM_LOAD_GEDCOM_FILE,
+                            [this](wxCommandEvent& event) { sent.push_back(L"load " + event.GetString()); });
+            }
+            return frame;
+        });
         ASSERT_NE(document, nullptr);
         if (show) {
             frame->ReloadWindowPlacement();
@@ -102,5 +102,7 @@ protected:
     wxDocManager* manager = nullptr;
     CMainFrame* frame = nullptr;
     CTriboraDoc* document = nullptr;
+    // The GEDCOM file the next start imports (empty: none).
+    std::wstring gedcomFile;
     std::vector<wxString> sent;
 };

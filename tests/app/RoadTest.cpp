@@ -294,9 +294,9 @@ protected:
         EXPECT_TRUE(SaveScreenArea(frame, frame->GetScreenRect(), wxString(name))) << name;
     }
 
-    CFamilySession& Session() { return GetTriboraDoc()->GetSession(); }
+    CFamilySession& Session() { return app->GetDocument()->GetSession(); }
     CFamily* Family() { return Session().GetFamily(); }
-    CTriboraTreeView* Tree() { return dynamic_cast<CTriboraTreeView*>(GetTriboraDoc()->GetFirstView()); }
+    CTriboraTreeView* Tree() { return dynamic_cast<CTriboraTreeView*>(app->GetDocument()->GetFirstView()); }
     CPersonViewBase* PersonPane() {
         return dynamic_cast<CPersonViewBase*>(frame->GetPaneWindow(CMainFrame::kPersonPaneId));
     }

@@ -27,12 +27,13 @@ class DISABLED_Screenshots : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(GetLocalization().LoadLocalization());
-        StartUserInterface();
+        userInterface = StartUserInterface();
     }
     void TearDown() override {
-        EndUserInterface();
+        userInterface.reset();
         GetLocalization().FreeLocalization();
     }
+    std::unique_ptr<CUserInterfaceRun> userInterface;
 };
 
 TEST_F(DISABLED_Screenshots, NewFamilyDialog) {

@@ -38,7 +38,6 @@ TEST_F(TriboraDocTest, TheNewDocumentOpensTheReferenceDatabaseAndSendsTheFirstAc
     WriteSettings("StartAssist=\"0\" LastFamily=\"" + (folder / "Berg").string() + "\"");
     Start();
     EXPECT_NE(Session().GetSystemDatabase(), nullptr);
-    EXPECT_EQ(GetTriboraDoc(), document);
     EXPECT_EQ(document->GetTitle(), "Familie   - Velmora 8");
     EXPECT_EQ(frame->GetTitle(), "Velmora 8");
     EXPECT_EQ(sent, std::vector<wxString>{"open " + Wide(folder / "Berg")});
@@ -47,7 +46,7 @@ TEST_F(TriboraDocTest, TheNewDocumentOpensTheReferenceDatabaseAndSendsTheFirstAc
 TEST_F(TriboraDocTest, TheCommandLinesFileComesFirstWhateverTheAssistantsSetting) {
     fs::create_directories(folder / "Berg");
     WriteSettings("StartAssist=\"0\" LastFamily=\"" + (folder / "Berg").string() + "\"");
-    CTriboraDoc::SetStartGedcomFile(L"/data/Royal92.ged");
+    gedcomFile = L"/data/Royal92.ged";
     Start();
     EXPECT_EQ(sent, std::vector<wxString>{"load /data/Royal92.ged"});
     Stop();
@@ -61,7 +60,7 @@ TEST_F(TriboraDocTest, TheCommandLinesFileComesFirstWhateverTheAssistantsSetting
 
     // Without one, the assistant decides.
     sent.clear();
-    CTriboraDoc::SetStartGedcomFile(L"");
+    gedcomFile.clear();
     Start();
     EXPECT_TRUE(sent.empty());
 }

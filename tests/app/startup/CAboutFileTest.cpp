@@ -6,6 +6,7 @@
 #include "app/startup/CAboutFile.h"
 #include "app/startup/CHHCtrl.h"
 #include "platform/core/ProgramFolder.h"
+#include "platform/ui/CWxUserInterface.h"
 #include "platform/ui/DisplayScale.h"
 #include "tests/platform/ui/UiTestSupport.h"
 #include "tests/support/ScratchFolder.h"
@@ -29,12 +30,12 @@ TEST(AboutBoxTest, PageAreaIsTheRequestedSizeAndGrowsWithTheDisplay) {
         EXPECT_EQ(about.GetPageAreaSize(), wxSize(450, 350));
         EXPECT_NE(about.GetBrowser()->ToText().Find("Velmora 8"), wxNOT_FOUND);
     }
-    SetDisplayScaleFactor(1.5);
+    CUserInterfaceRun::Current()->SetDisplayScale(1.5);
     {
         CAboutFile about(ShippedPage(), 450350, nullptr);
         EXPECT_EQ(about.GetPageAreaSize(), wxSize(675, 525));
     }
-    SetDisplayScaleFactor(1.0);
+    CUserInterfaceRun::Current()->SetDisplayScale(1.0);
     // A width part of 0 leaves the dialog its own width.
     CAboutFile heightOnly(ShippedPage(), 200, nullptr);
     EXPECT_EQ(heightOnly.GetPageAreaSize().y, 200);

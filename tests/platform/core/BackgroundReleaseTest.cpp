@@ -42,4 +42,20 @@ TEST(BackgroundRelease, AnObjectStillHeldElsewhereLivesOnAndNothingIsAStop) {
     EXPECT_EQ(where, std::this_thread::get_id());
 }
 
+// The application's exit ends the worker after it has freed everything handed over; a later
+// hand-over (the next run in the same process) starts a new one.
+TEST(BackgroundRelease, StoppingFreesWhatIsPendingAndALaterReleaseStillWorks) {
+    std::atomic<int> destroyed{0};
+    std::thread::id where;
+    for (int i = 0; i < 5; ++i)
+        ReleaseInBackground(std::make_shared<Tracked>(destroyed, where));
+    StopBackgroundReleases();
+    EXPECT_EQ(destroyed, 5);
+    ReleaseInBackground(std::make_shared<Tracked>(destroyed, where));
+    WaitForBackgroundReleases();
+    EXPECT_EQ(destroyed, 6);
+    EXPECT_NE(where, std::this_thread::get_id());
+    StopBackgroundReleases();
+}
+
 } // namespace

@@ -354,18 +354,21 @@ TEST(PictureTooltip, StaysInsideTheWorkArea) {
     EXPECT_TRUE(moved);
 }
 
-TEST(SharedTooltip, OnlyTheListThatMadeItDeletesIt) {
+// The lists share the user interface's one tooltip, which outlives any of them: the list made
+// first going does not take it from the others.
+TEST(SharedTooltip, TheListsShareTheUserInterfacesTooltip) {
     wxFrame frame(nullptr, wxID_ANY, "lists");
     auto* first = new CListCtrlQX(&frame, wxID_ANY);
     auto* second = new CListCtrlQX(&frame, wxID_ANY);
-    EXPECT_TRUE(first->OwnsSharedHeader());
-    EXPECT_FALSE(second->OwnsSharedHeader());
     CToolTipHeaderCtrl* shared = CListCtrlQX::GetSharedHeader();
     ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(first->GetHeader(), shared);
+    EXPECT_EQ(second->GetHeader(), shared);
+    first->Destroy();
+    second->SetHeaderTipImage(IDB_PERSON_PLACEHOLDER, 0);
+    EXPECT_EQ(shared->GetTipImage(), IDB_PERSON_PLACEHOLDER);
     second->Destroy();
     EXPECT_EQ(CListCtrlQX::GetSharedHeader(), shared);
-    first->Destroy();
-    EXPECT_EQ(CListCtrlQX::GetSharedHeader(), nullptr);
 }
 
 TEST_F(PersonList, ColumnsAreCountedAndDeleted) {

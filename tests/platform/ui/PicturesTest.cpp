@@ -3,6 +3,7 @@
 #include <wx/frame.h>
 
 #include "platform/core/ProgramFolder.h"
+#include "platform/ui/CWxUserInterface.h"
 #include "platform/ui/DisplayScale.h"
 #include "platform/ui/PictureResources.h"
 #include "platform/ui/Pictures.h"
@@ -27,8 +28,8 @@ wxColour PixelAt(const wxBitmap& bitmap, int x, int y) {
 }
 
 struct ScaleGuard {
-    explicit ScaleGuard(double factor) { SetDisplayScaleFactor(factor); }
-    ~ScaleGuard() { SetDisplayScaleFactor(1.0); }
+    explicit ScaleGuard(double factor) { CUserInterfaceRun::Current()->SetDisplayScale(factor); }
+    ~ScaleGuard() { CUserInterfaceRun::Current()->SetDisplayScale(1.0); }
 };
 
 TEST(PictureFitting, KeepsTheAspectRatioAndCentres) {

@@ -34,9 +34,9 @@ int main(int argc, char** argv) {
         return 1;
     wxTheApp->CallOnInit();
     wxSetAssertHandler(FailOnAssert);
-    StartUserInterface();
+    auto userInterface = StartUserInterface();
     int result = RUN_ALL_TESTS();
-    EndUserInterface();
+    userInterface.reset();
     wxTheApp->OnExit();
     wxEntryCleanup();
     return result;
