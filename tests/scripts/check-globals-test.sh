@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Runs scripts/check-globals.sh on small trees of its own, each one source compiled into a
+# library: constants, registry slots and listed state pass; a mutable variable at namespace
+# scope, a new static inside a function, a pointer to constant data and a list line that names
+# nothing any more fail.
+set -euo pipefail
+SCRIPTS="$(cd "$(dirname "$0")/../.." && pwd)/scripts"
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+trees=0
+failures=0
+
+# check <expected: pass|fail> <what> <source> [list line]
+check() {
+    trees=$((trees + 1))
+    local tree="$WORK/tree$trees" expected=$1 what=$2
+    mkdir -p "$tree/scripts" "$tree/model" "$tree/build/model"
+    cp "$SCRIPTS/check-globals.sh" "$SCRIPTS/check_globals.py" "$tree/scripts/"
+    printf '%s\n' "${4:-}" >"$tree/scripts/mutable-globals.txt"
+    printf '%s\n' "$3" >"$tree/model/Part.cpp"
+    (cd "$tree/build/model" && c++ -std=c++20 -c "$tree/model/Part.cpp" -o Part.cpp.o && ar rcs libmodel.a Part.cpp.o)
+    local result=pass
+    bash "$tree/scripts/check-globals.sh" "$tree/build" >"$tree/out" 2>&1 || result=fail
+    if [ "$result" != "$expected" ]; then
+        echo "FAILED: $what: expected $expected, got $result"
+        cat "$tree/out"
+        failures=$((failures + 1))
+    fi
+}
+
+REGISTRY='template <class T> struct TRegistry { static inline T* s_pCurrent = nullptr; };
+struct IService {};
+IService* Current() { return TRegistry<IService>::s_pCurrent; }'
+
+check pass "constants" '#include <string>
+#include <vector>
+namespace {
+const std::wstring kName = L"x";
+constexpr int kSizes[] = {1, 2};
+}
+const wchar_t* Name() {
+    static const std::wstring none;
+    static const std::vector<const wchar_t*> kNoTexts;
+    return kSizes[0] && kNoTexts.empty() ? kName.c_str() : none.c_str();
+}'
+check pass "a registry slot" "$REGISTRY"
+check pass "listed state" 'namespace { int g_count = 0; }
+int Count() { return ++g_count; }' '^\(anonymous namespace\)::g_count$  # why it stays'
+check fail "a mutable variable at namespace scope" 'namespace { int g_count = 0; }
+int Count() { return ++g_count; }'
+check fail "a mutable variable with external linkage" 'int g_count = 0;'
+check fail "a pointer to constant data" 'namespace { const char* g_text = nullptr; }
+const char* Text(const char* text) { return g_text = text; }'
+check fail "a new static inside a function" '#include <string>
+std::string& Cache() { static std::string cache; return cache; }'
+check fail "a thread-local variable" 'int& Scratch() { thread_local int scratch = 0; return scratch; }'
+check fail "a list line that names nothing" 'int Nothing() { return 0; }' '^\(anonymous namespace\)::g_gone$  # gone'
+
+echo "$trees trees, $failures unexpected results"
+[ "$failures" -eq 0 ]
