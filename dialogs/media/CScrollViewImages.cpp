@@ -8,6 +8,7 @@
 
 #include "platform/image/PixelScaling.h"
 #include "platform/ui/CWxDrawingSurface.h"
+#include "platform/ui/CWxUserInterface.h"
 #include "platform/ui/PictureResources.h"
 #include "platform/ui/PixelImages.h"
 
@@ -68,7 +69,8 @@ bool IsModifierKey(int key) {
 
 CScrollViewImages::CScrollViewImages(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
     : wxWindow(parent, id, pos, size, wxVSCROLL | wxWANTS_CHARS | wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE),
-      m_layout(FromDIP(1000) / 1000.0), m_pCache(&CThumbnailCache::Shared()) {
+      m_layout(FromDIP(1000) / 1000.0),
+      m_pCache(CUserInterfaceRun::Current() ? &CUserInterfaceRun::Current()->Thumbnails() : nullptr) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
     // Thumbnails are made on worker threads; the view is only asked to draw again.

@@ -74,11 +74,6 @@ void CThumbnailCache::Stop() {
         thread.join();
 }
 
-CThumbnailCache& CThumbnailCache::Shared() {
-    static CThumbnailCache cache;
-    return cache;
-}
-
 bool CThumbnailCache::StampOf(const std::wstring& path, FileStamp& stamp) {
     struct stat info {};
     if (::stat(ToFileSystemPath(path).c_str(), &info) != 0 || !S_ISREG(info.st_mode))

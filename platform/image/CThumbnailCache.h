@@ -64,9 +64,6 @@ public:
     CThumbnailCache(const CThumbnailCache&) = delete;
     CThumbnailCache& operator=(const CThumbnailCache&) = delete;
 
-    // The cache the windows share.
-    static CThumbnailCache& Shared();
-
     // Ready: thumbnail holds it. Failed: the file gives no picture (the window shows the kind
     // icon). Pending: it is queued (most recent requests first) and the client is told when it
     // is done. Never waits for a thumbnail to be made.

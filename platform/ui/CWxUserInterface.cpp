@@ -132,7 +132,7 @@ CUserInterfaceRun::CUserInterfaceRun()
 CUserInterfaceRun::~CUserInterfaceRun() {
     CloseWaitDialog();
     // The workers may be reading a picture through the toolkit, which is about to end.
-    CThumbnailCache::Shared().Stop();
+    m_thumbnails.Stop();
 }
 
 wxFont* CUserInterfaceRun::GlobalFont(int index) const {

@@ -6,6 +6,7 @@
 
 #include "platform/core/Registry.h"
 #include "platform/core/UserInterface.h"
+#include "platform/image/CThumbnailCache.h"
 
 #include <array>
 #include <chrono>
@@ -30,7 +31,8 @@ private:
 
 // What the toolkit lends the program from the start of its user interface to its end: the wx
 // user interface and the toolkit's picture decoder (lent to the layers below), the display
-// scale, the four global fonts and the picture tooltip the person lists share. The application
+// scale, the four global fonts, the picture tooltip the person lists share and the thumbnails the
+// windows share (made on worker threads of their own). The application
 // (and each test program) holds the one run; it is registered for as long as it lives, so the
 // free functions of DisplayScale.h, Fonts.h and the lists reach it without a global of their own.
 // Made and ended on the user-interface thread.
@@ -62,12 +64,16 @@ public:
     // The picture tooltip of the person lists, made when the first list asks for it and kept
     // until the run ends.
     CToolTipHeaderCtrl& SharedListHeader();
+    // The thumbnails the windows share; its workers start with the first request and end with
+    // the run.
+    CThumbnailCache& Thumbnails() { return m_thumbnails; }
 
 private:
     double m_dDisplayScale = 1.0;
     std::array<std::unique_ptr<wxFont>, 4> m_fonts;
     int m_nGlobalFontHeight = 0;
     std::unique_ptr<CToolTipHeaderCtrl> m_pListHeader;
+    CThumbnailCache m_thumbnails;
     CWxUserInterface m_userInterface;
     // Withdrawn in reverse order: this run first, then the user interface, then the decoder.
     TScopedRegistration<IPictureFileDecoder> m_lendDecoder;

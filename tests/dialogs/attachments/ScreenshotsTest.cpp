@@ -4,7 +4,6 @@
 
 #include <wx/textctrl.h>
 
-#include "session/family/CFamilySession.h"
 #include "dialogs/attachments/CDialogMedias.h"
 #include "dialogs/attachments/CDialogNotes.h"
 #include "dialogs/attachments/CDialogSource.h"
@@ -24,12 +23,14 @@
 #include "platform/core/Utf8.h"
 #include "platform/image/CThumbnailCache.h"
 #include "platform/loc/CLocalization.h"
+#include "platform/ui/CWxUserInterface.h"
+#include "session/family/CFamilySession.h"
 #include "tests/dialogs/media/MediaFixtures.h"
 #include "tests/platform/ui/ScreenshotSupport.h"
-#include "tests/support/TestData.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/ScriptedPersonPicker.h"
 #include "tests/support/ShippedTexts.h"
+#include "tests/support/TestData.h"
 
 // Run by docs/screenshots/make-screenshots.sh; skipped in the ordinary test run. Each dialog is
 // opened on the main person of the royal family sample.
@@ -166,7 +167,7 @@ TEST(DISABLED_Screenshots, MediaDialog) {
                    MEDIA_KIND_ANY);
     dialog.Move(40, 40);
     dialog.Show();
-    CThumbnailCache::Shared().WaitUntilIdle();
+    CUserInterfaceRun::Current()->Thumbnails().WaitUntilIdle();
     dialog.GetView()->Refresh();
     EXPECT_TRUE(SaveWindowPicture(&dialog, "media-dialog"));
     dialog.Hide();
