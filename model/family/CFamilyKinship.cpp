@@ -5,6 +5,7 @@
 #include "model/dates/DateChecks.h"
 #include "model/events/CEventType.h"
 #include "model/family/CFamily.h"
+#include "model/family/DescendantWalk.h"
 #include "platform/loc/Localization.h"
 #include "platform/text/NumberHelpers.h"
 
@@ -302,35 +303,15 @@ void CFamily::GetAncestors(CPerson* person, PersonArray& out) {
 }
 
 void CFamily::GetDescendants(CPerson* person, PersonArray& out) {
-    if (!person)
-        return;
-    struct Frame {
-        PersonArray children;
-        std::size_t next;
-    };
-    std::unordered_set<const CPerson*> listed(out.begin(), out.end());
-    auto childrenOf = [this](CPerson* parent) {
+    // What `out` holds already is not listed again; the person is, when a ring leads back to it.
+    WalkDescendants(person, {out.begin(), out.end()}, out, [this](CPerson* parent) {
         PersonArray children;
         IDArray partners;
         GetPartnersByDate(parent, partners, 1);
         for (unsigned id : partners)
             GetChildrenOfCouple(parent, GetPersonByID(static_cast<int>(id)), children);
         return children;
-    };
-    std::vector<Frame> stack;
-    stack.push_back({childrenOf(person), 0});
-    while (!stack.empty()) {
-        Frame& frame = stack.back();
-        if (frame.next >= frame.children.size()) {
-            stack.pop_back();
-            continue;
-        }
-        CPerson* child = frame.children[frame.next++];
-        if (listed.insert(child).second) {
-            out.push_back(child);
-            stack.push_back({childrenOf(child), 0});
-        }
-    }
+    });
 }
 
 std::vector<std::vector<int>> CFamily::FindAncestorRings() {
