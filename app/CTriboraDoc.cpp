@@ -10,7 +10,6 @@
 #include "app/CTriboraDocPersons.h"
 #include "app/FrameEvents.h"
 #include "session/family/IPersonPicker.h"
-#include "session/family/PersonTexts.h"
 #include "gedcom/ui/GedcomExportDialog.h"
 #include "gedcom/ui/GedcomImportDialog.h"
 #include "gedcom/ui/GedcomLogDialog.h"
@@ -18,7 +17,6 @@
 #include "platform/ui/CDlgMessageBig.h"
 #include "platform/ui/DialogHelpers.h"
 #include "platform/ui/FolderPicker.h"
-#include "reports/core/CSessionReportDocument.h"
 
 wxIMPLEMENT_CLASS(CTriboraDoc, wxDocument);
 
@@ -243,52 +241,3 @@ void CTriboraDoc::AddToRecentFiles(const std::wstring& folder) {
         m_pFrame->Controller().AddRecentFamily(folder);
 }
 
-// --- The document of the report and chart views ------------------------------------------------
-
-CTriboraOptions* CTriboraDoc::CReportDocument::GetOptions() {
-    return &m_document.GetSession().GetOptions();
-}
-
-CFamily* CTriboraDoc::CReportDocument::GetFamily() {
-    return m_document.GetSession().GetFamily();
-}
-
-std::wstring CTriboraDoc::CReportDocument::GetTitle() const {
-    return m_document.GetTitle().ToStdWstring();
-}
-
-void CTriboraDoc::CReportDocument::SetTitle(const std::wstring& title) {
-    // The name of a print job; the main window's caption follows the family alone.
-    m_document.wxDocument::SetTitle(title);
-}
-
-std::wstring CTriboraDoc::CReportDocument::GetFamilyFolder() const {
-    // The private folder of an import family is no place to start a file chooser in.
-    const CFamilySession& session = m_document.GetSession();
-    return session.IsTemporaryFamily() ? std::wstring() : session.GetFamilyFolder();
-}
-
-std::wstring CTriboraDoc::CReportDocument::GetFamilyName() const {
-    return m_document.GetSession().GetFamilyName();
-}
-
-CPerson* CTriboraDoc::CReportDocument::GetMainPerson() {
-    return CSessionReportDocument(m_document.GetSession()).GetMainPerson();
-}
-
-CPerson* CTriboraDoc::CReportDocument::GetSelectedPerson() {
-    return CSessionReportDocument(m_document.GetSession()).GetSelectedPerson();
-}
-
-int CTriboraDoc::CReportDocument::GetGenerations() const {
-    return m_document.GetSession().GetGenerations();
-}
-
-CDatabaseSystemFamily* CTriboraDoc::CReportDocument::GetReferenceDatabase() {
-    return m_document.GetSession().GetSystemDatabase();
-}
-
-std::wstring CTriboraDoc::CReportDocument::GetPersonDisplayName(const CPerson* person, bool withNameParts,
-                                                                bool twoLines) {
-    return ::GetPersonDisplayName(person, withNameParts, twoLines);
-}

@@ -16,7 +16,6 @@
 #include "session/family/IFamilyObserver.h"
 #include "session/family/IPersonCommandWindows.h"
 #include "platform/core/Registry.h"
-#include "reports/core/IReportDocument.h"
 
 #include <memory>
 
@@ -42,8 +41,6 @@ public:
     // The person commands (editing, relatives, media, witnesses), lent for the document's life.
     CPersonCommands& GetPersonCommands() { return *m_pPersonCommands; }
     const CFamilySession& GetSession() const { return *m_pSession; }
-    // What the report and chart views read of the document; handed to every view made.
-    IReportDocument* GetReportDocument() { return &m_reportDocument; }
 
     // --- The framework's document --------------------------------------------------------------
     // Opens the reference database (its failure ends the program once start-up is over) and
@@ -101,27 +98,6 @@ public:
     void ShowIndividual(CWitness* witness) override;
 
 private:
-    // The document as the report and chart views see it: settings, family, title, folder and
-    // name. (Its title functions would hide the framework's, so it is a part of its own.)
-    class CReportDocument : public IReportDocument {
-    public:
-        explicit CReportDocument(CTriboraDoc& document) : m_document(document) {}
-        CTriboraOptions* GetOptions() override;
-        CFamily* GetFamily() override;
-        std::wstring GetTitle() const override;
-        void SetTitle(const std::wstring& title) override;
-        std::wstring GetFamilyFolder() const override;
-        std::wstring GetFamilyName() const override;
-        CPerson* GetMainPerson() override;
-        CPerson* GetSelectedPerson() override;
-        int GetGenerations() const override;
-        std::wstring GetPersonDisplayName(const CPerson* person, bool withNameParts, bool twoLines) override;
-        CDatabaseSystemFamily* GetReferenceDatabase() override;
-
-    private:
-        CTriboraDoc& m_document;
-    };
-
     // The window the start-up messages go to and dialogs belong to.
     wxWindow* GetMainWindow() const;
 
@@ -137,5 +113,4 @@ private:
     // The dialogs the person commands open, lent while the document lives.
     std::unique_ptr<CPersonWindows> m_pPersonWindows;
     int m_nWaitCursors = 0;
-    CReportDocument m_reportDocument{*this};
 };

@@ -18,7 +18,8 @@ std::wstring CSessionReportDocument::GetTitle() const {
 }
 
 std::wstring CSessionReportDocument::GetFamilyFolder() const {
-    return m_session.GetFamilyFolder();
+    // The private folder of an import family is no place to start a file chooser in.
+    return m_session.IsTemporaryFamily() ? std::wstring() : m_session.GetFamilyFolder();
 }
 
 std::wstring CSessionReportDocument::GetFamilyName() const {

@@ -17,6 +17,7 @@
 #include "model/family/CFamily.h"
 #include "session/commands/CommandIds.h"
 #include "session/family/CFamilyNewData.h"
+#include "reports/core/IReportDocument.h"
 #include "tests/app/ProgramWindowTest.h"
 #include "tests/platform/ui/UiTestSupport.h"
 #include "tests/session/family/DocumentTestSupport.h"
@@ -99,7 +100,7 @@ TEST_F(TriboraDocTest, TheMainWindowsCommandsDriveTheFamilyAndItsCaption) {
     document->ImportGEDCOMPath(Wide(gedcom));
     EXPECT_EQ(frame->GetTitle(), "Smith line - Velmora 8");
     // The report views see the imported family, but no folder to start a file chooser in.
-    IReportDocument* report = document->GetReportDocument();
+    IReportDocument* report = frame->GetReportDocument();
     EXPECT_EQ(report->GetFamily(), Session().GetFamily());
     EXPECT_EQ(report->GetOptions(), &Session().GetOptions());
     EXPECT_EQ(report->GetFamilyName(), L"Smith line");
