@@ -50,9 +50,8 @@ std::wstring ChooseFile(wxWindow* parent, const std::wstring& link) {
 } // namespace
 
 CDialogMedias::CDialogMedias(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, AttachmentText(1398)), m_data(GetCurrentFamily()) {
+    : CAttachmentDialog(parent, AttachmentText(1398)), m_data(GetCurrentFamily()) {
     m_data.m_strCaption = LoadLocalizedString(1398);
-    SetBackgroundColour(AttachmentDialogColour());
     m_chooser = [this](const std::wstring& link) { return ChooseFile(this, link); };
 }
 
@@ -68,18 +67,12 @@ void CDialogMedias::SetData(CPerson* owner, const std::wstring& caption, const s
 
 wxButton* CDialogMedias::GetButton(int id) const {
     switch (id) {
-    case IDC_ADD:
-        return m_pAdd;
-    case IDC_UPDATE:
-        return m_pUpdate;
-    case IDC_DELETE:
-        return m_pDelete;
     case IDC_NOTES:
         return m_pNotes;
     case IDC_SOURCES:
         return m_pSources;
     default:
-        return nullptr;
+        return CAttachmentDialog::GetButton(id);
     }
 }
 
@@ -122,12 +115,7 @@ void CDialogMedias::Build() {
         ShowFields();
     });
 
-    m_pAdd = AttachmentButton(this, IDC_ADD, 1410, 197, 0);
-    m_pUpdate = AttachmentButton(this, IDC_UPDATE, 1411, 233, 0);
-    m_pDelete = AttachmentButton(this, IDC_DELETE, 1412, 198, 0);
-    m_pAdd->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAdd(); });
-    m_pUpdate->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnUpdate(); });
-    m_pDelete->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDelete(); });
+    wxSizer* viewRow = MakeListRow(m_pView, 0, 0, 0);
 
     auto* group = new wxStaticBoxSizer(wxVERTICAL, this);
     wxWindow* box = group->GetStaticBox();
@@ -192,36 +180,7 @@ void CDialogMedias::Build() {
     m_pNotes = AttachmentButton(this, IDC_NOTES, 1127, 181, 1068);
     m_pSources->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSources(); });
     m_pNotes->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnNotes(); });
-    auto* ok = new wxButton(this, wxID_OK, AttachmentText(900));
-    auto* cancel = new wxButton(this, wxID_CANCEL, AttachmentText(901));
-    ok->SetDefault();
-    ok->Bind(wxEVT_BUTTON, &CDialogMedias::OnOK, this);
-    cancel->Bind(wxEVT_BUTTON, &CDialogMedias::OnCancel, this);
-    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) {
-        wxCommandEvent cancelEvent;
-        OnCancel(cancelEvent);
-    });
-
-    auto* listButtons = new wxBoxSizer(wxVERTICAL);
-    listButtons->Add(m_pAdd, 0, wxEXPAND | wxBOTTOM, FromDIP(4));
-    listButtons->Add(m_pUpdate, 0, wxEXPAND | wxBOTTOM, FromDIP(4));
-    listButtons->Add(m_pDelete, 0, wxEXPAND);
-    auto* viewRow = new wxBoxSizer(wxHORIZONTAL);
-    viewRow->Add(m_pView, 1, wxEXPAND | wxRIGHT, gap);
-    viewRow->Add(listButtons, 0);
-    auto* bottom = new wxBoxSizer(wxHORIZONTAL);
-    bottom->Add(m_pSources, 0, wxRIGHT, FromDIP(4));
-    bottom->Add(m_pNotes, 0);
-    bottom->AddStretchSpacer();
-    bottom->Add(ok, 0, wxRIGHT, gap);
-    bottom->Add(cancel);
-
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(m_pHeader, 0, wxEXPAND);
-    column->Add(viewRow, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, gap);
-    column->Add(group, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, gap);
-    column->Add(bottom, 0, wxEXPAND | wxALL, gap);
-    SetSizerAndFit(column);
+    Arrange({m_pHeader, {viewRow, 1}, group, MakeBottomRow({m_pSources, m_pNotes})});
 }
 
 void CDialogMedias::FillThumbnails() {

@@ -2,11 +2,10 @@
 // The media dialog: the media of one owner as thumbnails (one selected at a time) above the
 // entry form of the current medium, with its notes and sources.
 
+#include "dialogs/attachments/CAttachmentDialog.h"
 #include "dialogs/core/attachments/CMediaDialogData.h"
 
 #include <functional>
-
-#include <wx/dialog.h>
 
 class CAttachmentHeader;
 class CMaskedEdit;
@@ -16,12 +15,9 @@ class wxCheckBox;
 class wxChoice;
 class wxTextCtrl;
 
-class CDialogMedias : public wxDialog {
+class CDialogMedias : public CAttachmentDialog {
 public:
     enum {
-        IDC_DELETE = 1202,
-        IDC_ADD = 1203,
-        IDC_UPDATE = 1204,
         IDC_NOTES = 1245,
         IDC_LINK = 1258,
         IDC_BROWSE = 1259,
@@ -52,28 +48,27 @@ public:
     wxTextCtrl* GetField(int id) const;
     wxChoice* GetKindList() const { return m_pKind; }
 
-    void OnAdd();
-    void OnUpdate();
-    void OnDelete();
+    void OnAdd() override;
+    void OnUpdate() override;
+    void OnDelete() override;
     void OnBrowse();
     void OnNotes();
     void OnSources();
     void OnDateButton();
-    void OnOK(wxCommandEvent& event);
-    void OnCancel(wxCommandEvent& event);
+    void OnOK(wxCommandEvent& event) override;
+    void OnCancel(wxCommandEvent& event) override;
 
 private:
     void Build();
     void FillThumbnails();
-    void ShowFields();
+    void ShowFields() override;
     void ReadFields();
     void UpdateButtons();
-    void FocusBadField();
+    void FocusBadField() override;
     void Edited();
 
     CMediaDialogData m_data;
     std::function<std::wstring(const std::wstring&)> m_chooser;
-    bool m_bFilling = false;
     CAttachmentHeader* m_pHeader = nullptr;
     CScrollViewImages* m_pView = nullptr;
     wxChoice* m_pKind = nullptr;
@@ -83,9 +78,6 @@ private:
     CMaskedEdit* m_pTime = nullptr;
     wxTextCtrl* m_pPlace = nullptr;
     wxCheckBox* m_pActual = nullptr;
-    wxButton* m_pAdd = nullptr;
-    wxButton* m_pUpdate = nullptr;
-    wxButton* m_pDelete = nullptr;
     wxButton* m_pNotes = nullptr;
     wxButton* m_pSources = nullptr;
 };

@@ -20,11 +20,8 @@
 #include <algorithm>
 
 CDialogSource::CDialogSource(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, AttachmentText(1386), wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE),
-      m_data(GetCurrentFamily()) {
+    : CAttachmentDialog(parent, AttachmentText(1386)), m_data(GetCurrentFamily()) {
     m_data.m_strCaption = LoadLocalizedString(1386);
-    SetBackgroundColour(AttachmentDialogColour());
     m_mediaRunner = [this](const AttachmentDialogRequest& request, bool& changed) {
         return RunMediaDialog(this, request, changed);
     };
@@ -56,20 +53,12 @@ wxTextCtrl* CDialogSource::GetField(int id) const {
 
 wxButton* CDialogSource::GetButton(int id) const {
     switch (id) {
-    case IDC_ADD:
-        return m_pAdd;
-    case IDC_UPDATE:
-        return m_pUpdate;
-    case IDC_DELETE:
-        return m_pDelete;
     case IDC_NOTES:
         return m_pNotes;
     case IDC_MEDIA:
         return m_pMedia;
-    case wxID_OK:
-        return m_pOk;
     default:
-        return nullptr;
+        return CAttachmentDialog::GetButton(id);
     }
 }
 
@@ -89,12 +78,7 @@ void CDialogSource::Build() {
     });
     m_pList->Bind(wxEVT_LIST_KEY_DOWN, [this](wxListEvent& event) { OnListKey(event.GetKeyCode()); });
 
-    m_pAdd = AttachmentButton(this, IDC_ADD, 1410, 197, 1576);
-    m_pUpdate = AttachmentButton(this, IDC_UPDATE, 1411, 233, 1577);
-    m_pDelete = AttachmentButton(this, IDC_DELETE, 1412, 198, 1578);
-    m_pAdd->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAdd(); });
-    m_pUpdate->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnUpdate(); });
-    m_pDelete->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDelete(); });
+    wxSizer* listRow = MakeListRow(m_pList, 1576, 1577, 1578);
 
     auto* group = new wxStaticBoxSizer(wxVERTICAL, this);
     wxWindow* box = group->GetStaticBox();
@@ -168,43 +152,13 @@ void CDialogSource::Build() {
     m_pMedia = AttachmentButton(this, IDC_MEDIA, 1403, 199, 1579);
     m_pNotes->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnNotes(); });
     m_pMedia->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnMedia(); });
-    m_pOk = new wxButton(this, wxID_OK, AttachmentText(900));
-    auto* cancel = new wxButton(this, wxID_CANCEL, AttachmentText(901));
-    m_pOk->SetDefault();
-    m_pOk->Bind(wxEVT_BUTTON, &CDialogSource::OnOK, this);
-
-    auto* listButtons = new wxBoxSizer(wxVERTICAL);
-    listButtons->Add(m_pAdd, 0, wxEXPAND | wxBOTTOM, FromDIP(4));
-    listButtons->Add(m_pUpdate, 0, wxEXPAND | wxBOTTOM, FromDIP(4));
-    listButtons->Add(m_pDelete, 0, wxEXPAND);
-    auto* listRow = new wxBoxSizer(wxHORIZONTAL);
-    listRow->Add(m_pList, 1, wxEXPAND | wxRIGHT, gap);
-    listRow->Add(listButtons, 0);
-    auto* bottom = new wxBoxSizer(wxHORIZONTAL);
-    bottom->Add(m_pNotes, 0, wxRIGHT, FromDIP(4));
-    bottom->Add(m_pMedia, 0);
-    bottom->AddStretchSpacer();
-    bottom->Add(m_pOk, 0, wxRIGHT, gap);
-    bottom->Add(cancel);
-
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(m_pHeader, 0, wxEXPAND);
-    column->Add(listRow, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, gap);
-    column->Add(group, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, gap);
-    column->Add(bottom, 0, wxEXPAND | wxALL, gap);
-    SetSizerAndFit(column);
+    Arrange({m_pHeader, listRow, {group, 1}, MakeBottomRow({m_pNotes, m_pMedia})});
     Bind(wxEVT_CHAR_HOOK, &CDialogSource::OnCharHook, this);
 }
 
 void CDialogSource::FillList() {
     m_data.FillSourceList();
     FillListRows();
-}
-
-void CDialogSource::SelectRow(int row) {
-    m_bFilling = true;
-    SelectListRow(m_pList, row);
-    m_bFilling = false;
 }
 
 void CDialogSource::ShowFields() {
@@ -267,7 +221,7 @@ void CDialogSource::OnAdd() {
     m_pList->InsertItem(row, m_data.GetRowNumber(row));
     m_pList->SetItem(row, 1, m_data.GetRowTitle(row));
     m_bFilling = false;
-    SelectRow(row);
+    SelectRow(m_pList, row);
     UpdateButtons();
 }
 
@@ -278,7 +232,7 @@ void CDialogSource::OnUpdate() {
         return;
     }
     m_pList->SetItem(m_data.m_nCurrent, 1, m_data.GetRowTitle(m_data.m_nCurrent));
-    SelectRow(m_data.m_nCurrent);
+    SelectRow(m_pList, m_data.m_nCurrent);
     UpdateButtons();
 }
 
@@ -305,65 +259,20 @@ void CDialogSource::OnMedia() {
 
 void CDialogSource::OnRowClicked(int row) {
     ReadFields();
-    if (!m_data.ClickRow(row)) {
-        SelectRow(m_data.m_nCurrent);
-        FocusBadField();
-        return;
-    }
-    SelectRow(m_data.m_nCurrent);
-    ShowFields();
+    const bool moved = m_data.ClickRow(row);
+    FollowCurrentRow(m_pList, m_data.m_nCurrent, moved);
 }
 
 void CDialogSource::OnListKey(int keyCode) {
-    using EKey = CSourceDialogData::EKey;
-    EKey key = EKey::Other;
-    switch (keyCode) {
-    case WXK_DELETE:
-        key = EKey::Delete;
-        break;
-    case WXK_BACK:
-        key = EKey::Back;
-        break;
-    case WXK_PAGEUP:
-        key = EKey::PageUp;
-        break;
-    case WXK_PAGEDOWN:
-        key = EKey::PageDown;
-        break;
-    case WXK_END:
-        key = EKey::End;
-        break;
-    case WXK_HOME:
-        key = EKey::Home;
-        break;
-    case WXK_LEFT:
-        key = EKey::Left;
-        break;
-    case WXK_UP:
-        key = EKey::Up;
-        break;
-    case WXK_RIGHT:
-        key = EKey::Right;
-        break;
-    case WXK_DOWN:
-        key = EKey::Down;
-        break;
-    case WXK_RETURN:
-        key = EKey::Enter;
-        break;
-    default:
+    const EListKey key = ListKeyOf(keyCode);
+    if (key == EListKey::Other)
         return;
-    }
     ReadFields();
     const int rowsBefore = m_data.GetRowCount();
     const bool moved = m_data.KeyDown(key, std::max(1, m_pList->GetCountPerPage()));
     if (m_data.GetRowCount() != rowsBefore)
         FillListRows();
-    SelectRow(m_data.m_nCurrent);
-    if (moved)
-        ShowFields();
-    else
-        FocusBadField();
+    FollowCurrentRow(m_pList, m_data.m_nCurrent, moved);
     UpdateButtons();
 }
 
@@ -375,7 +284,7 @@ void CDialogSource::FillListRows() {
         m_pList->SetItem(row, 1, m_data.GetRowTitle(row));
     }
     m_bFilling = false;
-    SelectRow(m_data.m_nCurrent);
+    SelectRow(m_pList, m_data.m_nCurrent);
     ShowFields();
 }
 

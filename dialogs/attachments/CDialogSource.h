@@ -3,9 +3,8 @@
 // the entry form (title with suggestions, short title, author, noted by, publisher, agency and
 // the text), with the notes and media of the current source.
 
+#include "dialogs/attachments/CAttachmentDialog.h"
 #include "dialogs/core/attachments/CSourceDialogData.h"
-
-#include <wx/dialog.h>
 
 class CAttachmentHeader;
 class CRichEditViewDescription;
@@ -16,12 +15,9 @@ class wxListEvent;
 class wxStaticText;
 class wxTextCtrl;
 
-class CDialogSource : public wxDialog {
+class CDialogSource : public CAttachmentDialog {
 public:
     enum {
-        IDC_DELETE = 1202,
-        IDC_ADD = 1203,
-        IDC_UPDATE = 1204,
         IDC_SHORT_TITLE = 1233,
         IDC_AUTHOR = 1237,
         IDC_PUBLISHER = 1239,
@@ -56,30 +52,28 @@ public:
     wxButton* GetButton(int id) const;
 
     // What the buttons and the list do, callable as the controls call them.
-    void OnAdd();
-    void OnUpdate();
-    void OnDelete();
+    void OnAdd() override;
+    void OnUpdate() override;
+    void OnDelete() override;
     void OnNotes();
     void OnMedia();
     void OnRowClicked(int row);
     void OnListKey(int keyCode);
-    void OnOK(wxCommandEvent& event);
+    void OnOK(wxCommandEvent& event) override;
 
 private:
     void Build();
     void FillList();
     void FillListRows();
-    void SelectRow(int row);
-    void ShowFields();
+    void ShowFields() override;
     void ReadFields();
     void UpdateButtons();
-    void FocusBadField();
+    void FocusBadField() override;
     void Edited(CSourceDialogData::EField field);
     void OnCharHook(wxKeyEvent& event);
 
     CSourceDialogData m_data;
     AttachmentDialogRunner m_mediaRunner;
-    bool m_bFilling = false;
     CAttachmentHeader* m_pHeader = nullptr;
     wxListCtrl* m_pList = nullptr;
     wxComboBox* m_pTitle = nullptr;
@@ -90,10 +84,6 @@ private:
     wxTextCtrl* m_pAgency = nullptr;
     CRichEditViewDescription* m_pText = nullptr;
     wxStaticText* m_pCitation = nullptr;
-    wxButton* m_pAdd = nullptr;
-    wxButton* m_pUpdate = nullptr;
-    wxButton* m_pDelete = nullptr;
     wxButton* m_pNotes = nullptr;
     wxButton* m_pMedia = nullptr;
-    wxButton* m_pOk = nullptr;
 };

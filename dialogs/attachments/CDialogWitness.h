@@ -2,27 +2,29 @@
 // The witness dialog: one witness record of the family by itself (given names, surname, alias,
 // date, place and gender), opened from the pane of the active person.
 
+#include "dialogs/attachments/CAttachmentDialog.h"
+#include "dialogs/attachments/WitnessForm.h"
 #include "dialogs/core/attachments/CWitnessDialogData.h"
 
-#include <wx/dialog.h>
+#include <memory>
 
-class CAttachmentHeader;
 class wxRadioButton;
 class wxTextCtrl;
 
-class CDialogWitness : public wxDialog {
+class CDialogWitness : public CAttachmentDialog {
 public:
     enum {
-        IDC_ALIAS = 1063,
-        IDC_GIVEN_NAMES = 1089,
-        IDC_SURNAME = 1091,
-        IDC_PLACE = 1097,
-        IDC_MALE = 1099,
-        IDC_DATE = 1497,
-        IDC_CALENDAR = 1498
+        IDC_ALIAS = WitnessForm::IDC_ALIAS,
+        IDC_GIVEN_NAMES = WitnessForm::IDC_GIVEN_NAMES,
+        IDC_SURNAME = WitnessForm::IDC_SURNAME,
+        IDC_PLACE = WitnessForm::IDC_PLACE,
+        IDC_MALE = WitnessForm::IDC_MALE,
+        IDC_DATE = WitnessForm::IDC_DATE,
+        IDC_CALENDAR = WitnessForm::IDC_CALENDAR
     };
 
     explicit CDialogWitness(wxWindow* parent);
+    ~CDialogWitness() override;
 
     // Before ShowModal: the caption and the record (see CWitnessDialogData::SetData).
     void SetData(const std::wstring& caption, CWitness* witness);
@@ -30,21 +32,16 @@ public:
     const CWitnessDialogData& GetData() const { return m_data; }
     bool Changed() const { return m_data.m_bChanged != 0; }
     wxTextCtrl* GetField(int id) const;
-    wxRadioButton* GetGenderButton(int index) const { return m_pGender[index]; }
+    wxRadioButton* GetGenderButton(int index) const;
 
     void OnCalendar();
-    void OnOK(wxCommandEvent& event);
-    void OnCancel(wxCommandEvent& event);
+    void OnOK(wxCommandEvent& event) override;
+    void OnCancel(wxCommandEvent& event) override;
 
 private:
     void Build();
     void End(CWitnessDialogData::EClose close);
 
     CWitnessDialogData m_data;
-    wxTextCtrl* m_pFirstNames = nullptr;
-    wxTextCtrl* m_pLastNames = nullptr;
-    wxTextCtrl* m_pAlias = nullptr;
-    wxTextCtrl* m_pDate = nullptr;
-    wxTextCtrl* m_pPlace = nullptr;
-    wxRadioButton* m_pGender[3] = {};
+    std::unique_ptr<WitnessForm> m_pForm;
 };

@@ -22,9 +22,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-CDialogWitnesses::CDialogWitnesses(wxWindow* parent) : wxDialog(parent, wxID_ANY, AttachmentText(1040)) {
-    SetBackgroundColour(AttachmentDialogColour());
-}
+CDialogWitnesses::CDialogWitnesses(wxWindow* parent) : CAttachmentDialog(parent, AttachmentText(1040)) {}
+
+CDialogWitnesses::~CDialogWitnesses() = default;
 
 void CDialogWitnesses::SetData(const std::wstring& name, const std::wstring& object, int objectType,
                                int objectID, IFamilyGroup::ObjectArray* witnesses, CFamily* family,
@@ -36,35 +36,9 @@ void CDialogWitnesses::SetData(const std::wstring& name, const std::wstring& obj
 }
 
 wxTextCtrl* CDialogWitnesses::GetField(int id) const {
-    switch (id) {
-    case IDC_GIVEN_NAMES:
-        return m_pFirstNames;
-    case IDC_SURNAME:
-        return m_pLastNames;
-    case IDC_ALIAS:
-        return m_pAlias;
-    case IDC_DATE:
-        return m_pDate;
-    case IDC_AGE:
+    if (id == IDC_AGE)
         return m_pAge;
-    case IDC_PLACE:
-        return m_pPlace;
-    default:
-        return nullptr;
-    }
-}
-
-wxButton* CDialogWitnesses::GetButton(int id) const {
-    switch (id) {
-    case IDC_ADD:
-        return m_pAdd;
-    case IDC_UPDATE:
-        return m_pUpdate;
-    case IDC_DELETE:
-        return m_pDelete;
-    default:
-        return nullptr;
-    }
+    return m_pForm ? m_pForm->Field(id) : nullptr;
 }
 
 void CDialogWitnesses::Build() {
@@ -108,44 +82,38 @@ void CDialogWitnesses::Build() {
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { OnRemoveLink(); }, ID_REMOVE_LINK);
 
-    m_pAdd = AttachmentButton(this, IDC_ADD, 1410, 197, 1561);
-    m_pUpdate = AttachmentButton(this, IDC_UPDATE, 1411, 233, 1562);
-    m_pDelete = AttachmentButton(this, IDC_DELETE, 1412, 198, 1563);
-    m_pAdd->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAdd(); });
-    m_pUpdate->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnUpdate(); });
-    m_pDelete->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDelete(); });
+    wxSizer* listRow = MakeListRow(m_pList, 1561, 1562, 1563);
 
     auto* group = new wxStaticBoxSizer(wxVERTICAL, this);
     wxWindow* box = group->GetStaticBox();
-    auto field = [&](int id, std::wstring* member, long style = 0) {
+    auto field = [this, box](int id, long style) {
+        std::wstring* text = WitnessFormText(m_data, id);
         auto* edit = new wxTextCtrl(box, id, wxString(), wxDefaultPosition, wxDefaultSize, style);
-        edit->Bind(wxEVT_TEXT, [this, edit, member](wxCommandEvent&) {
+        edit->Bind(wxEVT_TEXT, [this, edit, text](wxCommandEvent&) {
             if (m_bFilling)
                 return;
-            const std::wstring before = *member;
-            *member = edit->GetValue().ToStdWstring();
-            m_data.OnFieldEdited(before, *member);
+            const std::wstring before = *text;
+            *text = edit->GetValue().ToStdWstring();
+            m_data.OnFieldEdited(before, *text);
             m_pAge->ChangeValue(m_data.m_strAge);
             UpdateButtons();
         });
         return edit;
     };
-    m_pFirstNames = field(IDC_GIVEN_NAMES, &m_data.m_strFirstNames);
-    m_pLastNames = field(IDC_SURNAME, &m_data.m_strLastNames);
-    m_pAlias = field(IDC_ALIAS, &m_data.m_strAlias);
-    m_pDate = field(IDC_DATE, &m_data.m_strDate, wxTE_READONLY);
-    m_pDate->SetToolTip(GetDateInputHint());
-    m_pDate->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& event) {
-        event.Skip();
-        if (m_pDate->IsEnabled())
-            CallAfter([this]() { OnCalendar(); });
-    });
+    m_pForm = std::make_unique<WitnessForm>(
+        box, field, [this]() { OnCalendar(); },
+        [this](int index) {
+            m_data.m_nGender = index;
+            m_data.OnGenderOrGodparentClicked();
+            UpdateButtons();
+        },
+        FromDIP(4));
     m_pAge = new wxTextCtrl(box, IDC_AGE, wxString(), wxDefaultPosition, FromDIP(wxSize(50, -1)), wxTE_RIGHT);
     m_pAge->Disable();
-    m_pPlace = field(IDC_PLACE, &m_data.m_strResidence);
-    m_pPlace->SetToolTip(AttachmentText(1062));
-    m_pCalendar = AttachmentButton(box, IDC_CALENDAR, 1122, 196, 1066);
-    m_pCalendar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCalendar(); });
+    m_pForm->dateRow->AddSpacer(gap);
+    m_pForm->dateRow->Add(new wxStaticText(box, wxID_ANY, AttachmentText(1073)), 0,
+                          wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(6));
+    m_pForm->dateRow->Add(m_pAge, 0, wxALIGN_CENTER_VERTICAL);
     m_pGodparent = new wxCheckBox(box, IDC_GODPARENT, AttachmentText(1456));
     m_pGodparent->Show(!m_data.m_bHideGodparent);
     m_pGodparent->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
@@ -153,70 +121,16 @@ void CDialogWitnesses::Build() {
         m_data.OnGenderOrGodparentClicked();
         UpdateButtons();
     });
-    auto* genders = new wxStaticBoxSizer(wxHORIZONTAL, box, AttachmentText(32104));
-    for (int index = 0; index < 3; ++index) {
-        m_pGender[index] =
-            new wxRadioButton(genders->GetStaticBox(), IDC_MALE + index, AttachmentText(1108 + index),
-                              wxDefaultPosition, wxDefaultSize, index == 0 ? wxRB_GROUP : 0);
-        m_pGender[index]->Bind(wxEVT_RADIOBUTTON, [this, index](wxCommandEvent&) {
-            m_data.m_nGender = index;
-            m_data.OnGenderOrGodparentClicked();
-            UpdateButtons();
-        });
-        genders->Add(m_pGender[index], 0, wxALL, FromDIP(4));
-    }
+    // Tab moves through the form as before: the godparent box comes before the genders.
+    m_pGodparent->MoveBeforeInTabOrder(m_pForm->genderBox->GetStaticBox());
 
-    auto* grid = new wxFlexGridSizer(2, FromDIP(6), gap);
-    grid->AddGrowableCol(1, 1);
-    auto row = [&](int textId, wxWindow* window, wxSizer* sizer) {
-        grid->Add(new wxStaticText(box, wxID_ANY, textId ? AttachmentText(textId) : wxString()), 0,
-                  wxALIGN_CENTER_VERTICAL);
-        if (window)
-            grid->Add(window, 1, wxEXPAND);
-        else
-            grid->Add(sizer, 1, wxEXPAND);
-    };
-    row(1102, m_pFirstNames, nullptr);
-    row(1101, m_pLastNames, nullptr);
-    row(32103, m_pAlias, nullptr);
-    auto* dateRow = new wxBoxSizer(wxHORIZONTAL);
-    dateRow->Add(m_pDate, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(6));
-    dateRow->Add(m_pCalendar, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, gap);
-    dateRow->Add(new wxStaticText(box, wxID_ANY, AttachmentText(1073)), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT,
-                 FromDIP(6));
-    dateRow->Add(m_pAge, 0, wxALIGN_CENTER_VERTICAL);
-    row(1143, nullptr, dateRow);
-    row(1142, m_pPlace, nullptr);
-    group->Add(grid, 0, wxEXPAND | wxALL, FromDIP(6));
+    group->Add(m_pForm->grid, 0, wxEXPAND | wxALL, FromDIP(6));
     auto* lower = new wxBoxSizer(wxHORIZONTAL);
-    lower->Add(genders, 0, wxRIGHT, gap);
+    lower->Add(m_pForm->genderBox, 0, wxRIGHT, gap);
     lower->Add(m_pGodparent, 0, wxALIGN_CENTER_VERTICAL);
     group->Add(lower, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(6));
 
-    auto* ok = new wxButton(this, wxID_OK, AttachmentText(900));
-    auto* cancel = new wxButton(this, wxID_CANCEL, AttachmentText(901));
-    ok->SetDefault();
-    ok->Bind(wxEVT_BUTTON, &CDialogWitnesses::OnOK, this);
-
-    auto* listButtons = new wxBoxSizer(wxVERTICAL);
-    listButtons->Add(m_pAdd, 0, wxEXPAND | wxBOTTOM, FromDIP(4));
-    listButtons->Add(m_pUpdate, 0, wxEXPAND | wxBOTTOM, FromDIP(4));
-    listButtons->Add(m_pDelete, 0, wxEXPAND);
-    auto* listRow = new wxBoxSizer(wxHORIZONTAL);
-    listRow->Add(m_pList, 1, wxEXPAND | wxRIGHT, gap);
-    listRow->Add(listButtons, 0);
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->AddStretchSpacer();
-    buttons->Add(ok, 0, wxRIGHT, gap);
-    buttons->Add(cancel);
-
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(header, 0, wxEXPAND);
-    column->Add(m_pAction, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, gap);
-    column->Add(listRow, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, gap);
-    column->Add(group, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, gap);
-    column->Add(buttons, 0, wxEXPAND | wxALL, gap);
-    SetSizerAndFit(column);
+    Arrange({header, m_pAction, listRow, group, MakeBottomRow({})});
 }
 
 void CDialogWitnesses::FillActions() {
@@ -240,26 +154,19 @@ void CDialogWitnesses::FillList() {
             m_pList->SetItem(row, column, m_data.GetRowText(row, column));
     }
     m_bFilling = false;
-    SelectRow(m_data.m_nCurrent);
-}
-
-void CDialogWitnesses::SelectRow(int row) {
-    m_bFilling = true;
-    SelectListRow(m_pList, row);
-    m_bFilling = false;
+    SelectRow(m_pList, m_data.m_nCurrent);
 }
 
 void CDialogWitnesses::ShowFields() {
     m_bFilling = true;
-    m_pFirstNames->ChangeValue(m_data.m_strFirstNames);
-    m_pLastNames->ChangeValue(m_data.m_strLastNames);
-    m_pAlias->ChangeValue(m_data.m_strAlias);
-    m_pDate->ChangeValue(m_data.m_strDate);
+    m_pForm->firstNames->ChangeValue(m_data.m_strFirstNames);
+    m_pForm->lastNames->ChangeValue(m_data.m_strLastNames);
+    m_pForm->alias->ChangeValue(m_data.m_strAlias);
+    m_pForm->date->ChangeValue(m_data.m_strDate);
     m_pAge->ChangeValue(m_data.m_strAge);
-    m_pPlace->ChangeValue(m_data.m_strResidence);
+    m_pForm->place->ChangeValue(m_data.m_strResidence);
     m_pGodparent->SetValue(m_data.m_bGodparent != 0);
-    if (m_data.m_nGender >= 0 && m_data.m_nGender < 3)
-        m_pGender[m_data.m_nGender]->SetValue(true);
+    m_pForm->SetGender(m_data.m_nGender);
     m_bFilling = false;
     UpdateButtons();
 }
@@ -269,27 +176,28 @@ void CDialogWitnesses::UpdateButtons() {
     m_pUpdate->Enable(m_data.CanUpdate());
     m_pDelete->Enable(m_data.CanDelete());
     const bool editable = m_data.m_nCurrent >= 0 ? m_data.IsCurrentEditable() : m_data.m_bFieldsEnabled;
-    for (wxWindow* window : {static_cast<wxWindow*>(m_pFirstNames), static_cast<wxWindow*>(m_pLastNames),
-                             static_cast<wxWindow*>(m_pAlias), static_cast<wxWindow*>(m_pDate),
-                             static_cast<wxWindow*>(m_pPlace), static_cast<wxWindow*>(m_pCalendar)})
+    for (wxWindow* window :
+         {static_cast<wxWindow*>(m_pForm->firstNames), static_cast<wxWindow*>(m_pForm->lastNames),
+          static_cast<wxWindow*>(m_pForm->alias), static_cast<wxWindow*>(m_pForm->date),
+          static_cast<wxWindow*>(m_pForm->place), static_cast<wxWindow*>(m_pForm->calendar)})
         window->Enable(editable);
-    for (wxRadioButton* button : m_pGender)
+    for (wxRadioButton* button : m_pForm->genders)
         button->Enable(editable);
 }
 
 void CDialogWitnesses::FocusBadField() {
     if (m_data.m_nFocusField == CWitnessesDialogData::FIELD_DATE)
-        m_pDate->SetFocus();
+        m_pForm->date->SetFocus();
     else if (m_data.m_nFocusField == CWitnessesDialogData::FIELD_GIVEN_NAMES)
-        m_pFirstNames->SetFocus();
+        m_pForm->firstNames->SetFocus();
 }
 
 void CDialogWitnesses::OnAction(int action) {
     if (action == 0) {
         m_data.ActionNew();
-        SelectRow(-1);
+        SelectRow(m_pList, -1);
         ShowFields();
-        m_pFirstNames->SetFocus();
+        m_pForm->firstNames->SetFocus();
     } else if (action == 1) {
         if (m_data.ActionLink()) {
             FillList();
@@ -328,65 +236,26 @@ void CDialogWitnesses::OnDelete() {
 }
 
 void CDialogWitnesses::OnRowClicked(int row) {
-    if (!m_data.ClickRow(row)) {
-        SelectRow(m_data.m_nCurrent);
-        FocusBadField();
-        return;
-    }
-    SelectRow(m_data.m_nCurrent);
-    ShowFields();
+    const bool moved = m_data.ClickRow(row);
+    FollowCurrentRow(m_pList, m_data.m_nCurrent, moved);
 }
 
 bool CDialogWitnesses::OnListKey(int keyCode) {
-    using Key = CWitnessesDialogData::EListKey;
-    Key key = Key::KEY_OTHER;
-    switch (keyCode) {
-    case WXK_DELETE:
-    case WXK_BACK:
+    const EListKey key = ListKeyOf(keyCode);
+    switch (key) {
+    case EListKey::Delete:
         OnRemoveLink();
         return true;
-    case WXK_RETURN:
-    case WXK_NUMPAD_ENTER:
+    case EListKey::Enter:
         OnRowClicked(static_cast<int>(m_pList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)));
         return true;
-    case WXK_PAGEUP:
-    case WXK_NUMPAD_PAGEUP:
-        key = Key::KEY_PAGE_UP;
-        break;
-    case WXK_PAGEDOWN:
-    case WXK_NUMPAD_PAGEDOWN:
-        key = Key::KEY_PAGE_DOWN;
-        break;
-    case WXK_HOME:
-    case WXK_NUMPAD_HOME:
-        key = Key::KEY_HOME;
-        break;
-    case WXK_END:
-    case WXK_NUMPAD_END:
-        key = Key::KEY_END;
-        break;
-    case WXK_LEFT:
-    case WXK_UP:
-    case WXK_NUMPAD_LEFT:
-    case WXK_NUMPAD_UP:
-        key = Key::KEY_PREVIOUS;
-        break;
-    case WXK_RIGHT:
-    case WXK_DOWN:
-    case WXK_NUMPAD_RIGHT:
-    case WXK_NUMPAD_DOWN:
-        key = Key::KEY_NEXT;
-        break;
-    default:
+    case EListKey::Other:
         return false;
+    default:
+        break;
     }
-    if (!m_data.OnListKey(key, std::max(m_pList->GetCountPerPage(), 1))) {
-        SelectRow(m_data.m_nCurrent);
-        FocusBadField();
-        return true;
-    }
-    SelectRow(m_data.m_nCurrent);
-    ShowFields();
+    const bool moved = m_data.OnListKey(key, std::max(m_pList->GetCountPerPage(), 1));
+    FollowCurrentRow(m_pList, m_data.m_nCurrent, moved);
     return true;
 }
 
@@ -429,7 +298,7 @@ void CDialogWitnesses::OnColumnClicked(int column) {
 void CDialogWitnesses::OnCalendar() {
     if (m_data.OnDateChosen(EditDateWithCalendar(m_data.m_strDate, 0))) {
         m_bFilling = true;
-        m_pDate->ChangeValue(m_data.m_strDate);
+        m_pForm->date->ChangeValue(m_data.m_strDate);
         m_pAge->ChangeValue(m_data.m_strAge);
         m_bFilling = false;
         UpdateButtons();

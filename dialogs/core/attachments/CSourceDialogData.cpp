@@ -282,42 +282,17 @@ bool CSourceDialogData::ClickRow(int row) {
     return true;
 }
 
-bool CSourceDialogData::KeyDown(EKey key, int rowsPerPage) {
-    if ((key == EKey::Delete || key == EKey::Back) && m_nCurrent >= 0) {
+bool CSourceDialogData::KeyDown(EListKey key, int rowsPerPage) {
+    if (key == EListKey::Delete && m_nCurrent >= 0) {
         DeleteSource(m_nCurrent);
         m_bChanged = 1;
     }
     if (m_bSaveSource == 0 && !AskSaveSource())
         return false;
-    int row = m_nCurrent;
-    switch (key) {
-    case EKey::PageUp:
-        row -= std::max(1, rowsPerPage);
-        break;
-    case EKey::PageDown:
-        row += std::max(1, rowsPerPage);
-        break;
-    case EKey::End:
-        row = GetRowCount() - 1;
-        break;
-    case EKey::Home:
-        row = 0;
-        break;
-    case EKey::Left:
-    case EKey::Up:
-        --row;
-        break;
-    case EKey::Right:
-    case EKey::Down:
-        ++row;
-        break;
-    default:
-        break;
-    }
-    row = std::min(std::max(row, 0), GetRowCount() - 1);
+    const int row = RowAfterListKey(m_nCurrent, GetRowCount(), key, rowsPerPage);
     const bool moved = row != m_nCurrent;
     m_nCurrent = row;
-    if (row >= 0 && (moved || key == EKey::Enter))
+    if (row >= 0 && (moved || key == EListKey::Enter))
         ShowSource(row);
     return true;
 }

@@ -6,6 +6,7 @@
 // open in their own dialogs, which the window layer supplies.
 
 #include "dialogs/core/attachments/AttachmentDialogRun.h"
+#include "dialogs/core/attachments/AttachmentListKeys.h"
 
 #include <string>
 #include <unordered_set>
@@ -33,8 +34,6 @@ public:
         FIELD_TEXT,
         FIELD_NOTED_BY
     };
-    // Keys of the list that move the current row or delete it.
-    enum class EKey { Delete, Back, PageUp, PageDown, End, Home, Left, Up, Right, Down, Enter, Other };
     // Text ids of the title suggestions (source kinds), in order.
     static constexpr int FIRST_KIND_TEXT = 1011;
     static constexpr int LAST_KIND_TEXT = 1036;
@@ -84,8 +83,9 @@ public:
 
     // A click on a row (-1: none); a pending entry is settled first. False when the user stays.
     bool ClickRow(int row);
-    // A key in the list; false when the pending entry keeps the current row.
-    bool KeyDown(EKey key, int rowsPerPage);
+    // A key in the list (Delete deletes the current row after the question); false when the
+    // pending entry keeps the current row.
+    bool KeyDown(EListKey key, int rowsPerPage);
     // OK: closes when nothing is pending or the pending entry was settled.
     bool CanClose();
 

@@ -329,33 +329,9 @@ bool CWitnessesDialogData::ClickRow(int row) {
 bool CWitnessesDialogData::OnListKey(EListKey key, int rowsPerPage) {
     if (m_bSaveWitness == 0 && !AskStorePendingEdit())
         return false;
-    if (GetRowCount() == 0)
-        return true;
-    int row = m_nCurrent;
-    switch (key) {
-    case KEY_PAGE_UP:
-        row -= std::max(rowsPerPage, 1);
-        break;
-    case KEY_PAGE_DOWN:
-        row += std::max(rowsPerPage, 1);
-        break;
-    case KEY_HOME:
-        row = 0;
-        break;
-    case KEY_END:
-        row = GetRowCount() - 1;
-        break;
-    case KEY_PREVIOUS:
-        --row;
-        break;
-    case KEY_NEXT:
-        ++row;
-        break;
-    case KEY_OTHER:
-        break;
-    }
-    row = std::clamp(row, 0, GetRowCount() - 1);
-    ShowWitness(row);
+    const int row = RowAfterListKey(m_nCurrent, GetRowCount(), key, rowsPerPage);
+    if (row >= 0)
+        ShowWitness(row);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/core/attachments/AttachmentListKeys.h"
 #include "model/base/IFamilyGroup.h"
 
 class CFamily;
@@ -20,8 +21,6 @@ class CWitnessesDialogData {
 public:
     enum EField { FIELD_NONE = -1, FIELD_GIVEN_NAMES, FIELD_DATE };
     enum EColumn { COLUMN_CODE, COLUMN_NAME, COLUMN_DATE, COLUMN_PLACE };
-    // The keys that move through the list, without the toolkit's key codes.
-    enum EListKey { KEY_PAGE_UP, KEY_PAGE_DOWN, KEY_HOME, KEY_END, KEY_PREVIOUS, KEY_NEXT, KEY_OTHER };
 
     CWitnessesDialogData();
     ~CWitnessesDialogData();

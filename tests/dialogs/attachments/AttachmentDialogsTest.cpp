@@ -214,6 +214,35 @@ TEST_F(AttachmentDialogsTest, WitnessDialogStoresTypedNamesAndGenderOnOk) {
     EXPECT_EQ(witness.m_nState, STATE_CHANGED);
 }
 
+TEST_F(AttachmentDialogsTest, TheCloseBoxAndEscapeGoThroughTheDialogsCancel) {
+    // The witness dialog asks about a change and stores it on Yes, whichever way it is closed.
+    for (const bool escape : {false, true}) {
+        CWitness witness(1);
+        witness.SetSurname(L"Berg");
+        CDialogWitness dialog(nullptr);
+        dialog.SetData(L"", &witness);
+        ui.Answer(IDYES);
+        const int result = RunDialog(dialog, [&]() {
+            dialog.GetField(CDialogWitness::IDC_GIVEN_NAMES)->SetValue("Anna");
+            if (escape) {
+                wxKeyEvent key(wxEVT_CHAR_HOOK);
+                key.m_keyCode = WXK_ESCAPE;
+                key.SetEventObject(&dialog);
+                dialog.GetEventHandler()->ProcessEvent(key);
+            } else {
+                dialog.Close();
+            }
+        });
+        EXPECT_EQ(result, wxID_OK) << (escape ? "escape" : "close box");
+        EXPECT_EQ(witness.GetGivenNames(), L"Anna");
+    }
+    // A list dialog without a handler of its own ends with Cancel.
+    AttachmentArray list;
+    CDialogSource source(nullptr);
+    source.SetData(L"Sources", L"", L"", OBJECT_PERSON, 1500, &list);
+    EXPECT_EQ(RunDialog(source, [&]() { source.Close(); }), wxID_CANCEL);
+}
+
 TEST_F(AttachmentDialogsTest, WitnessesDialogAddsATypedWitnessAndLinksAPickedPerson) {
     CPerson* person = family.CreatePerson(L"Gustav", L"Berg", GENDER_MALE);
     IFamilyGroup::ObjectArray list;

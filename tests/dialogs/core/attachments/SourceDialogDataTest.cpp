@@ -179,12 +179,12 @@ TEST_F(SourceDialogTest, DeletingANewSourceTakesItsNotesAndMediaAlong) {
 
 TEST_F(SourceDialogTest, KeysMoveWithinTheRows) {
     OpenOn({Source(L"1"), Source(L"2"), Source(L"3"), Source(L"4"), Source(L"5")});
-    using K = CSourceDialogData::EKey;
+    using K = EListKey;
     const struct {
         K key;
         int row;
-    } steps[] = {{K::End, 4},  {K::Down, 4},     {K::PageUp, 1}, {K::Up, 0},
-                 {K::Left, 0}, {K::PageDown, 3}, {K::Right, 4},  {K::Home, 0}};
+    } steps[] = {{K::End, 4},  {K::Next, 4},     {K::PageUp, 1}, {K::Previous, 0},
+                 {K::Previous, 0}, {K::PageDown, 3}, {K::Next, 4},  {K::Home, 0}};
     for (const auto& step : steps) {
         EXPECT_TRUE(data.KeyDown(step.key, 3));
         EXPECT_EQ(data.m_nCurrent, step.row);
@@ -193,7 +193,7 @@ TEST_F(SourceDialogTest, KeysMoveWithinTheRows) {
     // A pending entry answered Yes with an empty title keeps the row.
     Type(CSourceDialogData::FIELD_TITLE, data.m_strTitle, L"");
     ui.Answer(IDYES);
-    EXPECT_FALSE(data.KeyDown(K::Down, 3));
+    EXPECT_FALSE(data.KeyDown(K::Next, 3));
     EXPECT_EQ(data.m_nCurrent, 0);
 }
 

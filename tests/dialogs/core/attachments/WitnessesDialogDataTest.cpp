@@ -205,19 +205,19 @@ TEST_F(WitnessesDialogTest, ListKeysMoveTheCurrentRowInsideTheList) {
     for (const wchar_t* given : {L"A", L"B", L"C", L"D", L"E"})
         list.push_back(Witness(given, nullptr, nullptr));
     Open();
-    using Key = CWitnessesDialogData::EListKey;
+    using Key = EListKey;
     const struct {
         int from;
         Key key;
         int to;
-    } cases[] = {{-1, Key::KEY_NEXT, 0},    {0, Key::KEY_NEXT, 1},     {4, Key::KEY_NEXT, 4},
-                 {0, Key::KEY_PREVIOUS, 0}, {3, Key::KEY_PREVIOUS, 2}, {1, Key::KEY_PAGE_DOWN, 4},
-                 {4, Key::KEY_PAGE_UP, 1},  {2, Key::KEY_PAGE_UP, 0},  {1, Key::KEY_END, 4},
-                 {3, Key::KEY_HOME, 0},     {2, Key::KEY_OTHER, 2},    {-1, Key::KEY_OTHER, 0}};
+    } cases[] = {{-1, Key::Next, 0},    {0, Key::Next, 1},     {4, Key::Next, 4},
+                 {0, Key::Previous, 0}, {3, Key::Previous, 2}, {1, Key::PageDown, 4},
+                 {4, Key::PageUp, 1},  {2, Key::PageUp, 0},  {1, Key::End, 4},
+                 {3, Key::Home, 0},     {2, Key::Other, 2},    {-1, Key::Other, 0}};
     for (const auto& c : cases) {
         data.m_nCurrent = c.from;
         ASSERT_TRUE(data.OnListKey(c.key, 3));
-        EXPECT_EQ(data.m_nCurrent, c.to) << "from " << c.from << " key " << c.key;
+        EXPECT_EQ(data.m_nCurrent, c.to) << "from " << c.from << " key " << static_cast<int>(c.key);
         EXPECT_EQ(data.m_strFirstNames, data.GetRowWitness(c.to)->GetGivenNames());
     }
 }
@@ -230,12 +230,12 @@ TEST_F(WitnessesDialogTest, ListKeyAsksForAPendingEditFirst) {
     data.OnFieldEdited(L"Anna", L"");
     // Yes, but the emptied names cannot be stored: the row stays.
     ui.Answer(IDYES);
-    EXPECT_FALSE(data.OnListKey(CWitnessesDialogData::KEY_NEXT, 1));
+    EXPECT_FALSE(data.OnListKey(EListKey::Next, 1));
     EXPECT_EQ(data.m_nCurrent, 0);
     EXPECT_EQ(data.m_nFocusField, CWitnessesDialogData::FIELD_GIVEN_NAMES);
     // No drops the edit and moves on.
     ui.Answer(IDNO);
-    ASSERT_TRUE(data.OnListKey(CWitnessesDialogData::KEY_NEXT, 1));
+    ASSERT_TRUE(data.OnListKey(EListKey::Next, 1));
     EXPECT_EQ(data.m_nCurrent, 1);
     EXPECT_EQ(data.GetRowWitness(0)->GetGivenNames(), L"Anna");
 }
