@@ -8,13 +8,9 @@
 #include "platform/loc/Localization.h"
 #include "platform/ui/DialogHelpers.h"
 #include "platform/ui/Fonts.h"
+#include "resources/texts/TextIds.h"
 
 namespace {
-
-constexpr int kCaptionText = 947; // "Rename family"
-constexpr int kLabelText = 948;   // "New family name"
-constexpr int kOkText = 900;      // "OK"
-constexpr int kCancelText = 901;  // "Abbruch"
 
 wxString Text(int id) {
     return wxString(LoadLocalizedString(id));
@@ -23,20 +19,21 @@ wxString Text(int id) {
 } // namespace
 
 CDialogNewFamilyName::CDialogNewFamilyName(const std::wstring& name, wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, Text(kCaptionText)) {
+    : wxDialog(parent, wxID_ANY, Text(TextId::RenameFamily)) {
     if (wxFont* font = GetGlobalFont(0))
         SetFont(*font);
     SetWindowBigIcon(this);
     const int gap = FromDIP(6);
     auto* main = new wxBoxSizer(wxVERTICAL);
-    main->Add(new wxStaticText(this, IDC_LABEL, Text(kLabelText)), 0, wxLEFT | wxRIGHT | wxTOP, 2 * gap);
+    main->Add(new wxStaticText(this, IDC_LABEL, Text(TextId::NewFamilyName)), 0, wxLEFT | wxRIGHT | wxTOP,
+              2 * gap);
     m_editName = new wxTextCtrl(this, IDC_NAME, name, wxDefaultPosition, wxSize(FromDIP(320), -1));
     main->Add(m_editName, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 2 * gap);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    auto* ok = new wxButton(this, wxID_OK, Text(kOkText));
+    auto* ok = new wxButton(this, wxID_OK, Text(TextId::Ok));
     ok->SetDefault();
     buttons->Add(ok, 0, wxRIGHT, gap);
-    buttons->Add(new wxButton(this, wxID_CANCEL, Text(kCancelText)), 0);
+    buttons->Add(new wxButton(this, wxID_CANCEL, Text(TextId::Cancel)), 0);
     main->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 2 * gap);
     SetSizerAndFit(main);
     CentreOnParent();

@@ -7,21 +7,15 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "session/family/CFamilyNewData.h"
 #include "platform/loc/Localization.h"
 #include "platform/system/SystemHelpers.h"
 #include "platform/ui/DialogHelpers.h"
 #include "platform/ui/FolderPicker.h"
 #include "platform/ui/Fonts.h"
+#include "resources/texts/TextIds.h"
+#include "session/family/CFamilyNewData.h"
 
 namespace {
-
-constexpr int kCaptionText = 1170;    // "Neue Familie anlegen"
-constexpr int kNameText = 1171;       // "Name der Familie"
-constexpr int kFolderNameText = 1172; // "Verzeichnisname"
-constexpr int kCreateText = 1174;     // "Neu anlegen"
-constexpr int kCancelText = 901;      // "Abbruch"
-constexpr int kSetPathText = 1179;    // "Set path"
 
 wxString Text(int id) {
     return wxString(LoadLocalizedString(id));
@@ -30,7 +24,7 @@ wxString Text(int id) {
 } // namespace
 
 CFamilyNew::CFamilyNew(CFamilyNewData& data, wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, Text(kCaptionText)), m_data(data) {
+    : wxDialog(parent, wxID_ANY, Text(TextId::NewFamilyCaption)), m_data(data) {
     SetBackgroundColour(wxColour(240, 240, 240));
     if (wxFont* font = GetGlobalFont(0))
         SetFont(*font);
@@ -39,10 +33,10 @@ CFamilyNew::CFamilyNew(CFamilyNewData& data, wxWindow* parent)
 
     auto* grid = new wxFlexGridSizer(2, gap, 2 * gap);
     grid->AddGrowableCol(1);
-    grid->Add(new wxStaticText(this, IDC_NAME_LABEL, Text(kNameText)), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(new wxStaticText(this, IDC_NAME_LABEL, Text(TextId::FamilyName)), 0, wxALIGN_CENTER_VERTICAL);
     m_editName = new wxTextCtrl(this, IDC_NAME, wxString(), wxDefaultPosition, wxSize(FromDIP(320), -1));
     grid->Add(m_editName, 1, wxEXPAND);
-    grid->Add(new wxStaticText(this, IDC_FOLDER_NAME_LABEL, Text(kFolderNameText)), 0,
+    grid->Add(new wxStaticText(this, IDC_FOLDER_NAME_LABEL, Text(TextId::FolderName)), 0,
               wxALIGN_CENTER_VERTICAL);
     m_editFolderName = new wxTextCtrl(this, IDC_FOLDER_NAME);
     grid->Add(m_editFolderName, 1, wxEXPAND);
@@ -59,10 +53,10 @@ CFamilyNew::CFamilyNew(CFamilyNewData& data, wxWindow* parent)
     auto* main = new wxBoxSizer(wxVERTICAL);
     main->Add(grid, 0, wxEXPAND | wxALL, 2 * gap);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    auto* ok = new wxButton(this, wxID_OK, Text(kCreateText));
+    auto* ok = new wxButton(this, wxID_OK, Text(TextId::CreateFamily));
     ok->SetDefault();
     buttons->Add(ok, 0, wxRIGHT, gap);
-    buttons->Add(new wxButton(this, wxID_CANCEL, Text(kCancelText)), 0);
+    buttons->Add(new wxButton(this, wxID_CANCEL, Text(TextId::Cancel)), 0);
     main->Add(buttons, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 2 * gap);
     SetSizerAndFit(main);
     CentreOnParent();
@@ -105,7 +99,7 @@ void CFamilyNew::TakeParentFolder(const wxString& folder) {
 void CFamilyNew::OnBrowse(wxCommandEvent&) {
     TransferDataFromWindow();
     wxString chosen;
-    if (::BrowseForFolder(m_data.GetBrowseStartFolder(), &chosen, Text(kSetPathText), GetApplicationName(),
+    if (::BrowseForFolder(m_data.GetBrowseStartFolder(), &chosen, Text(TextId::SetPath), GetApplicationName(),
                           this, true) &&
         !chosen.empty())
         TakeParentFolder(chosen);

@@ -9,7 +9,6 @@
 #include "app/CMainFrame.h"
 #include "app/CTriboraDocPersons.h"
 #include "app/FrameEvents.h"
-#include "session/family/IPersonPicker.h"
 #include "gedcom/ui/GedcomExportDialog.h"
 #include "gedcom/ui/GedcomImportDialog.h"
 #include "gedcom/ui/GedcomLogDialog.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/CDlgMessageBig.h"
 #include "platform/ui/DialogHelpers.h"
 #include "platform/ui/FolderPicker.h"
+#include "session/family/IPersonPicker.h"
 
 wxIMPLEMENT_CLASS(CTriboraDoc, wxDocument);
 
@@ -240,4 +240,3 @@ void CTriboraDoc::AddToRecentFiles(const std::wstring& folder) {
     if (m_pFrame)
         m_pFrame->Controller().AddRecentFamily(folder);
 }
-

@@ -9,13 +9,13 @@
 #include <wx/weakref.h>
 
 #include "app/CMainFrame.h"
+#include "platform/core/Registry.h"
 #include "session/commands/IFrameViews.h"
 #include "session/family/CFamilySession.h"
 #include "session/family/CPersonCommands.h"
 #include "session/family/IDocumentWindows.h"
 #include "session/family/IFamilyObserver.h"
 #include "session/family/IPersonCommandWindows.h"
-#include "platform/core/Registry.h"
 
 #include <memory>
 

@@ -8,6 +8,7 @@
 #include "platform/loc/Localization.h"
 #include "platform/ui/CMaskedEdit.h"
 #include "platform/ui/DialogHelpers.h"
+#include "resources/texts/TextIds.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -20,21 +21,13 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-namespace {
-
-constexpr int kTextBirth = 1090;
-constexpr int kTextBaptism = 1091;
-constexpr int kTextKindOfBirth = 1124;
-
-} // namespace
-
 CPageBirth::CPageBirth(wxWindow* parent, CPersonSheetData& sheet, CBirthPageData& data)
     : CPersonPage(parent, sheet), m_data(data) {
     const int gap = FromDIP(4);
     wxStaticBoxSizer* birthBox = nullptr;
-    m_birth = AddEventBlock(this, Body(), PersonText(kTextBirth), CBirthPageData::CTRL_BIRTH_DATE,
+    m_birth = AddEventBlock(this, Body(), PersonText(TextId::Birth), CBirthPageData::CTRL_BIRTH_DATE,
                             CBirthPageData::CTRL_BIRTH_TIME, true, &birthBox);
-    m_birth.extra->Add(new wxStaticText(birthBox->GetStaticBox(), 1027, PersonText(kTextKindOfBirth)), 0,
+    m_birth.extra->Add(new wxStaticText(birthBox->GetStaticBox(), 1027, PersonText(TextId::KindOfBirth)), 0,
                        wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(6));
     m_pKind = new wxComboBox(birthBox->GetStaticBox(), 1028, wxString(), wxDefaultPosition,
                              FromDIP(wxSize(200, -1)), 0, nullptr, wxCB_DROPDOWN);
@@ -45,7 +38,7 @@ CPageBirth::CPageBirth(wxWindow* parent, CPersonSheetData& sheet, CBirthPageData
     ages->Add(m_pFatherAge, 1, wxALL, gap);
     ages->Add(m_pMotherAge, 1, wxALL, gap);
     Body()->Add(ages, 0, wxEXPAND | wxBOTTOM, FromDIP(6));
-    m_baptism = AddEventBlock(this, Body(), PersonText(kTextBaptism), CBirthPageData::CTRL_BAPTISM_DATE,
+    m_baptism = AddEventBlock(this, Body(), PersonText(TextId::Baptism), CBirthPageData::CTRL_BAPTISM_DATE,
                               CBirthPageData::CTRL_BAPTISM_TIME, true);
     BuildIdentity();
     BindGroup(m_birth, m_data.Birth(), true);
@@ -99,7 +92,8 @@ void CPageBirth::RunGroupAttachments(CEventGroupData& group, int which, bool bir
     CEventF* event = group.GetEvent();
     if (!event)
         return;
-    RunEventAttachments(*event, which, PersonText(birth ? kTextBirth : kTextBaptism).ToStdWstring(), birth);
+    RunEventAttachments(*event, which, PersonText(birth ? TextId::Birth : TextId::Baptism).ToStdWstring(),
+                        birth);
 }
 
 void CPageBirth::RunEventAttachments(CEventF& event, int which, const std::wstring& label, bool birth) {

@@ -11,6 +11,7 @@
 #include "platform/ui/CDialogMultilineText.h"
 #include "platform/ui/CMaskedEdit.h"
 #include "platform/ui/DialogHelpers.h"
+#include "resources/texts/TextIds.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -25,9 +26,6 @@
 
 namespace {
 
-constexpr int kTextCouple = 23001;
-constexpr int kTextEvents = 915;
-constexpr int kTextYears = 23004;
 constexpr int kEventColumnTexts[CCoupleEventsPageData::ECOLUMNS] = {1082, 1472, 1122, 1123, 1086};
 constexpr int kEventColumnUnits[CCoupleEventsPageData::ECOLUMNS] = {1, 2, 2, 2, 3};
 
@@ -38,13 +36,13 @@ CPageCoupleEvents::CPageCoupleEvents(wxWindow* parent, CPersonSheetData& sheet, 
     const int gap = FromDIP(4);
     m_pPartner = new CPartnerHeader(this, 1764, 1151, 1408, true);
     Body()->Add(m_pPartner, 0, wxEXPAND | wxBOTTOM, gap);
-    auto* couples = new wxStaticBoxSizer(wxVERTICAL, this, PersonText(kTextCouple));
+    auto* couples = new wxStaticBoxSizer(wxVERTICAL, this, PersonText(TextId::Couple));
     m_pCouples = MakeCoupleList(couples->GetStaticBox(), CCoupleEventsPageData::CTRL_COUPLES);
     m_pCouples->SetMinSize(FromDIP(wxSize(480, 80)));
     couples->Add(m_pCouples, 1, wxEXPAND | wxALL, gap);
     Body()->Add(couples, 0, wxEXPAND | wxBOTTOM, gap);
 
-    auto* events = new wxStaticBoxSizer(wxVERTICAL, this, PersonText(kTextEvents));
+    auto* events = new wxStaticBoxSizer(wxVERTICAL, this, PersonText(TextId::Events));
     wxWindow* box = events->GetStaticBox();
     auto* listRow = new wxBoxSizer(wxHORIZONTAL);
     m_pEvents = new wxListCtrl(box, CCoupleEventsPageData::CTRL_EVENTS, wxDefaultPosition,
@@ -120,7 +118,8 @@ CPageCoupleEvents::CPageCoupleEvents(wxWindow* parent, CPersonSheetData& sheet, 
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         age = new wxStaticText(box, wxID_ANY, wxString(), wxDefaultPosition, FromDIP(wxSize(28, -1)));
         row->Add(age, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, gap);
-        row->Add(new wxStaticText(box, wxID_ANY, PersonText(kTextYears)), 0, wxALIGN_CENTER_VERTICAL);
+        row->Add(new wxStaticText(box, wxID_ANY, PersonText(TextId::CoupleYears)), 0,
+                 wxALIGN_CENTER_VERTICAL);
         grid->Add(row, 0, wxALIGN_CENTER_VERTICAL);
         auto* lists = new wxBoxSizer(wxHORIZONTAL);
         for (int list : {first, first + 1}) {

@@ -7,6 +7,7 @@
 #include "platform/loc/Localization.h"
 #include "platform/ui/CMaskedEdit.h"
 #include "platform/ui/DialogHelpers.h"
+#include "resources/texts/TextIds.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -18,36 +19,21 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-namespace {
-
-constexpr int kTextDeath = 1481;
-constexpr int kTextBurial = 1482;
-constexpr int kTextTestament = 1483;
-constexpr int kTextCause = 1484;
-constexpr int kTextAge = 1073;
-constexpr int kTextYears = 22971;
-constexpr int kTextKind = 1485;
-constexpr int kTextNotary = 1197;
-constexpr int kTextActual = 1454;
-constexpr int kTextEventsLabel = 1471;
-
-} // namespace
-
 CPageDeath::CPageDeath(wxWindow* parent, CPersonSheetData& sheet, CDeathPageData& data)
     : CListPersonPage(parent, sheet), m_data(data) {
     wxStaticBoxSizer* deathBox = nullptr;
-    m_death = AddEventBlock(this, Body(), PersonText(kTextDeath), CDeathPageData::CTRL_DEATH_DATE,
+    m_death = AddEventBlock(this, Body(), PersonText(TextId::DeathGroup), CDeathPageData::CTRL_DEATH_DATE,
                             CDeathPageData::CTRL_DEATH_TIME, true, &deathBox);
     wxWindow* inner = deathBox->GetStaticBox();
     m_pCause = new wxComboBox(inner, 1424, wxString(), wxDefaultPosition, FromDIP(wxSize(200, -1)), 0,
                               nullptr, wxCB_DROPDOWN);
     LimitTextLength(m_pCause, 255);
-    AddLabelled(inner, m_death.extra, kTextCause, m_pCause, 1);
+    AddLabelled(inner, m_death.extra, TextId::CauseOfDeath, m_pCause, 1);
     m_pAge = new wxStaticText(inner, 1468, wxString(), wxDefaultPosition, FromDIP(wxSize(32, -1)),
                               wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
-    AddLabelled(inner, m_death.extra, kTextAge, m_pAge);
-    m_death.extra->Add(new wxStaticText(inner, 1136, PersonText(kTextYears)), 0, wxALIGN_CENTER_VERTICAL);
-    m_burial = AddEventBlock(this, Body(), PersonText(kTextBurial), CDeathPageData::CTRL_BURIAL_DATE,
+    AddLabelled(inner, m_death.extra, TextId::Age, m_pAge);
+    m_death.extra->Add(new wxStaticText(inner, 1136, PersonText(TextId::Years)), 0, wxALIGN_CENTER_VERTICAL);
+    m_burial = AddEventBlock(this, Body(), PersonText(TextId::Burial), CDeathPageData::CTRL_BURIAL_DATE,
                              CDeathPageData::CTRL_BURIAL_TIME, true);
     BindGroup(m_death, m_data.Death(), true);
     BindGroup(m_burial, m_data.Burial(), false);
@@ -109,7 +95,8 @@ void CPageDeath::BindGroup(const EventControls& controls, CEventGroupData& group
             CEventF* event = group.GetEvent();
             if (!event)
                 return;
-            const bool changed = RunEventAttachments(*event, i, LoadLocalizedString(kTextEventsLabel), true);
+            const bool changed =
+                RunEventAttachments(*event, i, LoadLocalizedString(TextId::EventsOfThePerson), true);
             if (changed)
                 m_data.OnAttachmentsChanged();
             RefreshFields();
@@ -118,12 +105,13 @@ void CPageDeath::BindGroup(const EventControls& controls, CEventGroupData& group
 
 void CPageDeath::BuildTestaments() {
     const int gap = FromDIP(4);
-    auto* box = new wxStaticBoxSizer(wxVERTICAL, this, PersonText(kTextTestament));
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, this, PersonText(TextId::Will));
     wxWindow* inner = box->GetStaticBox();
-    ListControls& list = AddList(inner, box, m_data.Testaments(),
-                                 {{1082, 1}, {1122, 3}, {1123, 3}, {kTextKind, 3}}, 1449, wxSize(440, 84));
+    ListControls& list =
+        AddList(inner, box, m_data.Testaments(), {{1082, 1}, {1122, 3}, {1123, 3}, {TextId::KindOfWill, 3}},
+                1449, wxSize(440, 84));
     list.read = [this] { ReadTestament(); };
-    list.label = [] { return LoadLocalizedString(kTextEventsLabel); };
+    list.label = [] { return LoadLocalizedString(TextId::EventsOfThePerson); };
 
     auto* dates = new wxBoxSizer(wxHORIZONTAL);
     m_pDate = new wxTextCtrl(inner, CDeathPageData::CTRL_TESTAMENT_DATE, wxString(), wxDefaultPosition,
@@ -143,11 +131,11 @@ void CPageDeath::BuildTestaments() {
     m_pKind = new wxComboBox(inner, CDeathPageData::CTRL_TESTAMENT_KIND, wxString(), wxDefaultPosition,
                              FromDIP(wxSize(160, -1)), 0, nullptr, wxCB_DROPDOWN);
     LimitTextLength(m_pKind, 255);
-    AddLabelled(inner, kinds, kTextKind, m_pKind);
+    AddLabelled(inner, kinds, TextId::KindOfWill, m_pKind);
     m_pNotary = new wxTextCtrl(inner, 1131);
-    AddLabelled(inner, kinds, kTextNotary, m_pNotary, 1);
+    AddLabelled(inner, kinds, TextId::Notary, m_pNotary, 1);
     box->Add(kinds, 0, wxEXPAND | wxALL, gap);
-    m_pActual = new wxCheckBox(inner, 1460, PersonText(kTextActual));
+    m_pActual = new wxCheckBox(inner, 1460, PersonText(TextId::Current));
     AddAttachmentRow(list, inner, box, true, m_pActual);
     Body()->Add(box, 1, wxEXPAND);
 

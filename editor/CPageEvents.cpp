@@ -10,6 +10,7 @@
 #include "platform/ui/CMaskedEdit.h"
 #include "platform/ui/DialogHelpers.h"
 #include "platform/ui/Pictures.h"
+#include "resources/texts/TextIds.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -20,30 +21,22 @@
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
 
-namespace {
-
-constexpr int kTextFrame = 915;
-constexpr int kTextType = 1472;
-constexpr int kTextDescription = 1086;
-constexpr int kTextEvent = 1470;
-
-} // namespace
-
 CPageEvents::CPageEvents(wxWindow* parent, CPersonSheetData& sheet, CEventsPageData& data)
     : CListPersonPage(parent, sheet), m_data(data) {
     const int gap = FromDIP(4);
-    auto* box = new wxStaticBoxSizer(wxVERTICAL, this, PersonText(kTextFrame));
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, this, PersonText(TextId::Events));
     wxWindow* inner = box->GetStaticBox();
-    ListControls& list = AddList(inner, box, m_data.Events(),
-                                 {{1082, 1}, {kTextType, 2}, {1122, 2}, {1123, 2}, {kTextDescription, 3}},
-                                 1386, wxSize(480, 200));
+    ListControls& list =
+        AddList(inner, box, m_data.Events(),
+                {{1082, 1}, {TextId::EventType, 2}, {1122, 2}, {1123, 2}, {TextId::Description, 3}}, 1386,
+                wxSize(480, 200));
     list.read = [this] { Read(); };
-    list.label = [this] { return LoadLocalizedString(kTextEvent) + L" : " + m_data.Events().m_strType; };
+    list.label = [this] { return LoadLocalizedString(TextId::Event) + L" : " + m_data.Events().m_strType; };
 
     auto* first = new wxBoxSizer(wxHORIZONTAL);
     m_pType = new wxComboBox(inner, CEventsPageData::CTRL_TYPE, wxString(), wxDefaultPosition,
                              FromDIP(wxSize(180, -1)), 0, nullptr, wxCB_DROPDOWN);
-    AddLabelled(inner, first, kTextType, m_pType);
+    AddLabelled(inner, first, TextId::EventType, m_pType);
     m_pDate = new wxTextCtrl(inner, CEventsPageData::CTRL_DATE, wxString(), wxDefaultPosition,
                              FromDIP(wxSize(120, -1)), wxTE_READONLY);
     AddDateField(m_pDate);
@@ -63,7 +56,7 @@ CPageEvents::CPageEvents(wxWindow* parent, CPersonSheetData& sheet, CEventsPageD
     auto* third = new wxBoxSizer(wxHORIZONTAL);
     m_pDescription = new wxTextCtrl(inner, CEventsPageData::CTRL_DESCRIPTION);
     m_pDescription->SetToolTip(PersonText(1672));
-    AddLabelled(inner, third, kTextDescription, m_pDescription, 1);
+    AddLabelled(inner, third, TextId::Description, m_pDescription, 1);
     // The value list stands where the description does, for types whose values are listed.
     m_pValue = new wxComboBox(inner, CEventsPageData::CTRL_VALUE, wxString(), wxDefaultPosition,
                               wxDefaultSize, 0, nullptr, wxCB_DROPDOWN | wxCB_SORT);
@@ -130,7 +123,8 @@ void CPageEvents::EditDescription() {
     Read();
     auto& entry = m_data.Events();
     CDialogMultilineText dialog(this);
-    dialog.SetTexts(PersonText(kTextDescription), PersonText(kTextEvent) + " : " + wxString(entry.m_strType),
+    dialog.SetTexts(PersonText(TextId::Description),
+                    PersonText(TextId::Event) + " : " + wxString(entry.m_strType),
                     wxString(Sheet().GetPersonName()), wxString(entry.m_strDescription));
     if (dialog.ShowModal() != wxID_OK)
         return;

@@ -1,6 +1,5 @@
 #include "editor/CPagePartners.h"
 
-#include "session/family/SessionHelpers.h"
 #include "dialogs/attachments/CAttachmentHeader.h"
 #include "dialogs/children/CDialogChildrenForPair.h"
 #include "dialogs/children/CPartnerHeader.h"
@@ -9,6 +8,8 @@
 #include "model/persons/CRelationship.h"
 #include "platform/loc/Localization.h"
 #include "platform/ui/DialogHelpers.h"
+#include "resources/texts/TextIds.h"
+#include "session/family/SessionHelpers.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -22,9 +23,6 @@
 
 namespace {
 
-constexpr int kTextCouple = 23001;
-constexpr int kTextChildren = 1490;
-constexpr int kTextAnd = 1608;
 constexpr int kColumnTexts[COUPLE_COLUMNS] = {1082, 1102, 1101, 1143, 1474};
 constexpr int kColumnUnits[COUPLE_COLUMNS] = {1, 3, 3, 3, 3};
 
@@ -59,7 +57,7 @@ CPagePartners::CPagePartners(wxWindow* parent, CPersonSheetData& sheet, CPartner
     const int gap = FromDIP(4);
     m_pPartner = new CPartnerHeader(this, 1764, 1151, 1408, true);
     Body()->Add(m_pPartner, 0, wxEXPAND | wxBOTTOM, gap);
-    auto* group = new wxStaticBoxSizer(wxVERTICAL, this, PersonText(kTextCouple));
+    auto* group = new wxStaticBoxSizer(wxVERTICAL, this, PersonText(TextId::Couple));
     wxWindow* box = group->GetStaticBox();
     auto* listRow = new wxBoxSizer(wxHORIZONTAL);
     m_pList = MakeCoupleList(box, CPartnersPageData::CTRL_LIST);
@@ -97,7 +95,7 @@ CPagePartners::CPagePartners(wxWindow* parent, CPersonSheetData& sheet, CPartner
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     m_pCurrent = new wxCheckBox(box, IDC_CURRENT, PersonText(1454));
     row->Add(m_pCurrent, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(12));
-    const int captions[4] = {1127, 1388, 1403, kTextChildren};
+    const int captions[4] = {1127, 1388, 1403, TextId::Children};
     const int icons[4] = {181, 236, 199, 247};
     const int tips[4] = {1068, 1069, 1067, 0};
     const int ids[4] = {IDC_NOTES, IDC_SOURCES, IDC_MEDIA, IDC_CHILDREN};
@@ -190,7 +188,7 @@ void CPagePartners::ShowValues() {
     const bool couple = m_data.GetCurrentPartnership() != nullptr;
     const int counts[4] = {m_data.CountNotes(), m_data.CountSources(), m_data.CountMedia(),
                            m_data.CountChildren()};
-    const int captions[4] = {1127, 1388, 1403, kTextChildren};
+    const int captions[4] = {1127, 1388, 1403, TextId::Children};
     for (int i = 0; i < 4; ++i) {
         m_pAttachments[i]->SetLabel(wxString(FormatTextWithCount(captions[i], couple ? counts[i] : 0)));
         m_pAttachments[i]->Enable(couple);
@@ -241,7 +239,7 @@ void CPagePartners::OnAttachments(int which) {
     if (!partnership)
         return;
     const std::wstring label =
-        Sheet().GetPersonName() + session::FormatWithTexts(LoadLocalizedFormat(kTextAnd),
+        Sheet().GetPersonName() + session::FormatWithTexts(LoadLocalizedFormat(TextId::AndPartner),
                                                            {m_data.m_strGivenNames, m_data.m_strSurname});
     const EAttachmentKind kinds[3] = {EAttachmentKind::Notes, EAttachmentKind::Sources,
                                       EAttachmentKind::Media};

@@ -14,6 +14,7 @@
 #include "platform/ui/CMaskedEdit.h"
 #include "platform/ui/DialogHelpers.h"
 #include "platform/ui/Pictures.h"
+#include "resources/texts/TextIds.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -30,13 +31,6 @@ namespace {
 
 constexpr int kListColumns[CNamesPageData::COL_COUNT] = {1121, 1102, 1101, 1114, 1281};
 constexpr int kListWidths[CNamesPageData::COL_COUNT] = {1, 4, 2, 2, 1};
-constexpr int kTextFrameBirth = 1090;
-constexpr int kTextFrameDeath = 1092;
-constexpr int kTextDeceased = 1119;
-constexpr int kTextGender = 1107;
-constexpr int kTextNameType = 1071;
-constexpr int kTextActual = 1454;
-constexpr int kTextValidity = 1115;
 
 } // namespace
 
@@ -90,7 +84,7 @@ CPagePersonData::CPagePersonData(wxWindow* parent, CPersonSheetData& sheet, CNam
     Body()->Add(names, 0, wxEXPAND | wxBOTTOM, gap);
 
     // Gender.
-    auto* gender = new wxStaticBoxSizer(wxHORIZONTAL, this, PersonText(kTextGender));
+    auto* gender = new wxStaticBoxSizer(wxHORIZONTAL, this, PersonText(TextId::Gender));
     for (int i = 0; i < 3; ++i) {
         m_pGender[i] = new wxRadioButton(gender->GetStaticBox(), 1016 + i, PersonText(1108 + i),
                                          wxDefaultPosition, wxDefaultSize, i == 0 ? wxRB_GROUP : 0);
@@ -106,12 +100,13 @@ CPagePersonData::CPagePersonData(wxWindow* parent, CPersonSheetData& sheet, CNam
     auto* events = new wxBoxSizer(wxHORIZONTAL);
     auto* birthColumn = new wxBoxSizer(wxVERTICAL);
     auto* deathColumn = new wxBoxSizer(wxVERTICAL);
-    m_birth = AddEventBlock(this, birthColumn, PersonText(kTextFrameBirth), CNamesPageData::CTRL_BIRTH_DATE,
+    m_birth = AddEventBlock(this, birthColumn, PersonText(TextId::Birth), CNamesPageData::CTRL_BIRTH_DATE,
                             CNamesPageData::CTRL_BIRTH_TIME, false);
     wxStaticBoxSizer* deathBox = nullptr;
-    m_death = AddEventBlock(this, deathColumn, PersonText(kTextFrameDeath), CNamesPageData::CTRL_DEATH_DATE,
-                            CNamesPageData::CTRL_DEATH_TIME, false, &deathBox);
-    m_pDeceased = new wxCheckBox(deathBox->GetStaticBox(), 1071, PersonText(kTextDeceased));
+    m_death =
+        AddEventBlock(this, deathColumn, PersonText(TextId::DeathFrame), CNamesPageData::CTRL_DEATH_DATE,
+                      CNamesPageData::CTRL_DEATH_TIME, false, &deathBox);
+    m_pDeceased = new wxCheckBox(deathBox->GetStaticBox(), 1071, PersonText(TextId::Deceased));
     m_death.extra->Add(m_pDeceased, 0, wxBOTTOM, gap);
     events->Add(birthColumn, 1, wxRIGHT, gap);
     events->Add(deathColumn, 1);
@@ -176,12 +171,12 @@ void CPagePersonData::BuildNameFields(wxWindow* parent, wxSizer* sizer) {
         grid->Add(field, 1, wxEXPAND);
         return field;
     };
-    label(kTextNameType);
+    label(TextId::TypeOfName);
     m_pType = new wxChoice(parent, CNamesPageData::CTRL_NAME_TYPE);
     m_pType->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnNameChanged(); });
     grid->Add(m_pType, 1, wxEXPAND);
     grid->AddSpacer(0);
-    m_pActual = new wxCheckBox(parent, 1385, PersonText(kTextActual));
+    m_pActual = new wxCheckBox(parent, 1385, PersonText(TextId::Current));
     m_pActual->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnNameChanged(); });
     grid->Add(m_pActual, 0, wxALIGN_CENTER_VERTICAL);
     label(1121);
@@ -202,7 +197,7 @@ void CPagePersonData::BuildNameFields(wxWindow* parent, wxSizer* sizer) {
     m_pNickname = edit(1043);
     label(1114);
     m_pAlias = edit(1056);
-    label(kTextValidity);
+    label(TextId::NameValidFrom);
     auto* validity = new wxBoxSizer(wxHORIZONTAL);
     m_pValidity = new wxTextCtrl(parent, CNamesPageData::CTRL_VALIDITY_DATE, wxString(), wxDefaultPosition,
                                  wxDefaultSize, wxTE_READONLY);

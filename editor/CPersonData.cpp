@@ -12,6 +12,7 @@
 #include "platform/core/Registry.h"
 #include "platform/loc/Localization.h"
 #include "platform/ui/DialogHelpers.h"
+#include "resources/texts/TextIds.h"
 
 #include <wx/bookctrl.h>
 #include <wx/button.h>
@@ -22,9 +23,6 @@ namespace {
 
 // The captions of the pages by their codes.
 constexpr int kPageCaptions[8] = {910, 912, 911, 1471, 913, 909, 914, 916};
-constexpr int kTextOK = 900;
-constexpr int kTextCancel = 901;
-constexpr int kTextApply = 16;
 
 } // namespace
 
@@ -86,11 +84,11 @@ CPersonData::CPersonData(wxWindow* parent, CFamilySession& session, CPerson& per
     if (auto* listbook = dynamic_cast<wxListbook*>(book))
         listbook->GetListView()->SetMinSize(wxSize(FromDIP(200), -1));
     if (auto* ok = static_cast<wxButton*>(FindWindow(wxID_OK)))
-        ok->SetLabel(wxString(LoadLocalizedString(kTextOK)));
+        ok->SetLabel(wxString(LoadLocalizedString(TextId::Ok)));
     if (auto* cancel = static_cast<wxButton*>(FindWindow(wxID_CANCEL)))
-        cancel->SetLabel(wxString(LoadLocalizedString(kTextCancel)));
+        cancel->SetLabel(wxString(LoadLocalizedString(TextId::Cancel)));
     if (auto* apply = static_cast<wxButton*>(FindWindow(wxID_APPLY)))
-        apply->SetLabel(wxString(LoadLocalizedString(kTextApply)));
+        apply->SetLabel(wxString(LoadLocalizedString(TextId::Apply)));
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { PressOK(); }, wxID_OK);
     Bind(

@@ -19,6 +19,7 @@
 #include "platform/ui/CMaskedEdit.h"
 #include "platform/ui/CStaticMY.h"
 #include "platform/ui/Pictures.h"
+#include "resources/texts/TextIds.h"
 
 #include <wx/button.h>
 #include <wx/dcclient.h>
@@ -34,11 +35,6 @@ namespace {
 constexpr int kPictureNone = 231;    // no picture of the person
 constexpr int kPictureMissing = 131; // the file cannot be shown
 constexpr int kPictureCalendar = 196;
-constexpr int kTextCalendarTip = 1066;
-constexpr int kTextPlaceTip = 1062;
-constexpr int kTextTimeTip = 1673;
-constexpr int kTextDate = 1122;
-constexpr int kTextPlace = 1123;
 constexpr int kCaptionWitnesses = 1040;
 constexpr int kCaptionNotes = 1127;
 constexpr int kCaptionSources = 1388;
@@ -56,7 +52,7 @@ CMaskedEdit* MakeTimeField(wxWindow* parent, int id) {
     time->EnableMask("dd:dd", "__:__", '0');
     time->SetValidChars("1234567890");
     time->SetMaskedValue("00:00");
-    time->SetToolTip(PersonText(kTextTimeTip));
+    time->SetToolTip(PersonText(TextId::TimeTip));
     return time;
 }
 
@@ -131,20 +127,20 @@ CPersonPage::EventControls CPersonPage::AddEventBlock(wxWindow* parent, wxSizer*
     auto* box = new wxStaticBoxSizer(wxVERTICAL, parent, title);
     wxWindow* inner = box->GetStaticBox();
     auto* grid = new wxGridBagSizer(FromDIP(4), FromDIP(6));
-    grid->Add(new wxStaticText(inner, wxID_ANY, PersonText(kTextDate)), wxGBPosition(0, 0), wxDefaultSpan,
+    grid->Add(new wxStaticText(inner, wxID_ANY, PersonText(TextId::Date)), wxGBPosition(0, 0), wxDefaultSpan,
               wxALIGN_CENTER_VERTICAL);
     controls.date =
         new wxTextCtrl(inner, dateID, wxString(), wxDefaultPosition, FromDIP(wxSize(140, -1)), wxTE_READONLY);
     AddDateField(controls.date);
     grid->Add(controls.date, wxGBPosition(0, 1), wxDefaultSpan, wxEXPAND);
-    controls.calendar = AttachmentButton(inner, wxID_ANY, 0, kPictureCalendar, kTextCalendarTip);
+    controls.calendar = AttachmentButton(inner, wxID_ANY, 0, kPictureCalendar, TextId::CalendarTip);
     grid->Add(controls.calendar, wxGBPosition(0, 2), wxDefaultSpan, wxALIGN_CENTER_VERTICAL);
     controls.time = MakeTimeField(inner, timeID);
     grid->Add(controls.time, wxGBPosition(0, 3), wxDefaultSpan, wxALIGN_CENTER_VERTICAL);
-    grid->Add(new wxStaticText(inner, wxID_ANY, PersonText(kTextPlace)), wxGBPosition(1, 0), wxDefaultSpan,
+    grid->Add(new wxStaticText(inner, wxID_ANY, PersonText(TextId::Place)), wxGBPosition(1, 0), wxDefaultSpan,
               wxALIGN_CENTER_VERTICAL);
     controls.place = new wxTextCtrl(inner, wxID_ANY);
-    controls.place->SetToolTip(PersonText(kTextPlaceTip));
+    controls.place->SetToolTip(PersonText(TextId::PlaceTip));
     grid->Add(controls.place, wxGBPosition(1, 1), wxGBSpan(1, 3), wxEXPAND);
     grid->AddGrowableCol(1, 1);
     box->Add(grid, 0, wxEXPAND | wxALL, FromDIP(4));

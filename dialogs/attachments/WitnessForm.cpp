@@ -48,8 +48,9 @@ WitnessForm::WitnessForm(wxWindow* parent, const FieldMaker& makeField, std::fun
 
     genderBox = new wxStaticBoxSizer(wxHORIZONTAL, parent, AttachmentText(32104));
     for (int index = 0; index < 3; ++index) {
-        genders[index] = new wxRadioButton(genderBox->GetStaticBox(), IDC_MALE + index, AttachmentText(1108 + index),
-                                           wxDefaultPosition, wxDefaultSize, index == 0 ? wxRB_GROUP : 0);
+        genders[index] =
+            new wxRadioButton(genderBox->GetStaticBox(), IDC_MALE + index, AttachmentText(1108 + index),
+                              wxDefaultPosition, wxDefaultSize, index == 0 ? wxRB_GROUP : 0);
         genders[index]->Bind(wxEVT_RADIOBUTTON, [onGender, index](wxCommandEvent&) { onGender(index); });
         genderBox->Add(genders[index], 0, wxALL, genderBorder);
     }

@@ -52,8 +52,7 @@ struct WitnessForm {
 };
 
 // The text of a witness dialog's controller that the form's field of that id edits.
-template <class Data>
-std::wstring* WitnessFormText(Data& data, int id) {
+template <class Data> std::wstring* WitnessFormText(Data& data, int id) {
     switch (id) {
     case WitnessForm::IDC_GIVEN_NAMES:
         return &data.m_strFirstNames;

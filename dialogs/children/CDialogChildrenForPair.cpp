@@ -5,6 +5,7 @@
 #include "model/family/CFamily.h"
 #include "platform/loc/Localization.h"
 #include "platform/ui/DialogHelpers.h"
+#include "resources/texts/TextIds.h"
 #include "views/common/ViewPictures.h"
 
 #include <algorithm>
@@ -21,12 +22,6 @@
 
 namespace {
 
-constexpr int kTextTitle = 1475;
-constexpr int kTextChildren = 1490;
-constexpr int kTextGender = 1107;
-constexpr int kTextRelation = 1125;
-constexpr int kTextOK = 900;
-constexpr int kTextCancel = 901;
 constexpr int kGenderTexts[3] = {1108, 1109, 1110};
 constexpr int kColumnTexts[CChildrenDialogData::COLUMNS] = {1645, 1102, 1101, 1125, 1143};
 constexpr int kColumnUnits[CChildrenDialogData::COLUMNS] = {1, 4, 3, 3, 3};
@@ -35,8 +30,8 @@ constexpr int kColumnUnits[CChildrenDialogData::COLUMNS] = {1, 4, 3, 3, 3};
 
 CDialogChildrenForPair::CDialogChildrenForPair(wxWindow* parent, CPersonEdit& edit,
                                                const ChildrenDialogRequest& request)
-    : wxDialog(parent, wxID_ANY, AttachmentText(kTextTitle), wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+    : wxDialog(parent, wxID_ANY, AttachmentText(TextId::ChildrenOfTheCouple), wxDefaultPosition,
+               wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_data(edit, request.partnershipID) {
     SetBackgroundColour(AttachmentDialogColour());
     SetDialogIcon(this);
@@ -52,7 +47,7 @@ CDialogChildrenForPair::CDialogChildrenForPair(wxWindow* parent, CPersonEdit& ed
     headers->Add(m_pPartnerHeader, 1, wxEXPAND);
     top->Add(headers, 0, wxEXPAND | wxALL, gap);
 
-    auto* group = new wxStaticBoxSizer(wxVERTICAL, this, AttachmentText(kTextChildren));
+    auto* group = new wxStaticBoxSizer(wxVERTICAL, this, AttachmentText(TextId::Children));
     wxWindow* box = group->GetStaticBox();
     auto* listRow = new wxBoxSizer(wxHORIZONTAL);
     m_pList = new wxListCtrl(box, IDC_LIST, wxDefaultPosition, FromDIP(wxSize(640, 150)),
@@ -113,14 +108,15 @@ CDialogChildrenForPair::CDialogChildrenForPair(wxWindow* parent, CPersonEdit& ed
     m_pSurname = new wxTextCtrl(box, IDC_SURNAME);
     fields->Add(m_pSurname, 1, wxEXPAND);
     fields->AddSpacer(0);
-    fields->Add(new wxStaticText(box, 1475, AttachmentText(kTextRelation)), 0, wxALIGN_CENTER_VERTICAL);
+    fields->Add(new wxStaticText(box, 1475, AttachmentText(TextId::ParentChildRelation)), 0,
+                wxALIGN_CENTER_VERTICAL);
     m_pRelation = new wxChoice(box, IDC_RELATION);
     for (const auto& relation : m_data.GetRelations())
         m_pRelation->Append(wxString(relation.second));
     fields->Add(m_pRelation, 1, wxEXPAND);
     fields->AddSpacer(0);
     group->Add(fields, 0, wxEXPAND | wxLEFT | wxRIGHT, gap);
-    auto* genders = new wxStaticBoxSizer(wxHORIZONTAL, box, AttachmentText(kTextGender));
+    auto* genders = new wxStaticBoxSizer(wxHORIZONTAL, box, AttachmentText(TextId::Gender));
     for (int i = 0; i < 3; ++i) {
         m_pGender[i] =
             new wxRadioButton(genders->GetStaticBox(), IDC_MALE + i, AttachmentText(kGenderTexts[i]),
@@ -153,8 +149,8 @@ CDialogChildrenForPair::CDialogChildrenForPair(wxWindow* parent, CPersonEdit& ed
     });
 
     auto* closing = new wxBoxSizer(wxHORIZONTAL);
-    auto* ok = new wxButton(this, wxID_OK, AttachmentText(kTextOK));
-    auto* cancel = new wxButton(this, wxID_CANCEL, AttachmentText(kTextCancel));
+    auto* ok = new wxButton(this, wxID_OK, AttachmentText(TextId::Ok));
+    auto* cancel = new wxButton(this, wxID_CANCEL, AttachmentText(TextId::Cancel));
     closing->AddStretchSpacer();
     closing->Add(ok, 0, wxRIGHT, gap);
     closing->Add(cancel);

@@ -1,8 +1,6 @@
 #include "editor/core/BirthPageData.h"
 #include "editor/core/EventListData.h"
 
-#include "session/family/IPersonEditor.h"
-#include "session/family/SessionHelpers.h"
 #include "editor/core/PersonSheetData.h"
 #include "editor/core/ValueChoice.h"
 #include "model/attributes/CAttribute.h"
@@ -20,29 +18,21 @@
 #include "platform/core/UserInterface.h"
 #include "platform/loc/Localization.h"
 #include "platform/loc/MessageBoxes.h"
+#include "resources/texts/TextIds.h"
+#include "session/family/IPersonEditor.h"
+#include "session/family/SessionHelpers.h"
 
 #include <cwctype>
 
 namespace {
 
 constexpr int kAttributeKindOfBirth = 1;
-constexpr int kTextEventDateNotCorrect = 1586;
-constexpr int kTextBaptismBeforeBirth = 1589;
-constexpr int kTextFatherAge = 1076;
 constexpr int kAttributeDescription = 18;
 constexpr int kTypeNationality = 50;
 constexpr int kTypeReligion = 56;
 constexpr int kCitizenshipFallback = 18;
 constexpr int kKindTexts[3] = {1432, 1113, 1112};
 constexpr int kKindEmptyTexts[3] = {1619, 1620, 1621};
-constexpr int kTextDateNotCorrect = 1582;
-constexpr int kTextIdentityBeforeBirth = 1590;
-constexpr int kTextIdentityAfterDeath = 1641;
-constexpr int kTextNoRowSelected = 1592;
-constexpr int kTextDeleteIdentity = 1426;
-constexpr int kTextSavePendingIdentity = 1531;
-constexpr int kTextLeavePending = 1489;
-constexpr int kTextMotherAge = 1077;
 
 bool SameNoCase(const std::wstring& a, const std::wstring& b) {
     return !DiffersIgnoringCase(a, b);
@@ -115,17 +105,17 @@ std::wstring CBirthPageData::ParentAgeText(int side, int textID) const {
 }
 
 std::wstring CBirthPageData::GetFatherAgeText() const {
-    return ParentAgeText(1, kTextFatherAge);
+    return ParentAgeText(1, TextId::FatherYears);
 }
 
 std::wstring CBirthPageData::GetMotherAgeText() const {
-    return ParentAgeText(0, kTextMotherAge);
+    return ParentAgeText(0, TextId::MotherYears);
 }
 
 int CBirthPageData::CheckBirthGroup(const std::wstring& text, bool report) {
     CEventGroupData check = m_birth;
     check.m_strDate = TrimmedText(text);
-    if (check.CheckDate(report, kTextEventDateNotCorrect))
+    if (check.CheckDate(report, TextId::EventDateNotCorrect))
         return CTRL_BIRTH_DATE;
     CFamily* family = Family();
     if (!check.m_strDate.empty() && family) {
@@ -150,8 +140,8 @@ int CBirthPageData::CheckDateOfBaptism(const std::wstring& text, bool report) {
         return 0;
     // The message names the baptism first: the birth is checked against the baptism.
     const std::wstring birth = TrimmedText(m_birth.m_strDate);
-    if (IsRefusedPhrase(date, kTextEventDateNotCorrect, report) ||
-        (!birth.empty() && IsRefusedOrder(birth, date, {DATE_CMP_LATER}, kTextBaptismBeforeBirth, report)))
+    if (IsRefusedPhrase(date, TextId::EventDateNotCorrect, report) ||
+        (!birth.empty() && IsRefusedOrder(birth, date, {DATE_CMP_LATER}, TextId::BaptismBeforeBirth, report)))
         return CTRL_BAPTISM_DATE;
     return 0;
 }
@@ -347,20 +337,20 @@ int CBirthPageData::CheckIdentityDate(const std::wstring& text, bool report) {
     const unsigned icon = MB_ICONEXCLAMATION;
     if (!IsValidDatePhrase(date.c_str())) {
         if (report)
-            ShowMessageBoxById(icon, kTextDateNotCorrect);
+            ShowMessageBoxById(icon, TextId::DateNotCorrect);
         return CTRL_IDENTITY_DATE;
     }
     const std::wstring birth = TrimmedText(m_birth.m_strDate);
     if (!birth.empty() && CompareDatePhrases(date, birth) == DATE_CMP_EARLIER) {
         if (report)
-            Message(icon, kTextIdentityBeforeBirth, birth, date);
+            Message(icon, TextId::IdentityBeforeBirth, birth, date);
         return CTRL_IDENTITY_DATE;
     }
     if (CEventF* death = Person().GetEvent(FindEventTypeByTag(L"DEAT", OBJECT_PERSON)))
         if (!death->GetDateText().empty() &&
             CompareDatePhrases(date, death->GetDateText()) == DATE_CMP_LATER) {
             if (report)
-                Message(icon, kTextIdentityAfterDeath, death->GetDateText(), date);
+                Message(icon, TextId::IdentityAfterDeath, death->GetDateText(), date);
             return CTRL_IDENTITY_DATE;
         }
     return 0;
@@ -453,7 +443,7 @@ bool CBirthPageData::AddIdentity() {
 
 bool CBirthPageData::UpdateIdentity() {
     if (m_nIdentityRow < 0) {
-        ShowMessageBoxById(MB_ICONEXCLAMATION, kTextNoRowSelected);
+        ShowMessageBoxById(MB_ICONEXCLAMATION, TextId::NoRowSelected);
         return false;
     }
     m_bIdentityStored = false;
@@ -472,7 +462,8 @@ bool CBirthPageData::DeleteIdentity() {
     if (!event)
         return false;
     const int number = m_identity[static_cast<std::size_t>(m_nIdentityRow)].number;
-    if (ShowMessageBox(MB_YESNO, FormatTwoNumbers(LoadLocalizedFormat(kTextDeleteIdentity), number, 0)) != IDYES)
+    if (ShowMessageBox(MB_YESNO, FormatTwoNumbers(LoadLocalizedFormat(TextId::DeleteIdentity), number, 0)) !=
+        IDYES)
         return false;
     event->m_nState = STATE_DELETED;
     Person().MarkDeletedLinkedObjects(event->m_nID, OBJECT_EVENT);
@@ -535,7 +526,7 @@ bool CBirthPageData::SelectIdentityRow(int row) {
     if (row == m_nIdentityRow)
         return true;
     if (!m_bIdentityStored) {
-        const int answer = ShowMessageBoxById(MB_YESNO | MB_ICONQUESTION, kTextSavePendingIdentity);
+        const int answer = ShowMessageBoxById(MB_YESNO | MB_ICONQUESTION, TextId::SavePendingIdentity);
         if (answer == IDYES && !CommitIdentityEntry())
             return false;
     }
@@ -561,7 +552,7 @@ bool CBirthPageData::OnKillActive() {
         return true;
     if (!m_bIdentityStored) {
         // Yes stores the entry (or keeps the page when it refuses); No drops it.
-        if (ShowMessageBoxById(MB_YESNO | MB_ICONQUESTION, kTextLeavePending) == IDYES &&
+        if (ShowMessageBoxById(MB_YESNO | MB_ICONQUESTION, TextId::SavePendingChanges) == IDYES &&
             !CommitIdentityEntry())
             return false;
         m_bIdentityStored = true;

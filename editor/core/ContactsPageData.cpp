@@ -1,6 +1,5 @@
 #include "editor/core/ContactsPageData.h"
 
-#include "session/family/IPersonEditor.h"
 #include "editor/core/EventGroupData.h"
 #include "editor/core/PersonSheetData.h"
 #include "model/dates/DateChecks.h"
@@ -13,17 +12,14 @@
 #include "model/places/PlaceTexts.h"
 #include "platform/core/UserInterface.h"
 #include "platform/loc/MessageBoxes.h"
+#include "resources/texts/TextIds.h"
+#include "session/family/IPersonEditor.h"
 
 #include <algorithm>
 #include <unordered_set>
 
 namespace {
 
-constexpr int kTextDateNotCorrect = 1586;
-constexpr int kTextBeforeBirth = 1590;
-constexpr int kTextFillCityOrCountry = 1591;
-constexpr int kTextSaveAddress = 1526;
-constexpr int kTextDeleteAddress = 1429;
 constexpr wchar_t kContactTypeName[] = L"Contact";
 
 // The record fields that the page writes directly (city, state and country come from the
@@ -50,7 +46,7 @@ constexpr DirectField kDirectFields[] = {
 // --- The list ----------------------------------------------------------------------------------
 
 CContactsPageData::CContacts::CContacts(CContactsPageData& page)
-    : CEventListData(page.Sheet(), kTextSaveAddress, kTextDeleteAddress) {}
+    : CEventListData(page.Sheet(), TextId::SaveAddress, TextId::DeleteAddress) {}
 
 void CContactsPageData::CContacts::Collect(std::vector<CEventF*>& out) {
     if (auto* events = static_cast<CEvents*>(Person().m_pEvents))
@@ -108,9 +104,9 @@ void CContactsPageData::CContacts::LoadEntry(CEventF* event) {
 
 int CContactsPageData::CContacts::CheckDate(const std::wstring& text, bool report) const {
     const std::wstring date = TrimmedText(text);
-    if (!date.empty() && (IsRefusedPhrase(date, kTextDateNotCorrect, report) ||
+    if (!date.empty() && (IsRefusedPhrase(date, TextId::EventDateNotCorrect, report) ||
                           IsRefusedOrder(date, PersonEventDate(FindEventTypeByTag(L"BIRT", OBJECT_PERSON)),
-                                         {DATE_CMP_EARLIER}, kTextBeforeBirth, report)))
+                                         {DATE_CMP_EARLIER}, TextId::IdentityBeforeBirth, report)))
         return CTRL_DATE;
     return 0;
 }
@@ -124,7 +120,7 @@ int CContactsPageData::CContacts::CheckEntry(bool report) {
     if (!m_fields[FIELD_POSTAL_CODE].empty() && m_fields[FIELD_CITY].empty() &&
         m_fields[FIELD_COUNTRY].empty()) {
         if (report)
-            ShowMessageBoxById(MB_ICONEXCLAMATION, kTextFillCityOrCountry);
+            ShowMessageBoxById(MB_ICONEXCLAMATION, TextId::FillCityOrCountry);
         return CTRL_CITY;
     }
     return CheckTime(report, CTRL_TIME);

@@ -1,7 +1,6 @@
 #include "editor/core/CoupleEventsPageData.h"
 #include "editor/core/EventListData.h"
 
-#include "session/family/IPersonEditor.h"
 #include "editor/core/PersonSheetData.h"
 #include "model/attributes/CAttribute.h"
 #include "model/attributes/CAttributeValue.h"
@@ -18,6 +17,8 @@
 #include "platform/loc/Localization.h"
 #include "platform/loc/MessageBoxes.h"
 #include "platform/text/Collation.h"
+#include "resources/texts/TextIds.h"
+#include "session/family/IPersonEditor.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -35,16 +36,6 @@ constexpr int kCeremonyCivil = 1;
 constexpr int kCeremonyChurch = 2;
 constexpr int kCeremonyBoth = 3;
 constexpr int kCeremonyNone = 4;
-
-constexpr int kTextFillType = 1603;
-constexpr int kTextFillOne = 1604;
-constexpr int kTextDateNotCorrect = 1582;
-constexpr int kTextBeforeBirth = 1590;
-constexpr int kTextSingleType = 1605;
-constexpr int kTextNoEventSelected = 1609;
-constexpr int kTextDeleteEvent = 1473;
-constexpr int kTextSavePendingEvent = 1528;
-constexpr int kTextLeavePending = 1489;
 
 std::wstring FirstLine(const std::wstring& text) {
     return text.substr(0, text.find_first_of(L"\r\n"));
@@ -125,7 +116,8 @@ bool CCoupleEventsPageData::OnKillActive() {
     if (Sheet().IsSwitchingPage())
         return true;
     if (IsPending()) {
-        if (ShowMessageBoxById(MB_YESNO | MB_ICONQUESTION, kTextLeavePending) == IDYES && !CommitEntry())
+        if (ShowMessageBoxById(MB_YESNO | MB_ICONQUESTION, TextId::SavePendingChanges) == IDYES &&
+            !CommitEntry())
             return false;
         m_bStored = true;
     }
@@ -162,7 +154,7 @@ std::wstring CCoupleEventsPageData::GetPartnerPicture() const {
 bool CCoupleEventsPageData::SelectCouple(int row) {
     if (row == m_nCouple)
         return true;
-    if (!AskSavePending(kTextSavePendingEvent))
+    if (!AskSavePending(TextId::SavePendingEvent))
         return false;
     m_nCouple = row >= 0 && row < GetCoupleCount() ? row : -1;
     if (CRelationship* partnership = GetCurrentPartnership())
@@ -275,7 +267,7 @@ bool CCoupleEventsPageData::AskSavePending(int textID) {
 bool CCoupleEventsPageData::SelectEvent(int row) {
     if (row == m_nEvent)
         return true;
-    if (!AskSavePending(kTextSavePendingEvent))
+    if (!AskSavePending(TextId::SavePendingEvent))
         return false;
     LoadEvent(row);
     return true;
@@ -464,8 +456,8 @@ int CCoupleEventsPageData::CheckEventDate(const std::wstring& text, bool report)
         return 0;
     CEventF* birth = Person().GetEvent(FindEventTypeByTag(L"BIRT", OBJECT_PERSON));
     const std::wstring born = birth ? TrimmedText(birth->GetDateText()) : std::wstring();
-    if (IsRefusedPhrase(date, kTextDateNotCorrect, report) ||
-        IsRefusedOrder(date, born, {DATE_CMP_EARLIER}, kTextBeforeBirth, report))
+    if (IsRefusedPhrase(date, TextId::DateNotCorrect, report) ||
+        IsRefusedOrder(date, born, {DATE_CMP_EARLIER}, TextId::IdentityBeforeBirth, report))
         return CTRL_DATE;
     return 0;
 }
@@ -482,12 +474,12 @@ int CCoupleEventsPageData::ValidateEntry(bool report) {
     const unsigned icon = MB_ICONEXCLAMATION;
     if (m_strType.empty()) {
         if (report)
-            ShowMessageBoxById(icon, kTextFillType);
+            ShowMessageBoxById(icon, TextId::FillType);
         return CTRL_TYPE;
     }
     if (m_entry.m_strDate.empty() && m_entry.m_strPlace.empty() && description.empty()) {
         if (report)
-            ShowMessageBoxById(icon, kTextFillOne);
+            ShowMessageBoxById(icon, TextId::FillDatePlaceDescription);
         return CTRL_DATE;
     }
     if (const int bad = CheckEventDate(m_entry.m_strDate, report))
@@ -537,7 +529,7 @@ bool CCoupleEventsPageData::Add() {
     if (m_nType)
         if (CEventType* type = GetEventTypeByID(m_nType);
             type && type->single_type && HasLiveEventOfType(m_nType, nullptr)) {
-            Message(MB_ICONEXCLAMATION, kTextSingleType, type->GetName());
+            Message(MB_ICONEXCLAMATION, TextId::SingleType, type->GetName());
             return false;
         }
     const int typeID = ChosenOrNewType();
@@ -557,7 +549,7 @@ bool CCoupleEventsPageData::Add() {
 
 bool CCoupleEventsPageData::Update() {
     if (m_nEvent < 0) {
-        ShowMessageBoxById(MB_ICONEXCLAMATION, kTextNoEventSelected);
+        ShowMessageBoxById(MB_ICONEXCLAMATION, TextId::NoEventSelected);
         return false;
     }
     if (const int bad = ValidateEntry(true)) {
@@ -659,8 +651,8 @@ bool CCoupleEventsPageData::Delete() {
     if (m_nEvent < 0)
         return false;
     MarkChanged();
-    if (ShowMessageBox(MB_YESNO, FormatTwoNumbers(LoadLocalizedFormat(kTextDeleteEvent), m_nEvent + 1, 0)) !=
-        IDYES)
+    if (ShowMessageBox(MB_YESNO,
+                       FormatTwoNumbers(LoadLocalizedFormat(TextId::DeleteEvent), m_nEvent + 1, 0)) != IDYES)
         return false;
     CEventF* event = GetEvent(m_nEvent);
     event->SetState(STATE_DELETED);

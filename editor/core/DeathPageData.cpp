@@ -1,6 +1,5 @@
 #include "editor/core/DeathPageData.h"
 
-#include "session/family/IPersonEditor.h"
 #include "editor/core/PersonSheetData.h"
 #include "editor/core/ValueChoice.h"
 #include "model/attributes/CAttribute.h"
@@ -13,24 +12,14 @@
 #include "model/persons/CPerson.h"
 #include "platform/core/UserInterface.h"
 #include "platform/loc/MessageBoxes.h"
+#include "resources/texts/TextIds.h"
+#include "session/family/IPersonEditor.h"
 
 namespace {
 
 constexpr int kAttributeNotary = 28;
 constexpr int kAttributeCause = 29;
 constexpr int kAttributeKind = 30;
-constexpr int kTextFillDateOrPlace = 1594;
-constexpr int kTextDeathDateWrong = 1595;
-constexpr int kTextBirthAfterDeath = 1615;
-constexpr int kTextBurialDateWrong = 1596;
-constexpr int kTextBirthAfterBurial = 1597;
-constexpr int kTextDeathAfterBurial = 1598;
-constexpr int kTextFillKind = 1599;
-constexpr int kTextTestamentDateWrong = 1600;
-constexpr int kTextBirthAfterTestament = 1601;
-constexpr int kTextDeathBeforeTestament = 1602;
-constexpr int kTextDeleteEvent = 1473;
-constexpr int kTextSaveTestament = 1527;
 constexpr wchar_t kNoTime[] = L"00:00";
 
 } // namespace
@@ -38,7 +27,7 @@ constexpr wchar_t kNoTime[] = L"00:00";
 // --- The testament list ------------------------------------------------------------------------
 
 CDeathPageData::CTestaments::CTestaments(CDeathPageData& page)
-    : CEventListData(page.Sheet(), kTextSaveTestament, kTextDeleteEvent), m_page(page) {}
+    : CEventListData(page.Sheet(), TextId::SaveTestament, TextId::DeleteEvent), m_page(page) {}
 
 void CDeathPageData::CTestaments::Collect(std::vector<CEventF*>& out) {
     CPerson& person = Person();
@@ -82,10 +71,10 @@ void CDeathPageData::CTestaments::LoadEntry(CEventF* event) {
 int CDeathPageData::CTestaments::CheckDate(const std::wstring& text, bool report) const {
     const std::wstring date = TrimmedText(text);
     if (!date.empty() &&
-        (IsRefusedPhrase(date, kTextTestamentDateWrong, report) ||
-         IsRefusedOrder(date, m_page.BirthDate(), {DATE_CMP_EARLIER}, kTextBirthAfterTestament, report) ||
+        (IsRefusedPhrase(date, TextId::TestamentDateWrong, report) ||
+         IsRefusedOrder(date, m_page.BirthDate(), {DATE_CMP_EARLIER}, TextId::BirthAfterTestament, report) ||
          IsRefusedOrder(date, TrimmedText(m_page.m_death.m_strDate), {DATE_CMP_LATER},
-                        kTextDeathBeforeTestament, report)))
+                        TextId::DeathBeforeTestament, report)))
         return CTRL_TESTAMENT_DATE;
     return 0;
 }
@@ -97,12 +86,12 @@ int CDeathPageData::CTestaments::CheckEntry(bool report) {
     m_strNotary = TrimmedText(m_strNotary);
     if (m_strKind.empty()) {
         if (report)
-            ShowMessageBoxById(MB_ICONEXCLAMATION, kTextFillKind);
+            ShowMessageBoxById(MB_ICONEXCLAMATION, TextId::FillKind);
         return CTRL_TESTAMENT_KIND;
     }
     if (m_strDate.empty() && m_strPlace.empty()) {
         if (report)
-            ShowMessageBoxById(MB_ICONEXCLAMATION, kTextFillDateOrPlace);
+            ShowMessageBoxById(MB_ICONEXCLAMATION, TextId::FillDateOrPlace);
         return CTRL_TESTAMENT_DATE;
     }
     if (const int bad = CheckDate(m_strDate, report))
@@ -197,8 +186,8 @@ bool CDeathPageData::HasDeathData() const {
 int CDeathPageData::CheckDeathDate(const std::wstring& text, bool report) const {
     const std::wstring date = TrimmedText(text);
     if (!date.empty() &&
-        (IsRefusedPhrase(date, kTextDeathDateWrong, report) ||
-         IsRefusedOrder(date, BirthDate(), {DATE_CMP_EARLIER}, kTextBirthAfterDeath, report)))
+        (IsRefusedPhrase(date, TextId::DeathDateWrong, report) ||
+         IsRefusedOrder(date, BirthDate(), {DATE_CMP_EARLIER}, TextId::BirthAfterDeath, report)))
         return CTRL_DEATH_DATE;
     return 0;
 }
@@ -206,9 +195,9 @@ int CDeathPageData::CheckDeathDate(const std::wstring& text, bool report) const 
 int CDeathPageData::CheckBurialDate(const std::wstring& text, bool report) const {
     const std::wstring date = TrimmedText(text);
     if (!date.empty() &&
-        (IsRefusedPhrase(date, kTextBurialDateWrong, report) ||
-         IsRefusedOrder(date, BirthDate(), {DATE_CMP_EARLIER}, kTextBirthAfterBurial, report) ||
-         IsRefusedOrder(date, TrimmedText(m_death.m_strDate), {DATE_CMP_EARLIER}, kTextDeathAfterBurial,
+        (IsRefusedPhrase(date, TextId::BurialDateWrong, report) ||
+         IsRefusedOrder(date, BirthDate(), {DATE_CMP_EARLIER}, TextId::BirthAfterBurial, report) ||
+         IsRefusedOrder(date, TrimmedText(m_death.m_strDate), {DATE_CMP_EARLIER}, TextId::DeathAfterBurial,
                         report)))
         return CTRL_BURIAL_DATE;
     return 0;
@@ -223,7 +212,7 @@ int CDeathPageData::CheckDeathGroup(bool report) {
     m_strCause = TrimmedText(m_strCause);
     if (m_death.m_strDate.empty() && m_death.m_strPlace.empty() && !m_strCause.empty()) {
         if (report)
-            ShowMessageBoxById(MB_ICONEXCLAMATION, kTextFillDateOrPlace);
+            ShowMessageBoxById(MB_ICONEXCLAMATION, TextId::FillDateOrPlace);
         return CTRL_DEATH_DATE;
     }
     if (const int bad = CheckDeathDate(m_death.m_strDate, report))

@@ -1,6 +1,5 @@
 #include "editor/core/EducationPageData.h"
 
-#include "session/family/IPersonEditor.h"
 #include "editor/core/EventGroupData.h"
 #include "editor/core/PersonSheetData.h"
 #include "model/dates/DateChecks.h"
@@ -11,12 +10,12 @@
 #include "platform/core/UserInterface.h"
 #include "platform/loc/MessageBoxes.h"
 #include "platform/text/TextHelpers.h"
+#include "resources/texts/TextIds.h"
+#include "session/family/IPersonEditor.h"
 
 namespace {
 
 constexpr int kAttributeDescription = 18;
-constexpr int kTextDateNotCorrect = 1582;
-constexpr int kTextLeavePending = 1489;
 constexpr wchar_t kNoTime[] = L"00:00";
 
 // What differs between the two groups.
@@ -97,7 +96,7 @@ int CEducationPageData::CGroup::CheckDate(const std::wstring& text, bool report)
     const std::wstring date = TrimmedText(text);
     // The entry lies after the birth and before the death; on the day itself it does not.
     if (!date.empty() &&
-        (IsRefusedPhrase(date, kTextDateNotCorrect, report) ||
+        (IsRefusedPhrase(date, TextId::DateNotCorrect, report) ||
          IsRefusedOrder(date, PersonEventDate(m_page.m_nBirthType),
                         {DATE_CMP_EQUAL, DATE_CMP_EARLIER, DATE_CMP_DIFFERENT, DATE_CMP_INVALID},
                         texts.birthNotBefore, report) ||
@@ -150,7 +149,7 @@ bool CEducationPageData::AskPendingEntries() {
     const bool education = m_education.IsPending() && !m_education.IsEntryEmpty();
     const bool occupation = m_occupation.IsPending() && !m_occupation.IsEntryEmpty();
     if (education || occupation) {
-        if (ShowMessageBoxById(MB_YESNO | MB_ICONQUESTION, kTextLeavePending) == IDYES) {
+        if (ShowMessageBoxById(MB_YESNO | MB_ICONQUESTION, TextId::SavePendingChanges) == IDYES) {
             if (education && !m_education.Commit())
                 return false;
             if (occupation && !m_occupation.Commit())

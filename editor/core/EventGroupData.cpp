@@ -12,6 +12,7 @@
 #include "model/persons/CPerson.h"
 #include "platform/core/UserInterface.h"
 #include "platform/loc/MessageBoxes.h"
+#include "resources/texts/TextIds.h"
 
 #include <cwchar>
 #include <cwctype>
@@ -19,8 +20,6 @@
 namespace {
 
 constexpr wchar_t kNoTime[] = L"00:00";
-constexpr int kTextTimeNotCorrect = 1584;
-constexpr int kTextTimeWithoutDate = 22801;
 
 bool SameNoCase(const std::wstring& a, const std::wstring& b) {
     if (a.size() != b.size())
@@ -151,13 +150,13 @@ int CEventGroupData::CheckDate(bool report, int dateTextID) const {
 int CEventGroupData::CheckTime(bool report) const {
     if (!IsValidTimeText(m_strTime)) {
         if (report)
-            ShowMessageBoxById(MB_ICONEXCLAMATION, kTextTimeNotCorrect);
+            ShowMessageBoxById(MB_ICONEXCLAMATION, TextId::TimeNotCorrect);
         return FIELD_TIME;
     }
     // A time stands on the event's first date: without a date it would be dropped unseen.
     if (m_strTime != kNoTime && TrimmedText(m_strDate).empty()) {
         if (report)
-            ShowMessageBoxById(MB_ICONEXCLAMATION, kTextTimeWithoutDate);
+            ShowMessageBoxById(MB_ICONEXCLAMATION, TextId::TimeWithoutDate);
         return FIELD_TIME;
     }
     return FIELD_NONE;

@@ -1,6 +1,5 @@
 #include "editor/core/EventListData.h"
 
-#include "session/family/SessionHelpers.h"
 #include "editor/core/EventGroupData.h"
 #include "editor/core/PersonSheetData.h"
 #include "model/attributes/CAttribute.h"
@@ -17,14 +16,10 @@
 #include "platform/loc/MessageBoxes.h"
 #include "platform/text/Collation.h"
 #include "platform/text/TextFields.h"
+#include "resources/texts/TextIds.h"
+#include "session/family/SessionHelpers.h"
 
 #include <algorithm>
-
-namespace {
-
-constexpr int kTextNoRowSelected = 1592;
-
-} // namespace
 
 CEventListData::CEventListData(CPersonSheetData& sheet, int askTextID, int deleteTextID)
     : m_sheet(sheet), m_nAskText(askTextID), m_nDeleteText(deleteTextID) {}
@@ -127,7 +122,7 @@ bool CEventListData::Add() {
 bool CEventListData::Update() {
     CEventF* event = GetSelectedEvent();
     if (!event) {
-        ShowMessageBoxById(MB_ICONEXCLAMATION, kTextNoRowSelected);
+        ShowMessageBoxById(MB_ICONEXCLAMATION, TextId::NoRowSelected);
         return false;
     }
     m_pTarget = event;

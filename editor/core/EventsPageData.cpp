@@ -1,6 +1,5 @@
 #include "editor/core/EventsPageData.h"
 
-#include "session/family/IPersonEditor.h"
 #include "editor/core/EducationPageData.h"
 #include "editor/core/EventGroupData.h"
 #include "editor/core/PersonSheetData.h"
@@ -17,19 +16,14 @@
 #include "platform/loc/MessageBoxes.h"
 #include "platform/text/Collation.h"
 #include "platform/text/TextHelpers.h"
+#include "resources/texts/TextIds.h"
+#include "session/family/IPersonEditor.h"
 
 #include <algorithm>
 
 namespace {
 
 constexpr int kAttributeDescription = 18;
-constexpr int kTextFillType = 1603;
-constexpr int kTextFillDatePlaceDescription = 1604;
-constexpr int kTextDateNotCorrect = 1582;
-constexpr int kTextBeforeBirth = 1590;
-constexpr int kTextSingleType = 1605;
-constexpr int kTextSaveEvent = 1528;
-constexpr int kTextDeleteEvent = 1473;
 constexpr wchar_t kNoTime[] = L"00:00";
 
 } // namespace
@@ -37,7 +31,7 @@ constexpr wchar_t kNoTime[] = L"00:00";
 // --- The list ----------------------------------------------------------------------------------
 
 CEventsPageData::CEventList::CEventList(CEventsPageData& page)
-    : CEventListData(page.Sheet(), kTextSaveEvent, kTextDeleteEvent), m_page(page) {}
+    : CEventListData(page.Sheet(), TextId::SavePendingEvent, TextId::DeleteEvent), m_page(page) {}
 
 void CEventsPageData::CEventList::Collect(std::vector<CEventF*>& out) {
     // The person's own events only: those of its partnerships belong to the couple page.
@@ -82,11 +76,12 @@ int CEventsPageData::CEventList::CheckDate(const std::wstring& text, bool report
     const std::wstring date = TrimmedText(text);
     if (date.empty())
         return 0;
-    if (IsRefusedPhrase(date, kTextDateNotCorrect, report))
+    if (IsRefusedPhrase(date, TextId::DateNotCorrect, report))
         return CTRL_DATE;
     // The birth itself is not compared with the birth date it replaces.
-    if (m_nTypeID != m_page.m_nBirthType && IsRefusedOrder(date, PersonEventDate(m_page.m_nBirthType),
-                                                           {DATE_CMP_EARLIER}, kTextBeforeBirth, report))
+    if (m_nTypeID != m_page.m_nBirthType &&
+        IsRefusedOrder(date, PersonEventDate(m_page.m_nBirthType), {DATE_CMP_EARLIER},
+                       TextId::IdentityBeforeBirth, report))
         return CTRL_DATE;
     return 0;
 }
@@ -98,12 +93,12 @@ int CEventsPageData::CEventList::CheckEntry(bool report) {
     m_strDescription = TrimmedText(m_strDescription);
     if (m_strType.empty()) {
         if (report)
-            ShowMessageBoxById(MB_ICONEXCLAMATION, kTextFillType);
+            ShowMessageBoxById(MB_ICONEXCLAMATION, TextId::FillType);
         return CTRL_TYPE;
     }
     if (m_strDate.empty() && m_strPlace.empty() && m_strDescription.empty()) {
         if (report)
-            ShowMessageBoxById(MB_ICONEXCLAMATION, kTextFillDatePlaceDescription);
+            ShowMessageBoxById(MB_ICONEXCLAMATION, TextId::FillDatePlaceDescription);
         return CTRL_DATE;
     }
     // Every type's date and time are checked, the birth's too.
@@ -113,7 +108,7 @@ int CEventsPageData::CEventList::CheckEntry(bool report) {
         return bad;
     if (m_nTypeID && m_page.IsSingleTypeTaken(m_nTypeID, CheckTarget())) {
         if (report)
-            Message(MB_ICONEXCLAMATION, kTextSingleType, m_strType);
+            Message(MB_ICONEXCLAMATION, TextId::SingleType, m_strType);
         return CTRL_TYPE;
     }
     return 0;

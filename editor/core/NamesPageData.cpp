@@ -1,6 +1,5 @@
 #include "editor/core/NamesPageData.h"
 
-#include "session/family/IPersonEditor.h"
 #include "dialogs/core/attachments/AttachmentDialogRun.h"
 #include "editor/core/PersonSheetData.h"
 #include "model/attributes/CAttributes.h"
@@ -17,25 +16,13 @@
 #include "platform/core/UserInterface.h"
 #include "platform/loc/MessageBoxes.h"
 #include "platform/text/Collation.h"
+#include "resources/texts/TextIds.h"
+#include "session/family/IPersonEditor.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr int kTextFillNameOrList = 1616;
-constexpr int kTextFillName = 1581;
-constexpr int kTextDateNotCorrect = 1582;
-constexpr int kTextTimeNotCorrect = 1584;
-constexpr int kTextValidityOrder = 1617;
-constexpr int kTextValidityAfterDeath = 1618;
-constexpr int kTextOneBirthName = 1610;
-constexpr int kTextNoNameSelected = 1611;
-constexpr int kTextDeleteName = 1301;
-constexpr int kTextSavePendingName = 1530;
-constexpr int kTextBirthNotCorrect = 1612;
-constexpr int kTextBirthAfterBirthName = 1613;
-constexpr int kTextDeathNotCorrect = 1614;
-constexpr int kTextBirthAfterDeath = 1615;
 constexpr int kAttributeCauseOfDeath = 29;
 
 CPersonNames* NameAt(CPerson& person, int index) {
@@ -218,19 +205,19 @@ int CNamesPageData::VerifyData(bool report) {
     const bool noName = m_fields.givenNames.empty() && m_fields.surname.empty() && m_fields.alias.empty();
     if (m_rows.empty() && noName && m_fields.validity.empty()) {
         if (report)
-            ShowMessageBoxById(icon, kTextFillNameOrList);
+            ShowMessageBoxById(icon, TextId::FillNameOrList);
         return CTRL_GIVEN_NAMES;
     }
     if (noName) {
         if (report)
-            ShowMessageBoxById(icon, kTextFillName);
+            ShowMessageBoxById(icon, TextId::FillName);
         return CTRL_GIVEN_NAMES;
     }
     if (!CheckNameValidityDate(m_fields.validity, report))
         return CTRL_VALIDITY_DATE;
     if (!IsValidTimeText(m_fields.validityTime)) {
         if (report)
-            ShowMessageBoxById(icon, kTextTimeNotCorrect);
+            ShowMessageBoxById(icon, TextId::TimeNotCorrect);
         return CTRL_VALIDITY_TIME;
     }
     return 0;
@@ -242,7 +229,7 @@ bool CNamesPageData::CheckNameValidityDate(const std::wstring& phrase, bool repo
         return true;
     if (!IsValidDatePhrase(phrase.c_str())) {
         if (report)
-            ShowMessageBoxById(icon, kTextDateNotCorrect);
+            ShowMessageBoxById(icon, TextId::DateNotCorrect);
         return false;
     }
     CPerson& person = Person();
@@ -252,7 +239,7 @@ bool CNamesPageData::CheckNameValidityDate(const std::wstring& phrase, bool repo
         const int other = person.m_Names.FindNameByDateOrder(phrase, NAME_TYPE_BIRTH, family->m_Dates, 1);
         if (CPersonNames* name = other >= 0 ? NameAt(person, other) : nullptr) {
             if (report)
-                Message(icon, kTextValidityOrder, typeText, phrase, TypeText(name->m_nNameTypeID),
+                Message(icon, TextId::ValidityOrder, typeText, phrase, TypeText(name->m_nNameTypeID),
                         ValidityPhrase(*name));
             return false;
         }
@@ -263,8 +250,8 @@ bool CNamesPageData::CheckNameValidityDate(const std::wstring& phrase, bool repo
             CDate* to = birthName->m_nValidToID ? family->GetDateByID(birthName->m_nValidToID) : nullptr;
             if (from && CompareDatePhraseToDates(phrase, from, to) == DATE_CMP_EARLIER) {
                 if (report)
-                    Message(icon, kTextValidityOrder, TypeText(NAME_TYPE_BIRTH), ValidityPhrase(*birthName),
-                            typeText, phrase);
+                    Message(icon, TextId::ValidityOrder, TypeText(NAME_TYPE_BIRTH),
+                            ValidityPhrase(*birthName), typeText, phrase);
                 return false;
             }
         }
@@ -272,7 +259,7 @@ bool CNamesPageData::CheckNameValidityDate(const std::wstring& phrase, bool repo
     const std::wstring birth = TrimmedText(m_birth.m_strDate);
     if (!birth.empty() && CompareDatePhrases(birth, phrase) == DATE_CMP_LATER) {
         if (report)
-            Message(icon, kTextValidityOrder, TypeText(NAME_TYPE_BIRTH), birth, typeText, phrase);
+            Message(icon, TextId::ValidityOrder, TypeText(NAME_TYPE_BIRTH), birth, typeText, phrase);
         return false;
     }
     const std::wstring death = TrimmedText(m_death.m_strDate);
@@ -280,7 +267,7 @@ bool CNamesPageData::CheckNameValidityDate(const std::wstring& phrase, bool repo
         const int order = CompareDatePhrases(death, phrase);
         if (order != DATE_CMP_LATER && order != DATE_CMP_PARTIAL) {
             if (report)
-                Message(icon, kTextValidityAfterDeath, typeText, phrase, death);
+                Message(icon, TextId::ValidityAfterDeath, typeText, phrase, death);
             return false;
         }
     }
@@ -326,7 +313,7 @@ bool CNamesPageData::AddName() {
     if (!bad)
         bad = CheckDeathDate(m_death.m_strDate, true);
     if (!bad && m_fields.typeID == NAME_TYPE_BIRTH && HasOtherBirthName(nullptr)) {
-        ShowMessageBoxById(MB_ICONEXCLAMATION, kTextOneBirthName);
+        ShowMessageBoxById(MB_ICONEXCLAMATION, TextId::OneBirthName);
         bad = CTRL_NAME_TYPE;
     }
     if (bad) {
@@ -353,13 +340,13 @@ bool CNamesPageData::UpdateName() {
         return false;
     }
     if (m_nSelected < 0) {
-        ShowMessageBoxById(MB_ICONEXCLAMATION, kTextNoNameSelected);
+        ShowMessageBoxById(MB_ICONEXCLAMATION, TextId::NoNameSelected);
         return false;
     }
     CPersonNames& record = *m_rows[static_cast<std::size_t>(m_nSelected)];
     // Only one birth name: an Update may not make a second one either.
     if (m_fields.typeID == NAME_TYPE_BIRTH && HasOtherBirthName(&record)) {
-        ShowMessageBoxById(MB_ICONEXCLAMATION, kTextOneBirthName);
+        ShowMessageBoxById(MB_ICONEXCLAMATION, TextId::OneBirthName);
         SetBadControl(CTRL_NAME_TYPE);
         return false;
     }
@@ -371,10 +358,10 @@ bool CNamesPageData::UpdateName() {
 
 bool CNamesPageData::DeleteName() {
     if (m_nSelected < 0) {
-        ShowMessageBoxById(MB_ICONEXCLAMATION, kTextNoNameSelected);
+        ShowMessageBoxById(MB_ICONEXCLAMATION, TextId::NoNameSelected);
         return false;
     }
-    if (Message(MB_YESNO, kTextDeleteName, m_fields.givenNames, m_fields.surname) != IDYES)
+    if (Message(MB_YESNO, TextId::DeleteName, m_fields.givenNames, m_fields.surname) != IDYES)
         return false;
     CPerson& person = Person();
     CPersonNames* record = m_rows[static_cast<std::size_t>(m_nSelected)];
@@ -469,7 +456,7 @@ bool CNamesPageData::StorePendingName() {
 bool CNamesPageData::AskSavePendingName() {
     if (m_bSaveNames)
         return true;
-    const int answer = ShowMessageBoxById(MB_YESNO | MB_ICONQUESTION, kTextSavePendingName);
+    const int answer = ShowMessageBoxById(MB_YESNO | MB_ICONQUESTION, TextId::SavePendingName);
     if (answer == IDYES && !StorePendingName())
         return false;
     m_bSaveNames = true;
@@ -538,7 +525,7 @@ int CNamesPageData::CheckBirthDate(const std::wstring& text, bool report) {
     const unsigned icon = MB_ICONEXCLAMATION;
     if (!phrase.empty() && !IsValidDatePhrase(phrase.c_str())) {
         if (report)
-            ShowMessageBoxById(icon, kTextBirthNotCorrect);
+            ShowMessageBoxById(icon, TextId::BirthNotCorrect);
         return CTRL_BIRTH_DATE;
     }
     CFamily* family = Family();
@@ -552,7 +539,7 @@ int CNamesPageData::CheckBirthDate(const std::wstring& text, bool report) {
             CDate* to = birthName->m_nValidToID ? family->GetDateByID(birthName->m_nValidToID) : nullptr;
             if (CompareDatePhraseToDates(phrase, from, to) == DATE_CMP_LATER) {
                 if (report)
-                    Message(icon, kTextBirthAfterBirthName, phrase, from->GetDateText());
+                    Message(icon, TextId::BirthAfterBirthName, phrase, from->GetDateText());
                 return CTRL_BIRTH_DATE;
             }
         }
@@ -568,13 +555,13 @@ int CNamesPageData::CheckDeathDate(const std::wstring& text, bool report) {
     if (!phrase.empty() && m_bDeceased) {
         if (!IsValidDatePhrase(phrase.c_str())) {
             if (report)
-                ShowMessageBoxById(icon, kTextDeathNotCorrect);
+                ShowMessageBoxById(icon, TextId::DeathNotCorrect);
             return CTRL_DEATH_DATE;
         }
         const std::wstring birth = TrimmedText(m_birth.m_strDate);
         if (!birth.empty() && CompareDatePhrases(phrase, birth) == DATE_CMP_EARLIER) {
             if (report)
-                Message(icon, kTextBirthAfterDeath, birth, phrase);
+                Message(icon, TextId::BirthAfterDeath, birth, phrase);
             return CTRL_DEATH_DATE;
         }
     }

@@ -1,11 +1,5 @@
 #include "editor/core/PartnersPageData.h"
 
-#include "session/family/CFamilySession.h"
-#include "session/family/CPersonCommands.h"
-#include "session/family/IPersonEditor.h"
-#include "model/persons/NewPerson.h"
-#include "session/family/PersonTexts.h"
-#include "session/family/SessionHelpers.h"
 #include "dialogs/core/attachments/AttachmentDialogRun.h"
 #include "editor/core/EventGroupData.h"
 #include "editor/core/PersonSheetData.h"
@@ -16,24 +10,23 @@
 #include "model/persons/CPerson.h"
 #include "model/persons/CPersonNames.h"
 #include "model/persons/CRelationships.h"
+#include "model/persons/NewPerson.h"
 #include "platform/core/UserInterface.h"
 #include "platform/loc/Localization.h"
 #include "platform/loc/MessageBoxes.h"
 #include "platform/text/NumberHelpers.h"
+#include "resources/texts/TextIds.h"
+#include "session/family/CFamilySession.h"
+#include "session/family/CPersonCommands.h"
+#include "session/family/IPersonEditor.h"
+#include "session/family/PersonTexts.h"
+#include "session/family/SessionHelpers.h"
 
 #include <algorithm>
 
 namespace {
 
 constexpr int kAttributeUnionKind = 19;
-constexpr int kTextAddPerson = 1488;
-constexpr int kTextLeavePending = 1489;
-constexpr int kTextSavePendingPair = 1529;
-constexpr int kTextDeletePartner = 1476;
-constexpr int kTextFillNames = 1607;
-constexpr int kTextIsAncestor = 1648;
-constexpr int kTextIsDescendant = 1649;
-constexpr int kTextSelectOther = 1690;
 
 void RemoveID(std::vector<unsigned>& ids, unsigned id) {
     ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
@@ -90,7 +83,8 @@ bool CPartnersPageData::OnKillActive() {
     if (Sheet().IsSwitchingPage())
         return true;
     if (IsPending()) {
-        if (ShowMessageBoxById(MB_YESNO | MB_ICONQUESTION, kTextLeavePending) == IDYES && !CommitEntry())
+        if (ShowMessageBoxById(MB_YESNO | MB_ICONQUESTION, TextId::SavePendingChanges) == IDYES &&
+            !CommitEntry())
             return false;
         ClearEntry();
         LoadRow(m_nRow);
@@ -213,7 +207,7 @@ int CPartnersPageData::Validate(bool report) {
     }
     if (m_strGivenNames.empty() && m_strSurname.empty()) {
         if (report)
-            ShowMessageBoxById(MB_ICONEXCLAMATION, kTextFillNames);
+            ShowMessageBoxById(MB_ICONEXCLAMATION, TextId::FillNames);
         return CTRL_GIVEN_NAMES;
     }
     return 0;
@@ -239,7 +233,7 @@ bool CPartnersPageData::AskSavePending(int textID) {
 }
 
 bool CPartnersPageData::SelectRow(int row) {
-    if (!AskSavePending(kTextSavePendingPair))
+    if (!AskSavePending(TextId::SavePendingPair))
         return false;
     LoadRow(row);
     return true;
@@ -259,11 +253,11 @@ bool CPartnersPageData::PickPartner() {
         return false;
     const int kinship = family->GetKinship(Person().m_nID, chosen->m_nID);
     if (kinship != -1) {
-        ShowMessageBox(
-            MB_ICONERROR,
-            session::FormatWithTexts(LoadLocalizedFormat(kinship == 1 ? kTextIsAncestor : kTextIsDescendant),
-                                     {GetPersonDisplayName(&Person()), GetPersonDisplayName(chosen)}) +
-                LoadLocalizedFormat(kTextSelectOther));
+        ShowMessageBox(MB_ICONERROR, session::FormatWithTexts(
+                                         LoadLocalizedFormat(kinship == 1 ? TextId::IsAnAncestorOf
+                                                                          : TextId::IsADescendantOf),
+                                         {GetPersonDisplayName(&Person()), GetPersonDisplayName(chosen)}) +
+                                         LoadLocalizedFormat(TextId::SelectAnotherPerson));
         return false;
     }
     m_pPicked = chosen;
@@ -291,7 +285,7 @@ bool CPartnersPageData::Add() {
     CPerson* partner = m_pPicked;
     bool created = false;
     if (!partner) {
-        if (Message(MB_YESNO | MB_ICONQUESTION, kTextAddPerson, m_strGivenNames + L" " + m_strSurname) !=
+        if (Message(MB_YESNO | MB_ICONQUESTION, TextId::AddPerson, m_strGivenNames + L" " + m_strSurname) !=
             IDYES)
             return false;
         const int gender = person.m_nGender == GENDER_MALE     ? GENDER_FEMALE
@@ -366,8 +360,8 @@ bool CPartnersPageData::Update() {
         const bool same = name && !DiffersIgnoringCase(name->GetGivenNames(), m_strGivenNames) &&
                           !DiffersIgnoringCase(name->GetSurname(), m_strSurname);
         if (!same) {
-            if (Message(MB_YESNO | MB_ICONQUESTION, kTextAddPerson, m_strGivenNames + L" " + m_strSurname) !=
-                IDYES)
+            if (Message(MB_YESNO | MB_ICONQUESTION, TextId::AddPerson,
+                        m_strGivenNames + L" " + m_strSurname) != IDYES)
                 return false;
             if (row.created && name) {
                 // The page's own partner is renamed.
@@ -476,8 +470,8 @@ bool CPartnersPageData::Delete() {
         return false;
     // Whatever the answer, a pending entry is kept: it is neither stored nor dropped here.
     MarkChanged();
-    if (ShowMessageBox(MB_YESNO, FormatTwoNumbers(LoadLocalizedFormat(kTextDeletePartner), m_nRow + 1, 0)) !=
-        IDYES)
+    if (ShowMessageBox(MB_YESNO,
+                       FormatTwoNumbers(LoadLocalizedFormat(TextId::DeletePartner), m_nRow + 1, 0)) != IDYES)
         return false;
     CRelationships* relationships = Relationships();
     CFamily* family = Family();

@@ -1,6 +1,5 @@
 #include "editor/core/PersonSheetData.h"
 
-#include "session/family/CFamilySession.h"
 #include "editor/core/BirthPageData.h"
 #include "editor/core/ContactsPageData.h"
 #include "editor/core/CoupleEventsPageData.h"
@@ -19,6 +18,8 @@
 #include "model/persons/CPerson.h"
 #include "platform/core/UserInterface.h"
 #include "platform/loc/MessageBoxes.h"
+#include "resources/texts/TextIds.h"
+#include "session/family/CFamilySession.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -26,7 +27,6 @@
 namespace {
 
 constexpr int kPageCount = 8;
-constexpr int kTextSaveQuestion = 1522; // "Person information was changed.\nSave changes?"
 
 int LeadingNumber(const std::wstring& text) {
     int value = 0;
@@ -207,7 +207,7 @@ bool CPersonSheetData::Cancel() {
         if (asked || !m_bChangedData)
             continue;
         asked = true;
-        const int answer = ShowMessageBoxById(MB_YESNO | MB_ICONQUESTION, kTextSaveQuestion);
+        const int answer = ShowMessageBoxById(MB_YESNO | MB_ICONQUESTION, TextId::SavePersonChanges);
         if (answer == IDYES) {
             m_bChangedData = remembered;
             if (!Apply()) {

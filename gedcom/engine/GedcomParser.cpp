@@ -7,16 +7,11 @@
 #include "platform/core/BackgroundRelease.h"
 #include "platform/core/UserInterface.h"
 #include "platform/loc/Localization.h"
+#include "resources/texts/TextIds.h"
 
 namespace GEDCOMParser {
 
 namespace {
-
-constexpr int kTextImportStarting = 937;
-constexpr int kTextLinesNumber = 942;
-constexpr int kTextCountFormat = 943;
-constexpr int kTextObjectNumber = 952;
-constexpr int kTextVersion = 6;
 
 // The records that make most of a document: persons, families, notes and sources.
 std::size_t MainRecordCount(const LineageLinkageGedcom& document) {
@@ -57,10 +52,10 @@ void GedcomParser::SetProgressWindow(IWaitWindow* window) {
 
 void GedcomParser::LoadWaitTexts() {
     m_bWaitTextsLoaded = true;
-    m_strWaitImportStart = LoadLocalizedString(kTextImportStarting);
-    m_strWaitLines = LoadLocalizedString(kTextLinesNumber);
-    m_strWaitCountFormat = LoadLocalizedFormat(kTextCountFormat);
-    m_strWaitObjects = LoadLocalizedString(kTextObjectNumber);
+    m_strWaitImportStart = LoadLocalizedString(TextId::ImportStarting);
+    m_strWaitLines = LoadLocalizedString(TextId::LogLineNumber);
+    m_strWaitCountFormat = LoadLocalizedFormat(TextId::CountFormat);
+    m_strWaitObjects = LoadLocalizedString(TextId::LogRecordNumber);
     SetProgressTexts(m_strWaitLines, m_strWaitCountFormat);
 }
 
@@ -88,7 +83,7 @@ void GedcomParser::SetHeaderConstants() {
     m_headerConstants.sourceSystem = L"Velmora 8";
     m_headerConstants.productName = L"Velmora";
     m_headerConstants.receivingSystem = L"ANSTFILE";
-    m_headerConstants.version = LoadLocalizedString(kTextVersion);
+    m_headerConstants.version = LoadLocalizedString(TextId::ProgramVersion);
     if (m_headerConstants.version.empty())
         m_headerConstants.version = L"8.0.0";
     m_headerConstants.gedcomVersion = L"5.5.1";

@@ -28,12 +28,12 @@
 #include "model/events/CEventType.h"
 #include "model/family/CFamily.h"
 #include "platform/core/UserInterface.h"
+#include "resources/texts/TextIds.h"
 
 namespace GEDCOMParser {
 
 namespace {
 
-constexpr int kTextWitnessRelation = 6210;
 constexpr int kAttributeFact = 14;
 constexpr int kIndividualEventEven = 23;
 constexpr int kFamilyEventEven = 12;
@@ -115,7 +115,7 @@ bool GedcomParser::IsCustomEventAttribute(const CAttribute& attribute) {
 
 std::shared_ptr<Event> GedcomParser::MakeEventDetail(const CEventF& event) {
     if (m_strWitnessRelation.empty())
-        m_strWitnessRelation = LoadGedcomText(kTextWitnessRelation);
+        m_strWitnessRelation = LoadGedcomText(TextId::Witness);
     const std::wstring& witnessRelation = m_strWitnessRelation;
     const bool reimport = m_exportOptions.reimport == 0;
     ExportIndex& index = GetExportIndex();

@@ -22,14 +22,13 @@
 #include "model/family/CFamily.h"
 #include "platform/core/UserInterface.h"
 #include "platform/loc/Localization.h"
+#include "resources/texts/TextIds.h"
 
 #include <algorithm>
 
 namespace GEDCOMParser {
 
 namespace {
-
-constexpr int kTextMainPersonReference = 6222;
 
 // The name's lines that persons and witnesses share; the program's own lines only for a later
 // re-import.
@@ -76,7 +75,7 @@ std::shared_ptr<IndividualRecord> GedcomParser::MakePersonRecord(const CPerson& 
     reference->SetReference(IntToString(person.m_nSosaNumber));
     if (person.m_nSosaNumber == 1) {
         if (m_strMainPersonType.empty())
-            m_strMainPersonType = LoadLocalizedString(kTextMainPersonReference);
+            m_strMainPersonType = LoadLocalizedString(TextId::MainPersonReference);
         reference->SetType(m_strMainPersonType);
     }
     AddExportAttachments(*this, *record, person.m_nID, OBJECT_PERSON);

@@ -8,6 +8,7 @@
 #include "platform/files/PathHelpers.h"
 #include "platform/loc/Localization.h"
 #include "platform/loc/MessageBoxes.h"
+#include "resources/texts/TextIds.h"
 
 #include <cerrno>
 #include <cstring>
@@ -20,13 +21,8 @@ namespace GEDCOMParser {
 
 namespace {
 
-constexpr int kCannotOpenText = 6108; // "Can't open file to import."
-constexpr int kNotFoundText = 1180;   // "File %s is not found"
-constexpr int kCannotReadText = 6370; // "The file %s cannot be read: %s."
-constexpr int kNotGedcomText = 21008; // "%s is not a GEDCOM file."
-
 void ShowCannotRead(const std::wstring& path, int error) {
-    ShowMessageBox(MB_OK | MB_ICONERROR, FormatWithTexts(LoadLocalizedFormat(kCannotReadText),
+    ShowMessageBox(MB_OK | MB_ICONERROR, FormatWithTexts(LoadLocalizedFormat(TextId::CannotRead),
                                                          {path, FromUtf8(std::strerror(error))}));
 }
 
@@ -73,7 +69,7 @@ bool LooksLikeGedcomFile(const std::wstring& path) {
 
 bool CheckGedcomFileToImport(const std::wstring& path) {
     if (path.empty()) {
-        ShowMessageBoxById(MB_OK | MB_ICONERROR, kCannotOpenText);
+        ShowMessageBoxById(MB_OK | MB_ICONERROR, TextId::CannotOpen);
         return false;
     }
     // Looked at before it is opened: a named pipe would keep the reader waiting.
@@ -81,13 +77,14 @@ bool CheckGedcomFileToImport(const std::wstring& path) {
     const std::string name = ToFileSystemPath(path).string();
     if (::stat(name.c_str(), &st) != 0) {
         if (errno == ENOENT || errno == ENOTDIR)
-            ShowMessageBox(MB_OK | MB_ICONERROR, FormatWithText(LoadLocalizedFormat(kNotFoundText), path));
+            ShowMessageBox(MB_OK | MB_ICONERROR,
+                           FormatWithText(LoadLocalizedFormat(TextId::FileNotFound), path));
         else
             ShowCannotRead(path, errno);
         return false;
     }
     if (!S_ISREG(st.st_mode)) {
-        ShowMessageBox(MB_OK | MB_ICONERROR, FormatWithText(LoadLocalizedFormat(kNotGedcomText), path));
+        ShowMessageBox(MB_OK | MB_ICONERROR, FormatWithText(LoadLocalizedFormat(TextId::NotGedcom), path));
         return false;
     }
     const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -97,7 +94,7 @@ bool CheckGedcomFileToImport(const std::wstring& path) {
     }
     ::close(fd);
     if (!LooksLikeGedcomFile(path)) {
-        ShowMessageBox(MB_OK | MB_ICONERROR, FormatWithText(LoadLocalizedFormat(kNotGedcomText), path));
+        ShowMessageBox(MB_OK | MB_ICONERROR, FormatWithText(LoadLocalizedFormat(TextId::NotGedcom), path));
         return false;
     }
     return true;

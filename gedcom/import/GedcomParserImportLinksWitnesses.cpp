@@ -6,6 +6,7 @@
 #include "gedcom/format/GedcomDates.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/import/ImportRecordsCounters.h"
+#include "gedcom/import/ImportRunIndex.h"
 #include "gedcom/log/GedcomTexts.h"
 #include "gedcom/model/Address.h"
 #include "gedcom/model/Association.h"
@@ -14,21 +15,19 @@
 #include "gedcom/model/IndividualRecord.h"
 #include "gedcom/model/LineageLinkageGedcom.h"
 #include "gedcom/model/Place.h"
-#include "gedcom/import/ImportRunIndex.h"
 #include "model/base/TextComparison.h"
 #include "model/family/CFamily.h"
 #include "platform/core/UserInterface.h"
+#include "resources/texts/TextIds.h"
 
 namespace GEDCOMParser {
 
 namespace {
 
-constexpr int kTextGodparent = 6312;
-
 // A RELA text that names the godparent role, in the language of the program or as built in.
 bool IsGodparentRelation(const std::wstring& relation) {
-    return !relation.empty() && (EqualTextNoCase(relation, LoadGedcomText(kTextGodparent)) ||
-                                 EqualTextNoCase(relation, BuiltInGedcomText(kTextGodparent)));
+    return !relation.empty() && (EqualTextNoCase(relation, LoadGedcomText(TextId::Godparent)) ||
+                                 EqualTextNoCase(relation, BuiltInGedcomText(TextId::Godparent)));
 }
 
 // The witness itself when it names no other event; else a copy of it of its own, so that the

@@ -20,6 +20,7 @@
 #include "model/attachments/CNote.h"
 #include "model/family/CFamily.h"
 #include "model/places/PlaceTexts.h"
+#include "resources/texts/TextIds.h"
 
 #include <vector>
 
@@ -82,9 +83,9 @@ void GedcomParser::AddStaticEventRecords(Event& detail) {
 
 void GedcomParser::AddStaticEventAges(Event& detail) {
     // The family has no place for an age of its own: it becomes a note of the event.
-    const std::pair<int, std::wstring> ages[] = {{kTextAge, detail.GetAge()},
-                                                 {kTextHusbandAge, detail.GetHusbandAge()},
-                                                 {kTextWifeAge, detail.GetWifeAge()}};
+    const std::pair<int, std::wstring> ages[] = {{TextId::GedcomAge, detail.GetAge()},
+                                                 {TextId::HusbandAge, detail.GetHusbandAge()},
+                                                 {TextId::WifeAge, detail.GetWifeAge()}};
     const CEventF* event = m_pFamily->m_Events.GetByID(detail.GetIDNumber(), true);
     for (const auto& [label, age] : ages) {
         if (age.empty() || !event)

@@ -8,6 +8,7 @@
 #include "platform/files/IDocumentFolders.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/loc/Localization.h"
+#include "resources/texts/TextIds.h"
 
 #include <filesystem>
 
@@ -16,8 +17,6 @@ namespace fs = std::filesystem;
 namespace GEDCOMParser {
 
 namespace {
-
-constexpr int kTextOverwriteFile = 953;
 
 // The last part of a path, split at '/' and '\'; empty when that part is no plain file name.
 std::wstring PlainFileName(const std::wstring& path) {
@@ -29,7 +28,7 @@ std::wstring PlainFileName(const std::wstring& path) {
 }
 
 std::wstring OverwriteQuestion(const std::wstring& fileName) {
-    std::wstring text = LoadLocalizedFormat(kTextOverwriteFile);
+    std::wstring text = LoadLocalizedFormat(TextId::OverwriteFile);
     if (const std::size_t at = text.find(L"%s"); at != std::wstring::npos)
         text.replace(at, 2, fileName);
     return text;

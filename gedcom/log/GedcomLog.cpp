@@ -5,43 +5,11 @@
 #include "model/base/TextFormat.h"
 #include "platform/core/UserInterface.h"
 #include "platform/core/Utf8.h"
+#include "resources/texts/TextIds.h"
 
 #include <algorithm>
 
 namespace GEDCOMParser {
-
-namespace {
-
-constexpr int kTextLine = 6215;
-constexpr int kTextLevel = 6216;
-constexpr int kTextTag = 6217;
-constexpr int kTextValue = 6218;
-constexpr int kTextXRef = 6219;
-constexpr int kTextWarningTag = 6294;
-constexpr int kTextFamilyRecords = 6258;
-constexpr int kTextPersonRecords = 6259;
-constexpr int kTextPictures = 6264;
-constexpr int kTextAudios = 6265;
-constexpr int kTextVideos = 6266;
-constexpr int kTextDocuments = 6267;
-constexpr int kTextUnknownMedia = 6268;
-constexpr int kTextNoteRecords = 6261;
-constexpr int kTextSourceRecords = 6262;
-constexpr int kTextSubmitterRecords = 6263;
-constexpr int kTextUnrecognizedTag = 6214;
-constexpr int kTextUnfilledTag = 6220;
-constexpr int kTextMissingFiles = 6305;
-constexpr int kTextExtraTag = 6221;
-constexpr int kTextExportCompleted = 6101;
-constexpr int kTextImportCompleted = 6102;
-constexpr int kTextExportIncomplete = 6103;
-constexpr int kTextImportIncomplete = 6104;
-constexpr int kTextImportNotWhole = 6371;
-constexpr int kTextFileCut = 6372;
-constexpr int kTextPointersWithoutRecord = 6373;
-constexpr int kTextImportFailed = 6378;
-
-} // namespace
 
 GedcomLog::GedcomLog(int mode)
     : m_pWarnings(std::make_shared<LogMessageList>()),
@@ -81,7 +49,8 @@ std::shared_ptr<SLogMessage> GedcomLog::MakeEntry(int kind, LogLabel label, std:
 const std::shared_ptr<const SLogLineLabels>& GedcomLog::LineLabels() const {
     if (!m_pLineLabels)
         m_pLineLabels = std::make_shared<const SLogLineLabels>(SLogLineLabels{
-            Text(kTextLine), Text(kTextLevel), Text(kTextTag), Text(kTextValue), Text(kTextXRef)});
+            Text(TextId::GedcomLogLine), Text(TextId::GedcomLogLevel), Text(TextId::GedcomLogTag),
+            Text(TextId::GedcomLogValue), Text(TextId::GedcomLogXref)});
     return m_pLineLabels;
 }
 
@@ -111,12 +80,12 @@ void GedcomLog::MakePendingEntries(PendingLineEntries& pending, LogMessageList& 
 }
 
 LogMessageListPtr GedcomLog::GetUnrecognizedTags() const {
-    MakePendingEntries(m_unrecognizedLines, *m_pUnrecognizedTags, kTextUnrecognizedTag);
+    MakePendingEntries(m_unrecognizedLines, *m_pUnrecognizedTags, TextId::UnrecognizedTag);
     return m_pUnrecognizedTags;
 }
 
 LogMessageListPtr GedcomLog::GetUnfilledTags() const {
-    MakePendingEntries(m_unfilledLines, *m_pUnfilledTags, kTextUnfilledTag);
+    MakePendingEntries(m_unfilledLines, *m_pUnfilledTags, TextId::UnfilledTag);
     return m_pUnfilledTags;
 }
 
@@ -144,7 +113,7 @@ void GedcomLog::AddMessageWarning(int code) {
         return;
     const std::wstring text = WarningText(code);
     if (!text.empty())
-        m_pWarnings->push_back(MakeEntry(SLogMessage::WARNING, Label(kTextWarningTag), text));
+        m_pWarnings->push_back(MakeEntry(SLogMessage::WARNING, Label(TextId::WarningTag), text));
 }
 
 void GedcomLog::AddMessageWarning(int code, const std::wstring& subject) {
@@ -153,7 +122,8 @@ void GedcomLog::AddMessageWarning(int code, const std::wstring& subject) {
         return;
     const std::wstring text = WarningText(code);
     if (!text.empty())
-        m_pWarnings->push_back(MakeEntry(SLogMessage::WARNING, Label(kTextWarningTag), text + L" " + subject));
+        m_pWarnings->push_back(
+            MakeEntry(SLogMessage::WARNING, Label(TextId::WarningTag), text + L" " + subject));
 }
 
 void GedcomLog::AddMessageWarningForLine(int code, const GEDCOMLineNode& node) {
@@ -163,7 +133,7 @@ void GedcomLog::AddMessageWarningForLine(int code, const GEDCOMLineNode& node) {
     const std::wstring text = WarningText(code);
     if (text.empty())
         return;
-    AddLineEntry(*m_pWarnings, kTextWarningTag, text + L" ", node);
+    AddLineEntry(*m_pWarnings, TextId::WarningTag, text + L" ", node);
 }
 
 void GedcomLog::AddLineWarning(EGedcomLineWarning code, const GEDCOMLine& line) {
@@ -198,13 +168,14 @@ void GedcomLog::AddMessageExtraTag(const std::wstring& value) {
         return;
     ++m_nExtra;
     if (IsDetailedMode())
-        m_pExtraTags->push_back(MakeEntry(SLogMessage::WARNING, Label(kTextExtraTag), L"\"" + value + L"\";"));
+        m_pExtraTags->push_back(
+            MakeEntry(SLogMessage::WARNING, Label(TextId::ExtraTag), L"\"" + value + L"\";"));
 }
 
 void GedcomLog::AddMessageMissingFile(const std::wstring& path) {
     ++m_nMissingFiles;
     if (IsDetailedMode())
-        m_pMissingFiles->push_back(MakeEntry(SLogMessage::WARNING, Label(kTextMissingFiles), path));
+        m_pMissingFiles->push_back(MakeEntry(SLogMessage::WARNING, Label(TextId::MissingFiles), path));
 }
 
 void GedcomLog::AddMessageStatistics(const SLogRecordCounts& counts, bool all) {
@@ -212,18 +183,18 @@ void GedcomLog::AddMessageStatistics(const SLogRecordCounts& counts, bool all) {
         if (all || count != 0)
             m_pStatistics->push_back(MakeEntry(SLogMessage::STATISTICS, Label(label), std::to_wstring(count)));
     };
-    line(kTextFamilyRecords, counts.families);
-    line(kTextPersonRecords, counts.persons);
+    line(TextId::FamilyRecords, counts.families);
+    line(TextId::PersonRecords, counts.persons);
     if (all || counts.multimedia != 0) {
-        line(kTextPictures, counts.pictures);
-        line(kTextAudios, counts.audios);
-        line(kTextVideos, counts.videos);
-        line(kTextDocuments, counts.documents);
-        line(kTextUnknownMedia, counts.unknownMedia);
+        line(TextId::MultimediaPictures, counts.pictures);
+        line(TextId::MultimediaAudios, counts.audios);
+        line(TextId::MultimediaVideos, counts.videos);
+        line(TextId::MultimediaDocuments, counts.documents);
+        line(TextId::MultimediaUnknowns, counts.unknownMedia);
     }
-    line(kTextNoteRecords, counts.notes);
-    line(kTextSourceRecords, counts.sources);
-    line(kTextSubmitterRecords, counts.submitters);
+    line(TextId::NoteRecords, counts.notes);
+    line(TextId::SourceRecords, counts.sources);
+    line(TextId::SubmitterRecords, counts.submitters);
 }
 
 void GedcomLog::AddEndMessage(int textId) {
@@ -233,28 +204,28 @@ void GedcomLog::AddEndMessage(int textId) {
 void GedcomLog::AddMessageImportEnd() {
     if (IsFamilyIncomplete()) {
         // Records or links were lost: never "completed", and each loss is named.
-        AddEndMessage(kTextImportNotWhole);
+        AddEndMessage(TextId::ImportNotWhole);
         if (m_nCutAfterLine != 0)
             m_pEndMessage->push_back(MakeEntry(SLogMessage::END_MESSAGE, LogLabel(),
-                                               FormatTwoNumbers(Text(kTextFileCut), m_nCutAfterLine, 0)));
+                                               FormatTwoNumbers(Text(TextId::FileCut), m_nCutAfterLine, 0)));
         if (m_nPointersWithoutRecord != 0)
-            m_pEndMessage->push_back(
-                MakeEntry(SLogMessage::END_MESSAGE, LogLabel(),
-                          FormatTwoNumbers(Text(kTextPointersWithoutRecord), m_nPointersWithoutRecord, 0)));
+            m_pEndMessage->push_back(MakeEntry(
+                SLogMessage::END_MESSAGE, LogLabel(),
+                FormatTwoNumbers(Text(TextId::PointersWithoutRecord), m_nPointersWithoutRecord, 0)));
         return;
     }
     const bool incomplete = m_nWarnings + m_nUnrecognized + m_nUnfilled + m_nExtra > 0;
-    AddEndMessage(incomplete ? kTextImportIncomplete : kTextImportCompleted);
+    AddEndMessage(incomplete ? TextId::ImportIncomplete : TextId::ImportCompleted);
 }
 
 void GedcomLog::AddMessageImportFailed(const std::wstring& reason) {
-    m_pEndMessage->push_back(
-        MakeEntry(SLogMessage::END_MESSAGE, LogLabel(), FormatWithText(Text(kTextImportFailed), reason)));
+    m_pEndMessage->push_back(MakeEntry(SLogMessage::END_MESSAGE, LogLabel(),
+                                       FormatWithText(Text(TextId::ImportFailedShort), reason)));
 }
 
 void GedcomLog::AddMessageExportEnd() {
     const bool incomplete = m_nWarnings + m_nUnrecognized + m_nUnfilled + m_nExtra > 0;
-    AddEndMessage(incomplete ? kTextExportIncomplete : kTextExportCompleted);
+    AddEndMessage(incomplete ? TextId::ExportIncomplete : TextId::ExportCompleted);
 }
 
 void GedcomLog::AddHeaderString(const SLogHeaderString& header) {
@@ -315,9 +286,9 @@ void GedcomLog::Append(GedcomLog& other) {
         from = PendingLineEntries();
     };
     appendList(*m_pWarnings, *other.m_pWarnings);
-    appendPending(m_unrecognizedLines, *m_pUnrecognizedTags, kTextUnrecognizedTag, other.m_unrecognizedLines,
-                  *other.m_pUnrecognizedTags);
-    appendPending(m_unfilledLines, *m_pUnfilledTags, kTextUnfilledTag, other.m_unfilledLines,
+    appendPending(m_unrecognizedLines, *m_pUnrecognizedTags, TextId::UnrecognizedTag,
+                  other.m_unrecognizedLines, *other.m_pUnrecognizedTags);
+    appendPending(m_unfilledLines, *m_pUnfilledTags, TextId::UnfilledTag, other.m_unfilledLines,
                   *other.m_pUnfilledTags);
     appendList(*m_pExtraTags, *other.m_pExtraTags);
     appendList(*m_pMissingFiles, *other.m_pMissingFiles);
@@ -378,8 +349,9 @@ std::wstring GedcomLog::FormatTagLineForLog(const GEDCOMLine& line, const std::w
 }
 
 std::wstring GedcomLog::FormatTagLineForLog(const GEDCOMLine& line) const {
-    return FormatTagLineForLog(line, Text(kTextLine), Text(kTextLevel), Text(kTextTag), Text(kTextValue),
-                               Text(kTextXRef));
+    return FormatTagLineForLog(line, Text(TextId::GedcomLogLine), Text(TextId::GedcomLogLevel),
+                               Text(TextId::GedcomLogTag), Text(TextId::GedcomLogValue),
+                               Text(TextId::GedcomLogXref));
 }
 
 } // namespace GEDCOMParser

@@ -6,11 +6,7 @@
 namespace GEDCOMParser {
 
 // "The file holds no GEDCOM data."
-inline constexpr int kTextNoGedcomData = 6331;
 // "Age", "Husband's age", "Wife's age": the labels of the notes an import makes of ages.
-inline constexpr int kTextAge = 6333;
-inline constexpr int kTextHusbandAge = 6334;
-inline constexpr int kTextWifeAge = 6335;
 
 // The localised text of id, or the program's built-in text where the localisation file has
 // none; empty for an identifier the program does not know.

@@ -21,6 +21,7 @@
 #include "gedcom/reader/GedcomRecordReader.h"
 #include "platform/core/BackgroundRelease.h"
 #include "platform/core/UserInterface.h"
+#include "resources/texts/TextIds.h"
 
 #include <algorithm>
 #include <climits>
@@ -28,10 +29,6 @@
 namespace GEDCOMParser {
 
 namespace {
-
-constexpr int kTextName = 6306;
-constexpr int kTextRelation = 6307;
-constexpr int kTextXRef = 6219;
 
 // Passes the line reader's reports on and counts the lines it drops.
 class DroppedLineCounter : public IGedcomLineLog {
@@ -146,9 +143,9 @@ void GedcomParser::AssociationsToNotes(IndividualRecord& individual, int& counte
         return;
     if (!m_pFactory)
         AttachFactory();
-    const std::wstring xrefLabel = LoadGedcomText(kTextXRef);
-    const std::wstring relationLabel = LoadGedcomText(kTextRelation);
-    const std::wstring nameLabel = LoadGedcomText(kTextName);
+    const std::wstring xrefLabel = LoadGedcomText(TextId::GedcomLogXref);
+    const std::wstring relationLabel = LoadGedcomText(TextId::ImportRelation);
+    const std::wstring nameLabel = LoadGedcomText(TextId::ImportName);
     const auto individuals = m_pDocument->GetIndividualRecords();
     for (const auto& association : *associations) {
         if (!association)

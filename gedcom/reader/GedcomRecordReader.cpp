@@ -21,24 +21,18 @@
 #include "platform/core/PartsInOrder.h"
 #include "platform/core/UserInterface.h"
 #include "platform/core/Utf8.h"
+#include "resources/texts/TextIds.h"
 
 #include <climits>
 
 namespace GEDCOMParser {
 
-namespace {
-
-constexpr int kTextWitnessRelation = 6210;
-constexpr int kTextGodparentRelation = 6312;
-
-} // namespace
-
 GedcomRecordReader::GedcomRecordReader(GedcomParser& parser)
     : m_parser(parser), m_pDocument(parser.GetDocument()), m_pFactory(parser.GetFactory()),
-      m_pLog(parser.GetLog()), m_strWitnessRelation(UpperCaseText(LoadGedcomText(kTextWitnessRelation))),
-      m_strWitnessRelationBuiltIn(UpperCaseText(BuiltInGedcomText(kTextWitnessRelation))),
-      m_strGodparentRelation(UpperCaseText(LoadGedcomText(kTextGodparentRelation))),
-      m_strGodparentRelationBuiltIn(UpperCaseText(BuiltInGedcomText(kTextGodparentRelation))) {
+      m_pLog(parser.GetLog()), m_strWitnessRelation(UpperCaseText(LoadGedcomText(TextId::Witness))),
+      m_strWitnessRelationBuiltIn(UpperCaseText(BuiltInGedcomText(TextId::Witness))),
+      m_strGodparentRelation(UpperCaseText(LoadGedcomText(TextId::Godparent))),
+      m_strGodparentRelationBuiltIn(UpperCaseText(BuiltInGedcomText(TextId::Godparent))) {
     if (!m_pDocument) {
         m_parser.CreateGedcomDocument();
         m_pDocument = m_parser.GetDocument();

@@ -8,13 +8,11 @@
 #include "model/family/CFamily.h"
 #include "platform/core/UserInterface.h"
 #include "platform/loc/Localization.h"
+#include "resources/texts/TextIds.h"
 
 namespace GEDCOMParser {
 
 namespace {
-
-constexpr int kTextExportStarting = 939;
-constexpr int kTextExportFailed = 6360;
 
 int ExportTotal(CFamily* family) {
     if (!family)
@@ -45,7 +43,7 @@ void GedcomParser::OnExportGEDCOM() {
         const int total = ExportTotal(m_pFamily);
         IWaitWindow* wait = ShowWaitDialog();
         if (wait) {
-            wait->SetMessage(LoadLocalizedString(kTextExportStarting));
+            wait->SetMessage(LoadLocalizedString(TextId::ExportStarting));
             wait->SetRange(0, total);
         }
         SetProgressWindow(wait);
@@ -65,7 +63,7 @@ void GedcomParser::OnExportGEDCOM() {
         m_pLog->AddMessageExportEnd();
     } else {
         // A file that is not there must never be reported as exported.
-        const std::wstring failure = LoadLocalizedString(kTextExportFailed);
+        const std::wstring failure = LoadLocalizedString(TextId::ExportFailed);
         auto entry = std::make_shared<SLogMessage>();
         entry->kind = SLogMessage::END_MESSAGE;
         entry->text = failure;

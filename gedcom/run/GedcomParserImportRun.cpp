@@ -21,6 +21,7 @@
 #include "platform/core/Utf8.h"
 #include "platform/files/MediaHelpers.h"
 #include "platform/files/PathHelpers.h"
+#include "resources/texts/TextIds.h"
 
 #include <exception>
 #include <new>
@@ -30,11 +31,7 @@ namespace GEDCOMParser {
 
 namespace {
 
-constexpr int kTextCannotOpen = 6108;
 constexpr int kWarningUnknownError = 0;
-constexpr int kTextUnknownError = 6100; // "Unknown error."
-constexpr int kTextImportFailed = 6376; // "Import failed: %s\nNothing was imported; ..."
-constexpr int kTextNoMemory = 6377;     // "there is not enough memory"
 
 } // namespace
 
@@ -58,7 +55,7 @@ CFamily* GedcomParser::OnImportGEDCOM() {
 
 void GedcomParser::ShowImportFailure(const std::exception_ptr& failure) {
     GetUserInterface().ShowMessageBoxEx(
-        MB_OK | MB_ICONERROR, FormatWithText(LoadGedcomText(kTextImportFailed), FailureText(failure)),
+        MB_OK | MB_ICONERROR, FormatWithText(LoadGedcomText(TextId::ImportFailed), FailureText(failure)),
         std::wstring());
 }
 
@@ -67,12 +64,12 @@ std::wstring GedcomParser::FailureText(const std::exception_ptr& failure) {
         if (failure)
             std::rethrow_exception(failure);
     } catch (const std::bad_alloc&) {
-        return LoadGedcomText(kTextNoMemory);
+        return LoadGedcomText(TextId::NoMemory);
     } catch (const std::exception& error) {
         return FromUtf8(error.what());
     } catch (...) {
     }
-    return LoadGedcomText(kTextUnknownError);
+    return LoadGedcomText(TextId::UnknownError);
 }
 
 CFamily* GedcomParser::OnImportGEDCOM(const std::wstring& familyName, int newFamily) {
@@ -118,9 +115,9 @@ CFamily* GedcomParser::OnImportGEDCOM(const std::wstring& familyName, int newFam
         // never imported as an empty family.
         if (!read || m_pDocument->IsEmpty()) {
             fail();
-            GetUserInterface().ShowMessageBoxEx(MB_OK | MB_ICONERROR,
-                                                LoadGedcomText(read ? kTextNoGedcomData : kTextCannotOpen),
-                                                std::wstring());
+            GetUserInterface().ShowMessageBoxEx(
+                MB_OK | MB_ICONERROR, LoadGedcomText(read ? TextId::NoGedcomData : TextId::CannotOpen),
+                std::wstring());
             return nullptr;
         }
         GedcomValidator validator(m_pDocument, m_pLog, m_pFamily);

@@ -10,16 +10,9 @@
 
 #include "platform/loc/Localization.h"
 #include "platform/ui/Fonts.h"
+#include "resources/texts/TextIds.h"
 
 namespace GEDCOMParser {
-
-namespace {
-
-constexpr int kGedcomFilesText = 6211;  // "GEDCOM files"
-constexpr int kAllFilesText = 6223;     // "All Files"
-constexpr int kCharacterSetText = 6285; // "Select code page"
-
-} // namespace
 
 const wxColour kGedcomDialogBackground(240, 240, 240);
 
@@ -36,8 +29,8 @@ void SetUpGedcomDialog(wxDialog* dialog, int titleText) {
 
 wxString GedcomFileFilter() {
     // File names on this system keep their case: ".ged" and ".GED" are both GEDCOM files.
-    return GedcomDialogText(kGedcomFilesText) + " (*.GED)|*.ged;*.GED;*.Ged|" +
-           GedcomDialogText(kAllFilesText) + " (*.*)|*";
+    return GedcomDialogText(TextId::GedcomFiles) + " (*.GED)|*.ged;*.GED;*.Ged|" +
+           GedcomDialogText(TextId::AllFiles) + " (*.*)|*";
 }
 
 wxSizer* MakeRadioPair(wxWindow* parent, int boxId, int boxText, int firstId, int firstText, int secondId,
@@ -56,7 +49,7 @@ wxSizer* MakeRadioPair(wxWindow* parent, int boxId, int boxText, int firstId, in
 wxSizer* MakeCharacterSetRow(wxWindow* parent, int labelId, int listId, const int* textIds, int count,
                              wxChoice** list) {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(new wxStaticText(parent, labelId, GedcomDialogText(kCharacterSetText)), 0,
+    row->Add(new wxStaticText(parent, labelId, GedcomDialogText(TextId::CharacterSet)), 0,
              wxALIGN_CENTER_VERTICAL | wxRIGHT, parent->FromDIP(12));
     *list = new wxChoice(parent, listId);
     for (int i = 0; i < count; ++i)

@@ -13,47 +13,25 @@
 
 #include "gedcom/ui/GedcomDialogParts.h"
 #include "platform/ui/RadioGroups.h"
+#include "resources/texts/TextIds.h"
 
 namespace GEDCOMParser {
-
-namespace {
-
-constexpr int kTitleText = 6224;           // "Export to GEDCOM"
-constexpr int kFileNameText = 6225;        // "File name"
-constexpr int kInstructionText = 6226;     // "Bitte geben Sie den Namen ..."
-constexpr int kSubmitterText = 6227;       // "Submitter name"
-constexpr int kAddressText = 6228;         // "Submitter address"
-constexpr int kNoteText = 6229;            // "Note"
-constexpr int kStatisticsGroupText = 6275; // "Statistics of the export"
-constexpr int kShortText = 6276;           // "Show short statistics"
-constexpr int kExtendedText = 6277;        // "Show extended statistics"
-constexpr int kMediaGroupText = 6278;      // "Media files"
-constexpr int kMediaText = 6279;           // "Export media files"
-constexpr int kNoMediaText = 6280;         // "Don't export media files"
-constexpr int kStructureGroupText = 6281;  // "Export structure of GEDCOM-file"
-constexpr int kReimportText = 6282;        // "For re-import to Tribora"
-constexpr int kNoReimportText = 6283;      // "Don't for re-import to Tribora"
-constexpr int kExportText = 6232;          // "Export"
-constexpr int kCancelText = 6233;          // "Cancel"
-constexpr int kPickerTitleText = 6212;     // "Save GEDCOM File As"
-
-} // namespace
 
 GedcomExportDialog::GedcomExportDialog(const GedcomExportOptions& options, std::wstring* familyName,
                                        std::wstring* exportFolder, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE),
       m_data(options, familyName, exportFolder) {
-    SetUpGedcomDialog(this, kTitleText);
+    SetUpGedcomDialog(this, TextId::ExportToGedcom);
     const int gap = FromDIP(6);
 
     auto* main = new wxBoxSizer(wxVERTICAL);
-    auto* instruction = new wxStaticText(this, IDC_INSTRUCTION, GedcomDialogText(kInstructionText));
+    auto* instruction = new wxStaticText(this, IDC_INSTRUCTION, GedcomDialogText(TextId::ExportInstruction));
     instruction->Wrap(FromDIP(620));
     main->Add(instruction, 0, wxLEFT | wxRIGHT | wxTOP, 2 * gap);
 
     auto* grid = new wxFlexGridSizer(2, gap, 2 * gap);
     grid->AddGrowableCol(1);
-    grid->Add(new wxStaticText(this, IDC_FILE_LABEL, GedcomDialogText(kFileNameText)), 0,
+    grid->Add(new wxStaticText(this, IDC_FILE_LABEL, GedcomDialogText(TextId::ExportFileName)), 0,
               wxALIGN_CENTER_VERTICAL);
     auto* pathRow = new wxBoxSizer(wxHORIZONTAL);
     m_editPath = new wxTextCtrl(this, IDC_PATH, wxString(), wxDefaultPosition, wxSize(FromDIP(420), -1));
@@ -62,30 +40,33 @@ GedcomExportDialog::GedcomExportDialog(const GedcomExportOptions& options, std::
                                       wxArtProvider::GetBitmapBundle(wxART_FILE_SAVE_AS, wxART_BUTTON));
     pathRow->Add(browse, 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(pathRow, 1, wxEXPAND);
-    grid->Add(new wxStaticText(this, IDC_SUBMITTER_LABEL, GedcomDialogText(kSubmitterText)), 0,
+    grid->Add(new wxStaticText(this, IDC_SUBMITTER_LABEL, GedcomDialogText(TextId::ExportSubmitterName)), 0,
               wxALIGN_CENTER_VERTICAL);
     m_editSubmitter = new wxTextCtrl(this, IDC_SUBMITTER);
     grid->Add(m_editSubmitter, 1, wxEXPAND);
-    grid->Add(new wxStaticText(this, IDC_ADDRESS_LABEL, GedcomDialogText(kAddressText)), 0,
+    grid->Add(new wxStaticText(this, IDC_ADDRESS_LABEL, GedcomDialogText(TextId::ExportSubmitterAddress)), 0,
               wxALIGN_CENTER_VERTICAL);
     m_editAddress = new wxTextCtrl(this, IDC_ADDRESS);
     grid->Add(m_editAddress, 1, wxEXPAND);
-    grid->Add(new wxStaticText(this, IDC_NOTE_LABEL, GedcomDialogText(kNoteText)), 0, wxALIGN_TOP | wxTOP,
-              gap / 2);
+    grid->Add(new wxStaticText(this, IDC_NOTE_LABEL, GedcomDialogText(TextId::ExportNote)), 0,
+              wxALIGN_TOP | wxTOP, gap / 2);
     m_editNote = new wxTextCtrl(this, IDC_NOTE, wxString(), wxDefaultPosition, wxSize(-1, FromDIP(80)),
                                 wxTE_MULTILINE);
     grid->Add(m_editNote, 1, wxEXPAND);
     main->Add(grid, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 2 * gap);
 
     wxRadioButton* other = nullptr;
-    main->Add(MakeRadioPair(this, IDC_STATISTICS_GROUP, kStatisticsGroupText, IDC_SHORT_STATISTICS,
-                            kShortText, IDC_EXTENDED_STATISTICS, kExtendedText, &m_radioShort, &other),
+    main->Add(MakeRadioPair(this, IDC_STATISTICS_GROUP, TextId::ExportStatistics, IDC_SHORT_STATISTICS,
+                            TextId::ExportShortStatistics, IDC_EXTENDED_STATISTICS,
+                            TextId::ExportExtendedStatistics, &m_radioShort, &other),
               0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 2 * gap);
-    main->Add(MakeRadioPair(this, IDC_MEDIA_GROUP, kMediaGroupText, IDC_EXPORT_MEDIA, kMediaText,
-                            IDC_NO_MEDIA, kNoMediaText, &m_radioMedia, &other),
+    main->Add(MakeRadioPair(this, IDC_MEDIA_GROUP, TextId::ExportMediaGroup, IDC_EXPORT_MEDIA,
+                            TextId::ExportMediaFiles, IDC_NO_MEDIA, TextId::NoMediaFiles, &m_radioMedia,
+                            &other),
               0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 2 * gap);
-    main->Add(MakeRadioPair(this, IDC_STRUCTURE_GROUP, kStructureGroupText, IDC_REIMPORT, kReimportText,
-                            IDC_NO_REIMPORT, kNoReimportText, &m_radioReimport, &other),
+    main->Add(MakeRadioPair(this, IDC_STRUCTURE_GROUP, TextId::ExportStructure, IDC_REIMPORT,
+                            TextId::ExportForReimport, IDC_NO_REIMPORT, TextId::ExportNotForReimport,
+                            &m_radioReimport, &other),
               0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 2 * gap);
 
     main->Add(MakeCharacterSetRow(this, IDC_CHARACTER_SET_LABEL, IDC_CHARACTER_SET,
@@ -93,7 +74,8 @@ GedcomExportDialog::GedcomExportDialog(const GedcomExportOptions& options, std::
                                   GedcomExportDialogData::kCharacterSetCount, &m_choiceCharacterSet),
               0, wxLEFT | wxRIGHT | wxTOP, 2 * gap);
     wxButton* ok = nullptr;
-    main->Add(MakeOkCancelButtons(this, kExportText, kCancelText, &ok), 0, wxALIGN_RIGHT | wxALL, 2 * gap);
+    main->Add(MakeOkCancelButtons(this, TextId::ExportButton, TextId::ExportCancel, &ok), 0,
+              wxALIGN_RIGHT | wxALL, 2 * gap);
     SetSizerAndFit(main);
     CentreOnParent();
 
@@ -131,7 +113,7 @@ bool GedcomExportDialog::TransferDataFromWindow() {
 
 void GedcomExportDialog::OnBrowse(wxCommandEvent&) {
     TransferDataFromWindow();
-    wxFileDialog picker(this, GedcomDialogText(kPickerTitleText), m_data.GetBrowseFolder(),
+    wxFileDialog picker(this, GedcomDialogText(TextId::SaveGedcomFileAs), m_data.GetBrowseFolder(),
                         m_data.GetProposedFileName(), GedcomFileFilter(), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (picker.ShowModal() != wxID_OK)
         return;

@@ -12,35 +12,20 @@
 
 #include "gedcom/ui/GedcomDialogParts.h"
 #include "platform/ui/RadioGroups.h"
+#include "resources/texts/TextIds.h"
 
 namespace GEDCOMParser {
-
-namespace {
-
-constexpr int kTitleText = 6238;           // "Import from GEDCOM"
-constexpr int kPromptText = 6239;          // "Select a file in GEDCOM format ..."
-constexpr int kFamilyGroupText = 6269;     // "Import"
-constexpr int kNewFamilyText = 6270;       // "Create new family"
-constexpr int kOpenFamilyText = 6271;      // "Import in the actual family"
-constexpr int kStatisticsGroupText = 6272; // "Statistics of the import"
-constexpr int kShortText = 6273;           // "Show short statistics"
-constexpr int kExtendedText = 6274;        // "Show extended statistics"
-constexpr int kImportText = 6241;          // "Import"
-constexpr int kCancelText = 6242;          // "Cancel"
-constexpr int kPickerTitleText = 6213;     // "Open GEDCOM File"
-
-} // namespace
 
 GedcomImportDialog::GedcomImportDialog(const GedcomImportOptions& options, bool familyOpen,
                                        const std::wstring& lastFolder, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE),
       m_data(options, familyOpen, lastFolder) {
-    SetUpGedcomDialog(this, kTitleText);
+    SetUpGedcomDialog(this, TextId::ImportFromGedcom);
     const int gap = FromDIP(6);
 
     auto* main = new wxBoxSizer(wxVERTICAL);
-    main->Add(new wxStaticText(this, IDC_PROMPT, GedcomDialogText(kPromptText)), 0, wxLEFT | wxRIGHT | wxTOP,
-              2 * gap);
+    main->Add(new wxStaticText(this, IDC_PROMPT, GedcomDialogText(TextId::ImportPrompt)), 0,
+              wxLEFT | wxRIGHT | wxTOP, 2 * gap);
 
     auto* pathRow = new wxBoxSizer(wxHORIZONTAL);
     m_editPath = new wxTextCtrl(this, IDC_PATH, wxString(), wxDefaultPosition, wxSize(FromDIP(440), -1));
@@ -50,12 +35,14 @@ GedcomImportDialog::GedcomImportDialog(const GedcomImportOptions& options, bool 
     pathRow->Add(browse, 0, wxALIGN_CENTER_VERTICAL);
     main->Add(pathRow, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 2 * gap);
 
-    main->Add(MakeRadioPair(this, IDC_FAMILY_GROUP, kFamilyGroupText, IDC_NEW_FAMILY, kNewFamilyText,
-                            IDC_OPEN_FAMILY, kOpenFamilyText, &m_radioNewFamily, &m_radioOpenFamily),
+    main->Add(MakeRadioPair(this, IDC_FAMILY_GROUP, TextId::ImportInto, IDC_NEW_FAMILY,
+                            TextId::ImportIntoNewFamily, IDC_OPEN_FAMILY, TextId::ImportIntoOpenFamily,
+                            &m_radioNewFamily, &m_radioOpenFamily),
               0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 2 * gap);
     wxRadioButton* extended = nullptr;
-    main->Add(MakeRadioPair(this, IDC_STATISTICS_GROUP, kStatisticsGroupText, IDC_SHORT_STATISTICS,
-                            kShortText, IDC_EXTENDED_STATISTICS, kExtendedText, &m_radioShort, &extended),
+    main->Add(MakeRadioPair(this, IDC_STATISTICS_GROUP, TextId::ImportStatistics, IDC_SHORT_STATISTICS,
+                            TextId::ImportShortStatistics, IDC_EXTENDED_STATISTICS,
+                            TextId::ImportExtendedStatistics, &m_radioShort, &extended),
               0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 2 * gap);
 
     main->Add(MakeCharacterSetRow(this, IDC_CHARACTER_SET_LABEL, IDC_CHARACTER_SET,
@@ -63,7 +50,8 @@ GedcomImportDialog::GedcomImportDialog(const GedcomImportOptions& options, bool 
                                   GedcomImportDialogData::kCharacterSetCount, &m_choiceCharacterSet),
               0, wxLEFT | wxRIGHT | wxTOP, 2 * gap);
     wxButton* ok = nullptr;
-    main->Add(MakeOkCancelButtons(this, kImportText, kCancelText, &ok), 0, wxALIGN_RIGHT | wxALL, 2 * gap);
+    main->Add(MakeOkCancelButtons(this, TextId::ImportButton, TextId::ImportCancel, &ok), 0,
+              wxALIGN_RIGHT | wxALL, 2 * gap);
     SetSizerAndFit(main);
     CentreOnParent();
 
@@ -95,7 +83,7 @@ bool GedcomImportDialog::TransferDataFromWindow() {
 
 void GedcomImportDialog::OnBrowse(wxCommandEvent&) {
     TransferDataFromWindow();
-    wxFileDialog picker(this, GedcomDialogText(kPickerTitleText), m_data.GetLastFolder(), wxString(),
+    wxFileDialog picker(this, GedcomDialogText(TextId::OpenGedcomFile), m_data.GetLastFolder(), wxString(),
                         GedcomFileFilter(), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (picker.ShowModal() == wxID_OK)
         TakeChosenFile(picker.GetPath());

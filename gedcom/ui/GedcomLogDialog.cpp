@@ -8,17 +8,11 @@
 
 #include "gedcom/log/GedcomLog.h"
 #include "gedcom/ui/GedcomDialogParts.h"
+#include "resources/texts/TextIds.h"
 
 namespace GEDCOMParser {
 
 namespace {
-
-constexpr int kTitleText = 6234;     // "GEDCOM Log"
-constexpr int kListLabelText = 6235; // "GEDCOM Header:"
-constexpr int kTreeLabelText = 6236; // "Log file:"
-constexpr int kOkText = 6237;        // "OK"
-constexpr int kTagText = 6191;       // "Tag"
-constexpr int kValueText = 6192;     // "Value"
 
 // The node an item shows, and whether its children are made.
 class CNodeData : public wxTreeItemData {
@@ -34,21 +28,21 @@ GedcomLogDialog::GedcomLogDialog(std::shared_ptr<GedcomLog> log, wxWindow* paren
     : wxDialog(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_pLog(std::move(log)) {
-    SetUpGedcomDialog(this, kTitleText);
+    SetUpGedcomDialog(this, TextId::GedcomLog);
     const int gap = FromDIP(10);
 
     auto* main = new wxBoxSizer(wxVERTICAL);
-    main->Add(new wxStaticText(this, IDC_LIST_LABEL, GedcomDialogText(kListLabelText)), 0,
+    main->Add(new wxStaticText(this, IDC_LIST_LABEL, GedcomDialogText(TextId::GedcomHeader)), 0,
               wxLEFT | wxRIGHT | wxTOP, gap);
     m_listHeader = new wxListCtrl(this, IDC_HEADER_LIST, wxDefaultPosition, wxSize(-1, FromDIP(190)),
                                   wxLC_REPORT | wxLC_SINGLE_SEL | wxBORDER_THEME);
     main->Add(m_listHeader, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, gap / 2);
-    main->Add(new wxStaticText(this, IDC_TREE_LABEL, GedcomDialogText(kTreeLabelText)), 0,
+    main->Add(new wxStaticText(this, IDC_TREE_LABEL, GedcomDialogText(TextId::LogLabel)), 0,
               wxLEFT | wxRIGHT | wxTOP, gap);
     m_treeLog = new wxTreeCtrl(this, IDC_LOG_TREE, wxDefaultPosition, wxDefaultSize,
                                wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_SINGLE | wxBORDER_THEME);
     main->Add(m_treeLog, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, gap / 2);
-    auto* ok = new wxButton(this, wxID_OK, GedcomDialogText(kOkText));
+    auto* ok = new wxButton(this, wxID_OK, GedcomDialogText(TextId::GedcomLogOk));
     ok->SetDefault();
     main->Add(ok, 0, wxALIGN_RIGHT | wxALL, gap);
     SetSizer(main);
@@ -67,8 +61,8 @@ GedcomLogDialog::GedcomLogDialog(std::shared_ptr<GedcomLog> log, wxWindow* paren
 void GedcomLogDialog::FillHeaderList() {
     const int width = m_listHeader->GetClientSize().GetWidth() > 0 ? m_listHeader->GetClientSize().GetWidth()
                                                                    : FromDIP(660);
-    m_listHeader->AppendColumn(GedcomDialogText(kTagText), wxLIST_FORMAT_LEFT, width / 4);
-    m_listHeader->AppendColumn(GedcomDialogText(kValueText), wxLIST_FORMAT_LEFT,
+    m_listHeader->AppendColumn(GedcomDialogText(TextId::Tag), wxLIST_FORMAT_LEFT, width / 4);
+    m_listHeader->AppendColumn(GedcomDialogText(TextId::Value), wxLIST_FORMAT_LEFT,
                                std::max(FromDIP(40), width - width / 4 - FromDIP(40)));
     for (const auto& [name, value] : GedcomLogTree::HeaderRows(m_pLog.get())) {
         const long row = m_listHeader->InsertItem(m_listHeader->GetItemCount(), name);

@@ -36,6 +36,7 @@
 #include "platform/core/UserInterface.h"
 #include "platform/core/Utf8.h"
 #include "platform/files/PathHelpers.h"
+#include "resources/texts/TextIds.h"
 
 #include <sys/stat.h>
 
@@ -45,9 +46,6 @@
 namespace GEDCOMParser {
 
 namespace {
-
-constexpr int kTextObjectNumber = 952;
-constexpr int kTextCountFormat = 943;
 
 // The limits of an attribute's value lines by attribute type 1 to 14; RESI (11) is not tested.
 struct AttributeLimit {
@@ -240,8 +238,8 @@ void GedcomValidator::CheckGEDCOMFormat(IWaitWindow* progress) {
                                 notes->size() + sources->size() + multimedia->size() + submitters->size();
         m_nTotal = CountOf(static_cast<std::size_t>(total));
         m_pProgress->SetRange(0, m_nTotal);
-        m_strProgressLabel = LoadGedcomText(kTextObjectNumber);
-        m_strProgressFormat = LoadGedcomText(kTextCountFormat);
+        m_strProgressLabel = LoadGedcomText(TextId::LogRecordNumber);
+        m_strProgressFormat = LoadGedcomText(TextId::CountFormat);
     }
     // The records in the order of the checks: families, individuals, submitters, notes, media and
     // sources, each list in the order of its xrefs.

@@ -23,6 +23,7 @@
 #include "platform/text/NumberHelpers.h"
 #include "platform/text/TextFields.h"
 #include "platform/text/TextPool.h"
+#include "resources/texts/TextIds.h"
 
 #include <algorithm>
 #include <cassert>
@@ -34,10 +35,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kMaleText = 1108;
-constexpr int kFemaleText = 1109;
-constexpr int kUnknownGenderText = 1110;
 
 // Families alive in the process: at most one (see CFamily).
 int g_nLiveFamilies = 0;
@@ -118,8 +115,8 @@ int GenderToComboIndex(int gender) {
 
 std::wstring GetGenderText(int gender) {
     if (gender == GENDER_MALE)
-        return LoadLocalizedString(kMaleText);
-    return LoadLocalizedString(gender == GENDER_FEMALE ? kFemaleText : kUnknownGenderText);
+        return LoadLocalizedString(TextId::Male);
+    return LoadLocalizedString(gender == GENDER_FEMALE ? TextId::Female : TextId::UnknownGender);
 }
 
 CFamily::CFamily() {

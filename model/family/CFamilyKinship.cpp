@@ -8,14 +8,13 @@
 #include "model/family/DescendantWalk.h"
 #include "platform/loc/Localization.h"
 #include "platform/text/NumberHelpers.h"
+#include "resources/texts/TextIds.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <unordered_set>
 
 namespace {
-
-constexpr int kLegitimateText = 1004;
 
 bool Contains(const std::vector<unsigned>& ids, int id) {
     return std::find(ids.begin(), ids.end(), static_cast<unsigned>(id)) != ids.end();
@@ -479,7 +478,8 @@ int CFamily::IsLegitimateChildLink(CRelationship* link) {
     if (attribute->m_nValueID == ATTRIBUTE_VALUE_LEGITIMATE_CHILD)
         return 1;
     const wchar_t* text = attribute->GetUserText();
-    return text && EqualTextNoCase(std::wstring_view(text), LoadLocalizedString(kLegitimateText)) ? 1 : 0;
+    return text && EqualTextNoCase(std::wstring_view(text), LoadLocalizedString(TextId::LegitimateChild)) ? 1
+                                                                                                          : 0;
 }
 
 int CFamily::IsLegitimateChildOf(CPerson* parent, CPerson* child) {

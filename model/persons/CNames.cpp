@@ -10,6 +10,7 @@
 #include "platform/db/CRowColumns.h"
 #include "platform/loc/Localization.h"
 #include "platform/text/TextFields.h"
+#include "resources/texts/TextIds.h"
 
 #include <string_view>
 
@@ -23,7 +24,6 @@ constexpr std::string_view kCreateTable =
     "STRING(50), "
     "[surname] STRING(255), [suffix] STRING(255), [alias] STRING(255), [valid_from_id] INTEGER, "
     "[valid_to_id] INTEGER, [change_date] DATETIME)";
-constexpr int kFirstNameTypeText = 1310;
 // Older tables keep two name parts in one column, joined by this sign.
 constexpr wchar_t kPackSign = L'#';
 
@@ -205,7 +205,7 @@ int CNames::IndexOfType(int typeID) {
 }
 
 std::wstring CNames::GetTypeName(int typeID) {
-    return LoadLocalizedString(kFirstNameTypeText + typeID);
+    return LoadLocalizedString(TextId::NotGiven + typeID);
 }
 
 int CNames::MarkDeletedForObject(int objectID, int objectType) {

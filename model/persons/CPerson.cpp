@@ -6,13 +6,12 @@
 #include "model/events/CEvents.h"
 #include "platform/loc/Localization.h"
 #include "platform/text/TextFields.h"
+#include "resources/texts/TextIds.h"
 
 namespace {
 
 CIdentifierCounter g_personIDs;
 
-constexpr int kRelativesText = 1519;
-constexpr int kInLawsText = 1520;
 constexpr int kCaptionSosaFormat = 1626;
 constexpr int kSosaFormat = 1691;
 
@@ -147,9 +146,9 @@ std::wstring CPerson::GetNumberText() const {
 
 std::wstring CPerson::GetSosaText() const {
     if (m_nSosaNumber == SOSA_RELATIVE)
-        return LoadLocalizedString(kRelativesText);
+        return LoadLocalizedString(TextId::Relatives);
     if (m_nSosaNumber == SOSA_IN_LAW)
-        return LoadLocalizedString(kInLawsText);
+        return LoadLocalizedString(TextId::InLaw);
     return FormatWithText(LoadLocalizedFormat(kSosaFormat), GetSosaTextField());
 }
 

@@ -23,6 +23,7 @@
 #include "reports/core/ReportFormat.h"
 #include "reports/core/ReportMarkup.h"
 #include "reports/core/ReportTexts.h"
+#include "resources/texts/TextIds.h"
 
 namespace entry_markup {
 
@@ -57,7 +58,6 @@ namespace {
 using namespace entry_markup;
 
 constexpr int kPlainRun = 5;   // TEXT
-constexpr int kTextBold = 6;   // TEXTBOLD
 constexpr int kCommentary = 7; // COMMENTARY
 constexpr int kDetailEventType = 50;
 constexpr int kOccupationFallback = 52;
@@ -116,12 +116,13 @@ std::wstring CPersonEntryTexts::FormatPersonName(const CPersonNames* name) const
     std::wstring text;
     const std::wstring prefix = name->GetPrefix();
     if (prefix.empty())
-        text = Font(kTextBold) + E(name->GetGivenNames()) + L" ";
+        text = Font(TextId::ProgramVersion) + E(name->GetGivenNames()) + L" ";
     else
-        text = Font(kPlainRun) + E(prefix) + L" " + Font(kTextBold) + E(name->GetGivenNames()) + L" ";
+        text = Font(kPlainRun) + E(prefix) + L" " + Font(TextId::ProgramVersion) + E(name->GetGivenNames()) +
+               L" ";
     if (!name->GetSurnamePrefix().empty())
         text += Font(kPlainRun) + E(name->GetSurnamePrefix()) + L" ";
-    text += Font(kTextBold) + E(name->GetSurname());
+    text += Font(TextId::ProgramVersion) + E(name->GetSurname());
     if (!name->GetSuffix().empty())
         text += L" " + Font(kPlainRun) + E(name->GetSuffix());
     if (m_options.allNames) {
@@ -573,7 +574,8 @@ std::wstring CPersonEntryTexts::FormatEvents(CPerson* person, std::vector<CEvent
                 line += Font(kPlainRun) + Text(IDS_WITNESSES) + L": ";
                 for (std::size_t i = 0; i < witnesses.size(); ++i) {
                     const auto* witness = static_cast<const CWitness*>(witnesses[i]);
-                    line += Font(kTextBold) + E(witness->GetSurname()) + L" " + E(witness->GetGivenNames());
+                    line += Font(TextId::ProgramVersion) + E(witness->GetSurname()) + L" " +
+                            E(witness->GetGivenNames());
                     if (witness->m_bGodparent)
                         line += Font(kPlainRun) + L" (" + Text(IDS_GODPARENT) + L")";
                     if (i + 1 < witnesses.size())

@@ -3,15 +3,12 @@
 #include "platform/core/UserInterface.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/loc/MessageBoxes.h"
+#include "resources/texts/TextIds.h"
 
 #include <filesystem>
 #include <system_error>
 
 namespace {
-
-constexpr int kNameEmptyText = 1175;
-constexpr int kFolderNameEmptyText = 1176;
-constexpr int kFolderExistsText = 1177;
 
 bool IsBlankText(const std::wstring& text) {
     return text.find_first_not_of(L" \t") == std::wstring::npos;
@@ -43,11 +40,11 @@ std::wstring CFamilyNewData::GetResultingFolder() const {
 int CFamilyNewData::CheckValues() {
     m_strFolder.clear();
     if (IsBlankText(m_strName)) {
-        ShowMessageBoxById(MB_OK, kNameEmptyText);
+        ShowMessageBoxById(MB_OK, TextId::NameEmpty);
         return IDC_FAMILY_NAME;
     }
     if (IsBlankText(m_strFolderName)) {
-        ShowMessageBoxById(MB_OK, kFolderNameEmptyText);
+        ShowMessageBoxById(MB_OK, TextId::FolderNameEmpty);
         return IDC_FOLDER_NAME;
     }
     const std::wstring folder = GetResultingFolder();
@@ -55,7 +52,7 @@ int CFamilyNewData::CheckValues() {
     // A link, a file or an empty folder of that name counts as well: nothing there is replaced.
     if (std::filesystem::symlink_status(ToFileSystemPath(folder), ec).type() !=
         std::filesystem::file_type::not_found) {
-        ShowMessageBoxById(MB_OK, kFolderExistsText);
+        ShowMessageBoxById(MB_OK, TextId::FolderExists);
         return IDC_FAMILY_NAME;
     }
     m_strFolder = folder;

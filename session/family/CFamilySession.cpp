@@ -54,28 +54,6 @@ private:
 
 using namespace session;
 
-constexpr int kFamilyInfoText = 18;         // "Family %s, %i persons"
-constexpr int kLoadingText = 938;           // "Please wait. Family loading is starting..."
-constexpr int kSavingText = 940;            // "Please wait. Family is saving ..."
-constexpr int kImportStartingText = 937;    // "Please wait. The process of family import is starting..."
-constexpr int kCreateObjectsText = 946;     // "\nCreate family objects"
-constexpr int kCannotLoadFamilyText = 1187; // "Cannot load family information: %s"
-constexpr int kFamilyHeadingText = 1405;    // "Family: %s"
-constexpr int kConflictsText =
-    1760; // "Date's verification is finished.\nConflict of dates is detected:\n\n%s"
-constexpr int kVerificationTitleText = 1761; // "Verification information"
-constexpr int kDatesResetText = 1764;        // "By set option invalid dates were deleted"
-constexpr int kAppCaptionText = 57344;       // "Velmora 8"
-constexpr int kSaveFailedText = 21003;       // "The family could not be saved:\n%s ..."
-constexpr int kInfoFileFailedText = 21004;   // "The family-info file could not be written into %s."
-constexpr int kMissingTableText = 21010;     // "The family database %s has no table %s."
-constexpr int kNotAFileText = 21011;         // "The family database %s is a folder or a device, not a file."
-constexpr int kUnreadableDatabaseText = 21012; // "The family database %s cannot be read: %s."
-constexpr int kNotADatabaseText = 21013;       // "The file %s is not a family database: %s."
-constexpr int kCutDatabaseText = 21014;        // "The family database %s is cut off: it holds %s."
-constexpr int kDamagedDatabaseText = 21015;    // "The family database %s is damaged: %s."
-constexpr int kFamilyNotOpenedText = 21016;    // "The family was not opened, and its files were left ..."
-
 // One folder name made of a family name: no separators, no control characters, no leading
 // point, so that the name can never leave the folder it is put in.
 std::wstring SafeFolderName(const std::wstring& name) {
@@ -201,7 +179,7 @@ bool CFamilySession::OpenFamilyDatabase(bool showWait, const DatabaseFileCheck* 
     if (showWait) {
         m_pWaitDialog = GetUserInterface().CreateWaitWindow();
         if (m_pWaitDialog) {
-            m_pWaitDialog->SetMessage(LoadLocalizedString(kLoadingText));
+            m_pWaitDialog->SetMessage(LoadLocalizedString(TextId::Loading));
             m_pWaitDialog->CreateAndShow();
         }
     }
@@ -234,19 +212,19 @@ void CFamilySession::ShowFamilyNotOpened(const std::wstring& folder, const std::
     std::wstring reason;
     switch (problem.state) {
     case EDatabaseFileState::NotAFile:
-        reason = FormatWithText(LoadLocalizedFormat(kNotAFileText), database);
+        reason = FormatWithText(LoadLocalizedFormat(TextId::NotAFile), database);
         break;
     case EDatabaseFileState::NotADatabase:
-        reason = FormatWithTexts(LoadLocalizedFormat(kNotADatabaseText), {database, detail});
+        reason = FormatWithTexts(LoadLocalizedFormat(TextId::NotADatabase), {database, detail});
         break;
     case EDatabaseFileState::Cut:
-        reason = FormatWithTexts(LoadLocalizedFormat(kCutDatabaseText), {database, detail});
+        reason = FormatWithTexts(LoadLocalizedFormat(TextId::CutDatabase), {database, detail});
         break;
     case EDatabaseFileState::Damaged:
-        reason = FormatWithTexts(LoadLocalizedFormat(kDamagedDatabaseText), {database, detail});
+        reason = FormatWithTexts(LoadLocalizedFormat(TextId::DamagedDatabase), {database, detail});
         break;
     case EDatabaseFileState::MissingTable:
-        reason = FormatWithTexts(LoadLocalizedFormat(kMissingTableText), {database, detail});
+        reason = FormatWithTexts(LoadLocalizedFormat(TextId::MissingTable), {database, detail});
         break;
     case EDatabaseFileState::Missing:
     case EDatabaseFileState::Unreadable:
@@ -255,13 +233,13 @@ void CFamilySession::ShowFamilyNotOpened(const std::wstring& folder, const std::
         const std::wstring why = problem.error != 0 && (problem.detail.empty() || problem.error != EIO)
                                      ? FromUtf8(std::strerror(problem.error))
                                      : detail;
-        reason = FormatWithTexts(LoadLocalizedFormat(kUnreadableDatabaseText), {database, why});
+        reason = FormatWithTexts(LoadLocalizedFormat(TextId::UnreadableDatabase), {database, why});
         break;
     }
     }
-    ShowMessageBox(MB_OK | MB_ICONERROR, FormatWithText(LoadLocalizedFormat(kCannotLoadFamilyText), folder) +
-                                             L"\n\n" + reason + L"\n\n" +
-                                             LoadLocalizedString(kFamilyNotOpenedText));
+    ShowMessageBox(MB_OK | MB_ICONERROR,
+                   FormatWithText(LoadLocalizedFormat(TextId::CannotLoadFamily), folder) + L"\n\n" + reason +
+                       L"\n\n" + LoadLocalizedString(TextId::FamilyNotOpened));
 }
 
 void CFamilySession::CloseFamily() {
@@ -275,7 +253,7 @@ void CFamilySession::ReleaseOpenFamily(bool writeInfo) {
     // A temporary import family has no folder of its own to write into.
     if (writeInfo && !m_bTemporaryFamily && !SaveFamilyInfo())
         ShowMessageBox(MB_OK | MB_ICONERROR,
-                       FormatWithText(LoadLocalizedFormat(kInfoFileFailedText), m_strFamilyFolder));
+                       FormatWithText(LoadLocalizedFormat(TextId::InfoFileFailed), m_strFamilyFolder));
     // An import family given up is lost with its folder: the folder goes at once, not only at
     // the end of the program, so that a large import does not hold the disk until then.
     // (A family in the private folder of this run is such a family, also after an import into it.)
@@ -416,7 +394,7 @@ CFamilySession::ESaveResult CFamilySession::Save() {
     }
     m_pWaitDialog = GetUserInterface().CreateWaitWindow();
     if (m_pWaitDialog) {
-        m_pWaitDialog->SetMessage(LoadLocalizedString(kSavingText));
+        m_pWaitDialog->SetMessage(LoadLocalizedString(TextId::Saving));
         m_pWaitDialog->CreateAndShow();
     }
     const bool saved = SaveDocument(m_strFamilyFolder);
@@ -438,13 +416,13 @@ bool CFamilySession::SaveDocument(const std::wstring& path) {
     if (!m_pFamily->Save(m_pWaitDialog.get())) {
         // The save is one transaction: the file holds what it held, the records keep their
         // changes, and the user learns why.
-        ShowMessageBox(MB_OK | MB_ICONERROR, FormatWithText(LoadLocalizedFormat(kSaveFailedText),
+        ShowMessageBox(MB_OK | MB_ICONERROR, FormatWithText(LoadLocalizedFormat(TextId::SaveFailed),
                                                             DatabaseErrorText(m_pFamily.get())));
         return false;
     }
     if (!path.empty() && !SaveFamilyInfo()) {
         ShowMessageBox(MB_OK | MB_ICONERROR,
-                       FormatWithText(LoadLocalizedFormat(kInfoFileFailedText), m_strFamilyFolder));
+                       FormatWithText(LoadLocalizedFormat(TextId::InfoFileFailed), m_strFamilyFolder));
         return false;
     }
     m_bModified = false;
@@ -487,18 +465,18 @@ bool CFamilySession::VerifyFamilyDates(IWaitWindow* wait, bool show) {
         return true;
     // The conflicts of a large family run to many megabytes: the message shares the persons'
     // lines and never joins them.
-    CLineText text = FormatWithLines(LoadLocalizedFormat(kConflictsText), conflicts);
+    CLineText text = FormatWithLines(LoadLocalizedFormat(TextId::DateConflicts), conflicts);
     conflicts = CLineText();
     text.Append(L"\n");
     if (m_Options.m_DateControlOptions.ResetError) {
-        text.Append(LoadLocalizedString(kDatesResetText) + L"\n");
+        text.Append(LoadLocalizedString(TextId::DatesReset) + L"\n");
         // The check deleted the dates it found invalid: that change is the family's, to be saved
         // or discarded like any other.
         Touch();
     }
     if (IDocumentWindows* windows = Windows())
-        windows->ShowLongMessage(LoadLocalizedString(kVerificationTitleText),
-                                 FormatWithText(LoadLocalizedFormat(kFamilyHeadingText), m_strFamilyName),
+        windows->ShowLongMessage(LoadLocalizedString(TextId::VerificationInformation),
+                                 FormatWithText(LoadLocalizedFormat(TextId::FamilyHeading), m_strFamilyName),
                                  text);
     return false;
 }
@@ -558,8 +536,8 @@ void CFamilySession::ImportGEDCOMFile(CFamily* family, const GEDCOMParser::Gedco
     m_pWaitDialog = GetUserInterface().CreateWaitWindow();
     if (m_pWaitDialog) {
         m_pWaitDialog->HideDetailText();
-        m_pWaitDialog->SetMessage(LoadLocalizedString(kImportStartingText) +
-                                  LoadLocalizedString(kCreateObjectsText));
+        m_pWaitDialog->SetMessage(LoadLocalizedString(TextId::ImportStarting) +
+                                  LoadLocalizedString(TextId::CreateObjects));
         m_pWaitDialog->CreateAndShow();
     }
     IWaitWindow* wait = m_pWaitDialog.get();
@@ -1012,11 +990,12 @@ std::wstring CFamilySession::GetFamilyInfoText() const {
     const int persons = GetKnownPersonCount();
     if (persons == 1)
         return FormatWithText(LoadLocalizedFormat(TextId::FamilyInfoOnePerson), m_strFamilyName);
-    return FormatWithText(FormatTwoNumbers(LoadLocalizedFormat(kFamilyInfoText), persons, 0), m_strFamilyName);
+    return FormatWithText(FormatTwoNumbers(LoadLocalizedFormat(TextId::FamilyPersons), persons, 0),
+                          m_strFamilyName);
 }
 
 std::wstring CFamilySession::GetCaptionText() const {
-    const std::wstring caption = LoadLocalizedString(kAppCaptionText);
+    const std::wstring caption = LoadLocalizedString(TextId::AppTitle);
     if (m_strFamilyName.empty())
         return caption;
     if (m_strFamilyName.find(caption) != std::wstring::npos)

@@ -1,11 +1,6 @@
 // The family commands of the session: the question before a family is given up, open, new
 // family, rename, save, Save As, the date check and the first actions of the program.
 
-#include "session/family/CFamilyNewData.h"
-#include "session/family/CFamilySession.h"
-#include "session/family/CPersonCommands.h"
-#include "session/family/IDocumentWindows.h"
-#include "session/family/SessionHelpers.h"
 #include "model/base/TextFormat.h"
 #include "platform/core/UserInterface.h"
 #include "platform/db/CDatabaseFamily.h"
@@ -14,6 +9,12 @@
 #include "platform/files/PathHelpers.h"
 #include "platform/loc/Localization.h"
 #include "platform/loc/MessageBoxes.h"
+#include "resources/texts/TextIds.h"
+#include "session/family/CFamilyNewData.h"
+#include "session/family/CFamilySession.h"
+#include "session/family/CPersonCommands.h"
+#include "session/family/IDocumentWindows.h"
+#include "session/family/SessionHelpers.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -24,24 +25,6 @@ namespace fs = std::filesystem;
 using namespace session;
 
 namespace {
-
-constexpr int kOwnFolderQuestionText = 20;   // "Selected folder is current family folder.\nRewrite?"
-constexpr int kOtherFolderQuestionText = 21; // "Same directory is already exist. ...\nRewrite?"
-constexpr int kSavingText = 940;             // "Please wait. Family is saving ..."
-constexpr int kDocumentTitleText = 1060;     // "Familie %s %s - %s"
-constexpr int kOpenTitleText = 1182;         // "Familie öffnen"
-constexpr int kSaveTitleText = 1183;         // "Familie speichern"
-constexpr int kUnknownFamilyText = 1184;     // "Unknown"
-constexpr int kNoConflictText = 1759;        // "Date's verification is finished.\n..."
-constexpr int kUnsavedChangesText = 21001;   // "The family "%s" has changes that are not saved. ..."
-constexpr int kUnsavedImportText = 21002;    // "The family "%s" was imported and has not been saved ..."
-constexpr int kInsideFamilyFolderText =
-    21005;                                 // "A family cannot be saved into its own folder's subfolder ..."
-constexpr int kCopyFailedText = 21006;     // "The family could not be copied to %s. ..."
-constexpr int kCopyNotOpenedText = 21007;  // "The copy of the family in %s could not be opened. ..."
-constexpr int kInfoFileFailedText = 21004; // "The family-info file could not be written into %s."
-constexpr int kReadOnlyText = 21009;       // "The family is open in read-only mode and was not saved. ..."
-constexpr int kAppNameText = 57344;        // "Velmora 8"
 
 std::wstring WithoutTrailingSeparators(std::wstring folder) {
     while (folder.size() > 1 && (folder.back() == L'/' || folder.back() == L'\\'))
@@ -80,10 +63,11 @@ bool CFamilySession::SaveModified() {
     if (!m_bModified && !unsavedImport)
         return true;
     const std::wstring name =
-        m_strFamilyName.empty() ? LoadLocalizedString(kUnknownFamilyText) : m_strFamilyName;
+        m_strFamilyName.empty() ? LoadLocalizedString(TextId::UnknownFamily) : m_strFamilyName;
     const int answer = ShowMessageBox(
         MB_YESNOCANCEL | MB_ICONQUESTION,
-        FormatWithText(LoadLocalizedFormat(unsavedImport ? kUnsavedImportText : kUnsavedChangesText), name));
+        FormatWithText(LoadLocalizedFormat(unsavedImport ? TextId::UnsavedImport : TextId::UnsavedChanges),
+                       name));
     if (answer == IDNO)
         return true;
     if (answer != IDYES)
@@ -104,7 +88,7 @@ bool CFamilySession::FileOpen() {
         CreateFolderTree(start);
     }
     std::wstring chosen;
-    if (!windows->BrowseForFolder(LoadLocalizedString(kOpenTitleText), WithoutTrailingSeparators(start),
+    if (!windows->BrowseForFolder(LoadLocalizedString(TextId::OpenFamily), WithoutTrailingSeparators(start),
                                   chosen) ||
         chosen.empty())
         return false;
@@ -147,8 +131,8 @@ void CFamilySession::SetFamilyName(const std::wstring& name) {
 }
 
 std::wstring CFamilySession::GetDocumentTitle() const {
-    return FormatWithTexts(LoadLocalizedFormat(kDocumentTitleText),
-                           {m_strFamilyName, std::wstring(), LoadLocalizedString(kAppNameText)});
+    return FormatWithTexts(LoadLocalizedFormat(TextId::DocumentTitle),
+                           {m_strFamilyName, std::wstring(), LoadLocalizedString(TextId::AppTitle)});
 }
 
 // --- Save and Save As --------------------------------------------------------------------------
@@ -159,7 +143,7 @@ bool CFamilySession::FileSave() {
     if (IsReadOnly()) {
         // Nothing is written, and nobody is told that it was.
         if (m_bModified || m_bTemporaryFamily || m_bImportedFamily)
-            ShowMessageBoxById(MB_OK | MB_ICONINFORMATION, kReadOnlyText);
+            ShowMessageBoxById(MB_OK | MB_ICONINFORMATION, TextId::ReadOnly);
         return false;
     }
     switch (Save()) {
@@ -177,7 +161,7 @@ bool CFamilySession::FileSaveAs() {
     if (!m_pFamily)
         return false;
     if (IsReadOnly()) {
-        ShowMessageBoxById(MB_OK | MB_ICONINFORMATION, kReadOnlyText);
+        ShowMessageBoxById(MB_OK | MB_ICONINFORMATION, TextId::ReadOnly);
         return false;
     }
     if (m_bModified && m_bTemporaryFamily && m_bImportedFamily && m_Options.m_bVerifyDates) {
@@ -193,7 +177,7 @@ bool CFamilySession::FileSaveAs() {
     IDocumentWindows* windows = Windows();
     std::wstring chosen;
     if (!windows ||
-        !windows->BrowseForFolder(LoadLocalizedString(kSaveTitleText), WithoutTrailingSeparators(start),
+        !windows->BrowseForFolder(LoadLocalizedString(TextId::SaveFamily), WithoutTrailingSeparators(start),
                                   chosen) ||
         chosen.empty())
         return false;
@@ -204,7 +188,7 @@ bool CFamilySession::SaveAs(const std::wstring& chosen) {
     if (!m_pFamily || chosen.empty() || m_strFamilyFolder.empty())
         return false;
     if (IsReadOnly()) {
-        ShowMessageBoxById(MB_OK | MB_ICONINFORMATION, kReadOnlyText);
+        ShowMessageBoxById(MB_OK | MB_ICONINFORMATION, TextId::ReadOnly);
         return false;
     }
     const std::wstring folder = WithoutTrailingSeparators(chosen);
@@ -221,7 +205,7 @@ bool CFamilySession::SaveAs(const std::wstring& chosen) {
         !m_strTemporaryRoot.empty() && IsWithin(target, ResolvedFolder(m_strTemporaryRoot));
     if (insideOwn || insideTemporary) {
         ShowMessageBox(MB_OK | MB_ICONERROR,
-                       FormatWithText(LoadLocalizedFormat(kInsideFamilyFolderText), folder));
+                       FormatWithText(LoadLocalizedFormat(TextId::InsideFamilyFolder), folder));
         return false;
     }
 
@@ -229,7 +213,7 @@ bool CFamilySession::SaveAs(const std::wstring& chosen) {
     const bool existed = fs::exists(target, ec);
     if (existed && !IsFolderEmpty(folder)) {
         if (ShowMessageBoxById(MB_YESNO | MB_ICONQUESTION,
-                               ownFolder ? kOwnFolderQuestionText : kOtherFolderQuestionText) != IDYES)
+                               ownFolder ? TextId::OwnFolderQuestion : TextId::OtherFolderQuestion) != IDYES)
             return false;
         if (ownFolder) {
             // The family's own folder, with the user's consent also for an imported family.
@@ -260,7 +244,7 @@ bool CFamilySession::SaveAs(const std::wstring& chosen) {
     const bool copied =
         databaseGone ? m_pFamily->GetDatabase()->CopyTo(database) : CopyFolderTree(oldFolder, folder, true);
     if (!copied) {
-        ShowMessageBox(MB_OK | MB_ICONERROR, FormatWithText(LoadLocalizedFormat(kCopyFailedText), folder));
+        ShowMessageBox(MB_OK | MB_ICONERROR, FormatWithText(LoadLocalizedFormat(TextId::CopyFailed), folder));
         if (!existed)
             DeleteFolderTree(folder);
         return false;
@@ -270,7 +254,8 @@ bool CFamilySession::SaveAs(const std::wstring& chosen) {
     m_pFamily->CloseDatabase();
     if (!m_pFamily->OpenFamilyDatabase(database, 1, m_pSystemDatabase.get(), 0, 0, nullptr)) {
         ReturnToFolder(oldFolder, oldDatabase, folder, !existed);
-        ShowMessageBox(MB_OK | MB_ICONERROR, FormatWithText(LoadLocalizedFormat(kCopyNotOpenedText), folder));
+        ShowMessageBox(MB_OK | MB_ICONERROR,
+                       FormatWithText(LoadLocalizedFormat(TextId::CopyNotOpened), folder));
         return false;
     }
     m_strFamilyFolder = folder;
@@ -283,7 +268,7 @@ bool CFamilySession::SaveAs(const std::wstring& chosen) {
 
     m_pWaitDialog = GetUserInterface().CreateWaitWindow();
     if (m_pWaitDialog) {
-        m_pWaitDialog->SetMessage(LoadLocalizedString(kSavingText));
+        m_pWaitDialog->SetMessage(LoadLocalizedString(TextId::Saving));
         m_pWaitDialog->CreateAndShow();
     }
     const bool saved = SaveDocument(std::wstring());
@@ -316,7 +301,7 @@ bool CFamilySession::SaveAs(const std::wstring& chosen) {
     const bool infoWritten = SaveFamilyInfo();
     if (!infoWritten) {
         ShowMessageBox(MB_OK | MB_ICONERROR,
-                       FormatWithText(LoadLocalizedFormat(kInfoFileFailedText), folder));
+                       FormatWithText(LoadLocalizedFormat(TextId::InfoFileFailed), folder));
         Touch();
     }
     AddToRecentFiles(folder);
@@ -348,7 +333,7 @@ void CFamilySession::FamilyDateCheck() {
     const bool clean = VerifyFamilyDates(wait.get(), true);
     wait.reset();
     if (clean)
-        ShowMessageBoxById(MB_OK, kNoConflictText);
+        ShowMessageBoxById(MB_OK, TextId::NoConflict);
 }
 
 // --- The first actions -------------------------------------------------------------------------

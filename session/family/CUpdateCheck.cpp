@@ -5,6 +5,7 @@
 #include "platform/files/PathHelpers.h"
 #include "platform/loc/Localization.h"
 #include "platform/text/TextHelpers.h"
+#include "resources/texts/TextIds.h"
 
 #include <curl/curl.h>
 #include <pugixml.hpp>
@@ -16,9 +17,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int kOwnVersionText = 6;        // "8,0,0"
-constexpr int kDescriptionPlaceText = 84; // "Update.xml"
 
 bool StartsWithNoCase(const std::wstring& text, const std::wstring& prefix) {
     if (text.size() < prefix.size())
@@ -95,7 +93,7 @@ bool CUpdateCheck::FetchHttps(const std::string& url, std::string& body, const s
 
 bool CUpdateCheck::CheckForUpdate(std::wstring& file) {
     const std::atomic<bool> cancel{false};
-    return CheckForUpdate(LoadLocalizedString(kOwnVersionText), LoadLocalizedString(kDescriptionPlaceText),
+    return CheckForUpdate(LoadLocalizedString(TextId::ProgramVersion), LoadLocalizedString(TextId::UpdateXml),
                           file, FetchHttps, cancel);
 }
 
@@ -151,8 +149,8 @@ bool CUpdateCheck::CheckForUpdate(const std::wstring& ownVersion, const std::wst
 CBackgroundUpdateCheck::CBackgroundUpdateCheck(CUpdateCheck::Fetcher fetch) {
     // The library's global set-up must not race with the thread's first use of it.
     curl_global_init(CURL_GLOBAL_DEFAULT);
-    std::wstring ownVersion = LoadLocalizedString(kOwnVersionText);
-    std::wstring location = LoadLocalizedString(kDescriptionPlaceText);
+    std::wstring ownVersion = LoadLocalizedString(TextId::ProgramVersion);
+    std::wstring location = LoadLocalizedString(TextId::UpdateXml);
     m_thread = std::thread([this, ownVersion = std::move(ownVersion), location = std::move(location),
                             fetch = std::move(fetch)]() {
         m_bNewer = CUpdateCheck::CheckForUpdate(ownVersion, location, m_strFile, fetch, m_bCancel);

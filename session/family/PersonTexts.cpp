@@ -1,6 +1,5 @@
 #include "session/family/PersonTexts.h"
 
-#include "session/family/CFamilySession.h"
 #include "model/attachments/CMedia.h"
 #include "model/attachments/MediaKinds.h"
 #include "model/checks/CPersonSelection.h"
@@ -12,12 +11,12 @@
 #include "model/family/CurrentFamily.h"
 #include "platform/loc/Localization.h"
 #include "platform/text/TextHelpers.h"
+#include "resources/texts/TextIds.h"
+#include "session/family/CFamilySession.h"
 
 namespace {
 
 constexpr int kPersonNumberFormat = 1185; // "Person %i"
-constexpr int kUnknownText = 1110;        // "unbekannt"
-constexpr int kAddressText = 1439;        // "Adresse"
 constexpr int kBirthFormat = 1565;
 constexpr int kDeathFormat = 1566;
 constexpr int kGivenNamesFormat = 1567;
@@ -25,14 +24,9 @@ constexpr int kSurnameFormat = 1568;
 constexpr int kGenderFormat = 1569;
 constexpr int kPersonInfoHeading = 1570; // "Person information"
 constexpr int kEventFormat = 1630;       // event, date and place of a couple's event
-constexpr int kNoEventText = 1631;       // "Ereignis: nein"
 constexpr int kHusbandFormat = 1632;
 constexpr int kWifeFormat = 1633;
 constexpr int kUnionFormat = 1634;
-constexpr int kUnionEmptyText = 1635;
-constexpr int kMarriageWithText = 1675;
-constexpr int kAtText = 2505;
-constexpr int kInText = 2506;
 
 const wchar_t* const kHoverSeparator = L"##";
 
@@ -152,8 +146,8 @@ void GetPersonInfoText(CPerson* person, std::wstring* text, std::wstring* pictur
         if (partners.size() >= 2) {
             for (unsigned id : partners) {
                 CPerson* partner = family->GetPersonByID(static_cast<int>(id));
-                info += FormatText(L"\n%s %s",
-                                   {LoadLocalizedString(kMarriageWithText), GetPersonDisplayName(partner)});
+                info += FormatText(
+                    L"\n%s %s", {LoadLocalizedString(TextId::MarriageWith), GetPersonDisplayName(partner)});
                 const CEventF* marriage =
                     family->GetPartnershipEvent(EVENT_TYPE_MARRIAGE, person->m_nID, static_cast<int>(id));
                 const std::wstring date = marriage ? marriage->GetDateText() : std::wstring();
@@ -162,16 +156,16 @@ void GetPersonInfoText(CPerson* person, std::wstring* text, std::wstring* pictur
                     continue;
                 info += L"( ";
                 if (!date.empty())
-                    info += LoadLocalizedString(kAtText) + L" " + date;
+                    info += LoadLocalizedString(TextId::PlaceAt) + L" " + date;
                 if (!place.empty())
-                    info += (date.empty() ? L"" : L" ") + LoadLocalizedString(kInText) + L" " + place;
+                    info += (date.empty() ? L"" : L" ") + LoadLocalizedString(TextId::PlaceIn) + L" " + place;
                 info += L")";
             }
         }
         const std::wstring address =
             CPersonSelection::ContactAddressText(&family->m_Events, &family->m_Addresses, person);
         if (!address.empty())
-            info += L"\n" + LoadLocalizedString(kAddressText) + L":      " + address;
+            info += L"\n" + LoadLocalizedString(TextId::Address) + L":      " + address;
     }
     ReplaceAll(info, L"\r\n\r\n", L"\r\n");
     ReplaceAll(info, L"\n\n", L"\n");
@@ -193,12 +187,13 @@ std::wstring GetCoupleInfoText(CPerson* first, CPerson* second) {
         const std::wstring date = event->GetDateText();
         if (!details.empty())
             details += L"\r\n";
-        details += FormatLocalized(kEventFormat, {family->m_Events.GetTypeName(event->event_type_id),
-                                                  date.empty() ? LoadLocalizedString(kUnknownText) : date,
-                                                  event->GetPlaceText()});
+        details +=
+            FormatLocalized(kEventFormat, {family->m_Events.GetTypeName(event->event_type_id),
+                                           date.empty() ? LoadLocalizedString(TextId::UnknownGender) : date,
+                                           event->GetPlaceText()});
     }
     if (details.empty())
-        details = LoadLocalizedString(kNoEventText);
+        details = LoadLocalizedString(TextId::EventNone);
     return details + kHoverSeparator + heading;
 }
 
@@ -210,13 +205,13 @@ void GetCoupleEventRows(CPerson* first, CPerson* second, std::vector<std::wstrin
     rows.push_back(PartnerLine(*first, *couple.firstName));
     rows.push_back(PartnerLine(*second, *couple.secondName));
     const std::wstring kind = UnionKind(*family, *couple.partnership);
-    rows.push_back(kind.empty() ? LoadLocalizedString(kUnionEmptyText)
+    rows.push_back(kind.empty() ? LoadLocalizedString(TextId::KindOfUnion)
                                 : FormatLocalized(kUnionFormat, {kind}));
     for (const CEventF* event : CoupleEvents(*family, *couple.partnership)) {
         rows.push_back(family->m_Events.GetTypeName(event->event_type_id));
         std::wstring date = event->GetDateText();
         if (date.empty()) {
-            date = LoadLocalizedString(kUnknownText);
+            date = LoadLocalizedString(TextId::UnknownGender);
         } else if (const CDate* firstDate = family->GetDateByID(event->date1_id);
                    firstDate && !firstDate->IsTimeEmpty()) {
             date += L" " + firstDate->GetTimeText();

@@ -1,6 +1,5 @@
 #include "session/family/SessionHelpers.h"
 
-#include "session/family/IDocumentWindows.h"
 #include "model/base/TextFormat.h"
 #include "model/family/CFamily.h"
 #include "platform/core/ProgramFolder.h"
@@ -12,19 +11,14 @@
 #include "platform/files/PathHelpers.h"
 #include "platform/loc/Localization.h"
 #include "platform/loc/MessageBoxes.h"
+#include "resources/texts/TextIds.h"
+#include "session/family/IDocumentWindows.h"
 
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
 namespace session {
-
-namespace {
-
-constexpr int kFileNotFoundText = 1180; // "File %s is not found"
-constexpr int kSystemErrorText = 1666;  // "Error %d: %s"
-
-} // namespace
 
 IDocumentWindows* Windows() {
     return TRegistry<IDocumentWindows>::Get();
@@ -50,13 +44,13 @@ bool FileExists(const std::wstring& path) {
 }
 
 void ShowFileNotFound(const std::wstring& path) {
-    ShowMessageBox(MB_OK | MB_ICONERROR, FormatWithText(LoadLocalizedFormat(kFileNotFoundText), path));
+    ShowMessageBox(MB_OK | MB_ICONERROR, FormatWithText(LoadLocalizedFormat(TextId::FileNotFound), path));
 }
 
 void ShowFileError(const std::wstring& path, int error) {
     const std::wstring detail = FormatWithText(
-        FormatTwoNumbers(LoadLocalizedFormat(kSystemErrorText), error, 0), FromUtf8(std::strerror(error)));
-    ShowMessageBox(MB_OK, FormatWithText(LoadLocalizedFormat(kFileNotFoundText), path) + L"\n\n" + detail);
+        FormatTwoNumbers(LoadLocalizedFormat(TextId::SystemError), error, 0), FromUtf8(std::strerror(error)));
+    ShowMessageBox(MB_OK, FormatWithText(LoadLocalizedFormat(TextId::FileNotFound), path) + L"\n\n" + detail);
 }
 
 std::wstring DatabaseErrorText(const CFamily* family) {

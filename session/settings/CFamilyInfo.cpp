@@ -3,11 +3,12 @@
 #include <filesystem>
 #include <system_error>
 
-#include "session/settings/CTriboraOptions.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/loc/Localization.h"
 #include "platform/xml/XMLDocument.h"
 #include "platform/xml/XMLNode.h"
+#include "resources/texts/TextIds.h"
+#include "session/settings/CTriboraOptions.h"
 
 namespace fs = std::filesystem;
 
@@ -16,8 +17,6 @@ namespace {
 const wchar_t kInfoFolder[] = L"Info";
 const wchar_t kInfoFileName[] = L"Velmora_Familie.xml";
 const wchar_t kAlbumFolder[] = L"Media";
-
-constexpr int kUnknownFamilyText = 1184;
 
 } // namespace
 
@@ -62,7 +61,7 @@ int CFamilyInfo::LoadFamilyInfo(const std::wstring& familyFolder, CTriboraOption
         options.m_strAlbumFolder = JoinPath(kAlbumFolder, familyFolder);
     }
     if (m_strFamilyName.empty())
-        m_strFamilyName = LoadLocalizedString(kUnknownFamilyText);
+        m_strFamilyName = LoadLocalizedString(TextId::UnknownFamily);
     return m_nMainPersonId;
 }
 

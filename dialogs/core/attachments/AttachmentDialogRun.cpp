@@ -7,6 +7,7 @@
 #include "model/attachments/TAttachmentEdit.h"
 #include "model/family/CFamily.h"
 #include "platform/loc/Localization.h"
+#include "resources/texts/TextIds.h"
 
 #include <utility>
 
@@ -69,8 +70,7 @@ int CountAttachmentsIn(IFamilyGroup& collection, EAttachmentKind kind, int objec
 }
 
 std::wstring SourcesTipIn(IFamilyGroup& sources, int objectType, int objectID) {
-    constexpr int kTextShowSources = 1069;
-    std::wstring tip = LoadLocalizedString(kTextShowSources);
+    std::wstring tip = LoadLocalizedString(TextId::ShowSources);
     AttachmentArray list;
     Collect(sources, EAttachmentKind::Sources, objectType, objectID, list);
     for (const IFamilyObject* record : list)

@@ -9,6 +9,7 @@
 #include "platform/core/UserInterface.h"
 #include "platform/loc/Localization.h"
 #include "platform/loc/MessageBoxes.h"
+#include "resources/texts/TextIds.h"
 
 #include <algorithm>
 
@@ -35,27 +36,20 @@ std::wstring OneLine(std::wstring text) {
     return text;
 }
 
-constexpr int kTextSourceWithPage = 6390;
-constexpr int kTextCitationPage = 6392;
-constexpr int kTextCitationQuality = 6393;
-constexpr int kTextCitationDate = 6394;
-constexpr int kTextCitationText = 6395;
-constexpr int kTextCitationNote = 6396;
-
 } // namespace
 
 std::wstring SourceListText(const CSource& source) {
     const std::wstring page = OneLine(source.GetPage());
-    return page.empty() ? source.GetTitle() : FormatTexts(kTextSourceWithPage, {source.GetTitle(), page});
+    return page.empty() ? source.GetTitle() : FormatTexts(TextId::SourceWithPage, {source.GetTitle(), page});
 }
 
 std::wstring CitationText(const CSource& source) {
     const CCitation citation = source.GetCitation();
-    const std::pair<int, const std::wstring*> parts[] = {{kTextCitationPage, &citation.page},
-                                                         {kTextCitationQuality, &citation.quality},
-                                                         {kTextCitationDate, &citation.date},
-                                                         {kTextCitationText, &citation.text},
-                                                         {kTextCitationNote, &citation.note}};
+    const std::pair<int, const std::wstring*> parts[] = {{TextId::CitationPage, &citation.page},
+                                                         {TextId::CitationQuality, &citation.quality},
+                                                         {TextId::CitationDate, &citation.date},
+                                                         {TextId::CitationText, &citation.text},
+                                                         {TextId::CitationNote, &citation.note}};
     std::wstring text;
     for (const auto& [id, value] : parts) {
         if (value->empty())

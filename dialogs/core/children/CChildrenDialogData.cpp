@@ -1,12 +1,5 @@
 #include "dialogs/core/children/CChildrenDialogData.h"
 
-#include "session/family/CFamilySession.h"
-#include "session/family/CPendingPersons.h"
-#include "session/family/CPersonCommands.h"
-#include "session/family/CPersonEdit.h"
-#include "model/persons/NewPerson.h"
-#include "session/family/PersonTexts.h"
-#include "session/family/SessionHelpers.h"
 #include "model/attributes/CAttribute.h"
 #include "model/attributes/CAttributeValue.h"
 #include "model/attributes/CAttributes.h"
@@ -18,11 +11,19 @@
 #include "model/persons/CPerson.h"
 #include "model/persons/CPersonNames.h"
 #include "model/persons/CRelationships.h"
+#include "model/persons/NewPerson.h"
 #include "platform/core/UserInterface.h"
 #include "platform/loc/Localization.h"
 #include "platform/loc/MessageBoxes.h"
 #include "platform/text/Collation.h"
 #include "platform/text/NumberHelpers.h"
+#include "resources/texts/TextIds.h"
+#include "session/family/CFamilySession.h"
+#include "session/family/CPendingPersons.h"
+#include "session/family/CPersonCommands.h"
+#include "session/family/CPersonEdit.h"
+#include "session/family/PersonTexts.h"
+#include "session/family/SessionHelpers.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -30,13 +31,6 @@
 namespace {
 
 constexpr int kAttributeRelation = 2;
-constexpr int kTextAddPerson = 1488;
-constexpr int kTextSavePending = 1489;
-constexpr int kTextDeletePerson = 1084;
-constexpr int kTextIsAncestor = 1648;
-constexpr int kTextIsDescendant = 1649;
-constexpr int kTextOwnChild = 1689;
-constexpr int kTextSelectOther = 1690;
 
 bool SameNoCase(const std::wstring& a, const std::wstring& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) {
@@ -243,7 +237,7 @@ bool CChildrenDialogData::CanUpdate() const {
 void CChildrenDialogData::AskSavePending() {
     if (m_bSaved)
         return;
-    if (ShowMessageBoxById(MB_YESNO | MB_ICONQUESTION, kTextSavePending) == IDYES)
+    if (ShowMessageBoxById(MB_YESNO | MB_ICONQUESTION, TextId::SavePendingChanges) == IDYES)
         StorePending();
     m_bSaved = true;
     m_pPicked = nullptr;
@@ -274,9 +268,9 @@ bool CChildrenDialogData::CheckKinship(CPerson* chosen) {
         const bool motherSecond = mother->m_nID == couple->m_nIndividualTo;
         if (fatherFirst != motherSecond) {
             ShowMessageBox(MB_ICONERROR,
-                           session::FormatWithTexts(LoadLocalizedFormat(kTextOwnChild),
+                           session::FormatWithTexts(LoadLocalizedFormat(TextId::OwnChild),
                                                     {Display(chosen), Display(father), Display(mother)}) +
-                               LoadLocalizedFormat(kTextSelectOther));
+                               LoadLocalizedFormat(TextId::SelectAnotherPerson));
             return false;
         }
     }
@@ -291,10 +285,11 @@ bool CChildrenDialogData::CheckKinship(CPerson* chosen) {
         const bool descendant = kinship == 1 && parentsAreCouple;
         if (!ancestor && !descendant)
             continue;
-        ShowMessageBox(MB_ICONERROR, session::FormatWithTexts(
-                                         LoadLocalizedFormat(ancestor ? kTextIsDescendant : kTextIsAncestor),
-                                         {Display(partner), Display(chosen)}) +
-                                         LoadLocalizedFormat(kTextSelectOther));
+        ShowMessageBox(MB_ICONERROR,
+                       session::FormatWithTexts(
+                           LoadLocalizedFormat(ancestor ? TextId::IsADescendantOf : TextId::IsAnAncestorOf),
+                           {Display(partner), Display(chosen)}) +
+                           LoadLocalizedFormat(TextId::SelectAnotherPerson));
         return false;
     }
     return true;
@@ -397,7 +392,7 @@ bool CChildrenDialogData::Add() {
         if (m_strGivenNames.empty() && m_strSurname.empty())
             return false;
         if (ShowMessageBox(MB_YESNO | MB_ICONQUESTION,
-                           session::FormatWithTexts(LoadLocalizedFormat(kTextAddPerson),
+                           session::FormatWithTexts(LoadLocalizedFormat(TextId::AddPerson),
                                                     {m_strGivenNames + L" " + m_strSurname})) != IDYES)
             return false;
         std::unique_ptr<CPerson> person(
@@ -464,7 +459,7 @@ bool CChildrenDialogData::Delete() {
     if (m_nCurrent < 0)
         return false;
     m_bChanged = true;
-    if (ShowMessageBox(MB_YESNO, session::FormatWithTexts(LoadLocalizedFormat(kTextDeletePerson),
+    if (ShowMessageBox(MB_YESNO, session::FormatWithTexts(LoadLocalizedFormat(TextId::DeletePerson),
                                                           {m_strGivenNames, m_strSurname})) != IDYES)
         return false;
     const int position = m_nCurrent;

@@ -11,10 +11,9 @@
 #include "platform/loc/Localization.h"
 #include "platform/system/SystemHelpers.h"
 #include "platform/text/TextHelpers.h"
+#include "resources/texts/TextIds.h"
 
 namespace {
-
-constexpr int kFileNotFoundText = 1180;
 
 bool StartsWithNoCase(const std::wstring& text, const std::wstring& start) {
     if (text.size() < start.size())
@@ -65,7 +64,7 @@ MediaOpenResult OpenMediaLink(const std::wstring& link, MediaOpenerFunction open
     const std::wstring path = JoinPath(text, programFolder);
     struct stat info {};
     if (::stat(ToFileSystemPath(path).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        Tell(MB_OK | MB_ICONEXCLAMATION, FormatMediaText(kFileNotFoundText, path));
+        Tell(MB_OK | MB_ICONEXCLAMATION, FormatMediaText(TextId::FileNotFound, path));
         return MediaOpenResult::NotFound;
     }
     if ((info.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0) {

@@ -7,12 +7,7 @@
 #include "platform/files/MediaHelpers.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/loc/Localization.h"
-
-namespace {
-
-constexpr int kFileNotFoundText = 1180;
-
-} // namespace
+#include "resources/texts/TextIds.h"
 
 ThumbnailItem ThumbnailItemFromMedia(const CMedia& media, const std::wstring& info) {
     return {media.GetLink(), info, media.GetTitle(), media.GetDateText(),
@@ -232,7 +227,7 @@ std::wstring CThumbnailViewLogic::GetTooltip(int index) const {
         text += L'\n';
     if (item.link.empty() || IsUrlPath(item.link) || IsFilePresent(item.link))
         return text + item.link;
-    return text + FormatMediaText(kFileNotFoundText, item.link);
+    return text + FormatMediaText(TextId::FileNotFound, item.link);
 }
 
 int CThumbnailViewLogic::TakeIndexToShow() {

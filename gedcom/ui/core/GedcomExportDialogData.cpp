@@ -7,20 +7,12 @@
 #include "platform/files/PathHelpers.h"
 #include "platform/loc/Localization.h"
 #include "platform/loc/MessageBoxes.h"
+#include "resources/texts/TextIds.h"
 
 #include <filesystem>
 #include <system_error>
 
 namespace GEDCOMParser {
-
-namespace {
-
-constexpr int kEmptyFileNameText = 6105;    // "Invalid File Name. Must not be empty."
-constexpr int kSubmitterNameText = 6106;    // "Invalid Submitter Name. ..."
-constexpr int kSubmitterAddressText = 6107; // "Invalid Submitter Address. ..."
-constexpr int kReplaceQuestionText = 21020; // "The file %s already exists.\nDo you want to replace it?"
-
-} // namespace
 
 const int GedcomExportDialogData::kCharacterSetTextIds[kCharacterSetCount] = {6308, 6309, 6310};
 
@@ -58,22 +50,22 @@ bool GedcomExportDialogData::OnOK(const std::wstring& path) {
     TakePath(path);
     m_options.codePage = CodePageOfComboIndex(m_nCharacterSet);
     if (path.empty()) {
-        ShowMessageBoxById(MB_OK | MB_ICONERROR, kEmptyFileNameText);
+        ShowMessageBoxById(MB_OK | MB_ICONERROR, TextId::EmptyFileName);
         return false;
     }
     if (!IsValidFieldLength(m_options.submitterName, true, 1, 60)) {
-        ShowMessageBoxById(MB_OK | MB_ICONERROR, kSubmitterNameText);
+        ShowMessageBoxById(MB_OK | MB_ICONERROR, TextId::InvalidSubmitterName);
         return false;
     }
     if (!IsValidFieldLength(m_options.submitterAddress, false, 1, 60)) {
-        ShowMessageBoxById(MB_OK | MB_ICONERROR, kSubmitterAddressText);
+        ShowMessageBoxById(MB_OK | MB_ICONERROR, TextId::InvalidSubmitterAddress);
         return false;
     }
     // An existing file is never replaced without the user's word.
     std::error_code ec;
     if (path != m_strConfirmedPath && std::filesystem::exists(ToFileSystemPath(path), ec) &&
         ShowMessageBox(MB_YESNO | MB_ICONQUESTION,
-                       FormatWithText(LoadLocalizedFormat(kReplaceQuestionText), path)) != IDYES)
+                       FormatWithText(LoadLocalizedFormat(TextId::ReplaceQuestion), path)) != IDYES)
         return false;
     return true;
 }

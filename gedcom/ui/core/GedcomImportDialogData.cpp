@@ -8,14 +8,11 @@
 #include "platform/files/PathHelpers.h"
 #include "platform/loc/Localization.h"
 #include "platform/loc/MessageBoxes.h"
+#include "resources/texts/TextIds.h"
 
 namespace GEDCOMParser {
 
 namespace {
-
-constexpr int kNoCharacterSetText = 6286; // "Can't find code page. %s will be used. Continue?"
-constexpr int kUnknownSetText = 6287; // "Velmora 8 do not support encoding: %s. %s will be used. Continue?"
-constexpr int kOtherSetQuestionText = 6289; // "The encoding you have chosen is different ... ?"
 
 // Fills the format's "%s" places in turn.
 std::wstring FormatTwoTexts(const std::wstring& format, const std::wstring& first,
@@ -52,10 +49,10 @@ void GedcomImportDialogData::OnFileChosen(const std::wstring& path) {
     const std::wstring used = CharSetNameOfComboIndex(m_nCharacterSet);
     if (codePage == -1)
         ShowMessageBox(MB_OK | MB_ICONINFORMATION,
-                       FormatTwoTexts(LoadLocalizedFormat(kUnknownSetText), charSet.name, used));
+                       FormatTwoTexts(LoadLocalizedFormat(TextId::UnknownSet), charSet.name, used));
     else if (codePage == 0)
         ShowMessageBox(MB_OK | MB_ICONINFORMATION,
-                       FormatWithText(LoadLocalizedFormat(kNoCharacterSetText), used));
+                       FormatWithText(LoadLocalizedFormat(TextId::NoCharacterSet), used));
 }
 
 bool GedcomImportDialogData::OnOK(const std::wstring& path) {
@@ -65,7 +62,7 @@ bool GedcomImportDialogData::OnOK(const std::wstring& path) {
     m_options.codePage = CodePageOfComboIndex(m_nCharacterSet);
     const GEDCOMCharSetInfo charSet = ReadGEDCOMCharSet(path);
     if (charSet.codePage != 0 && charSet.codePage != -1 && charSet.codePage != m_options.codePage &&
-        ShowMessageBoxById(MB_YESNO | MB_ICONINFORMATION, kOtherSetQuestionText) == IDYES)
+        ShowMessageBoxById(MB_YESNO | MB_ICONINFORMATION, TextId::OtherSetQuestion) == IDYES)
         m_options.codePage = charSet.codePage;
     return true;
 }

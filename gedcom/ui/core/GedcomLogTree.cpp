@@ -3,19 +3,11 @@
 #include "gedcom/format/GEDCOMLineNode.h"
 #include "gedcom/log/GedcomLog.h"
 #include "platform/loc/Localization.h"
+#include "resources/texts/TextIds.h"
 
 namespace GEDCOMParser {
 
 namespace {
-
-constexpr int kWarningTagText = 6294;      // "Warning tag"
-constexpr int kUnfilledTagText = 6220;     // "Unfilled tag"
-constexpr int kUnrecognizedTagText = 6214; // "Unrecognized tag"
-constexpr int kExtraTagText = 6221;        // "Extra tag"
-constexpr int kMissingFilesText = 6305;    // "Missing files"
-constexpr int kWarningGroupText = 6295;    // "Warning group (GEDCOM 5.5 and 5.5.1 standard)"
-constexpr int kStatisticGroupText = 6296;  // "Statistic group"
-constexpr int kReportText = 6297;          // "Report"
 
 bool HasEntries(const LogMessageListPtr& list) {
     return list && !list->empty();
@@ -48,25 +40,26 @@ bool LogTreeNode::HasChildren() const {
 }
 
 LogTreeNode GedcomLogTree::Build(const GedcomLog* log) {
-    LogTreeNode root{LoadLocalizedString(kReportText), true, {}, nullptr};
+    LogTreeNode root{LoadLocalizedString(TextId::LogReport), true, {}, nullptr};
     if (log && log->IsDetailedMode() &&
         (HasEntries(log->GetWarnings()) || HasEntries(log->GetUnrecognizedTags()) ||
          HasEntries(log->GetUnfilledTags()) || HasEntries(log->GetExtraTags()) ||
          HasEntries(log->GetMissingFiles()))) {
-        LogTreeNode warnings{LoadLocalizedString(kWarningGroupText), true, {}, nullptr};
+        LogTreeNode warnings{LoadLocalizedString(TextId::LogWarnings), true, {}, nullptr};
         if (HasEntries(log->GetExtraTags()))
-            warnings.children.push_back(Group(*log, kExtraTagText, log->GetExtraTags(), false));
+            warnings.children.push_back(Group(*log, TextId::ExtraTag, log->GetExtraTags(), false));
         if (HasEntries(log->GetUnfilledTags()))
-            warnings.children.push_back(Group(*log, kUnfilledTagText, log->GetUnfilledTags(), true));
+            warnings.children.push_back(Group(*log, TextId::UnfilledTag, log->GetUnfilledTags(), true));
         if (HasEntries(log->GetUnrecognizedTags()))
-            warnings.children.push_back(Group(*log, kUnrecognizedTagText, log->GetUnrecognizedTags(), true));
+            warnings.children.push_back(
+                Group(*log, TextId::UnrecognizedTag, log->GetUnrecognizedTags(), true));
         if (HasEntries(log->GetWarnings()))
-            warnings.children.push_back(Group(*log, kWarningTagText, log->GetWarnings(), false));
+            warnings.children.push_back(Group(*log, TextId::WarningTag, log->GetWarnings(), false));
         if (HasEntries(log->GetMissingFiles()))
-            warnings.children.push_back(Group(*log, kMissingFilesText, log->GetMissingFiles(), false));
+            warnings.children.push_back(Group(*log, TextId::MissingFiles, log->GetMissingFiles(), false));
         root.children.push_back(std::move(warnings));
     }
-    LogTreeNode statistics{LoadLocalizedString(kStatisticGroupText), true, {}, nullptr};
+    LogTreeNode statistics{LoadLocalizedString(TextId::LogStatistics), true, {}, nullptr};
     if (log && log->GetStatistics())
         for (const auto& entry : *log->GetStatistics())
             statistics.children.push_back({entry->label.Get() + L": " + entry->Message(), false, {}, nullptr});

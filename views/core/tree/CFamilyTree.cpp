@@ -1,22 +1,17 @@
 #include "views/core/tree/CFamilyTree.h"
 
-#include "session/family/CFamilySession.h"
-#include "session/family/PersonTexts.h"
 #include "model/attachments/CMedia.h"
 #include "model/checks/CPersonSelection.h"
 #include "model/family/CFamily.h"
 #include "platform/core/Registry.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/loc/Localization.h"
+#include "resources/texts/TextIds.h"
+#include "session/family/CFamilySession.h"
+#include "session/family/PersonTexts.h"
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-constexpr int kUnknownPersonText = 919;
-
-} // namespace
 
 CFamilyTree::CFamilyTree(const gfx::ITextMeasurer& measurer, int dpiX, int dpiY, double displayScale)
     : m_measurer(measurer), m_nDpiX(dpiX), m_nDpiY(dpiY),
@@ -459,7 +454,7 @@ CPersonObject* CFamilyTree::GetOrAddPersonObject(CPerson* person, int gender, bo
         FillObjectTexts(*box);
         m_mapFirstBox.emplace(person, box.get());
     } else {
-        box->m_strName = box->m_strNameShown = LoadLocalizedString(kUnknownPersonText);
+        box->m_strName = box->m_strNameShown = LoadLocalizedString(TextId::UnknownPerson);
         box->m_bUnknown = 1;
     }
     m_arrPersonObjects.push_back(std::move(box));

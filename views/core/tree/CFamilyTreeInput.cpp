@@ -3,16 +3,17 @@
 
 #include "views/core/tree/CFamilyTree.h"
 
+#include "model/base/TextComparison.h"
+#include "model/family/CFamily.h"
+#include "platform/core/Registry.h"
+#include "platform/loc/Localization.h"
+#include "resources/texts/TextIds.h"
 #include "session/commands/CommandIds.h"
 #include "session/commands/PersonContextMenu.h"
 #include "session/commands/SessionCommandContext.h"
 #include "session/family/CFamilySession.h"
 #include "session/family/IPersonCommands.h"
 #include "session/family/PersonTexts.h"
-#include "model/base/TextComparison.h"
-#include "model/family/CFamily.h"
-#include "platform/core/Registry.h"
-#include "platform/loc/Localization.h"
 
 #include <algorithm>
 
@@ -21,7 +22,6 @@ namespace {
 constexpr int kEventsOfCoupleTitle = 1537;
 constexpr int kEventsOfCoupleHeaders = 1538;
 constexpr int kEventsOfCouplePicture = 230;
-constexpr int kHelpTopicText = 932;
 constexpr int kEditorLastPage = 99;
 constexpr int kEditorPartnersPage = 4;
 
@@ -289,5 +289,5 @@ void CFamilyTree::UpdateIfNeeded() {
 }
 
 std::wstring CFamilyTree::GetHelpTopic() {
-    return LoadLocalizedString(kHelpTopicText);
+    return LoadLocalizedString(TextId::TreeHelpTopic);
 }

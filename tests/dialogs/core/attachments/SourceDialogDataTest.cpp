@@ -183,8 +183,8 @@ TEST_F(SourceDialogTest, KeysMoveWithinTheRows) {
     const struct {
         K key;
         int row;
-    } steps[] = {{K::End, 4},  {K::Next, 4},     {K::PageUp, 1}, {K::Previous, 0},
-                 {K::Previous, 0}, {K::PageDown, 3}, {K::Next, 4},  {K::Home, 0}};
+    } steps[] = {{K::End, 4},      {K::Next, 4},     {K::PageUp, 1}, {K::Previous, 0},
+                 {K::Previous, 0}, {K::PageDown, 3}, {K::Next, 4},   {K::Home, 0}};
     for (const auto& step : steps) {
         EXPECT_TRUE(data.KeyDown(step.key, 3));
         EXPECT_EQ(data.m_nCurrent, step.row);

@@ -210,10 +210,9 @@ TEST_F(WitnessesDialogTest, ListKeysMoveTheCurrentRowInsideTheList) {
         int from;
         Key key;
         int to;
-    } cases[] = {{-1, Key::Next, 0},    {0, Key::Next, 1},     {4, Key::Next, 4},
-                 {0, Key::Previous, 0}, {3, Key::Previous, 2}, {1, Key::PageDown, 4},
-                 {4, Key::PageUp, 1},  {2, Key::PageUp, 0},  {1, Key::End, 4},
-                 {3, Key::Home, 0},     {2, Key::Other, 2},    {-1, Key::Other, 0}};
+    } cases[] = {{-1, Key::Next, 0},    {0, Key::Next, 1},     {4, Key::Next, 4},   {0, Key::Previous, 0},
+                 {3, Key::Previous, 2}, {1, Key::PageDown, 4}, {4, Key::PageUp, 1}, {2, Key::PageUp, 0},
+                 {1, Key::End, 4},      {3, Key::Home, 0},     {2, Key::Other, 2},  {-1, Key::Other, 0}};
     for (const auto& c : cases) {
         data.m_nCurrent = c.from;
         ASSERT_TRUE(data.OnListKey(c.key, 3));
