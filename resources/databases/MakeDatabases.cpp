@@ -2,7 +2,9 @@
 //
 //   make_databases <statements.sql> <database file> [<program folder>]
 //
-// The statements run one by one through the program's own database layer, which maps the Jet
+// A line "@table <name>" stands for the statement of that table in shared-tables.sql beside the
+// script: the tables that the reference database and the family databases both hold are written
+// once. The statements run one by one through the program's own database layer, which maps the Jet
 // column types of the table statements as it does for every table the program creates. With a
 // program folder, the pictures that the background tables of the database name are drawn to
 // their geometry and written below that folder. The database is written under a temporary name
@@ -16,6 +18,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -167,6 +170,43 @@ bool DrawTileSets(CADODatabase& database, const fs::path& programFolder) {
     return true;
 }
 
+// The script with each "@table <name>" line replaced by the statement of that table in the shared
+// file; false (with the reason) when a named table is not there or the file cannot be read.
+bool ExpandSharedTables(const std::string& script, const fs::path& sharedPath, std::string& expanded) {
+    std::map<std::string, std::string> shared;
+    bool sharedRead = false;
+    std::istringstream lines(script);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.rfind("@table ", 0) != 0) {
+            expanded += line + "\n";
+            continue;
+        }
+        if (!sharedRead) {
+            std::ifstream in(sharedPath, std::ios::binary);
+            if (!in)
+                return ReportFailure("cannot read " + sharedPath.string());
+            std::stringstream text;
+            text << in.rdbuf();
+            for (const std::string& statement : SplitStatements(text.str())) {
+                const std::size_t open = statement.find("CREATE TABLE [");
+                const std::size_t close = statement.find(']', open);
+                if (open != std::string::npos && close != std::string::npos)
+                    shared[statement.substr(open + 14, close - open - 14)] = statement;
+            }
+            sharedRead = true;
+        }
+        std::string name = line.substr(7);
+        while (!name.empty() && (name.back() == '\r' || name.back() == ' '))
+            name.pop_back();
+        const auto found = shared.find(name);
+        if (found == shared.end())
+            return ReportFailure("the table " + name + " is not in " + sharedPath.string());
+        expanded += found->second + ";\n";
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -181,8 +221,11 @@ int main(int argc, char** argv) {
         ReportFailure("cannot read " + scriptPath.string());
         return 1;
     }
-    std::stringstream script;
-    script << in.rdbuf();
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string script;
+    if (!ExpandSharedTables(text.str(), scriptPath.parent_path() / "shared-tables.sql", script))
+        return 1;
 
     std::error_code ec;
     fs::create_directories(databasePath.parent_path(), ec);
@@ -198,7 +241,7 @@ int main(int argc, char** argv) {
             ReportFailure("cannot create " + temporary.string() + ": " + database.GetLastErrorString());
             return 1;
         }
-        for (const std::string& statement : SplitStatements(script.str())) {
+        for (const std::string& statement : SplitStatements(script)) {
             if (!database.Execute(statement)) {
                 ok = ReportFailure(scriptPath.string() + ": " + database.GetLastErrorString() + "\n" +
                                    statement);

@@ -31,11 +31,7 @@ INSERT INTO [Gender] ([gender_id], [gender]) VALUES
     (3, 'Unknown');
 
 -- Name types; their GEDCOM words are those of the NAME TYPE line. Type 1 is the birth name.
-CREATE TABLE [NAME_TYPES] (
-    [name_type_id] INTEGER PRIMARY KEY,
-    [name_type] STRING(255),
-    [name_type_ged] STRING(50),
-    [change_date] DATETIME);
+@table NAME_TYPES
 INSERT INTO [NAME_TYPES] ([name_type_id], [name_type], [name_type_ged]) VALUES
     (1, 'Birth name', 'birth'),
     (2, 'Maiden name', 'maiden'),
@@ -86,20 +82,14 @@ INSERT INTO [Names_Prefix_Suffix] ([id], [type_id], [value]) VALUES
 -- (1 none, 2 from, 3 to, 4 after, 5 before). The words are those of date phrases such as
 -- "from 1900 to 1910", "about 05.1900" or "after 1900 before 1910"; the entries without a
 -- meaning of their own have no word.
-CREATE TABLE [DATE_TYPES] (
-    [date_type_id] INTEGER PRIMARY KEY,
-    [date_type] STRING(255),
-    [change_date] DATETIME);
+@table DATE_TYPES
 INSERT INTO [DATE_TYPES] ([date_type_id], [date_type]) VALUES
     (1, NULL),
     (2, 'about'),
     (3, 'estimated'),
     (4, 'calculated');
 
-CREATE TABLE [DATE_FORMATS] (
-    [date_type_id] INTEGER PRIMARY KEY,
-    [date_type] STRING(255),
-    [change_date] DATETIME);
+@table DATE_FORMATS
 INSERT INTO [DATE_FORMATS] ([date_type_id], [date_type]) VALUES
     (1, NULL),
     (2, 'from'),
@@ -112,12 +102,7 @@ INSERT INTO [DATE_FORMATS] ([date_type_id], [date_type]) VALUES
 -- spouses' choices, 22 to 28 details of a marriage event, 29 cause of death, 30 kind of
 -- testament, 31 cause of divorce, 32 godparent mark of a witness, 33 religion (the values of
 -- the religion event), 100 the comment of an event.
-CREATE TABLE [Attribute_Types] (
-    [attribute_type_id] INTEGER PRIMARY KEY,
-    [attribute_type] STRING(255),
-    [attribute_type_ged] STRING(50),
-    [usage] STRING(255),
-    [change_date] DATETIME);
+@table Attribute_Types
 INSERT INTO [Attribute_Types] ([attribute_type_id], [attribute_type], [attribute_type_ged], [usage]) VALUES
     (1, 'Kind of birth', 'TYPE', 'Person'),
     (2, 'Kind of child relationship', 'PEDI', 'Child link'),
@@ -220,17 +205,7 @@ INSERT INTO [Attribute_Values] ([attribute_value_id], [attribute_type_id], [attr
 -- 50 nationality, 51 education, 52 occupation, 55 contact, 56 religion, 65 another fact of a
 -- person; 7, 12, 21 and 22 are the events that follow a death. Types with a remark are never
 -- chosen for a free text of an imported file.
-CREATE TABLE [Event_Types] (
-    [event_type_id] INTEGER PRIMARY KEY,
-    [event_type] STRING(255),
-    [event_type_ged] STRING(50),
-    [referenced_object_type_id] INTEGER,
-    [attribute_type_id] INTEGER,
-    [single_type] INTEGER,
-    [referenced_object_subtype_id] INTEGER,
-    [comment_internal] STRING(255),
-    [change_date] DATETIME,
-    [variants] MEMO);
+@table Event_Types
 INSERT INTO [Event_Types] ([event_type_id], [event_type], [event_type_ged], [referenced_object_type_id],
                            [attribute_type_id], [single_type], [referenced_object_subtype_id], [comment_internal], [variants]) VALUES
     (1, 'Adoption', 'ADOP', 2, 0, 0, 0, 'Adoption recorded on the link of a child', NULL),
@@ -288,10 +263,7 @@ INSERT INTO [Event_Types] ([event_type_id], [event_type], [event_type_ged], [ref
     (65, 'Fact', 'FACT', 1, 0, 0, 1, 'Kind of an attribute of a person that no other type names', NULL);
 
 -- Countries, by their English short names.
-CREATE TABLE [Countries] (
-    [country_id] INTEGER PRIMARY KEY,
-    [country] STRING(255),
-    [change_date] DATETIME);
+@table Countries
 INSERT INTO [Countries] ([country_id], [country]) VALUES
     (1, 'Afghanistan'),
     (2, 'Åland Islands'),

@@ -30,11 +30,7 @@ CREATE TABLE [INDIVIDUAL_NAMES] (
     [valid_to_id] INTEGER,
     [change_date] DATETIME);
 
-CREATE TABLE [NAME_TYPES] (
-    [name_type_id] INTEGER PRIMARY KEY,
-    [name_type] STRING(255),
-    [name_type_ged] STRING(50),
-    [change_date] DATETIME);
+@table NAME_TYPES
 
 CREATE TABLE [Names_Prefix_Suffix] (
     [id] INTEGER,
@@ -76,15 +72,9 @@ CREATE TABLE [Dates] (
     [calendar_type_id] INTEGER,
     [change_date] DATETIME);
 
-CREATE TABLE [DATE_TYPES] (
-    [date_type_id] INTEGER PRIMARY KEY,
-    [date_type] STRING(255),
-    [change_date] DATETIME);
+@table DATE_TYPES
 
-CREATE TABLE [DATE_FORMATS] (
-    [date_type_id] INTEGER PRIMARY KEY,
-    [date_type] STRING(255),
-    [change_date] DATETIME);
+@table DATE_FORMATS
 
 CREATE TABLE [Events] (
     [event_id] INTEGER PRIMARY KEY,
@@ -99,17 +89,7 @@ CREATE TABLE [Events] (
     [submitter_id] INTEGER,
     [change_date] DATETIME);
 
-CREATE TABLE [Event_Types] (
-    [event_type_id] INTEGER PRIMARY KEY,
-    [event_type] STRING(255),
-    [event_type_ged] STRING(50),
-    [referenced_object_type_id] INTEGER,
-    [attribute_type_id] INTEGER,
-    [single_type] INTEGER,
-    [referenced_object_subtype_id] INTEGER,
-    [comment_internal] STRING(255),
-    [change_date] DATETIME,
-    [variants] MEMO);
+@table Event_Types
 
 CREATE TABLE [Cities] (
     [city_id] INTEGER PRIMARY KEY,
@@ -117,10 +97,7 @@ CREATE TABLE [Cities] (
     [country_id] INTEGER,
     [change_date] DATETIME);
 
-CREATE TABLE [Countries] (
-    [country_id] INTEGER PRIMARY KEY,
-    [country] STRING(255),
-    [change_date] DATETIME);
+@table Countries
 
 CREATE TABLE [Addresses] (
     [address_id] INTEGER PRIMARY KEY,
@@ -147,12 +124,7 @@ CREATE TABLE [Attributes] (
     [attribute_value_user] STRING(255),
     [change_date] DATETIME);
 
-CREATE TABLE [Attribute_Types] (
-    [attribute_type_id] INTEGER PRIMARY KEY,
-    [attribute_type] STRING(255),
-    [attribute_type_ged] STRING(50),
-    [usage] STRING(255),
-    [change_date] DATETIME);
+@table Attribute_Types
 
 CREATE TABLE [Attribute_Values] (
     [attribute_value_id] INTEGER PRIMARY KEY,
