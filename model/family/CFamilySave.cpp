@@ -106,100 +106,120 @@ static CIdSet RelationshipsWithOwnRecords(CFamily& family, CIdSet owners) {
     return owners;
 }
 
-void CFamily::SynchronizeFamilyObjects(int saveMode, IWaitWindow* wait) {
-    m_pPersonArray = m_Individuals.GetArray();
-    if (wait) {
-        wait->SetRange(0, m_Witnesses.GetCount() + m_Attributes.GetCount() + m_Individuals.GetCount() +
-                              m_Multimedia.GetCount() + m_Submitters.GetCount() + m_Notes.GetCount() +
-                              m_Events.GetCount() + m_Sources.GetCount() + m_Relationships.GetCount() +
-                              m_Names.GetCount() + m_Dates.GetCount() + m_Addresses.GetCount());
-        wait->SetPos(0);
-    }
-    auto dateMissing = [this](int id) { return id != 0 && !m_Dates.GetLiveByID(id); };
+namespace {
 
-    // 1. Name records.
+CPerson* PersonAt(const CFamily& family, std::size_t index) {
+    return static_cast<CPerson*>((*family.m_pPersonArray)[index]);
+}
+
+bool DateMissing(CFamily& family, int id) {
+    return id != 0 && !family.m_Dates.GetLiveByID(id);
+}
+
+// Name records: dates that are gone are dropped; a record of a missing person goes with what is
+// attached to it. The persons that have a name record.
+CIdSet SynchronizeNames(CFamily& family, IWaitWindow* wait) {
     CIdSet personsWithNames;
-    for (int i = 0; i < m_Names.GetCount(); ++i) {
+    for (int i = 0; i < family.m_Names.GetCount(); ++i) {
         ProgressStepIt(wait);
-        CPersonNames* name = m_Names.Item(static_cast<std::size_t>(i));
+        CPersonNames* name = family.m_Names.Item(static_cast<std::size_t>(i));
         if (name->m_nIndividualID != 0) {
             personsWithNames.insert(name->m_nIndividualID);
-            CPerson* person = GetPersonByID(name->m_nIndividualID);
+            CPerson* person = family.GetPersonByID(name->m_nIndividualID);
             if (person && name->IsLive()) {
-                if (dateMissing(name->m_nValidFromID)) {
+                if (DateMissing(family, name->m_nValidFromID)) {
                     name->m_nValidFromID = 0;
                     name->m_nValidToID = 0;
                     MarkChanged(name);
                 }
-                if (dateMissing(name->m_nValidToID)) {
+                if (DateMissing(family, name->m_nValidToID)) {
                     name->m_nValidToID = 0;
                     MarkChanged(name);
                 }
             } else {
                 name->SetState(STATE_DELETED);
-                m_Multimedia.MarkDeletedForObject(name->m_nID, OBJECT_NAME);
-                m_Sources.MarkDeletedForObject(name->m_nID, OBJECT_NAME);
-                m_Notes.MarkDeletedForObject(name->m_nID, OBJECT_NAME);
-                m_Witnesses.MarkDeletedForObject(name->m_nID, OBJECT_NAME);
+                family.m_Multimedia.MarkDeletedForObject(name->m_nID, OBJECT_NAME);
+                family.m_Sources.MarkDeletedForObject(name->m_nID, OBJECT_NAME);
+                family.m_Notes.MarkDeletedForObject(name->m_nID, OBJECT_NAME);
+                family.m_Witnesses.MarkDeletedForObject(name->m_nID, OBJECT_NAME);
             }
         } else if (name->IsDeleted()) {
-            m_Witnesses.MarkDeletedForObject(name->m_nID, OBJECT_NAME);
+            family.m_Witnesses.MarkDeletedForObject(name->m_nID, OBJECT_NAME);
         }
     }
+    return personsWithNames;
+}
 
-    // 2. Persons.
+// Placeholder persons that leave the family, with their first name record. The first name
+// record of each person is looked up when the first one leaves (the passes up to then change no
+// name's person).
+class CPlaceholderRemoval {
+public:
+    explicit CPlaceholderRemoval(CFamily& family) : m_family(family) {}
+
+    void Remove(CPerson* person) {
+        if (!m_bFirstNameMade) {
+            for (int i = 0; i < m_family.m_Names.GetCount(); ++i) {
+                CPersonNames* name = m_family.m_Names.Item(static_cast<std::size_t>(i));
+                if (name->m_nIndividualID != 0)
+                    m_firstName.try_emplace(name->m_nIndividualID, name);
+            }
+            m_bFirstNameMade = true;
+        }
+        person->SetState(STATE_DELETED);
+        if (auto found = m_firstName.find(person->m_nID); found != m_firstName.end())
+            found->second->SetState(STATE_DELETED);
+        if (CPersonNames* own = person->m_Names.GetAt(0))
+            own->SetState(STATE_DELETED);
+    }
+
+private:
+    CFamily& m_family;
+    std::unordered_map<int, CPersonNames*> m_firstName;
+    bool m_bFirstNameMade = false;
+};
+
+// Persons: one without a name record goes, a submitter that is gone is dropped, and a placeholder
+// that is nobody's partner leaves.
+void SynchronizePersons(CFamily& family, const CIdSet& personsWithNames, CPlaceholderRemoval& placeholders,
+                        IWaitWindow* wait) {
     CIdSet partnered;
-    for (int i = 0; i < m_Relationships.GetCount(); ++i) {
-        CRelationship* relationship = m_Relationships.Item(static_cast<std::size_t>(i));
+    for (int i = 0; i < family.m_Relationships.GetCount(); ++i) {
+        CRelationship* relationship = family.m_Relationships.Item(static_cast<std::size_t>(i));
         if (relationship->IsLive() && relationship->IsPartnership()) {
             partnered.insert(relationship->m_nIndividualFrom);
             partnered.insert(relationship->m_nIndividualTo);
         }
     }
-    // The first name record of each person, for the placeholders that leave the family; made
-    // when the first one leaves (the passes up to then change no name's person).
-    std::unordered_map<int, CPersonNames*> firstName;
-    bool firstNameMade = false;
-    auto deleteUnknown = [this, &firstName, &firstNameMade](CPerson* person) {
-        if (!firstNameMade) {
-            for (int i = 0; i < m_Names.GetCount(); ++i) {
-                CPersonNames* name = m_Names.Item(static_cast<std::size_t>(i));
-                if (name->m_nIndividualID != 0)
-                    firstName.try_emplace(name->m_nIndividualID, name);
-            }
-            firstNameMade = true;
-        }
-        person->SetState(STATE_DELETED);
-        if (auto found = firstName.find(person->m_nID); found != firstName.end())
-            found->second->SetState(STATE_DELETED);
-        if (CPersonNames* own = person->m_Names.GetAt(0))
-            own->SetState(STATE_DELETED);
-    };
-    for (std::size_t i = 0; i < m_pPersonArray->size(); ++i) {
+    for (std::size_t i = 0; i < family.m_pPersonArray->size(); ++i) {
         ProgressStepIt(wait);
-        CPerson* person = PersonAt(i);
+        CPerson* person = PersonAt(family, i);
         if (!personsWithNames.count(person->m_nID) || person->IsDeleted()) {
             person->SetState(STATE_DELETED);
             continue;
         }
-        if (person->m_nSubmitter != 0 && !m_Submitters.GetByID(person->m_nSubmitter, true)) {
+        if (person->m_nSubmitter != 0 && !family.m_Submitters.GetByID(person->m_nSubmitter, true)) {
             person->m_nSubmitter = 0;
             MarkChanged(person);
         }
         if (person->m_bUnknownPerson && !partnered.count(person->m_nID))
-            deleteUnknown(person);
+            placeholders.Remove(person);
     }
+}
 
-    // 3. Events. Events that share a first date are indexed once, so the pass stays linear;
-    // a date that one event alone names needs no entry (its group would give that event only).
-    // The events are walked once for this: what the walk needs again is kept beside.
+// Events: one of a missing owner goes with what is attached to it; addresses and dates that are
+// gone are dropped; events that share a first date get date records of their own; on a save the
+// date and place texts get their records. Events that share a first date are indexed once, so
+// the pass stays linear; a date that one event alone names needs no entry (its group would give
+// that event only). The events are walked once for this: what the walk needs again is kept beside.
+void SynchronizeEvents(CFamily& family, int saveMode, IWaitWindow* wait) {
     CIdSet firstDates, sharedFirstDates;
     std::vector<std::pair<int, CEventF*>> dated;
     // Made at its full size at once: grown step by step, a large family's list would take each
     // larger block beside the one before (1, 2, 4 and 8 MB at 400,000 events).
-    dated.reserve(static_cast<std::size_t>(m_Events.GetCount()));
-    for (int i = 0; i < m_Events.GetCount(); ++i) {
-        CEventF* event = m_Events.Item(static_cast<std::size_t>(i));
+    dated.reserve(static_cast<std::size_t>(family.m_Events.GetCount()));
+    for (int i = 0; i < family.m_Events.GetCount(); ++i) {
+        CEventF* event = family.m_Events.Item(static_cast<std::size_t>(i));
         if (event->IsLive() && event->date1_id != 0) {
             if (firstDates.count(event->date1_id))
                 sharedFirstDates.insert(event->date1_id);
@@ -213,26 +233,27 @@ void CFamily::SynchronizeFamilyObjects(int saveMode, IWaitWindow* wait) {
         if (sharedFirstDates.count(date))
             byFirstDate[date].push_back(event);
     dated = {};
-    for (int i = 0; i < m_Events.GetCount(); ++i) {
+    for (int i = 0; i < family.m_Events.GetCount(); ++i) {
         ProgressStepIt(wait);
-        CEventF* event = m_Events.Item(static_cast<std::size_t>(i));
+        CEventF* event = family.m_Events.Item(static_cast<std::size_t>(i));
         if (event->IsLive()) {
             const int kind = event->referenced_object_type_id;
-            if ((kind == OBJECT_PERSON && !GetPersonByID(event->referenced_object_id)) ||
-                (kind == OBJECT_RELATIONSHIP && !m_Relationships.GetByID(event->referenced_object_id, true)))
+            if ((kind == OBJECT_PERSON && !family.GetPersonByID(event->referenced_object_id)) ||
+                (kind == OBJECT_RELATIONSHIP &&
+                 !family.m_Relationships.GetByID(event->referenced_object_id, true)))
                 event->SetState(STATE_DELETED);
         }
         if (event->IsDeleted()) {
-            MarkAttachmentsDeleted(event->m_nID, OBJECT_EVENT);
+            family.MarkAttachmentsDeleted(event->m_nID, OBJECT_EVENT);
             continue;
         }
-        if (event->address_id != 0 && !m_Addresses.GetByID(event->address_id, true)) {
+        if (event->address_id != 0 && !family.m_Addresses.GetByID(event->address_id, true)) {
             event->address_id = 0;
             event->SetPlaceText(std::wstring());
             MarkChanged(event);
         }
         if (event->date1_id != 0) {
-            if (dateMissing(event->date1_id)) {
+            if (DateMissing(family, event->date1_id)) {
                 event->date1_id = 0;
                 event->date2_id = 0;
                 SetStringField(std::wstring(), &event->m_pszDateText);
@@ -245,11 +266,11 @@ void CFamily::SynchronizeFamilyObjects(int saveMode, IWaitWindow* wait) {
                 // Each of the others gets date records of its own; they are always written, so
                 // that no stored event names a date without a row.
                 if (ids.size() > 1)
-                    m_Events.RebuildEventDates(ids, event->m_nID, STATE_NEW);
+                    family.m_Events.RebuildEventDates(ids, event->m_nID, STATE_NEW);
                 byFirstDate.erase(shared);
             }
         }
-        if (dateMissing(event->date2_id)) {
+        if (DateMissing(family, event->date2_id)) {
             event->date1_id = 0;
             event->date2_id = 0;
             SetStringField(std::wstring(), &event->m_pszDateText);
@@ -258,214 +279,234 @@ void CFamily::SynchronizeFamilyObjects(int saveMode, IWaitWindow* wait) {
         if (saveMode) {
             // The event names the records made for its texts, so it is written with them.
             if (event->date1_id == 0 && !event->GetDateText().empty() &&
-                m_Dates.AddDatesFromPhrase(event->GetDateText(), event->date1_id, event->date2_id))
+                family.m_Dates.AddDatesFromPhrase(event->GetDateText(), event->date1_id, event->date2_id))
                 MarkChanged(event);
             if (event->address_id == 0 && !event->GetPlaceText().empty())
-                if (CAddress* address = m_Addresses.FindOrAddAddress(event->GetPlaceText(), -1, 0)) {
+                if (CAddress* address = family.m_Addresses.FindOrAddAddress(event->GetPlaceText(), -1, 0)) {
                     event->address_id = address->m_nID;
                     MarkChanged(event);
                 }
         }
     }
+}
 
-    // Nothing below changes an event: what the later passes read of the live events is taken
-    // in one walk.
-    CIdSet eventOwners, usedAddresses, usedDates, usedSubmitters;
-    for (int i = 0; i < m_Events.GetCount(); ++i) {
-        const CEventF* event = m_Events.Item(static_cast<std::size_t>(i));
+// What the later passes read of the live events (nothing after the events' pass changes one):
+// the relationships that own one, and the addresses, dates and submitters they name.
+struct EventUses {
+    CIdSet owners, addresses, dates, submitters;
+};
+
+EventUses CollectEventUses(CFamily& family) {
+    EventUses uses;
+    for (int i = 0; i < family.m_Events.GetCount(); ++i) {
+        const CEventF* event = family.m_Events.Item(static_cast<std::size_t>(i));
         if (!event->IsLive())
             continue;
         if (event->referenced_object_type_id == OBJECT_RELATIONSHIP)
-            eventOwners.insert(event->referenced_object_id);
-        usedAddresses.insert(event->address_id);
-        usedDates.insert(event->date1_id);
-        usedDates.insert(event->date2_id);
-        usedSubmitters.insert(event->submitter_id);
+            uses.owners.insert(event->referenced_object_id);
+        uses.addresses.insert(event->address_id);
+        uses.dates.insert(event->date1_id);
+        uses.dates.insert(event->date2_id);
+        uses.submitters.insert(event->submitter_id);
     }
+    return uses;
+}
 
-    // 4. Relationships. A partnership with a placeholder partner and no common child goes,
-    // unless it carries something of its own (a marriage of a foreign file that names one partner).
-    const CIdSet withOwnRecords = RelationshipsWithOwnRecords(*this, std::move(eventOwners));
-    for (int i = 0; i < m_Relationships.GetCount(); ++i) {
+// Relationships: links to missing persons or relationships go. A partnership with a placeholder
+// partner and no common child goes, unless it carries something of its own (a marriage of a
+// foreign file that names one partner).
+void SynchronizeRelationships(CFamily& family, const CIdSet& withOwnRecords,
+                              CPlaceholderRemoval& placeholders, IWaitWindow* wait) {
+    for (int i = 0; i < family.m_Relationships.GetCount(); ++i) {
         ProgressStepIt(wait);
-        CRelationship* relationship = m_Relationships.Item(static_cast<std::size_t>(i));
+        CRelationship* relationship = family.m_Relationships.Item(static_cast<std::size_t>(i));
         const int type = relationship->m_nRelationshipType;
         if (type == RELATIONSHIP_CHILD && relationship->IsLive()) {
-            if ((relationship->m_nIndividualFrom != 0 && !GetPersonByID(relationship->m_nIndividualFrom)) ||
-                (relationship->m_nIndividualTo != 0 && !GetPersonByID(relationship->m_nIndividualTo)) ||
+            if ((relationship->m_nIndividualFrom != 0 &&
+                 !family.GetPersonByID(relationship->m_nIndividualFrom)) ||
+                (relationship->m_nIndividualTo != 0 &&
+                 !family.GetPersonByID(relationship->m_nIndividualTo)) ||
                 (relationship->m_nRelationshipTo != 0 &&
-                 !m_Relationships.GetByID(relationship->m_nRelationshipTo, true)))
+                 !family.m_Relationships.GetByID(relationship->m_nRelationshipTo, true)))
                 relationship->SetState(STATE_DELETED);
         } else if ((type == RELATIONSHIP_PARTNERSHIP || type == RELATIONSHIP_OTHER) &&
                    relationship->IsLive()) {
-            if (relationship->m_nIndividualFrom != 0 && !GetPersonByID(relationship->m_nIndividualFrom)) {
+            if (relationship->m_nIndividualFrom != 0 &&
+                !family.GetPersonByID(relationship->m_nIndividualFrom)) {
                 relationship->SetState(STATE_DELETED);
-                CPerson* other = GetPersonByID(relationship->m_nIndividualTo);
+                CPerson* other = family.GetPersonByID(relationship->m_nIndividualTo);
                 if (other && other->m_bUnknownPerson) {
-                    deleteUnknown(other);
+                    placeholders.Remove(other);
                     relationship->m_nIndividualTo = 0;
                 }
             }
             if (relationship->IsLive() && relationship->m_nIndividualTo != 0 &&
-                !GetPersonByID(relationship->m_nIndividualTo)) {
+                !family.GetPersonByID(relationship->m_nIndividualTo)) {
                 relationship->SetState(STATE_DELETED);
-                CPerson* other = GetPersonByID(relationship->m_nIndividualFrom);
+                CPerson* other = family.GetPersonByID(relationship->m_nIndividualFrom);
                 if (other && other->m_bUnknownPerson) {
-                    deleteUnknown(other);
+                    placeholders.Remove(other);
                     relationship->m_nIndividualFrom = 0;
                 }
             }
             if (relationship->IsLive() && relationship->m_nRelationshipTo != 0 &&
-                !m_Relationships.GetByID(relationship->m_nRelationshipTo, true))
+                !family.m_Relationships.GetByID(relationship->m_nRelationshipTo, true))
                 relationship->SetState(STATE_DELETED);
             if (relationship->IsLive()) {
-                CPerson* from = GetPersonByID(relationship->m_nIndividualFrom);
-                CPerson* to = GetPersonByID(relationship->m_nIndividualTo);
+                CPerson* from = family.GetPersonByID(relationship->m_nIndividualFrom);
+                CPerson* to = family.GetPersonByID(relationship->m_nIndividualTo);
                 if ((from && from->m_bUnknownPerson) || (to && to->m_bUnknownPerson)) {
-                    PersonArray children;
-                    GetChildrenOfCouple(from, to, children);
+                    CFamily::PersonArray children;
+                    family.GetChildrenOfCouple(from, to, children);
                     if (children.empty() && !withOwnRecords.count(relationship->m_nID))
                         relationship->SetState(STATE_DELETED);
                 }
             }
         }
         if (type >= RELATIONSHIP_PARTNERSHIP && type <= RELATIONSHIP_OTHER && relationship->IsLive()) {
-            if (relationship->m_nAttribute != 0 && !m_Attributes.GetByID(relationship->m_nAttribute, true)) {
+            if (relationship->m_nAttribute != 0 &&
+                !family.m_Attributes.GetByID(relationship->m_nAttribute, true)) {
                 relationship->m_nAttribute = 0;
                 MarkChanged(relationship);
             }
-            if (relationship->m_nSubmitter != 0 && !m_Submitters.GetByID(relationship->m_nSubmitter, true)) {
+            if (relationship->m_nSubmitter != 0 &&
+                !family.m_Submitters.GetByID(relationship->m_nSubmitter, true)) {
                 relationship->m_nSubmitter = 0;
                 MarkChanged(relationship);
             }
         }
         if (type >= RELATIONSHIP_PARTNERSHIP && type <= RELATIONSHIP_OTHER && relationship->IsDeleted())
-            MarkAttachmentsDeleted(relationship->m_nID, OBJECT_RELATIONSHIP);
+            family.MarkAttachmentsDeleted(relationship->m_nID, OBJECT_RELATIONSHIP);
     }
+}
 
-    // 5. Addresses that nothing uses.
-    {
-        CIdSet& used = usedAddresses;
-        for (int i = 0; i < m_Witnesses.GetCount(); ++i)
-            if (m_Witnesses.Item(static_cast<std::size_t>(i))->IsLive())
-                used.insert(m_Witnesses.Item(static_cast<std::size_t>(i))->m_nAddressID);
-        for (int i = 0; i < m_Multimedia.GetCount(); ++i)
-            if (m_Multimedia.Item(static_cast<std::size_t>(i))->IsLive())
-                used.insert(m_Multimedia.Item(static_cast<std::size_t>(i))->m_nAddressID);
-        for (int i = 0; i < m_Addresses.GetCount(); ++i) {
-            ProgressStepIt(wait);
-            CAddress* address = m_Addresses.Item(static_cast<std::size_t>(i));
-            if (address->IsLive() && !used.count(address->m_nID))
-                address->SetState(STATE_DELETED);
-        }
-    }
-
-    // 6. Dates that nothing uses.
-    {
-        CIdSet& used = usedDates;
-        for (int i = 0; i < m_Names.GetCount(); ++i) {
-            CPersonNames* name = m_Names.Item(static_cast<std::size_t>(i));
-            if (name->IsLive()) {
-                used.insert(name->m_nValidFromID);
-                used.insert(name->m_nValidToID);
-            }
-        }
-        for (int i = 0; i < m_Witnesses.GetCount(); ++i) {
-            CWitness* witness = m_Witnesses.Item(static_cast<std::size_t>(i));
-            if (witness->IsLive()) {
-                used.insert(witness->m_nDate1ID);
-                used.insert(witness->m_nDate2ID);
-            }
-        }
-        for (int i = 0; i < m_Multimedia.GetCount(); ++i) {
-            CMedia* media = m_Multimedia.Item(static_cast<std::size_t>(i));
-            if (media->IsLive()) {
-                used.insert(media->m_nDateFromID);
-                used.insert(media->m_nDateToID);
-            }
-        }
-        for (int i = 0; i < m_Dates.GetCount(); ++i) {
-            PumpWaitMessages();
-            CDate* date = m_Dates.Item(static_cast<std::size_t>(i));
-            if (date->IsLive() && !used.count(date->m_nID))
-                date->SetState(STATE_DELETED);
-        }
-    }
-
-    // 7. Witnesses.
-    for (int i = 0; i < m_Witnesses.GetCount(); ++i) {
+// Addresses that nothing uses (used holds those of the live events).
+void DeleteUnusedAddresses(CFamily& family, CIdSet used, IWaitWindow* wait) {
+    for (int i = 0; i < family.m_Witnesses.GetCount(); ++i)
+        if (family.m_Witnesses.Item(static_cast<std::size_t>(i))->IsLive())
+            used.insert(family.m_Witnesses.Item(static_cast<std::size_t>(i))->m_nAddressID);
+    for (int i = 0; i < family.m_Multimedia.GetCount(); ++i)
+        if (family.m_Multimedia.Item(static_cast<std::size_t>(i))->IsLive())
+            used.insert(family.m_Multimedia.Item(static_cast<std::size_t>(i))->m_nAddressID);
+    for (int i = 0; i < family.m_Addresses.GetCount(); ++i) {
         ProgressStepIt(wait);
-        CWitness* witness = m_Witnesses.Item(static_cast<std::size_t>(i));
+        CAddress* address = family.m_Addresses.Item(static_cast<std::size_t>(i));
+        if (address->IsLive() && !used.count(address->m_nID))
+            address->SetState(STATE_DELETED);
+    }
+}
+
+// Dates that nothing uses (used holds those of the live events).
+void DeleteUnusedDates(CFamily& family, CIdSet used) {
+    for (int i = 0; i < family.m_Names.GetCount(); ++i) {
+        CPersonNames* name = family.m_Names.Item(static_cast<std::size_t>(i));
+        if (name->IsLive()) {
+            used.insert(name->m_nValidFromID);
+            used.insert(name->m_nValidToID);
+        }
+    }
+    for (int i = 0; i < family.m_Witnesses.GetCount(); ++i) {
+        CWitness* witness = family.m_Witnesses.Item(static_cast<std::size_t>(i));
+        if (witness->IsLive()) {
+            used.insert(witness->m_nDate1ID);
+            used.insert(witness->m_nDate2ID);
+        }
+    }
+    for (int i = 0; i < family.m_Multimedia.GetCount(); ++i) {
+        CMedia* media = family.m_Multimedia.Item(static_cast<std::size_t>(i));
+        if (media->IsLive()) {
+            used.insert(media->m_nDateFromID);
+            used.insert(media->m_nDateToID);
+        }
+    }
+    for (int i = 0; i < family.m_Dates.GetCount(); ++i) {
+        PumpWaitMessages();
+        CDate* date = family.m_Dates.Item(static_cast<std::size_t>(i));
+        if (date->IsLive() && !used.count(date->m_nID))
+            date->SetState(STATE_DELETED);
+    }
+}
+
+// Witnesses: one without its name record or owner goes; what is gone of its submitter, address
+// and dates is dropped; on a save its date and place texts get their records.
+void SynchronizeWitnesses(CFamily& family, int saveMode, IWaitWindow* wait) {
+    for (int i = 0; i < family.m_Witnesses.GetCount(); ++i) {
+        ProgressStepIt(wait);
+        CWitness* witness = family.m_Witnesses.Item(static_cast<std::size_t>(i));
         if (!witness->IsLive())
             continue;
-        if (witness->m_nNameID == 0 || !m_Names.GetByID(witness->m_nNameID, true)) {
+        if (witness->m_nNameID == 0 || !family.m_Names.GetByID(witness->m_nNameID, true)) {
             witness->SetState(STATE_DELETED);
             continue;
         }
         const int kind = witness->GetObjectType();
         if (kind != OBJECT_EVENT && witness->GetObjectID() != 0 &&
-            !OwnerExists(*this, kind, witness->GetObjectID())) {
+            !OwnerExists(family, kind, witness->GetObjectID())) {
             witness->SetState(STATE_DELETED);
             continue;
         }
-        if (witness->m_nSubmitterID != 0 && !m_Submitters.GetByID(witness->m_nSubmitterID, true)) {
+        if (witness->m_nSubmitterID != 0 && !family.m_Submitters.GetByID(witness->m_nSubmitterID, true)) {
             witness->m_nSubmitterID = 0;
             MarkChanged(witness);
         }
-        if (witness->m_nAddressID != 0 && !m_Addresses.GetByID(witness->m_nAddressID, true)) {
+        if (witness->m_nAddressID != 0 && !family.m_Addresses.GetByID(witness->m_nAddressID, true)) {
             witness->m_nAddressID = 0;
             MarkChanged(witness);
         }
-        if (dateMissing(witness->m_nDate1ID)) {
+        if (DateMissing(family, witness->m_nDate1ID)) {
             witness->m_nDate1ID = 0;
             MarkChanged(witness);
         }
-        if (dateMissing(witness->m_nDate2ID)) {
+        if (DateMissing(family, witness->m_nDate2ID)) {
             witness->m_nDate2ID = 0;
             MarkChanged(witness);
         }
         if (saveMode) {
             if (witness->m_nDate1ID == 0 && !witness->GetDateText().empty() &&
-                m_Dates.AddDatesFromPhrase(witness->GetDateText(), witness->m_nDate1ID, witness->m_nDate2ID))
+                family.m_Dates.AddDatesFromPhrase(witness->GetDateText(), witness->m_nDate1ID,
+                                                  witness->m_nDate2ID))
                 MarkChanged(witness);
             if (witness->m_nAddressID == 0 && !witness->GetPlaceText().empty())
-                if (CAddress* address = m_Addresses.FindOrAddAddress(witness->GetPlaceText(), -1, 0)) {
+                if (CAddress* address = family.m_Addresses.FindOrAddAddress(witness->GetPlaceText(), -1, 0)) {
                     witness->m_nAddressID = address->m_nID;
                     MarkChanged(witness);
                 }
         }
     }
+}
 
-    // 8. Submitters that nothing names.
-    if (m_Submitters.GetCount() > 0) {
-        CIdSet& used = usedSubmitters;
-        for (int i = 0; i < m_Relationships.GetCount(); ++i)
-            if (m_Relationships.Item(static_cast<std::size_t>(i))->IsLive())
-                used.insert(m_Relationships.Item(static_cast<std::size_t>(i))->m_nSubmitter);
-        for (std::size_t i = 0; i < m_pPersonArray->size(); ++i)
-            if (PersonAt(i)->IsLive())
-                used.insert(PersonAt(i)->m_nSubmitter);
-        for (int i = 0; i < m_Witnesses.GetCount(); ++i)
-            if (m_Witnesses.Item(static_cast<std::size_t>(i))->IsLive())
-                used.insert(m_Witnesses.Item(static_cast<std::size_t>(i))->m_nSubmitterID);
-        for (int i = 0; i < m_Sources.GetCount(); ++i)
-            if (m_Sources.Item(static_cast<std::size_t>(i))->IsLive())
-                used.insert(m_Sources.Item(static_cast<std::size_t>(i))->m_nSubmitterID);
-        for (int i = 0; i < m_Notes.GetCount(); ++i)
-            if (m_Notes.Item(static_cast<std::size_t>(i))->IsLive())
-                used.insert(m_Notes.Item(static_cast<std::size_t>(i))->m_nSubmitterID);
-        for (int i = 0; i < m_Submitters.GetCount(); ++i) {
-            ProgressStepIt(wait);
-            CSubmitter* submitter = m_Submitters.Item(static_cast<std::size_t>(i));
-            if (submitter->IsLive() && !used.count(submitter->m_nID))
-                submitter->SetState(STATE_DELETED);
-        }
-    }
-
-    // 9. Attributes of missing owners.
-    for (int i = 0; i < m_Attributes.GetCount(); ++i) {
+// Submitters that nothing names (used holds those of the live events).
+void DeleteUnusedSubmitters(CFamily& family, CIdSet used, IWaitWindow* wait) {
+    if (family.m_Submitters.GetCount() == 0)
+        return;
+    for (int i = 0; i < family.m_Relationships.GetCount(); ++i)
+        if (family.m_Relationships.Item(static_cast<std::size_t>(i))->IsLive())
+            used.insert(family.m_Relationships.Item(static_cast<std::size_t>(i))->m_nSubmitter);
+    for (std::size_t i = 0; i < family.m_pPersonArray->size(); ++i)
+        if (PersonAt(family, i)->IsLive())
+            used.insert(PersonAt(family, i)->m_nSubmitter);
+    for (int i = 0; i < family.m_Witnesses.GetCount(); ++i)
+        if (family.m_Witnesses.Item(static_cast<std::size_t>(i))->IsLive())
+            used.insert(family.m_Witnesses.Item(static_cast<std::size_t>(i))->m_nSubmitterID);
+    for (int i = 0; i < family.m_Sources.GetCount(); ++i)
+        if (family.m_Sources.Item(static_cast<std::size_t>(i))->IsLive())
+            used.insert(family.m_Sources.Item(static_cast<std::size_t>(i))->m_nSubmitterID);
+    for (int i = 0; i < family.m_Notes.GetCount(); ++i)
+        if (family.m_Notes.Item(static_cast<std::size_t>(i))->IsLive())
+            used.insert(family.m_Notes.Item(static_cast<std::size_t>(i))->m_nSubmitterID);
+    for (int i = 0; i < family.m_Submitters.GetCount(); ++i) {
         ProgressStepIt(wait);
-        CAttribute* attribute = m_Attributes.Item(static_cast<std::size_t>(i));
+        CSubmitter* submitter = family.m_Submitters.Item(static_cast<std::size_t>(i));
+        if (submitter->IsLive() && !used.count(submitter->m_nID))
+            submitter->SetState(STATE_DELETED);
+    }
+}
+
+// Attributes of missing owners.
+void DeleteAttributesOfMissingOwners(CFamily& family, IWaitWindow* wait) {
+    for (int i = 0; i < family.m_Attributes.GetCount(); ++i) {
+        ProgressStepIt(wait);
+        CAttribute* attribute = family.m_Attributes.Item(static_cast<std::size_t>(i));
         if (!attribute->IsLive())
             continue;
         switch (attribute->GetObjectType()) {
@@ -477,31 +518,59 @@ void CFamily::SynchronizeFamilyObjects(int saveMode, IWaitWindow* wait) {
         case OBJECT_SOURCE:
         case OBJECT_NOTE:
         case OBJECT_NAME:
-            if (!OwnerExists(*this, attribute->GetObjectType(), attribute->GetObjectID()))
+            if (!OwnerExists(family, attribute->GetObjectType(), attribute->GetObjectID()))
                 attribute->SetState(STATE_DELETED);
             break;
         default:
             break;
         }
     }
+}
 
-    // 10. Media, then 11 notes and 12 sources.
-    CheckAttachmentOwners(*this, m_Multimedia, wait);
-    if (saveMode) {
-        for (int i = 0; i < m_Multimedia.GetCount(); ++i) {
-            CMedia* media = m_Multimedia.Item(static_cast<std::size_t>(i));
-            if (!media->IsLive())
-                continue;
-            if (media->m_nDateFromID == 0 && !media->GetDateText().empty() &&
-                m_Dates.AddDatesFromPhrase(media->GetDateText(), media->m_nDateFromID, media->m_nDateToID))
+// On a save, the date and place texts of the live media get their records.
+void StoreMediaTexts(CFamily& family) {
+    for (int i = 0; i < family.m_Multimedia.GetCount(); ++i) {
+        CMedia* media = family.m_Multimedia.Item(static_cast<std::size_t>(i));
+        if (!media->IsLive())
+            continue;
+        if (media->m_nDateFromID == 0 && !media->GetDateText().empty() &&
+            family.m_Dates.AddDatesFromPhrase(media->GetDateText(), media->m_nDateFromID, media->m_nDateToID))
+            MarkChanged(media);
+        if (media->m_nAddressID == 0 && !media->GetPlaceText().empty())
+            if (CAddress* address = family.m_Addresses.FindOrAddAddress(media->GetPlaceText(), -1, 0)) {
+                media->m_nAddressID = address->m_nID;
                 MarkChanged(media);
-            if (media->m_nAddressID == 0 && !media->GetPlaceText().empty())
-                if (CAddress* address = m_Addresses.FindOrAddAddress(media->GetPlaceText(), -1, 0)) {
-                    media->m_nAddressID = address->m_nID;
-                    MarkChanged(media);
-                }
-        }
+            }
     }
+}
+
+} // namespace
+
+void CFamily::SynchronizeFamilyObjects(int saveMode, IWaitWindow* wait) {
+    m_pPersonArray = m_Individuals.GetArray();
+    if (wait) {
+        wait->SetRange(0, m_Witnesses.GetCount() + m_Attributes.GetCount() + m_Individuals.GetCount() +
+                              m_Multimedia.GetCount() + m_Submitters.GetCount() + m_Notes.GetCount() +
+                              m_Events.GetCount() + m_Sources.GetCount() + m_Relationships.GetCount() +
+                              m_Names.GetCount() + m_Dates.GetCount() + m_Addresses.GetCount());
+        wait->SetPos(0);
+    }
+    // The passes in this order: each relies on what the ones before have settled.
+    const CIdSet personsWithNames = SynchronizeNames(*this, wait);
+    CPlaceholderRemoval placeholders(*this);
+    SynchronizePersons(*this, personsWithNames, placeholders, wait);
+    SynchronizeEvents(*this, saveMode, wait);
+    EventUses uses = CollectEventUses(*this);
+    SynchronizeRelationships(*this, RelationshipsWithOwnRecords(*this, std::move(uses.owners)), placeholders,
+                             wait);
+    DeleteUnusedAddresses(*this, std::move(uses.addresses), wait);
+    DeleteUnusedDates(*this, std::move(uses.dates));
+    SynchronizeWitnesses(*this, saveMode, wait);
+    DeleteUnusedSubmitters(*this, std::move(uses.submitters), wait);
+    DeleteAttributesOfMissingOwners(*this, wait);
+    CheckAttachmentOwners(*this, m_Multimedia, wait);
+    if (saveMode)
+        StoreMediaTexts(*this);
     CheckAttachmentOwners(*this, m_Notes, wait);
     CheckAttachmentOwners(*this, m_Sources, wait);
 }
