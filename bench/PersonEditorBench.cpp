@@ -72,16 +72,16 @@ void Measure(int size, int rounds) {
             // couple are listed as their dialog lists them.
             auto& partners =
                 static_cast<CPartnersPageData&>(sheet.GetPage(sheet.IndexOfCode(PERSON_PAGE_PARTNERS)));
-            for (int row = 0; row < partners.GetRowCount(); ++row)
+            for (int row = 0; row < partners.GetCoupleCount(); ++row)
                 for (int column = 0; column < COUPLE_COLUMNS; ++column)
-                    shown += partners.RowText(row, column).size();
+                    shown += partners.CoupleText(row, column).size();
             auto& couples = static_cast<CCoupleEventsPageData&>(
                 sheet.GetPage(sheet.IndexOfCode(PERSON_PAGE_COUPLE_EVENTS)));
             for (int row = 0; row < couples.GetEventCount(); ++row)
                 shown += couples.EventText(row, CCoupleEventsPageData::ECOL_TYPE).size();
             shown += couples.GetHusbandAge().size();
-            if (partners.GetRowCount() > 0) {
-                CChildrenDialogData children(*sheet.GetEdit(), partners.GetRow(0).partnership->m_nID);
+            if (partners.GetCoupleCount() > 0) {
+                CChildrenDialogData children(*sheet.GetEdit(), partners.GetCouple(0).partnership->m_nID);
                 children.Load();
                 for (int row = 0; row < children.GetRowCount(); ++row)
                     shown += children.RowText(row, CChildrenDialogData::COL_BIRTH).size();

@@ -168,8 +168,9 @@ void CPagePartners::ReadNames() {
 
 void CPagePartners::ShowValues() {
     ShowCoupleRows(
-        m_pList, m_data.GetRowCount(), [this](int row, int column) { return m_data.RowText(row, column); },
-        m_data.GetSelectedRow(), m_data.GetSortColumn(), m_data.IsSortAscending());
+        m_pList, m_data.GetCoupleCount(),
+        [this](int row, int column) { return m_data.CoupleText(row, column); }, m_data.GetSelectedCouple(),
+        m_data.GetSortColumn(), m_data.IsSortAscending());
     m_pPartner->SetPerson(wxString(m_data.GetPartnerName()), wxString(m_data.GetPartnerCaption()),
                           wxString(m_data.GetPartnerPicture()));
     if (m_pKind->IsListEmpty())
@@ -222,7 +223,7 @@ void CPagePartners::OnPick() {
 }
 
 void CPagePartners::OnRow(int row) {
-    if (row == m_data.GetSelectedRow())
+    if (row == m_data.GetSelectedCouple())
         return;
     if (!m_data.SelectRow(row))
         FocusControl(m_data.GetBadControl());

@@ -48,7 +48,7 @@ std::wstring Lower(std::wstring text) {
 
 } // namespace
 
-CCoupleEventsPageData::CCoupleEventsPageData(CPersonSheetData& sheet) : CPersonPageData(sheet) {}
+CCoupleEventsPageData::CCoupleEventsPageData(CPersonSheetData& sheet) : CCouplePageData(sheet) {}
 
 int CCoupleEventsPageData::GetCode() const {
     return PERSON_PAGE_COUPLE_EVENTS;
@@ -124,31 +124,6 @@ bool CCoupleEventsPageData::OnKillActive() {
     if (CRelationship* partnership = GetCurrentPartnership())
         Sheet().SetSelectedCouple(partnership->m_nID);
     return CPersonPageData::OnKillActive();
-}
-
-std::wstring CCoupleEventsPageData::CoupleText(int row, int column) const {
-    return ::CoupleText(Person(), GetCouple(row), column);
-}
-
-CRelationship* CCoupleEventsPageData::GetCurrentPartnership() const {
-    return m_nCouple >= 0 ? GetCouple(m_nCouple).partnership : nullptr;
-}
-
-CPerson* CCoupleEventsPageData::GetCurrentPartner() const {
-    return m_nCouple >= 0 ? GetCouple(m_nCouple).partner : nullptr;
-}
-
-std::wstring CCoupleEventsPageData::GetPartnerName() const {
-    return PartnerNameText(GetCurrentPartner());
-}
-
-std::wstring CCoupleEventsPageData::GetPartnerCaption() const {
-    CPerson* partner = GetCurrentPartner();
-    return partner ? partner->GetCaption() : std::wstring();
-}
-
-std::wstring CCoupleEventsPageData::GetPartnerPicture() const {
-    return PartnerPictureLink(Family(), GetCurrentPartner());
 }
 
 bool CCoupleEventsPageData::SelectCouple(int row) {

@@ -6,7 +6,7 @@
 // the spouses' ages and their choices from two value lists each. Events and their details go
 // into the person's working collections.
 
-#include "editor/core/CoupleRows.h"
+#include "editor/core/CouplePageData.h"
 #include "editor/core/EventGroupData.h"
 #include "editor/core/PersonPageData.h"
 
@@ -19,7 +19,7 @@ class CEventF;
 class CEvents;
 class CRelationship;
 
-class CCoupleEventsPageData : public CPersonPageData {
+class CCoupleEventsPageData : public CCouplePageData {
 public:
     enum Control : int {
         CTRL_COUPLES = 1401,
@@ -48,15 +48,6 @@ public:
     bool Save() override;
 
     // --- Couples ------------------------------------------------------------------------------
-    int GetCoupleCount() const { return static_cast<int>(m_couples.size()); }
-    const Couple& GetCouple(int row) const { return m_couples[static_cast<std::size_t>(row)]; }
-    std::wstring CoupleText(int row, int column) const;
-    int GetSelectedCouple() const { return m_nCouple; }
-    CRelationship* GetCurrentPartnership() const;
-    CPerson* GetCurrentPartner() const;
-    std::wstring GetPartnerName() const;
-    std::wstring GetPartnerCaption() const;
-    std::wstring GetPartnerPicture() const;
     // Another couple: its events are listed and the entry is cleared. A pending entry is asked
     // for first; false when it refused to be stored.
     bool SelectCouple(int row);
@@ -148,12 +139,10 @@ private:
     bool PersonIsHusband() const;
     std::wstring AgeOf(CPerson* person, bool working) const;
 
-    std::vector<Couple> m_couples;
     std::vector<CEventF*> m_events;
     Choices m_types;
     Choices m_contracts;
     Choices m_spouseChoices[2];
-    int m_nCouple = -1;
     int m_nEvent = -1;
     bool m_bStored = true;
     int m_nCoupleSortColumn = -1;

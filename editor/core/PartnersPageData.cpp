@@ -34,7 +34,7 @@ void RemoveID(std::vector<unsigned>& ids, unsigned id) {
 
 } // namespace
 
-CPartnersPageData::CPartnersPageData(CPersonSheetData& sheet) : CPersonPageData(sheet) {}
+CPartnersPageData::CPartnersPageData(CPersonSheetData& sheet) : CCouplePageData(sheet) {}
 
 CPartnersPageData::~CPartnersPageData() = default;
 
@@ -65,17 +65,17 @@ void CPartnersPageData::Load() {
 }
 
 void CPartnersPageData::FillRows() {
-    m_rows = CollectCouples(Person(), Family(), m_nRow);
-    LoadRow(m_nRow);
+    m_couples = CollectCouples(Person(), Family(), m_nCouple);
+    LoadRow(m_nCouple);
 }
 
 void CPartnersPageData::OnSetActive() {
     // The couple chosen on the couple events page.
     const int couple = Sheet().GetSelectedCouple();
-    if (couple <= 0 || (m_nRow >= 0 && GetRow(m_nRow).partnership->m_nID == couple) || IsPending())
+    if (couple <= 0 || (m_nCouple >= 0 && GetCouple(m_nCouple).partnership->m_nID == couple) || IsPending())
         return;
-    for (int row = 0; row < GetRowCount(); ++row)
-        if (GetRow(row).partnership->m_nID == couple)
+    for (int row = 0; row < GetCoupleCount(); ++row)
+        if (GetCouple(row).partnership->m_nID == couple)
             LoadRow(row);
 }
 
@@ -87,36 +87,11 @@ bool CPartnersPageData::OnKillActive() {
             !CommitEntry())
             return false;
         ClearEntry();
-        LoadRow(m_nRow);
+        LoadRow(m_nCouple);
     }
     if (CRelationship* partnership = GetCurrentPartnership())
         Sheet().SetSelectedCouple(partnership->m_nID);
     return CPersonPageData::OnKillActive();
-}
-
-std::wstring CPartnersPageData::RowText(int row, int column) const {
-    return CoupleText(Person(), GetRow(row), column);
-}
-
-CRelationship* CPartnersPageData::GetCurrentPartnership() const {
-    return m_nRow >= 0 ? GetRow(m_nRow).partnership : nullptr;
-}
-
-CPerson* CPartnersPageData::GetCurrentPartner() const {
-    return m_nRow >= 0 ? GetRow(m_nRow).partner : nullptr;
-}
-
-std::wstring CPartnersPageData::GetPartnerName() const {
-    return PartnerNameText(GetCurrentPartner());
-}
-
-std::wstring CPartnersPageData::GetPartnerCaption() const {
-    CPerson* partner = GetCurrentPartner();
-    return partner ? partner->GetCaption() : std::wstring();
-}
-
-std::wstring CPartnersPageData::GetPartnerPicture() const {
-    return PartnerPictureLink(Family(), GetCurrentPartner());
 }
 
 void CPartnersPageData::ClearEntry() {
@@ -125,12 +100,12 @@ void CPartnersPageData::ClearEntry() {
 }
 
 void CPartnersPageData::LoadRow(int row) {
-    m_nRow = row >= 0 && row < GetRowCount() ? row : -1;
+    m_nCouple = row >= 0 && row < GetCoupleCount() ? row : -1;
     m_bStored = true;
     m_pPicked = nullptr;
-    if (m_nRow < 0)
+    if (m_nCouple < 0)
         return; // the fields keep what they show, so Add can take them again
-    const Row& shown = GetRow(m_nRow);
+    const Row& shown = GetCouple(m_nCouple);
     m_bCurrent = shown.partnership->m_bActual != 0;
     m_strGivenNames.clear();
     m_strSurname.clear();
@@ -138,7 +113,7 @@ void CPartnersPageData::LoadRow(int row) {
         m_strGivenNames = name->GetGivenNames();
         m_strSurname = name->GetSurname();
     }
-    m_strUnionKind = RowText(m_nRow, COUPLE_UNION_KIND);
+    m_strUnionKind = CoupleText(m_nCouple, COUPLE_UNION_KIND);
     m_nUnionValue = 0;
     if (CAttributes* attributes = Attributes(); attributes && shown.partnership->m_nAttribute)
         if (CAttribute* kind = attributes->GetByID(shown.partnership->m_nAttribute, true))
@@ -190,11 +165,11 @@ void CPartnersPageData::SetCurrentFlag(bool current) {
 bool CPartnersPageData::CanAdd() const {
     if (m_strGivenNames.empty() && m_strSurname.empty())
         return false;
-    return m_nRow < 0 || !m_bStored;
+    return m_nCouple < 0 || !m_bStored;
 }
 
 bool CPartnersPageData::CanUpdate() const {
-    return m_nRow >= 0 && !m_bStored && !(m_strGivenNames.empty() && m_strSurname.empty());
+    return m_nCouple >= 0 && !m_bStored && !(m_strGivenNames.empty() && m_strSurname.empty());
 }
 
 int CPartnersPageData::Validate(bool report) {
@@ -220,7 +195,7 @@ bool CPartnersPageData::CommitEntry() {
     }
     if (m_bStored)
         return true;
-    return m_nRow < 0 ? Add() : Update();
+    return m_nCouple < 0 ? Add() : Update();
 }
 
 bool CPartnersPageData::AskSavePending(int textID) {
@@ -244,7 +219,7 @@ bool CPartnersPageData::PickPartner() {
     if (!family)
         return false;
     std::vector<unsigned> excluded;
-    for (const Row& row : m_rows)
+    for (const Row& row : m_couples)
         AddUniqueUInt(static_cast<unsigned>(row.partner->m_nID), excluded);
     CPersonCommands commands(Sheet().GetSession());
     // A picker that ends with OK but without a person is a cancelled pick.
@@ -323,13 +298,13 @@ bool CPartnersPageData::Add() {
     }
     SaveUnionKind(partnership);
     int row = -1;
-    for (int i = 0; i < GetRowCount(); ++i)
-        if (GetRow(i).partnership == partnership)
+    for (int i = 0; i < GetCoupleCount(); ++i)
+        if (GetCouple(i).partnership == partnership)
             row = i;
     if (row < 0) {
-        m_rows.push_back(
-            {partnership, partner, created, GetRowCount() + 1, PartnerBirthText(family, partner)});
-        row = GetRowCount() - 1;
+        m_couples.push_back(
+            {partnership, partner, created, GetCoupleCount() + 1, PartnerBirthText(family, partner)});
+        row = GetCoupleCount() - 1;
     }
     LoadRow(row);
     MarkChanged();
@@ -337,7 +312,7 @@ bool CPartnersPageData::Add() {
 }
 
 bool CPartnersPageData::Update() {
-    if (m_nRow < 0)
+    if (m_nCouple < 0)
         return false;
     if (const int bad = Validate(true)) {
         SetBadControl(bad);
@@ -347,7 +322,7 @@ bool CPartnersPageData::Update() {
     CRelationships* relationships = Relationships();
     if (!family || !relationships)
         return false;
-    Row& row = m_rows[static_cast<std::size_t>(m_nRow)];
+    Row& row = m_couples[static_cast<std::size_t>(m_nCouple)];
     CRelationship* partnership = row.partnership;
     CPerson* oldPartner = row.partner;
     CPerson* partner = oldPartner;
@@ -412,7 +387,7 @@ bool CPartnersPageData::Update() {
         row.birth = PartnerBirthText(family, partner);
     }
     SaveUnionKind(partnership);
-    LoadRow(m_nRow);
+    LoadRow(m_nCouple);
     MarkChanged();
     return true;
 }
@@ -461,24 +436,24 @@ void CPartnersPageData::SaveUnionKind(CRelationship* partnership) {
 }
 
 void CPartnersPageData::Renumber(int from) {
-    for (std::size_t i = static_cast<std::size_t>(std::max(from, 0)); i < m_rows.size(); ++i)
-        m_rows[i].number = static_cast<int>(i) + 1;
+    for (std::size_t i = static_cast<std::size_t>(std::max(from, 0)); i < m_couples.size(); ++i)
+        m_couples[i].number = static_cast<int>(i) + 1;
 }
 
 bool CPartnersPageData::Delete() {
-    if (m_nRow < 0)
+    if (m_nCouple < 0)
         return false;
     // Whatever the answer, a pending entry is kept: it is neither stored nor dropped here.
     MarkChanged();
-    if (ShowMessageBox(MB_YESNO,
-                       FormatTwoNumbers(LoadLocalizedFormat(TextId::DeletePartner), m_nRow + 1, 0)) != IDYES)
+    if (ShowMessageBox(MB_YESNO, FormatTwoNumbers(LoadLocalizedFormat(TextId::DeletePartner), m_nCouple + 1,
+                                                  0)) != IDYES)
         return false;
     CRelationships* relationships = Relationships();
     CFamily* family = Family();
     if (!relationships || !family)
         return false;
-    const int position = m_nRow;
-    Row row = GetRow(position);
+    const int position = m_nCouple;
+    Row row = GetCouple(position);
     CPerson& person = Person();
     m_journal.KeepPerson(&person);
     m_journal.KeepPerson(row.partner);
@@ -492,9 +467,9 @@ bool CPartnersPageData::Delete() {
     relationships->RemovePartnership(row.partner->m_nID, person.m_nID);
     if (row.created)
         row.partner->m_nState = STATE_DELETED;
-    m_rows.erase(m_rows.begin() + position);
+    m_couples.erase(m_couples.begin() + position);
     Renumber(position);
-    LoadRow(std::min(position, GetRowCount() - 1));
+    LoadRow(std::min(position, GetCoupleCount() - 1));
     m_pPicked = nullptr;
     return true;
 }
@@ -504,7 +479,7 @@ void CPartnersPageData::SortBy(int column) {
         return;
     m_bSortReverse = column == m_nSortColumn ? !m_bSortReverse : false;
     m_nSortColumn = column;
-    m_nRow = SortCoupleRows(m_rows, Person(), Family(), column, m_bSortReverse, m_nRow);
+    m_nCouple = SortCoupleRows(m_couples, Person(), Family(), column, m_bSortReverse, m_nCouple);
 }
 
 int CPartnersPageData::CountChildren() const {
@@ -556,8 +531,8 @@ void CPartnersPageData::TakeNewKindValues() {
     CAttributes* attributes = Attributes();
     if (!attributes)
         return;
-    for (int i = 0; i < GetRowCount(); ++i) {
-        const std::wstring text = RowText(i, COUPLE_UNION_KIND);
+    for (int i = 0; i < GetCoupleCount(); ++i) {
+        const std::wstring text = CoupleText(i, COUPLE_UNION_KIND);
         if (text.empty() || attributes->FindValueByText(kAttributeUnionKind, text))
             continue;
         if (CAttributeValue* value = attributes->FindOrAddValue(kAttributeUnionKind, text))

@@ -7,7 +7,7 @@
 // names, new partners) is put back when the sheet closes without applying it.
 
 #include "editor/core/CEditJournal.h"
-#include "editor/core/CoupleRows.h"
+#include "editor/core/CouplePageData.h"
 #include "editor/core/PersonPageData.h"
 
 #include <string>
@@ -18,7 +18,7 @@ class CRelationship;
 class CRelationships;
 class CAttributes;
 
-class CPartnersPageData : public CPersonPageData {
+class CPartnersPageData : public CCouplePageData {
 public:
     enum Control : int {
         CTRL_LIST = 1401,
@@ -38,13 +38,6 @@ public:
     bool Save() override;
     void OnApplied() override;
     void OnClose() override;
-
-    int GetRowCount() const { return static_cast<int>(m_rows.size()); }
-    const Row& GetRow(int row) const { return m_rows[static_cast<std::size_t>(row)]; }
-    std::wstring RowText(int row, int column) const;
-    int GetSelectedRow() const { return m_nRow; }
-    CRelationship* GetCurrentPartnership() const;
-    CPerson* GetCurrentPartner() const;
 
     // The kinds of union offered: value identifier and text (the empty entry first, id 0).
     const std::vector<std::pair<int, std::wstring>>& GetUnionKinds() const { return m_kinds; }
@@ -78,7 +71,7 @@ public:
 
     bool CanAdd() const;
     bool CanUpdate() const;
-    bool CanDelete() const { return m_nRow >= 0; }
+    bool CanDelete() const { return m_nCouple >= 0; }
 
     // Live child links of the current partnership, and its notes, sources and media.
     int CountChildren() const;
@@ -92,9 +85,6 @@ public:
     // An attachment dialog changed something.
     void OnAttachmentsChanged() { MarkChanged(); }
     // "Name und Vorname des Partners" label and caption of the current partner.
-    std::wstring GetPartnerName() const;
-    std::wstring GetPartnerCaption() const;
-    std::wstring GetPartnerPicture() const;
 
 protected:
     void Load() override;
@@ -111,9 +101,7 @@ private:
     void TakeNewKindValues();
     void Renumber(int from);
 
-    std::vector<Row> m_rows;
     std::vector<std::pair<int, std::wstring>> m_kinds;
-    int m_nRow = -1;
     CPerson* m_pPicked = nullptr;
     bool m_bStored = true;
     int m_nSortColumn = -1;

@@ -396,7 +396,7 @@ TEST_F(CouplePagesWindowTest, TheCoupleChosenOnThePartnersPageIsShownWithItsEven
     // A header click sorts; the selection stays with Albert.
     partners->OnColumn(COUPLE_SURNAME);
     EXPECT_EQ(partners->Partners().GetCurrentPartner(),
-              partners->Partners().GetRow(partners->Partners().GetSelectedRow()).partner);
+              partners->Partners().GetCouple(partners->Partners().GetSelectedCouple()).partner);
     sheet.GetBookCtrl()->SetSelection(1);
     auto* events = static_cast<CPageCoupleEvents*>(sheet.GetPage(1));
     EXPECT_EQ(events->Events().GetCurrentPartner(), partners->Partners().GetCurrentPartner());

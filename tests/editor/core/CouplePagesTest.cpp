@@ -42,8 +42,8 @@ protected:
     CCoupleEventsPageData& CoupleEvents() { return Page<CCoupleEventsPageData>(PERSON_PAGE_COUPLE_EVENTS); }
 
     int RowOf(CPartnersPageData& page, CPerson* partner) {
-        for (int row = 0; row < page.GetRowCount(); ++row)
-            if (page.GetRow(row).partner == partner)
+        for (int row = 0; row < page.GetCoupleCount(); ++row)
+            if (page.GetCouple(row).partner == partner)
                 return row;
         return -1;
     }
@@ -115,7 +115,7 @@ protected:
 
 TEST_F(CouplePagesTest, ATypedPartnerIsANewPersonOfTheOtherGenderOnTheOtherSide) {
     CPartnersPageData& page = Partners(bob);
-    ASSERT_EQ(page.GetRowCount(), 2);
+    ASSERT_EQ(page.GetCoupleCount(), 2);
     EXPECT_FALSE(page.CanAdd());
     page.SelectRow(-1);
     page.OnNamesEdited(L"Iris", L"");
@@ -123,13 +123,13 @@ TEST_F(CouplePagesTest, ATypedPartnerIsANewPersonOfTheOtherGenderOnTheOtherSide)
     ui.Answer(IDYES);
     ASSERT_TRUE(page.Add());
     EXPECT_EQ(Texts().back(), L"Do you want to add the person 'Iris ' to the family?");
-    ASSERT_EQ(page.GetRowCount(), 3);
-    EXPECT_EQ(page.GetSelectedRow(), 2);
-    EXPECT_EQ(page.RowText(2, COUPLE_NUMBER), L"3");
-    CPerson* iris = page.GetRow(2).partner;
+    ASSERT_EQ(page.GetCoupleCount(), 3);
+    EXPECT_EQ(page.GetSelectedCouple(), 2);
+    EXPECT_EQ(page.CoupleText(2, COUPLE_NUMBER), L"3");
+    CPerson* iris = page.GetCouple(2).partner;
     EXPECT_EQ(iris->m_nGender, GENDER_FEMALE);
     EXPECT_EQ(family->GetPersonByID(iris->m_nID), iris) << "the new partner is a person of the family";
-    CRelationship* couple = page.GetRow(2).partnership;
+    CRelationship* couple = page.GetCouple(2).partnership;
     EXPECT_EQ(couple->m_nIndividualFrom, bob->m_nID);
     EXPECT_EQ(couple->m_nIndividualTo, iris->m_nID);
     EXPECT_NE(std::find(bob->m_arrPartnerships.begin(), bob->m_arrPartnerships.end(), couple->m_nID),
@@ -142,7 +142,7 @@ TEST_F(CouplePagesTest, ATypedPartnerIsANewPersonOfTheOtherGenderOnTheOtherSide)
     CAttribute* kind = attributes->GetByID(couple->m_nAttribute, true);
     ASSERT_NE(kind, nullptr);
     EXPECT_EQ(kind->m_nValueID, 2);
-    EXPECT_EQ(page.RowText(2, COUPLE_UNION_KIND), L"Civil marriage");
+    EXPECT_EQ(page.CoupleText(2, COUPLE_UNION_KIND), L"Civil marriage");
     ASSERT_TRUE(sheet->OK());
     Close();
     EXPECT_NE(family->m_Relationships.FindPartnership(bob->m_nID, iris->m_nID), nullptr);
@@ -150,7 +150,7 @@ TEST_F(CouplePagesTest, ATypedPartnerIsANewPersonOfTheOtherGenderOnTheOtherSide)
 
 TEST_F(CouplePagesTest, KindOfUnionWithoutANameIsRefused) {
     CPartnersPageData& page = Partners(dora);
-    EXPECT_EQ(page.GetRowCount(), 0);
+    EXPECT_EQ(page.GetCoupleCount(), 0);
     EXPECT_FALSE(page.CanUpdate());
     EXPECT_FALSE(page.CanDelete());
     page.TypeUnionKind(L"Handfasting");
@@ -165,8 +165,8 @@ TEST_F(CouplePagesTest, AfterASortUpdateAndDeleteActOnTheRowsOwnCouple) {
     page.SortBy(COUPLE_GIVEN_NAMES);
     page.SortBy(COUPLE_GIVEN_NAMES);
     EXPECT_FALSE(page.IsSortAscending());
-    ASSERT_EQ(page.RowText(0, COUPLE_GIVEN_NAMES), L"Eva");
-    EXPECT_EQ(page.RowText(0, COUPLE_NUMBER), L"2") << "rows keep their numbers";
+    ASSERT_EQ(page.CoupleText(0, COUPLE_GIVEN_NAMES), L"Eva");
+    EXPECT_EQ(page.CoupleText(0, COUPLE_NUMBER), L"2") << "rows keep their numbers";
     ASSERT_TRUE(page.SelectRow(0));
     CRelationship* evaCouple = page.GetCurrentPartnership();
     ASSERT_TRUE(evaCouple->Joins(bob->m_nID, eva->m_nID));
@@ -179,7 +179,7 @@ TEST_F(CouplePagesTest, AfterASortUpdateAndDeleteActOnTheRowsOwnCouple) {
     ASSERT_TRUE(page.PickPartner());
     EXPECT_EQ(page.m_strGivenNames, L"Dora");
     ASSERT_TRUE(page.Update());
-    EXPECT_EQ(page.GetRow(0).partner, dora);
+    EXPECT_EQ(page.GetCouple(0).partner, dora);
     EXPECT_TRUE(evaCouple->Joins(bob->m_nID, dora->m_nID));
     auto has = [](const std::vector<unsigned>& ids, unsigned id) {
         return std::find(ids.begin(), ids.end(), id) != ids.end();
@@ -191,7 +191,7 @@ TEST_F(CouplePagesTest, AfterASortUpdateAndDeleteActOnTheRowsOwnCouple) {
     // Sorted by surname ascending: Berg (Ann) first; Delete removes Ann's couple, not the row
     // that was first before the sort.
     page.SortBy(COUPLE_SURNAME);
-    ASSERT_EQ(page.RowText(0, COUPLE_GIVEN_NAMES), L"Ann");
+    ASSERT_EQ(page.CoupleText(0, COUPLE_GIVEN_NAMES), L"Ann");
     ASSERT_TRUE(page.SelectRow(0));
     CRelationship* annCouple = page.GetCurrentPartnership();
     ui.Answer(IDYES);
@@ -199,9 +199,9 @@ TEST_F(CouplePagesTest, AfterASortUpdateAndDeleteActOnTheRowsOwnCouple) {
     EXPECT_EQ(Texts().back(), L"Do you really want to delete the partner number 1?");
     EXPECT_TRUE(annCouple->IsDeleted());
     EXPECT_TRUE(evaCouple->IsLive());
-    ASSERT_EQ(page.GetRowCount(), 1);
-    EXPECT_EQ(page.GetRow(0).partner, dora);
-    EXPECT_EQ(page.RowText(0, COUPLE_NUMBER), L"1");
+    ASSERT_EQ(page.GetCoupleCount(), 1);
+    EXPECT_EQ(page.GetCouple(0).partner, dora);
+    EXPECT_EQ(page.CoupleText(0, COUPLE_NUMBER), L"1");
     CRelationships::RelationshipArray annLinks;
     static_cast<CRelationships*>(bob->m_pRelationships)->GetChildLinks(annCouple->m_nID, annLinks);
     EXPECT_TRUE(annLinks.empty()) << "the couple's child links go with it";
