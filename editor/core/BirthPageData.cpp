@@ -34,10 +34,6 @@ constexpr int kCitizenshipFallback = 18;
 constexpr int kKindTexts[3] = {1432, 1113, 1112};
 constexpr int kKindEmptyTexts[3] = {1619, 1620, 1621};
 
-bool SameNoCase(const std::wstring& a, const std::wstring& b) {
-    return !DiffersIgnoringCase(a, b);
-}
-
 } // namespace
 
 CBirthPageData::CBirthPageData(CPersonSheetData& sheet) : CPersonPageData(sheet) {
@@ -189,31 +185,22 @@ void CBirthPageData::OnSetActive() {
 }
 
 bool CBirthPageData::TakeBirthDate(const std::wstring& phrase) {
-    if (SameNoCase(phrase, m_birth.m_strDate))
-        return false;
-    if (!phrase.empty())
-        if (const int bad = CheckBirthGroup(phrase, true)) {
-            SetBadControl(bad);
-            return false;
-        }
-    m_birth.m_strDate = phrase;
-    MarkChanged();
-    m_birth.EnsureEvent(Person());
-    return true;
+    return TakeCalendarDate(
+        phrase, m_birth.m_strDate, [this](const std::wstring& date) { return CheckBirthGroup(date, true); },
+        [this] {
+            MarkChanged();
+            m_birth.EnsureEvent(Person());
+        });
 }
 
 bool CBirthPageData::TakeBaptismDate(const std::wstring& phrase) {
-    if (SameNoCase(phrase, m_baptism.m_strDate))
-        return false;
-    if (!phrase.empty())
-        if (const int bad = CheckDateOfBaptism(phrase, true)) {
-            SetBadControl(bad);
-            return false;
-        }
-    m_baptism.m_strDate = phrase;
-    MarkChanged();
-    m_baptism.EnsureEvent(Person());
-    return true;
+    return TakeCalendarDate(
+        phrase, m_baptism.m_strDate,
+        [this](const std::wstring& date) { return CheckDateOfBaptism(date, true); },
+        [this] {
+            MarkChanged();
+            m_baptism.EnsureEvent(Person());
+        });
 }
 
 void CBirthPageData::OnBirthEdited() {
@@ -535,16 +522,9 @@ bool CBirthPageData::SelectIdentityRow(int row) {
 }
 
 bool CBirthPageData::TakeIdentityDate(const std::wstring& phrase) {
-    if (!DiffersIgnoringCase(phrase, m_entry.date))
-        return false;
-    if (!phrase.empty())
-        if (const int bad = CheckIdentityDate(phrase, true)) {
-            SetBadControl(bad);
-            return false;
-        }
-    m_entry.date = phrase;
-    OnIdentityEdited();
-    return true;
+    return TakeCalendarDate(
+        phrase, m_entry.date, [this](const std::wstring& date) { return CheckIdentityDate(date, true); },
+        [this] { OnIdentityEdited(); });
 }
 
 bool CBirthPageData::OnKillActive() {

@@ -343,16 +343,9 @@ void CCoupleEventsPageData::ChooseSpouse(int list, int valueID) {
 }
 
 bool CCoupleEventsPageData::TakeDate(const std::wstring& phrase) {
-    if (!DiffersIgnoringCase(phrase, m_entry.m_strDate))
-        return false;
-    if (!phrase.empty())
-        if (const int bad = CheckEventDate(phrase, true)) {
-            SetBadControl(bad);
-            return false;
-        }
-    m_entry.m_strDate = phrase;
-    OnEntryEdited();
-    return true;
+    return TakeCalendarDate(
+        phrase, m_entry.m_strDate, [this](const std::wstring& date) { return CheckEventDate(date, true); },
+        [this] { OnEntryEdited(); });
 }
 
 std::vector<std::wstring> CCoupleEventsPageData::GetDescriptionChoices() const {

@@ -241,28 +241,21 @@ int CDeathPageData::Validate(bool report) {
 // --- Editing -----------------------------------------------------------------------------------
 
 bool CDeathPageData::TakeDeathDate(const std::wstring& phrase) {
-    if (!DiffersIgnoringCase(phrase, m_death.m_strDate))
-        return false;
-    if (!phrase.empty() && CheckDeathDate(phrase, true))
-        return false;
-    m_death.m_strDate = phrase;
-    MarkChanged();
-    m_death.EnsureEvent(Person());
-    return true;
+    return TakeCalendarDate(
+        phrase, m_death.m_strDate, [this](const std::wstring& date) { return CheckDeathDate(date, true); },
+        [this] {
+            MarkChanged();
+            m_death.EnsureEvent(Person());
+        });
 }
 
 bool CDeathPageData::TakeBurialDate(const std::wstring& phrase) {
-    if (!DiffersIgnoringCase(phrase, m_burial.m_strDate))
-        return false;
-    if (!phrase.empty())
-        if (const int bad = CheckBurialDate(phrase, true)) {
-            SetBadControl(bad);
-            return false;
-        }
-    m_burial.m_strDate = phrase;
-    MarkChanged();
-    m_burial.EnsureEvent(Person());
-    return true;
+    return TakeCalendarDate(
+        phrase, m_burial.m_strDate, [this](const std::wstring& date) { return CheckBurialDate(date, true); },
+        [this] {
+            MarkChanged();
+            m_burial.EnsureEvent(Person());
+        });
 }
 
 void CDeathPageData::OnDeathEdited() {

@@ -45,6 +45,21 @@ bool DiffersIgnoringCase(const std::wstring& kept, const std::wstring& field) {
     return !SameNoCase(kept, field);
 }
 
+bool TakeCalendarDate(const std::wstring& phrase, std::wstring& date,
+                      const std::function<int(const std::wstring&)>& check,
+                      const std::function<void(int)>& refused, const std::function<void()>& taken) {
+    if (!DiffersIgnoringCase(phrase, date))
+        return false;
+    if (!phrase.empty())
+        if (const int bad = check(phrase)) {
+            refused(bad);
+            return false;
+        }
+    date = phrase;
+    taken();
+    return true;
+}
+
 std::wstring TrimmedText(const std::wstring& text) {
     const std::size_t first = text.find_first_not_of(L" \t\r\n");
     if (first == std::wstring::npos)

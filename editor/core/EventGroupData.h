@@ -5,6 +5,7 @@
 // place is given; the place reaches the family's addresses only when the group is saved, so
 // that no address is made from half a typed place.
 
+#include <functional>
 #include <string>
 
 class CDate;
@@ -71,5 +72,11 @@ private:
 void SetDateTime(CDate& date, const std::wstring& time);
 // Two texts differ when compared without regard to case (a field against its kept text).
 bool DiffersIgnoringCase(const std::wstring& kept, const std::wstring& field);
+// A date from the calendar for a field that holds `date`: false when it is the same but for
+// letter case, or when `check` refuses it (it returns the refusing control, 0 when the date
+// passes), which then goes to `refused`; else the field takes the date and `taken` runs.
+bool TakeCalendarDate(const std::wstring& phrase, std::wstring& date,
+                      const std::function<int(const std::wstring&)>& check,
+                      const std::function<void(int)>& refused, const std::function<void()>& taken);
 // The text trimmed of blanks at both ends.
 std::wstring TrimmedText(const std::wstring& text);

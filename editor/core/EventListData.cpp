@@ -246,16 +246,9 @@ void CEventListData::Sort(int column, bool ascending) {
 }
 
 bool CEventListData::TakeDate(const std::wstring& phrase) {
-    if (!DiffersIgnoringCase(phrase, m_strDate))
-        return false;
-    if (!phrase.empty())
-        if (const int bad = CheckDate(phrase, true)) {
-            Refuse(bad);
-            return false;
-        }
-    m_strDate = phrase;
-    OnEdited();
-    return true;
+    return TakeCalendarDate(
+        phrase, m_strDate, [this](const std::wstring& date) { return CheckDate(date, true); },
+        [this](int control) { Refuse(control); }, [this] { OnEdited(); });
 }
 
 bool IsRefusedPhrase(const std::wstring& date, int invalidText, bool report) {

@@ -275,13 +275,11 @@ bool CNamesPageData::CheckNameValidityDate(const std::wstring& phrase, bool repo
 }
 
 bool CNamesPageData::TakeValidityDate(const std::wstring& phrase) {
-    if (Lowered(phrase) == Lowered(m_fields.validity))
-        return false;
-    if (!phrase.empty() && !CheckNameValidityDate(phrase, true))
-        return false;
-    m_fields.validity = phrase;
-    OnNameEdited();
-    return true;
+    // The check shows its own message and names no control.
+    return ::TakeCalendarDate(
+        phrase, m_fields.validity,
+        [this](const std::wstring& date) { return CheckNameValidityDate(date, true) ? 0 : -1; }, [](int) {},
+        [this] { OnNameEdited(); });
 }
 
 bool CNamesPageData::HasOtherBirthName(const CPersonNames* except) const {
@@ -488,32 +486,18 @@ void CNamesPageData::SetDeceased(bool deceased) {
 }
 
 bool CNamesPageData::TakeBirthDate(const std::wstring& phrase) {
-    if (Lowered(phrase) == Lowered(m_birth.m_strDate))
-        return false;
-    if (!phrase.empty()) {
-        if (const int bad = CheckBirthDate(phrase, true)) {
-            SetBadControl(bad);
-            return false;
-        }
-    }
-    m_birth.m_strDate = phrase;
-    m_birth.EnsureEvent(Person());
-    SetChangedData(true);
-    return true;
+    return TakeCalendarDate(
+        phrase, m_birth.m_strDate, [this](const std::wstring& date) { return CheckBirthDate(date, true); },
+        [this] {
+            m_birth.EnsureEvent(Person());
+            SetChangedData(true);
+        });
 }
 
 bool CNamesPageData::TakeDeathDate(const std::wstring& phrase) {
-    if (Lowered(phrase) == Lowered(m_death.m_strDate))
-        return false;
-    if (!phrase.empty()) {
-        if (const int bad = CheckDeathDate(phrase, true)) {
-            SetBadControl(bad);
-            return false;
-        }
-    }
-    m_death.m_strDate = phrase;
-    SetChangedData(true);
-    return true;
+    return TakeCalendarDate(
+        phrase, m_death.m_strDate, [this](const std::wstring& date) { return CheckDeathDate(date, true); },
+        [this] { SetChangedData(true); });
 }
 
 void CNamesPageData::OnSummaryEdited() {

@@ -1,9 +1,10 @@
 #include "editor/core/PersonPageData.h"
 
-#include "session/family/SessionHelpers.h"
+#include "editor/core/EventGroupData.h"
 #include "editor/core/PersonSheetData.h"
 #include "platform/loc/Localization.h"
 #include "platform/loc/MessageBoxes.h"
+#include "session/family/SessionHelpers.h"
 
 CPersonPageData::CPersonPageData(CPersonSheetData& sheet) : m_sheet(sheet) {}
 
@@ -69,4 +70,11 @@ CFamily* CPersonPageData::Family() const {
 int CPersonPageData::Message(unsigned flags, int textID, const std::wstring& a, const std::wstring& b,
                              const std::wstring& c, const std::wstring& d) {
     return ShowMessageBox(flags, session::FormatWithTexts(LoadLocalizedFormat(textID), {a, b, c, d}));
+}
+
+bool CPersonPageData::TakeCalendarDate(const std::wstring& phrase, std::wstring& date,
+                                       const std::function<int(const std::wstring&)>& check,
+                                       const std::function<void()>& taken) {
+    return ::TakeCalendarDate(
+        phrase, date, check, [this](int control) { SetBadControl(control); }, taken);
 }

@@ -4,6 +4,7 @@
 // refuses is named by the page's own control number), saves into the person's working
 // collections, and takes part in the sheet's Apply and Cancel.
 
+#include <functional>
 #include <string>
 
 class CFamily;
@@ -60,6 +61,11 @@ protected:
     // The page's flag and the Apply button only.
     void SetChangedData(bool changed);
     void SetBadControl(int control) { m_nBadControl = control; }
+    // A date from the calendar for a date field of the page (see TakeCalendarDate in
+    // EventGroupData.h): the control that refuses it becomes the page's bad control.
+    bool TakeCalendarDate(const std::wstring& phrase, std::wstring& date,
+                          const std::function<int(const std::wstring&)>& check,
+                          const std::function<void()>& taken);
 
     CPersonSheetData& Sheet() const { return m_sheet; }
     CPerson& Person() const;

@@ -67,6 +67,7 @@ TEST_F(DeathPageTest, TheBlocksAreCheckedAgainstBirthAndDeath) {
     EXPECT_EQ(page.GetAgeText(), L"??");
     EXPECT_FALSE(page.TakeDeathDate(L"1899"));
     EXPECT_EQ(Texts().back(), L"The birth date (01.03.1900) is after the death date (1899).");
+    EXPECT_EQ(page.GetBadControl(), CDeathPageData::CTRL_DEATH_DATE) << "the refused field takes the focus";
     ASSERT_TRUE(page.TakeDeathDate(L"28.02.1950"));
     EXPECT_EQ(page.GetAgeText(), L"49");
     EXPECT_FALSE(page.TakeBurialDate(L"20.02.1950"));
