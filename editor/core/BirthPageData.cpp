@@ -475,34 +475,24 @@ void CBirthPageData::SortIdentity(int column) {
 void CBirthPageData::ApplyIdentitySort() {
     if (m_nIdentitySortColumn < 0)
         return;
-    CEventF* selected = GetIdentityEvent(m_nIdentityRow);
     const int column = m_nIdentitySortColumn;
     // The keys once, not once per comparison.
     std::vector<std::wstring> keys;
     keys.reserve(m_identity.size());
     for (int row = 0; row < GetIdentityRowCount(); ++row)
         keys.push_back(column == 0 ? std::wstring() : IdentityRowText(row, column));
-    std::vector<std::size_t> order(m_identity.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        int result = 0;
-        if (column == 0)
-            result = m_identity[a].number - m_identity[b].number;
-        else if (column == 3)
-            result = CompareListDates(keys[a], keys[b]);
-        else
-            result = CompareListTexts(keys[a], keys[b]);
-        return m_bIdentitySortAscending ? result < 0 : result > 0;
-    });
-    std::vector<IdentityRow> sorted;
-    sorted.reserve(m_identity.size());
-    for (std::size_t index : order)
-        sorted.push_back(m_identity[index]);
-    m_identity = std::move(sorted);
-    for (int row = 0; row < GetIdentityRowCount(); ++row)
-        if (selected && m_identity[static_cast<std::size_t>(row)].event == selected)
-            m_nIdentityRow = row;
+    const int moved = SortListRows(
+        m_identity,
+        [&](std::size_t a, std::size_t b) {
+            if (column == 0)
+                return m_identity[a].number - m_identity[b].number;
+            if (column == 3)
+                return CompareListDates(keys[a], keys[b]);
+            return CompareListTexts(keys[a], keys[b]);
+        },
+        m_bIdentitySortAscending, GetIdentityEvent(m_nIdentityRow) ? m_nIdentityRow : -1);
+    if (moved >= 0)
+        m_nIdentityRow = moved;
 }
 
 bool CBirthPageData::CommitIdentityEntry() {

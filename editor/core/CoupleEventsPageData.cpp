@@ -272,17 +272,15 @@ void CCoupleEventsPageData::SortEvents(int column) {
         for (std::size_t i = 0; i < byDate.size(); ++i)
             order[byDate[i]] = static_cast<int>(i);
     }
-    auto compare = [&](const CEventF* a, const CEventF* b) {
-        const int result = column == ECOL_NUMBER || column == ECOL_DATE
-                               ? order[a] - order[b]
-                               : CompareByAlphabet(keys[a].c_str(), keys[b].c_str());
-        return m_bEventSortReverse ? result > 0 : result < 0;
-    };
-    std::stable_sort(m_events.begin(), m_events.end(), compare);
-    m_nEvent = -1;
-    for (int row = 0; row < GetEventCount(); ++row)
-        if (GetEvent(row) == current)
-            m_nEvent = row;
+    // The rows stay where they are until the order is found.
+    m_nEvent = SortListRows(
+        m_events,
+        [&](std::size_t a, std::size_t b) {
+            return column == ECOL_NUMBER || column == ECOL_DATE
+                       ? order[m_events[a]] - order[m_events[b]]
+                       : CompareByAlphabet(keys[m_events[a]].c_str(), keys[m_events[b]].c_str());
+        },
+        !m_bEventSortReverse, current ? m_nEvent : -1);
 }
 
 void CCoupleEventsPageData::OnEntryEdited() {

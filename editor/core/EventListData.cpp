@@ -226,23 +226,12 @@ int CEventListData::CompareRows(int a, int b, int column) const {
 void CEventListData::Sort(int column, bool ascending) {
     m_nSortColumn = column;
     m_bSortAscending = ascending;
-    CEventF* selected = GetSelectedEvent();
-    std::vector<int> order(m_rows.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = static_cast<int>(i);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const int result = CompareRows(a, b, column);
-        return ascending ? result < 0 : result > 0;
-    });
-    std::vector<Row> sorted;
-    sorted.reserve(m_rows.size());
-    for (int index : order)
-        sorted.push_back(m_rows[static_cast<std::size_t>(index)]);
-    m_rows = std::move(sorted);
-    m_nSelected = -1;
-    for (int i = 0; i < GetRowCount(); ++i)
-        if (selected && m_rows[static_cast<std::size_t>(i)].event == selected)
-            m_nSelected = i;
+    m_nSelected = SortListRows(
+        m_rows,
+        [&](std::size_t a, std::size_t b) {
+            return CompareRows(static_cast<int>(a), static_cast<int>(b), column);
+        },
+        ascending, GetSelectedEvent() ? m_nSelected : -1);
 }
 
 bool CEventListData::TakeDate(const std::wstring& phrase) {

@@ -6,6 +6,8 @@
 // left. Rows hold the events themselves, so that sorting the list or another page reordering
 // the person's events never makes a row act on another event.
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -20,6 +22,30 @@ class CPersonSheetData;
 // column (without regard to case, in alphabet order): below 0, 0 or above 0.
 int CompareListDates(const std::wstring& first, const std::wstring& second);
 int CompareListTexts(std::wstring first, std::wstring second);
+
+// Sorts the rows of a list stably by compare (negative, 0 or positive for the rows at two places
+// as they stand), ascending or descending. The new place of the row that stood at selected (-1
+// for none).
+template <class Row, class Compare>
+int SortListRows(std::vector<Row>& rows, Compare compare, bool ascending, int selected) {
+    std::vector<std::size_t> order(rows.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const int result = compare(a, b);
+        return ascending ? result < 0 : result > 0;
+    });
+    std::vector<Row> sorted;
+    sorted.reserve(rows.size());
+    int moved = -1;
+    for (std::size_t place = 0; place < order.size(); ++place) {
+        sorted.push_back(rows[order[place]]);
+        if (static_cast<int>(order[place]) == selected)
+            moved = static_cast<int>(place);
+    }
+    rows = std::move(sorted);
+    return moved;
+}
 
 class CEventListData {
 public:

@@ -344,6 +344,42 @@ TEST_F(CouplePagesTest, ASecondMarriageToAnotherPartnerIsAllowed) {
     EXPECT_EQ(page.EventText(0, CCoupleEventsPageData::ECOL_PLACE), L"Bonn");
 }
 
+TEST_F(CouplePagesTest, SortedCoupleEventsKeepTheSelectedEvent) {
+    Open(bob, L"5");
+    CCoupleEventsPageData& page = CoupleEvents();
+    ASSERT_TRUE(page.SelectCouple(0));
+    for (const auto& [place, date] : {std::pair{L"Kiel", L"1900"}, {L"Bonn", L""}, {L"Aachen", L"1890"}}) {
+        page.TypeType(L"Feast");
+        page.m_entry.m_strPlace = place;
+        page.m_entry.m_strDate = date;
+        page.OnEntryEdited();
+        ASSERT_TRUE(page.Add()) << place;
+    }
+    auto places = [&page] {
+        std::vector<std::wstring> out;
+        for (int row = 0; row < page.GetEventCount(); ++row)
+            out.push_back(page.EventText(row, CCoupleEventsPageData::ECOL_PLACE));
+        return out;
+    };
+    auto selected = [&page] {
+        return page.EventText(page.GetSelectedEvent(), CCoupleEventsPageData::ECOL_PLACE);
+    };
+    const std::vector<std::wstring> listed = places();
+    const int bonn = static_cast<int>(std::find(listed.begin(), listed.end(), L"Bonn") - listed.begin());
+    ASSERT_TRUE(page.SelectEvent(bonn));
+    const struct {
+        int column;
+        std::vector<std::wstring> order;
+    } steps[] = {{CCoupleEventsPageData::ECOL_PLACE, {L"Aachen", L"Bonn", L"Kiel"}},
+                 {CCoupleEventsPageData::ECOL_PLACE, {L"Kiel", L"Bonn", L"Aachen"}},
+                 {CCoupleEventsPageData::ECOL_DATE, {L"Bonn", L"Aachen", L"Kiel"}}};
+    for (const auto& step : steps) {
+        page.SortEvents(step.column);
+        EXPECT_EQ(places(), step.order);
+        EXPECT_EQ(selected(), L"Bonn");
+    }
+}
+
 TEST_F(CouplePagesTest, TheDescriptionFollowsTheEventType) {
     Open(bob, L"5");
     CCoupleEventsPageData& page = CoupleEvents();
