@@ -64,18 +64,16 @@ CListPersonPage::ListControls& CListPersonPage::AddList(wxWindow* parent, wxSize
             listCtrl->SetColumnWidth(static_cast<long>(i), unit * shares[i]);
     });
     row->Add(controls.list, 1, wxEXPAND | wxRIGHT, gap);
-    auto* buttons = new wxBoxSizer(wxVERTICAL);
-    const int texts[3] = {1410, 1411, 1412};
-    const int pictures[3] = {197, 233, 198};
-    wxButton** made[3] = {&controls.add, &controls.update, &controls.remove};
-    for (int i = 0; i < 3; ++i) {
-        *made[i] = AttachmentButton(parent, wxID_ANY, texts[i], pictures[i], 0);
-        buttons->Add(*made[i], 0, wxEXPAND | wxBOTTOM, gap);
-    }
-    row->Add(buttons);
+    ListControls* bound = &controls;
+    const ListButtons buttons = MakeListButtons(
+        parent, {wxID_ANY, wxID_ANY, wxID_ANY}, {0, 0, 0}, gap, true, [this, bound] { OnAdd(*bound); },
+        [this, bound] { OnUpdate(*bound); }, [this, bound] { OnDelete(*bound); });
+    controls.add = buttons.add;
+    controls.update = buttons.update;
+    controls.remove = buttons.remove;
+    row->Add(buttons.column);
     sizer->Add(row, 1, wxEXPAND | wxALL, gap);
 
-    ListControls* bound = &controls;
     controls.list->Bind(wxEVT_LIST_ITEM_SELECTED, [this, bound](wxListEvent& event) {
         OnRow(*bound, static_cast<int>(event.GetIndex()));
     });
@@ -87,9 +85,6 @@ CListPersonPage::ListControls& CListPersonPage::AddList(wxWindow* parent, wxSize
         else
             event.Skip();
     });
-    controls.add->Bind(wxEVT_BUTTON, [this, bound](wxCommandEvent&) { OnAdd(*bound); });
-    controls.update->Bind(wxEVT_BUTTON, [this, bound](wxCommandEvent&) { OnUpdate(*bound); });
-    controls.remove->Bind(wxEVT_BUTTON, [this, bound](wxCommandEvent&) { OnDelete(*bound); });
     return controls;
 }
 

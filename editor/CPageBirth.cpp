@@ -154,17 +154,13 @@ void CPageBirth::BuildIdentity() {
             event.Skip();
     });
     top->Add(m_pIdentityList, 1, wxEXPAND | wxRIGHT, gap);
-    auto* buttons = new wxBoxSizer(wxVERTICAL);
-    const int texts[3] = {1410, 1411, 1412};
-    const int pictures[3] = {197, 233, 198};
-    for (int i = 0; i < 3; ++i) {
-        m_pIdentityButtons[i] = AttachmentButton(inner, 1290 + i, texts[i], pictures[i], 0);
-        buttons->Add(m_pIdentityButtons[i], 0, wxEXPAND | wxBOTTOM, gap);
-    }
-    m_pIdentityButtons[0]->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnIdentityAdd(); });
-    m_pIdentityButtons[1]->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnIdentityUpdate(); });
-    m_pIdentityButtons[2]->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnIdentityDelete(); });
-    top->Add(buttons);
+    const ListButtons buttons = MakeListButtons(
+        inner, {1290, 1291, 1292}, {0, 0, 0}, gap, true, [this] { OnIdentityAdd(); },
+        [this] { OnIdentityUpdate(); }, [this] { OnIdentityDelete(); });
+    m_pIdentityButtons[0] = buttons.add;
+    m_pIdentityButtons[1] = buttons.update;
+    m_pIdentityButtons[2] = buttons.remove;
+    top->Add(buttons.column);
     box->Add(top, 0, wxEXPAND | wxALL, gap);
 
     auto* fields = new wxBoxSizer(wxHORIZONTAL);

@@ -53,14 +53,13 @@ CPageCoupleEvents::CPageCoupleEvents(wxWindow* parent, CPersonSheetData& sheet, 
                                 column ? wxLIST_FORMAT_LEFT : wxLIST_FORMAT_CENTRE,
                                 unit * kEventColumnUnits[column]);
     listRow->Add(m_pEvents, 1, wxEXPAND | wxRIGHT, gap);
-    auto* buttons = new wxBoxSizer(wxVERTICAL);
-    const int texts[3] = {1410, 1411, 1412};
-    const int pictures[3] = {197, 233, 198};
-    for (int i = 0; i < 3; ++i) {
-        m_pButtons[i] = AttachmentButton(box, IDC_ADD + i, texts[i], pictures[i], 0);
-        buttons->Add(m_pButtons[i], 0, wxEXPAND | wxBOTTOM, gap);
-    }
-    listRow->Add(buttons);
+    const ListButtons buttons = MakeListButtons(
+        box, {IDC_ADD, IDC_UPDATE, IDC_DELETE}, {0, 0, 0}, gap, true, [this] { OnAdd(); },
+        [this] { OnUpdate(); }, [this] { OnDelete(); });
+    m_pButtons[0] = buttons.add;
+    m_pButtons[1] = buttons.update;
+    m_pButtons[2] = buttons.remove;
+    listRow->Add(buttons.column);
     events->Add(listRow, 1, wxEXPAND | wxALL, gap);
 
     auto* grid = new wxFlexGridSizer(4, gap, FromDIP(8));
@@ -178,9 +177,6 @@ CPageCoupleEvents::CPageCoupleEvents(wxWindow* parent, CPersonSheetData& sheet, 
         else
             event.Skip();
     });
-    m_pButtons[0]->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAdd(); });
-    m_pButtons[1]->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnUpdate(); });
-    m_pButtons[2]->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDelete(); });
     calendar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCalendar(); });
     m_pDate->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& event) {
         event.Skip();

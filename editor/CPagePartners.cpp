@@ -62,14 +62,13 @@ CPagePartners::CPagePartners(wxWindow* parent, CPersonSheetData& sheet, CPartner
     auto* listRow = new wxBoxSizer(wxHORIZONTAL);
     m_pList = MakeCoupleList(box, CPartnersPageData::CTRL_LIST);
     listRow->Add(m_pList, 1, wxEXPAND | wxRIGHT, gap);
-    auto* buttons = new wxBoxSizer(wxVERTICAL);
-    const int texts[3] = {1410, 1411, 1412};
-    const int pictures[3] = {197, 233, 198};
-    for (int i = 0; i < 3; ++i) {
-        m_pButtons[i] = AttachmentButton(box, IDC_ADD + i, texts[i], pictures[i], 0);
-        buttons->Add(m_pButtons[i], 0, wxEXPAND | wxBOTTOM, gap);
-    }
-    listRow->Add(buttons);
+    const ListButtons buttons = MakeListButtons(
+        box, {IDC_ADD, IDC_UPDATE, IDC_DELETE}, {0, 0, 0}, gap, true, [this] { OnAdd(); },
+        [this] { OnUpdate(); }, [this] { OnDelete(); });
+    m_pButtons[0] = buttons.add;
+    m_pButtons[1] = buttons.update;
+    m_pButtons[2] = buttons.remove;
+    listRow->Add(buttons.column);
     group->Add(listRow, 1, wxEXPAND | wxALL, gap);
 
     auto* fields = new wxFlexGridSizer(3, gap, gap);
@@ -117,9 +116,6 @@ CPagePartners::CPagePartners(wxWindow* parent, CPersonSheetData& sheet, CPartner
         else
             event.Skip();
     });
-    m_pButtons[0]->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAdd(); });
-    m_pButtons[1]->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnUpdate(); });
-    m_pButtons[2]->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDelete(); });
     pick->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnPick(); });
     for (wxTextCtrl* edit : {m_pGivenNames, m_pSurname})
         edit->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {

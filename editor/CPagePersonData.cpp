@@ -69,16 +69,13 @@ CPagePersonData::CPagePersonData(wxWindow* parent, CPersonSheetData& sheet, CNam
             event.Skip();
     });
     listRow->Add(m_pList, 1, wxEXPAND | wxRIGHT, gap);
-    auto* buttons = new wxBoxSizer(wxVERTICAL);
-    m_pAdd = AttachmentButton(box, 1203, 1410, 197, 1418);
-    m_pUpdate = AttachmentButton(box, 1204, 1411, 233, 1419);
-    m_pDelete = AttachmentButton(box, 1202, 1412, 198, 1420);
-    m_pAdd->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAdd(); });
-    m_pUpdate->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnUpdate(); });
-    m_pDelete->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDelete(); });
-    for (wxButton* button : {m_pAdd, m_pUpdate, m_pDelete})
-        buttons->Add(button, 0, wxEXPAND | wxBOTTOM, gap);
-    listRow->Add(buttons);
+    const ListButtons buttons = MakeListButtons(
+        box, {1203, 1204, 1202}, {1418, 1419, 1420}, gap, true, [this] { OnAdd(); }, [this] { OnUpdate(); },
+        [this] { OnDelete(); });
+    m_pAdd = buttons.add;
+    m_pUpdate = buttons.update;
+    m_pDelete = buttons.remove;
+    listRow->Add(buttons.column);
     names->Add(listRow, 0, wxEXPAND | wxALL, gap);
     BuildNameFields(box, names);
     Body()->Add(names, 0, wxEXPAND | wxBOTTOM, gap);

@@ -47,19 +47,15 @@ EListKey CAttachmentDialog::ListKeyOf(int keyCode) {
 }
 
 wxSizer* CAttachmentDialog::MakeListRow(wxWindow* list, int addTip, int updateTip, int deleteTip) {
-    m_pAdd = AttachmentButton(this, IDC_ADD, 1410, 197, addTip);
-    m_pUpdate = AttachmentButton(this, IDC_UPDATE, 1411, 233, updateTip);
-    m_pDelete = AttachmentButton(this, IDC_DELETE, 1412, 198, deleteTip);
-    m_pAdd->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAdd(); });
-    m_pUpdate->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnUpdate(); });
-    m_pDelete->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDelete(); });
-    auto* buttons = new wxBoxSizer(wxVERTICAL);
-    buttons->Add(m_pAdd, 0, wxEXPAND | wxBOTTOM, FromDIP(4));
-    buttons->Add(m_pUpdate, 0, wxEXPAND | wxBOTTOM, FromDIP(4));
-    buttons->Add(m_pDelete, 0, wxEXPAND);
+    const ListButtons buttons = MakeListButtons(
+        this, {IDC_ADD, IDC_UPDATE, IDC_DELETE}, {addTip, updateTip, deleteTip}, FromDIP(4), false,
+        [this] { OnAdd(); }, [this] { OnUpdate(); }, [this] { OnDelete(); });
+    m_pAdd = buttons.add;
+    m_pUpdate = buttons.update;
+    m_pDelete = buttons.remove;
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(list, 1, wxEXPAND | wxRIGHT, FromDIP(8));
-    row->Add(buttons, 0);
+    row->Add(buttons.column, 0);
     return row;
 }
 

@@ -30,6 +30,23 @@ wxButton* AttachmentButton(wxWindow* parent, int id, int textId, int pictureId, 
     return button;
 }
 
+ListButtons MakeListButtons(wxWindow* parent, const std::array<int, 3>& ids, const std::array<int, 3>& tips,
+                            int gap, bool gapAfterLast, std::function<void()> onAdd,
+                            std::function<void()> onUpdate, std::function<void()> onDelete) {
+    ListButtons made;
+    made.add = AttachmentButton(parent, ids[0], 1410, 197, tips[0]);
+    made.update = AttachmentButton(parent, ids[1], 1411, 233, tips[1]);
+    made.remove = AttachmentButton(parent, ids[2], 1412, 198, tips[2]);
+    made.add->Bind(wxEVT_BUTTON, [onAdd](wxCommandEvent&) { onAdd(); });
+    made.update->Bind(wxEVT_BUTTON, [onUpdate](wxCommandEvent&) { onUpdate(); });
+    made.remove->Bind(wxEVT_BUTTON, [onDelete](wxCommandEvent&) { onDelete(); });
+    made.column = new wxBoxSizer(wxVERTICAL);
+    made.column->Add(made.add, 0, wxEXPAND | wxBOTTOM, gap);
+    made.column->Add(made.update, 0, wxEXPAND | wxBOTTOM, gap);
+    made.column->Add(made.remove, 0, wxEXPAND | (gapAfterLast ? wxBOTTOM : 0), gap);
+    return made;
+}
+
 void SelectListRow(wxListCtrl* list, int row) {
     for (long item = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); item != -1;
          item = list->GetNextItem(item, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))

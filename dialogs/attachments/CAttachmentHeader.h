@@ -4,7 +4,11 @@
 
 #include <wx/panel.h>
 
+#include <array>
+#include <functional>
+
 class CStaticMY;
+class wxBoxSizer;
 class wxButton;
 class wxListCtrl;
 class wxSizerItem;
@@ -35,3 +39,15 @@ wxString AttachmentText(int id);
 wxButton* AttachmentButton(wxWindow* parent, int id, int textId, int pictureId, int tipId);
 // Makes row the only selected row of the list and scrolls it into view (-1: none selected).
 void SelectListRow(wxListCtrl* list, int row);
+
+// Add, Update and Delete one below the other in a column, on parent: their ids, tool tips (0:
+// none) and what each does; `gap` below each, the last too when gapAfterLast.
+struct ListButtons {
+    wxButton* add = nullptr;
+    wxButton* update = nullptr;
+    wxButton* remove = nullptr;
+    wxBoxSizer* column = nullptr;
+};
+ListButtons MakeListButtons(wxWindow* parent, const std::array<int, 3>& ids, const std::array<int, 3>& tips,
+                            int gap, bool gapAfterLast, std::function<void()> onAdd,
+                            std::function<void()> onUpdate, std::function<void()> onDelete);

@@ -83,16 +83,13 @@ CDialogChildrenForPair::CDialogChildrenForPair(wxWindow* parent, CPersonEdit& ed
             event.Skip();
     });
     listRow->Add(m_pList, 1, wxEXPAND | wxRIGHT, gap);
-    auto* buttons = new wxBoxSizer(wxVERTICAL);
-    m_pAdd = AttachmentButton(box, IDC_ADD, 1410, 197, 0);
-    m_pUpdate = AttachmentButton(box, IDC_UPDATE, 1411, 233, 0);
-    m_pDelete = AttachmentButton(box, IDC_DELETE, 1412, 198, 0);
-    for (wxButton* button : {m_pAdd, m_pUpdate, m_pDelete})
-        buttons->Add(button, 0, wxEXPAND | wxBOTTOM, gap);
-    m_pAdd->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAdd(); });
-    m_pUpdate->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnUpdate(); });
-    m_pDelete->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDelete(); });
-    listRow->Add(buttons);
+    const ListButtons buttons = MakeListButtons(
+        box, {IDC_ADD, IDC_UPDATE, IDC_DELETE}, {0, 0, 0}, gap, true, [this] { OnAdd(); },
+        [this] { OnUpdate(); }, [this] { OnDelete(); });
+    m_pAdd = buttons.add;
+    m_pUpdate = buttons.update;
+    m_pDelete = buttons.remove;
+    listRow->Add(buttons.column);
     group->Add(listRow, 1, wxEXPAND | wxALL, gap);
 
     auto* fields = new wxFlexGridSizer(3, gap, gap);
