@@ -26,6 +26,7 @@
 #include "platform/ui/Fonts.h"
 #include "platform/ui/PictureResources.h"
 #include "platform/ui/Pictures.h"
+#include "resources/texts/TextIds.h"
 
 namespace {
 
@@ -45,9 +46,7 @@ const int kButtonIds[3][3] = {{3064, 3065, 3032}, {3066, 3067, 3063}, {3068, 306
 const int kButtonTextIds[3][2] = {{5076, 5077}, {5078, 5077}, {5078, 5076}};
 const int kGroupBoxIds[3] = {3071, 3072, 3073};
 const int kGroupTextIds[3] = {5079, 5080, 5081};
-const int kTextClear = 5070, kTextFormat = 5072, kTextCaption = 1638, kTextOK = 900, kTextCancel = 901;
 const int kColumnTextIds[4] = {5002, 5073, 5074, 5075};
-const int kTextYearNotCorrect = 1580, kTextStartAfterEnd = 1583;
 
 using Conversion = std::optional<CalendarDate> (*)(int, int, int);
 
@@ -182,15 +181,15 @@ CCalendarDialogDlg::~CCalendarDialogDlg() = default;
 
 void CCalendarDialogDlg::OnInitDialog(wxInitDialogEvent&) {
     SetDialogIcon(this);
-    SetTitle(Text(kTextCaption));
-    FindWindow(wxID_OK)->SetLabel(Text(kTextOK));
-    FindWindow(wxID_CANCEL)->SetLabel(Text(kTextCancel));
+    SetTitle(Text(TextId::CalendarCaption));
+    FindWindow(wxID_OK)->SetLabel(Text(TextId::Ok));
+    FindWindow(wxID_CANCEL)->SetLabel(Text(TextId::Cancel));
     for (int group = 0; group < 3; ++group) {
         FindWindow(kGroupBoxIds[group])->SetLabel(Text(kGroupTextIds[group]));
-        FindWindow(kFormatLabelIds[group])->SetLabel(Text(kTextFormat));
+        FindWindow(kFormatLabelIds[group])->SetLabel(Text(TextId::CalendarFormat));
         FindWindow(kButtonIds[group][0])->SetLabel(Text(kButtonTextIds[group][0]));
         FindWindow(kButtonIds[group][1])->SetLabel(Text(kButtonTextIds[group][1]));
-        FindWindow(kButtonIds[group][2])->SetLabel(Text(kTextClear));
+        FindWindow(kButtonIds[group][2])->SetLabel(Text(TextId::CalendarClear));
         for (int row = 0; row < 2; ++row)
             for (int column = 0; column < 4; ++column)
                 m_labelRow[group][row][column]->SetLabel(Text(kColumnTextIds[column]));
@@ -521,7 +520,7 @@ bool CCalendarDialogDlg::Validate() {
     ReadRow(CAL_GREGORIAN, 0);
     const CalendarRow& first = m_data.groups[CAL_GREGORIAN].rows[0];
     if (!IsDateNotInFuture(first.year, first.month, first.day)) {
-        ShowMessageBoxById(MB_OK | MB_ICONEXCLAMATION, kTextYearNotCorrect);
+        ShowMessageBoxById(MB_OK | MB_ICONEXCLAMATION, TextId::YearNotCorrect);
         m_editYear[CAL_GREGORIAN][0]->SetFocus();
         return false;
     }
@@ -529,7 +528,7 @@ bool CCalendarDialogDlg::Validate() {
         ReadRow(CAL_GREGORIAN, 1);
         const CalendarRow& second = m_data.groups[CAL_GREGORIAN].rows[1];
         if (!IsDateNotInFuture(second.year, second.month, second.day)) {
-            ShowMessageBoxById(MB_OK | MB_ICONEXCLAMATION, kTextYearNotCorrect);
+            ShowMessageBoxById(MB_OK | MB_ICONEXCLAMATION, TextId::YearNotCorrect);
             m_editYear[CAL_GREGORIAN][1]->SetFocus();
             return false;
         }
@@ -538,7 +537,7 @@ bool CCalendarDialogDlg::Validate() {
             start.SetDate(first.year, first.month, first.day);
             end.SetDate(second.year, second.month, second.day);
             if (CompareDates(&start, &end) == DATE_CMP_LATER) {
-                ShowMessageBoxById(MB_OK | MB_ICONEXCLAMATION, kTextStartAfterEnd);
+                ShowMessageBoxById(MB_OK | MB_ICONEXCLAMATION, TextId::StartAfterEnd);
                 m_editYear[CAL_GREGORIAN][1]->SetFocus();
                 return false;
             }

@@ -7,21 +7,17 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "session/family/CFamilySession.h"
 #include "platform/loc/Localization.h"
 #include "platform/ui/CStaticMY.h"
 #include "platform/ui/DialogHelpers.h"
 #include "platform/ui/ListHelpers.h"
 #include "platform/ui/Pictures.h"
+#include "resources/texts/TextIds.h"
+#include "session/family/CFamilySession.h"
 
 namespace {
 
 enum : int {
-    kTextOk = 900,
-    kTextCancel = 901,
-    kTextFindTip = 1486,
-    kTextCaption = 1511,
-    kTextPartner = 1686,
     kFindPicture = 242,
 };
 
@@ -32,7 +28,7 @@ wxString Text(int id) {
 } // namespace
 
 CDialogFamilyPair::CDialogFamilyPair(CFamily* family, CPerson* subject, wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, Text(kTextCaption), wxDefaultPosition, wxDefaultSize,
+    : wxDialog(parent, wxID_ANY, Text(TextId::ListOfFamilyPairs), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_data(family, subject) {
     SetBackgroundColour(wxColour(240, 240, 240));
@@ -56,8 +52,8 @@ bool CDialogFamilyPair::Init() {
     if (findPicture.IsOk())
         find = new wxBitmapButton(this, IDC_FIND, findPicture);
     else
-        find = new wxButton(this, IDC_FIND, Text(kTextFindTip));
-    find->SetToolTip(Text(kTextFindTip));
+        find = new wxButton(this, IDC_FIND, Text(TextId::FindAPerson));
+    find->SetToolTip(Text(TextId::FindAPerson));
     auto* top = new wxBoxSizer(wxHORIZONTAL);
     top->Add(m_prompt, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, gap);
     top->Add(find, 0, wxALIGN_CENTER_VERTICAL);
@@ -65,8 +61,8 @@ bool CDialogFamilyPair::Init() {
     m_list = new wxListCtrl(this, IDC_PAIRS, wxDefaultPosition, FromDIP(wxSize(560, 300)),
                             wxLC_REPORT | wxLC_SINGLE_SEL);
     const int half = (FromDIP(560) - 2) / 2;
-    m_list->AppendColumn(Text(kTextPartner) + " 1", wxLIST_FORMAT_LEFT, half);
-    m_list->AppendColumn(Text(kTextPartner) + " 2", wxLIST_FORMAT_LEFT, FromDIP(560) - 2 - half);
+    m_list->AppendColumn(Text(TextId::Partner) + " 1", wxLIST_FORMAT_LEFT, half);
+    m_list->AppendColumn(Text(TextId::Partner) + " 2", wxLIST_FORMAT_LEFT, FromDIP(560) - 2 - half);
 
     m_relationLabel = new wxStaticText(this, IDC_RELATION_LABEL, wxString(m_data.GetRelationLabel()));
     m_relations = new wxChoice(this, IDC_RELATION);
@@ -78,9 +74,9 @@ bool CDialogFamilyPair::Init() {
     bottom->Add(m_relationLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, gap);
     bottom->Add(m_relations, 0, wxALIGN_CENTER_VERTICAL);
     bottom->AddStretchSpacer();
-    auto* ok = new wxButton(this, wxID_OK, Text(kTextOk));
+    auto* ok = new wxButton(this, wxID_OK, Text(TextId::Ok));
     bottom->Add(ok, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, gap);
-    bottom->Add(new wxButton(this, wxID_CANCEL, Text(kTextCancel)), 0, wxALIGN_CENTER_VERTICAL);
+    bottom->Add(new wxButton(this, wxID_CANCEL, Text(TextId::Cancel)), 0, wxALIGN_CENTER_VERTICAL);
     ok->SetDefault();
     if (m_data.GetRelationAttribute() == 0) {
         m_relationLabel->Hide();

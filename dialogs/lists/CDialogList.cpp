@@ -10,12 +10,7 @@
 #include "platform/ui/CStaticMY.h"
 #include "platform/ui/DialogHelpers.h"
 #include "platform/ui/Pictures.h"
-
-namespace {
-
-enum : int { kTextClose = 904 };
-
-} // namespace
+#include "resources/texts/TextIds.h"
 
 CDialogList::CDialogList(const wxString& caption, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize,
@@ -55,7 +50,7 @@ void CDialogList::SetItems(const std::vector<std::wstring>& texts, int columns, 
     ShowRows();
     m_list->Bind(wxEVT_LIST_COL_CLICK, [this](wxListEvent& event) { OnColumnClick(event.GetColumn()); });
 
-    auto* close = new wxButton(this, wxID_CANCEL, wxString(LoadLocalizedString(kTextClose)));
+    auto* close = new wxButton(this, wxID_CANCEL, wxString(LoadLocalizedString(TextId::Close)));
     close->SetDefault();
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(top, 0, wxEXPAND | wxALL, gap);

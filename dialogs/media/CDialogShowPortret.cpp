@@ -16,12 +16,12 @@
 #include "platform/ui/PictureResources.h"
 #include "platform/ui/Pictures.h"
 #include "platform/ui/PixelImages.h"
+#include "resources/texts/TextIds.h"
 
 namespace {
 
 const wxColour kBackground(240, 240, 240);
 const wxColour kFrameColour(164, 164, 164);
-constexpr int kTextTitle = 1534, kTextZoom = 1535, kTextComment = 1536, kTextOK = 900;
 // The picture area at the opening, in logical pixels.
 constexpr int kPictureWidth = 240, kPictureHeight = 300;
 
@@ -36,7 +36,7 @@ wxRect ToWx(const gfx::Rect& rect) {
 } // namespace
 
 CDialogShowPortret::CDialogShowPortret(const wxString& picturePath, const wxString& comment, wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, LoadLocalizedString(kTextTitle), wxDefaultPosition, wxDefaultSize,
+    : wxDialog(parent, wxID_ANY, LoadLocalizedString(TextId::ShowPortrait), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE),
       m_strPicturePath(picturePath) {
     SetBackgroundColour(kBackground);
@@ -49,7 +49,7 @@ CDialogShowPortret::CDialogShowPortret(const wxString& picturePath, const wxStri
                      wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE);
     m_pPicture->SetBackgroundStyle(wxBG_STYLE_PAINT);
     m_pPicture->Bind(wxEVT_PAINT, &CDialogShowPortret::OnPaintPicture, this);
-    m_pCommentLabel = new wxStaticText(this, IDC_COMMENT_LABEL, LoadLocalizedString(kTextComment));
+    m_pCommentLabel = new wxStaticText(this, IDC_COMMENT_LABEL, LoadLocalizedString(TextId::PortraitComment));
     m_pComment = new wxTextCtrl(this, IDC_COMMENT, comment, wxDefaultPosition, FromDIP(wxSize(220, -1)),
                                 wxTE_MULTILINE | wxTE_READONLY);
     // The comment is only read: clicks and keys into it do nothing (Tab still moves on); the
@@ -64,14 +64,14 @@ CDialogShowPortret::CDialogShowPortret(const wxString& picturePath, const wxStri
           wxEVT_MIDDLE_DCLICK, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP, wxEVT_RIGHT_DCLICK, wxEVT_MOTION})
         m_pComment->Bind(wxEventTypeTag<wxMouseEvent>(type), [](wxMouseEvent&) {});
 
-    m_pZoomLabel = new wxStaticText(this, IDC_ZOOM_LABEL, LoadLocalizedString(kTextZoom));
+    m_pZoomLabel = new wxStaticText(this, IDC_ZOOM_LABEL, LoadLocalizedString(TextId::ZoomIn));
     m_pSlider = new wxSlider(this, IDC_ZOOM, kViewerZoomMin, kViewerZoomMin, kViewerZoomMax,
                              wxDefaultPosition, FromDIP(wxSize(160, -1)), wxSL_HORIZONTAL | wxSL_AUTOTICKS);
     m_pSlider->SetTick(kViewerZoomMax);
     m_pSlider->Bind(wxEVT_SLIDER, &CDialogShowPortret::OnSlider, this);
     m_pLabel100 = new wxStaticText(this, IDC_ZOOM_100, "100%");
     m_pLabel500 = new wxStaticText(this, IDC_ZOOM_500, "500%");
-    m_pOk = new wxButton(this, wxID_OK, LoadLocalizedString(kTextOK));
+    m_pOk = new wxButton(this, wxID_OK, LoadLocalizedString(TextId::Ok));
     m_pOk->SetDefault();
 
     // The layout of the opening comes from sizers; the zoom moves the controls from there.

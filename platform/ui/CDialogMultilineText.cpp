@@ -12,11 +12,11 @@
 #include "platform/ui/Fonts.h"
 #include "platform/ui/PictureResources.h"
 #include "platform/ui/Pictures.h"
+#include "resources/texts/TextIds.h"
 
 namespace {
 
 const wxColour kBackground(240, 240, 240);
-const int kTextNotes = 1390, kTextCaption = 1385, kTextOK = 900, kTextCancel = 901, kTextToolTip = 1669;
 
 wxRect Dlu(wxWindow* window, int x, int y, int w, int h) {
     return wxRect(window->ConvertDialogToPixels(wxPoint(x, y)), window->ConvertDialogToPixels(wxSize(w, h)));
@@ -24,7 +24,8 @@ wxRect Dlu(wxWindow* window, int x, int y, int w, int h) {
 
 } // namespace
 
-CDialogMultilineText::CDialogMultilineText(wxWindow* parent) : m_strTitle(LoadLocalizedString(kTextNotes)) {
+CDialogMultilineText::CDialogMultilineText(wxWindow* parent)
+    : m_strTitle(LoadLocalizedString(TextId::Notes)) {
     Create(parent, wxID_ANY, "Text", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
     SetBackgroundColour(kBackground);
     SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -78,13 +79,13 @@ void CDialogMultilineText::SetTexts(const wxString& title, const wxString& label
 void CDialogMultilineText::OnInitDialog(wxInitDialogEvent& event) {
     event.Skip(); // exchanges the data
     SetDialogIcon(this);
-    m_wndEditCaption->SetLabel(LoadLocalizedString(kTextCaption));
-    m_btnOK->SetLabel(LoadLocalizedString(kTextOK));
-    m_btnCancel->SetLabel(LoadLocalizedString(kTextCancel));
+    m_wndEditCaption->SetLabel(LoadLocalizedString(TextId::NotesTextLabel));
+    m_btnOK->SetLabel(LoadLocalizedString(TextId::Ok));
+    m_btnCancel->SetLabel(LoadLocalizedString(TextId::Cancel));
     SetTitle(m_strTitle);
     m_wndLabel->SetParams(true, wxNullColour, *wxBLACK, true, false, m_strLabel, 1.0);
     m_wndDescription->SetParams(true, wxNullColour, *wxBLACK, false, false, m_strDescription, 1.0);
-    m_strToolTip = LoadLocalizedString(kTextToolTip);
+    m_strToolTip = LoadLocalizedString(TextId::NoteText);
     m_wndEdit->SetToolTip(m_strToolTip);
     m_wndEdit->SetFocus();
     m_wndEdit->SetSelection(0, 0);

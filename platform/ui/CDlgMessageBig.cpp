@@ -23,13 +23,13 @@
 #include "platform/ui/PictureResources.h"
 #include "platform/ui/Pictures.h"
 #include "platform/ui/TextConversions.h"
+#include "resources/texts/TextIds.h"
 
 namespace {
 
 const wxColour kBackground(240, 240, 240);
 const int kSaveButtonId = 193;
 const int kViewId = 1034;
-const int kTextSave = 11, kTextFilter = 1762, kTextSaveIntoFile = 1763, kTextOK = 900;
 
 wxRect Dlu(wxWindow* window, int x, int y, int w, int h) {
     return wxRect(window->ConvertDialogToPixels(wxPoint(x, y)), window->ConvertDialogToPixels(wxSize(w, h)));
@@ -119,8 +119,8 @@ void CDlgMessageBig::OnInitDialog(wxInitDialogEvent& event) {
         m_pView->SetPlainText(m_body.Text());
     }
     SetTitle(m_strTitle);
-    m_btnOK->SetLabel(LoadLocalizedString(kTextOK));
-    m_btnSave->SetLabel(LoadLocalizedString(kTextSaveIntoFile));
+    m_btnOK->SetLabel(LoadLocalizedString(TextId::Ok));
+    m_btnSave->SetLabel(LoadLocalizedString(TextId::SaveIntoFile));
     m_wndHeading->SetParams(true, wxNullColour, *wxBLACK, true, false, m_strHeading, 1.0);
     m_btnOK->SetFocus();
 }
@@ -225,7 +225,7 @@ bool CDlgMessageBig::SaveIntoFile(const wxString& path, int filterIndex) {
     }
     std::wstring message = path.ToStdWstring();
     GetSystemErrorText(errno != 0 ? errno : EIO, message);
-    ShowMessageBox(MB_OK | MB_ICONEXCLAMATION, message, kTextSaveIntoFile);
+    ShowMessageBox(MB_OK | MB_ICONEXCLAMATION, message, TextId::SaveIntoFile);
     return false;
 }
 
@@ -234,8 +234,9 @@ void CDlgMessageBig::OnSaveIntoFile(wxCommandEvent&) {
     if (const IDocumentFolders* document = GetDocumentFolders())
         folder = document->GetFamilyFolder();
     // Any name may be given: a new file is made, an existing one replaced after asking.
-    wxFileDialog dialog(this, LoadLocalizedString(kTextSave), folder, wxString(),
-                        FileFilter(LoadLocalizedString(kTextFilter)), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    wxFileDialog dialog(this, LoadLocalizedString(TextId::Save), folder, wxString(),
+                        FileFilter(LoadLocalizedString(TextId::TextFileFilter)),
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK)
         return;
     wxFileName name(dialog.GetPath());

@@ -12,6 +12,7 @@
 #include "platform/loc/Localization.h"
 #include "platform/ui/DialogHelpers.h"
 #include "platform/ui/Fonts.h"
+#include "resources/texts/TextIds.h"
 
 namespace {
 
@@ -19,7 +20,6 @@ namespace {
 const wxRect kIconPlaceholder(7, 3, 20, 20);
 const wxSize kButtonSize(57, 15);
 const int kButtonIds[4] = {IDOK, IDYES, IDNO, IDCANCEL};
-const int kTextQuit = 1051;
 
 int SlotOf(int id) {
     for (int slot = 0; slot < 4; ++slot)
@@ -155,7 +155,7 @@ void CMessageBoxEx::OnInitDialog() {
         wxString label = LoadLocalizedString(m_arrButtonTextIds[static_cast<std::size_t>(slot)]);
         if (id == IDCANCEL && (m_nFlags & MB_TYPEMASK) != MB_OKCANCEL &&
             (m_nFlags & MB_TYPEMASK) != MB_YESNOCANCEL)
-            label = LoadLocalizedString(kTextQuit);
+            label = LoadLocalizedString(TextId::Quit);
         auto* button = new wxButton(this, id, label);
         // Plain button text: some themes dim controls that sit directly on a window.
         button->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT));

@@ -10,6 +10,7 @@
 #include "platform/loc/Localization.h"
 #include "platform/loc/MessageBoxes.h"
 #include "platform/ui/DialogHelpers.h"
+#include "resources/texts/TextIds.h"
 
 // The toolkit's folder dialog is GTK's own; its two buttons are relabelled through GTK, whose few
 // entry points are declared here (the project installs no GTK development files; the library
@@ -27,13 +28,6 @@ namespace {
 
 // GtkResponseType of the dialog's buttons.
 enum : int { RESPONSE_ACCEPT = -3, RESPONSE_CANCEL = -6 };
-// Texts of the picker.
-enum : int {
-    kOkText = 900,
-    kCancelText = 901,
-    kLinkedFolderText = 2520,
-    kMissingFolderText = 2521,
-};
 
 GtkButton* DialogButton(wxDirDialog& dialog, int which) {
     auto* widget = static_cast<GtkWidget*>(dialog.GetHandle());
@@ -65,9 +59,9 @@ wxString FolderRefusal(const wxString& path) {
     std::error_code error;
     const std::filesystem::path folder = NativePath(path);
     if (!path.empty() && std::filesystem::is_symlink(std::filesystem::symlink_status(folder, error)))
-        return WithFolder(kLinkedFolderText, path);
+        return WithFolder(TextId::LinkedFolder, path);
     if (path.empty() || !std::filesystem::is_directory(folder, error))
-        return WithFolder(kMissingFolderText, path);
+        return WithFolder(TextId::MissingFolder, path);
     return wxString();
 }
 
@@ -75,7 +69,8 @@ void LocalizeFolderDialogButtons(wxDirDialog& dialog) {
     for (int which : {wxID_OK, wxID_CANCEL})
         if (GtkButton* button = DialogButton(dialog, which))
             gtk_button_set_label(
-                button, wxString(LoadLocalizedString(which == wxID_OK ? kOkText : kCancelText)).utf8_str());
+                button,
+                wxString(LoadLocalizedString(which == wxID_OK ? TextId::Ok : TextId::Cancel)).utf8_str());
 }
 
 wxString GetFolderDialogButtonLabel(wxDirDialog& dialog, int which) {

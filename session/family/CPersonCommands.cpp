@@ -1,10 +1,5 @@
 #include "session/family/CPersonCommands.h"
 
-#include "session/family/CFamilySession.h"
-#include "session/family/IPersonCommandWindows.h"
-#include "session/family/IPersonEditor.h"
-#include "session/family/PersonTexts.h"
-#include "session/family/SessionHelpers.h"
 #include "model/attachments/CMedia.h"
 #include "model/attachments/CNote.h"
 #include "model/attachments/MediaKinds.h"
@@ -18,6 +13,12 @@
 #include "platform/loc/Localization.h"
 #include "platform/loc/MessageBoxes.h"
 #include "platform/text/Collation.h"
+#include "resources/texts/TextIds.h"
+#include "session/family/CFamilySession.h"
+#include "session/family/IPersonCommandWindows.h"
+#include "session/family/IPersonEditor.h"
+#include "session/family/PersonTexts.h"
+#include "session/family/SessionHelpers.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -25,33 +26,6 @@
 namespace {
 
 using session::FormatWithTexts;
-
-enum : int {
-    kTextRelationLabel = 1125,
-    kTextEditorCaption = 1140,
-    kTextNewPersonCaption = 1141,
-    kTextDeletePerson = 1084,
-    kTextNumber = 1186,
-    kTextSelectMother = 1492,
-    kTextSelectFather = 1493,
-    kTextSelectPartner = 1494,
-    kTextSelectChild = 1495,
-    kTextDeleteSibling = 1498,
-    kTextDeleteChild = 1506,
-    kTextDeletePartner = 1507,
-    kTextDeleteParent = 1508,
-    kTextPairPrompt = 1512,
-    kTextChooseMother = 1515,
-    kTextChooseFather = 1516,
-    kTextChoosePartner = 1517,
-    kTextChooseChild = 1518,
-    kTextPictures = 1553,
-    kTextVideo = 1554,
-    kTextAudio = 1555,
-    kTextDocuments = 1556,
-    kTextNotOwnChild = 1680,
-    kTextLegitimate = 1004,
-};
 
 // The attribute type of a child's relation to its parents' couple.
 constexpr int kChildRelationType = 2;
@@ -101,7 +75,7 @@ bool CPersonCommands::RunEditor(CPerson& person, const std::wstring& caption, in
 }
 
 std::wstring CPersonCommands::GetPersonEditorCaption(CPerson* person) {
-    std::wstring caption = LoadLocalizedString(kTextEditorCaption);
+    std::wstring caption = LoadLocalizedString(TextId::EditorCaption);
     if (!person)
         return caption;
     if (CPersonNames* name = person->GetActualName()) {
@@ -178,7 +152,7 @@ CPerson* CPersonCommands::CreateNewPerson(int startPage, const std::wstring& pag
     }
     family->AddPerson(person);
     bool ok = false;
-    if (!RunEditor(*person, LoadLocalizedString(kTextNewPersonCaption), startPage, pageList, resetPosition,
+    if (!RunEditor(*person, LoadLocalizedString(TextId::NewPersonCaption), startPage, pageList, resetPosition,
                    true, ok)) {
         family->RemovePerson(person);
         return nullptr;
@@ -215,11 +189,11 @@ bool CPersonCommands::DeletePerson(CPerson* person) {
         return false;
     std::wstring question;
     if (CPersonNames* name = person->GetActualName())
-        question = FormatWithTexts(LoadLocalizedFormat(kTextDeletePerson),
+        question = FormatWithTexts(LoadLocalizedFormat(TextId::DeletePerson),
                                    {name->GetGivenNames(), name->GetSurname()});
     else
-        question = FormatWithTexts(LoadLocalizedFormat(kTextDeletePerson),
-                                   {LoadLocalizedString(kTextNumber), std::to_wstring(person->m_nNumber)});
+        question = FormatWithTexts(LoadLocalizedFormat(TextId::DeletePerson),
+                                   {LoadLocalizedString(TextId::Number), std::to_wstring(person->m_nNumber)});
     if (ShowMessageBox(MB_YESNO | MB_ICONQUESTION, question) != IDYES)
         return false;
     m_session.DeletePerson(person);
@@ -281,7 +255,7 @@ CPerson* CPersonCommands::NewRelative(CPerson* subject, ERelativeRole role) {
     family->AddPerson(person);
     bool ok = false;
     const bool applied =
-        RunEditor(*person, LoadLocalizedString(kTextNewPersonCaption), -1, L"0", true, true, ok);
+        RunEditor(*person, LoadLocalizedString(TextId::NewPersonCaption), -1, L"0", true, true, ok);
     // A child keeps its inherited surname on OK alone.
     if (!applied && !(role == ERelativeRole::Child && ok)) {
         family->RemovePerson(person);
@@ -374,9 +348,9 @@ PairDialogResult CPersonCommands::ChooseParentsCouple(CPerson* subject, CPerson*
         return {};
     PairDialogRequest request;
     request.subject = subject;
-    request.prompt = FormatWithTexts(LoadLocalizedFormat(kTextPairPrompt), {Name(child)});
+    request.prompt = FormatWithTexts(LoadLocalizedFormat(TextId::PairPrompt), {Name(child)});
     request.attributeType = kChildRelationType;
-    request.attributeLabel = LoadLocalizedString(kTextRelationLabel);
+    request.attributeLabel = LoadLocalizedString(TextId::ParentChildRelation);
     return dialog->ChooseCouple(request);
 }
 
@@ -423,10 +397,10 @@ CPerson* CPersonCommands::PickRelative(CPerson* person, int kind, bool selectOnl
     const int woman = DateCheckOptions::WOMAN;
     const int oldest = std::max(limits.Living[man], limits.Living[woman]);
     const int own = DateCheckOptions::GenderIndex(person->m_nGender);
-    static const int kSelectTexts[4] = {kTextSelectFather, kTextSelectMother, kTextSelectChild,
-                                        kTextSelectPartner};
-    static const int kChooseTexts[4] = {kTextChooseFather, kTextChooseMother, kTextChooseChild,
-                                        kTextChoosePartner};
+    static const int kSelectTexts[4] = {TextId::SelectTheFatherOf, TextId::SelectTheMotherOf,
+                                        TextId::SelectAChildOf, TextId::SelectAPartnerOf};
+    static const int kChooseTexts[4] = {TextId::ChooseFather, TextId::ChooseMother, TextId::ChooseChild,
+                                        TextId::ChoosePartner};
     // Parents and children are never offered; siblings not as children, partners not as partners.
     family->GetParents(person, excluded, 3, 0);
     family->GetChildren(person, excluded, 0);
@@ -509,7 +483,7 @@ bool CPersonCommands::LinkParent(CPerson* person, bool father) {
     CPerson* motherPerson = father ? second : first;
     if (second && family->HasOtherParents(person, fatherPerson, motherPerson)) {
         ShowMessageBox(MB_OK | MB_ICONEXCLAMATION,
-                       FormatWithTexts(LoadLocalizedFormat(kTextNotOwnChild),
+                       FormatWithTexts(LoadLocalizedFormat(TextId::NotOwnChild),
                                        {Name(person), Name(fatherPerson), Name(motherPerson)}));
         return false;
     }
@@ -602,8 +576,9 @@ bool CPersonCommands::LinkChildToPerson(CPerson* person) {
         return true;
     }
     CRelationship* couple = choice.couple;
-    const bool legitimate = choice.relationIndex == 1 ||
-                            EqualsIgnoringCase(choice.relationText, LoadLocalizedString(kTextLegitimate));
+    const bool legitimate =
+        choice.relationIndex == 1 ||
+        EqualsIgnoringCase(choice.relationText, LoadLocalizedString(TextId::LegitimateChild));
     if (legitimate) {
         CPerson* father = family->GetPersonByID(couple->m_nIndividualFrom);
         CPerson* mother = family->GetPersonByID(couple->m_nIndividualTo);
@@ -614,7 +589,7 @@ bool CPersonCommands::LinkChildToPerson(CPerson* person) {
                 IsDescendantWithout(*family, father, child->m_nID, replaced) ||
                 IsDescendantWithout(*family, mother, child->m_nID, replaced)) {
                 ShowMessageBox(MB_OK | MB_ICONEXCLAMATION,
-                               FormatWithTexts(LoadLocalizedFormat(kTextNotOwnChild),
+                               FormatWithTexts(LoadLocalizedFormat(TextId::NotOwnChild),
                                                {Name(child), Name(father), Name(mother)}));
                 return false;
             }
@@ -678,17 +653,17 @@ bool CPersonCommands::RemoveRelative(int personId, int kind) {
     CPerson* relative = family ? family->GetPersonByID(personId) : nullptr;
     if (!subject || !relative || kind < 2 || kind > 6)
         return false;
-    int question = kTextDeleteSibling;
+    int question = TextId::DeleteSibling;
     switch (kind) {
     case 2:
-        question = kTextDeleteChild;
+        question = TextId::DeleteChild;
         break;
     case 3:
-        question = kTextDeletePartner;
+        question = TextId::RemovePartner;
         break;
     case 4:
     case 5:
-        question = kTextDeleteParent;
+        question = TextId::DeleteParent;
         break;
     default:
         break;
@@ -771,7 +746,7 @@ bool CPersonCommands::EditPersonMedia(CPerson* person, std::wstring* link) {
         return false;
     AttachmentArray list;
     family->m_Multimedia.GetMediaOfObject(person->m_nID, list, OBJECT_PERSON, MEDIA_KIND_PICTURE);
-    MediaDialogRequest request{person,        LoadLocalizedString(kTextPictures),
+    MediaDialogRequest request{person,        LoadLocalizedString(TextId::Pictures),
                                Name(person),  std::wstring(),
                                OBJECT_PERSON, person->m_nID,
                                &list,         MEDIA_KIND_PICTURE};
@@ -809,9 +784,9 @@ bool CPersonCommands::EditPersonMediaOfKind(int kind) {
     family->m_Multimedia.GetMediaOfObject(person->m_nID, list, OBJECT_PERSON, kind);
     AttachmentArray copies;
     CopyMediaArray(list, copies);
-    const int caption = kind == MEDIA_KIND_DOCUMENT ? kTextDocuments
-                        : kind == MEDIA_KIND_AUDIO  ? kTextAudio
-                                                    : kTextVideo;
+    const int caption = kind == MEDIA_KIND_DOCUMENT ? TextId::Documents
+                        : kind == MEDIA_KIND_AUDIO  ? TextId::AudioFiles
+                                                    : TextId::Videos;
     MediaDialogRequest request{person,        LoadLocalizedString(caption),
                                Name(person),  std::wstring(),
                                OBJECT_PERSON, person->m_nID,

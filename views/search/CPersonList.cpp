@@ -12,13 +12,14 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "session/family/CFamilySession.h"
 #include "platform/core/UserInterface.h"
 #include "platform/loc/Localization.h"
 #include "platform/loc/MessageBoxes.h"
 #include "platform/ui/DialogHelpers.h"
 #include "platform/ui/ListHelpers.h"
 #include "platform/ui/Pictures.h"
+#include "resources/texts/TextIds.h"
+#include "session/family/CFamilySession.h"
 #include "views/common/ViewPictures.h"
 
 namespace {
@@ -29,8 +30,6 @@ enum : int {
     kNewEntry = 1513,
     kGivenNamesLabel = 1102,
     kSurnameLabel = 1101,
-    kOkText = 900,
-    kCancelText = 901,
     kFindTip = 1486,
     kSearchInName = 1500,
     kSearchInSurname = 1501,
@@ -119,10 +118,10 @@ void CPersonList::CreateControls() {
     m_newEntry->Add(m_surname, 1, wxALIGN_CENTER_VERTICAL | wxALL, gap / 2);
 
     auto* buttons = new wxStdDialogButtonSizer;
-    auto* ok = new wxButton(this, wxID_OK, Text(kOkText));
+    auto* ok = new wxButton(this, wxID_OK, Text(TextId::Ok));
     ok->SetDefault();
     buttons->AddButton(ok);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, Text(kCancelText)));
+    buttons->AddButton(new wxButton(this, wxID_CANCEL, Text(TextId::Cancel)));
     buttons->Realize();
 
     auto* main = new wxBoxSizer(wxVERTICAL);

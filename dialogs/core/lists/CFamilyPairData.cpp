@@ -1,17 +1,16 @@
 #include "dialogs/core/lists/CFamilyPairData.h"
 
-#include "session/family/PersonTexts.h"
 #include "model/attributes/CAttributeValue.h"
 #include "model/family/CFamily.h"
 #include "model/persons/CPersonNames.h"
 #include "platform/loc/Localization.h"
 #include "platform/text/Collation.h"
+#include "resources/texts/TextIds.h"
+#include "session/family/PersonTexts.h"
 
 #include <algorithm>
 
 namespace {
-
-enum : int { kTextPairPrompt = 1512 };
 
 std::wstring SortKey(CPerson* person) {
     std::wstring key = GetPersonDisplayName(person, false, false);
@@ -22,7 +21,7 @@ std::wstring SortKey(CPerson* person) {
 } // namespace
 
 std::wstring CFamilyPairData::GetPrompt() const {
-    return m_strPrompt.empty() ? LoadLocalizedString(kTextPairPrompt) : m_strPrompt;
+    return m_strPrompt.empty() ? LoadLocalizedString(TextId::PairPrompt) : m_strPrompt;
 }
 
 void CFamilyPairData::SetRelationAttribute(int typeId, const std::wstring& label) {

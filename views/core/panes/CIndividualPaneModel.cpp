@@ -1,10 +1,11 @@
 #include "views/core/panes/CIndividualPaneModel.h"
 
-#include "session/family/CFamilySession.h"
 #include "model/base/TextComparison.h"
 #include "model/checks/CheckTexts.h"
 #include "model/family/CFamily.h"
 #include "platform/loc/Localization.h"
+#include "resources/texts/TextIds.h"
+#include "session/family/CFamilySession.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -13,8 +14,6 @@ namespace {
 
 // Texts of the pane.
 enum : int {
-    kWitnessText = 1559,
-    kIndividualText = 1573,
     kGivenNamesLine = 1567,
     kSurnameLine = 1568,
     kGenderLine = 1569,
@@ -144,5 +143,6 @@ std::wstring CIndividualPaneModel::HoverText(const CWitness& witness) {
 }
 
 std::wstring CIndividualPaneModel::DialogCaption(const CWitness& witness) {
-    return LoadLocalizedString(IsAttachedWitness(witness) ? kWitnessText : kIndividualText);
+    return LoadLocalizedString(IsAttachedWitness(witness) ? TextId::WitnessCaption
+                                                          : TextId::MenuAsIndividual);
 }

@@ -1,6 +1,5 @@
 #include "views/core/search/CPersonPickerModel.h"
 
-#include "session/family/CFamilySession.h"
 #include "model/base/TextComparison.h"
 #include "model/checks/CFamilyLookup.h"
 #include "model/checks/CheckTexts.h"
@@ -10,6 +9,8 @@
 #include "platform/core/RowSearch.h"
 #include "platform/loc/Localization.h"
 #include "platform/text/Collation.h"
+#include "resources/texts/TextIds.h"
+#include "session/family/CFamilySession.h"
 #include "views/core/panes/PersonColumns.h"
 
 #include <algorithm>
@@ -23,7 +24,6 @@ enum : int {
     kGivenNamesCaption = 1102,
     kBirthCaption = 1143,
     kAddPersonQuestion = 1488,
-    kNamesMissingText = 1514,
 };
 
 std::wstring Lowered(std::wstring text) {
@@ -175,7 +175,7 @@ std::wstring CPersonPickerModel::NewPersonQuestion() const {
 }
 
 std::wstring CPersonPickerModel::NamesMissingMessage() {
-    return LoadLocalizedString(kNamesMissingText);
+    return LoadLocalizedString(TextId::NamesMissing);
 }
 
 PersonPickResult CPersonPickerModel::Result(int row) const {

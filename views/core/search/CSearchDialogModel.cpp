@@ -1,7 +1,5 @@
 #include "views/core/search/CSearchDialogModel.h"
 
-#include "session/family/CFamilySession.h"
-#include "session/family/IPersonCommands.h"
 #include "model/attributes/CAttributeType.h"
 #include "model/base/TextComparison.h"
 #include "model/dates/ICalendarDialog.h"
@@ -11,19 +9,13 @@
 #include "platform/core/Registry.h"
 #include "platform/loc/Localization.h"
 #include "platform/text/Collation.h"
+#include "resources/texts/TextIds.h"
+#include "session/family/CFamilySession.h"
+#include "session/family/IPersonCommands.h"
 
 #include <algorithm>
 
 namespace {
-
-enum : int {
-    kContainsText = 3530,
-    kEqualText = 3532,
-    kBeginsText = 3533,
-    kNationalityKindText = 1432,
-    kSecondKindText = 1113,
-    kReligionText = 1112,
-};
 
 // Event types of the identification kinds.
 enum : int { EVENT_TYPE_NATIONALITY = 18, EVENT_TYPE_IDENTIFICATION_2 = 50, EVENT_TYPE_RELIGION = 56 };
@@ -59,9 +51,9 @@ std::vector<CSearchDialogModel::Entry> CSearchDialogModel::OperatorEntries(int s
     if (!HasOperatorList(slot))
         return {};
     if (IsDateSlot(slot))
-        return {Entry{LoadLocalizedString(kEqualText), SEARCH_OP_EQUALS}};
-    return {Entry{LoadLocalizedString(kContainsText), SEARCH_OP_CONTAINS},
-            Entry{LoadLocalizedString(kBeginsText), SEARCH_OP_BEGINS}};
+        return {Entry{LoadLocalizedString(TextId::Equals), SEARCH_OP_EQUALS}};
+    return {Entry{LoadLocalizedString(TextId::Contains), SEARCH_OP_CONTAINS},
+            Entry{LoadLocalizedString(TextId::BeginsWith), SEARCH_OP_BEGINS}};
 }
 
 int CSearchDialogModel::OperatorCode(int slot, int position) const {
@@ -84,9 +76,9 @@ void CSearchDialogModel::FillLists() {
         }
     const int nationality = FindEventTypeByTag(L"NATU", OBJECT_PERSON);
     const std::pair<int, int> kinds[] = {
-        {nationality != 0 ? nationality : EVENT_TYPE_NATIONALITY, kNationalityKindText},
-        {EVENT_TYPE_IDENTIFICATION_2, kSecondKindText},
-        {EVENT_TYPE_RELIGION, kReligionText}};
+        {nationality != 0 ? nationality : EVENT_TYPE_NATIONALITY, TextId::Citizenship},
+        {EVENT_TYPE_IDENTIFICATION_2, TextId::Nationality},
+        {EVENT_TYPE_RELIGION, TextId::Religion}};
     for (const auto& [typeID, fallback] : kinds) {
         const CEventType* type = GetEventTypeByID(typeID);
         const std::wstring name = type ? type->GetName() : std::wstring();

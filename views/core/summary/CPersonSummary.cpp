@@ -12,6 +12,7 @@
 #include "model/family/CFamily.h"
 #include "platform/loc/Localization.h"
 #include "platform/text/TextHelpers.h"
+#include "resources/texts/TextIds.h"
 
 namespace {
 
@@ -34,7 +35,6 @@ enum : int {
     kDiedWord = 2517,
     kPartnersFormat = 2518,
     kChildrenFormat = 2519,
-    kWithText = 3071,
     kCloseLabel = 904,
 };
 
@@ -109,7 +109,7 @@ std::wstring EventLine(CFamily& family, const CPerson& person, const CEventF& ev
                 family.m_Relationships.GetByID(event.referenced_object_id, true)) {
             const CPerson* partner = family.GetPersonByID(partnership->GetOtherPerson(person.m_nID));
             if (partner && !partner->m_bUnknownPerson)
-                line += L" " + FormatText(L"%s %s", {LoadLocalizedString(kWithText),
+                line += L" " + FormatText(L"%s %s", {LoadLocalizedString(TextId::SummaryWith),
                                                      family.GetPersonFullName(partner)});
         }
     if (!description.empty())
