@@ -8,7 +8,9 @@ fdfile=$(mktemp)
 server=
 trap '[[ -n "$server" ]] && kill "$server" 2>/dev/null; rm -f "$fdfile"' EXIT
 trap 'exit 143' TERM INT
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$fdfile" 2>/dev/null &
+# The server holds none of the test's output streams: were this script killed before its trap
+# runs, a server left behind would otherwise keep the test runner waiting for the end of output.
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$fdfile" </dev/null >/dev/null 2>&1 &
 server=$!
 for _ in $(seq 1 200); do
     [[ -s "$fdfile" ]] && break
