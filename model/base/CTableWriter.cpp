@@ -130,12 +130,14 @@ bool CTableWriter::WriteChangeDate() {
 }
 
 bool CTableWriter::FilterSeen(std::size_t hash, bool add) {
-    hash = hash == 0 ? 1 : hash;
+    // An identifier below 2^32 stays as it is.
+    auto folded = static_cast<std::uint32_t>(hash ^ (static_cast<std::uint64_t>(hash) >> 32));
+    folded = folded == 0 ? 1 : folded;
     if (add && 2 * (m_nAddedFilters + 1) > m_addedFilters.size()) {
-        std::vector<std::size_t> old(std::max<std::size_t>(64, 2 * m_addedFilters.size()), 0);
+        std::vector<std::uint32_t> old(std::max<std::size_t>(64, 2 * m_addedFilters.size()), 0);
         old.swap(m_addedFilters);
         m_nAddedFilters = 0;
-        for (const std::size_t kept : old)
+        for (const std::uint32_t kept : old)
             if (kept != 0)
                 FilterSeen(kept, true);
     }
@@ -143,12 +145,12 @@ bool CTableWriter::FilterSeen(std::size_t hash, bool add) {
         return false;
     const std::size_t mask = m_addedFilters.size() - 1;
     // The low bits of a string hash are well mixed; the size is a power of two.
-    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-        if (m_addedFilters[slot] == hash)
+    for (std::size_t slot = folded & mask;; slot = (slot + 1) & mask) {
+        if (m_addedFilters[slot] == folded)
             return true;
         if (m_addedFilters[slot] == 0) {
             if (add) {
-                m_addedFilters[slot] = hash;
+                m_addedFilters[slot] = folded;
                 ++m_nAddedFilters;
             }
             return false;

@@ -6,6 +6,7 @@
 
 #include "model/base/CChangeDate.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -83,9 +84,12 @@ private:
     // for one of them has no row, which spares the look-up in the table. The filters are kept
     // as hashes: a hash seen before only sends the record the long way, through the table.
     // They sit in one open-addressed table (0 marks a free slot), so that the look-up of each
-    // record costs one probe into flat memory rather than a walk through the nodes of a set.
+    // record costs one probe into flat memory rather than a walk through the nodes of a set. A
+    // slot holds 32 bits of the hash: a record's identifier whole, a filter's hash folded (two
+    // filters sharing it only send one record the long way); the table of a save of 400,000 rows
+    // takes 4 MiB instead of 8.
     bool m_bEmptyAtOpen = false;
-    std::vector<std::size_t> m_addedFilters;
+    std::vector<std::uint32_t> m_addedFilters;
     std::size_t m_nAddedFilters = 0;
     // Whether the hash is in the table; with add, it is put in when it was not.
     bool FilterSeen(std::size_t hash, bool add);

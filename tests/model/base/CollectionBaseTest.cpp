@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -204,6 +205,23 @@ TEST_F(CollectionBaseTest, FirstSaveIntoAnEmptyTableWritesEveryRowOnce) {
     ASSERT_TRUE(SaveAll(things, db));
     EXPECT_EQ(scratch.QueryValue("SELECT count(*) FROM Things"), "3");
     EXPECT_EQ(scratch.QueryValue("SELECT value FROM Things WHERE thing_id=1002"), "30");
+}
+
+TEST_F(CollectionBaseTest, FirstSaveOfManyRecordsFindsEveryRepeatedIdentifier) {
+    // The rows added to an empty table are found again by their identifiers alone: a second
+    // record of each of many identifiers, far apart, takes the row of the first.
+    ASSERT_TRUE(db.Open(scratch.WidePath(), false));
+    CThings things;
+    std::vector<int> ids;
+    for (int i = 1; i <= 300; ++i)
+        ids.push_back(i * 7919);
+    for (const int id : ids)
+        things.Add(MakeThing(id, 1, L"first", STATE_NEW));
+    for (const int id : ids)
+        things.Add(MakeThing(id, 2, L"second", STATE_NEW));
+    ASSERT_TRUE(SaveAll(things, db));
+    EXPECT_EQ(scratch.QueryValue("SELECT count(*) FROM Things"), std::to_string(ids.size()));
+    EXPECT_EQ(scratch.QueryValue("SELECT count(*) FROM Things WHERE text='second'"), std::to_string(ids.size()));
 }
 
 TEST_F(CollectionBaseTest, RowThatCannotBeWrittenKeepsEveryStateAndReportsFailure) {
