@@ -23,6 +23,7 @@
 #include "model/family/CFamily.h"
 #include "platform/core/UserInterface.h"
 
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -111,15 +112,14 @@ public:
     }
 
     void Notes(const AttachmentManager& element, int ownerKind, int ownerID) {
-        const auto records = m_document.GetNoteRecords();
         for (const auto& structure : *element.GetNoteStructures()) {
             PumpWaitMessages();
             if (!structure)
                 continue;
-            const auto found = records->find(structure->GetNoteRecord());
-            if (found == records->end() || !found->second)
+            const std::optional<int> id = m_document.NoteRecordID(structure->GetNoteRecord());
+            if (!id)
                 continue;
-            if (CNote* note = m_family.m_Notes.GetByID(found->second->GetIDNumber(), true))
+            if (CNote* note = m_family.m_Notes.GetByID(*id, true))
                 AttachRecord(m_family.m_Notes, m_index, Kind::Note, note, ownerKind, ownerID);
         }
     }

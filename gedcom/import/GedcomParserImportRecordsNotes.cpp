@@ -44,6 +44,8 @@ void GedcomParser::AddStaticNotes(int& counter, int total) {
         record->ReleaseChangeDate();
         ReleaseCitationDetails(*record, ImportIndex());
     }
+    // So the records go, and the persons' records that the pass makes next take their room.
+    m_pDocument->ReleaseNoteRecords();
 }
 
 void GedcomParser::AddStaticNote(const NoteRecord& element) {

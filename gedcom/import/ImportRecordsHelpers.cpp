@@ -83,12 +83,20 @@ int PoolCitationDetails(const SourceCitation& citation, const LineageLinkageGedc
     if (!notes->empty()) {
         const auto records = document.GetNoteRecords();
         for (const auto& structure : *notes) {
-            const auto found = structure ? records->find(structure->GetNoteRecord()) : records->end();
-            if (found == records->end() || !found->second)
+            if (!structure)
                 continue;
-            // The static pass hands the text of a note record over to the family's note.
-            const CNote* note = family.m_Notes.GetByID(found->second->GetIDNumber(), true);
-            const std::wstring text = note ? std::wstring(note->GetText()) : found->second->GetText();
+            const std::wstring xref = structure->GetNoteRecord();
+            const std::optional<int> id = document.NoteRecordID(xref);
+            if (!id)
+                continue;
+            // The static pass hands the text of a note record over to the family's note, and
+            // frees the record once all notes are made.
+            const CNote* note = family.m_Notes.GetByID(*id, true);
+            std::wstring text;
+            if (note)
+                text = note->GetText();
+            else if (const auto found = records->find(xref); found->second)
+                text = found->second->GetText();
             if (!kept.note.empty())
                 kept.note += L'\n';
             kept.note += text;

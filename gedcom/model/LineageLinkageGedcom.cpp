@@ -16,6 +16,7 @@
 #include "gedcom/model/SubmitterRecord.h"
 #include "platform/core/BackgroundRelease.h"
 
+#include <algorithm>
 #include <type_traits>
 
 namespace GEDCOMParser {
@@ -90,6 +91,41 @@ void LineageLinkageGedcom::ReleaseIdGenerator() {
         ReleaseInBackground(std::move(m_pIdGenerator));
     m_pIdGenerator.reset();
     m_bIdGeneratorReleased = true;
+}
+
+void LineageLinkageGedcom::ReleaseNoteRecords() {
+    // One block for all of them: some 3 MB for 120,000 notes, where the records took 22 MB.
+    std::vector<std::pair<CompactText, int>> released;
+    released.reserve(m_releasedNoteIDs.size() + m_pNoteRecords->size());
+    for (auto& [xref, record] : *m_pNoteRecords) {
+        if (!record)
+            continue;
+        released.emplace_back(xref, record->GetIDNumber());
+        record.reset();
+    }
+    if (released.empty())
+        return;
+    // Records freed by an earlier call follow, so that a record filed again under an xref wins.
+    const auto fresh = static_cast<std::ptrdiff_t>(released.size());
+    released.insert(released.end(), m_releasedNoteIDs.begin(), m_releasedNoteIDs.end());
+    std::inplace_merge(released.begin(), released.begin() + fresh, released.end(),
+                       [](const auto& a, const auto& b) { return a.first.Compare(b.first) < 0; });
+    m_releasedNoteIDs = std::move(released);
+}
+
+std::optional<int> LineageLinkageGedcom::NoteRecordID(std::wstring_view xref) const {
+    const auto found = m_pNoteRecords->find(xref);
+    if (found == m_pNoteRecords->end())
+        return std::nullopt;
+    if (found->second)
+        return found->second->GetIDNumber();
+    const auto kept = std::lower_bound(m_releasedNoteIDs.begin(), m_releasedNoteIDs.end(), xref,
+                                       [](const std::pair<CompactText, int>& entry, std::wstring_view text) {
+                                           return entry.first.Compare(text) < 0;
+                                       });
+    if (kept == m_releasedNoteIDs.end() || kept->first.Compare(xref) != 0)
+        return std::nullopt;
+    return kept->second;
 }
 
 bool LineageLinkageGedcom::IsEmpty() const {

@@ -5,8 +5,11 @@
 #include "gedcom/model/GEDCOMElement.h"
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace GEDCOMParser {
 
@@ -67,6 +70,14 @@ public:
     RecordMapPtr<SubmitterRecord> GetSubmitterRecords() const { return m_pSubmitterRecords; }
     RecordMapPtr<AttributeRecord> GetAttributeRecords() const { return m_pAttributeRecords; }
 
+    // Frees the note records once the family's notes are made of them: an import's inline notes
+    // are records of their own, and the link pass still names them by xref. Each keeps its place
+    // in the list (null), which the log counts, and its identifier for NoteRecordID.
+    void ReleaseNoteRecords();
+    // The identifier of the note record filed under xref, also of one freed by ReleaseNoteRecords;
+    // none when no record is filed there.
+    std::optional<int> NoteRecordID(std::wstring_view xref) const;
+
     // Empty until the first record was added, and after ReleaseIdGenerator.
     std::shared_ptr<IdGenerator> GetIdGenerator() const { return m_pIdGenerator; }
     // Frees the xrefs the generator keeps once a file is read: for a large file they take as
@@ -116,6 +127,8 @@ private:
     RecordMapPtr<SourceRecord> m_pSourceRecords;
     RecordMapPtr<SubmitterRecord> m_pSubmitterRecords;
     RecordMapPtr<AttributeRecord> m_pAttributeRecords;
+    // The xrefs and identifiers of the note records ReleaseNoteRecords freed, in the list's order.
+    std::vector<std::pair<CompactText, int>> m_releasedNoteIDs;
     std::shared_ptr<IdGenerator> m_pIdGenerator;
     // The generator was released: a new one starts from the filed records' xrefs.
     bool m_bIdGeneratorReleased = false;

@@ -32,8 +32,10 @@ TEST_F(ImportRecordsTest, NotesSourcesAndSubmitters) {
             "2 DATE 1 JAN 2001", "0 @S1@ SOUR", "1 TITL Kirchenbuch", "1 ABBR KB", "1 AUTH Pfarrer",
             "1 PUBL Verlag", "1 TEXT Eintrag", "1 DATA", "2 AGNC Archiv", "0 @S2@ SOUR", "1 TITL Ohne Daten",
             "0 @U1@ SUBM", "1 NAME Ich", "1 ADDR Weg 1"});
-    const CNote* note = family->m_Notes.GetByID(
-        StringToInt(parser->GetDocument()->GetNoteRecords()->at(L"@N1@")->GetID()), true);
+    // The note record is freed once its note is made; its identifier stays for the links.
+    EXPECT_EQ(parser->GetDocument()->GetNoteRecords()->at(L"@N1@"), nullptr);
+    const CNote* note =
+        family->m_Notes.GetByID(parser->GetDocument()->NoteRecordID(L"@N1@").value_or(0), true);
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(std::wstring(note->GetText()), L"Erste Zeile\nzweite Zeile");
     // A submitter reference to no submitter of the file names none.

@@ -276,3 +276,33 @@ TEST(GEDCOMFactory, ReplacingTheGlobalFactoryKeepsItUsable) {
     auto record = second->CreateIndividualRecord(L"@I5@");
     EXPECT_EQ(record->GetXRef(), L"@I5@");
 }
+
+// Freed note records keep their places and identifiers; a record filed again under an xref, and
+// freed in turn, wins over the one it replaced.
+TEST(LineageLinkageGedcom, FreedNoteRecordsKeepTheirIdentifiers) {
+    LineageLinkageGedcom document;
+    const auto note = [&document](const wchar_t* xref, int id) {
+        auto record = std::make_shared<NoteRecord>(xref);
+        record->SetIDNumber(id);
+        document.AddNoteRecord(record);
+    };
+    note(L"@N2@", 1002);
+    note(L"@N10@", 1010);
+    note(L"@N1@", 1001);
+    document.ReleaseNoteRecords();
+    EXPECT_EQ(document.GetNoteRecords()->size(), 3u);
+    EXPECT_EQ(document.GetNoteRecords()->at(L"@N2@"), nullptr);
+    EXPECT_EQ(document.NoteRecordID(L"@N1@"), 1001);
+    EXPECT_EQ(document.NoteRecordID(L"@N2@"), 1002);
+    EXPECT_EQ(document.NoteRecordID(L"@N10@"), 1010);
+    EXPECT_EQ(document.NoteRecordID(L"@N3@"), std::nullopt);
+
+    note(L"@N2@", 2002);
+    note(L"@N0@", 2000);
+    EXPECT_EQ(document.NoteRecordID(L"@N2@"), 2002);
+    document.ReleaseNoteRecords();
+    EXPECT_EQ(document.NoteRecordID(L"@N2@"), 2002);
+    EXPECT_EQ(document.NoteRecordID(L"@N0@"), 2000);
+    EXPECT_EQ(document.NoteRecordID(L"@N10@"), 1010);
+    EXPECT_EQ(document.GetNoteRecords()->size(), 4u);
+}
