@@ -3,6 +3,11 @@
 #include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/model/Association.h"
+#include "gedcom/model/Event.h"
+#include "gedcom/model/FamilyEvent.h"
+#include "gedcom/model/FamilyRecord.h"
+#include "gedcom/model/IndividualAttribute.h"
+#include "gedcom/model/IndividualEvent.h"
 #include "gedcom/model/IndividualRecord.h"
 #include "gedcom/model/LineageLinkageGedcom.h"
 #include "gedcom/model/Place.h"
@@ -21,12 +26,34 @@ std::wstring NameKey(const std::wstring& name) {
     return key;
 }
 
+// The xrefs that the associations and witness references of the detail name, in capitals.
+void AddNamedXRefs(const Event* detail, std::unordered_set<std::wstring>& named) {
+    if (!detail)
+        return;
+    for (const auto& association : *detail->GetAssociations()) {
+        if (!association)
+            continue;
+        named.insert(UpperCaseText(association->GetAssociate()));
+        named.insert(UpperCaseText(association->GetOwnerText()));
+    }
+    for (const std::wstring& xref : *detail->GetWitnessReferences())
+        named.insert(UpperCaseText(xref));
+}
+
 } // namespace
 
 GedcomImportIndex::GedcomImportIndex(const LineageLinkageGedcom& document, CFamily& family)
     : m_document(document), m_family(family) {
     for (const auto& [xref, record] : *document.GetIndividualRecords()) {
-        if (!record || GedcomParser::IsEmptyIndividualRecord(*record))
+        if (!record)
+            continue;
+        for (const auto& event : *record->GetIndividualEvents())
+            if (event)
+                AddNamedXRefs(event->GetEvent().get(), m_namedByEvents);
+        for (const auto& attribute : *record->GetIndividualAttributes())
+            if (attribute)
+                AddNamedXRefs(attribute->GetEvent().get(), m_namedByEvents);
+        if (GedcomParser::IsEmptyIndividualRecord(*record))
             continue;
         for (const auto& association : *record->GetAssociationsIfAny()) {
             if (!association || UpperCaseText(association->GetType()) != L"FAM")
@@ -34,6 +61,11 @@ GedcomImportIndex::GedcomImportIndex(const LineageLinkageGedcom& document, CFami
             m_familyAssociations[UpperCaseText(association->GetAssociate())].push_back({record, association});
         }
     }
+    for (const auto& [xref, record] : *document.GetFamilyRecords())
+        if (record)
+            for (const auto& event : *record->GetFamilyEvents())
+                if (event)
+                    AddNamedXRefs(event->GetEvent().get(), m_namedByEvents);
     for (int i = 0; i < family.m_Submitters.GetCount(); ++i) {
         CSubmitter* submitter = family.m_Submitters.Item(i);
         if (submitter->IsLive())
@@ -48,6 +80,12 @@ GedcomImportIndex::GetFamilyAssociations(const std::wstring& familyXRef) const {
     static const FamilyAssociations none;
     const auto found = m_familyAssociations.find(UpperCaseText(familyXRef));
     return found == m_familyAssociations.end() ? none : found->second;
+}
+
+bool GedcomImportIndex::IsBirthReadForWitnesses(const IndividualRecord& record) const {
+    if (!record.GetWitness().empty() || !record.GetAssociationsIfAny()->empty())
+        return true;
+    return !m_namedByEvents.empty() && m_namedByEvents.count(UpperCaseText(record.GetXRef())) != 0;
 }
 
 CSubmitter* GedcomImportIndex::FindOrAddSubmitter(const std::wstring& name) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class CAttributeValue;
@@ -44,6 +45,10 @@ public:
     // The associations that point to the family xref (case aside), in that order; empty when
     // there are none.
     const FamilyAssociations& GetFamilyAssociations(const std::wstring& familyXRef) const;
+    // Whether the witnesses that the run makes read the date and place of the record's birth: it
+    // carries the witness mark, holds associations, or an association or witness reference of
+    // an event names it (case aside). The births of all other records are freed once mapped.
+    bool IsBirthReadForWitnesses(const IndividualRecord& record) const;
     // The first live submitter of that name (case aside), else a new one (next identifier,
     // state new) added to the family.
     CSubmitter* FindOrAddSubmitter(const std::wstring& name);
@@ -73,6 +78,8 @@ private:
     const LineageLinkageGedcom& m_document;
     CFamily& m_family;
     std::unordered_map<std::wstring, FamilyAssociations> m_familyAssociations;
+    // The xrefs that associations and witness references of events name, in capitals.
+    std::unordered_set<std::wstring> m_namedByEvents;
     std::unordered_map<std::wstring, CSubmitter*> m_submitters;
     std::unordered_map<std::wstring, std::vector<const CAttributeValue*>> m_values;
     // The places by form, then by name; the form of the last call (nearly always the header's).

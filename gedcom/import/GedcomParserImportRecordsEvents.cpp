@@ -51,14 +51,16 @@ void GedcomParser::AddStaticIndividualEvents(int& counter, int total) {
         StepProgress(counter, total);
         if (record->GetMappingNumber() != 0)
             continue;
+        // A birth keeps its date and place where the witnesses read them again.
+        const bool birthRead = ImportIndex().IsBirthReadForWitnesses(*record);
         for (const auto& event : *record->GetIndividualEvents()) {
             const auto detail = event->GetEvent();
             if (!detail)
                 continue;
             AddStaticEventWitnesses(*detail);
             AddStaticEventRecords(*detail);
-            // A birth keeps its date and place: the link pass reads them again for the witnesses.
-            ReleaseMappedDetail(*detail, event->GetTypeCode() != kIndividualEventBirth, ImportIndex());
+            ReleaseMappedDetail(*detail, !birthRead || event->GetTypeCode() != kIndividualEventBirth,
+                                ImportIndex());
         }
         AddStaticIndividualAttributes(*record);
         for (const auto& attribute : *record->GetIndividualAttributes())

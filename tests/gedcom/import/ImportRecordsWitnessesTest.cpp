@@ -55,6 +55,29 @@ TEST_F(ImportRecordsTest, WitnessRecordTakesDateOfItsLastBirthAndPlaceOfItsFirst
     EXPECT_EQ(second->GetDateText(), L"");
 }
 
+// The static pass frees the date and place of a birth once mapped, unless a witness reads them:
+// also when the person named comes before the event that names it.
+TEST_F(ImportRecordsTest, BirthNamedByALaterAssociationKeepsItsDateAndPlaceForTheWitness) {
+    Import({"0 @A1@ INDI", "1 NAME Paul /Pate/", "1 BIRT", "2 DATE 1800", "2 PLAC Köln", "0 @B1@ INDI",
+            "1 NAME Kind", "1 BIRT", "2 ASSO @A1@", "3 RELA Zeuge", "0 @C1@ INDI", "1 NAME Clara", "1 BIRT",
+            "2 DATE 1900", "2 PLAC Trier"});
+    const auto& associations = *EventOf(Individual(L"@B1@"))->GetAssociations();
+    ASSERT_EQ(associations.size(), 1u);
+    const CWitness* paul = family->m_Witnesses.GetByID(associations[0]->GetExtraNumber(), true);
+    ASSERT_NE(paul, nullptr);
+    EXPECT_NE(paul->GetDateText().find(L"1800"), std::wstring::npos);
+    EXPECT_EQ(paul->GetPlaceText(), L"Köln");
+    EXPECT_NE(EventOf(Individual(L"@A1@"))->GetDateValue(), nullptr);
+    // A birth no witness reads keeps only what the link pass needs: the identifiers of its date
+    // and its place.
+    const auto clara = EventOf(Individual(L"@C1@"));
+    EXPECT_EQ(clara->GetDateValue(), nullptr);
+    ASSERT_NE(clara->GetPlace(), nullptr);
+    EXPECT_EQ(clara->GetPlace()->GetName(), L"");
+    EXPECT_NE(family->m_Addresses.GetByID(clara->GetPlace()->GetIDNumber(), true), nullptr);
+    EXPECT_NE(family->GetDateByID(clara->GetId1Number()), nullptr);
+}
+
 TEST_F(ImportRecordsTest, WitnessesOfEventAssociationsAreNumberedByTheRunsCounter) {
     Import({"0 @I1@ INDI", "1 NAME Kind", "1 BIRT", "2 ASSO @I5@", "3 RELA Zeuge", "2 ASSO @I6@",
             "3 TYPE INDI", "3 _IDNAME 1020", "3 _WGFM", "2 ASSO @I9@", "3 TYPE INDI", "0 @I5@ INDI",
