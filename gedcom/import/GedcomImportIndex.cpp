@@ -82,7 +82,7 @@ GedcomImportIndex::GetFamilyAssociations(const std::wstring& familyXRef) const {
     return found == m_familyAssociations.end() ? none : found->second;
 }
 
-bool GedcomImportIndex::IsBirthReadForWitnesses(const IndividualRecord& record) const {
+bool GedcomImportIndex::IsReadForWitnesses(const IndividualRecord& record) const {
     if (!record.GetWitness().empty() || !record.GetAssociationsIfAny()->empty())
         return true;
     return !m_namedByEvents.empty() && m_namedByEvents.count(UpperCaseText(record.GetXRef())) != 0;

@@ -45,10 +45,11 @@ public:
     // The associations that point to the family xref (case aside), in that order; empty when
     // there are none.
     const FamilyAssociations& GetFamilyAssociations(const std::wstring& familyXRef) const;
-    // Whether the witnesses that the run makes read the date and place of the record's birth: it
-    // carries the witness mark, holds associations, or an association or witness reference of
-    // an event names it (case aside). The births of all other records are freed once mapped.
-    bool IsBirthReadForWitnesses(const IndividualRecord& record) const;
+    // Whether the witnesses that the run makes read the record (the date and place of its birth,
+    // its names): it carries the witness mark, holds associations, or an association or witness
+    // reference of an event names it (case aside). Of all other records the static pass frees
+    // these once it has mapped them.
+    bool IsReadForWitnesses(const IndividualRecord& record) const;
     // The first live submitter of that name (case aside), else a new one (next identifier,
     // state new) added to the family.
     CSubmitter* FindOrAddSubmitter(const std::wstring& name);

@@ -141,9 +141,11 @@ void GedcomParser::SetLinkIndividuals(int& counter, int total) {
 
         if (person) {
             const auto names = record->GetPersonalNames();
-            if (names->empty()) {
+            if (record->HasNoNames()) {
                 SetLinkNameOwner(StringToInt(record->GetUnnamedNumber()), personID);
             } else {
+                for (const int nameID : record->GetReleasedNameIDs())
+                    SetLinkNameOwner(nameID, personID);
                 for (const auto& name : *names) {
                     if (!name)
                         continue;
@@ -191,7 +193,7 @@ void GedcomParser::SetLinkIndividuals(int& counter, int total) {
         // Linked: what the record cites is read no more. Its names, sex, associations, family
         // links and birth stay for the witnesses and the families. A record without a name may
         // be a person by its attachments alone: it keeps them, so that it stays one.
-        if (!record->GetPersonalNames()->empty())
+        if (!record->HasNoNames())
             record->ReleaseAttachments();
     }
     // Witnesses from the persons' associations name events of other persons: they are looked

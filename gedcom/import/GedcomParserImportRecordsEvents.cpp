@@ -52,7 +52,7 @@ void GedcomParser::AddStaticIndividualEvents(int& counter, int total) {
         if (record->GetMappingNumber() != 0)
             continue;
         // A birth keeps its date and place where the witnesses read them again.
-        const bool birthRead = ImportIndex().IsBirthReadForWitnesses(*record);
+        const bool birthRead = ImportIndex().IsReadForWitnesses(*record);
         for (const auto& event : *record->GetIndividualEvents()) {
             const auto detail = event->GetEvent();
             if (!detail)

@@ -72,6 +72,10 @@ void GedcomParser::AddStaticPersons(int& counter, int total) {
         else
             AddStaticPerson(*record);
         record->ReleaseChangeDate();
+        // The link pass reads the identifiers of a person's names and what they cite; the
+        // witnesses made of a record read its names whole.
+        if (!ImportIndex().IsReadForWitnesses(*record))
+            record->ReleaseNamesKeepingIDs();
     }
 }
 

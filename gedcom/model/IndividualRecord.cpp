@@ -20,6 +20,19 @@ IndividualRecord::IndividualRecord(const std::wstring& xref)
 
 IndividualRecord::~IndividualRecord() = default;
 
+bool IndividualRecord::ReleaseNamesKeepingIDs() {
+    auto& names = m_pLists->names;
+    const auto cites = [](const std::shared_ptr<PersonalName>& name) { return !name || !name->HasNoAttachments(); };
+    if (names.empty() || std::any_of(names.begin(), names.end(), cites))
+        return false;
+    std::vector<int>& ids = m_pLists->releasedNameIDs;
+    ids.reserve(ids.size() + names.size());
+    for (const auto& name : names)
+        ids.push_back(name->GetIDNumber());
+    ElementList<PersonalName>().swap(names);
+    return true;
+}
+
 const std::shared_ptr<IndividualRecord::Few>& IndividualRecord::FewLists() const {
     if (!m_pFewLists)
         m_pFewLists = std::make_shared<Few>();

@@ -9,6 +9,8 @@
 #include "gedcom/model/RareTexts.h"
 #include "gedcom/model/UserReferenceManager.h"
 
+#include <vector>
+
 namespace GEDCOMParser {
 
 class Association;
@@ -83,7 +85,14 @@ public:
         return m_pLists->events.empty() && m_pLists->attributes.empty() && m_pLists->childToFamilyLinks.empty() &&
                m_pLists->spouseToFamilyLinks.empty();
     }
-    bool HasNoNames() const { return m_pLists->names.empty(); }
+    bool HasNoNames() const { return m_pLists->names.empty() && m_pLists->releasedNameIDs.empty(); }
+
+    // Frees the names once an import has made the family's names of them, keeping their
+    // identifiers in their order, when none of them holds an attachment: its link pass reads
+    // nothing else of them. False, and the names stay, when one holds an attachment or there are
+    // none. GetPersonalNames is empty afterwards.
+    bool ReleaseNamesKeepingIDs();
+    const std::vector<int>& GetReleasedNameIDs() const { return m_pLists->releasedNameIDs; }
 
     ElementListPtr<PersonalName> GetPersonalNames() const { return ListOfBlock(m_pLists, &Lists::names); }
     ElementListPtr<IndividualEvent> GetIndividualEvents() const {
@@ -134,6 +143,9 @@ private:
         ElementList<IndividualAttribute> attributes;
         ElementList<ChildToFamilyLink> childToFamilyLinks;
         ElementList<SpouseToFamilyLink> spouseToFamilyLinks;
+        // The identifiers of the names ReleaseNamesKeepingIDs freed (in the same block, which
+        // the allocator gives the same size with them).
+        std::vector<int> releasedNameIDs;
     };
     std::shared_ptr<Lists> m_pLists;
     // The lists that few records fill, made in one allocation when one of them is first asked

@@ -57,15 +57,18 @@ TEST_F(ImportRecordsTest, NameFieldsFromTheNameStructure) {
             "0 @I2@ INDI",
             "1 OCCU Bauer"});
     const int person = IdOf(L"@I1@");
-    const auto& names = *Individual(L"@I1@")->GetPersonalNames();
-    const CPersonNames* plain = family->m_Names.GetByID(StringToInt(names[0]->GetID()), true);
+    // The names are freed once made; the link pass finds them by their identifiers, in order.
+    EXPECT_TRUE(Individual(L"@I1@")->GetPersonalNames()->empty());
+    const std::vector<int>& names = Individual(L"@I1@")->GetReleasedNameIDs();
+    ASSERT_EQ(names.size(), 2u);
+    const CPersonNames* plain = family->m_Names.GetByID(names[0], true);
     ASSERT_NE(plain, nullptr);
     // The given names of the NAME value end before the slash, without its blank.
     EXPECT_EQ(plain->GetGivenNames(), L"John");
     EXPECT_EQ(plain->GetSurname(), L"Smith");
     EXPECT_EQ(plain->m_nNameTypeID, NAME_TYPE_NONE);
     EXPECT_EQ(plain->m_nIndividualID, person);
-    const CPersonNames* full = family->m_Names.GetByID(StringToInt(names[1]->GetID()), true);
+    const CPersonNames* full = family->m_Names.GetByID(names[1], true);
     EXPECT_EQ(full->GetGivenNames(), L"Johann");
     EXPECT_EQ(full->GetSurname(), L"Schmidt");
     EXPECT_EQ(full->GetPrefix(), L"Dr.");
@@ -88,6 +91,24 @@ TEST_F(ImportRecordsTest, NameFieldsFromTheNameStructure) {
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(empty->m_nIndividualID, IdOf(L"@I2@"));
     EXPECT_FALSE(empty->HasAnyText());
+}
+
+// The names of a record stay whole where the link pass links what they cite or a witness made of
+// the record reads them.
+TEST_F(ImportRecordsTest, NamesStayWholeWhereTheyCiteOrAWitnessReadsThem) {
+    Import({"0 @I1@ INDI", "1 NAME Paul /Plain/", "0 @I2@ INDI", "1 NAME Nora /Noted/", "2 NOTE Geburtsname",
+            "0 @I3@ INDI", "1 NAME Tom /Target/", "0 @I4@ INDI", "1 NAME Kind", "1 BIRT", "2 ASSO @I3@",
+            "3 RELA Zeuge", "0 @I5@ INDI", "1 NAME Hans /Holder/", "1 ASSO @I1@", "2 RELA Pate"});
+    const struct {
+        const wchar_t* xref;
+        bool whole;
+    } cases[] = {{L"@I1@", false}, {L"@I2@", true}, {L"@I3@", true}, {L"@I4@", false}, {L"@I5@", true}};
+    for (const auto& c : cases) {
+        const auto record = Individual(c.xref);
+        EXPECT_EQ(record->GetPersonalNames()->size(), c.whole ? 1u : 0u) << ToUtf8(c.xref);
+        EXPECT_EQ(record->GetReleasedNameIDs().size(), c.whole ? 0u : 1u) << ToUtf8(c.xref);
+        EXPECT_FALSE(record->HasNoNames()) << ToUtf8(c.xref);
+    }
 }
 
 TEST_F(ImportRecordsTest, VocabularyOfNamesSexAndXRefs) {
