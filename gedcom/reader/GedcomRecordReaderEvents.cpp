@@ -435,8 +435,12 @@ std::shared_ptr<Place> GedcomRecordReader::ReadPlace(const GEDCOMLineNode& node)
         return nullptr;
     }
     const std::shared_ptr<Place> place = m_pFactory->CreatePlace();
-    if (HasValue(node))
-        place->SetName(TextOf(node));
+    if (HasValue(node)) {
+        // The static pass frees the names of most places once mapped (see IsolatedAllocator.h).
+        CompactText name = TextOf(node);
+        name.MoveToIsolatedBlock();
+        place->SetName(std::move(name));
+    }
     Stored(node);
     for (const auto& child : node.Children()) {
         const GEDCOMLineNode& line = *child;
