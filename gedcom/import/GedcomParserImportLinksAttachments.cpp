@@ -116,7 +116,7 @@ public:
             PumpWaitMessages();
             if (!structure)
                 continue;
-            const std::optional<int> id = m_document.NoteRecordID(structure->GetNoteRecord());
+            const std::optional<int> id = m_document.NoteRecordID(structure->GetNoteRecordText());
             if (!id)
                 continue;
             if (CNote* note = m_family.m_Notes.GetByID(*id, true))

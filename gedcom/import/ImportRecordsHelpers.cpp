@@ -85,7 +85,7 @@ int PoolCitationDetails(const SourceCitation& citation, const LineageLinkageGedc
         for (const auto& structure : *notes) {
             if (!structure)
                 continue;
-            const std::wstring xref = structure->GetNoteRecord();
+            const CompactText& xref = structure->GetNoteRecordText();
             const std::optional<int> id = document.NoteRecordID(xref);
             if (!id)
                 continue;

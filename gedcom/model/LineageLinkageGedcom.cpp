@@ -113,16 +113,15 @@ void LineageLinkageGedcom::ReleaseNoteRecords() {
     m_releasedNoteIDs = std::move(released);
 }
 
-std::optional<int> LineageLinkageGedcom::NoteRecordID(std::wstring_view xref) const {
+std::optional<int> LineageLinkageGedcom::NoteRecordID(const CompactText& xref) const {
     const auto found = m_pNoteRecords->find(xref);
     if (found == m_pNoteRecords->end())
         return std::nullopt;
     if (found->second)
         return found->second->GetIDNumber();
-    const auto kept = std::lower_bound(m_releasedNoteIDs.begin(), m_releasedNoteIDs.end(), xref,
-                                       [](const std::pair<CompactText, int>& entry, std::wstring_view text) {
-                                           return entry.first.Compare(text) < 0;
-                                       });
+    const auto kept = std::lower_bound(
+        m_releasedNoteIDs.begin(), m_releasedNoteIDs.end(), xref,
+        [](const std::pair<CompactText, int>& entry, const CompactText& text) { return entry.first.Compare(text) < 0; });
     if (kept == m_releasedNoteIDs.end() || kept->first.Compare(xref) != 0)
         return std::nullopt;
     return kept->second;

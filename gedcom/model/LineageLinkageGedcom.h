@@ -76,7 +76,7 @@ public:
     void ReleaseNoteRecords();
     // The identifier of the note record filed under xref, also of one freed by ReleaseNoteRecords;
     // none when no record is filed there.
-    std::optional<int> NoteRecordID(std::wstring_view xref) const;
+    std::optional<int> NoteRecordID(const CompactText& xref) const;
 
     // Empty until the first record was added, and after ReleaseIdGenerator.
     std::shared_ptr<IdGenerator> GetIdGenerator() const { return m_pIdGenerator; }

@@ -13,6 +13,7 @@ public:
     void Accept(GEDCOMVisitor* visitor) override;
 
     virtual std::wstring GetNoteRecord() const { return m_strNoteRecord; }
+    const CompactText& GetNoteRecordText() const { return m_strNoteRecord; }
     std::size_t GetNoteRecordLength() const { return m_strNoteRecord.Length(); }
     // Line breaks stand for CONT lines.
     virtual std::wstring GetText() const { return m_strText; }
