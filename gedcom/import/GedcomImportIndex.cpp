@@ -28,7 +28,7 @@ std::wstring NameKey(const std::wstring& name) {
 
 // The xrefs that the associations and witness references of the detail name, in capitals.
 void AddNamedXRefs(const Event* detail, std::unordered_set<std::wstring>& named) {
-    if (!detail)
+    if (!detail || detail->HasNoAssociationsOrWitnesses())
         return;
     for (const auto& association : *detail->GetAssociations()) {
         if (!association)

@@ -106,6 +106,12 @@ public:
         return ListOfBlockOrEmpty(ListsOrNull(), &Lists::associations);
     }
 
+    // Whether the detail has neither associations nor witness references, read in place.
+    bool HasNoAssociationsOrWitnesses() const {
+        const std::shared_ptr<Lists>& lists = ListsOrNull();
+        return !lists || (lists->associations.empty() && lists->witnessReferences.empty());
+    }
+
     void AddWitnessReference(const std::wstring& xref);
     // Replaces the xref at that place of the list; nothing when there is none.
     void SetWitnessReference(std::size_t index, const std::wstring& xref);
