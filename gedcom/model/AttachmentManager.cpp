@@ -44,7 +44,6 @@ void AttachmentManager::MoveListsInto(std::vector<std::shared_ptr<AttachmentMana
     // Lists that a caller still holds stay as they are.
     if (!m_pLists || m_pLists.use_count() != 1)
         return;
-    MoveList(m_pLists->attachments, pending);
     MoveList(m_pLists->multimediaLinks, pending);
     MoveList(m_pLists->noteStructures, pending);
     MoveList(m_pLists->sourceCitations, pending);
@@ -68,7 +67,6 @@ std::shared_ptr<MultimediaLink> AttachmentManager::AddMultimediaLink(std::shared
     link = GivenOrNew(std::move(link), &GEDCOMFactory::CreateMultimediaLink);
     Lists& lists = MakeLists();
     lists.multimediaLinks.push_back(link);
-    lists.attachments.push_back(link);
     return link;
 }
 
@@ -76,7 +74,6 @@ std::shared_ptr<NoteStructure> AttachmentManager::AddNoteStructure(std::shared_p
     note = GivenOrNew(std::move(note), &GEDCOMFactory::CreateNoteStructure);
     Lists& lists = MakeLists();
     lists.noteStructures.push_back(note);
-    lists.attachments.push_back(note);
     return note;
 }
 
@@ -85,7 +82,6 @@ AttachmentManager::AddSourceCitation(std::shared_ptr<SourceCitation> citation) {
     citation = GivenOrNew(std::move(citation), &GEDCOMFactory::CreateSourceCitation);
     Lists& lists = MakeLists();
     lists.sourceCitations.push_back(citation);
-    lists.attachments.push_back(citation);
     return citation;
 }
 

@@ -1,12 +1,11 @@
 #pragma once
-// Mix-in of the elements that carry OBJE, NOTE and SOUR sub-structures: the attachments in the
-// order they were added, and one list per kind.
+// Mix-in of the elements that carry OBJE, NOTE and SOUR sub-structures: one list per kind, each in
+// the order added.
 
 #include "gedcom/model/GEDCOMElement.h"
 
 namespace GEDCOMParser {
 
-class Attachment;
 class MultimediaLink;
 class NoteStructure;
 class SourceCitation;
@@ -27,9 +26,6 @@ public:
     // The lists are read-only here; the Add functions change them. An element without
     // attachments has no lists of its own (most elements have none) and hands out a shared empty
     // one, which its first attachment does not change: ask again after adding.
-    ConstElementListPtr<Attachment> GetAttachments() const {
-        return ListOfBlockOrEmpty(m_pLists, &Lists::attachments);
-    }
     ConstElementListPtr<MultimediaLink> GetMultimediaLinks() const {
         return ListOfBlockOrEmpty(m_pLists, &Lists::multimediaLinks);
     }
@@ -58,9 +54,8 @@ protected:
 private:
     void MoveListsInto(std::vector<std::shared_ptr<AttachmentManager>>& pending);
 
-    // All attachments in the order read, and each kind apart, in one allocation.
+    // The attachments of each kind, in the order read, in one allocation.
     struct Lists {
-        ElementList<Attachment> attachments;
         ElementList<MultimediaLink> multimediaLinks;
         ElementList<NoteStructure> noteStructures;
         ElementList<SourceCitation> sourceCitations;

@@ -8,7 +8,7 @@
 
 using namespace GEDCOMParser;
 
-TEST(AttachmentManager, AddsGivenOrNewElementsToTheirListAndToAllAttachments) {
+TEST(AttachmentManager, AddsGivenOrNewElementsToTheirListInTheOrderAdded) {
     NoteRecord record(L"@N1@");
     auto note = record.AddNoteStructure();
     ASSERT_TRUE(note);
@@ -16,16 +16,13 @@ TEST(AttachmentManager, AddsGivenOrNewElementsToTheirListAndToAllAttachments) {
     auto citation = std::make_shared<SourceCitation>();
     EXPECT_EQ(record.AddSourceCitation(citation), citation);
     auto link = record.AddMultimediaLink();
+    auto second = record.AddNoteStructure();
 
-    ASSERT_EQ(record.GetNoteStructures()->size(), 1u);
-    EXPECT_EQ(record.GetNoteStructures()->front(), note);
+    EXPECT_EQ(*record.GetNoteStructures(), (ElementList<NoteStructure>{note, second}));
+    ASSERT_EQ(record.GetSourceCitations()->size(), 1u);
     EXPECT_EQ(record.GetSourceCitations()->front(), citation);
+    ASSERT_EQ(record.GetMultimediaLinks()->size(), 1u);
     EXPECT_EQ(record.GetMultimediaLinks()->front(), link);
-    const auto& all = *record.GetAttachments();
-    ASSERT_EQ(all.size(), 3u);
-    EXPECT_EQ(dynamic_cast<NoteStructure*>(all[0].get()), note.get());
-    EXPECT_EQ(dynamic_cast<SourceCitation*>(all[1].get()), citation.get());
-    EXPECT_EQ(dynamic_cast<MultimediaLink*>(all[2].get()), link.get());
 }
 
 TEST(AttachmentManager, ElementsWithoutAttachmentsHandOutEmptyListsThatStayApart) {
@@ -33,16 +30,16 @@ TEST(AttachmentManager, ElementsWithoutAttachmentsHandOutEmptyListsThatStayApart
     Place second;
     for (const AttachmentManager* element :
          {static_cast<AttachmentManager*>(&first), static_cast<AttachmentManager*>(&second)}) {
-        EXPECT_TRUE(element->GetAttachments()->empty());
         EXPECT_TRUE(element->GetMultimediaLinks()->empty());
         EXPECT_TRUE(element->GetNoteStructures()->empty());
         EXPECT_TRUE(element->GetSourceCitations()->empty());
     }
     auto note = first.AddNoteStructure();
     ASSERT_EQ(first.GetNoteStructures()->size(), 1u);
-    EXPECT_EQ(first.GetAttachments()->front(), note);
+    EXPECT_EQ(first.GetNoteStructures()->front(), note);
+    EXPECT_FALSE(first.HasNoAttachments());
     EXPECT_TRUE(second.GetNoteStructures()->empty());
-    EXPECT_TRUE(second.GetAttachments()->empty());
+    EXPECT_TRUE(second.HasNoAttachments());
 }
 
 // A file can nest notes, citations and media (with places) as deep as it likes; releasing such a
