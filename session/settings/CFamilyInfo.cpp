@@ -1,8 +1,12 @@
 #include "session/settings/CFamilyInfo.h"
 
 #include <filesystem>
+#include <future>
+#include <optional>
 #include <system_error>
 
+#include "platform/core/Utf8.h"
+#include "platform/files/CAtomicFile.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/loc/Localization.h"
 #include "platform/xml/XMLDocument.h"
@@ -66,19 +70,29 @@ int CFamilyInfo::LoadFamilyInfo(const std::wstring& familyFolder, CTriboraOption
 }
 
 bool CFamilyInfo::SaveFamilyInfo(const std::wstring& familyFolder, const CTriboraOptions& options) const {
+    return SaveFamilyInfoBeside(familyFolder, options, nullptr);
+}
+
+bool CFamilyInfo::SaveFamilyInfoBeside(const std::wstring& familyFolder, const CTriboraOptions& options,
+                                       const std::function<void()>& work) const {
+    const auto workDone = [&work](bool result) {
+        if (work)
+            work();
+        return result;
+    };
     if (familyFolder.empty())
-        return true;
+        return workDone(true);
     const std::wstring infoFolder = JoinPath(kInfoFolder, familyFolder);
     std::error_code ec;
     const fs::path infoPath = ToFileSystemPath(infoFolder);
     if (!fs::is_directory(infoPath, ec) && !fs::create_directory(infoPath, ec))
-        return false;
+        return workDone(false);
 
     XMLDocument document;
     document.SetEncoding(XML_ENCODING_UTF16);
     XMLNode* root = document.GetRoot();
     if (!root)
-        return false;
+        return workDone(false);
     root->SetName(L"FAMILY");
     root->SetAttributeText(L"Name", m_strFamilyName);
     if (options.m_bSaveFamilyState) {
@@ -98,6 +112,20 @@ bool CFamilyInfo::SaveFamilyInfo(const std::wstring& familyFolder, const CTribor
                 settings->SetAttributeText(L"Comment", MakeRelativePath(m_strCommentFile, familyFolder));
         }
     }
-    // Written beside the old file and renamed over it: a failed write keeps the old file.
-    return document.Save(GetFamilyInfoPath(familyFolder), true);
+    // Written beside the old file and renamed over it: a failed write keeps the old file. The
+    // other thread only waits for the disk and renames; everything it needs is made here.
+    const std::optional<std::string> bytes = document.IndentedBytes(document.GetEncoding());
+    CAtomicFile file;
+    const bool written = bytes && file.Open(fs::path(ToUtf8(GetFamilyInfoPath(familyFolder)))) && file.Write(*bytes);
+    std::future<bool> committed;
+    if (written && work) {
+        try {
+            committed = std::async(std::launch::async, [&file] { return file.Commit(); });
+        } catch (const std::system_error&) {
+            // no thread to be had: the file is committed after the work
+        }
+    }
+    if (work)
+        work();
+    return written && (committed.valid() ? committed.get() : file.Commit());
 }

@@ -3,6 +3,7 @@
 // database does not keep (the family's name, its main person, the view values, the album
 // folder and the comment file). The document copies its values in and out.
 
+#include <functional>
 #include <string>
 
 class CTriboraOptions;
@@ -21,6 +22,10 @@ public:
     // written, or when there is no family folder; false, with the old file left as it was,
     // when writing failed.
     bool SaveFamilyInfo(const std::wstring& familyFolder, const CTriboraOptions& options) const;
+    // The same, with work (may be empty) done on this thread while the written file waits for
+    // the disk; the work runs whether or not the file could be written.
+    bool SaveFamilyInfoBeside(const std::wstring& familyFolder, const CTriboraOptions& options,
+                              const std::function<void()>& work) const;
 
     std::wstring m_strFamilyName;
     int m_nMainPersonId = 0; // the main person; 0 none (Initiator is then not written)
