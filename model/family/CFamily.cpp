@@ -129,6 +129,10 @@ CFamily::CFamily() {
 }
 
 CFamily::~CFamily() {
+    if (m_bSharedLetGo) {
+        RemoveAllObjects();
+        return;
+    }
     RemoveAllObjects();
     if (m_pDatabase)
         m_pDatabase->Close();
@@ -138,6 +142,19 @@ CFamily::~CFamily() {
     StringPoolFree();
     CitationPoolFree();
     --g_nLiveFamilies;
+}
+
+void CFamily::LetGoOfShared() {
+    if (m_bSharedLetGo)
+        return;
+    CloseDatabase();
+    FreeEventTypes();
+    m_NamesPrefixSuffix.LetGoOfValues();
+    ResetObjectIDs();
+    StringPoolFree();
+    CitationPoolFree();
+    --g_nLiveFamilies;
+    m_bSharedLetGo = true;
 }
 
 std::vector<IFamilyGroup*> CFamily::LoadOrder() {
@@ -184,7 +201,8 @@ void CFamily::RemoveAllObjects() {
     m_Names.RemoveAll();
     m_Relationships.RemoveAll();
     m_Sources.RemoveAll();
-    FreeEventTypes();
+    if (!m_bSharedLetGo)
+        FreeEventTypes();
     m_Events.RemoveAll();
     m_Notes.RemoveAll();
     m_Submitters.RemoveAll();

@@ -53,6 +53,12 @@ public:
     int CloseDatabase();
     // Empties the collections (not the name parts) and the generation counters.
     void RemoveAllObjects();
+    // Does on this thread what the destructor does to what the family shares with the process:
+    // closes the database and hands the identifier counters, the text pool, the citations, the
+    // event types and the name parts back clean, so that a new family may be made at once.
+    // The family keeps its own records; its destructor, which may then run on another thread,
+    // frees only them. The records' destructors reach none of what was handed back.
+    void LetGoOfShared();
     CDatabaseFamily* GetDatabase() const { return m_pDatabase.get(); }
 
     // --- Opening, loading, linking ------------------------------------------------------
@@ -277,6 +283,7 @@ private:
     std::unordered_set<int> m_savedPersons;
     DatabaseFileCheck m_openProblem;
     std::uint64_t m_nSerial = 0;
+    bool m_bSharedLetGo = false;
     std::uint64_t m_nRemovalsBeforeSave = 0;
     std::uint64_t m_nRemovalsAfterSave = 0;
     CPerson* PersonAt(std::size_t index) const { return static_cast<CPerson*>((*m_pPersonArray)[index]); }

@@ -1,9 +1,12 @@
 #include "model/family/COpenFamily.h"
 
+#include <system_error>
+
 COpenFamily::COpenFamily() = default;
 
 COpenFamily::~COpenFamily() {
     ReleaseFamily();
+    AwaitFreedFamily();
 }
 
 CFamily* COpenFamily::CreateFamily() {
@@ -17,6 +20,25 @@ void COpenFamily::ReleaseFamily() {
     // The pointer is null before the family goes, so that nothing reaches a family that is
     // being destroyed through GetCurrentFamily.
     m_pFamily.reset();
+}
+
+void COpenFamily::ReleaseFamilyApart() {
+    m_pMainPerson = nullptr;
+    CFamily* family = m_pFamily.release();
+    if (!family)
+        return;
+    AwaitFreedFamily();
+    family->LetGoOfShared();
+    try {
+        m_freeing = std::async(std::launch::async, [family] { delete family; });
+    } catch (const std::system_error&) {
+        delete family; // no thread to be had: freed here
+    }
+}
+
+void COpenFamily::AwaitFreedFamily() {
+    if (m_freeing.valid())
+        m_freeing.get();
 }
 
 void COpenFamily::TakeMainPerson(CPerson* person) {

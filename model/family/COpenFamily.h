@@ -11,6 +11,7 @@
 #include "model/places/IPlaceContext.h"
 #include "platform/core/Registry.h"
 
+#include <future>
 #include <memory>
 
 class COpenFamily : public IFamilyDocument, public IPlaceContext, public IDateContext {
@@ -29,6 +30,12 @@ public:
     // Destroys the open family, if any: its records, its connection and the state its record
     // classes share (CFamily). The main person pointer goes with it; its identifier stays.
     void ReleaseFamily();
+    // The same, but the family's records are freed on a thread of their own (a large family
+    // holds millions of them) while this thread goes on: what the family shares with the
+    // process is handed back here first (CFamily::LetGoOfShared), so a new family may be made
+    // at once. Only one family is freed at a time; the next release apart and the end of this
+    // object wait for it.
+    void ReleaseFamilyApart();
 
     // --- The family's document --------------------------------------------------------------
     int GetMainPersonID() const override { return m_nMainPersonId; }
@@ -52,6 +59,10 @@ protected:
     CPerson* m_pMainPerson = nullptr;
 
 private:
+    // Waits until a family released apart is freed.
+    void AwaitFreedFamily();
+
+    std::future<void> m_freeing;
     TScopedRegistration<COpenFamily> m_lendFamily{this};
     TScopedRegistration<IFamilyDocument> m_lendDocument{this};
     TScopedRegistration<IPlaceContext> m_lendPlaces{this};

@@ -44,6 +44,13 @@ CNamesPrefixSuffix::CNamesPrefixSuffix() {
 }
 
 CNamesPrefixSuffix::~CNamesPrefixSuffix() {
+    LetGoOfValues();
+}
+
+void CNamesPrefixSuffix::LetGoOfValues() {
+    if (m_bLetGo)
+        return;
+    m_bLetGo = true;
     if (g_owner != this)
         return;
     FreeValues();

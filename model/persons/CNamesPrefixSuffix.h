@@ -22,6 +22,9 @@ public:
     // Deletes the list's own entries (not the shared ones) and empties it, unless a newer
     // family took the list over.
     ~CNamesPrefixSuffix() override;
+    // What the destructor does to the process-wide list, done now: the collection may then be
+    // destroyed on another thread while a newer family uses the list.
+    void LetGoOfValues();
 
     // The process-wide list.
     static ValueArray& GetValues();
@@ -62,4 +65,7 @@ public:
     int RemoveAt(int index) override;
     int RemoveByID(int id) override { return RemoveValue(id, 0); }
     int GetRecordCount(CDatabaseCommon* database) override;
+
+private:
+    bool m_bLetGo = false;
 };

@@ -250,19 +250,24 @@ void CFamilySession::ReleaseOpenFamily(bool writeInfo) {
     m_dateCheck.Forget();
     if (!m_pFamily)
         return;
-    // A temporary import family has no folder of its own to write into.
-    if (writeInfo && !m_bTemporaryFamily && !SaveFamilyInfo())
-        ShowMessageBox(MB_OK | MB_ICONERROR,
-                       FormatWithText(LoadLocalizedFormat(TextId::InfoFileFailed), m_strFamilyFolder));
     // An import family given up is lost with its folder: the folder goes at once, not only at
     // the end of the program, so that a large import does not hold the disk until then.
     // (A family in the private folder of this run is such a family, also after an import into it.)
     std::wstring temporaryFolder;
     if (!m_strFamilyDatabase.empty() && !m_strTemporaryRoot.empty())
         GetFolderOfPath(m_strFamilyDatabase, temporaryFolder, true);
-    // The family goes before its persons are forgotten; its destruction hands the identifier
-    // counters, the text pool, the event types and the name parts back clean.
-    ReleaseFamily();
+    // The family goes before its persons are forgotten: the identifier counters, the text pool,
+    // the event types and the name parts are handed back clean here, and its records are freed
+    // on a thread of their own while the program goes on (a new family may be loaded at once).
+    // A temporary import family has no folder of its own to write its info file into; any other
+    // family's file is made first and waits for the disk while the family is let go.
+    if (writeInfo && !m_bTemporaryFamily) {
+        if (!FamilyInfo().SaveFamilyInfoBeside(m_strFamilyFolder, m_Options, [this] { ReleaseFamilyApart(); }))
+            ShowMessageBox(MB_OK | MB_ICONERROR,
+                           FormatWithText(LoadLocalizedFormat(TextId::InfoFileFailed), m_strFamilyFolder));
+    } else {
+        ReleaseFamilyApart();
+    }
     if (!temporaryFolder.empty()) {
         const fs::path folder = ResolvedFolder(temporaryFolder);
         const fs::path root = ResolvedFolder(m_strTemporaryRoot);
@@ -439,14 +444,18 @@ void CFamilySession::LoadFamilyInfo() {
     m_strCommentFile = info.m_strCommentFile;
 }
 
-bool CFamilySession::SaveFamilyInfo() {
+CFamilyInfo CFamilySession::FamilyInfo() const {
     CFamilyInfo info;
     info.m_strFamilyName = m_strFamilyName;
     info.m_nMainPersonId = m_pMainPerson ? m_pMainPerson->m_nID : 0;
     info.m_nGenerations = m_nGenerations;
     info.m_nZoom = m_nZoom;
     info.m_strCommentFile = m_strCommentFile;
-    return info.SaveFamilyInfo(m_strFamilyFolder, m_Options);
+    return info;
+}
+
+bool CFamilySession::SaveFamilyInfo() {
+    return FamilyInfo().SaveFamilyInfo(m_strFamilyFolder, m_Options);
 }
 
 // --- Date check ---------------------------------------------------------------------------------

@@ -27,6 +27,7 @@
 #include <vector>
 
 class CDatabaseSystemFamily;
+class CFamilyInfo;
 class CPendingPersons;
 class IWaitWindow;
 
@@ -99,6 +100,8 @@ public:
     // m_nMainPersonId), and back.
     void LoadFamilyInfo();
     bool SaveFamilyInfo();
+    // The values the family-info file keeps, as they stand.
+    CFamilyInfo FamilyInfo() const;
 
     // --- Date check ---------------------------------------------------------------------------
     // Checks the dates of every known person with the settings "DATE" (progress in wait, which
