@@ -256,16 +256,17 @@ int CFamily::OpenFamilyDatabase(const std::wstring& path, int openOnly, CDatabas
 
     CDatabaseCommon* database = m_pDatabase.get();
     const std::uint64_t failuresBefore = FailureCount(*database);
-    // The rows are counted for the wait window alone (counting reads every table once more).
+    // The rows are counted for the wait window alone (counting reads a table once more): only
+    // those of the tables read here with progress shown, the media and the name parts. The
+    // larger tables are read on threads without steps; one that has to be read here after all
+    // widens the range then (LoadTables).
     int total = 0;
     if (wait) {
-        total = m_NamesPrefixSuffix.GetRecordCount(database);
-        for (IFamilyGroup* group : LoadOrder())
-            total += group->GetRecordCount(database);
+        total = m_NamesPrefixSuffix.GetRecordCount(database) + m_Multimedia.GetRecordCount(database);
         wait->SetRange(0, total);
     }
     int counter = 0;
-    const Progress progress{wait, &counter, total};
+    Progress progress{wait, &counter, total};
     bool loaded = LoadTables(database, progress);
     if (loaded)
         CNamesPrefixSuffix::Load(database, CNamesPrefixSuffix::GetValues(), 0, progress);
@@ -287,7 +288,7 @@ int CFamily::OpenFamilyDatabase(const std::wstring& path, int openOnly, CDatabas
     return 1;
 }
 
-bool CFamily::LoadTables(CDatabaseCommon* database, const Progress& progress) {
+bool CFamily::LoadTables(CDatabaseCommon* database, Progress& progress) {
     // The larger tables are read on threads of their own, each into its own collection on a
     // read-only connection of its own, while this thread reads the others; the family is put
     // together only after every thread is done. The record classes keep their identifier
@@ -302,6 +303,14 @@ bool CFamily::LoadTables(CDatabaseCommon* database, const Progress& progress) {
     const std::vector<std::vector<IFamilyGroup*>> apart = {
         {&m_Events}, {&m_Dates}, {&m_Notes}, {&m_Sources, &m_Submitters, &m_Attributes}, {&m_Names}};
     const std::vector<IFamilyGroup*> here = {&m_Individuals, &m_Addresses, &m_Relationships, &m_Witnesses};
+    // The range counted before covers the media; tables read here with steps widen it first.
+    const auto widen = [database, &progress](const std::vector<IFamilyGroup*>& groups) {
+        if (!progress.wait)
+            return;
+        for (IFamilyGroup* group : groups)
+            progress.total += group->GetRecordCount(database);
+        progress.wait->SetRange(0, progress.total);
+    };
     if (!m_Multimedia.Load(database, progress) || !m_Dates.EnsureTable(database) ||
         !m_Names.EnsureTable(database))
         return false;
@@ -338,6 +347,8 @@ bool CFamily::LoadTables(CDatabaseCommon* database, const Progress& progress) {
 
     // While the threads read, this thread shows no progress: a wait window would dispatch
     // paint events, whose handlers must not look at collections that are being filled.
+    if (threads.empty())
+        widen(here);
     const Progress quiet = threads.empty() ? progress : Progress();
     bool loaded = true;
     std::exception_ptr failure;
@@ -367,10 +378,13 @@ bool CFamily::LoadTables(CDatabaseCommon* database, const Progress& progress) {
     connections.clear();
     if (failure)
         std::rethrow_exception(failure);
-    for (const std::vector<IFamilyGroup*>* groups : readHere)
+    for (const std::vector<IFamilyGroup*>* groups : readHere) {
+        if (loaded)
+            widen(*groups);
         for (IFamilyGroup* group : *groups)
             if (loaded)
                 loaded = group->Load(database, progress);
+    }
     return loaded;
 }
 

@@ -290,7 +290,8 @@ private:
     // The collections in the order in which a family's tables are counted.
     std::vector<IFamilyGroup*> LoadOrder();
     // Reads every table but the name parts into its collection; false when one cannot be read.
-    bool LoadTables(CDatabaseCommon* database, const IFamilyGroup::Progress& progress);
+    // The progress's range covers the media; a table read here with steps widens it.
+    bool LoadTables(CDatabaseCommon* database, IFamilyGroup::Progress& progress);
     // The collections in the order in which a family's tables are written.
     std::vector<IFamilyGroup*> SaveOrder();
     // Takes the identifiers of relationships that are no longer live out of every live person's
