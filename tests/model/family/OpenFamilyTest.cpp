@@ -73,6 +73,35 @@ TEST_F(SharedStateTest, AFamilyLeavesNothingBehind) {
     EXPECT_EQ(SharedFamilyState(), clean);
 }
 
+// A family freed apart hands back what it shares at once; its records go on another thread
+// while the next family is made and loaded.
+TEST_F(SharedStateTest, AFamilyFreedApartLeavesNothingBehindAndTheNextOneLoadsAtOnce) {
+    const std::string clean = SharedFamilyState();
+    ASSERT_EQ(Open(), 1);
+    family->CreatePerson(L"Adam", L"Berg", GENDER_MALE);
+    family->CreatePerson(L"Eva", L"Tal", GENDER_FEMALE);
+    family->m_NamesPrefixSuffix.AddNameParts(L"Dr.", L"von", L"jr.");
+    ASSERT_EQ(family->Save(nullptr), 1);
+    const int persons = family->m_Individuals.GetCount();
+    const std::size_t nameParts = CNamesPrefixSuffix::GetValues().size();
+    ASSERT_GT(nameParts, 0u);
+
+    m_open.ReleaseFamilyApart();
+    EXPECT_EQ(GetCurrentFamily(), nullptr);
+    EXPECT_EQ(m_open.GetMainPerson(), nullptr);
+    EXPECT_EQ(SharedFamilyState(), clean);
+
+    // Opened again at once (and given up apart again while the first may still be freed).
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_EQ(Open(), 1);
+        EXPECT_EQ(family->m_Individuals.GetCount(), persons);
+        EXPECT_EQ(CNamesPrefixSuffix::GetValues().size(), nameParts);
+        EXPECT_EQ(family->CreatePerson(L"Carl", L"Berg", GENDER_MALE)->m_nID, 1002);
+        m_open.ReleaseFamilyApart();
+        EXPECT_EQ(SharedFamilyState(), clean);
+    }
+}
+
 #ifndef NDEBUG
 TEST(OpenFamilyDeathTest, ASecondFamilyWhileOneLivesIsAFault) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

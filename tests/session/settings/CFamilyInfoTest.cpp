@@ -224,3 +224,30 @@ TEST_F(FamilyInfo, FolderCasesOfSave) {
     scratch.WriteFile((family / "Info").lexically_relative(scratch.Path()), "x");
     EXPECT_FALSE(info.SaveFamilyInfo(Family(), options));
 }
+
+// The work given to a save beside runs once, whether the file could be written or not, and the
+// file written is the one the plain save writes.
+TEST_F(FamilyInfo, SaveBesideRunsItsWorkOnceInEveryCase) {
+    CTriboraOptions options;
+    CFamilyInfo info;
+    info.m_strFamilyName = L"Meier";
+    info.m_nMainPersonId = 1002;
+    ASSERT_TRUE(info.SaveFamilyInfo(Family(), options));
+    const std::string plain = ReadFileBytes(InfoFile());
+    fs::remove(InfoFile());
+
+    int runs = 0;
+    EXPECT_TRUE(info.SaveFamilyInfoBeside(Family(), options, [&] { ++runs; }));
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(ReadFileBytes(InfoFile()), plain);
+    EXPECT_TRUE(info.SaveFamilyInfoBeside(L"", options, [&] { ++runs; }));
+    EXPECT_EQ(runs, 2);
+    EXPECT_FALSE(info.SaveFamilyInfoBeside(W(scratch / "missing"), options, [&] { ++runs; }));
+    EXPECT_EQ(runs, 3);
+    const std::string before = ReadFileBytes(InfoFile());
+    info.m_strFamilyName = std::wstring(5000, L'x');
+    EXPECT_FALSE(WithFileSizeLimit(1024, [&] { return info.SaveFamilyInfoBeside(Family(), options, [&] { ++runs; }); }));
+    EXPECT_EQ(runs, 4);
+    EXPECT_EQ(ReadFileBytes(InfoFile()), before);
+    EXPECT_TRUE(info.SaveFamilyInfoBeside(Family(), options, nullptr));
+}
