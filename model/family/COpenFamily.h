@@ -36,6 +36,9 @@ public:
     // at once. Only one family is freed at a time; the next release apart and the end of this
     // object wait for it.
     void ReleaseFamilyApart();
+    // Waits until a family released apart is freed: before what its records point into (the
+    // reference database's shared types and countries) goes.
+    void AwaitFreedFamily();
 
     // --- The family's document --------------------------------------------------------------
     int GetMainPersonID() const override { return m_nMainPersonId; }
@@ -59,9 +62,6 @@ protected:
     CPerson* m_pMainPerson = nullptr;
 
 private:
-    // Waits until a family released apart is freed.
-    void AwaitFreedFamily();
-
     std::future<void> m_freeing;
     TScopedRegistration<COpenFamily> m_lendFamily{this};
     TScopedRegistration<IFamilyDocument> m_lendDocument{this};

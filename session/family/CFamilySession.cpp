@@ -92,6 +92,7 @@ CFamilySession::~CFamilySession() {
     // close changes in the settings (the family's own values) is stored in the file.
     m_Options.SaveBeside([this] {
         CloseFamily();
+        AwaitFreedFamily();
         m_pSystemDatabase.reset();
         DeleteTemporaryFolder();
     });
@@ -100,6 +101,7 @@ CFamilySession::~CFamilySession() {
 // --- Reference database -------------------------------------------------------------------------
 
 bool CFamilySession::OpenSystemDatabase() {
+    AwaitFreedFamily();
     m_pSystemDatabase.reset();
     const std::wstring path = GetReferenceDatabasePath();
     int failure = 0;
