@@ -2,7 +2,9 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <future>
 #include <string>
+#include <system_error>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,6 +67,20 @@ bool CAtomicFile::Commit() {
         ::unlink(m_temporary.c_str());
     m_temporary.clear();
     return ok;
+}
+
+bool CAtomicFile::CommitBeside(const std::function<void()>& work) {
+    std::future<bool> committed;
+    if (work && m_fd >= 0 && !m_bFailed) {
+        try {
+            committed = std::async(std::launch::async, [this] { return Commit(); });
+        } catch (const std::system_error&) {
+            // no thread to be had: the file is committed after the work
+        }
+    }
+    if (work)
+        work();
+    return committed.valid() ? committed.get() : Commit();
 }
 
 void CAtomicFile::Abort() {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 class CAtomicFile {
@@ -24,6 +25,10 @@ public:
     std::size_t Size() const { return m_size; }
     // Flushes to disk and renames over the target; false leaves the target as it was.
     bool Commit();
+    // Commit, with work (may be empty) done on this thread meanwhile: the wait for the disk is
+    // most of the time of a small file's write. The other thread only flushes and renames. The
+    // work runs whether or not the file can be committed.
+    bool CommitBeside(const std::function<void()>& work);
     // Drops the temporary file.
     void Abort();
 

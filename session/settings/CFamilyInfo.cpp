@@ -1,7 +1,6 @@
 #include "session/settings/CFamilyInfo.h"
 
 #include <filesystem>
-#include <future>
 #include <optional>
 #include <system_error>
 
@@ -117,15 +116,5 @@ bool CFamilyInfo::SaveFamilyInfoBeside(const std::wstring& familyFolder, const C
     const std::optional<std::string> bytes = document.IndentedBytes(document.GetEncoding());
     CAtomicFile file;
     const bool written = bytes && file.Open(fs::path(ToUtf8(GetFamilyInfoPath(familyFolder)))) && file.Write(*bytes);
-    std::future<bool> committed;
-    if (written && work) {
-        try {
-            committed = std::async(std::launch::async, [&file] { return file.Commit(); });
-        } catch (const std::system_error&) {
-            // no thread to be had: the file is committed after the work
-        }
-    }
-    if (work)
-        work();
-    return written && (committed.valid() ? committed.get() : file.Commit());
+    return file.CommitBeside(work) && written;
 }

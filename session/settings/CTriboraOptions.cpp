@@ -3,7 +3,6 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
-#include <future>
 #include <optional>
 #include <pwd.h>
 #include <system_error>
@@ -306,18 +305,7 @@ bool CTriboraOptions::SaveBeside(const std::function<void()>& work) {
     // and renames; everything it needs is made here.
     CAtomicFile file;
     const bool written = file.Open(std::filesystem::path(ToUtf8(m_strSettingsFile))) && file.Write(*bytes);
-    std::future<bool> committed;
-    if (work) {
-        if (written) {
-            try {
-                committed = std::async(std::launch::async, [&file] { return file.Commit(); });
-            } catch (const std::system_error&) {
-                // no thread to be had: the file is committed after the work
-            }
-        }
-        work();
-    }
-    const bool saved = written && (committed.valid() ? committed.get() : file.Commit());
+    const bool saved = file.CommitBeside(work) && written;
     if (saved)
         m_pSettingsDocument->SetPath(m_strSettingsFile);
     return saved;
