@@ -52,7 +52,7 @@ void CTableWriter::ExpectRecords(std::size_t count) {
         m_addedFilters.assign(size, 0);
     // Into an empty table nearly every record goes: the list of them, kept until the commit, is
     // made at its full size at once rather than doubled up to it.
-    m_written.reserve(count);
+    m_written.Reserve(count);
 }
 
 bool CTableWriter::HasColumn(std::string_view name) const {
@@ -111,7 +111,7 @@ bool CTableWriter::WriteRow(IFamilyObject& record, std::size_t filterHash, const
         ok = (rowExists ? cursor.Edit() : cursor.AddNew()) && writeColumns(*m_pRow) && WriteChangeDate() &&
              cursor.Update();
         if (ok)
-            m_written.push_back(&record);
+            m_written.Add(&record);
         else
             cursor.CancelUpdate();
     }
@@ -168,10 +168,10 @@ bool CTableWriter::Finish(DropRecords drop) {
         return false;
     m_pTransaction->AfterCommit([written = std::move(m_written), dropped = std::move(m_dropped),
                                  now = m_dtNow, drop = std::move(drop)] {
-        for (IFamilyObject* record : written) {
+        written.ForEach([&now](IFamilyObject* record) {
             record->m_dtChange = now;
             record->m_nState = STATE_UNCHANGED;
-        }
+        });
         if (!dropped.empty())
             drop(dropped);
     });

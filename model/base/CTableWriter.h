@@ -5,6 +5,7 @@
 // and the records change state only once that transaction is committed.
 
 #include "model/base/CChangeDate.h"
+#include "model/base/RecordSequence.h"
 
 #include <cstdint>
 #include <functional>
@@ -73,7 +74,8 @@ private:
     std::unique_ptr<CSaveTransaction> m_pOwnTransaction;
     CSaveTransaction* m_pTransaction = nullptr;
     CChangeDate m_dtNow;
-    std::vector<IFamilyObject*> m_written;
+    // The records written, for their states after the commit.
+    RecordSequence m_written;
     std::vector<IFamilyObject*> m_dropped;
     bool m_bFailed = false;
     // The position of change_date among the table's columns; -1 until it is looked up.
