@@ -5,6 +5,7 @@
 #include "model/base/CIdSet.h"
 #include "model/base/CSaveTransaction.h"
 #include "model/family/CFamily.h"
+#include "platform/core/FreePages.h"
 #include "platform/core/UserInterface.h"
 #include "platform/db/CDatabaseFamily.h"
 #include "platform/text/TextFields.h"
@@ -576,6 +577,10 @@ void CFamily::SynchronizeFamilyObjects(int saveMode, IWaitWindow* wait) {
 }
 
 int CFamily::Save(IWaitWindow* wait) {
+    // What the save makes for its time (lists of what it writes, the engine's pages) goes back
+    // to the system at its end rather than seconds later, when the windows' next steps would
+    // otherwise stand on top of it.
+    const KeepFreePages keepPages;
     PumpWaitMessages();
     m_pPersonArray = m_Individuals.GetArray();
     if (!m_pDatabase)
