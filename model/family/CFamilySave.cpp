@@ -212,28 +212,26 @@ void SynchronizePersons(CFamily& family, const CIdSet& personsWithNames, CPlaceh
 // gone are dropped; events that share a first date get date records of their own; on a save the
 // date and place texts get their records. Events that share a first date are indexed once, so
 // the pass stays linear; a date that one event alone names needs no entry (its group would give
-// that event only). The events are walked once for this: what the walk needs again is kept beside.
+// that event only). The shared dates are found in one walk over the events and their events
+// gathered in a second, rather than through a list of every dated event (6 MB at 400,000 events).
 void SynchronizeEvents(CFamily& family, int saveMode, IWaitWindow* wait) {
     CIdSet firstDates, sharedFirstDates;
-    std::vector<std::pair<int, CEventF*>> dated;
-    // Made at its full size at once: grown step by step, a large family's list would take each
-    // larger block beside the one before (1, 2, 4 and 8 MB at 400,000 events).
-    dated.reserve(static_cast<std::size_t>(family.m_Events.GetCount()));
     for (int i = 0; i < family.m_Events.GetCount(); ++i) {
-        CEventF* event = family.m_Events.Item(static_cast<std::size_t>(i));
+        const CEventF* event = family.m_Events.Item(static_cast<std::size_t>(i));
         if (event->IsLive() && event->date1_id != 0) {
             if (firstDates.count(event->date1_id))
                 sharedFirstDates.insert(event->date1_id);
             else
                 firstDates.insert(event->date1_id);
-            dated.emplace_back(event->date1_id, event);
         }
     }
+    firstDates = CIdSet();
     std::unordered_map<int, std::vector<CEventF*>> byFirstDate;
-    for (const auto& [date, event] : dated)
-        if (sharedFirstDates.count(date))
-            byFirstDate[date].push_back(event);
-    dated = {};
+    for (int i = 0; i < family.m_Events.GetCount(); ++i) {
+        CEventF* event = family.m_Events.Item(static_cast<std::size_t>(i));
+        if (event->IsLive() && event->date1_id != 0 && sharedFirstDates.count(event->date1_id))
+            byFirstDate[event->date1_id].push_back(event);
+    }
     for (int i = 0; i < family.m_Events.GetCount(); ++i) {
         ProgressStepIt(wait);
         CEventF* event = family.m_Events.Item(static_cast<std::size_t>(i));
