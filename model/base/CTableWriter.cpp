@@ -43,15 +43,11 @@ bool CTableWriter::Open(std::string_view table, std::string_view createSql) {
 }
 
 void CTableWriter::ExpectRecords(std::size_t count) {
-    if (!m_bEmptyAtOpen || m_nAddedFilters != 0)
+    if (!m_bEmptyAtOpen)
         return;
-    std::size_t size = 64;
-    while (size < 2 * count + 2)
-        size *= 2;
-    if (size > m_addedFilters.size())
-        m_addedFilters.assign(size, 0);
+    m_nExpected = count;
     // Into an empty table nearly every record goes: the list of them, kept until the commit, is
-    // made at its full size at once rather than doubled up to it.
+    // made at about its full size at once rather than doubled up to it.
     m_written.Reserve(count);
 }
 
@@ -71,21 +67,31 @@ bool CTableWriter::AddMissingColumn(std::string_view table, const Column& column
 }
 
 bool CTableWriter::Write(IFamilyObject& record, std::string_view filter, const WriteColumns& writeColumns) {
+    const std::size_t hash = std::hash<std::string_view>{}(filter);
     return WriteRow(
-        record, std::hash<std::string_view>{}(filter), [filter] { return filter; }, writeColumns);
+        record, [this, hash](bool add) { return FilterSeen(hash, add); }, [filter] { return filter; },
+        writeColumns);
 }
 
 bool CTableWriter::WriteByKey(IFamilyObject& record, std::string_view keyColumn,
                               const WriteColumns& writeColumns) {
-    // A writer writes all its records by key or all by filter, so that the hashes of its rows
-    // are all of one kind.
+    // The identifiers of a family are small and dense: the rows added are told apart by one bit
+    // each (CIdSet), not by a hash.
+    const int id = record.m_nID;
     return WriteRow(
-        record, std::hash<int>{}(record.m_nID),
-        [keyColumn, &record] { return KeyFilter(keyColumn, record.m_nID); }, writeColumns);
+        record,
+        [this, id](bool add) {
+            if (m_addedIds.count(id))
+                return true;
+            if (add)
+                m_addedIds.insert(id);
+            return false;
+        },
+        [keyColumn, id] { return KeyFilter(keyColumn, id); }, writeColumns);
 }
 
-template <class TMakeFilter>
-bool CTableWriter::WriteRow(IFamilyObject& record, std::size_t filterHash, const TMakeFilter& makeFilter,
+template <class TSeen, class TMakeFilter>
+bool CTableWriter::WriteRow(IFamilyObject& record, const TSeen& seen, const TMakeFilter& makeFilter,
                             const WriteColumns& writeColumns) {
     if (record.m_nState == STATE_UNCHANGED)
         return true;
@@ -93,7 +99,7 @@ bool CTableWriter::WriteRow(IFamilyObject& record, std::size_t filterHash, const
     bool rowExists = false;
     // A record to be written is counted among the table's rows at once: should its write
     // fail, the save stops, and a hash too many only sends a record the long way.
-    if (!m_bEmptyAtOpen || FilterSeen(filterHash, record.m_nState != STATE_DELETED)) {
+    if (!m_bEmptyAtOpen || seen(record.m_nState != STATE_DELETED)) {
         if (!cursor.SetFilter(makeFilter())) {
             m_bFailed = true;
             return false;
@@ -130,11 +136,14 @@ bool CTableWriter::WriteChangeDate() {
 }
 
 bool CTableWriter::FilterSeen(std::size_t hash, bool add) {
-    // An identifier below 2^32 stays as it is.
     auto folded = static_cast<std::uint32_t>(hash ^ (static_cast<std::uint64_t>(hash) >> 32));
     folded = folded == 0 ? 1 : folded;
     if (add && 2 * (m_nAddedFilters + 1) > m_addedFilters.size()) {
-        std::vector<std::uint32_t> old(std::max<std::size_t>(64, 2 * m_addedFilters.size()), 0);
+        // Made for the records expected at once, else doubled.
+        std::size_t size = 64;
+        while (size < 2 * m_nExpected + 2)
+            size *= 2;
+        std::vector<std::uint32_t> old(std::max(size, 2 * m_addedFilters.size()), 0);
         old.swap(m_addedFilters);
         m_nAddedFilters = 0;
         for (const std::uint32_t kept : old)

@@ -5,6 +5,7 @@
 // and the records change state only once that transaction is committed.
 
 #include "model/base/CChangeDate.h"
+#include "model/base/CIdSet.h"
 #include "model/base/RecordSequence.h"
 
 #include <cstdint>
@@ -83,21 +84,25 @@ private:
     bool WriteChangeDate();
     // The table held no row when the writer opened it (the first save of an imported family):
     // its rows are then only those this writer added, and a record whose filter was not used
-    // for one of them has no row, which spares the look-up in the table. The filters are kept
-    // as hashes: a hash seen before only sends the record the long way, through the table.
-    // They sit in one open-addressed table (0 marks a free slot), so that the look-up of each
-    // record costs one probe into flat memory rather than a walk through the nodes of a set. A
-    // slot holds 32 bits of the hash: a record's identifier whole, a filter's hash folded (two
-    // filters sharing it only send one record the long way); the table of a save of 400,000 rows
-    // takes 4 MiB instead of 8.
+    // for one of them has no row, which spares the look-up in the table.
     bool m_bEmptyAtOpen = false;
+    // The records expected (ExpectRecords), for the size of the lists made at once.
+    std::size_t m_nExpected = 0;
+    // The identifiers of the rows added by key.
+    CIdSet m_addedIds;
+    // The filters of the rows added by filter, kept as hashes: a hash seen before only sends the
+    // record the long way, through the table. They sit in one open-addressed table (0 marks a
+    // free slot), so that the look-up of each record costs one probe into flat memory rather
+    // than a walk through the nodes of a set. A slot holds 32 bits of the hash, folded (two
+    // filters sharing it only send one record the long way).
     std::vector<std::uint32_t> m_addedFilters;
     std::size_t m_nAddedFilters = 0;
     // Whether the hash is in the table; with add, it is put in when it was not.
     bool FilterSeen(std::size_t hash, bool add);
-    // Write with the filter made by makeFilter when the table has to be searched; hash tells
-    // the records' rows apart (see m_addedFilters).
-    template <class TMakeFilter>
-    bool WriteRow(IFamilyObject& record, std::size_t hash, const TMakeFilter& makeFilter,
+    // Write with the filter made by makeFilter when the table has to be searched; seen(add)
+    // tells whether a row of the record's key or filter was added, and with add notes that one
+    // is now.
+    template <class TSeen, class TMakeFilter>
+    bool WriteRow(IFamilyObject& record, const TSeen& seen, const TMakeFilter& makeFilter,
                   const WriteColumns& writeColumns);
 };

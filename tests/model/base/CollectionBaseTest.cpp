@@ -215,6 +215,9 @@ TEST_F(CollectionBaseTest, FirstSaveOfManyRecordsFindsEveryRepeatedIdentifier) {
     std::vector<int> ids;
     for (int i = 1; i <= 300; ++i)
         ids.push_back(i * 7919);
+    // Identifiers no family hands out are still told apart.
+    ids.push_back(-7);
+    ids.push_back((1 << 30) + 3);
     for (const int id : ids)
         things.Add(MakeThing(id, 1, L"first", STATE_NEW));
     for (const int id : ids)
