@@ -280,7 +280,9 @@ private:
     // Notes on the open problem of a read that failed on a connection; true when none failed
     // since the count was failuresBefore.
     bool ReadsSucceeded(const CDatabaseCommon& database, std::uint64_t failuresBefore);
-    std::unordered_set<int> m_savedPersons;
+    // The persons written by the saves since TakeSavedPersons, sorted: after the first save of a
+    // large import that is every person, in a tenth of the room a hash set takes.
+    std::vector<int> m_savedPersons;
     DatabaseFileCheck m_openProblem;
     std::uint64_t m_nSerial = 0;
     bool m_bSharedLetGo = false;

@@ -61,8 +61,8 @@ void CFamily::CollectChangedPersons(std::unordered_set<int>& out) {
 }
 
 std::unordered_set<int> CFamily::TakeSavedPersons() {
-    std::unordered_set<int> saved;
-    saved.swap(m_savedPersons);
+    std::unordered_set<int> saved(m_savedPersons.begin(), m_savedPersons.end());
+    m_savedPersons = std::vector<int>();
     return saved;
 }
 

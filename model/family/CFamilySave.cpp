@@ -10,7 +10,9 @@
 #include "platform/db/CDatabaseFamily.h"
 #include "platform/text/TextFields.h"
 
+#include <algorithm>
 #include <cwchar>
+#include <iterator>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -607,8 +609,13 @@ int CFamily::Save(IWaitWindow* wait) {
     PumpWaitMessages();
     // What this save writes, for the readers that keep results per person: once the records
     // are unchanged, nothing else tells that they changed.
-    std::unordered_set<int> written;
-    CollectChangedPersons(written);
+    std::vector<int> written;
+    {
+        std::unordered_set<int> changed;
+        CollectChangedPersons(changed);
+        written.assign(changed.begin(), changed.end());
+    }
+    std::sort(written.begin(), written.end());
     const std::uint64_t removalsBefore = GetPersonDataRemovals();
 
     // One transaction: either every table is written or none is, and the records become
@@ -624,7 +631,15 @@ int CFamily::Save(IWaitWindow* wait) {
     }
     if (!transaction.Commit())
         return 0;
-    m_savedPersons.merge(written);
+    if (m_savedPersons.empty()) {
+        m_savedPersons = std::move(written);
+    } else {
+        std::vector<int> merged;
+        merged.reserve(m_savedPersons.size() + written.size());
+        std::set_union(m_savedPersons.begin(), m_savedPersons.end(), written.begin(), written.end(),
+                       std::back_inserter(merged));
+        m_savedPersons = std::move(merged);
+    }
     m_nRemovalsBeforeSave = removalsBefore;
     m_nRemovalsAfterSave = GetPersonDataRemovals();
     return 1;
