@@ -215,21 +215,26 @@ void SynchronizePersons(CFamily& family, const CIdSet& personsWithNames, CPlaceh
 // date and place texts get their records. Events that share a first date are indexed once, so
 // the pass stays linear; a date that one event alone names needs no entry (its group would give
 // that event only). The shared dates are found in one walk over the events and their events
-// gathered in a second, rather than through a list of every dated event (6 MB at 400,000 events).
+// gathered in a second, where there are any, rather than through a list of every dated event (6 MB
+// at 400,000 events).
 void SynchronizeEvents(CFamily& family, int saveMode, IWaitWindow* wait) {
     CIdSet firstDates, sharedFirstDates;
+    bool anyShared = false;
     for (int i = 0; i < family.m_Events.GetCount(); ++i) {
         const CEventF* event = family.m_Events.Item(static_cast<std::size_t>(i));
         if (event->IsLive() && event->date1_id != 0) {
-            if (firstDates.count(event->date1_id))
+            if (firstDates.count(event->date1_id)) {
                 sharedFirstDates.insert(event->date1_id);
-            else
+                anyShared = true;
+            } else {
                 firstDates.insert(event->date1_id);
+            }
         }
     }
     firstDates = CIdSet();
+    // Once saved, events share no first date: the second walk is then left out.
     std::unordered_map<int, std::vector<CEventF*>> byFirstDate;
-    for (int i = 0; i < family.m_Events.GetCount(); ++i) {
+    for (int i = 0; anyShared && i < family.m_Events.GetCount(); ++i) {
         CEventF* event = family.m_Events.Item(static_cast<std::size_t>(i));
         if (event->IsLive() && event->date1_id != 0 && sharedFirstDates.count(event->date1_id))
             byFirstDate[event->date1_id].push_back(event);
