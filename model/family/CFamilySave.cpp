@@ -7,7 +7,9 @@
 #include "model/family/CFamily.h"
 #include "platform/core/FreePages.h"
 #include "platform/core/UserInterface.h"
+#include "platform/db/CADODatabase.h"
 #include "platform/db/CDatabaseFamily.h"
+#include "platform/db/CSqliteConnection.h"
 #include "platform/text/TextFields.h"
 
 #include <algorithm>
@@ -636,6 +638,11 @@ int CFamily::Save(IWaitWindow* wait) {
     }
     if (!transaction.Commit())
         return 0;
+    // The engine's cache of pages (2 MB) is not read again before the next save: it goes with
+    // the save's own memory.
+    if (const CADODatabase* database = m_pDatabase->GetDatabase())
+        if (database->GetConnection())
+            database->GetConnection()->ReleaseCache();
     if (m_savedPersons.empty()) {
         m_savedPersons = std::move(written);
     } else {

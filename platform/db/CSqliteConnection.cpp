@@ -57,6 +57,11 @@ void CSqliteConnection::Close() {
     m_pDb = nullptr;
 }
 
+void CSqliteConnection::ReleaseCache() {
+    if (m_pDb)
+        sqlite3_db_release_memory(m_pDb);
+}
+
 bool CSqliteConnection::WriteAllowed() const {
     if (!IsOpen())
         return false;

@@ -27,6 +27,8 @@ public:
     bool IsOpen() const { return m_pDb != nullptr && m_bOpen; }
     bool IsReadOnly() const { return m_bReadOnly; }
     sqlite3* Handle() const { return m_pDb; }
+    // Gives back the engine's cache of the file's pages (read again when next needed).
+    void ReleaseCache();
 
     // Raised on every write and rollback: a cursor reading from an older generation seeks its
     // position again instead of stepping a statement whose table changed under it.
