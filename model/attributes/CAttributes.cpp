@@ -114,6 +114,31 @@ CAttributes::~CAttributes() {
 }
 
 bool CAttributes::Load(CDatabaseCommon* database, const Progress& progress) {
+    return ReadTable(database, progress, true);
+}
+
+bool CAttributes::LoadApart(CDatabaseCommon* database, const Progress& progress) {
+    return ReadTable(database, progress, false);
+}
+
+void CAttributes::FinishLoadApart() {
+    if (m_unpooledTexts.empty())
+        return;
+    // Pooled in the order the rows first met them: the handles come out as a row-by-row
+    // read would have made them.
+    std::vector<int> handles(m_unpooledTexts.size());
+    for (std::size_t i = 0; i < handles.size(); ++i)
+        handles[i] = StringPoolAddUtf8(m_unpooledTexts[i]);
+    for (std::size_t i = m_unpooledFrom; i < m_arrItems.size(); ++i) {
+        auto* attribute = static_cast<CAttribute*>(m_arrItems[i]);
+        if (attribute->m_nUserText >= 0)
+            attribute->m_nUserText = handles[static_cast<std::size_t>(attribute->m_nUserText)];
+    }
+    m_unpooledTexts.clear();
+    m_unpooledTexts.shrink_to_fit();
+}
+
+bool CAttributes::ReadTable(CDatabaseCommon* database, const Progress& progress, bool pool) {
     if (!database)
         return false;
     LoadAttributeTypes(database, m_arrTypes, 0, progress);
@@ -131,25 +156,36 @@ bool CAttributes::Load(CDatabaseCommon* database, const Progress& progress) {
         for (int i = 0; i < Count; ++i)
             at[i] = cursor.GetColumnPosition(kColumns[i]);
     };
-    return LoadRows(database, "Attributes", progress, prepare, [this, &at](CADORecordset& cursor) {
-        int id = 0, typeID = 0, valueID = 0;
-        cursor.GetFieldIntAt(at[Id], id);
-        cursor.GetFieldIntAt(at[Type], typeID);
-        cursor.GetFieldIntAt(at[Value], valueID);
-        std::string_view text;
-        cursor.GetFieldUtf8At(at[UserText], text);
-        if (id == 0 || typeID == 0 || (valueID == 0 && text.empty()))
-            return;
-        auto* attribute = new CAttribute(0);
-        attribute->SetID(id);
-        attribute->m_nAttributeTypeID = typeID;
-        attribute->m_nValueID = valueID;
-        cursor.GetFieldIntAt(at[Owner], attribute->m_nObjectID);
-        cursor.GetFieldIntAt(at[OwnerType], attribute->m_nObjectType);
-        attribute->m_nUserText = StringPoolAddUtf8(text);
-        attribute->m_dtChange = CChangeDate::Read(cursor, "change_date");
-        Add(attribute);
-    });
+    m_unpooledFrom = m_arrItems.size();
+    std::unordered_map<std::string, int> unpooled;
+    return LoadRows(
+        database, "Attributes", progress, prepare, [this, &at, pool, &unpooled](CADORecordset& cursor) {
+            int id = 0, typeID = 0, valueID = 0;
+            cursor.GetFieldIntAt(at[Id], id);
+            cursor.GetFieldIntAt(at[Type], typeID);
+            cursor.GetFieldIntAt(at[Value], valueID);
+            std::string_view text;
+            cursor.GetFieldUtf8At(at[UserText], text);
+            if (id == 0 || typeID == 0 || (valueID == 0 && text.empty()))
+                return;
+            auto* attribute = new CAttribute(0);
+            attribute->SetID(id);
+            attribute->m_nAttributeTypeID = typeID;
+            attribute->m_nValueID = valueID;
+            cursor.GetFieldIntAt(at[Owner], attribute->m_nObjectID);
+            cursor.GetFieldIntAt(at[OwnerType], attribute->m_nObjectType);
+            if (pool) {
+                attribute->m_nUserText = StringPoolAddUtf8(text);
+            } else if (!text.empty()) {
+                const auto [slot, made] =
+                    unpooled.try_emplace(std::string(text), static_cast<int>(m_unpooledTexts.size()));
+                if (made)
+                    m_unpooledTexts.push_back(slot->first);
+                attribute->m_nUserText = slot->second;
+            }
+            attribute->m_dtChange = CChangeDate::Read(cursor, "change_date");
+            Add(attribute);
+        });
 }
 
 bool CAttributes::Save(CDatabaseCommon* database, const Progress& progress) {

@@ -28,6 +28,10 @@ public:
     // identifier, without type or without value and text are left out). False without a
     // database.
     bool Load(CDatabaseCommon* database, const Progress& progress) override;
+    // Reads as Load does but keeps the users' texts aside: FinishLoadApart pools them in the
+    // order of the rows, so that they take the handles Load would have given them.
+    bool LoadApart(CDatabaseCommon* database, const Progress& progress) override;
+    void FinishLoadApart() override;
     // Writes the new, changed and deleted attributes (an attribute left with neither value nor
     // text loses its row and leaves the collection), then the values users added, in one
     // transaction (the family save's when one runs). False when anything could not be written;
@@ -106,6 +110,12 @@ public:
                                              int objectID, int id);
 
 private:
+    bool ReadTable(CDatabaseCommon* database, const Progress& progress, bool pool);
+
+    // The users' texts read apart and not pooled yet, each once in the order first met; the
+    // attributes from m_unpooledFrom on hold a place in this list instead of a pool handle.
+    std::vector<std::string> m_unpooledTexts;
+    std::size_t m_unpooledFrom = 0;
     TypeList m_arrTypes;
     ValueList m_arrValues;
     CAttributeIndex m_index;

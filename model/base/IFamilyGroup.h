@@ -43,6 +43,13 @@ public:
     // Reads the collection's table; false without a database. wait may be null; counter is the
     // running row counter of the progress (may be null), total its maximum.
     virtual bool Load(CDatabaseCommon* database, const Progress& progress) = 0;
+    // Load while other threads may be writing the tables records share (the text pool): what
+    // the collection would add to them it keeps aside, and FinishLoadApart adds it once those
+    // threads are done (also after a failed read).
+    virtual bool LoadApart(CDatabaseCommon* database, const Progress& progress) {
+        return Load(database, progress);
+    }
+    virtual void FinishLoadApart() {}
     // Writes new, changed and deleted records; false when nothing or not everything could be
     // written, in which case every record keeps its state.
     virtual bool Save(CDatabaseCommon* database, const Progress& progress) = 0;

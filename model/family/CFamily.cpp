@@ -295,14 +295,16 @@ bool CFamily::LoadTables(CDatabaseCommon* database, Progress& progress) {
     // counters per class, and the counters are atomic. What collections share is written by one
     // thread at a time, which each of these tables checks on every write: the text pool and the
     // citations are added to by the media (read first, here, as they also ask the document for
-    // its folder), then by the sources, submitters and attributes on one thread together; the
-    // event types by the events' thread. This thread lets go of them before the threads start,
-    // each thread lets go of what it took before it ends, and this thread takes them back at its
-    // next write after the joins. A missing dates or names table is made here before.
+    // its folder), then by the sources and submitters on one thread together; the attributes,
+    // read here meanwhile, keep their texts aside until this thread pools them after the
+    // joins and the tables read late; the event types are added to by the events' thread. This thread lets go
+    // of them before the threads start, each thread lets go of what it took before it ends, and this thread
+    // takes them back at its next write after the joins. A missing dates or names table is made here before.
     // The rows of each table land in the same order as when read one after another.
     const std::vector<std::vector<IFamilyGroup*>> apart = {
-        {&m_Events}, {&m_Dates}, {&m_Notes}, {&m_Sources, &m_Submitters, &m_Attributes}, {&m_Names}};
-    const std::vector<IFamilyGroup*> here = {&m_Individuals, &m_Addresses, &m_Relationships, &m_Witnesses};
+        {&m_Events}, {&m_Dates}, {&m_Notes}, {&m_Sources, &m_Submitters}, {&m_Names}};
+    const std::vector<IFamilyGroup*> here = {&m_Individuals, &m_Addresses, &m_Relationships, &m_Witnesses,
+                                             &m_Attributes};
     // The range counted before covers the media; tables read here with steps widen it first.
     const auto widen = [database, &progress](const std::vector<IFamilyGroup*>& groups) {
         if (!progress.wait)
@@ -355,7 +357,7 @@ bool CFamily::LoadTables(CDatabaseCommon* database, Progress& progress) {
     try {
         for (IFamilyGroup* group : here)
             if (loaded)
-                loaded = group->Load(database, quiet);
+                loaded = group->LoadApart(database, quiet);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -376,8 +378,11 @@ bool CFamily::LoadTables(CDatabaseCommon* database, Progress& progress) {
     for (const std::unique_ptr<CDatabaseFamily>& connection : connections)
         loaded = ReadsSucceeded(*connection, 0) && loaded;
     connections.clear();
-    if (failure)
+    if (failure) {
+        for (IFamilyGroup* group : here)
+            group->FinishLoadApart();
         std::rethrow_exception(failure);
+    }
     for (const std::vector<IFamilyGroup*>* groups : readHere) {
         if (loaded)
             widen(*groups);
@@ -385,6 +390,9 @@ bool CFamily::LoadTables(CDatabaseCommon* database, Progress& progress) {
             if (loaded)
                 loaded = group->Load(database, progress);
     }
+    // Last, as when every table is read in turn: the texts the attributes kept aside.
+    for (IFamilyGroup* group : here)
+        group->FinishLoadApart();
     return loaded;
 }
 
