@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -148,6 +149,42 @@ TEST_F(AttributesTableTest, TypeAndValueRowsWithoutTheirKeysAreLeftOut) {
         delete type;
     for (CAttributeValue* value : values)
         delete value;
+}
+
+// Read beside another reader of the text pool, the users' texts are pooled only when the read
+// is finished, and take the handles a plain read after that reader's texts gives them.
+TEST_F(AttributesTableTest, TextsReadApartArePooledInRowOrderAtTheFinish) {
+    {
+        CAttributes attributes;
+        for (const wchar_t* text : {L"Beta", L"Alpha", L"Beta", L"Gamma"})
+            CAttributes::AddAttribute(&attributes, 100, text, OBJECT_EVENT, 3000, 0);
+        ASSERT_TRUE(SaveAll(attributes, db));
+    }
+    const auto read = [this](bool apart) {
+        StringPoolFree();
+        ResetAttributeIDs();
+        CAttributes attributes;
+        std::vector<int> handles;
+        if (apart) {
+            EXPECT_TRUE(attributes.LoadApart(&db, {}));
+            EXPECT_EQ(StringPoolFind(L"Beta"), -1);
+            StringPoolAdd(L"Source title"); // the other reader's, pooled meanwhile
+            attributes.FinishLoadApart();
+        } else {
+            StringPoolAdd(L"Source title");
+            EXPECT_TRUE(attributes.Load(&db, {}));
+        }
+        std::wstring texts;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(attributes.GetCount()); ++i) {
+            const CAttribute* attribute = attributes.Item(i);
+            handles.push_back(attribute->GetUserTextHandle());
+            const wchar_t* text = attribute->GetUserText();
+            texts += std::wstring(text ? text : L"") + L";";
+        }
+        EXPECT_EQ(texts, L"Beta;Alpha;Beta;Gamma;");
+        return handles;
+    };
+    EXPECT_EQ(read(true), read(false));
 }
 
 TEST_F(AttributesTableTest, MissingTablesLoadNothing) {
