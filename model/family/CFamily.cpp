@@ -129,11 +129,10 @@ CFamily::CFamily() {
 }
 
 CFamily::~CFamily() {
-    if (m_bSharedLetGo) {
-        RemoveAllObjects();
-        return;
-    }
     RemoveAllObjects();
+    // A family let go of has handed back what it shares already (LetGoOfShared).
+    if (m_bSharedLetGo)
+        return;
     if (m_pDatabase)
         m_pDatabase->Close();
     // What the record classes share goes back to where a process starts, so that the next
