@@ -4,14 +4,19 @@
 // record never takes the identifier of a loaded one.
 // The family's load reads tables on several threads, and a record class may be drawn from on
 // one thread and then on another; the counter is atomic, so that any thread may draw from it
-// and no two draws give the same identifier.
+// and no two draws give the same identifier. Each counter has a cache line of its own: the
+// load's threads raise the counters of different classes row after row, and counters side by
+// side would pass their line from core to core at every row.
 
 #include "model/base/IFamilyObject.h"
 
 #include <atomic>
+#include <cstddef>
 #include <limits>
 
-class CIdentifierCounter {
+inline constexpr std::size_t kCounterLine = 64;
+
+class alignas(kCounterLine) CIdentifierCounter {
 public:
     // Gives the next identifier and advances the counter.
     int Draw() {
