@@ -64,20 +64,25 @@ struct CADORecordset::ValueView {
 
     static ValueView FromColumn(sqlite3_stmt* stmt, int index) {
         ValueView v;
-        switch (sqlite3_column_type(stmt, index)) {
+        // The row's value is taken once and read in place: each column call of the engine
+        // looks the column up again, and a family's load reads millions of fields. The
+        // connection is used by one thread at a time, which is what reading the value
+        // directly needs.
+        sqlite3_value* value = sqlite3_column_value(stmt, index);
+        switch (sqlite3_value_type(value)) {
         case SQLITE_INTEGER:
             v.kind = CFieldValue::Kind::Integer;
-            v.integer = sqlite3_column_int64(stmt, index);
+            v.integer = sqlite3_value_int64(value);
             break;
         case SQLITE_FLOAT:
             v.kind = CFieldValue::Kind::Real;
-            v.real = sqlite3_column_double(stmt, index);
+            v.real = sqlite3_value_double(value);
             break;
         case SQLITE_NULL:
             break;
         default: { // text, and blobs read as their bytes
-            const auto* p = static_cast<const char*>(sqlite3_column_blob(stmt, index));
-            int n = sqlite3_column_bytes(stmt, index);
+            const auto* p = static_cast<const char*>(sqlite3_value_blob(value));
+            int n = sqlite3_value_bytes(value);
             v.kind = CFieldValue::Kind::Text;
             v.text = p ? std::string_view(p, static_cast<size_t>(n)) : std::string_view();
             break;
