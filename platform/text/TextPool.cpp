@@ -3,10 +3,13 @@
 #include "platform/core/OwnerThread.h"
 #include "platform/core/Utf8.h"
 
+#include <cstddef>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -19,9 +22,48 @@ struct StringPool {
     // growing a deque moves none of the forms made before.
     std::deque<std::string> utf8;
     // Handles by the UTF-8 forms above that were read as such: a table gives its few texts
-    // again and again.
-    std::unordered_map<std::string_view, int> utf8Handles;
+    // again and again, row after row, so the look-up probes one flat table by the bytes' hash
+    // and compares the form a slot names.
+    struct Utf8Slot {
+        std::size_t hash = 0;
+        int handle = -1; // -1: free
+    };
+    std::vector<Utf8Slot> utf8Slots;
+    std::size_t utf8Count = 0;
     COwnerThread writer{"the text pool"};
+
+    // The handle of the form equal to text; -1 when none was read as such.
+    int FindUtf8(std::string_view text, std::size_t hash) const {
+        if (utf8Slots.empty())
+            return -1;
+        const std::size_t mask = utf8Slots.size() - 1;
+        for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+            const Utf8Slot& slot = utf8Slots[at];
+            if (slot.handle == -1)
+                return -1;
+            if (slot.hash == hash && utf8[static_cast<std::size_t>(slot.handle)] == text)
+                return slot.handle;
+        }
+    }
+    void AddUtf8(int handle, std::size_t hash) {
+        // Filled to at most three quarters.
+        if (4 * (utf8Count + 1) > 3 * utf8Slots.size()) {
+            std::vector<Utf8Slot> old(utf8Slots.empty() ? 256 : 2 * utf8Slots.size());
+            old.swap(utf8Slots);
+            for (const Utf8Slot& slot : old)
+                if (slot.handle != -1)
+                    Place(slot);
+        }
+        Place({hash, handle});
+        ++utf8Count;
+    }
+    void Place(const Utf8Slot& entry) {
+        const std::size_t mask = utf8Slots.size() - 1;
+        std::size_t at = entry.hash & mask;
+        while (utf8Slots[at].handle != -1)
+            at = (at + 1) & mask;
+        utf8Slots[at] = entry;
+    }
 };
 
 StringPool& Pool() {
@@ -57,8 +99,9 @@ int StringPoolAddUtf8(std::string_view text) {
     if (text.empty())
         return -1;
     StringPool& pool = Pool();
-    if (const auto it = pool.utf8Handles.find(text); it != pool.utf8Handles.end())
-        return it->second;
+    const std::size_t hash = std::hash<std::string_view>{}(text);
+    if (const int found = pool.FindUtf8(text, hash); found != -1)
+        return found;
     const int handle = StringPoolAdd(FromUtf8(text).c_str());
     if (handle == -1)
         return -1;
@@ -66,7 +109,7 @@ int StringPoolAddUtf8(std::string_view text) {
     // way each time.
     if (const std::string_view form = StringPoolGetUtf8(handle); form == text) {
         pool.writer.CheckWriter();
-        pool.utf8Handles.emplace(form, handle);
+        pool.AddUtf8(handle, hash);
     }
     return handle;
 }
@@ -95,7 +138,8 @@ std::string_view StringPoolGetUtf8(int handle) {
 void StringPoolFree() {
     StringPool& pool = Pool();
     pool.writer.CheckWriter();
-    pool.utf8Handles.clear();
+    std::vector<StringPool::Utf8Slot>().swap(pool.utf8Slots);
+    pool.utf8Count = 0;
     pool.utf8.clear();
     pool.utf8.shrink_to_fit();
     pool.handles.clear();

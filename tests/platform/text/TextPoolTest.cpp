@@ -87,6 +87,20 @@ TEST_F(TextPoolTest, Utf8TextsShareTheHandlesOfTheirWideForms) {
     EXPECT_STREQ(StringPoolGet(1), L"Kirchenbuch");
 }
 
+// The look-up by UTF-8 bytes grows with the texts read: every text read again, in any order and
+// among texts that differ in one byte, finds the handle it was given first.
+TEST_F(TextPoolTest, ManyUtf8TextsKeepTheirHandlesAsTheLookUpGrows) {
+    constexpr int kTexts = 5000;
+    const auto text = [](int i) { return "Band " + std::to_string(i) + (i % 2 ? " \xC3\xA4" : ""); };
+    for (int i = 0; i < kTexts; ++i)
+        ASSERT_EQ(StringPoolAddUtf8(text(i)), i);
+    for (int i = kTexts; i-- > 0;)
+        ASSERT_EQ(StringPoolAddUtf8(text(i)), i);
+    EXPECT_EQ(StringPoolAddUtf8("Band 5000"), kTexts);
+    EXPECT_EQ(StringPoolFind(FromUtf8(text(4999)).c_str()), 4999);
+    EXPECT_STREQ(StringPoolGet(1), L"Band 1 \u00E4");
+}
+
 TEST_F(TextPoolTest, FreeStartsHandlesAgainAtZero) {
     StringPoolAdd(L"a");
     StringPoolAdd(L"b");
