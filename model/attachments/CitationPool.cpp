@@ -3,6 +3,7 @@
 #include "platform/core/OwnerThread.h"
 #include "platform/core/Utf8.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -133,8 +134,11 @@ int CitationPoolAddUtf8(const std::array<std::string_view, 5>& parts) {
                 packed += kPartEnd;
             if (i == 1 && digit)
                 continue;
-            for (const char c : parts[i])
-                packed += c == kPartEnd ? ' ' : c;
+            // A part without the separator (nearly every one) goes in whole.
+            const std::size_t from = packed.size();
+            packed += parts[i];
+            if (parts[i].find(kPartEnd) != std::string_view::npos)
+                std::replace(packed.begin() + static_cast<std::ptrdiff_t>(from), packed.end(), kPartEnd, ' ');
         }
         CitationPool& pool = Pool();
         pool.writer.CheckWriter();
