@@ -150,6 +150,30 @@ TEST_F(RecordsetTest, FieldsReadAsUtf8) {
     EXPECT_EQ(missing, "");
 }
 
+// Every kind of stored value reads as what it holds: a real number as the nearest whole number
+// (half to even), a blob as its bytes.
+TEST_F(RecordsetTest, EveryKindOfValueReadsAsStored) {
+    ASSERT_TRUE(file.Execute({"INSERT INTO Individuals VALUES (1005, 3.0, X'4A6F', 2.5, NULL)"}));
+    persons = db.OpenTable("Individuals");
+    ASSERT_TRUE(persons);
+    persons->MoveFirst();
+    int id = 0;
+    while (!persons->IsEof() && (!persons->GetFieldInt("individual_id", id) || id != 1005))
+        persons->MoveNext();
+    ASSERT_EQ(id, 1005);
+    int gender = 0, zip = 0;
+    EXPECT_TRUE(persons->GetFieldIntAt(persons->GetColumnPosition("gender_id"), gender));
+    EXPECT_EQ(gender, 3);
+    EXPECT_TRUE(persons->GetFieldInt("zip", zip));
+    EXPECT_EQ(zip, 2);
+    std::string_view bytes;
+    std::wstring text;
+    EXPECT_TRUE(persons->GetFieldUtf8("first_name", bytes));
+    EXPECT_EQ(bytes, "Jo");
+    EXPECT_TRUE(persons->GetFieldString("first_name", text));
+    EXPECT_EQ(text, L"Jo");
+}
+
 // Rows mostly share one change date; each row still reads its own.
 TEST_F(RecordsetTest, EveryRowReadsItsOwnDate) {
     ASSERT_TRUE(file.Execute(
