@@ -39,15 +39,28 @@ namespace {
 // Families alive in the process: at most one (see CFamily).
 int g_nLiveFamilies = 0;
 
-struct NoteOwner {
-    int id;
-    int kind;
-    bool operator==(const NoteOwner& other) const { return id == other.id && kind == other.kind; }
-};
-struct NoteOwnerHash {
-    std::size_t operator()(const NoteOwner& owner) const {
-        return std::hash<long long>()((static_cast<long long>(owner.id) << 8) ^ owner.kind);
+// A place (kNone until given) per owner, by the owner's kind and identifier. The identifiers a
+// family hands out are small and dense: they index an array per kind; others go to a hash map.
+class COwnerPlaces {
+public:
+    static constexpr int kNone = -1;
+
+    int& At(int kind, int id) {
+        if (id >= 0 && id < kDenseLimit) {
+            std::vector<int>& places = m_dense[kind];
+            const auto index = static_cast<std::size_t>(id);
+            if (index >= places.size())
+                places.resize(std::max(index + 1, places.size() * 2), kNone);
+            return places[index];
+        }
+        return m_sparse.try_emplace((static_cast<long long>(kind) << 32) ^ static_cast<unsigned>(id), kNone)
+            .first->second;
     }
+
+private:
+    static constexpr int kDenseLimit = 1 << 24;
+    std::unordered_map<int, std::vector<int>> m_dense;
+    std::unordered_map<long long, int> m_sparse;
 };
 
 // The shared connection of an open database; null without one.
@@ -445,25 +458,45 @@ void CFamily::LinkLoadedObjects(int chooseMainPerson, IWaitWindow* wait) {
 
     // The family's names ordered by person, each person's in collection order: one sort in
     // place of a walk over every name per person.
-    std::vector<CPersonNames*> namesByPerson(m_Names.GetArray()->size());
-    for (std::size_t i = 0; i < namesByPerson.size(); ++i)
-        namesByPerson[i] = m_Names.Item(i);
-    std::stable_sort(
-        namesByPerson.begin(), namesByPerson.end(),
-        [](const CPersonNames* a, const CPersonNames* b) { return a->m_nIndividualID < b->m_nIndividualID; });
+    // The person's identifier is kept beside each name, so that the search for a person's names
+    // reads no name record but those it finds.
+    using PersonName = std::pair<int, CPersonNames*>;
+    std::vector<PersonName> namesByPerson(m_Names.GetArray()->size());
+    for (std::size_t i = 0; i < namesByPerson.size(); ++i) {
+        CPersonNames* name = m_Names.Item(i);
+        namesByPerson[i] = {name->m_nIndividualID, name};
+    }
+    std::stable_sort(namesByPerson.begin(), namesByPerson.end(),
+                     [](const PersonName& a, const PersonName& b) { return a.first < b.first; });
     // Each person's actual partnership: its first live partnership with the actual flag,
-    // else its first live partnership.
-    std::unordered_map<int, CRelationship*> firstPartnership;
-    std::unordered_map<int, CRelationship*> actualPartnership;
-    firstPartnership.reserve(personCount);
+    // else its first live partnership. Kept by the place the persons' index gives the partner
+    // (one place per identifier), so a partner of no person finds no place and is left out.
+    // What the person's side is read from (the partnership's first partner) is kept with it:
+    // the partnerships are read here in their order, not again in the persons' order.
+    struct Partnership {
+        bool found = false;
+        int from = 0;
+    };
+    const CIdIndex& personIndex = m_Individuals.GetIndexMap();
+    std::vector<Partnership> firstPartnership(personCount);
+    std::vector<Partnership> actualPartnership(personCount);
+    const auto placeOf = [&personIndex, personCount](int id) {
+        const int at = personIndex.Find(id);
+        return at >= 0 && static_cast<std::size_t>(at) < personCount ? at : -1;
+    };
     for (int i = 0; i < relationshipCount; ++i) {
         CRelationship* relationship = m_Relationships.Item(static_cast<std::size_t>(i));
         if (!relationship->IsLive() || !relationship->IsPartnership())
             continue;
         for (int partner : relationship->Partners()) {
-            firstPartnership.try_emplace(partner, relationship);
-            if (relationship->m_bActual)
-                actualPartnership.try_emplace(partner, relationship);
+            const int at = placeOf(partner);
+            if (at < 0)
+                continue;
+            const Partnership found{true, relationship->m_nIndividualFrom};
+            if (!firstPartnership[static_cast<std::size_t>(at)].found)
+                firstPartnership[static_cast<std::size_t>(at)] = found;
+            if (relationship->m_bActual && !actualPartnership[static_cast<std::size_t>(at)].found)
+                actualPartnership[static_cast<std::size_t>(at)] = found;
         }
     }
 
@@ -516,12 +549,11 @@ void CFamily::LinkLoadedObjects(int chooseMainPerson, IWaitWindow* wait) {
     for (std::size_t i = 0; i < personCount; ++i) {
         ProgressStepIt(stepping);
         CPerson* person = PersonAt(i);
-        auto names =
-            std::lower_bound(namesByPerson.begin(), namesByPerson.end(), person->m_nID,
-                             [](const CPersonNames* name, int id) { return name->m_nIndividualID < id; });
+        auto names = std::lower_bound(namesByPerson.begin(), namesByPerson.end(), person->m_nID,
+                                      [](const PersonName& name, int id) { return name.first < id; });
         bool hasNames = person->m_Names.GetCount() > 0;
-        for (; names != namesByPerson.end() && (*names)->m_nIndividualID == person->m_nID; ++names) {
-            CPersonNames* name = *names;
+        for (; names != namesByPerson.end() && names->first == person->m_nID; ++names) {
+            CPersonNames* name = names->second;
             hasNames = true;
             // A second linking pass (after an import) finds the copies already there.
             if (!person->m_Names.GetByID(name->m_nID, false)) {
@@ -540,14 +572,12 @@ void CFamily::LinkLoadedObjects(int chooseMainPerson, IWaitWindow* wait) {
         }
         if (!hasNames)
             person->SetState(STATE_DELETED);
-        CRelationship* actual = nullptr;
-        if (auto flagged = actualPartnership.find(person->m_nID); flagged != actualPartnership.end())
-            actual = flagged->second;
-        else if (auto first = firstPartnership.find(person->m_nID); first != firstPartnership.end())
-            actual = first->second;
-        if (actual)
-            person->m_nPartnerSide =
-                actual->m_nIndividualFrom == person->m_nID ? PARTNER_SIDE_FROM : PARTNER_SIDE_TO;
+        if (const int at = placeOf(person->m_nID); at >= 0) {
+            const Partnership& flagged = actualPartnership[static_cast<std::size_t>(at)];
+            const Partnership& actual = flagged.found ? flagged : firstPartnership[static_cast<std::size_t>(at)];
+            if (actual.found)
+                person->m_nPartnerSide = actual.from == person->m_nID ? PARTNER_SIDE_FROM : PARTNER_SIDE_TO;
+        }
         if (person->m_nPendingAttributeValue != 0) {
             CAttributes::AddAttributeWithValue(&m_Attributes, ATTRIBUTE_TYPE_BIRTH_KIND,
                                                person->m_nPendingAttributeValue, OBJECT_PERSON, person->m_nID,
@@ -639,32 +669,49 @@ void CFamily::LinkLoadedObjects(int chooseMainPerson, IWaitWindow* wait) {
     // Notes of one owner become one: the first keeps them, the later ones are appended last
     // first. The merged-away notes are marked deleted and the keeper changed, so that the save
     // stores the merge once and a later load finds nothing more to merge.
-    std::unordered_map<NoteOwner, std::vector<CNote*>, NoteOwnerHash> notesByOwner;
-    std::vector<std::vector<CNote*>*> ownersInOrder;
-    for (int i = 0; i < m_Notes.GetCount(); ++i) {
-        CNote* note = m_Notes.Item(static_cast<std::size_t>(i));
-        if (!note->IsLive())
-            continue;
-        auto [slot, made] = notesByOwner.try_emplace(NoteOwner{note->GetObjectID(), note->GetObjectType()});
-        if (made)
-            ownersInOrder.push_back(&slot->second);
-        slot->second.push_back(note);
+    // Nearly every owner has one note: the notes of an owner are chained by their places, the
+    // first note of each owner found through a table by owner kind and identifier, with no list
+    // made per owner.
+    const int noteCount = m_Notes.GetCount();
+    std::vector<int> nextOfOwner(static_cast<std::size_t>(noteCount), -1);
+    std::vector<int> lastOfOwner(static_cast<std::size_t>(noteCount), -1); // by the owner's first note
+    {
+        COwnerPlaces firstByOwner;
+        for (int i = 0; i < noteCount; ++i) {
+            const CNote* note = m_Notes.Item(static_cast<std::size_t>(i));
+            if (!note->IsLive())
+                continue;
+            int& first = firstByOwner.At(note->GetObjectType(), note->GetObjectID());
+            if (first < 0) {
+                first = i;
+                lastOfOwner[static_cast<std::size_t>(i)] = i;
+            } else {
+                int& last = lastOfOwner[static_cast<std::size_t>(first)];
+                nextOfOwner[static_cast<std::size_t>(last)] = i;
+                last = i;
+            }
+        }
     }
-    for (std::vector<CNote*>* notes : ownersInOrder) {
-        ProgressStepIt(wait);
-        if (notes->size() < 2)
+    std::vector<CNote*> notes;
+    for (int i = 0; i < noteCount; ++i) {
+        if (lastOfOwner[static_cast<std::size_t>(i)] < 0)
             continue;
-        CNote* keeper = notes->front();
-        for (std::size_t n = notes->size() - 1; n >= 1; --n) {
-            keeper->AppendText((*notes)[n]->GetText().c_str());
-            (*notes)[n]->SetState(STATE_DELETED);
+        ProgressStepIt(wait);
+        if (nextOfOwner[static_cast<std::size_t>(i)] < 0)
+            continue;
+        notes.clear();
+        for (int n = i; n >= 0; n = nextOfOwner[static_cast<std::size_t>(n)])
+            notes.push_back(m_Notes.Item(static_cast<std::size_t>(n)));
+        CNote* keeper = notes.front();
+        for (std::size_t n = notes.size() - 1; n >= 1; --n) {
+            keeper->AppendText(notes[n]->GetText().c_str());
+            notes[n]->SetState(STATE_DELETED);
         }
         keeper->SetState(STATE_CHANGED);
     }
 
     ProgressComplete(wait);
     SynchronizeFamilyObjects(0, wait);
-
     if (chooseMainPerson) {
         IFamilyDocument* document = GetFamilyDocument();
         if (document)
