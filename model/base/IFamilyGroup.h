@@ -91,6 +91,8 @@ public:
     virtual int GetTotalCount() { return GetCount(); }
 
     const IndexMap& GetIndexMap() const { return m_mapIDs; }
+    // The records in collection order, as the index and GetByID see them.
+    const ObjectArray& Records() const { return m_arrItems; }
     // Whether a record is new, changed or deleted: the save has something to write.
     bool HasPendingRecords() const;
     // How many times records were taken out of the collection (removed, or dropped after a

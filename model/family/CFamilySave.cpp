@@ -3,6 +3,7 @@
 #include "model/attachments/CSubmitter.h"
 #include "model/attachments/CWitness.h"
 #include "model/base/CIdSet.h"
+#include "model/base/CLiveIds.h"
 #include "model/base/CSaveTransaction.h"
 #include "model/family/CFamily.h"
 #include "platform/core/FreePages.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cwchar>
 #include <iterator>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -53,9 +55,47 @@ static bool OwnerExists(CFamily& family, int kind, int id) {
     }
 }
 
+namespace {
+
+// The owner look-ups of the passes after the relationships' one, which delete no person,
+// relationship, event or name: the live identifiers of those kinds are taken once, at the first
+// question about each kind. The kinds these passes delete are looked up each time.
+class CSettledOwners {
+public:
+    explicit CSettledOwners(CFamily& family) : m_family(family) {}
+
+    bool Exists(int kind, int id) {
+        switch (kind) {
+        case OBJECT_PERSON:
+            return Settled(m_persons, m_family.m_Individuals).Has(id);
+        case OBJECT_RELATIONSHIP:
+            return Settled(m_relationships, m_family.m_Relationships).Has(id);
+        case OBJECT_EVENT:
+            return Settled(m_events, m_family.m_Events).Has(id);
+        case OBJECT_NAME:
+            return Settled(m_names, m_family.m_Names).Has(id);
+        default:
+            return OwnerExists(m_family, kind, id);
+        }
+    }
+
+private:
+    static const CLiveIds& Settled(std::optional<CLiveIds>& ids, const IFamilyGroup& group) {
+        if (!ids)
+            ids.emplace(group);
+        return *ids;
+    }
+
+    CFamily& m_family;
+    std::optional<CLiveIds> m_persons, m_relationships, m_events, m_names;
+};
+
+} // namespace
+
 // The attachment rule of media, notes and sources: a missing owner of the kinds 1 to 6 deletes
 // the record; a missing source only loses its identifier.
-template <class TGroup> static void CheckAttachmentOwners(CFamily& family, TGroup& group, IWaitWindow* wait) {
+template <class TGroup>
+static void CheckAttachmentOwners(CSettledOwners& owners, TGroup& group, IWaitWindow* wait) {
     for (int i = 0; i < group.GetCount(); ++i) {
         ProgressStepIt(wait);
         auto* record = group.Item(static_cast<std::size_t>(i));
@@ -70,11 +110,11 @@ template <class TGroup> static void CheckAttachmentOwners(CFamily& family, TGrou
         case OBJECT_MEDIA:
         case OBJECT_NOTE:
         case OBJECT_NAME:
-            if (!OwnerExists(family, kind, id))
+            if (!owners.Exists(kind, id))
                 record->SetState(STATE_DELETED);
             break;
         case OBJECT_SOURCE:
-            if (id != 0 && !OwnerExists(family, kind, id))
+            if (id != 0 && !owners.Exists(kind, id))
                 record->SetObject(kind, 0);
             break;
         default:
@@ -125,13 +165,14 @@ bool DateMissing(CFamily& family, int id) {
 // attached to it. The persons that have a name record.
 CIdSet SynchronizeNames(CFamily& family, IWaitWindow* wait) {
     CIdSet personsWithNames;
+    // This pass deletes no person.
+    const CLiveIds livePersons(family.m_Individuals);
     for (int i = 0; i < family.m_Names.GetCount(); ++i) {
         ProgressStepIt(wait);
         CPersonNames* name = family.m_Names.Item(static_cast<std::size_t>(i));
         if (name->m_nIndividualID != 0) {
             personsWithNames.insert(name->m_nIndividualID);
-            CPerson* person = family.GetPersonByID(name->m_nIndividualID);
-            if (person && name->IsLive()) {
+            if (livePersons.Has(name->m_nIndividualID) && name->IsLive()) {
                 if (DateMissing(family, name->m_nValidFromID)) {
                     name->m_nValidFromID = 0;
                     name->m_nValidToID = 0;
@@ -241,27 +282,36 @@ void SynchronizeEvents(CFamily& family, int saveMode, IWaitWindow* wait) {
         if (event->IsLive() && event->date1_id != 0 && sharedFirstDates.count(event->date1_id))
             byFirstDate[event->date1_id].push_back(event);
     }
+    // This pass deletes no person, relationship, address or date: what was live stays live. It
+    // adds dates (and on a save addresses), which the look-up finds where the picture does not.
+    const CLiveIds livePersons(family.m_Individuals);
+    const CLiveIds liveRelationships(family.m_Relationships);
+    const CLiveIds liveAddresses(family.m_Addresses);
+    const CLiveIds liveDates(family.m_Dates);
+    const auto dateMissing = [&family, &liveDates](int id) {
+        return id != 0 && !liveDates.Has(id) && DateMissing(family, id);
+    };
     for (int i = 0; i < family.m_Events.GetCount(); ++i) {
         ProgressStepIt(wait);
         CEventF* event = family.m_Events.Item(static_cast<std::size_t>(i));
         if (event->IsLive()) {
             const int kind = event->referenced_object_type_id;
-            if ((kind == OBJECT_PERSON && !family.GetPersonByID(event->referenced_object_id)) ||
-                (kind == OBJECT_RELATIONSHIP &&
-                 !family.m_Relationships.GetByID(event->referenced_object_id, true)))
+            if ((kind == OBJECT_PERSON && !livePersons.Has(event->referenced_object_id)) ||
+                (kind == OBJECT_RELATIONSHIP && !liveRelationships.Has(event->referenced_object_id)))
                 event->SetState(STATE_DELETED);
         }
         if (event->IsDeleted()) {
             family.MarkAttachmentsDeleted(event->m_nID, OBJECT_EVENT);
             continue;
         }
-        if (event->address_id != 0 && !family.m_Addresses.GetByID(event->address_id, true)) {
+        if (event->address_id != 0 && !liveAddresses.Has(event->address_id) &&
+            !family.m_Addresses.GetByID(event->address_id, true)) {
             event->address_id = 0;
             event->SetPlaceText(std::wstring());
             MarkChanged(event);
         }
         if (event->date1_id != 0) {
-            if (DateMissing(family, event->date1_id)) {
+            if (dateMissing(event->date1_id)) {
                 event->date1_id = 0;
                 event->date2_id = 0;
                 SetStringField(std::wstring(), &event->m_pszDateText);
@@ -278,7 +328,7 @@ void SynchronizeEvents(CFamily& family, int saveMode, IWaitWindow* wait) {
                 byFirstDate.erase(shared);
             }
         }
-        if (DateMissing(family, event->date2_id)) {
+        if (dateMissing(event->date2_id)) {
             event->date1_id = 0;
             event->date2_id = 0;
             SetStringField(std::wstring(), &event->m_pszDateText);
@@ -437,7 +487,7 @@ void DeleteUnusedDates(CFamily& family, CIdSet used) {
 
 // Witnesses: one without its name record or owner goes; what is gone of its submitter, address
 // and dates is dropped; on a save its date and place texts get their records.
-void SynchronizeWitnesses(CFamily& family, int saveMode, IWaitWindow* wait) {
+void SynchronizeWitnesses(CFamily& family, CSettledOwners& owners, int saveMode, IWaitWindow* wait) {
     for (int i = 0; i < family.m_Witnesses.GetCount(); ++i) {
         ProgressStepIt(wait);
         CWitness* witness = family.m_Witnesses.Item(static_cast<std::size_t>(i));
@@ -449,7 +499,7 @@ void SynchronizeWitnesses(CFamily& family, int saveMode, IWaitWindow* wait) {
         }
         const int kind = witness->GetObjectType();
         if (kind != OBJECT_EVENT && witness->GetObjectID() != 0 &&
-            !OwnerExists(family, kind, witness->GetObjectID())) {
+            !owners.Exists(kind, witness->GetObjectID())) {
             witness->SetState(STATE_DELETED);
             continue;
         }
@@ -511,7 +561,7 @@ void DeleteUnusedSubmitters(CFamily& family, CIdSet used, IWaitWindow* wait) {
 }
 
 // Attributes of missing owners.
-void DeleteAttributesOfMissingOwners(CFamily& family, IWaitWindow* wait) {
+void DeleteAttributesOfMissingOwners(CFamily& family, CSettledOwners& owners, IWaitWindow* wait) {
     for (int i = 0; i < family.m_Attributes.GetCount(); ++i) {
         ProgressStepIt(wait);
         CAttribute* attribute = family.m_Attributes.Item(static_cast<std::size_t>(i));
@@ -526,7 +576,7 @@ void DeleteAttributesOfMissingOwners(CFamily& family, IWaitWindow* wait) {
         case OBJECT_SOURCE:
         case OBJECT_NOTE:
         case OBJECT_NAME:
-            if (!OwnerExists(family, attribute->GetObjectType(), attribute->GetObjectID()))
+            if (!owners.Exists(attribute->GetObjectType(), attribute->GetObjectID()))
                 attribute->SetState(STATE_DELETED);
             break;
         default:
@@ -569,18 +619,19 @@ void CFamily::SynchronizeFamilyObjects(int saveMode, IWaitWindow* wait) {
     SynchronizePersons(*this, personsWithNames, placeholders, wait);
     SynchronizeEvents(*this, saveMode, wait);
     EventUses uses = CollectEventUses(*this);
-    SynchronizeRelationships(*this, RelationshipsWithOwnRecords(*this, std::move(uses.owners)), placeholders,
-                             wait);
+    const CIdSet withOwnRecords = RelationshipsWithOwnRecords(*this, std::move(uses.owners));
+    SynchronizeRelationships(*this, withOwnRecords, placeholders, wait);
     DeleteUnusedAddresses(*this, std::move(uses.addresses), wait);
     DeleteUnusedDates(*this, std::move(uses.dates));
-    SynchronizeWitnesses(*this, saveMode, wait);
+    CSettledOwners owners(*this);
+    SynchronizeWitnesses(*this, owners, saveMode, wait);
     DeleteUnusedSubmitters(*this, std::move(uses.submitters), wait);
-    DeleteAttributesOfMissingOwners(*this, wait);
-    CheckAttachmentOwners(*this, m_Multimedia, wait);
+    DeleteAttributesOfMissingOwners(*this, owners, wait);
+    CheckAttachmentOwners(owners, m_Multimedia, wait);
     if (saveMode)
         StoreMediaTexts(*this);
-    CheckAttachmentOwners(*this, m_Notes, wait);
-    CheckAttachmentOwners(*this, m_Sources, wait);
+    CheckAttachmentOwners(owners, m_Notes, wait);
+    CheckAttachmentOwners(owners, m_Sources, wait);
 }
 
 int CFamily::Save(IWaitWindow* wait) {
