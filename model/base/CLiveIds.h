@@ -11,7 +11,12 @@
 
 class CLiveIds {
 public:
+    // Empty, for a walk that adds the live records itself.
+    CLiveIds() = default;
     explicit CLiveIds(const IFamilyGroup& group);
+
+    // A live record that the look-up finds by its identifier.
+    void Add(int id) { m_ids.insert(id); }
 
     // As GetByID(id, true) != nullptr when taken.
     bool Has(int id) const { return id != 0 && m_ids.count(id) != 0; }

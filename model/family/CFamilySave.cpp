@@ -62,7 +62,8 @@ namespace {
 // question about each kind. The kinds these passes delete are looked up each time.
 class CSettledOwners {
 public:
-    explicit CSettledOwners(CFamily& family) : m_family(family) {}
+    // events: the live events, which the events' pass has settled.
+    CSettledOwners(CFamily& family, const CLiveIds& events) : m_family(family), m_events(events) {}
 
     bool Exists(int kind, int id) {
         switch (kind) {
@@ -71,7 +72,7 @@ public:
         case OBJECT_RELATIONSHIP:
             return Settled(m_relationships, m_family.m_Relationships).Has(id);
         case OBJECT_EVENT:
-            return Settled(m_events, m_family.m_Events).Has(id);
+            return m_events.Has(id);
         case OBJECT_NAME:
             return Settled(m_names, m_family.m_Names).Has(id);
         default:
@@ -87,7 +88,8 @@ private:
     }
 
     CFamily& m_family;
-    std::optional<CLiveIds> m_persons, m_relationships, m_events, m_names;
+    const CLiveIds& m_events;
+    std::optional<CLiveIds> m_persons, m_relationships, m_names;
 };
 
 } // namespace
@@ -253,14 +255,36 @@ void SynchronizePersons(CFamily& family, const CIdSet& personsWithNames, CPlaceh
     }
 }
 
+// What the later passes read of the live events (nothing after the events' pass changes one):
+// the relationships that own one, and the addresses, dates and submitters they name; and the
+// live events themselves, as the look-up finds them.
+struct EventUses {
+    CIdSet owners, addresses, dates, submitters;
+    CLiveIds events;
+
+    // The event at that place of the collection, as it stays.
+    void Add(const CIdIndex& index, int place, const CEventF& event) {
+        if (!event.IsLive())
+            return;
+        if (index.Find(event.m_nID) == place)
+            events.Add(event.m_nID);
+        if (event.referenced_object_type_id == OBJECT_RELATIONSHIP)
+            owners.insert(event.referenced_object_id);
+        addresses.insert(event.address_id);
+        dates.insert(event.date1_id);
+        dates.insert(event.date2_id);
+        submitters.insert(event.submitter_id);
+    }
+};
+
 // Events: one of a missing owner goes with what is attached to it; addresses and dates that are
 // gone are dropped; events that share a first date get date records of their own; on a save the
 // date and place texts get their records. Events that share a first date are indexed once, so
 // the pass stays linear; a date that one event alone names needs no entry (its group would give
 // that event only). The shared dates are found in one walk over the events and their events
 // gathered in a second, where there are any, rather than through a list of every dated event (6 MB
-// at 400,000 events).
-void SynchronizeEvents(CFamily& family, int saveMode, IWaitWindow* wait) {
+// at 400,000 events). Gives what the later passes read of the live events.
+EventUses SynchronizeEvents(CFamily& family, int saveMode, IWaitWindow* wait) {
     CIdSet firstDates, sharedFirstDates;
     bool anyShared = false;
     for (int i = 0; i < family.m_Events.GetCount(); ++i) {
@@ -291,6 +315,8 @@ void SynchronizeEvents(CFamily& family, int saveMode, IWaitWindow* wait) {
     const auto dateMissing = [&family, &liveDates](int id) {
         return id != 0 && !liveDates.Has(id) && DateMissing(family, id);
     };
+    EventUses uses;
+    const CIdIndex& eventIndex = family.m_Events.GetIndexMap();
     for (int i = 0; i < family.m_Events.GetCount(); ++i) {
         ProgressStepIt(wait);
         CEventF* event = family.m_Events.Item(static_cast<std::size_t>(i));
@@ -345,28 +371,14 @@ void SynchronizeEvents(CFamily& family, int saveMode, IWaitWindow* wait) {
                     MarkChanged(event);
                 }
         }
+        // Without shared dates no later step of this walk changes this event: what the later
+        // passes read of it is taken now.
+        if (!anyShared)
+            uses.Add(eventIndex, i, *event);
     }
-}
-
-// What the later passes read of the live events (nothing after the events' pass changes one):
-// the relationships that own one, and the addresses, dates and submitters they name.
-struct EventUses {
-    CIdSet owners, addresses, dates, submitters;
-};
-
-EventUses CollectEventUses(CFamily& family) {
-    EventUses uses;
-    for (int i = 0; i < family.m_Events.GetCount(); ++i) {
-        const CEventF* event = family.m_Events.Item(static_cast<std::size_t>(i));
-        if (!event->IsLive())
-            continue;
-        if (event->referenced_object_type_id == OBJECT_RELATIONSHIP)
-            uses.owners.insert(event->referenced_object_id);
-        uses.addresses.insert(event->address_id);
-        uses.dates.insert(event->date1_id);
-        uses.dates.insert(event->date2_id);
-        uses.submitters.insert(event->submitter_id);
-    }
+    if (anyShared)
+        for (int i = 0; i < family.m_Events.GetCount(); ++i)
+            uses.Add(eventIndex, i, *family.m_Events.Item(static_cast<std::size_t>(i)));
     return uses;
 }
 
@@ -617,13 +629,12 @@ void CFamily::SynchronizeFamilyObjects(int saveMode, IWaitWindow* wait) {
     const CIdSet personsWithNames = SynchronizeNames(*this, wait);
     CPlaceholderRemoval placeholders(*this);
     SynchronizePersons(*this, personsWithNames, placeholders, wait);
-    SynchronizeEvents(*this, saveMode, wait);
-    EventUses uses = CollectEventUses(*this);
+    EventUses uses = SynchronizeEvents(*this, saveMode, wait);
     const CIdSet withOwnRecords = RelationshipsWithOwnRecords(*this, std::move(uses.owners));
     SynchronizeRelationships(*this, withOwnRecords, placeholders, wait);
     DeleteUnusedAddresses(*this, std::move(uses.addresses), wait);
     DeleteUnusedDates(*this, std::move(uses.dates));
-    CSettledOwners owners(*this);
+    CSettledOwners owners(*this, uses.events);
     SynchronizeWitnesses(*this, owners, saveMode, wait);
     DeleteUnusedSubmitters(*this, std::move(uses.submitters), wait);
     DeleteAttributesOfMissingOwners(*this, owners, wait);
