@@ -1,3 +1,4 @@
+#include "model/base/CLiveIds.h"
 #include "model/base/CSaveTransaction.h"
 #include "model/base/TFamilyGroup.h"
 #include "platform/core/Clock.h"
@@ -312,6 +313,28 @@ TEST(CollectionOperationsTest, IdentifierZeroIsNeverFound) {
     things.Add(MakeThing(1000, 1, nullptr, STATE_DELETED));
     EXPECT_EQ(things.GetByID(1000, true), nullptr);
     EXPECT_NE(things.GetByID(1000, false), nullptr);
+}
+
+// The live identifiers taken in one walk answer as the look-up does: deleted records, an
+// identifier held twice (the later record is the one found), zero, negative and far identifiers.
+TEST(CollectionOperationsTest, LiveIdentifiersAnswerAsTheLookUp) {
+    CThings things;
+    things.Add(MakeThing(0, 1, nullptr, STATE_UNCHANGED));
+    things.Add(MakeThing(1000, 1, nullptr, STATE_UNCHANGED));
+    things.Add(MakeThing(1001, 1, nullptr, STATE_DELETED));
+    things.Add(MakeThing(1002, 1, nullptr, STATE_UNCHANGED));
+    things.Add(MakeThing(1002, 1, nullptr, STATE_DELETED)); // found in place of the live one
+    things.Add(MakeThing(1003, 1, nullptr, STATE_DELETED));
+    things.Add(MakeThing(1003, 1, nullptr, STATE_CHANGED)); // found in place of the deleted one
+    things.Add(MakeThing(-7, 1, nullptr, STATE_NEW));
+    things.Add(MakeThing(2147483000, 1, nullptr, STATE_UNCHANGED));
+    const CLiveIds live(things);
+    for (int id : {0, 1000, 1001, 1002, 1003, 1004, -7, -8, 2147483000, 2147483001}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(live.Has(id), things.GetByID(id, true) != nullptr);
+    }
+    EXPECT_TRUE(live.Has(1003));
+    EXPECT_FALSE(live.Has(1002));
 }
 
 TEST(CollectionOperationsTest, MergeCases) {

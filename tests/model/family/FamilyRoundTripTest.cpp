@@ -124,6 +124,30 @@ TEST_F(FamilyRoundTripTest, OpenLinksEveryKindOfRecord) {
     EXPECT_EQ(P(1000)->m_Names.GetCount(), 1);
 }
 
+// Notes become one by their owner's kind and identifier: an event with the identifier of a
+// person keeps its own notes, rows of other owners in between change nothing, and a far
+// identifier is an owner like any other.
+TEST_F(FamilyRoundTripTest, NotesBecomeOneByOwnerKindAndIdentifier) {
+    ASSERT_TRUE(scratch.Execute({
+        "INSERT INTO Events (event_id, referenced_object_id, referenced_object_type_id, event_type_id, "
+        "date1_id, date2_id, address_id, submitter_id) VALUES (1000, 1001, 1, 2, 0, 0, 0, 0), "
+        "(2147483000, 1001, 1, 13, 0, 0, 0, 0)",
+        "INSERT INTO Notes (note_id, note, referenced_object_id, referenced_object_type_id) VALUES "
+        "(6004, 'P', 1000, 3), (6005, 'F1', 2147483000, 3), (6006, 'Y', 1002, 1), (6007, 'Q', 1000, 3), "
+        "(6008, 'F2', 2147483000, 3), (6009, 'R', 1000, 3)",
+    }));
+    ASSERT_EQ(Open(), 1);
+    EXPECT_EQ(std::wstring(Note(6000)->GetText()), L"A\n\nC\n\nB");
+    EXPECT_EQ(std::wstring(Note(6004)->GetText()), L"P\n\nR\n\nQ");
+    EXPECT_EQ(std::wstring(Note(6005)->GetText()), L"F1\n\nF2");
+    EXPECT_EQ(std::wstring(Note(6006)->GetText()), L"Y");
+    for (int id : {6004, 6005})
+        EXPECT_EQ(Note(id)->m_nState, STATE_CHANGED) << id;
+    for (int id : {6007, 6008, 6009})
+        EXPECT_TRUE(Note(id)->IsDeleted()) << id;
+    EXPECT_EQ(Note(6006)->m_nState, STATE_UNCHANGED);
+}
+
 TEST_F(FamilyRoundTripTest, EditSaveReopenGivesTheSameFamily) {
     ASSERT_EQ(Open(), 1);
     CPerson* adam = P(1000);
