@@ -40,17 +40,23 @@ namespace {
 int g_nLiveFamilies = 0;
 
 // A place (kNone until given) per owner, by the owner's kind and identifier. The identifiers a
-// family hands out are small and dense: they index an array per kind; others go to a hash map.
+// family hands out are small and dense: they index an array per kind, as long as the array stays
+// within a few entries per record asked about; others go to a hash map.
 class COwnerPlaces {
 public:
     static constexpr int kNone = -1;
 
+    explicit COwnerPlaces(std::size_t records)
+        : m_denseLimit(static_cast<long long>(std::min<std::size_t>(4 * records + 65536, 1u << 30))) {}
+
     int& At(int kind, int id) {
-        if (id >= 0 && id < kDenseLimit) {
+        if (id >= 0 && id < m_denseLimit) {
             std::vector<int>& places = m_dense[kind];
             const auto index = static_cast<std::size_t>(id);
             if (index >= places.size())
-                places.resize(std::max(index + 1, places.size() * 2), kNone);
+                places.resize(std::min(std::max(index + 1, places.size() * 2),
+                                       static_cast<std::size_t>(m_denseLimit)),
+                              kNone);
             return places[index];
         }
         return m_sparse.try_emplace((static_cast<long long>(kind) << 32) ^ static_cast<unsigned>(id), kNone)
@@ -58,7 +64,7 @@ public:
     }
 
 private:
-    static constexpr int kDenseLimit = 1 << 24;
+    const long long m_denseLimit;
     std::unordered_map<int, std::vector<int>> m_dense;
     std::unordered_map<long long, int> m_sparse;
 };
@@ -676,7 +682,7 @@ void CFamily::LinkLoadedObjects(int chooseMainPerson, IWaitWindow* wait) {
     std::vector<int> nextOfOwner(static_cast<std::size_t>(noteCount), -1);
     std::vector<int> lastOfOwner(static_cast<std::size_t>(noteCount), -1); // by the owner's first note
     {
-        COwnerPlaces firstByOwner;
+        COwnerPlaces firstByOwner(static_cast<std::size_t>(noteCount));
         for (int i = 0; i < noteCount; ++i) {
             const CNote* note = m_Notes.Item(static_cast<std::size_t>(i));
             if (!note->IsLive())
