@@ -125,9 +125,8 @@ struct PageCheck {
     std::string problem;
 };
 
-PageCheck CheckPages(const std::filesystem::path& path, const std::string& table) {
+PageCheck CheckPages(const ReadOnlyConnection& connection, const std::string& table) {
     PageCheck result;
-    ReadOnlyConnection connection(path);
     if (connection.rc != SQLITE_OK) {
         result.rc = connection.rc;
         result.problem = connection.Words();
@@ -152,6 +151,20 @@ PageCheck CheckPages(const std::filesystem::path& path, const std::string& table
     }
     sqlite3_finalize(stmt);
     return result;
+}
+
+// A guess at how long a table's check takes: its highest row id, found in a few page reads.
+// A table without row ids, or one the guess cannot read, counts as small; its check says more.
+std::int64_t RowsGuess(const ReadOnlyConnection& connection, const std::string& table) {
+    const std::string sql = "SELECT max(rowid) FROM " + QuoteIdentifier(table);
+    sqlite3_stmt* stmt = nullptr;
+    std::int64_t rows = 0;
+    if (sqlite3_prepare_v2(connection.db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW)
+        rows = sqlite3_column_int64(stmt, 0);
+    sqlite3_finalize(stmt);
+    return rows;
 }
 
 } // namespace
@@ -242,14 +255,29 @@ DatabaseFileCheck CheckDatabaseFile(const std::filesystem::path& path, std::span
         return *earlier;
 
     // The tables are checked apart, several at once, each with its indexes; the largest take the
-    // longest, so the checks are handed out as threads come free.
-    std::vector<PageCheck> results(tableNames.size() + 1);
+    // longest, so they go first and the rest are handed out as threads come free. Each thread
+    // reads the schema once, on a connection of its own.
     std::vector<std::string> order = tableNames;
+    {
+        std::vector<std::pair<std::int64_t, std::string>> sized;
+        sized.reserve(order.size());
+        for (std::string& name : order)
+            sized.emplace_back(RowsGuess(connection, name), std::move(name));
+        std::stable_sort(sized.begin(), sized.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (std::size_t i = 0; i < sized.size(); ++i)
+            order[i] = std::move(sized[i].second);
+    }
     order.emplace_back("sqlite_master");
+    std::vector<PageCheck> results(order.size());
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
-        for (std::size_t i = next++; i < order.size(); i = next++)
-            results[i] = CheckPages(path, order[i]);
+        std::size_t i = next++;
+        if (i >= order.size())
+            return;
+        const ReadOnlyConnection own(path);
+        for (; i < order.size(); i = next++)
+            results[i] = CheckPages(own, order[i]);
     };
     const unsigned helpers = std::min<unsigned>(std::max(1u, std::thread::hardware_concurrency()), 4u);
     std::vector<std::future<void>> threads;

@@ -8,6 +8,8 @@
 
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -56,6 +58,40 @@ TEST(DatabaseFileCheck, AnEarlierCheckSparesTheReadOnlyOfTheUnchangedFile) {
     // Without the hand-over the damage is found the same way: no process-wide memory vouches
     // for the file.
     EXPECT_EQ(CheckDatabaseFile(path, kTables, true).state, EDatabaseFileState::Damaged);
+}
+
+// Tables of very different sizes, as a family has: the checks of several tables share a
+// connection and run in an order of their own, and still a damaged leaf page in any one of them,
+// the largest or the smallest, is found and named.
+TEST(DatabaseFileCheck, ADamagedPageOfAnyTableIsFoundWhateverItsSize) {
+    const std::vector<std::pair<std::string, int>> tables = {
+        {"Small", 30}, {"Large", 2000}, {"Middle", 400}, {"Tiny", 12}, {"Other", 150}};
+    for (const auto& [damaged, unused] : tables) {
+        SCOPED_TRACE(damaged);
+        ScratchFolder scratch;
+        const std::filesystem::path path = scratch / "family.db";
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        std::string sql = "BEGIN;";
+        for (const auto& [table, rows] : tables) {
+            sql += "CREATE TABLE " + table + " (ID INTEGER PRIMARY KEY, Text TEXT);";
+            for (int i = 0; i < rows; ++i)
+                sql += "INSERT INTO " + table + " (Text) VALUES ('" + std::string(300, 'y') + "');";
+        }
+        sql += "COMMIT;";
+        ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        const char* const required[] = {"Large", "Tiny"};
+        ASSERT_TRUE(CheckDatabaseFile(path, required, true).IsHealthy());
+
+        const std::vector<int> leaves = DatabasePagesOf(path, damaged, "leaf");
+        ASSERT_FALSE(leaves.empty());
+        ZeroDatabasePage(path, leaves[leaves.size() / 2]);
+        const DatabaseFileCheck check = CheckDatabaseFile(path, required, true);
+        EXPECT_EQ(check.state, EDatabaseFileState::Damaged);
+        EXPECT_EQ(check.detail.rfind(damaged + ": ", 0), 0u) << check.detail;
+        EXPECT_FALSE(check.pagesChecked);
+    }
 }
 
 } // namespace
