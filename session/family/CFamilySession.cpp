@@ -971,9 +971,14 @@ void CFamilySession::Notify(EFamilyChange kind, CPerson* person, IFamilyObject* 
     // those gone meanwhile.
     const std::vector<IFamilyObserver*> observers = m_observers;
     const CFamilyChange change{kind, person, object};
+    // While a reload is told, each observer can see which one it is (ReloadBeingTold).
+    const unsigned long long toldBefore = m_nReloadTold;
+    if (kind == EFamilyChange::Reload)
+        m_nReloadTold = ++m_nReloads;
     for (IFamilyObserver* observer : observers)
         if (std::find(m_observers.begin(), m_observers.end(), observer) != m_observers.end())
             observer->OnFamilyChange(change);
+    m_nReloadTold = toldBefore;
 }
 
 // --- State -----------------------------------------------------------------------------------------

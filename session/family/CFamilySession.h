@@ -242,6 +242,9 @@ public:
     // Adds an observer (not owned) that stays until it is removed.
     void AddObserver(IFamilyObserver* observer);
     void RemoveObserver(IFamilyObserver* observer);
+    // The reload the observers are being told of, numbered from 1; 0 outside of one. A window
+    // that another observer has already set up for this reload need not do it again.
+    unsigned long long ReloadBeingTold() const { return m_nReloadTold; }
 
     // --- State ------------------------------------------------------------------------------------
     bool IsModified() const { return m_bModified; }
@@ -378,6 +381,8 @@ private:
     bool m_bModified = false;
     unsigned long long m_nRevision = 0;
     std::vector<IFamilyObserver*> m_observers;
+    unsigned long long m_nReloads = 0;
+    unsigned long long m_nReloadTold = 0;
     std::wstring m_strTemporaryRoot;
 
     TScopedRegistration<CFamilySession> m_lendSession{this};

@@ -187,4 +187,36 @@ TEST_F(TriboraDocTest, TheRenameAndNewFamilyDialogsHandTheirValuesToTheSession) 
     EXPECT_EQ(frame->GetTitle(), "Tal family - Velmora 8");
 }
 
+// The main window resets the tree for an opened family and builds it with the family's zoom;
+// the tree, told of the same reload after it, keeps that tree instead of resetting it to 100 %
+// and building it once more at its next paint.
+TEST_F(TriboraDocTest, AnOpenedFamilysTreeIsBuiltOnceWithTheFamilysZoom) {
+    WriteSettings("StartAssist=\"0\"");
+    Start();
+    RecordWindows();
+    windows.newFamilies.push_back({L"Berg", L"Berg", Wide(folder / "families")});
+    ASSERT_TRUE(Command(Cmd::FileNew));
+    CPerson* adam = Session().GetFamily()->CreatePerson(L"Adam", L"Berg", GENDER_MALE);
+    Session().AddPerson(adam);
+    Session().TakeMainPerson(adam);
+    ASSERT_TRUE(Command(Cmd::FileSave));
+    frame->Controller().SetZoom(150);
+    Session().CloseFamily(); // the family-info file keeps the zoom
+    auto* view = dynamic_cast<CTriboraTreeView*>(document->GetFirstView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->GetTree().GetObjects().empty());
+
+    ASSERT_TRUE(Session().OpenFamilyFolder(Wide(folder / "families" / "Berg")));
+    ASSERT_EQ(Session().GetZoom(), 150);
+    const CFamilyTree& tree = view->GetTree();
+    EXPECT_EQ(tree.GetZoomPercent(), 150);
+    EXPECT_FALSE(tree.NeedsUpdate()) << "the tree the main window built stays";
+    ASSERT_FALSE(tree.GetObjects().empty());
+    EXPECT_EQ(tree.GetObjects().front()->m_pPerson->m_nID, Session().GetMainPerson()->m_nID);
+
+    // Closed, the tree forgets the family (the main window's reset is not done twice).
+    Session().CloseFamily();
+    EXPECT_TRUE(tree.GetObjects().empty());
+}
+
 } // namespace

@@ -93,6 +93,7 @@ void CFamilyTree::UpdateView() {
     m_metrics = CalcMetrics(Settings(), m_dDisplayScale, m_dZoom, true);
     BuildTree();
     m_bCanUpdate = true;
+    m_nBuiltForReload = doc->ReloadBeingTold();
     if (m_pStartPerson) {
         RecalcLayoutPersonLinkedObjects();
         Invalidate(true);
@@ -103,6 +104,9 @@ void CFamilyTree::UpdateView() {
 
 void CFamilyTree::ResetView() {
     RemoveAllObjects();
+    const CFamilySession* doc = GetDocument();
+    m_nResetForReload = doc ? doc->ReloadBeingTold() : 0;
+    m_nBuiltForReload = 0;
     m_dZoom = 1.0;
     m_nGenerations = 5;
     m_metrics = CalcMetrics(Settings(), m_dDisplayScale, m_dZoom, false);

@@ -220,6 +220,10 @@ private:
 
     bool m_bCanUpdate = true;
     bool m_bNeedsUpdate = false;
+    // The document's reload being told when the tree was last reset, and when it was built
+    // since (0: outside of one, or not built since the reset).
+    unsigned long long m_nResetForReload = 0;
+    unsigned long long m_nBuiltForReload = 0;
     std::vector<std::unique_ptr<CPersonObject>> m_arrPersonObjects;
     std::vector<std::unique_ptr<CPersonConnections>> m_arrConnections;
     // The first box of each person, so that finding a person's box does not walk the list.

@@ -246,11 +246,19 @@ bool CFamilyTree::OnCommand(int id) {
 
 void CFamilyTree::OnFamilyChange(const CFamilyChange& change) {
     switch (change.kind) {
-    case EFamilyChange::Reload:
-        // The persons of the family that was open are gone.
-        ResetView();
+    case EFamilyChange::Reload: {
+        // The persons of the family that was open are gone. The main window, told first, resets
+        // the tree and builds it with the family's generations and zoom: that tree stays, and
+        // a reset already done is not done again.
+        const CFamilySession* doc = GetDocument();
+        const unsigned long long reload = doc ? doc->ReloadBeingTold() : 0;
+        if (reload != 0 && m_nBuiltForReload == reload)
+            return;
+        if (reload == 0 || m_nResetForReload != reload)
+            ResetView();
         m_bNeedsUpdate = true;
         break;
+    }
     case EFamilyChange::PersonChanged:
     case EFamilyChange::PersonAdded:
     case EFamilyChange::PersonRemoved:
