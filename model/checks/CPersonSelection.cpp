@@ -69,7 +69,8 @@ std::wstring CleanPlace(std::wstring place) {
 
 } // namespace
 
-CPersonSelection::CPersonSelection(const FamilyRecords& records) : m_lookup(records) {}
+CPersonSelection::CPersonSelection(const FamilyRecords& records, bool indexAllEvents)
+    : m_lookup(records, indexAllEvents) {}
 
 void CPersonSelection::SortPersons(PersonArray& persons, int criterion, int descending) const {
     if (criterion == 0 || persons.size() < 2)

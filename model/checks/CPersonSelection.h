@@ -29,7 +29,9 @@ class CPersonSelection {
 public:
     using PersonArray = std::vector<CPerson*>;
 
-    explicit CPersonSelection(const FamilyRecords& records);
+    // With indexAllEvents the events of every owner are grouped at construction, for a pass
+    // over the whole family; without, each person's are taken when first asked, for a few.
+    explicit CPersonSelection(const FamilyRecords& records, bool indexAllEvents = true);
     // The index of the family's events and names made at construction.
     const CFamilyLookup& Lookup() const { return m_lookup; }
 

@@ -1,7 +1,6 @@
 #include "views/core/panes/PersonColumns.h"
 
 #include "session/settings/CTriboraOptions.h"
-#include "model/checks/CFamilyLookup.h"
 #include "model/checks/DateOrder.h"
 #include "model/events/CEventType.h"
 #include "model/family/CFamily.h"
@@ -68,17 +67,22 @@ int CompareRowKeysFirst(const RowSortKey& a, const RowSortKey& b, int kind) {
     }
 }
 
-CPersonColumns::CPersonColumns(CFamily* family, bool nameParts) : m_bNameParts(nameParts) {
-    if (family)
-        m_lookup = std::make_unique<CFamilyLookup>(FamilyRecords{family, &family->m_Events, &family->m_Dates,
-                                                                 &family->m_Addresses, &family->m_Witnesses});
-}
+CPersonColumns::CPersonColumns(CFamily* family, bool nameParts) : m_pFamily(family), m_bNameParts(nameParts) {}
 
 CPersonColumns::~CPersonColumns() = default;
 
+const CEventF* CPersonColumns::PersonEvent(const CPerson& person, int eventType) const {
+    if (!m_pFamily)
+        return nullptr;
+    for (CEventF* event : m_pFamily->m_Events.EventsOf(OBJECT_PERSON, person.m_nID))
+        if (event->IsLive() && event->event_type_id == eventType)
+            return event;
+    return nullptr;
+}
+
 const CDate* CPersonColumns::LifeDate(const CPerson& person, int eventType) const {
-    const CEventF* event = m_lookup ? m_lookup->FindPersonEvent(eventType, person.m_nID) : nullptr;
-    return event ? m_lookup->LiveDate(event->date1_id) : nullptr;
+    const CEventF* event = PersonEvent(person, eventType);
+    return event && event->date1_id != 0 ? m_pFamily->m_Dates.GetLiveByID(event->date1_id) : nullptr;
 }
 
 std::wstring CPersonColumns::CellText(const CPerson& person, int kind) const {
@@ -96,10 +100,7 @@ std::wstring CPersonColumns::CellText(const CPerson& person, int kind) const {
         return name ? name->GetAlias() : std::wstring();
     case COLUMN_BIRTH:
     case COLUMN_DEATH: {
-        const CEventF* event =
-            m_lookup ? m_lookup->FindPersonEvent(kind == COLUMN_BIRTH ? EVENT_TYPE_BIRTH : EVENT_TYPE_DEATH,
-                                                 person.m_nID)
-                     : nullptr;
+        const CEventF* event = PersonEvent(person, kind == COLUMN_BIRTH ? EVENT_TYPE_BIRTH : EVENT_TYPE_DEATH);
         return event ? event->GetDateText() : std::wstring();
     }
     default:

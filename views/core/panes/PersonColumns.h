@@ -12,7 +12,7 @@
 
 class CDate;
 class CFamily;
-class CFamilyLookup;
+class CEventF;
 class CPerson;
 class CTriboraOptions;
 class CWitness;
@@ -75,8 +75,9 @@ struct SortSpec {
 template <class Row, class KeyOf>
 void SortRowsBy(std::vector<Row>& rows, const std::vector<SortSpec>& specs, KeyOf keyOf);
 
-// The texts and sort keys of a person by column kind, read from the family through an index of
-// its events made once.
+// The texts and sort keys of a person by column kind, read from the family; a person's events
+// are found through the family's own index of their owners, which the family keeps (a list shows
+// a few persons at a time: nothing here grows with the family).
 class CPersonColumns {
 public:
     // nameParts: surname and given names with their prefixes and suffix, as the panes show them;
@@ -92,7 +93,10 @@ public:
     const CDate* LifeDate(const CPerson& person, int eventType) const;
 
 private:
-    std::unique_ptr<CFamilyLookup> m_lookup;
+    // The person's first live event of that type; null without one.
+    const CEventF* PersonEvent(const CPerson& person, int eventType) const;
+
+    CFamily* m_pFamily;
     bool m_bNameParts;
 };
 

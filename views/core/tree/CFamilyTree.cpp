@@ -485,7 +485,8 @@ void CFamilyTree::FillObjectTexts(CPersonObject& box) {
     if (!m_pLifeTexts || m_pLifeTextsFamily != family) {
         const FamilyRecords records{family, &family->m_Events, &family->m_Dates, &family->m_Addresses,
                                     &family->m_Witnesses};
-        m_pLifeTexts = std::make_unique<CPersonSelection>(records);
+        // The boxes shown ask for their persons' events: no grouping of the whole family's.
+        m_pLifeTexts = std::make_unique<CPersonSelection>(records, false);
         m_pLifeTextsFamily = family;
     }
     const std::wstring life = m_pLifeTexts->GetLifeDataText(&person, 0);
