@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 
 std::vector<std::wstring> Column(const CPaneModel& model, int column) {
@@ -173,6 +176,50 @@ TEST_F(PaneModelsTest, ANewIndividualLikeAHeldOneIsThatRecordAndGetsOneRow) {
     EXPECT_EQ(model.AddRow(added), row);
     EXPECT_EQ(model.RowCount(), 3);
     EXPECT_NE(AddIndividual(f.session, individual(L"Peter")), added);
+}
+
+// Rows over given identifiers, in the order given: the identifier index alone.
+class IdRows : public CPaneModel {
+public:
+    IdRows(CFamilySession& session, std::vector<int> ids) : CPaneModel(session), m_ids(std::move(ids)) {
+        IndexRows();
+    }
+    void TakeColumns() override {}
+    int RowCount() const override { return static_cast<int>(m_ids.size()); }
+    std::wstring CellText(int, int) const override { return std::wstring(); }
+    int RowId(int row) const override { return m_ids[static_cast<std::size_t>(row)]; }
+    int RowImage(int) const override { return -1; }
+
+protected:
+    void SortRows(const std::vector<SortSpec>&) override {}
+    bool RowNames(int, std::wstring&, std::wstring&) const override { return false; }
+
+private:
+    std::vector<int> m_ids;
+};
+
+// Identifiers close together, far apart, repeated (the first row keeps it), negative and at the
+// ends of the range: each finds its row, and those between and around find none.
+TEST_F(PaneModelsTest, TheRowOfAnIdentifierWhereverTheIdentifiersLie) {
+    const std::vector<std::vector<int>> cases = {
+        {3, 1, 2, 5},
+        {7, 2000000000, 1, -2000000000, 40},
+        {1000, 1003, 1000, 999},
+        {INT_MAX, INT_MIN},
+    };
+    for (const std::vector<int>& ids : cases) {
+        IdRows rows(f.session, ids);
+        for (std::size_t row = 0; row < ids.size(); ++row) {
+            const int first = static_cast<int>(std::find(ids.begin(), ids.end(), ids[row]) - ids.begin());
+            EXPECT_EQ(rows.RowOfId(ids[row]), first) << ids[row];
+        }
+        for (int absent : {0, 4, 6, 1001, 1002, 2001, INT_MAX - 1, INT_MIN + 1}) {
+            if (std::find(ids.begin(), ids.end(), absent) == ids.end()) {
+                EXPECT_EQ(rows.RowOfId(absent), -1) << absent;
+            }
+        }
+    }
+    EXPECT_EQ(IdRows(f.session, {}).RowOfId(0), -1);
 }
 
 TEST(PaneColumns, RescaleKeepsSharesAndKeepsWidthsOfAListWithoutWidth) {

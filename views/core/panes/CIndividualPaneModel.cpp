@@ -65,8 +65,8 @@ void CIndividualPaneModel::Fill() {
         }
         std::reverse(m_rows.begin(), m_rows.end());
     }
-    Sort(GetSort());
-    IndexRows();
+    if (!Sort(GetSort()))
+        IndexRows();
 }
 
 int CIndividualPaneModel::AddRow(CWitness* witness) {
@@ -74,8 +74,8 @@ int CIndividualPaneModel::AddRow(CWitness* witness) {
         return -1;
     if (RowOfId(witness->m_nID) < 0)
         m_rows.push_back(witness);
-    Sort(GetSort());
-    IndexRows();
+    if (!Sort(GetSort()))
+        IndexRows();
     return RowOfId(witness->m_nID);
 }
 

@@ -46,8 +46,9 @@ public:
     virtual void Clear();
 
     // Sorts the rows by the columns, the first deciding first; a column beyond the shown ones is
-    // ignored.
-    void Sort(const std::vector<ColumnSort>& columns);
+    // ignored. True when the rows were sorted (the identifier index is built then); false when
+    // no column was valid and the rows stayed as they were.
+    bool Sort(const std::vector<ColumnSort>& columns);
     const std::vector<ColumnSort>& GetSort() const { return m_sort; }
     bool IsAscending() const { return m_bAscending; }
 
@@ -82,6 +83,10 @@ private:
     CFamilySession& m_session;
     std::vector<ColumnSort> m_sort{ColumnSort{}};
     bool m_bAscending = true;
+    // Row of each identifier: a table from the lowest identifier when they lie close together
+    // (a family's persons are numbered from 1), else a hash map. -1 in the table: no row.
+    std::vector<int> m_rowOfDenseId;
+    int m_nDenseIdBase = 0;
     std::unordered_map<int, int> m_rowOfId;
     std::wstring m_strSearchText;
     int m_nSearchType = SEARCH_IN_SURNAME;

@@ -40,8 +40,8 @@ CPerson* CPersonPaneModel::Fill() {
                 firstSosa = person;
         }
     }
-    Sort(GetSort());
-    IndexRows();
+    if (!Sort(GetSort()))
+        IndexRows();
     if (current && currentShown)
         return current;
     return current ? nullptr : firstSosa;
