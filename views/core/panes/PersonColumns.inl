@@ -17,7 +17,7 @@ void SortRowsBy(std::vector<Row>& rows, const std::vector<SortSpec>& specs, KeyO
     }
     std::vector<std::size_t> order(rows.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    const auto before = [&](std::size_t a, std::size_t b) {
         for (std::size_t s = 0; s < specs.size(); ++s) {
             const int c = CompareRowKeysFirst(keys[s][a], keys[s][b], specs[s].kind);
             if (c != 0)
@@ -29,7 +29,12 @@ void SortRowsBy(std::vector<Row>& rows, const std::vector<SortSpec>& specs, KeyO
                 return specs[s].ascending ? c < 0 : c > 0;
         }
         return false;
-    });
+    };
+    // Rows often come in the order asked for already (a family's persons by their numbers): one
+    // look along them costs less than a sort, and the stable sort would keep them as they are.
+    if (std::is_sorted(order.begin(), order.end(), before))
+        return;
+    std::stable_sort(order.begin(), order.end(), before);
     std::vector<Row> sorted;
     sorted.reserve(rows.size());
     for (std::size_t index : order)
