@@ -58,6 +58,7 @@
 #include "views/panes/CPersonViewBase.h"
 #include "views/tree/CTriboraTreeView.h"
 
+#include <X11/Xlib.h>
 #include <X11/keysym.h>
 
 #include <algorithm>
@@ -551,6 +552,15 @@ int main(int argc, char** argv) {
     }
     if (!overlayScrolling)
         ::setenv("GTK_OVERLAY_SCROLLING", "0", 1);
+    // A connection held from here to the end: an X server that its last client leaves resets,
+    // and the program started after the import's process could meet it in the middle of that.
+    struct HeldDisplay {
+        Display* display = XOpenDisplay(nullptr);
+        ~HeldDisplay() {
+            if (display)
+                XCloseDisplay(display);
+        }
+    } const heldDisplay;
     const std::string loadBefore = LoadAverage();
 
     CBenchFolder folder;
