@@ -13,6 +13,7 @@
 #include "model/family/IFamilyDocument.h"
 #include "model/reference/CDatabaseSystemFamily.h"
 #include "model/reference/ReferenceDatabase.h"
+#include "platform/core/ReadArenas.h"
 #include "platform/core/UserInterface.h"
 #include "platform/core/Utf8.h"
 #include "platform/db/CADODatabase.h"
@@ -30,6 +31,7 @@
 #include <exception>
 #include <filesystem>
 #include <future>
+#include <optional>
 #include <system_error>
 #include <unordered_map>
 #include <vector>
@@ -285,6 +287,10 @@ int CFamily::OpenFamilyDatabase(const std::wstring& path, int openOnly, CDatabas
     }
     int counter = 0;
     Progress progress{wait, &counter, total};
+    // This thread's part of the family (its tables, the pooled texts, the links) comes from the
+    // set's arena of its own until the family is put together (ReadArenas).
+    m_nReadArenaSet = NextReadArenaSet();
+    std::optional<ReadArenaBinding> arena(std::in_place, m_nReadArenaSet, 0);
     bool loaded = LoadTables(database, progress);
     if (loaded)
         CNamesPrefixSuffix::Load(database, CNamesPrefixSuffix::GetValues(), 0, progress);
@@ -303,6 +309,8 @@ int CFamily::OpenFamilyDatabase(const std::wstring& path, int openOnly, CDatabas
     if (attachTypes && reference)
         AttachSystemTypes(*reference);
     LinkLoadedObjects(chooseMainPerson, wait);
+    arena.reset();
+    GiveBackReadArenaPages(m_nReadArenaSet);
     return 1;
 }
 
@@ -336,7 +344,9 @@ bool CFamily::LoadTables(CDatabaseCommon* database, Progress& progress) {
         return false;
 
     // A thread's collections, read on its own connection; false when one cannot be read.
-    const auto readApart = [](CDatabaseCommon* connection, const std::vector<IFamilyGroup*>& groups) {
+    const auto readApart = [set = m_nReadArenaSet](CDatabaseCommon* connection,
+                                                   const std::vector<IFamilyGroup*>& groups, unsigned slot) {
+        const ReadArenaBinding arena(set, slot);
         const CSharedTablesLetGo letGo;
         for (IFamilyGroup* group : groups)
             if (!group->Load(connection, Progress()))
@@ -357,7 +367,8 @@ bool CFamily::LoadTables(CDatabaseCommon* database, Progress& progress) {
         for (IFamilyGroup* group : groups)
             group->CloseRecordsets();
         try {
-            threads.push_back(std::async(std::launch::async, readApart, connection.get(), std::cref(groups)));
+            threads.push_back(std::async(std::launch::async, readApart, connection.get(), std::cref(groups),
+                                         static_cast<unsigned>(threads.size() + 1)));
         } catch (const std::system_error&) {
             readHere.push_back(&groups); // no thread to be had
             continue;

@@ -122,6 +122,9 @@ public:
     std::uint64_t GetRemovalsAfterLastSave() const { return m_nRemovalsAfterSave; }
     // Tells this family from any other made in this run, also one made where it once stood.
     std::uint64_t GetSerial() const { return m_nSerial; }
+    // The set of the allocator's arenas the tables were read into (ReadArenas), or kNoReadArenas.
+    static constexpr unsigned kNoReadArenas = ~0u;
+    unsigned GetReadArenaSet() const { return m_nReadArenaSet; }
     void MarkMediaChanged(int state);
 
     // --- Working collections of an edited person -------------------------------------------
@@ -286,6 +289,7 @@ private:
     DatabaseFileCheck m_openProblem;
     std::uint64_t m_nSerial = 0;
     bool m_bSharedLetGo = false;
+    unsigned m_nReadArenaSet = kNoReadArenas;
     std::uint64_t m_nRemovalsBeforeSave = 0;
     std::uint64_t m_nRemovalsAfterSave = 0;
     CPerson* PersonAt(std::size_t index) const { return static_cast<CPerson*>((*m_pPersonArray)[index]); }

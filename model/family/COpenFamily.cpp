@@ -1,5 +1,7 @@
 #include "model/family/COpenFamily.h"
 
+#include "platform/core/ReadArenas.h"
+
 #include <system_error>
 
 COpenFamily::COpenFamily() = default;
@@ -19,7 +21,11 @@ void COpenFamily::ReleaseFamily() {
     m_pMainPerson = nullptr;
     // The pointer is null before the family goes, so that nothing reaches a family that is
     // being destroyed through GetCurrentFamily.
-    m_pFamily.reset();
+    std::unique_ptr<CFamily> family = std::move(m_pFamily);
+    if (family) {
+        const ReadArenasEmptying emptying(family->GetReadArenaSet());
+        family.reset();
+    }
 }
 
 void COpenFamily::ReleaseFamilyApart() {
@@ -30,7 +36,11 @@ void COpenFamily::ReleaseFamilyApart() {
     AwaitFreedFamily();
     family->LetGoOfShared();
     try {
-        m_freeing = std::async(std::launch::async, [family] { delete family; });
+        m_freeing = std::async(std::launch::async, [family] {
+            // The pages of the arenas it was read into go back as they come empty.
+            const ReadArenasEmptying emptying(family->GetReadArenaSet());
+            delete family;
+        });
     } catch (const std::system_error&) {
         delete family; // no thread to be had: freed here
     }
