@@ -42,7 +42,9 @@ void COpenFamily::ReleaseFamilyApart() {
             delete family;
         });
     } catch (const std::system_error&) {
-        delete family; // no thread to be had: freed here
+        // No thread to be had: freed here.
+        const ReadArenasEmptying emptying(family->GetReadArenaSet());
+        delete family;
     }
 }
 
