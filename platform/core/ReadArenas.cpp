@@ -59,6 +59,17 @@ int ArenaOf(unsigned set, unsigned slot) {
     return arenas.arenas[set][slot];
 }
 
+// Calls each(slot, arena) for each arena of the set made so far, under the lock.
+template <class Each> void ForEachArena(unsigned set, Each each) {
+    if (!mallctl || set >= kSets)
+        return;
+    ReadArenas& arenas = Arenas();
+    const std::lock_guard<std::mutex> hold(arenas.lock);
+    for (unsigned slot = 0; slot < kSlots; ++slot)
+        if (arenas.arenas[set][slot] >= 0)
+            each(slot, arenas.arenas[set][slot]);
+}
+
 } // namespace
 
 unsigned NextReadArenaSet() {
@@ -66,13 +77,7 @@ unsigned NextReadArenaSet() {
 }
 
 void GiveBackReadArenaPages(unsigned set) {
-    if (!mallctl || set >= kSets)
-        return;
-    ReadArenas& arenas = Arenas();
-    const std::lock_guard<std::mutex> hold(arenas.lock);
-    for (const int arena : arenas.arenas[set])
-        if (arena >= 0)
-            Purge(arena);
+    ForEachArena(set, [](unsigned, int arena) { Purge(arena); });
 }
 
 ReadArenaBinding::ReadArenaBinding(unsigned set, unsigned slot) {
@@ -98,34 +103,23 @@ ReadArenaBinding::~ReadArenaBinding() {
 }
 
 ReadArenasEmptying::ReadArenasEmptying(unsigned set) : m_set(set) {
-    if (!mallctl || set >= kSets)
-        return;
-    ReadArenas& arenas = Arenas();
-    const std::lock_guard<std::mutex> hold(arenas.lock);
-    for (unsigned slot = 0; slot < kSlots; ++slot) {
-        const int arena = arenas.arenas[set][slot];
+    ForEachArena(set, [this](unsigned slot, int arena) {
         ssize_t decay = 0;
         std::size_t length = sizeof(decay);
-        if (arena < 0 || mallctl(DecayName(arena).c_str(), &decay, &length, nullptr, 0) != 0)
-            continue;
+        if (mallctl(DecayName(arena).c_str(), &decay, &length, nullptr, 0) != 0)
+            return;
         m_decay[slot] = decay;
         ssize_t soon = kEmptyingDecayMs;
         mallctl(DecayName(arena).c_str(), nullptr, nullptr, &soon, sizeof(soon));
-    }
+    });
 }
 
 ReadArenasEmptying::~ReadArenasEmptying() {
-    if (!mallctl || m_set >= kSets)
-        return;
-    ReadArenas& arenas = Arenas();
-    const std::lock_guard<std::mutex> hold(arenas.lock);
-    for (unsigned slot = 0; slot < kSlots; ++slot) {
-        const int arena = arenas.arenas[m_set][slot];
-        if (arena < 0 || m_decay[slot] == kNone)
-            continue;
+    ForEachArena(m_set, [this](unsigned slot, int arena) {
+        if (m_decay[slot] == kNone)
+            return;
         Purge(arena);
         ssize_t decay = m_decay[slot];
         mallctl(DecayName(arena).c_str(), nullptr, nullptr, &decay, sizeof(decay));
-    }
+    });
 }
-
