@@ -104,6 +104,33 @@ bool CIdIndex::Erase(int id) {
     return true;
 }
 
+void CIdIndex::AssignFirstPlaces(const std::vector<int>& ids) {
+    Clear();
+    if (ids.empty())
+        return;
+    const auto [lowest, highest] = std::minmax_element(ids.begin(), ids.end());
+    const bool dense = static_cast<std::int64_t>(*highest) - *lowest + 1 <= SpanBound(ids.size());
+    if (dense) {
+        m_nBase = *lowest;
+        m_dense.assign(static_cast<std::size_t>(static_cast<std::int64_t>(*highest) - *lowest + 1), kNone);
+    } else {
+        m_pSparse = std::make_unique<std::unordered_map<int, int>>();
+        m_pSparse->reserve(ids.size());
+    }
+    for (std::size_t place = 0; place < ids.size(); ++place) {
+        const int id = ids[place];
+        if (dense) {
+            int& entry = m_dense[static_cast<std::size_t>(static_cast<std::int64_t>(id) - m_nBase)];
+            if (entry != kNone)
+                continue;
+            entry = static_cast<int>(place);
+        } else if (!m_pSparse->emplace(id, static_cast<int>(place)).second) {
+            continue;
+        }
+        ++m_nCount;
+    }
+}
+
 void CIdIndex::Clear() {
     std::vector<int>().swap(m_dense);
     m_pSparse.reset();

@@ -39,6 +39,10 @@ public:
     void Set(int id, int index);
     // Takes id's entry out; false when it had none.
     bool Erase(int id);
+    // Maps each identifier of ids to the first place at which it comes there, in place of every
+    // entry. Made at once from the identifiers' span, as identifiers in any order would widen
+    // the array again and again.
+    void AssignFirstPlaces(const std::vector<int>& ids);
     void Clear();
     // Room for count entries of identifiers that follow one another.
     void Reserve(std::size_t count) { m_dense.reserve(count); }

@@ -31,45 +31,15 @@
 #include <exception>
 #include <filesystem>
 #include <future>
+#include <map>
 #include <optional>
 #include <system_error>
-#include <unordered_map>
 #include <vector>
 
 namespace {
 
 // Families alive in the process: at most one (see CFamily).
 int g_nLiveFamilies = 0;
-
-// A place (kNone until given) per owner, by the owner's kind and identifier. The identifiers a
-// family hands out are small and dense: they index an array per kind, as long as the array stays
-// within a few entries per record asked about; others go to a hash map.
-class COwnerPlaces {
-public:
-    static constexpr int kNone = -1;
-
-    explicit COwnerPlaces(std::size_t records)
-        : m_denseLimit(static_cast<long long>(std::min<std::size_t>(4 * records + 65536, 1u << 30))) {}
-
-    int& At(int kind, int id) {
-        if (id >= 0 && id < m_denseLimit) {
-            std::vector<int>& places = m_dense[kind];
-            const auto index = static_cast<std::size_t>(id);
-            if (index >= places.size())
-                places.resize(std::min(std::max(index + 1, places.size() * 2),
-                                       static_cast<std::size_t>(m_denseLimit)),
-                              kNone);
-            return places[index];
-        }
-        return m_sparse.try_emplace((static_cast<long long>(kind) << 32) ^ static_cast<unsigned>(id), kNone)
-            .first->second;
-    }
-
-private:
-    const long long m_denseLimit;
-    std::unordered_map<int, std::vector<int>> m_dense;
-    std::unordered_map<long long, int> m_sparse;
-};
 
 // The shared connection of an open database; null without one.
 const CSqliteConnection* Connection(const CDatabaseCommon& database) {
@@ -687,25 +657,38 @@ void CFamily::LinkLoadedObjects(int chooseMainPerson, IWaitWindow* wait) {
     // first. The merged-away notes are marked deleted and the keeper changed, so that the save
     // stores the merge once and a later load finds nothing more to merge.
     // Nearly every owner has one note: the notes of an owner are chained by their places, the
-    // first note of each owner found through a table by owner kind and identifier, with no list
-    // made per owner.
+    // first note of each owner found through an index of owner identifiers per owner kind, with
+    // no list made per owner.
     const int noteCount = m_Notes.GetCount();
     std::vector<int> nextOfOwner(static_cast<std::size_t>(noteCount), -1);
     std::vector<int> lastOfOwner(static_cast<std::size_t>(noteCount), -1); // by the owner's first note
     {
-        COwnerPlaces firstByOwner(static_cast<std::size_t>(noteCount));
+        // The live notes of each owner kind in their order: their owners and their places.
+        struct KindNotes {
+            std::vector<int> owners, places;
+        };
+        std::map<int, KindNotes> byKind;
         for (int i = 0; i < noteCount; ++i) {
             const CNote* note = m_Notes.Item(static_cast<std::size_t>(i));
             if (!note->IsLive())
                 continue;
-            int& first = firstByOwner.At(note->GetObjectType(), note->GetObjectID());
-            if (first < 0) {
-                first = i;
-                lastOfOwner[static_cast<std::size_t>(i)] = i;
-            } else {
-                int& last = lastOfOwner[static_cast<std::size_t>(first)];
-                nextOfOwner[static_cast<std::size_t>(last)] = i;
-                last = i;
+            KindNotes& kind = byKind[note->GetObjectType()];
+            kind.owners.push_back(note->GetObjectID());
+            kind.places.push_back(i);
+        }
+        CIdIndex firstOfOwner;
+        for (const auto& [kind, notes] : byKind) {
+            firstOfOwner.AssignFirstPlaces(notes.owners);
+            for (std::size_t n = 0; n < notes.owners.size(); ++n) {
+                const int i = notes.places[n];
+                const int first = notes.places[static_cast<std::size_t>(firstOfOwner.Find(notes.owners[n]))];
+                if (first == i) {
+                    lastOfOwner[static_cast<std::size_t>(i)] = i;
+                } else {
+                    int& last = lastOfOwner[static_cast<std::size_t>(first)];
+                    nextOfOwner[static_cast<std::size_t>(last)] = i;
+                    last = i;
+                }
             }
         }
     }

@@ -217,6 +217,18 @@ TEST(IdIndexTest, AnswersLikeAHashMap) {
         index.Clear();
         expected.clear();
         agree(index);
+        // Made at once from a list, each identifier takes the first place it has there (some of
+        // the far-then-near ones come twice), and the index then goes on like one made entry by
+        // entry.
+        index.AssignFirstPlaces(test.ids);
+        for (std::size_t i = test.ids.size(); i-- > 0;)
+            expected[test.ids[i]] = static_cast<int>(i);
+        agree(index);
+        index.Set(7777, 3);
+        expected[7777] = 3;
+        EXPECT_EQ(index.Erase(test.ids.back()), true);
+        expected.erase(test.ids.back());
+        agree(index);
     }
 }
 

@@ -5,55 +5,28 @@
 #include "platform/text/Collation.h"
 #include "platform/text/TextHelpers.h"
 
-#include <algorithm>
 
 CPaneModel::CPaneModel(CFamilySession& session) : m_session(session) {}
 
 CPaneModel::~CPaneModel() = default;
 
 int CPaneModel::RowOfId(int id) const {
-    if (!m_rowOfDenseId.empty()) {
-        const long long slot = static_cast<long long>(id) - m_nDenseIdBase;
-        return slot >= 0 && slot < static_cast<long long>(m_rowOfDenseId.size())
-                   ? m_rowOfDenseId[static_cast<std::size_t>(slot)]
-                   : -1;
-    }
-    const auto found = m_rowOfId.find(id);
-    return found == m_rowOfId.end() ? -1 : found->second;
+    return m_rowOfId.Find(id);
 }
 
 void CPaneModel::IndexRows() {
-    m_rowOfId.clear();
-    m_rowOfDenseId.clear();
+    // The first row of an identifier that comes twice keeps it.
     const int count = RowCount();
-    if (count == 0)
-        return;
     std::vector<int> ids(static_cast<std::size_t>(count));
     for (int row = 0; row < count; ++row)
         ids[static_cast<std::size_t>(row)] = RowId(row);
-    const auto [lowest, highest] = std::minmax_element(ids.begin(), ids.end());
-    const long long span = static_cast<long long>(*highest) - *lowest + 1;
-    // The first row of an identifier that comes twice keeps it, in either form.
-    if (span <= 4LL * count + 1024) {
-        m_nDenseIdBase = *lowest;
-        m_rowOfDenseId.assign(static_cast<std::size_t>(span), -1);
-        for (int row = 0; row < count; ++row) {
-            int& slot = m_rowOfDenseId[static_cast<std::size_t>(ids[static_cast<std::size_t>(row)] - *lowest)];
-            if (slot < 0)
-                slot = row;
-        }
-        return;
-    }
-    m_rowOfId.reserve(static_cast<std::size_t>(count));
-    for (int row = 0; row < count; ++row)
-        m_rowOfId.emplace(ids[static_cast<std::size_t>(row)], row);
+    m_rowOfId.AssignFirstPlaces(ids);
 }
 
 void CPaneModel::Clear() {
     m_sort.assign(1, ColumnSort{0, m_bAscending});
     m_nFoundRow = -1;
-    m_rowOfId.clear();
-    m_rowOfDenseId.clear();
+    m_rowOfId.Clear();
 }
 
 bool CPaneModel::Sort(const std::vector<ColumnSort>& columns) {

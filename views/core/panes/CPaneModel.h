@@ -4,11 +4,11 @@
 // items), the sort by the list's sorted columns, the search text and type, and the search through
 // the rows that answers the find dialog.
 
+#include "model/base/CIdIndex.h"
 #include "views/core/panes/PersonColumns.h"
 #include "views/core/search/FindRequest.h"
 
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -83,11 +83,8 @@ private:
     CFamilySession& m_session;
     std::vector<ColumnSort> m_sort{ColumnSort{}};
     bool m_bAscending = true;
-    // Row of each identifier: a table from the lowest identifier when they lie close together
-    // (a family's persons are numbered from 1), else a hash map. -1 in the table: no row.
-    std::vector<int> m_rowOfDenseId;
-    int m_nDenseIdBase = 0;
-    std::unordered_map<int, int> m_rowOfId;
+    // Row of each identifier.
+    CIdIndex m_rowOfId;
     std::wstring m_strSearchText;
     int m_nSearchType = SEARCH_IN_SURNAME;
 };
