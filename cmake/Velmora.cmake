@@ -73,7 +73,6 @@ function(velmora_add_tests name)
         set_target_properties(${name} PROPERTIES
             CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tests/support/wx/own-display.sh)
     endif()
-    target_compile_definitions(${name} PRIVATE VELMORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
         WORKING_DIRECTORY ${VELMORA_BIN_DIR} PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS ${name})
 endfunction()

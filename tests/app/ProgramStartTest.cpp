@@ -190,7 +190,7 @@ public:
         environment.push_back("ASAN_OPTIONS=detect_leaks=1");
         // Quoted: the checkout's path may hold blanks.
         environment.push_back("LSAN_OPTIONS=suppressions='" +
-                              (fs::path(VELMORA_SOURCE_DIR) / "tests/support/lsan/lsan-suppressions.txt").string() +
+                              (fs::path(TestSourceDir()) / "tests/support/lsan/lsan-suppressions.txt").string() +
                               "'");
         fs::create_directories(folder / "tmp");
 

@@ -8,9 +8,13 @@
 #include <string>
 #include <vector>
 
+// The checkout's root folder (UTF-8). It is compiled into one file of the test support only, so
+// that the other test sources do not depend on where the checkout lies.
+std::string TestSourceDir();
+
 // A file or folder under tests/data.
 inline std::filesystem::path TestDataPath(const std::filesystem::path& relative) {
-    std::filesystem::path path = std::filesystem::path(VELMORA_SOURCE_DIR) / "tests" / "data" / relative;
+    std::filesystem::path path = std::filesystem::path(TestSourceDir()) / "tests" / "data" / relative;
     if (!std::filesystem::exists(path))
         ADD_FAILURE() << "missing test file " << path;
     return path;

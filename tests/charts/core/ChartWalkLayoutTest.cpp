@@ -18,6 +18,7 @@
 #include "tests/support/RecordingUserInterface.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/ShippedTexts.h"
+#include "tests/support/TestData.h"
 
 namespace {
 
@@ -258,7 +259,7 @@ TEST(RoyalChartTest, AMosaicLeavesOutTheSheetsThatNoBoxLiesOn) {
     ScratchFolder folder;
     CFamilySession session((folder.Path() / "settings").wstring());
     ASSERT_TRUE(session.OpenSystemDatabase());
-    const std::filesystem::path royal = std::filesystem::path(VELMORA_SOURCE_DIR) / "tests/data/gedcom/royal92.ged";
+    const std::filesystem::path royal = std::filesystem::path(TestSourceDir()) / "tests/data/gedcom/royal92.ged";
     ASSERT_NE(session.ImportGEDCOMPath(royal.wstring()), nullptr) << royal;
     for (IFamilyObject* record : *session.GetPersons()) {
         auto* person = static_cast<CPerson*>(record);

@@ -8,6 +8,7 @@
 #include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/CharacterSets.h"
 #include "gedcom/format/ValueConversions.h"
+#include "tests/support/TestData.h"
 
 #include <openssl/evp.h>
 
@@ -85,7 +86,7 @@ inline std::string ExportInto(CFamily* family, GEDCOMParser::GedcomExportOptions
 }
 
 inline std::filesystem::path GoldenPath(const std::string& name) {
-    return std::filesystem::path(VELMORA_SOURCE_DIR) / "tests" / "data" / "gedcom" / "export" /
+    return std::filesystem::path(TestSourceDir()) / "tests" / "data" / "gedcom" / "export" /
            (name + ".sha256");
 }
 

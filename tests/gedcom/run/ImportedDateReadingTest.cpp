@@ -8,6 +8,7 @@
 #include "platform/core/Utf8.h"
 #include "tests/gedcom/run/ImportRunTestHost.h"
 #include "tests/model/dates/DateReadingCheck.h"
+#include "tests/support/TestData.h"
 
 #include <set>
 
@@ -16,7 +17,7 @@ namespace {
 class ImportedDateReadingTest : public ImportRunTest {};
 
 TEST_F(ImportedDateReadingTest, EveryImportedDateTextReadsAsTheParserReadsIt) {
-    const std::filesystem::path data = std::filesystem::path(VELMORA_SOURCE_DIR) / "tests" / "data" / "gedcom";
+    const std::filesystem::path data = std::filesystem::path(TestSourceDir()) / "tests" / "data" / "gedcom";
     int files = 0, plain = 0, read = 0;
     for (const auto& entry : std::filesystem::directory_iterator(data)) {
         const std::string extension = entry.path().extension().string();

@@ -6,6 +6,7 @@
 
 #include "tests/gedcom/export/ExportGolden.h"
 #include "tests/gedcom/run/ImportRunTestHost.h"
+#include "tests/support/TestData.h"
 
 #include <sqlite3.h>
 
@@ -93,7 +94,7 @@ std::map<std::string, TableDump> DumpDatabase(const std::filesystem::path& file)
 }
 
 std::filesystem::path GoldenPath(const std::string& name) {
-    return std::filesystem::path(VELMORA_SOURCE_DIR) / "tests" / "data" / "gedcom" / "saved" / (name + ".sha256");
+    return std::filesystem::path(TestSourceDir()) / "tests" / "data" / "gedcom" / "saved" / (name + ".sha256");
 }
 
 // Compares the tables of the file with the golden sums of name (or writes them anew).
@@ -129,7 +130,7 @@ protected:
 
 // The first save of an imported family writes into empty tables.
 TEST_P(SavedTablesGoldenTest, TheFirstSaveOfAnImportGivesTheGoldenTables) {
-    const std::filesystem::path path = std::filesystem::path(VELMORA_SOURCE_DIR) / "tests" / "data" / "gedcom" /
+    const std::filesystem::path path = std::filesystem::path(TestSourceDir()) / "tests" / "data" / "gedcom" /
                                        GetParam();
     ASSERT_NE(ImportPath(path, 0, 1), nullptr);
     InitializeImported();
@@ -139,7 +140,7 @@ TEST_P(SavedTablesGoldenTest, TheFirstSaveOfAnImportGivesTheGoldenTables) {
 
 // A second import into the saved family, and its save: rows changed and added beside the old.
 TEST_F(SavedTablesGoldenTest, ASecondImportIntoTheFamilyGivesTheGoldenTables) {
-    const std::filesystem::path data = std::filesystem::path(VELMORA_SOURCE_DIR) / "tests" / "data" / "gedcom";
+    const std::filesystem::path data = std::filesystem::path(TestSourceDir()) / "tests" / "data" / "gedcom";
     ASSERT_NE(ImportPath(data / "555SAMPLE.GED", 0, 1), nullptr);
     InitializeImported();
     ASSERT_EQ(family->Save(nullptr), 1);

@@ -11,6 +11,7 @@
 #include "resources/texts/BuiltInStrings.h"
 #include "tests/support/RecordingUserInterface.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/TestData.h"
 
 namespace {
 
@@ -155,7 +156,7 @@ TEST_F(LocalizationTest, MessageBoxCaptionsAndFlags) {
 TEST(ShippedTexts, BuiltInTableAndLocalisationFileMatchTheDataFiles) {
     std::vector<std::filesystem::path> files;
     for (const auto& entry :
-         std::filesystem::directory_iterator(std::string(VELMORA_SOURCE_DIR) + "/resources/texts"))
+         std::filesystem::directory_iterator(TestSourceDir() + "/resources/texts"))
         if (entry.path().extension() == ".tsv")
             files.push_back(entry.path());
     ASSERT_FALSE(files.empty());

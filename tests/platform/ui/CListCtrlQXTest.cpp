@@ -9,6 +9,7 @@
 #include "platform/ui/ListHelpers.h"
 #include "platform/ui/PictureResources.h"
 #include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/TestData.h"
 
 namespace {
 
@@ -228,7 +229,7 @@ TEST_F(PersonList, RowTipShowsTheParentsTextsAndPicture) {
 TEST_F(PersonList, RowTipShowsAPhotoFileTheFirstTimeAndOnTheOtherList) {
     // The parent sets the person's photo while it answers: the tooltip made for the first tip, and
     // the one made anew when the mouse moves to another list, show it all the same.
-    const wxString photo = VELMORA_SOURCE_DIR "/docs/screenshots/message-box-100.png";
+    const wxString photo = wxString::FromUTF8(TestSourceDir() + "/docs/screenshots/message-box-100.png");
     CListCtrlQX::GetSharedHeader()->ReleaseToolTip();
     pane->reply = "text##title";
     pane->Bind(WM_LIST_GETPICTURE, [&](CListGetPictureEvent& event) {
@@ -326,7 +327,7 @@ TEST(PictureTooltip, FileAndResourcePicturesReplaceEachOther) {
     tip.SetImageResource(IDB_PERSON_PLACEHOLDER, 0);
     EXPECT_EQ(tip.GetIconSize(), wxSize(48, 48));
     // Any file that exists; __FILE__ may be relative to a build folder the test does not run in.
-    const wxString file = VELMORA_SOURCE_DIR "/tests/platform/ui/CListCtrlQXTest.cpp";
+    const wxString file = wxString::FromUTF8(TestSourceDir() + "/tests/platform/ui/CListCtrlQXTest.cpp");
     tip.SetImageFile(file);
     EXPECT_EQ(tip.GetImageResource(), 0);
     EXPECT_EQ(tip.GetIconSize(), wxSize(48, 48));

@@ -6,6 +6,7 @@
 #include "platform/graphics/CRecordingSurface.h"
 #include "tests/reports/support/CFixtureReportView.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/TestData.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST(ReportPageRecording, PagesDrawAsTheGoldenFilesSay) {
         view.OnPrepareDC(dc, &info);
         view.OnPrint(dc, &info);
         const std::string name = "fixture-page" + std::to_string(page) + ".txt";
-        const std::string path = std::string(VELMORA_SOURCE_DIR) + "/tests/reports/core/golden/" + name;
+        const std::string path = TestSourceDir() + "/tests/reports/core/golden/" + name;
         if (std::getenv("VELMORA_UPDATE_GOLDEN")) {
             std::ofstream(path, std::ios::binary) << surface.GetRecording();
             continue;

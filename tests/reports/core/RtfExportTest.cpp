@@ -10,6 +10,7 @@
 #include "tests/reports/support/RunCommand.h"
 #include "tests/support/RecordingUserInterface.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/TestData.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ bool SevenBit(const std::string& text) {
 }
 
 std::string GoldenPath(const char* name) {
-    return std::string(VELMORA_SOURCE_DIR) + "/tests/reports/core/golden/" + name;
+    return TestSourceDir() + "/tests/reports/core/golden/" + name;
 }
 
 // Compares with the golden file; VELMORA_UPDATE_GOLDEN=1 writes it anew.

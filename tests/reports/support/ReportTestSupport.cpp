@@ -10,6 +10,7 @@
 #include "reports/core/CReportParagraph.h"
 #include "reports/core/CReportViewBase.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/TestData.h"
 
 DeviceCaps A4At300() {
     DeviceCaps caps;
@@ -47,7 +48,7 @@ std::string DescribeParagraphs(const std::vector<std::unique_ptr<CReportParagrap
 }
 
 std::string CompareWithGolden(const std::string& name, const std::string& text) {
-    const std::string path = std::string(VELMORA_SOURCE_DIR) + "/tests/reports/core/golden/" + name;
+    const std::string path = TestSourceDir() + "/tests/reports/core/golden/" + name;
     if (std::getenv("VELMORA_UPDATE_GOLDEN")) {
         std::ofstream(path, std::ios::binary) << text;
         return std::string();

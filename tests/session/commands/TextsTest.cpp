@@ -20,6 +20,7 @@
 #include "platform/loc/CLocalization.h"
 #include "platform/xml/XMLNode.h"
 #include "resources/texts/TextIds.h"
+#include "tests/support/TestData.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ TEST_F(ShippedTexts, EveryTextOfTheMainWindowIsEnglish) {
 // texts: the arguments of the text functions and the constants named for texts (not the bases
 // of a range of texts).
 std::set<int> TextIdsNamedInCode(std::vector<std::string>* where) {
-    const std::filesystem::path source = VELMORA_SOURCE_DIR;
+    const std::filesystem::path source = TestSourceDir();
     const std::regex call(R"(\b(LoadLocalized(String|Format|Attribute|RibbonTexts)|FormatTextWithCount|)"
                           R"(FormatLocalized|LookupLocalizedText|ShowMessageBox\w*)\(\s*(\d+))");
     const std::regex constant(R"(\b(k\w*Text\w*|TEXT_\w+|k\w*FormatId)\s*=\s*(\d+))");

@@ -4,6 +4,7 @@
 #include "platform/graphics/CRecordingSurface.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/views/core/tree/TreeFixture.h"
+#include "tests/support/TestData.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -33,7 +34,7 @@ protected:
         tree.Draw(surface, gfx::Rect{0, 0, 800, 600});
         const std::string recording = surface.GetRecording();
         const std::filesystem::path golden =
-            std::filesystem::path(VELMORA_SOURCE_DIR) / "tests" / "data" / "views" / (name + ".txt");
+            std::filesystem::path(TestSourceDir()) / "tests" / "data" / "views" / (name + ".txt");
         if (std::getenv("VELMORA_UPDATE_GOLDEN")) {
             std::ofstream(golden, std::ios::binary) << recording;
             return;

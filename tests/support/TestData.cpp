@@ -1,0 +1,5 @@
+#include "tests/support/TestData.h"
+
+#include "VelmoraSourceDir.h"
+
+std::string TestSourceDir() { return VELMORA_SOURCE_DIR; }
