@@ -63,9 +63,11 @@ std::wstring OriginalTextInForce(const CDate& first, const CDate* second) {
     return same ? original : std::wstring();
 }
 
+// A date an import makes: a new record of the family, also where the value gave it no numbers.
 std::unique_ptr<CDate> MakeDate(const GedcomDate& read) {
     auto date = std::make_unique<CDate>(0);
     GedcomDateToCDate(read, *date);
+    date->SetState(STATE_NEW);
     return date;
 }
 

@@ -891,8 +891,9 @@ bool IsGedcomDateValue(std::wstring_view text) {
     }
     std::vector<std::wstring> parts;
     TokenizeText(parts, words, L" ");
-    // Single blanks between the words only.
-    if (JoinWithBlanks(parts) != words)
+    // Single blanks between the words only (the joined words end with one).
+    const std::wstring joined = JoinWithBlanks(parts);
+    if (joined.empty() || std::wstring_view(joined).substr(0, joined.size() - 1) != words)
         return false;
     if (open != std::wstring_view::npos)
         return IsGrammarDate(parts, 0, parts.size());

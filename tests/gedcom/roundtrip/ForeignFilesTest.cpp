@@ -83,6 +83,47 @@ protected:
         return file.find("\n" + line + "\r\n") != std::string::npos;
     }
 
+    // A DATE value of a file, the DATE value the program's exports write for it after the family
+    // was saved and opened again, whether the detailed log names its line, and the values of the
+    // family's date.
+    struct DateCase {
+        const char* date;
+        const char* written;
+        bool named;
+        int year = 0, month = 0, day = 0, qualifier = DATE_TYPE_NONE, relation = DATE_FORMAT_NONE;
+    };
+    // Each value on a birth of its own, imported, saved, opened again from the family file and
+    // exported, for other programs and for a re-import, which gives the same family.
+    void ExpectDatesThroughTheFamilyFile(const std::vector<DateCase>& cases) {
+        std::string records;
+        for (std::size_t i = 0; i < cases.size(); ++i)
+            records += "0 @I" + std::to_string(i) + "@ INDI\n1 NAME D" + std::to_string(i) +
+                       " /Date/\n1 BIRT\n2 DATE " + cases[i].date + "\n";
+        ASSERT_TRUE(ImportRecords(records));
+        for (const DateCase& c : cases)
+            EXPECT_EQ(WarnedOf(GEDCOMParser::GW_DATE_READ_IN_PART, "value \"" + std::string(c.date) + "\""),
+                      c.named)
+                << c.date;
+        ASSERT_TRUE(SaveAndReopen());
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            const DateCase& c = cases[i];
+            const CDate* date = EventDate(L"D" + std::to_wstring(i), EVENT_TYPE_BIRTH);
+            ASSERT_NE(date, nullptr) << c.date;
+            EXPECT_EQ(date->m_nYear, c.year) << c.date;
+            EXPECT_EQ(date->m_nMonth, c.month) << c.date;
+            EXPECT_EQ(date->m_nDay, c.day) << c.date;
+            EXPECT_EQ(date->m_nDateTypeID, c.qualifier) << c.date;
+            EXPECT_EQ(date->m_nDateFormatID, c.relation) << c.date;
+        }
+        const std::string forOthers =
+            Export(folder.Path() / ("others" + std::to_string(++rounds)) / "others.ged", true);
+        const std::string own = RoundTrip();
+        for (const DateCase& c : cases) {
+            EXPECT_TRUE(Holds(forOthers, "2 DATE " + std::string(c.written))) << c.date;
+            EXPECT_TRUE(Holds(own, "2 DATE " + std::string(c.written))) << c.date;
+        }
+    }
+
     std::vector<std::wstring> warnings;
     std::vector<std::wstring> notUsed;
     int rounds = 0;
@@ -159,6 +200,18 @@ TEST_F(ForeignFilesTest, DatesKeepTheirYearAndWhatTheirNumbersCannotHold) {
     date->SetDate(1710, 0, 0);
     EXPECT_EQ(date->GetOriginalText(), L"");
     EXPECT_TRUE(Holds(Export(folder.Path() / "changed" / "round.ged"), "2 DATE 1710"));
+}
+
+// A date of a phrase alone, or of words that give no date that exists, is kept as a phrase through
+// the family file: saved, opened again and exported.
+TEST_F(ForeignFilesTest, ADateOfTextAloneSurvivesTheFamilyFile) {
+    ExpectDatesThroughTheFamilyFile({
+        {"(before the great flood)", "(before the great flood)", false},
+        {"(killed in the Great War)", "(killed in the Great War)", false},
+        {"1 JAN", "(1 JAN)", true},
+        {"@#DHEBREW@ 1 TSH 10000", "(@#DHEBREW@ 1 TSH 10000)", true},
+        {"@#DFRENCH R@ 30 FRUC 0", "(@#DFRENCH R@ 30 FRUC 0)", true},
+    });
 }
 
 // A NUL byte is dropped and the rest of its line read; a byte that is not UTF-8 in a UTF-8 file is
