@@ -1065,6 +1065,11 @@ bool ReadDateOfWords(std::wstring_view text, GedcomDate& date) {
     if (!GEDCOMTokensToDate(tokens, read) || (read.validity == GEDCOM_DATE_INVALID && !KeepValidPart(read)) ||
         read.validity != GEDCOM_DATE_VALID)
         return false;
+    // Beside words and signs the grammar does not know, a solar year of one or two digits may be
+    // the start of a longer one (18??) or a year written short ('85): it is no year to go by.
+    const bool solar = read.calendar != GEDCOM_CALENDAR_HEBREW && read.calendar != GEDCOM_CALENDAR_FRENCH;
+    if (solar && read.year > -100 && read.year < 100)
+        return false;
     read.qualifier = read.relation = 1;
     read.interpreted = false;
     read.phrase.clear();

@@ -77,7 +77,8 @@ GedcomDatePair ReadGEDCOMDateValueFully(std::wstring_view text);
 // The one date that a value which does not read whole still gives by its date words alone,
 // without relation or qualifier: its day, month and year where those words make one date of the
 // grammar, else its year where one number alone can be the year and every other is a number of one
-// or two digits. False where they give no date that exists.
+// or two digits. False where they give no date that exists, or a Gregorian or Julian year of one
+// or two digits.
 bool ReadDateOfWords(std::wstring_view text, GedcomDate& date);
 // The shapes nearly every file writes, read without making a word of them: "12 MAR 1850",
 // "MAR 1850", "1850", each after ABT, EST, CAL, BEF, AFT, FROM or TO, and BET ... AND ... and

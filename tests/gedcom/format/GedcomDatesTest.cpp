@@ -269,7 +269,8 @@ TEST(GedcomDatesTest, AValueReadInPartGivesTheDateOfItsDateWordsAlone) {
         {L"1820-1850", false, {}},
         {L"Unknown", false, {}},
         {L"1 JAN", false, {}},
-        {L"ABT 85?", true, Date(1, 1, 1, 0, 0, 85)},
+        {L"18??", false, {}},
+        {L"ABT 85?", false, {}},
         {L"@#DHEBREW@ 1 TSH 10000", false, {}},
         {L"@#DROMAN@ 12 AD 5", false, {}},
     };
