@@ -63,9 +63,11 @@ std::wstring OriginalTextInForce(const CDate& first, const CDate* second) {
     return same ? original : std::wstring();
 }
 
+// A date an import makes: a new record of the family, also where the value gave it no numbers.
 std::unique_ptr<CDate> MakeDate(const GedcomDate& read) {
     auto date = std::make_unique<CDate>(0);
     GedcomDateToCDate(read, *date);
+    date->SetState(STATE_NEW);
     return date;
 }
 
@@ -79,29 +81,45 @@ bool SaysMore(const GedcomDate& date) {
            date.calendar == GEDCOM_CALENDAR_JULIAN || (otherCalendar && date.calendarDay == 0);
 }
 
-// A DATE value as the import reads it: the dates with what is valid of them, whether a part of
-// the value was not read, and whether a date of it holds nothing that can be kept at all (a date
-// that does not exist, such as a year outside its calendar).
+bool HasValue(const GedcomDate& date) {
+    return date.validity != GEDCOM_DATE_EMPTY || !date.phrase.empty();
+}
+
+// A DATE value as the import reads it: the dates with what is valid of them, and the dates as
+// given where a date that does not exist kept its valid part; whether the value reads whole, with
+// dates that exist or keep a valid part; and whether it is kept other than it reads (the log
+// names it).
 struct ImportRead {
     GedcomDatePair read;
+    GedcomDatePair given;
+    bool whole = true;
     bool partial = false;
-    bool unreadable = false;
 };
 
 ImportRead ReadForImport(std::wstring_view value) {
     ImportRead result;
     GedcomDatePair& read = result.read;
     read = ReadGEDCOMDateValue(value);
-    if (read.count == 0)
+    // A value of no date words at all, or of words that give no date ("0", "ABT"), or of words out
+    // of their place: kept as a phrase.
+    if (read.count == 0 || read.partial ||
+        (!HasValue(read.first) && (read.count < 2 || !HasValue(read.second)))) {
+        result.whole = false;
+        result.partial = true;
         return result;
-    result.partial = read.partial;
+    }
     for (GedcomDate* date : {&read.first, &read.second}) {
         if (date == &read.second && read.count < 2)
             break;
-        if (KeepValidPart(*date))
-            result.partial = true;
-        else if (date->validity == GEDCOM_DATE_INVALID)
-            result.unreadable = result.partial = true;
+        if (date->validity != GEDCOM_DATE_INVALID)
+            continue;
+        if (!result.partial)
+            result.given = read;
+        result.partial = true;
+        // A date that does not exist keeps its valid part; one that has none (a year outside its
+        // calendar) leaves nothing of the value to be a date of the family.
+        if (!KeepValidPart(*date))
+            result.whole = false;
     }
     return result;
 }
@@ -119,37 +137,35 @@ ImportedDates ReadImportDates(std::wstring_view text) {
     if (value.empty())
         return dates;
     ImportRead reading = ReadForImport(value);
-    GedcomDatePair& read = reading.read;
-    if (read.count == 0)
-        return dates;
     dates.partial = reading.partial;
-    if (reading.unreadable) {
-        // Nothing of it can be a date of the family: the value stays whole, as a phrase.
-        GedcomDate phrase;
-        phrase.phrase.assign(value);
-        dates.first = MakeDate(phrase);
-        dates.first->SetOriginalText(L"(" + std::wstring(value) + L")");
+    if (!reading.whole) {
+        // Kept as the file wrote it: INT with the date its date words give by themselves and the
+        // value as the phrase, or the value alone as the phrase where they give none.
+        GedcomDate kept;
+        kept.interpreted = ReadDateOfWords(value, kept);
+        kept.phrase.assign(value);
+        dates.first = MakeDate(kept);
+        dates.first->SetOriginalText(WriteGEDCOMDateValue(kept));
         return dates;
     }
+    const GedcomDatePair& read = reading.read;
     dates.first = MakeDate(read.first);
     if (read.count == 2)
         dates.second = MakeDate(read.second);
-    if (!dates.partial && !SaysMore(read.first) && (read.count == 1 || !SaysMore(read.second)))
+    // GEDCOM writes a range or period without qualifiers: one that has them keeps its text.
+    const bool qualifiedRange = read.count == 2 && (read.first.qualifier != 1 || read.second.qualifier != 1);
+    if (!dates.partial && !qualifiedRange && !SaysMore(read.first) &&
+        (read.count == 1 || !SaysMore(read.second)))
         return dates;
-    // What the export is to write for the value.
+    // What the export is to write for the value: the value itself where it keeps to GEDCOM 5.5.1
+    // or says more than GEDCOM can, else the dates as given, written the way GEDCOM says them.
     std::wstring original;
-    if (IsGedcomDateValue(value)) {
+    if (qualifiedRange || IsGedcomDateValue(value)) {
         original.assign(value);
-    } else if (!dates.partial || read.count == 2) {
-        original = read.count == 2 ? WriteGEDCOMDateRange(read.first, read.second)
-                                   : WriteGEDCOMDateValue(read.first);
     } else {
-        GedcomDate interpreted = read.first;
-        interpreted.qualifier = interpreted.relation = 1;
-        interpreted.phrase.clear();
-        const std::wstring date = FormatGEDCOMDate(interpreted, interpreted.calendar);
-        original = (date.empty() ? L"(" : L"INT " + date + L" (");
-        original.append(value) += L')';
+        const GedcomDatePair& given = reading.partial ? reading.given : read;
+        original = read.count == 2 ? WriteGEDCOMDateRange(given.first, given.second)
+                                   : WriteGEDCOMDateValue(given.first);
     }
     // Kept only when it says more than the values do.
     const std::wstring plain =

@@ -10,8 +10,8 @@ struct GedcomDatePair {
     int count = 0;
     GedcomDate first;
     GedcomDate second;
-    // A part of the value could not be read (a word that is no date word, a part that is no day,
-    // month or year, a date that does not exist).
+    // The value does not read whole as the date grammar: a word or sign that is no date word or
+    // separator, a word out of its place, a part that is no day, month or year.
     bool partial = false;
 
     bool operator==(const GedcomDatePair&) const = default;

@@ -202,6 +202,209 @@ int FirstEscapeCalendar(const std::vector<std::wstring>& tokens) {
     return 0;
 }
 
+// --- Whether a value reads whole -----------------------------------------------------------------
+// A value reads whole when every word and sign of it has its place in the date grammar, in the
+// forgiving forms the reading takes (case, run-together words, punctuation between words, the
+// other spellings of months and of B.C.). Anything else is kept as the file wrote it.
+
+bool IsWordCharacter(wchar_t c) {
+    return IsDigit(c) || IsDateLetter(c);
+}
+
+bool IsBlankCharacter(wchar_t c) {
+    return c == L' ' || c == L'\t' || c == 0xA0;
+}
+
+// A minus that begins a word of digits alone ("-500", "ABT -500"): a year before the era, as the
+// program's older files write it.
+bool IsMinusOfYear(std::wstring_view t, std::size_t k) {
+    if (t[k] != L'-' || (k > 0 && !IsBlankCharacter(t[k - 1])) || k + 1 >= t.size() || !IsDigit(t[k + 1]))
+        return false;
+    std::size_t end = k + 1;
+    while (end < t.size() && IsDigit(t[end]))
+        ++end;
+    return end == t.size() || IsBlankCharacter(t[end]);
+}
+
+// The text with each such year written with B.C. after it.
+std::wstring MinusYearsAsBC(std::wstring_view t) {
+    std::wstring out;
+    out.reserve(t.size() + 8);
+    for (std::size_t k = 0; k < t.size(); ++k) {
+        if (!IsMinusOfYear(t, k)) {
+            out += t[k];
+            continue;
+        }
+        std::size_t end = k + 1;
+        while (end < t.size() && IsDigit(t[end]))
+            ++end;
+        out.append(t.substr(k + 1, end - k - 1)) += L" B.C.";
+        k = end - 1;
+    }
+    return out;
+}
+
+// A sign that no date word stands for and that separates no two words: "1851?", "~1850",
+// "<1900", "1851-", a parenthesis out of its place. Blanks, points and commas separate wherever
+// they stand, hyphens and slashes between two words only (12-MAR-1900, 1699/00).
+bool HasStraySign(std::wstring_view t) {
+    for (std::size_t k = 0; k < t.size(); ++k) {
+        const wchar_t c = t[k];
+        if (IsWordCharacter(c) || IsBlankCharacter(c) || c == L'.' || c == L',')
+            continue;
+        if (c == L'@' && k + 1 < t.size() && t[k + 1] == L'#') {
+            const std::size_t close = t.find(L'@', k + 2);
+            if (close == std::wstring_view::npos)
+                return true;
+            k = close;
+            continue;
+        }
+        if ((c == L'-' || c == L'/') && k > 0 && k + 1 < t.size() && IsWordCharacter(t[k - 1]) &&
+            IsWordCharacter(t[k + 1]))
+            continue;
+        if (!IsMinusOfYear(t, k))
+            return true;
+    }
+    return false;
+}
+
+// A dual year whose second part is the next year, written out or by its last digits.
+bool IsTrueDualYear(std::wstring_view token) {
+    if (!IsDualYearToken(token))
+        return false;
+    std::wstring dual;
+    bool alternative = false;
+    YearOf(token, dual, alternative);
+    return !alternative;
+}
+
+bool CouldBeDay(std::wstring_view token) {
+    return !token.empty() && token.size() <= 2 && IsAllDigits(token) && StringToInt(token) >= 1;
+}
+
+// One date of the grammar as prepared tokens [begin, end): an optional calendar escape, then the
+// year, the month and year, or the day, month and year of its calendar, in the orders the reading
+// takes (MAR 1900, 1900 MAR; 12 MAR 1900, MAR 12 1900, 12 1900 MAR), the month as a word of its
+// calendar, the day of one or two digits, and B.C. after the year of a solar date.
+bool IsWholeDate(const std::vector<std::wstring>& tokens, std::size_t begin, std::size_t end) {
+    if (begin >= end)
+        return false;
+    int escape = 0;
+    if (IsEscapeToken(tokens[begin])) {
+        escape = CalendarOfEscape(tokens[begin]);
+        if (escape < 0)
+            return false;
+        ++begin;
+    }
+    const bool solar = escape == 0 || escape == GEDCOM_CALENDAR_GREGORIAN || escape == GEDCOM_CALENDAR_JULIAN;
+    if (solar && end - begin >= 2 && tokens[end - 1] == L"B.C.")
+        --end;
+    if (begin >= end || end - begin > 3)
+        return false;
+    const auto isMonth = [escape](const std::wstring& token) {
+        const int calendar = CalendarOfMonthWord(token);
+        if (escape == 0)
+            return calendar != 0;
+        return calendar == (escape == GEDCOM_CALENDAR_JULIAN ? GEDCOM_CALENDAR_GREGORIAN : escape);
+    };
+    const auto isYear = [solar](const std::wstring& token) {
+        return !token.empty() && (IsAllDigits(token) || (solar && IsTrueDualYear(token)));
+    };
+    const std::wstring* p = tokens.data() + begin;
+    switch (end - begin) {
+    case 1:
+        return isYear(p[0]);
+    case 2:
+        // "1 JAN" is a day without its year, no year 1.
+        return (isMonth(p[0]) && isYear(p[1])) ||
+               (isYear(p[0]) && isMonth(p[1]) && !(CouldBeDay(p[0]) && StringToInt(p[0]) <= 31));
+    default:
+        return (CouldBeDay(p[0]) && isMonth(p[1]) && isYear(p[2])) ||
+               (isMonth(p[0]) && CouldBeDay(p[1]) && isYear(p[2])) ||
+               (CouldBeDay(p[0]) && isYear(p[1]) && isMonth(p[2]));
+    }
+}
+
+// The prepared tokens of a value make one value of the grammar: INT and a date before a phrase,
+// or a phrase alone; a date after at most one relation word (BEF, AFT, TO) and one qualifier;
+// BET ... AND ... or FROM ... TO ... of two dates, each after at most one qualifier; FROM alone.
+bool IsWholeValue(const std::vector<std::wstring>& tokens, bool hasPhrase) {
+    const std::size_t n = tokens.size();
+    if (hasPhrase)
+        return n == 0 || (tokens[0] == L"INT" && IsWholeDate(tokens, 1, n));
+    if (n == 0)
+        return false;
+    const auto qualified = [&tokens](std::size_t begin, std::size_t end) {
+        if (begin < end && IsQualifierWord(tokens[begin]))
+            ++begin;
+        return IsWholeDate(tokens, begin, end);
+    };
+    const auto at = [&tokens](const wchar_t* word) {
+        return static_cast<std::size_t>(std::find(tokens.begin() + 1, tokens.end(), word) - tokens.begin());
+    };
+    if (tokens[0] == L"BET") {
+        const std::size_t k = at(L"AND");
+        return k < n && qualified(1, k) && qualified(k + 1, n);
+    }
+    if (tokens[0] == L"FROM") {
+        const std::size_t k = at(L"TO");
+        return k == n ? qualified(1, n) : qualified(1, k) && qualified(k + 1, n);
+    }
+    std::size_t begin = 0;
+    bool relation = false;
+    bool qualifier = false;
+    for (; begin < n; ++begin) {
+        const std::wstring& token = tokens[begin];
+        if (!relation && (token == L"BEF" || token == L"AFT" || token == L"TO"))
+            relation = true;
+        else if (!qualifier && IsQualifierWord(token))
+            qualifier = true;
+        else
+            break;
+    }
+    return IsWholeDate(tokens, begin, n);
+}
+
+// Where the phrase in parentheses of a value lies: open at its "(", close at the last ")" (the
+// end of the text when there is none). npos for a value without phrase.
+struct PhraseAt {
+    std::size_t open = std::wstring_view::npos;
+    std::size_t close = std::wstring_view::npos;
+    bool closed = false;
+};
+
+PhraseAt FindPhrase(std::wstring_view text) {
+    PhraseAt at;
+    at.open = text.find(L'(');
+    if (at.open == std::wstring_view::npos)
+        return at;
+    at.close = text.rfind(L')');
+    at.closed = at.close != std::wstring_view::npos && at.close > at.open;
+    if (!at.closed)
+        at.close = text.size();
+    return at;
+}
+
+// The words of a value outside its phrase, the phrase's place taken by a blank.
+std::wstring WordsOutsidePhrase(std::wstring_view text, const PhraseAt& at) {
+    if (at.open == std::wstring_view::npos)
+        return std::wstring(text);
+    std::wstring words(text.substr(0, at.open));
+    words += L' ';
+    if (at.close < text.size())
+        words.append(text.substr(at.close + 1));
+    return words;
+}
+
+// A phrase that is itself one whole date value of one date, such as "ABT 1900".
+bool PhraseReadsWhole(std::wstring_view phrase, std::vector<std::wstring>& tokens) {
+    if (phrase.find(L'(') != std::wstring_view::npos || HasStraySign(phrase))
+        return false;
+    bool dropped = false;
+    tokens = PrepareDateTokens(MinusYearsAsBC(phrase), &dropped);
+    return !dropped && IsWholeValue(tokens, false) && !IsDateRange(JoinWithBlanks(tokens));
+}
+
 bool IsJulianLeapYear(int year) {
     return year % 4 == 0;
 }
@@ -693,7 +896,7 @@ bool ReadCommonDate(const CommonWord* words, std::size_t count, GedcomDate& date
     const CommonWord& year = words[count - 1];
     if (year.kind != CommonWord::Number ||
         (count >= 2 && words[count - 2].kind != CommonWord::Month) ||
-        (count == 3 && (words[0].kind != CommonWord::Number || words[0].digits > 2)))
+        (count == 3 && (words[0].kind != CommonWord::Number || words[0].digits > 2 || words[0].value == 0)))
         return false;
     date.year = year.value;
     date.month = count >= 2 ? words[count - 2].value : 0;
@@ -760,27 +963,24 @@ GedcomDatePair ReadGEDCOMDateValue(std::wstring_view text) {
 
 GedcomDatePair ReadGEDCOMDateValueFully(std::wstring_view text) {
     GedcomDatePair result;
-    std::wstring rest(text);
-    std::wstring phrase;
-    bool hasPhrase = false;
-    const std::size_t open = rest.find(L'(');
-    if (open != std::wstring::npos) {
-        std::size_t close = rest.rfind(L')');
-        if (close == std::wstring::npos || close < open)
-            close = rest.size();
-        phrase = rest.substr(open + 1, close - open - 1);
-        hasPhrase = true;
-        rest = rest.substr(0, open) + L" " + (close < rest.size() ? rest.substr(close + 1) : std::wstring());
-    }
+    const PhraseAt at = FindPhrase(text);
+    const bool hasPhrase = at.open != std::wstring_view::npos;
+    const std::wstring phrase =
+        hasPhrase ? std::wstring(text.substr(at.open + 1, at.close - at.open - 1)) : L"";
+    const std::wstring rest = WordsOutsidePhrase(text, at);
+    // A phrase has its place at the end of the value, closed.
+    const bool phraseInPlace =
+        !hasPhrase || (at.closed && text.find_first_not_of(L" \t", at.close + 1) == std::wstring_view::npos);
     bool dropped = false;
-    const std::vector<std::wstring> tokens = PrepareDateTokens(rest, &dropped);
+    const std::vector<std::wstring> tokens = PrepareDateTokens(MinusYearsAsBC(rest), &dropped);
     if (FirstEscapeCalendar(tokens) < 0) {
         // A calendar the program does not know: the value is kept as a phrase, not misread.
         result.count = 1;
         result.first.phrase = TrimText(text);
+        result.partial = true;
         return result;
     }
-    result.partial = dropped;
+    result.partial = dropped || !phraseInPlace || HasStraySign(rest) || !IsWholeValue(tokens, hasPhrase);
     if (tokens.empty()) {
         if (hasPhrase) {
             result.count = 1;
@@ -806,11 +1006,12 @@ GedcomDatePair ReadGEDCOMDateValueFully(std::wstring_view text) {
         date.phrase = phrase;
         if (date.validity != GEDCOM_DATE_EMPTY)
             date.interpreted = true;
-        // A phrase that says the same date with a qualifier or a relation gives them to the
-        // interpreted date, which has no room for them of its own.
+        // A phrase that is itself a date value of the same date with a qualifier or a relation
+        // gives them to the interpreted date, which has no room for them of its own. A phrase
+        // with words of its own gives nothing: they may say anything of the date.
         GedcomDate said;
-        const std::vector<std::wstring> phraseTokens = PrepareDateTokens(phrase);
-        if (date.interpreted && !IsDateRange(JoinWithBlanks(phraseTokens)) &&
+        std::vector<std::wstring> phraseTokens;
+        if (date.interpreted && PhraseReadsWhole(phrase, phraseTokens) &&
             GEDCOMTokensToDate(phraseTokens, said) && said.validity == GEDCOM_DATE_VALID &&
             said.day == date.day && said.month == date.month && said.year == date.year &&
             said.calendar == date.calendar) {
@@ -819,6 +1020,61 @@ GedcomDatePair ReadGEDCOMDateValueFully(std::wstring_view text) {
         }
     }
     return result;
+}
+
+// The one date that the date words of a value give by themselves, for a value that does not read
+// whole: the date of the words left when the words that are no date words and the relation,
+// qualifier and INT words are set aside, where they still make one date of the grammar; else the
+// year, where one number alone can be the year and every other one is a number of one or two
+// digits, whose place as day or month is not known.
+bool ReadDateOfWords(std::wstring_view text, GedcomDate& date) {
+    std::vector<std::wstring> tokens =
+        PrepareDateTokens(MinusYearsAsBC(WordsOutsidePhrase(text, FindPhrase(text))));
+    if (FirstEscapeCalendar(tokens) < 0)
+        return false;
+    tokens.erase(std::remove_if(tokens.begin(), tokens.end(),
+                                [](const std::wstring& token) {
+                                    return IsRangeWord(token) || IsQualifierWord(token) || token == L"INT";
+                                }),
+                 tokens.end());
+    if (!IsWholeDate(tokens, 0, tokens.size())) {
+        std::vector<std::wstring> year;
+        bool others = true;
+        for (const std::wstring& token : tokens) {
+            if (IsEscapeToken(token) || token == L"B.C.")
+                continue;
+            if ((IsAllDigits(token) && token.size() >= 3) || IsDualYearToken(token)) {
+                if (!year.empty())
+                    return false;
+                year.push_back(token);
+            } else {
+                others = others && IsAllDigits(token) && token.size() <= 2;
+            }
+        }
+        if (year.empty() || !others)
+            return false;
+        if (const auto escape = std::find_if(tokens.begin(), tokens.end(),
+                                             [](const std::wstring& token) { return IsEscapeToken(token); });
+            escape != tokens.end())
+            year.insert(year.begin(), *escape);
+        if (HasBCMarker(tokens))
+            year.emplace_back(L"B.C.");
+        tokens.swap(year);
+    }
+    GedcomDate read;
+    if (!GEDCOMTokensToDate(tokens, read) || (read.validity == GEDCOM_DATE_INVALID && !KeepValidPart(read)) ||
+        read.validity != GEDCOM_DATE_VALID)
+        return false;
+    // Beside words and signs the grammar does not know, a solar year of one or two digits may be
+    // the start of a longer one (18??) or a year written short ('85): it is no year to go by.
+    const bool solar = read.calendar != GEDCOM_CALENDAR_HEBREW && read.calendar != GEDCOM_CALENDAR_FRENCH;
+    if (solar && read.year > -100 && read.year < 100)
+        return false;
+    read.qualifier = read.relation = 1;
+    read.interpreted = false;
+    read.phrase.clear();
+    date = read;
+    return true;
 }
 
 namespace {
@@ -881,7 +1137,8 @@ bool IsGedcomDateValue(std::wstring_view text) {
     const std::size_t open = text.find(L'(');
     std::wstring_view words = text;
     if (open != std::wstring_view::npos) {
-        if (text.back() != L')' || text.find(L')') != text.size() - 1)
+        // The phrase runs to the last ")", which ends the value; it may hold parentheses itself.
+        if (text.back() != L')')
             return false;
         if (open == 0)
             return true;
@@ -891,8 +1148,9 @@ bool IsGedcomDateValue(std::wstring_view text) {
     }
     std::vector<std::wstring> parts;
     TokenizeText(parts, words, L" ");
-    // Single blanks between the words only.
-    if (JoinWithBlanks(parts) != words)
+    // Single blanks between the words only (the joined words end with one).
+    const std::wstring joined = JoinWithBlanks(parts);
+    if (joined.empty() || std::wstring_view(joined).substr(0, joined.size() - 1) != words)
         return false;
     if (open != std::wstring_view::npos)
         return IsGrammarDate(parts, 0, parts.size());

@@ -65,12 +65,21 @@ bool GEDCOMTokensToDate(const std::vector<std::wstring>& tokens, GedcomDate& dat
 // An invalid date keeps what is valid of it: the date without its day, else without day and
 // month. True when that made the date valid (or empty).
 bool KeepValidPart(GedcomDate& date);
-// A whole DATE value: phrase, INT, range or period, calendar escapes; the pair says whether a
-// part of the value was not read. An interpreted date whose phrase says the same day with a
-// qualifier or relation word takes that word.
+// A whole DATE value: phrase, INT, range or period, calendar escapes; the pair says whether the
+// value does not read whole (partial): a word that is no date word, a sign that separates no two
+// words ("1851?"), a word out of its place ("AND 1910", a phrase after a date without INT), a month
+// given as a number, a part that is no day, month or year, an unknown calendar. An interpreted
+// date whose phrase is itself a date value of the same day with a qualifier or relation word
+// takes that word. A minus before the digits of a year gives a year before the era.
 GedcomDatePair ReadGEDCOMDateValue(std::wstring_view text);
 // What ReadGEDCOMDateValue reads, by the general reading alone.
 GedcomDatePair ReadGEDCOMDateValueFully(std::wstring_view text);
+// The one date that a value which does not read whole still gives by its date words alone,
+// without relation or qualifier: its day, month and year where those words make one date of the
+// grammar, else its year where one number alone can be the year and every other is a number of one
+// or two digits. False where they give no date that exists, or a Gregorian or Julian year of one
+// or two digits.
+bool ReadDateOfWords(std::wstring_view text, GedcomDate& date);
 // The shapes nearly every file writes, read without making a word of them: "12 MAR 1850",
 // "MAR 1850", "1850", each after ABT, EST, CAL, BEF, AFT, FROM or TO, and BET ... AND ... and
 // FROM ... TO ... of two such dates, in upper or lower case, the words apart by blanks. False

@@ -65,8 +65,12 @@ TEST_F(GedcomCDatesTest, RangesAndTimes) {
 TEST_F(GedcomCDatesTest, DateValuesJoinTheFamilysDates) {
     CDates dates;
     EXPECT_EQ(AddGEDCOMDateTo(dates, L""), nullptr);
-    EXPECT_EQ(AddGEDCOMDateTo(dates, L"unknown"), nullptr);
     EXPECT_EQ(dates.GetCount(), 0);
+    // Words that give no date are kept as a phrase.
+    CDate* unknown = AddGEDCOMDateTo(dates, L"unknown");
+    ASSERT_NE(unknown, nullptr);
+    EXPECT_EQ(unknown->GetOriginalText(), L"(unknown)");
+    EXPECT_EQ(GedcomParser::DateToGEDCOMText(*unknown), L"(unknown)");
     CDate* first = AddGEDCOMDateTo(dates, L"ABT 1900");
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(dates.GetByID(first->m_nID, true), first);
@@ -75,6 +79,7 @@ TEST_F(GedcomCDatesTest, DateValuesJoinTheFamilysDates) {
     CDate* second = AddGEDCOMDateTo(dates, L"1 JAN 1901");
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second->m_nID, first->m_nID);
-    EXPECT_EQ(dates.GetCount(), 2);
+    EXPECT_NE(second->m_nID, unknown->m_nID);
+    EXPECT_EQ(dates.GetCount(), 3);
     EXPECT_EQ(dates.GetByID(second->m_nID, true), second);
 }

@@ -169,6 +169,120 @@ TEST(GedcomDatesTest, ReadsDualYearsPhrasesRangesAndUnknownCalendars) {
     EXPECT_EQ(range.second, Date(1, 3, 1, 12, 3, 1710));
 }
 
+// A value reads whole only where every word and sign of it has its place in the date grammar, in
+// the forms the reading forgives (case, run-together words, punctuation between words, other
+// spellings of months and of B.C.); a word or sign it does not know, a word out of its place or a
+// month given as a number leaves it read in part.
+TEST(GedcomDatesTest, AValueReadsWholeOnlyWhereTheGrammarTakesEveryWordAndSign) {
+    for (const wchar_t* text : {L"12 MAR 1900",
+                                L"12 mar 1900",
+                                L"12MAR1900",
+                                L"12-MAR-1900",
+                                L"12/MAR/1900",
+                                L"Abt. 3 Mar. 1850",
+                                L"MAR 12, 1900",
+                                L"12 1900 MAR",
+                                L"1900 MAR",
+                                L"JAN 1",
+                                L"12 Oktober 1900",
+                                L"AFT ABT 1900",
+                                L"ABT BEF 1900",
+                                L"TO 1900",
+                                L"FROM 1900",
+                                L"FROM 1900 TO 1910",
+                                L"BET ABT 1900 AND 1910",
+                                L"500 B.C.",
+                                L"500 B C",
+                                L"-500",
+                                L"ABT -500",
+                                L"1699/00",
+                                L"1708/9",
+                                L"@#DHEBREW@ 1 TSH 5760",
+                                L"1 tsh 5760",
+                                L"@#DJULIAN@ 11 FEB 1731/32",
+                                L"INT 1900 (about then)",
+                                L"int 1900 (x)",
+                                L"(Sunday after Easter)",
+                                L"INT 1900 (a (b) c)",
+                                L"31 FEB 1900",
+                                L"32 MAY 1850"})
+        EXPECT_FALSE(ReadGEDCOMDateValue(text).partial) << testing::PrintToString(std::wstring(text));
+    for (const wchar_t* text : {L"Unknown",
+                                L"1851?",
+                                L"~1850",
+                                L"<1900",
+                                L"1851-",
+                                L"c.1850",
+                                L"circa 1850",
+                                L"ABT 1860 (or so)",
+                                L"(x) 1900",
+                                L"12 MAY 1850 (x",
+                                L"BETWEEN 1900 AND 1910",
+                                L"BEFORE 1900",
+                                L"12 Janvier 1900",
+                                L"WFT Est. 1820-1850",
+                                L"1820-1850",
+                                L"12/03/1870",
+                                L"12.03.1900",
+                                L"12 1900",
+                                L"1 JAN",
+                                L"AND 1910",
+                                L"BET 1900",
+                                L"1900 AND 1910",
+                                L"INT 1900",
+                                L"INT ABT 1900 (x)",
+                                L"ABT",
+                                L"1056/1060",
+                                L"0 MAR 1850",
+                                L"@#DROMAN@ 12 AD 5",
+                                L"@#DHEBREW@ 12 MAR 1900",
+                                L"-12MAR1900",
+                                L"12 - MAR - 1900"})
+        EXPECT_TRUE(ReadGEDCOMDateValue(text).partial) << testing::PrintToString(std::wstring(text));
+    // A minus before the digits of a year, as the program's older files write years before the era.
+    EXPECT_EQ(ReadOne(L"-500"), Date(1, 1, 1, 0, 0, -500));
+    EXPECT_EQ(ReadOne(L"ABT -44"), Date(2, 1, 1, 0, 0, -44));
+    // A phrase with words of its own gives its interpreted date no qualifier.
+    EXPECT_EQ(ReadOne(L"INT 1900 (ABT 1900)").qualifier, 2);
+    EXPECT_EQ(ReadOne(L"INT 1900 (ABT 1900 or so)").qualifier, 1);
+}
+
+// What a value read in part still gives: the date its date words make by themselves, never a
+// relation, qualifier or month made of a word or number out of its place.
+TEST(GedcomDatesTest, AValueReadInPartGivesTheDateOfItsDateWordsAlone) {
+    struct Case {
+        const wchar_t* text;
+        bool read;
+        GedcomDate date;
+    };
+    const Case cases[] = {
+        {L"12 Janvier 1900", true, Date(1, 1, 1, 0, 0, 1900)},
+        {L"BEFORE 12 MAR 1900", true, Date(1, 1, 1, 12, 3, 1900)},
+        {L"ABT 1860 (or so)", true, Date(1, 1, 1, 0, 0, 1860)},
+        {L"12/03/1870", true, Date(1, 1, 1, 0, 0, 1870)},
+        {L"1900-03-12", true, Date(1, 1, 1, 0, 0, 1900)},
+        {L"1851?", true, Date(1, 1, 1, 0, 0, 1851)},
+        {L"31 484", true, Date(1, 1, 1, 0, 0, 484)},
+        {L"~500 B.C.", true, Date(1, 1, 1, 0, 0, -500)},
+        {L"@#DHEBREW@ 12 ?? 5760", true, WithOwn(Date(1, 1, 2, 0, 0, 1999), 0, 0, 5760)},
+        {L"BETWEEN 1900 AND 1910", false, {}},
+        {L"1820-1850", false, {}},
+        {L"Unknown", false, {}},
+        {L"1 JAN", false, {}},
+        {L"18??", false, {}},
+        {L"ABT 85?", false, {}},
+        {L"@#DHEBREW@ 1 TSH 10000", false, {}},
+        {L"@#DROMAN@ 12 AD 5", false, {}},
+    };
+    for (const Case& c : cases) {
+        GedcomDate date;
+        EXPECT_EQ(ReadDateOfWords(c.text, date), c.read) << testing::PrintToString(std::wstring(c.text));
+        if (c.read) {
+            EXPECT_EQ(date, c.date) << testing::PrintToString(std::wstring(c.text));
+        }
+    }
+}
+
 TEST(GedcomDatesTest, WritesCalendarEscapesAndBC) {
     struct Case {
         const wchar_t* read;

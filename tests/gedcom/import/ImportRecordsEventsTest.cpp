@@ -42,9 +42,13 @@ TEST_F(ImportRecordsTest, EventsAndTheirDates) {
     // The qualifier of the file's _IDTYPE1 wins over the one of the text.
     EXPECT_EQ(family->GetDateByID(StringToInt(EventOf(anna, 1)->GetId1()))->m_nDateTypeID,
               DATE_TYPE_ESTIMATED);
-    // A text that gives no date makes none.
-    EXPECT_EQ(family->GetDateByID(StringToInt(EventOf(anna, 2)->GetId1())), nullptr);
-    EXPECT_EQ(family->m_Dates.GetCount(), dates + 3);
+    // A text that gives no date is kept as the phrase it is, in a date of its own that is saved.
+    const CDate* phrase = family->GetDateByID(StringToInt(EventOf(anna, 2)->GetId1()));
+    ASSERT_NE(phrase, nullptr);
+    EXPECT_EQ(phrase->GetOriginalText(), L"(XYZ)");
+    EXPECT_TRUE(phrase->IsTextEmpty());
+    EXPECT_EQ(phrase->m_nState, STATE_NEW);
+    EXPECT_EQ(family->m_Dates.GetCount(), dates + 4);
     // RINI names the submitter, made once; a _SUBMITTERID is left to the link pass.
     const CSubmitter* submitter = family->FindSubmitter(L"ABC");
     ASSERT_NE(submitter, nullptr);

@@ -83,6 +83,47 @@ protected:
         return file.find("\n" + line + "\r\n") != std::string::npos;
     }
 
+    // A DATE value of a file, the DATE value the program's exports write for it after the family
+    // was saved and opened again, whether the detailed log names its line, and the values of the
+    // family's date.
+    struct DateCase {
+        const char* date;
+        const char* written;
+        bool named;
+        int year = 0, month = 0, day = 0, qualifier = DATE_TYPE_NONE, relation = DATE_FORMAT_NONE;
+    };
+    // Each value on a birth of its own, imported, saved, opened again from the family file and
+    // exported, for other programs and for a re-import, which gives the same family.
+    void ExpectDatesThroughTheFamilyFile(const std::vector<DateCase>& cases) {
+        std::string records;
+        for (std::size_t i = 0; i < cases.size(); ++i)
+            records += "0 @I" + std::to_string(i) + "@ INDI\n1 NAME D" + std::to_string(i) +
+                       " /Date/\n1 BIRT\n2 DATE " + cases[i].date + "\n";
+        ASSERT_TRUE(ImportRecords(records));
+        for (const DateCase& c : cases)
+            EXPECT_EQ(WarnedOf(GEDCOMParser::GW_DATE_READ_IN_PART, "value \"" + std::string(c.date) + "\""),
+                      c.named)
+                << c.date;
+        ASSERT_TRUE(SaveAndReopen());
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            const DateCase& c = cases[i];
+            const CDate* date = EventDate(L"D" + std::to_wstring(i), EVENT_TYPE_BIRTH);
+            ASSERT_NE(date, nullptr) << c.date;
+            EXPECT_EQ(date->m_nYear, c.year) << c.date;
+            EXPECT_EQ(date->m_nMonth, c.month) << c.date;
+            EXPECT_EQ(date->m_nDay, c.day) << c.date;
+            EXPECT_EQ(date->m_nDateTypeID, c.qualifier) << c.date;
+            EXPECT_EQ(date->m_nDateFormatID, c.relation) << c.date;
+        }
+        const std::string forOthers =
+            Export(folder.Path() / ("others" + std::to_string(++rounds)) / "others.ged", true);
+        const std::string own = RoundTrip();
+        for (const DateCase& c : cases) {
+            EXPECT_TRUE(Holds(forOthers, "2 DATE " + std::string(c.written))) << c.date;
+            EXPECT_TRUE(Holds(own, "2 DATE " + std::string(c.written))) << c.date;
+        }
+    }
+
     std::vector<std::wstring> warnings;
     std::vector<std::wstring> notUsed;
     int rounds = 0;
@@ -101,18 +142,18 @@ TEST_F(ForeignFilesTest, DatesKeepTheirYearAndWhatTheirNumbersCannotHold) {
         {"1708/9", 1709, 0, 0, DATE_TYPE_NONE, L"1708/09", false},
         {"ABT 1604/5", 1605, 0, 0, DATE_TYPE_ABOUT, L"ABT 1604/05", false},
         {"8 JAN 1699/00", 1700, 1, 8, DATE_TYPE_NONE, L"8 JAN 1699/00", false},
-        {"1763/65", 1763, 0, 0, DATE_TYPE_NONE, L"INT 1763 (1763/65)", false},
-        {"1647/16", 1647, 0, 0, DATE_TYPE_NONE, L"INT 1647 (1647/16)", false},
+        {"1763/65", 1763, 0, 0, DATE_TYPE_NONE, L"INT 1763 (1763/65)", true},
+        {"1647/16", 1647, 0, 0, DATE_TYPE_NONE, L"INT 1647 (1647/16)", true},
         {"28 SPE 1611", 1611, 0, 0, DATE_TYPE_NONE, L"INT 1611 (28 SPE 1611)", true},
         {"31 484", 484, 0, 0, DATE_TYPE_NONE, L"INT 484 (31 484)", true},
-        {"ABT 3 MAY 1750 or later", 1750, 5, 3, DATE_TYPE_ABOUT, L"INT 3 MAY 1750 (ABT 3 MAY 1750 or later)",
+        {"ABT 3 MAY 1750 or later", 1750, 5, 3, DATE_TYPE_NONE, L"INT 3 MAY 1750 (ABT 3 MAY 1750 or later)",
          true},
         {"@#DJULIAN@ 12 MAR 1700", 1700, 3, 12, DATE_TYPE_NONE, L"@#DJULIAN@ 12 MAR 1700", false},
         {"(before the great flood)", 0, 0, 0, DATE_TYPE_NONE, L"(before the great flood)", false},
         {"INT 1900 (about the time of the war)", 1900, 0, 0, DATE_TYPE_NONE,
          L"INT 1900 (about the time of the war)", false},
         {"12 MAR 1900", 1900, 3, 12, DATE_TYPE_NONE, L"", false},
-        {"12.03.1900", 1900, 3, 12, DATE_TYPE_NONE, L"", false},
+        {"12.03.1900", 1900, 0, 0, DATE_TYPE_NONE, L"INT 1900 (12.03.1900)", true},
         // A year outside its calendar leaves no date to keep: the value stays as a phrase.
         {"@#DFRENCH R@ 30 FRUC 0", 0, 0, 0, DATE_TYPE_NONE, L"(@#DFRENCH R@ 30 FRUC 0)", true},
         {"@#DFRENCH R@ 1 VEND 15", 0, 0, 0, DATE_TYPE_NONE, L"(@#DFRENCH R@ 1 VEND 15)", true},
@@ -121,7 +162,7 @@ TEST_F(ForeignFilesTest, DatesKeepTheirYearAndWhatTheirNumbersCannotHold) {
         {"ABT @#DHEBREW@ 1 TSH 0", 0, 0, 0, DATE_TYPE_NONE, L"(ABT @#DHEBREW@ 1 TSH 0)", true},
         // A day without its year is no year 1; a month as a number may be the day.
         {"1 JAN", 0, 0, 0, DATE_TYPE_NONE, L"(1 JAN)", true},
-        {"12 1900", 1900, 12, 0, DATE_TYPE_NONE, L"INT DEC 1900 (12 1900)", true},
+        {"12 1900", 1900, 0, 0, DATE_TYPE_NONE, L"INT 1900 (12 1900)", true},
         {"JAN 1", 1, 1, 0, DATE_TYPE_NONE, L"", false},
     };
     std::string records;
@@ -159,6 +200,61 @@ TEST_F(ForeignFilesTest, DatesKeepTheirYearAndWhatTheirNumbersCannotHold) {
     date->SetDate(1710, 0, 0);
     EXPECT_EQ(date->GetOriginalText(), L"");
     EXPECT_TRUE(Holds(Export(folder.Path() / "changed" / "round.ged"), "2 DATE 1710"));
+}
+
+// A date of a phrase alone, or of words that give no date that exists, is kept as a phrase through
+// the family file: saved, opened again and exported.
+TEST_F(ForeignFilesTest, ADateOfTextAloneSurvivesTheFamilyFile) {
+    ExpectDatesThroughTheFamilyFile({
+        {"(before the great flood)", "(before the great flood)", false},
+        {"(killed in the Great War)", "(killed in the Great War)", false},
+        {"Unknown", "(Unknown)", true},
+        {"1 JAN", "(1 JAN)", true},
+        {"@#DHEBREW@ 1 TSH 10000", "(@#DHEBREW@ 1 TSH 10000)", true},
+        {"@#DFRENCH R@ 30 FRUC 0", "(@#DFRENCH R@ 30 FRUC 0)", true},
+        {"@#DROMAN@ 12 AD 5", "(@#DROMAN@ 12 AD 5)", true},
+    });
+}
+
+// A word that is no word of the date grammar is read as no other word: the value is kept whole as
+// a phrase, with the date its date words give by themselves, never a relation, qualifier or month
+// made of what is left.
+TEST_F(ForeignFilesTest, WordsOutsideTheDateGrammarAreNotReadAsOtherWords) {
+    ExpectDatesThroughTheFamilyFile({
+        {"BETWEEN 1900 AND 1910", "(BETWEEN 1900 AND 1910)", true},
+        {"12 Janvier 1900", "INT 1900 (12 Janvier 1900)", true, 1900},
+        {"5 Octobre 1900", "INT 1900 (5 Octobre 1900)", true, 1900},
+        {"BEFORE 1900", "INT 1900 (BEFORE 1900)", true, 1900},
+        {"AFTER 1900", "INT 1900 (AFTER 1900)", true, 1900},
+        {"ESTIMATED 1900", "INT 1900 (ESTIMATED 1900)", true, 1900},
+        {"WFT Est. 1820-1850", "(WFT Est. 1820-1850)", true},
+        {"circa 3 MAR 1850", "INT 3 MAR 1850 (circa 3 MAR 1850)", true, 1850, 3, 3},
+        {"AND 1910", "INT 1910 (AND 1910)", true, 1910},
+        {"1900 AND 1910", "(1900 AND 1910)", true},
+        // The words the grammar reads, in the forms it forgives, stay read.
+        {"Abt. 3 Mar. 1850", "ABT 3 MAR 1850", false, 1850, 3, 3, DATE_TYPE_ABOUT},
+        {"bet 1900 and 1910", "BET 1900 AND 1910", false, 1900, 0, 0, DATE_TYPE_NONE, DATE_FORMAT_AFTER},
+        {"3 Oktober 1900", "3 OCT 1900", false, 1900, 10, 3},
+    });
+}
+
+// Signs, phrases and numbers that the grammar has no place for are not dropped without a word: the
+// value is kept as the file wrote it and the log names the line.
+TEST_F(ForeignFilesTest, DatesAreNotChangedWithoutAWord) {
+    ExpectDatesThroughTheFamilyFile({
+        {"1851?", "INT 1851 (1851?)", true, 1851},
+        {"ABT 1860 (or so)", "INT 1860 (ABT 1860 (or so))", true, 1860},
+        {"12/03/1870", "INT 1870 (12/03/1870)", true, 1870},
+        {"1900-03-12", "INT 1900 (1900-03-12)", true, 1900},
+        {"~1850", "INT 1850 (~1850)", true, 1850},
+        {"1056/1060", "INT 1056 (1056/1060)", true, 1056},
+        {"31 FEB 1900", "31 FEB 1900", true, 1900, 2},
+        // A range with qualifiers, which GEDCOM writes without them, keeps its text.
+        {"BET ABT 1900 AND 1910", "BET ABT 1900 AND 1910", false, 1900, 0, 0, DATE_TYPE_ABOUT,
+         DATE_FORMAT_AFTER},
+        // The program's older files write a year before the era with a minus.
+        {"-500", "500 B.C.", false, -500},
+    });
 }
 
 // A NUL byte is dropped and the rest of its line read; a byte that is not UTF-8 in a UTF-8 file is
