@@ -387,7 +387,9 @@ void CPersonCommands::OnPersonPartnerNew() {
 }
 
 CPerson* CPersonCommands::PickRelative(CPerson* person, int kind, bool selectOnly,
-                                       std::vector<unsigned>& excluded, bool offerParents) {
+                                       std::vector<unsigned>& excluded, bool offerParents, bool* cancelled) {
+    if (cancelled)
+        *cancelled = true;
     CFamily* family = Family();
     if (!person || !family || kind < 0 || kind > 3) {
         excluded.clear();
@@ -462,6 +464,8 @@ CPerson* CPersonCommands::PickRelative(CPerson* person, int kind, bool selectOnl
         FormatWithTexts(LoadLocalizedFormat(selectOnly ? kSelectTexts[kind] : kChooseTexts[kind]), {name});
     const PersonPickResult result = ::PickPerson(request);
     excluded.clear();
+    if (cancelled)
+        *cancelled = result.outcome == PersonPickResult::EOutcome::Cancelled;
     switch (result.outcome) {
     case PersonPickResult::EOutcome::Person:
         return result.person;
@@ -556,7 +560,8 @@ bool CPersonCommands::LinkParent(CPerson* person, bool father) {
     // The parent the person already has on the other side is offered too.
     excluded = {static_cast<unsigned>(first->m_nID)};
     const std::size_t persons = family->m_Individuals.GetArray()->size();
-    CPerson* second = PickRelative(person, father ? 1 : 0, false, excluded, true);
+    bool cancelled = true;
+    CPerson* second = PickRelative(person, father ? 1 : 0, false, excluded, true, &cancelled);
     // A person made from names typed into the picker leaves again with a refused link.
     const bool made = family->m_Individuals.GetArray()->size() > persons;
     auto refuse = [&] {
@@ -564,7 +569,19 @@ bool CPersonCommands::LinkParent(CPerson* person, bool father) {
             family->RemovePerson(second);
         return false;
     };
-    if (!second || !ParentDatesAccepted(person, second))
+    if (cancelled)
+        return refuse();
+    if (!second) {
+        // Confirmed without a person: the parent is linked alone, beside the parent the person
+        // already has on the other side when there is one.
+        second = KnownParentBesideUnknown(*family, person, !father);
+        if (!second) {
+            LinkParents(person, father ? first : nullptr, father ? nullptr : first);
+            m_session.CreateSOSA_Generations(true, true);
+            return true;
+        }
+    }
+    if (!ParentDatesAccepted(person, second))
         return refuse();
     CPerson* fatherPerson = father ? first : second;
     CPerson* motherPerson = father ? second : first;

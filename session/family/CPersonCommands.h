@@ -59,9 +59,10 @@ public:
     // the kind and the persons whose dates rule them out are added. A chosen person, or a new
     // one made from typed names; null otherwise. A father is picked among the persons who are not
     // women, a mother among those who are not men. offerParents: the person's parents are offered
-    // (the other parent asked for beside a chosen one).
+    // (the other parent asked for beside a chosen one). cancelled (may be null) tells whether
+    // the user cancelled the picker, as against confirming it without a person.
     CPerson* PickRelative(CPerson* person, int kind, bool selectOnly, std::vector<unsigned>& excluded,
-                          bool offerParents = false);
+                          bool offerParents = false, bool* cancelled = nullptr);
     bool LinkFatherToPerson(CPerson* person);
     bool LinkMotherToPerson(CPerson* person);
     // Checks the chosen couple before anything is changed: a refused link leaves every link as

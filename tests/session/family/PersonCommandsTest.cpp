@@ -107,6 +107,12 @@ public:
         answers.push_back(result);
     }
     void Cancel() { answers.emplace_back(); }
+    // OK without a chosen person and without typed names.
+    void ConfirmEmpty() {
+        PersonPickResult result;
+        result.outcome = PersonPickResult::EOutcome::NewPerson;
+        answers.push_back(result);
+    }
     // Names typed for a person the family does not have yet.
     void Type(const std::wstring& given, const std::wstring& surname) {
         PersonPickResult result;
@@ -628,6 +634,28 @@ TEST_F(PersonCommandsTest, CancelInEitherPickerOfALinkLeavesTheFamilyAsItWas) {
     std::vector<unsigned> all;
     session->GetFamily()->GetParents(maria, all, 3, 0);
     EXPECT_EQ(all.size(), 2u) << "no unknown person among the parents";
+}
+
+TEST_F(PersonCommandsTest, AParentLinkConfirmedWithoutTheOtherParentLinksTheOneChosen) {
+    CPersonCommands commands(*session);
+    CFamily* family = session->GetFamily();
+    CPerson* udo = family->CreatePerson(L"Udo", L"Ost", GENDER_MALE);
+    CPerson* elise = family->CreatePerson(L"Elise", L"Ost", GENDER_FEMALE);
+    CPerson* lone = family->CreatePerson(L"Lone", L"Ost", GENDER_FEMALE);
+    family->AddParentToPerson(maria, udo, 1);
+    // Maria has a father: the mother joins him, no second pair of parents.
+    picker.Choose(elise);
+    picker.ConfirmEmpty();
+    EXPECT_TRUE(commands.LinkMotherToPerson(maria));
+    EXPECT_EQ(Parents(maria), Ids({udo, elise}));
+    EXPECT_EQ(maria->m_arrParentsPartnerships.size(), 1u);
+    // Lone has no parents: the chosen mother is linked alone.
+    picker.Choose(elise);
+    picker.ConfirmEmpty();
+    EXPECT_TRUE(commands.LinkMotherToPerson(lone));
+    ASSERT_TRUE(SaveAndReopen());
+    EXPECT_EQ(Parents(Find(L"Maria")), Ids({Find(L"Udo"), Find(L"Elise")}));
+    EXPECT_EQ(Parents(Find(L"Lone")), Ids({Find(L"Elise")}));
 }
 
 TEST_F(PersonCommandsTest, AParentBornAfterTheChildDiedIsLinkedOnlyWhenTheUserSaysSo) {
