@@ -36,12 +36,13 @@ void CCalendarDialogData::LoadDates(const CDate* first, const CDate* second) {
     const int type = DateTypeToComboIndex(first->m_nDateTypeID);
     const int format = FormatForDateFormatIds(first->m_nDateFormatID, second != nullptr,
                                               second ? second->m_nDateFormatID : 0);
-    int day = first->m_nDay, month = first->m_nMonth, year = first->m_nYear;
-    if (first->m_nValidity != DATE_VALID)
-        GetTodayDate(year, month, day);
+    // A date without numbers shows empty rows: what the user then enters is what comes back,
+    // never a date the dialog made up.
+    const bool valid = first->m_nValidity == DATE_VALID;
+    m_bLoadedWithoutDate = !valid;
     group.format = format;
     CalendarRow& target = group.rows[format == 4 ? 1 : 0];
-    target = CalendarRow{type, day, month, year};
+    target = valid ? CalendarRow{type, first->m_nDay, first->m_nMonth, first->m_nYear} : CalendarRow{type, 0, 0, 0};
     if (second && (format == 1 || format == 2))
         group.rows[1] = CalendarRow{DateTypeToComboIndex(second->m_nDateTypeID), second->m_nDay,
                                     second->m_nMonth, second->m_nYear};
@@ -85,6 +86,9 @@ void CCalendarDialogData::StoreDates(CDate* first, CDate* second) const {
         return !row.IsEmpty() && !IsDateNotInFuture(row.year, row.month, row.day);
     };
     if (refused(firstRow) || (pair && refused(group.rows[1])))
+        return;
+    // Nothing entered for a date that had no numbers (a text only): the dates stay as they were.
+    if (m_bLoadedWithoutDate && firstRow.IsEmpty() && (!pair || group.rows[1].IsEmpty()))
         return;
     const auto [firstFormatID, secondFormatID] = DateFormatIdsForFormat(group.format);
     StoreRow(firstRow, firstFormatID, first);

@@ -28,12 +28,12 @@ public:
     CCalendarDialogData();
 
     // The first date (and the second, which may be null) into the Gregorian group; an empty or
-    // invalid first date shows today. The Jewish and French groups show the same dates (empty
+    // invalid first date leaves the rows empty. The Jewish and French groups show the same dates (empty
     // where a date has no day there). Nothing without a first date.
     void LoadDates(const CDate* first, const CDate* second);
-    // The Gregorian group back into the dates. An empty row gives an empty date; a row that is
-    // later than today or not a possible date stores nothing at all. A format of one date clears
-    // the second.
+    // The Gregorian group back into the dates. An empty row gives an empty date (but leaves a
+    // loaded date without numbers as it was); a row that is later than today or not a possible
+    // date stores nothing at all. A format of one date clears the second.
     void StoreDates(CDate* first, CDate* second) const;
 
     CalendarGroupData groups[3];
@@ -42,4 +42,7 @@ public:
 
 private:
     void ShowGregorianInTheOtherCalendars();
+
+    // The first date loaded was empty or not readable as numbers.
+    bool m_bLoadedWithoutDate = false;
 };

@@ -10,10 +10,10 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/valnum.h>
 
 #include "dialogs/calendar/CalendarDialogLogic.h"
 #include "model/calendar/CalendarArithmetic.h"
+#include "model/checks/CheckTexts.h"
 #include "model/dates/CDate.h"
 #include "model/dates/DateChecks.h"
 #include "model/dates/DateTexts.h"
@@ -60,6 +60,20 @@ Conversion ConversionFor(int source, int target) {
 
 wxString Text(int id) {
     return LoadLocalizedString(id);
+}
+
+// A Year field holds nothing (no year) or a whole number of digits only.
+bool IsYearText(const std::wstring& text) {
+    const std::size_t begin = text.find_first_not_of(L" \t");
+    if (begin == std::wstring::npos)
+        return true;
+    const std::size_t end = text.find_last_not_of(L" \t");
+    if (end - begin >= 9)
+        return false;
+    for (std::size_t i = begin; i <= end; ++i)
+        if (text[i] < L'0' || text[i] > L'9')
+            return false;
+    return true;
 }
 
 // The dialog as the editing of date phrases sees it.
@@ -130,9 +144,9 @@ CCalendarDialogDlg::CCalendarDialogDlg(wxWindow* parent) {
             m_choiceType[group][row] = new wxChoice(boxWindow, kRowIds[group][row][0]);
             m_choiceDay[group][row] = new wxChoice(boxWindow, kRowIds[group][row][1]);
             m_choiceMonth[group][row] = new wxChoice(boxWindow, kRowIds[group][row][2]);
-            wxIntegerValidator<int> digits;
+            // What is typed stays as typed: OK says what it cannot read as a year.
             m_editYear[group][row] = new wxTextCtrl(boxWindow, kRowIds[group][row][3], wxString(),
-                                                    wxDefaultPosition, wxSize(FromDIP(64), -1), 0, digits);
+                                                    wxDefaultPosition, wxSize(FromDIP(64), -1));
             m_choiceType[group][row]->SetMinSize(wxSize(FromDIP(90), -1));
             m_choiceDay[group][row]->SetMinSize(wxSize(FromDIP(56), -1));
             m_choiceMonth[group][row]->SetMinSize(wxSize(FromDIP(118), -1));
@@ -144,9 +158,8 @@ CCalendarDialogDlg::CCalendarDialogDlg(wxWindow* parent) {
 
             m_choiceMonth[group][row]->Bind(
                 wxEVT_CHOICE, [this, group, row](wxCommandEvent&) { OnMonthSelected(group, row); });
-            if (group == CAL_GREGORIAN)
-                m_choiceDay[group][row]->Bind(
-                    wxEVT_CHOICE, [this, row](wxCommandEvent&) { OnDaySelected(CAL_GREGORIAN, row); });
+            m_choiceDay[group][row]->Bind(
+                wxEVT_CHOICE, [this, group, row](wxCommandEvent&) { OnDaySelected(group, row); });
             m_editYear[group][row]->Bind(wxEVT_KILL_FOCUS, [this, group, row](wxFocusEvent& event) {
                 event.Skip();
                 OnYearChanged(group, row, true);
@@ -210,10 +223,14 @@ void CCalendarDialogDlg::OnInitDialog(wxInitDialogEvent&) {
     m_bFilling = false;
     for (int group = 0; group < 3; ++group)
         OnFormatSelected(group);
-    ShowInCalendar(m_data.groups[CAL_GREGORIAN].format == 4 ? 1 : 0);
+    const int firstRow = m_data.groups[CAL_GREGORIAN].format == 4 ? 1 : 0;
+    ShowInCalendar(firstRow);
     // The lists and labels are filled: the dialog takes the size they need.
     GetSizer()->SetSizeHints(this);
     CentreOnParent();
+    // Typing goes into the year of the date that is handed back.
+    m_editYear[CAL_GREGORIAN][firstRow]->SetFocus();
+    m_editYear[CAL_GREGORIAN][firstRow]->SelectAll();
 }
 
 void CCalendarDialogDlg::OnPaint(wxPaintEvent&) {
@@ -353,10 +370,16 @@ void CCalendarDialogDlg::OnYearChanged(int group, int row, bool focusLost) {
         return;
     ReadYears();
     const int format = GroupFormat(CAL_GREGORIAN);
+    if (!focusLost)
+        m_bEdited[group] = true;
     if (focusLost) {
         ReadRow(group, row);
-        if (group == CAL_JEWISH)
+        if (group != CAL_JEWISH)
+            KeepDayInMonth(group, row);
+        if (group == CAL_JEWISH) {
             FillMonthList(group, row);
+            KeepDayInMonth(group, row);
+        }
         FillDayList(group, row);
         if (group == CAL_GREGORIAN && (row == 0 || format == 4))
             ShowInCalendar(row);
@@ -374,8 +397,10 @@ void CCalendarDialogDlg::OnYearChanged(int group, int row, bool focusLost) {
 void CCalendarDialogDlg::OnMonthSelected(int group, int row) {
     ReadYears();
     ReadRow(group, row);
+    m_bEdited[group] = true;
     if (group == CAL_JEWISH)
         FillMonthList(group, row);
+    KeepDayInMonth(group, row);
     FillDayList(group, row);
     if (group == CAL_GREGORIAN) {
         if (row == 0 || GroupFormat(CAL_GREGORIAN) == 4)
@@ -386,6 +411,9 @@ void CCalendarDialogDlg::OnMonthSelected(int group, int row) {
 }
 
 void CCalendarDialogDlg::OnDaySelected(int group, int row) {
+    m_bEdited[group] = true;
+    if (group != CAL_GREGORIAN)
+        return;
     ReadYears();
     ReadRow(group, row);
     if (row == 0 || GroupFormat(CAL_GREGORIAN) == 4)
@@ -421,6 +449,7 @@ void CCalendarDialogDlg::Convert(int button) {
             continue;
         }
         CalendarRow& target = m_data.groups[rule->target].rows[row];
+        m_bEdited[rule->source] = m_bEdited[rule->target] = false;
         target.day = result->day;
         target.month = result->month;
         target.year = result->year;
@@ -446,6 +475,7 @@ void CCalendarDialogDlg::Convert(int button) {
 
 void CCalendarDialogDlg::ClearGroup(int group) {
     ReadYears();
+    m_bEdited[group] = false;
     for (int row = 0; row < 2; ++row) {
         CalendarRow& data = m_data.groups[group].rows[row];
         data.day = data.month = data.year = 0;
@@ -513,9 +543,37 @@ void CCalendarDialogDlg::OnButton(wxCommandEvent& event) {
     event.Skip();
 }
 
+void CCalendarDialogDlg::KeepDayInMonth(int group, int row) {
+    CalendarRow& data = m_data.groups[group].rows[row];
+    const int days = DayListLength(group, data.month, data.year);
+    if (data.day <= days)
+        return;
+    // The month or year chosen has no such day: the user is told which day the row shows now.
+    ShowMessageBox(MB_OK | MB_ICONEXCLAMATION,
+                   FormatLocalized(TextId::CalendarNoSuchDay, {data.day, days}));
+    data.day = days;
+}
+
 bool CCalendarDialogDlg::Validate() {
-    ReadYears();
     const int format = GroupFormat(CAL_GREGORIAN);
+    const auto [firstInUse, secondInUse] = RowsInUse(format);
+    for (int row = 0; row < 2; ++row) {
+        wxTextCtrl* field = m_editYear[CAL_GREGORIAN][row];
+        if (!(row == 0 ? firstInUse : secondInUse) || IsYearText(field->GetValue().ToStdWstring()))
+            continue;
+        ShowMessageBoxById(MB_OK | MB_ICONEXCLAMATION, TextId::CalendarYearNotANumber);
+        field->SetFocus();
+        field->SelectAll();
+        return false;
+    }
+    // Only the Gregorian date is handed back: a date entered in another calendar would be lost.
+    for (const int group : {CAL_JEWISH, CAL_FRENCH})
+        if (m_bEditsDate && m_bEdited[group]) {
+            ShowMessageBoxById(MB_OK | MB_ICONEXCLAMATION, TextId::CalendarNotConverted);
+            FindWindow(kButtonIds[group][0])->SetFocus();
+            return false;
+        }
+    ReadYears();
     m_data.groups[CAL_GREGORIAN].format = format;
     ReadRow(CAL_GREGORIAN, 0);
     const CalendarRow& first = m_data.groups[CAL_GREGORIAN].rows[0];

@@ -21,7 +21,10 @@ public:
 
     // Set before the dialog is shown: the formats offered (0 all, 4 all but "Date" ...).
     void SetFormatMode(int mode) { m_data.formatMode = mode; }
-    void LoadDates(const CDate* first, const CDate* second) { m_data.LoadDates(first, second); }
+    void LoadDates(const CDate* first, const CDate* second) {
+        m_data.LoadDates(first, second);
+        m_bEditsDate = first != nullptr;
+    }
     // After wxID_OK.
     void StoreDates(CDate* first, CDate* second) const { m_data.StoreDates(first, second); }
     const CCalendarDialogData& GetData() const { return m_data; }
@@ -63,6 +66,8 @@ private:
     void ShowInCalendar(int row);
     void UpdateToFrench(int group);
     bool RowBelongsTo(wxWindow* window, int group, int row) const;
+    // A day beyond the row's month is told and becomes the month's last day.
+    void KeepDayInMonth(int group, int row);
     void PutDate(int row, int day, int month, int year);
 
     CCalendarDialogData m_data;
@@ -78,6 +83,10 @@ private:
     // The control of the dialog that last had the focus before the month calendar took it.
     wxWindow* m_pLastFocus = nullptr;
     bool m_bFilling = false;
+    // A group the user changed since it was last converted or cleared.
+    bool m_bEdited[3] = {};
+    // The dialog edits a date (else it only converts, and OK hands nothing back).
+    bool m_bEditsDate = false;
 };
 
 // Makes the dialog for the date fields' calendar buttons (model/dates).

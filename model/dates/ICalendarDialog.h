@@ -25,7 +25,7 @@ public:
     virtual ~ICalendarDialog() = default;
     // Set before the dialog is shown.
     virtual void SetFormatMode(int mode) = 0;
-    // Shows the two dates in the Gregorian rows (an empty or invalid date shows today) and
+    // Shows the two dates in the Gregorian rows (an empty or invalid date leaves them empty) and
     // selects qualifier and format from them; the dates are not changed.
     virtual void LoadDates(CDate* first, CDate* second) = 0;
     // Runs the dialog modally; true when the user confirmed it with OK.

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -131,6 +132,9 @@ private:
     std::function<bool()> m_composeNext;
     std::size_t m_nComposedEntries = 0;
     std::unordered_set<const CPerson*> m_chosenPersons;
+    // The descendants report: how many generations below the report person each descendant
+    // stands, which its distance is measured by.
+    std::unordered_map<const CPerson*, int> m_descendantDepths;
     // The state of a pagination that runs in steps.
     struct LayoutState {
         bool done = true;

@@ -51,6 +51,7 @@ void CReportView::PrepareReport(int type) {
         return;
     m_pRootPerson = type == TYPE_ALL_PERSONS ? m_pDoc->GetMainPerson() : m_pDoc->GetSelectedPerson();
     m_chosenPersons.clear();
+    m_descendantDepths.clear();
     m_chosenPersons.insert(m_arrFilterPersons.begin(), m_arrFilterPersons.end());
     CPersonEntryTexts::Options options;
     options.reportType = type;
@@ -81,7 +82,7 @@ void CReportView::PrepareReport(int type) {
         break;
     case TYPE_DESCENDANTS:
         if (m_nGenerationsEachWay >= 1)
-            CollectDescendants(m_pEntries->Lookup(), m_pRootPerson, persons);
+            CollectDescendants(m_pEntries->Lookup(), m_pRootPerson, persons, &m_descendantDepths);
         BuildPersonList(persons);
         break;
     case TYPE_HIERARCHY:
@@ -278,7 +279,12 @@ bool CReportView::IsPersonIncluded(CPerson* person, int level) const {
         return true;
     if (m_nReportType != TYPE_ALL_PERSONS && m_nReportType != TYPE_COUSINS) {
         int distance = 0;
-        if (level == -1) {
+        const auto depth = level == -1 ? m_descendantDepths.find(person) : m_descendantDepths.end();
+        if (depth != m_descendantDepths.end()) {
+            // A descendant counts the generations of its line, whatever the numbering from the
+            // main person gave it (which may not reach it at all).
+            distance = depth->second;
+        } else if (level == -1) {
             const int own = person->m_nGeneration;
             const int root = m_pRootPerson ? m_pRootPerson->m_nGeneration : 0;
             if (own == 0 && root == 0)

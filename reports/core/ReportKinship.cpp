@@ -16,14 +16,30 @@ FamilyRecords FamilyRecordsOf(CFamily* family) {
     return records;
 }
 
-void CollectDescendants(const CFamilyLookup& lookup, CPerson* person, std::vector<CPerson*>& out) {
-    WalkDescendants(person, {person}, out, [&lookup](CPerson* parent) {
+void CollectDescendants(const CFamilyLookup& lookup, CPerson* person, std::vector<CPerson*>& out,
+                        std::unordered_map<const CPerson*, int>* depths) {
+    auto childrenOf = [&lookup](CPerson* parent) {
         std::vector<CPerson*> children;
-        for (unsigned partnerID : lookup.PartnersByDate(parent, true))
+        for (unsigned partnerID : lookup.PartnersByDate(parent, false))
             if (CPerson* partner = lookup.Person(static_cast<int>(partnerID))) {
                 const std::vector<CPerson*> couple = lookup.ChildrenOfCouple(parent, partner);
                 children.insert(children.end(), couple.begin(), couple.end());
             }
         return children;
-    });
+    };
+    WalkDescendants(person, {person}, out, childrenOf);
+    if (!depths || !person)
+        return;
+    // Generation by generation, so that a descendant on two lines counts on the shorter one.
+    depths->clear();
+    std::vector<CPerson*> generation{person};
+    (*depths)[person] = 0;
+    for (int depth = 1; !generation.empty(); ++depth) {
+        std::vector<CPerson*> next;
+        for (CPerson* parent : generation)
+            for (CPerson* child : childrenOf(parent))
+                if (depths->emplace(child, depth).second)
+                    next.push_back(child);
+        generation.swap(next);
+    }
 }

@@ -2,6 +2,7 @@
 // Kinship walks of the reports over the family's indexes, so that they grow with the persons
 // they reach, not with the family.
 
+#include <unordered_map>
 #include <vector>
 
 #include "model/checks/FamilyRecords.h"
@@ -13,5 +14,7 @@ class CPerson;
 FamilyRecords FamilyRecordsOf(CFamily* family);
 
 // Every descendant of the person, each once: the children of each partnership in the order of
-// the partnerships' dates, depth first.
-void CollectDescendants(const CFamilyLookup& lookup, CPerson* person, std::vector<CPerson*>& out);
+// the partnerships' dates (a partnership with an unknown person too), depth first. depths, when
+// given, receives how many generations below the person each one stands (by its nearest line).
+void CollectDescendants(const CFamilyLookup& lookup, CPerson* person, std::vector<CPerson*>& out,
+                        std::unordered_map<const CPerson*, int>* depths = nullptr);

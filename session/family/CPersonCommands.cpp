@@ -4,6 +4,7 @@
 #include "model/attachments/CNote.h"
 #include "model/attachments/MediaKinds.h"
 #include "model/checks/CDateCheck.h"
+#include "model/dates/DateChecks.h"
 #include "model/events/CEvents.h"
 #include "model/events/EventTypes.h"
 #include "model/family/CFamily.h"
@@ -317,17 +318,18 @@ void CPersonCommands::NewParent(bool father) {
         return;
     parent->m_nPartnerSide = father ? PARTNER_SIDE_FROM : PARTNER_SIDE_TO;
     parent->m_nGeneration = subject->m_nGeneration + 1;
-    // The other parent: any person but the new one and the subject's children, or a new one.
+    // The other parent: any person but the new one and the subject's children (its parent on
+    // the other side included), or a new one.
     std::vector<unsigned> excluded{static_cast<unsigned>(parent->m_nID)};
     family->GetChildren(subject, excluded, 0);
-    CPerson* other = PickRelative(subject, father ? 1 : 0, false, excluded);
+    CPerson* other = PickRelative(subject, father ? 1 : 0, false, excluded, true);
     // Without a chosen one, the parent the person already has on the other side (beside an
     // unknown partner) becomes the new parent's partner: else the person would have two pairs of
-    // parents, each with an unknown person, and the new parent would not show in the tree.
-    const bool known = other != nullptr;
+    // parents, each with an unknown person, and the new parent would not show in the tree. The
+    // same when that parent is the one chosen.
     if (!other)
         other = KnownParentBesideUnknown(*family, subject, !father);
-    if (other && !known)
+    if (other)
         family->RemoveUnknownParentPartnership(subject, father ? parent : other, father ? other : parent);
     LinkParents(subject, father ? parent : other, father ? other : parent);
     m_session.CreateSOSA_Generations(true, true);
@@ -385,7 +387,9 @@ void CPersonCommands::OnPersonPartnerNew() {
 }
 
 CPerson* CPersonCommands::PickRelative(CPerson* person, int kind, bool selectOnly,
-                                       std::vector<unsigned>& excluded) {
+                                       std::vector<unsigned>& excluded, bool offerParents, bool* cancelled) {
+    if (cancelled)
+        *cancelled = true;
     CFamily* family = Family();
     if (!person || !family || kind < 0 || kind > 3) {
         excluded.clear();
@@ -401,9 +405,20 @@ CPerson* CPersonCommands::PickRelative(CPerson* person, int kind, bool selectOnl
                                         TextId::SelectAChildOf, TextId::SelectAPartnerOf};
     static const int kChooseTexts[4] = {TextId::ChooseFather, TextId::ChooseMother, TextId::ChooseChild,
                                         TextId::ChoosePartner};
-    // Parents and children are never offered; siblings not as children, partners not as partners.
-    family->GetParents(person, excluded, 3, 0);
+    // Parents and children are never offered (but the parents asked for beside a chosen one);
+    // siblings not as children, partners not as partners.
+    if (!offerParents)
+        family->GetParents(person, excluded, 3, 0);
     family->GetChildren(person, excluded, 0);
+    // A father is no woman and a mother no man; a person of unknown gender may be either.
+    if (kind == 0 || kind == 1) {
+        const int other = kind == 0 ? GENDER_FEMALE : GENDER_MALE;
+        for (IFamilyObject* record : *family->m_Individuals.GetArray()) {
+            const auto* candidate = static_cast<const CPerson*>(record);
+            if (candidate->m_nGender == other)
+                excluded.push_back(static_cast<unsigned>(candidate->m_nID));
+        }
+    }
     if (kind == 2)
         family->GetSiblings(person, excluded, nullptr, nullptr);
     if (kind == 3)
@@ -449,6 +464,8 @@ CPerson* CPersonCommands::PickRelative(CPerson* person, int kind, bool selectOnl
         FormatWithTexts(LoadLocalizedFormat(selectOnly ? kSelectTexts[kind] : kChooseTexts[kind]), {name});
     const PersonPickResult result = ::PickPerson(request);
     excluded.clear();
+    if (cancelled)
+        *cancelled = result.outcome == PersonPickResult::EOutcome::Cancelled;
     switch (result.outcome) {
     case PersonPickResult::EOutcome::Person:
         return result.person;
@@ -462,42 +479,6 @@ CPerson* CPersonCommands::PickRelative(CPerson* person, int kind, bool selectOnl
     default:
         return nullptr;
     }
-}
-
-bool CPersonCommands::LinkParent(CPerson* person, bool father) {
-    CFamily* family = Family();
-    if (!person || !family)
-        return false;
-    std::vector<unsigned> excluded;
-    {
-        session::CWaitCursor cursor;
-        family->GetLineRelatives(person, excluded);
-    }
-    // The parent of the command is chosen from the family; the other may be made.
-    CPerson* first = PickRelative(person, father ? 0 : 1, true, excluded);
-    if (!first || first->m_nID == 0)
-        return false;
-    excluded = {static_cast<unsigned>(first->m_nID)};
-    CPerson* second = PickRelative(person, father ? 1 : 0, false, excluded);
-    CPerson* fatherPerson = father ? first : second;
-    CPerson* motherPerson = father ? second : first;
-    if (second && family->HasOtherParents(person, fatherPerson, motherPerson)) {
-        ShowMessageBox(MB_OK | MB_ICONEXCLAMATION,
-                       FormatWithTexts(LoadLocalizedFormat(TextId::NotOwnChild),
-                                       {Name(person), Name(fatherPerson), Name(motherPerson)}));
-        return false;
-    }
-    LinkParents(person, fatherPerson, motherPerson);
-    m_session.CreateSOSA_Generations(true, true);
-    return true;
-}
-
-bool CPersonCommands::LinkFatherToPerson(CPerson* person) {
-    return LinkParent(person, true);
-}
-
-bool CPersonCommands::LinkMotherToPerson(CPerson* person) {
-    return LinkParent(person, false);
 }
 
 namespace {
@@ -518,13 +499,14 @@ CRelationship* ReplacedUnknownParentPartnership(CFamily& family, CPerson* child,
     return partnership;
 }
 
-// Whether the child has parents other than the couple, once the replaced partnership is gone.
-bool HasOtherParentsThan(CFamily& family, CPerson* child, CRelationship* couple, CRelationship* replaced) {
+// Whether the child has parents other than the couple of the two persons, once the replaced
+// partnership is gone.
+bool HasOtherParentsThan(CFamily& family, CPerson* child, int fatherID, int motherID, CRelationship* replaced) {
     for (unsigned id : child->m_arrParentsPartnerships) {
         CRelationship* partnership = family.m_Relationships.GetByID(static_cast<int>(id), true);
-        if (!partnership || partnership == replaced || partnership == couple)
+        if (!partnership || partnership == replaced)
             continue;
-        if (!partnership->Joins(couple->m_nIndividualFrom, couple->m_nIndividualTo))
+        if (!partnership->Joins(fatherID, motherID))
             return true;
     }
     return false;
@@ -561,6 +543,94 @@ bool IsDescendantWithout(CFamily& family, CPerson* ancestor, int otherID, CRelat
 
 } // namespace
 
+bool CPersonCommands::LinkParent(CPerson* person, bool father) {
+    CFamily* family = Family();
+    if (!person || !family)
+        return false;
+    std::vector<unsigned> excluded;
+    {
+        session::CWaitCursor cursor;
+        family->GetLineRelatives(person, excluded);
+    }
+    // The parent of the command is chosen from the family; the other may be made. Cancel in
+    // either picker leaves the family as it was.
+    CPerson* first = PickRelative(person, father ? 0 : 1, true, excluded);
+    if (!first || first->m_nID == 0 || !ParentDatesAccepted(person, first))
+        return false;
+    // The parent the person already has on the other side is offered too.
+    excluded = {static_cast<unsigned>(first->m_nID)};
+    const std::size_t persons = family->m_Individuals.GetArray()->size();
+    bool cancelled = true;
+    CPerson* second = PickRelative(person, father ? 1 : 0, false, excluded, true, &cancelled);
+    // A person made from names typed into the picker leaves again with a refused link.
+    const bool made = family->m_Individuals.GetArray()->size() > persons;
+    auto refuse = [&] {
+        if (second && made)
+            family->RemovePerson(second);
+        return false;
+    };
+    if (cancelled)
+        return refuse();
+    if (!second) {
+        // Confirmed without a person: the parent is linked alone, beside the parent the person
+        // already has on the other side when there is one.
+        second = KnownParentBesideUnknown(*family, person, !father);
+        if (!second) {
+            LinkParents(person, father ? first : nullptr, father ? nullptr : first);
+            m_session.CreateSOSA_Generations(true, true);
+            return true;
+        }
+    }
+    if (!ParentDatesAccepted(person, second))
+        return refuse();
+    CPerson* fatherPerson = father ? first : second;
+    CPerson* motherPerson = father ? second : first;
+    // Every check runs before anything is removed, so that a refused link changes nothing.
+    CRelationship* replaced = ReplacedUnknownParentPartnership(*family, person, fatherPerson, motherPerson);
+    if (HasOtherParentsThan(*family, person, fatherPerson->m_nID, motherPerson->m_nID, replaced)) {
+        ShowMessageBox(MB_OK | MB_ICONEXCLAMATION,
+                       FormatWithTexts(LoadLocalizedFormat(TextId::NotOwnChild),
+                                       {Name(person), Name(fatherPerson), Name(motherPerson)}));
+        return refuse();
+    }
+    // The chosen couple takes the place of the parent's partnership with an unknown person.
+    if (replaced)
+        family->RemoveUnknownParentPartnership(person, fatherPerson, motherPerson);
+    LinkParents(person, fatherPerson, motherPerson);
+    m_session.CreateSOSA_Generations(true, true);
+    return true;
+}
+
+bool CPersonCommands::ParentDatesAccepted(CPerson* child, CPerson* parent) {
+    CFamily* family = Family();
+    const CEventF* birth = family->GetPersonEvent(EVENT_TYPE_BIRTH, parent->m_nID);
+    const std::wstring parentBirth = birth ? birth->GetDateText() : std::wstring();
+    if (parentBirth.empty())
+        return true;
+    // A parent cannot be born after the child died, nor after it was born.
+    for (const int type : {EVENT_TYPE_DEATH, EVENT_TYPE_BIRTH}) {
+        const CEventF* event = family->GetPersonEvent(type, child->m_nID);
+        const std::wstring phrase = event ? event->GetDateText() : std::wstring();
+        if (phrase.empty() || CompareDatePhrases(parentBirth, phrase) != DATE_CMP_LATER)
+            continue;
+        const int question = type == EVENT_TYPE_DEATH ? TextId::ParentBornAfterChildDied
+                                                      : TextId::ParentBornAfterChild;
+        return ShowMessageBox(MB_YESNO | MB_ICONEXCLAMATION,
+                              FormatWithTexts(LoadLocalizedFormat(question),
+                                              {Name(parent), parentBirth, Name(child), phrase})) == IDYES;
+    }
+    return true;
+}
+
+bool CPersonCommands::LinkFatherToPerson(CPerson* person) {
+    return LinkParent(person, true);
+}
+
+bool CPersonCommands::LinkMotherToPerson(CPerson* person) {
+    return LinkParent(person, false);
+}
+
+
 bool CPersonCommands::LinkChildToPerson(CPerson* person) {
     CFamily* family = Family();
     if (!person || !family)
@@ -585,7 +655,7 @@ bool CPersonCommands::LinkChildToPerson(CPerson* person) {
         if (father && mother) {
             // Every check runs before anything is removed, so that a refused link changes nothing.
             CRelationship* replaced = ReplacedUnknownParentPartnership(*family, child, father, mother);
-            if (HasOtherParentsThan(*family, child, couple, replaced) ||
+            if (HasOtherParentsThan(*family, child, couple->m_nIndividualFrom, couple->m_nIndividualTo, replaced) ||
                 IsDescendantWithout(*family, father, child->m_nID, replaced) ||
                 IsDescendantWithout(*family, mother, child->m_nID, replaced)) {
                 ShowMessageBox(MB_OK | MB_ICONEXCLAMATION,

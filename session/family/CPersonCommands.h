@@ -57,8 +57,12 @@ public:
     // The picker for a relative of the kind (0 father, 1 mother, 2 child, 3 partner). excluded
     // holds ids not offered and is emptied afterwards; the person itself, its close relatives of
     // the kind and the persons whose dates rule them out are added. A chosen person, or a new
-    // one made from typed names; null otherwise.
-    CPerson* PickRelative(CPerson* person, int kind, bool selectOnly, std::vector<unsigned>& excluded);
+    // one made from typed names; null otherwise. A father is picked among the persons who are not
+    // women, a mother among those who are not men. offerParents: the person's parents are offered
+    // (the other parent asked for beside a chosen one). cancelled (may be null) tells whether
+    // the user cancelled the picker, as against confirming it without a person.
+    CPerson* PickRelative(CPerson* person, int kind, bool selectOnly, std::vector<unsigned>& excluded,
+                          bool offerParents = false, bool* cancelled = nullptr);
     bool LinkFatherToPerson(CPerson* person);
     bool LinkMotherToPerson(CPerson* person);
     // Checks the chosen couple before anything is changed: a refused link leaves every link as
@@ -112,8 +116,11 @@ private:
     // A new father (or mother) of the selected person with a chosen or unknown other parent.
     void NewParent(bool father);
     // Links a chosen father (or mother) and a chosen or new other parent to the person, unless
-    // the person has other parents (text 1680).
+    // the person has other parents (text 1680) or a picker is cancelled. The couple takes the
+    // place of a partnership of either parent with an unknown person that the person is a child of.
     bool LinkParent(CPerson* person, bool father);
+    // A parent born after the child died or was born is linked only when the user says so.
+    bool ParentDatesAccepted(CPerson* child, CPerson* parent);
     // After a parent or child was linked: the change, and the person list in front.
     void Linked();
     // Makes father and mother (either may be null, not both) the parents of the person: their

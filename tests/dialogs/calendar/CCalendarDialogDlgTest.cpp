@@ -187,19 +187,89 @@ TEST_F(CalendarDialog, ToFrenchFollowsTheFrenchPeriod) {
     });
 }
 
-TEST_F(CalendarDialog, ChangingTheMonthKeepsTheDayInsideTheMonth) {
+TEST_F(CalendarDialog, ADayTheMonthDoesNotHaveIsToldAndBecomesItsLastDay) {
+    RecordingUserInterface ui;
     CDate end;
     Fill(end, 31, 1, 1900, 5);
     CCalendarDialogDlg dialog(nullptr);
     dialog.LoadDates(&end, nullptr); // "Period (end)": the second row
-    RunDialog(dialog, [&]() {
+    int result = RunDialog(dialog, [&]() {
         EXPECT_EQ(dialog.GetDayList(CAL_GREGORIAN, 1)->GetSelection(), 31);
         Select(dialog.GetMonthList(CAL_GREGORIAN, 1), 4);
         dialog.OnMonthSelected(CAL_GREGORIAN, 1);
         EXPECT_EQ(dialog.GetDayList(CAL_GREGORIAN, 1)->GetStringSelection(), "30");
         EXPECT_EQ(dialog.GetDayList(CAL_GREGORIAN, 1)->GetCount(), 31u);
-        dialog.EndModal(wxID_CANCEL);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text, L"This month has no day 31: the day is now 30.");
+        // 29 February of a leap year, then a year without one.
+        Select(dialog.GetMonthList(CAL_GREGORIAN, 1), 2);
+        dialog.OnMonthSelected(CAL_GREGORIAN, 1);
+        ASSERT_EQ(ui.messages.size(), 2u);
+        SetYear(dialog, CAL_GREGORIAN, 1, 1904);
+        Select(dialog.GetDayList(CAL_GREGORIAN, 1), 29);
+        dialog.OnDaySelected(CAL_GREGORIAN, 1);
+        SetYear(dialog, CAL_GREGORIAN, 1, 1905);
+        ASSERT_EQ(ui.messages.size(), 3u);
+        EXPECT_EQ(ui.messages[2].text, L"This month has no day 29: the day is now 28.");
+        // A day the month has is no news.
+        SetYear(dialog, CAL_GREGORIAN, 1, 1906);
+        EXPECT_EQ(ui.messages.size(), 3u);
+        PressOk(dialog);
     });
+    ASSERT_EQ(result, wxID_OK);
+    dialog.StoreDates(&end, nullptr);
+    EXPECT_EQ(end.GetDateText(), L"28.02.1906");
+}
+
+TEST_F(CalendarDialog, AnEmptyDateTakesWhatIsTypedIntoTheGregorianYearOrSaysWhyNot) {
+    RecordingUserInterface ui;
+    CDate first;
+    CCalendarDialogDlg dialog(nullptr);
+    dialog.LoadDates(&first, nullptr);
+    auto type = [&](int group, const wxString& text) {
+        dialog.GetYearField(group, 0)->ChangeValue(text);
+        dialog.OnYearChanged(group, 0, false);
+    };
+    int result = RunDialog(dialog, [&]() {
+        wxTextCtrl* year = dialog.GetYearField(CAL_GREGORIAN, 0);
+        EXPECT_EQ(wxWindow::FindFocus(), year) << "typing starts in the Gregorian year";
+        EXPECT_EQ(year->GetValue(), "") << "no date made up";
+        EXPECT_EQ(dialog.GetDayList(CAL_GREGORIAN, 0)->GetSelection(), 0);
+        EXPECT_EQ(dialog.GetMonthList(CAL_GREGORIAN, 0)->GetSelection(), 0);
+        struct Case {
+            const char* typed;
+            const wchar_t* told;
+        };
+        const Case refused[] = {
+            {"1.1.10000", L"The year must be a whole number (for example 1850)."},
+            {"Mai 2005", L"The year must be a whole number (for example 1850)."},
+            {"10000", L"Year in date is not correct"},
+        };
+        for (const Case& c : refused) {
+            type(CAL_GREGORIAN, c.typed);
+            PressOk(dialog);
+            EXPECT_TRUE(dialog.IsModal()) << c.typed;
+            ASSERT_FALSE(ui.messages.empty());
+            EXPECT_EQ(ui.messages.back().text, c.told) << c.typed;
+            EXPECT_EQ(wxWindow::FindFocus(), year) << c.typed;
+            EXPECT_EQ(year->GetValue(), c.typed) << "what was typed stays to be mended";
+        }
+        // A year typed into the Jewish group alone is not what OK hands back: the dialog says so
+        // until it is converted (or cleared).
+        type(CAL_GREGORIAN, "");
+        type(CAL_JEWISH, "5765");
+        const std::size_t told = ui.messages.size();
+        PressOk(dialog);
+        EXPECT_TRUE(dialog.IsModal());
+        ASSERT_EQ(ui.messages.size(), told + 1);
+        EXPECT_NE(ui.messages.back().text.find(L"Only the Gregorian date is kept"), std::wstring::npos);
+        dialog.ClearGroup(CAL_JEWISH);
+        type(CAL_GREGORIAN, " 2005 ");
+        PressOk(dialog);
+    });
+    ASSERT_EQ(result, wxID_OK);
+    dialog.StoreDates(&first, nullptr);
+    EXPECT_EQ(first.GetDateText(), L"2005");
 }
 
 TEST_F(CalendarDialog, PickedDayGoesIntoTheRowThatHadTheFocus) {
@@ -251,6 +321,13 @@ TEST_F(CalendarDialog, DatePhraseEditingReachesTheDialog) {
             }
     });
     EXPECT_EQ(EditDateWithCalendar(L"about 12.03.1900", 0), L"about 14.03.1900");
+    // An empty field confirmed as it opened stays empty.
+    wxTheApp->CallAfter([]() {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<CCalendarDialogDlg*>(window); dialog && dialog->IsModal())
+                PressOk(*dialog);
+    });
+    EXPECT_EQ(EditDateWithCalendar(L"", 0), L"");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "dialogs/calendar/CCalendarDialogData.h"
 #include "dialogs/calendar/CalendarDialogLogic.h"
 #include "model/dates/CDate.h"
+#include "platform/core/Utf8.h"
 #include "tests/model/dates/DateTestWords.h"
 
 namespace {
@@ -23,14 +24,26 @@ TEST_F(CalendarData, InitialRowsOfTheThreeGroups) {
     EXPECT_EQ(data.groups[CAL_GREGORIAN].format, 0);
 }
 
-TEST_F(CalendarData, AnEmptyOrInvalidFirstDateShowsToday) {
-    CDate empty;
-    CCalendarDialogData data;
-    data.LoadDates(&empty, nullptr);
-    const CalendarRow& row = data.groups[CAL_GREGORIAN].rows[0];
-    EXPECT_EQ(row.day, 15);
-    EXPECT_EQ(row.month, 6);
-    EXPECT_EQ(row.year, 2024);
+TEST_F(CalendarData, AnEmptyOrUnreadableFirstDateLeavesTheRowsEmptyAndComesBackAsItWas) {
+    for (const wchar_t* text : {L"", L"im Frühjahr"}) {
+        CDate first, second;
+        first.ParseDateText(text);
+        ASSERT_NE(first.m_nValidity, DATE_VALID) << ToUtf8(text);
+        const std::wstring before = first.GetDateText();
+        CCalendarDialogData data;
+        data.LoadDates(&first, nullptr);
+        const CalendarRow& row = data.groups[CAL_GREGORIAN].rows[0];
+        EXPECT_TRUE(row.IsEmpty()) << row.day << "." << row.month << "." << row.year;
+        // OK with nothing entered: the text stays.
+        data.StoreDates(&first, &second);
+        EXPECT_EQ(first.GetDateText(), before);
+        EXPECT_NE(first.m_nValidity, DATE_VALID);
+        // A year entered is what comes back.
+        data.groups[CAL_GREGORIAN].rows[0].year = 1850;
+        data.StoreDates(&first, &second);
+        EXPECT_EQ(first.GetDateText(), L"1850");
+        EXPECT_EQ(first.m_nValidity, DATE_VALID);
+    }
 }
 
 TEST_F(CalendarData, RelationsChooseTheFormatAndTheRows) {

@@ -104,6 +104,50 @@ TEST_F(PersonSelection, TheFilterOfEveryEntry) {
     EXPECT_TRUE(view.IsPersonIncluded(adler.maria, -1));
 }
 
+TEST_F(PersonSelection, TheDescendantsReachEveryGenerationOfTheSetting) {
+    // Four generations below Hans: Jan's daughter Emma with an unknown mother, her son Mia's
+    // line with a known partner.
+    CFamily& family = adler.Family();
+    CPerson* emma = adler.AddPerson(L"Emma", L"Adler", GENDER_FEMALE);
+    family.AddChildToPerson(adler.jan, emma, 0);
+    CPerson* tom = adler.AddPerson(L"Tom", L"Weber", GENDER_MALE);
+    CPerson* mia = adler.AddPerson(L"Mia", L"Weber", GENDER_FEMALE);
+    family.AddChildToPartnership(family.AddPartnerToPerson(tom, emma, 0), mia, 0);
+    adler.Renumber();
+    const int max = adler.Session().GetMaxGenerations();
+    struct Case {
+        int generations;
+        const char* outline;
+    };
+    const Case cases[] = {
+        {3, "# Generation -1, Jan, Eva"},
+        {5, "# Generation -2, Emma, # Generation -1, Jan, Eva"},
+        {7, "# Generation -3, Mia, # Generation -2, Emma, # Generation -1, Jan, Eva"},
+    };
+    for (const Case& c : cases) {
+        adler.Session().SetGenerations(c.generations, std::max(max, c.generations));
+        EXPECT_EQ(Outline(*Build(CReportView::TYPE_DESCENDANTS, CReportView::GROUP_GENERATION)), c.outline)
+            << c.generations;
+    }
+
+    // A line outside the numbering from the main person: its own generations count.
+    CPerson* anna = adler.AddPerson(L"Anna", L"Müller", GENDER_FEMALE);
+    CPerson* lukas = adler.AddPerson(L"Lukas", L"Müller", GENDER_MALE);
+    CPerson* ella = adler.AddPerson(L"Ella", L"Müller", GENDER_FEMALE);
+    CPerson* finn = adler.AddPerson(L"Finn", L"Müller", GENDER_MALE);
+    family.AddChildToPerson(anna, lukas, 0);
+    family.AddChildToPerson(lukas, ella, 0);
+    family.AddChildToPerson(ella, finn, 0);
+    adler.Renumber();
+    adler.Session().SetSelectedPerson(anna);
+    adler.Session().SetGenerations(5, std::max(max, 5));
+    auto report = Build(CReportView::TYPE_DESCENDANTS);
+    std::string names = Outline(*report);
+    EXPECT_NE(names.find("Lukas"), std::string::npos) << names;
+    EXPECT_NE(names.find("Ella"), std::string::npos) << names;
+    EXPECT_EQ(names.find("Finn"), std::string::npos) << names;
+}
+
 TEST_F(PersonSelection, ReportsByKind) {
     EXPECT_EQ(Outline(*Build(CReportView::TYPE_ANCESTORS)), "Otto, Erna, Lena");
     EXPECT_EQ(Outline(*Build(CReportView::TYPE_DESCENDANTS)), "Jan, Eva");

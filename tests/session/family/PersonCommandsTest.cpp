@@ -14,7 +14,10 @@
 #include "model/attachments/CWitness.h"
 #include "model/attachments/MediaKinds.h"
 #include "model/family/CFamily.h"
+#include "model/events/CEventType.h"
+#include "model/events/CEvents.h"
 #include "model/persons/CPersonNames.h"
+#include "platform/core/Utf8.h"
 #include "tests/support/RecordingUserInterface.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/ShippedTexts.h"
@@ -104,6 +107,12 @@ public:
         answers.push_back(result);
     }
     void Cancel() { answers.emplace_back(); }
+    // OK without a chosen person and without typed names.
+    void ConfirmEmpty() {
+        PersonPickResult result;
+        result.outcome = PersonPickResult::EOutcome::NewPerson;
+        answers.push_back(result);
+    }
     // Names typed for a person the family does not have yet.
     void Type(const std::wstring& given, const std::wstring& surname) {
         PersonPickResult result;
@@ -561,6 +570,121 @@ TEST_F(PersonCommandsTest, AChildLinkReplacesTheUnknownParentPartnership) {
     pairs.answers.push_back({true, couple, 1, L"legitimate"});
     EXPECT_TRUE(commands.LinkChildToPerson(hans));
     EXPECT_EQ(Parents(karl), Ids({hans, maria}));
+}
+
+TEST_F(PersonCommandsTest, CancelInEitherPickerOfALinkLeavesTheFamilyAsItWas) {
+    CPersonCommands commands(*session);
+    CFamily* family = session->GetFamily();
+    // Maria has a father and an unknown mother.
+    CPerson* udo = family->CreatePerson(L"Udo", L"Ost", GENDER_MALE);
+    CPerson* elise = family->CreatePerson(L"Elise", L"Ost", GENDER_FEMALE);
+    family->AddParentToPerson(maria, udo, 1);
+    ASSERT_TRUE(SaveAndReopen());
+    udo = Find(L"Udo");
+    elise = Find(L"Elise");
+    family = session->GetFamily();
+    ASSERT_EQ(maria->m_arrParentsPartnerships.size(), 1u);
+    const unsigned partnershipsBefore = static_cast<unsigned>(family->m_Relationships.GetCount());
+
+    // Cancel in the mother's picker, then in the father's picker that follows a chosen mother.
+    picker.Cancel();
+    EXPECT_FALSE(commands.LinkMotherToPerson(maria));
+    picker.Choose(elise);
+    picker.Cancel();
+    EXPECT_FALSE(commands.LinkMotherToPerson(maria));
+    // Names typed for a new father, whom Maria's father refuses: the new person leaves again.
+    picker.Choose(elise);
+    picker.Type(L"Kurt", L"Ost");
+    EXPECT_FALSE(commands.LinkMotherToPerson(maria));
+    EXPECT_EQ(Find(L"Kurt"), nullptr);
+    EXPECT_EQ(Parents(maria), Ids({udo}));
+    EXPECT_EQ(maria->m_arrParentsPartnerships.size(), 1u);
+    EXPECT_TRUE(elise->m_arrPartnerships.empty());
+    EXPECT_EQ(static_cast<unsigned>(family->m_Relationships.GetCount()), partnershipsBefore);
+
+    // The mother's picker offers no man (Maria's husband Hans, her father Udo), the women and
+    // not the mother's own line; the father's picker that follows offers the father Maria has.
+    ASSERT_EQ(picker.requests.size(), 5u);
+    const std::vector<int>& mothers = *picker.requests[0].excludeIds;
+    for (CPerson* man : {hans, udo, otto, paul})
+        EXPECT_NE(std::find(mothers.begin(), mothers.end(), man->m_nID), mothers.end());
+    for (CPerson* woman : {elise, erna, anna})
+        EXPECT_EQ(std::find(mothers.begin(), mothers.end(), woman->m_nID), mothers.end());
+    const std::vector<int>& fathers = *picker.requests[2].excludeIds;
+    EXPECT_EQ(std::find(fathers.begin(), fathers.end(), udo->m_nID), fathers.end());
+    for (CPerson* woman : {elise, erna})
+        EXPECT_NE(std::find(fathers.begin(), fathers.end(), woman->m_nID), fathers.end());
+
+    ASSERT_TRUE(SaveAndReopen());
+    EXPECT_EQ(Parents(maria), Ids({Find(L"Udo")}));
+    EXPECT_EQ(maria->m_arrParentsPartnerships.size(), 1u);
+    EXPECT_TRUE(Find(L"Elise")->m_arrPartnerships.empty());
+
+    // The father she has, chosen beside the linked mother: one couple, the unknown one is gone.
+    udo = Find(L"Udo");
+    elise = Find(L"Elise");
+    picker.Choose(elise);
+    picker.Choose(udo);
+    EXPECT_TRUE(commands.LinkMotherToPerson(maria));
+    EXPECT_EQ(Parents(maria), Ids({udo, elise}));
+    EXPECT_EQ(maria->m_arrParentsPartnerships.size(), 1u);
+    ASSERT_TRUE(SaveAndReopen());
+    EXPECT_EQ(Parents(maria), Ids({Find(L"Udo"), Find(L"Elise")}));
+    EXPECT_EQ(maria->m_arrParentsPartnerships.size(), 1u);
+    std::vector<unsigned> all;
+    session->GetFamily()->GetParents(maria, all, 3, 0);
+    EXPECT_EQ(all.size(), 2u) << "no unknown person among the parents";
+}
+
+TEST_F(PersonCommandsTest, AParentLinkConfirmedWithoutTheOtherParentLinksTheOneChosen) {
+    CPersonCommands commands(*session);
+    CFamily* family = session->GetFamily();
+    CPerson* udo = family->CreatePerson(L"Udo", L"Ost", GENDER_MALE);
+    CPerson* elise = family->CreatePerson(L"Elise", L"Ost", GENDER_FEMALE);
+    CPerson* lone = family->CreatePerson(L"Lone", L"Ost", GENDER_FEMALE);
+    family->AddParentToPerson(maria, udo, 1);
+    // Maria has a father: the mother joins him, no second pair of parents.
+    picker.Choose(elise);
+    picker.ConfirmEmpty();
+    EXPECT_TRUE(commands.LinkMotherToPerson(maria));
+    EXPECT_EQ(Parents(maria), Ids({udo, elise}));
+    EXPECT_EQ(maria->m_arrParentsPartnerships.size(), 1u);
+    // Lone has no parents: the chosen mother is linked alone.
+    picker.Choose(elise);
+    picker.ConfirmEmpty();
+    EXPECT_TRUE(commands.LinkMotherToPerson(lone));
+    ASSERT_TRUE(SaveAndReopen());
+    EXPECT_EQ(Parents(Find(L"Maria")), Ids({Find(L"Udo"), Find(L"Elise")}));
+    EXPECT_EQ(Parents(Find(L"Lone")), Ids({Find(L"Elise")}));
+}
+
+TEST_F(PersonCommandsTest, AParentBornAfterTheChildDiedIsLinkedOnlyWhenTheUserSaysSo) {
+    CPersonCommands commands(*session);
+    CFamily* family = session->GetFamily();
+    CPerson* thomas = family->CreatePerson(L"Thomas", L"Rau", GENDER_MALE);
+    CPerson* george = family->CreatePerson(L"George", L"Rau", GENDER_MALE);
+    CPerson* jane = family->CreatePerson(L"Jane", L"Rau", GENDER_FEMALE);
+    ASSERT_NE(family->m_Events.SetPersonEvent(EVENT_TYPE_DEATH, thomas->m_nID, L"1343", L""), nullptr);
+    ASSERT_NE(family->m_Events.SetPersonEvent(EVENT_TYPE_BIRTH, george->m_nID, L"1477", L""), nullptr);
+    ASSERT_NE(family->m_Events.SetPersonEvent(EVENT_TYPE_BIRTH, jane->m_nID, L"1300", L""), nullptr);
+    // No: nothing is linked and the second picker is not shown.
+    picker.Choose(george);
+    ui.Answer(IDNO);
+    EXPECT_FALSE(commands.LinkFatherToPerson(thomas));
+    ASSERT_FALSE(ui.messages.empty());
+    const std::wstring told = ui.messages.back().text;
+    for (const wchar_t* part : {L"George Rau", L"1477", L"Thomas Rau", L"1343"})
+        EXPECT_NE(told.find(part), std::wstring::npos) << ToUtf8(told);
+    EXPECT_EQ(picker.requests.size(), 1u);
+    EXPECT_TRUE(thomas->m_arrParentsPartnerships.empty());
+    // Yes: linked with the mother chosen next; a parent born before raises no question.
+    picker.Choose(george);
+    ui.Answer(IDYES);
+    picker.Choose(jane);
+    const std::size_t messages = ui.messages.size();
+    EXPECT_TRUE(commands.LinkFatherToPerson(thomas));
+    EXPECT_EQ(ui.messages.size(), messages + 1);
+    EXPECT_EQ(Parents(thomas), Ids({george, jane}));
 }
 
 TEST_F(PersonCommandsTest, PickRelativeLeavesOutThePersonItsKinAndTheDatesThatRuleThemOut) {
