@@ -266,7 +266,7 @@ void CDiagramIllustrFullView::SetBoxCaption(CPerson* person, CPersonObjectDiagra
     if (!m_pFamily)
         return;
     auto* b = static_cast<CPersonImageObjectDiagram*>(box);
-    SetIllustratedBoxTexts(*b, *m_pFamily, *person, person->GetSosaTextField(),
+    SetIllustratedBoxTexts(*b, *m_pFamily, *person, person->GetSosaLabel(),
                            PersonEvent(kBirthEvent, person->m_nID), PersonEvent(kDeathEvent, person->m_nID));
 }
 

@@ -121,8 +121,10 @@ std::wstring CPersonPickerModel::ColumnCaption(int column) {
 }
 
 int CPersonPickerModel::ColumnWidth(int column, int listWidth) {
+    // The kind column holds words (relative, in-law, witness) beside numbers: two tenths, taken
+    // from the birth date, which needs less than the names.
     const int unit = listWidth / 10;
-    return column == COLUMN_SOSA_TEXT ? unit : 3 * unit;
+    return column == COLUMN_SOSA_TEXT || column == COLUMN_PICK_BIRTH ? 2 * unit : 3 * unit;
 }
 
 void CPersonPickerModel::SortByColumn(int column, bool descending) {
