@@ -266,7 +266,7 @@ void CDiagramIllustrFullView::SetBoxCaption(CPerson* person, CPersonObjectDiagra
     if (!m_pFamily)
         return;
     auto* b = static_cast<CPersonImageObjectDiagram*>(box);
-    SetIllustratedBoxTexts(*b, *m_pFamily, *person, person->GetSosaTextField(),
+    SetIllustratedBoxTexts(*b, *m_pFamily, *person, person->GetSosaLabel(),
                            PersonEvent(kBirthEvent, person->m_nID), PersonEvent(kDeathEvent, person->m_nID));
 }
 
@@ -769,8 +769,11 @@ void CDiagramIllustrFullView::OnDraw(CReportDevice& dc) {
         }
     }
     if (m_bDrawConnectors && !m_bDrawFailed) {
-        const int cw = m_cell.info ? m_cell.inner.Width() : m_nBoxWidth;
-        const int ch = m_cell.info ? m_cell.inner.Height() : m_nBoxHeight;
+        // With a cell tile the lines run between its connection points: the distance from the
+        // left point to the right one, and from the top point to the bottom one.
+        const CBgTileInfo* c = m_cell.info;
+        const int cw = c ? c->m_nXR - c->m_nXL : m_nBoxWidth;
+        const int ch = c ? c->m_nYB - c->m_nYT : m_nBoxHeight;
         const int density = m_pOptions ? m_pOptions->m_nTreeDensity : 0;
         for (auto& c : m_arrConnectors) {
             c->m_dScale = s;

@@ -11,6 +11,8 @@
 #include "platform/core/UserInterface.h"
 #include "platform/loc/Localization.h"
 #include "platform/text/TextFields.h"
+#include "platform/text/TextHelpers.h"
+#include "resources/texts/TextIds.h"
 
 #include <algorithm>
 #include <cassert>
@@ -25,9 +27,10 @@ enum : int {
     TEXT_CHECK_STARTING = 936, // "Please wait. The process verification of dates is starting..."
     TEXT_PERSONS_NUMBER = 941, // "Persons Nr.:"
     TEXT_COUNT_OF = 943,       // "%8i from %i"
-    TEXT_BIRTH_INVALID = 1612, // "Birth date is not correct"
-    TEXT_DEATH_INVALID = 1614, // "Death date is not correct"
-    TEXT_BIRTH_AFTER_DEATH = 1615,
+    // The problems that follow a name and a colon in a line of the check.
+    TEXT_BIRTH_INVALID = TextId::CheckBirthNotCorrect,
+    TEXT_DEATH_INVALID = TextId::CheckDeathNotCorrect,
+    TEXT_BIRTH_AFTER_DEATH = TextId::CheckBirthAfterDeath,
     TEXT_LIFE_TOO_LONG = 1750,
     TEXT_BORN_BEFORE_PARENT = 1751,
     TEXT_BORN_AFTER_PARENT_DIED = 1752,
@@ -40,6 +43,9 @@ enum : int {
     TEXT_BORN_AFTER_PARTNER_DIED = 1766,
     TEXT_DIED_BEFORE_PARTNER_BORN = 1767,
     TEXT_PARTNERS_TOO_FAR_APART = 1768,
+    // An age that comes out below zero is said in words: the event lies before the birth.
+    TEXT_MARRIED_BEFORE_BIRTH = TextId::CheckMarriedBeforeBirth,
+    TEXT_CHILD_BORN_BEFORE_PARENT = TextId::CheckChildBornBeforeParent,
 };
 
 // Events that take place after a death (burial and the like).
@@ -61,7 +67,8 @@ constexpr int kLineFormats[] = {TEXT_PERSON_PROBLEM,         TEXT_BIRTH_AFTER_DE
                                 TEXT_BORN_BEFORE_PARENT,     TEXT_BORN_AFTER_PARENT_DIED, TEXT_MARRIED_TOO_YOUNG,
                                 TEXT_MOTHER_AGE,             TEXT_EVENT_BEFORE_BIRTH,    TEXT_EVENT_BEFORE_DEATH,
                                 TEXT_EVENT_AFTER_DEATH,      TEXT_FATHER_AGE,            TEXT_BORN_AFTER_PARTNER_DIED,
-                                TEXT_DIED_BEFORE_PARTNER_BORN, TEXT_PARTNERS_TOO_FAR_APART};
+                                TEXT_DIED_BEFORE_PARTNER_BORN, TEXT_PARTNERS_TOO_FAR_APART,
+                                TEXT_MARRIED_BEFORE_BIRTH,   TEXT_CHILD_BORN_BEFORE_PARENT};
 constexpr int kLineTexts[] = {TEXT_BIRTH_INVALID, TEXT_DEATH_INVALID};
 
 } // namespace
@@ -201,8 +208,11 @@ const std::wstring& CDateCheck::Name(const CPerson* person) const {
     if (!person)
         return none;
     const auto [found, added] = m_names.try_emplace(person->m_nID);
-    if (added)
+    if (added) {
+        // A name without a surname or given names would leave its blanks in the line.
         m_lookup.AppendFullName(person, found->second);
+        SqueezeBlanks(found->second);
+    }
     return found->second;
 }
 
@@ -522,7 +532,10 @@ void CDateCheck::AppendMarriageAge(std::wstring& out, CPerson* person, std::wstr
     const int limit = options.Marriage[DateCheckOptions::GenderIndex(person->m_nGender)];
     if (!age || *age >= limit)
         return;
-    AppendLine(out, TEXT_MARRIED_TOO_YOUNG, {Name(person), Name(partner), *age, limit});
+    if (*age < 0)
+        AppendLine(out, TEXT_MARRIED_BEFORE_BIRTH, {Name(person), Name(partner), -*age});
+    else
+        AppendLine(out, TEXT_MARRIED_TOO_YOUNG, {Name(person), Name(partner), *age, limit});
 }
 
 std::wstring CDateCheck::VerifyParentAgeAtBirth(CPerson* parent, const std::wstring& birth, int eventType,
@@ -548,6 +561,10 @@ void CDateCheck::AppendParentAgeAtBirth(std::wstring& out, CPerson* parent, std:
     // Most parents are of a fitting age: the line is made only for those that are not.
     if (*age >= minimum && *age <= maximum)
         return;
+    if (*age < 0) {
+        AppendLine(out, TEXT_CHILD_BORN_BEFORE_PARENT, {Name(child), -*age, Name(parent)});
+        return;
+    }
     // Below the minimum and above the maximum (limits the wrong way round) give the line twice.
     for (int n = (*age < minimum) + (*age > maximum); n > 0; --n) {
         if (sex == DateCheckOptions::MAN)

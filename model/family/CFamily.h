@@ -336,5 +336,10 @@ std::wstring GetGenderText(int gender);
 // 3 partner), for the new person's generation and partner side. A number that the person's
 // number field cannot hold gives -1.
 std::int64_t ComputeSosaNumber(int generation, int partnerSide, std::int64_t relativeNumber, int relation);
+// Gives person the Sosa number and text that ComputeSosaNumber gives from the relative, for the
+// given generation and partner side of the person. Where the number is too large for the
+// field, it is worked out on the relative's digits: the person's text holds it, and its number
+// field SOSA_BEYOND_FIELD.
+void AssignSosaFromRelative(CPerson& person, int generation, int partnerSide, const CPerson& relative, int relation);
 // "A" for -1, "V" for -2, else the number.
 std::wstring SosaNumberText(std::int64_t number);

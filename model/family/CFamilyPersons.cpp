@@ -209,10 +209,7 @@ CRelationship* CFamily::AddPartnerToPerson(CPerson* person, CPerson* partner, in
         return nullptr;
     if (numbering && !partner->m_bSosaAssigned) {
         partner->m_nGeneration = person->m_nGeneration;
-        const std::int64_t number =
-            ComputeSosaNumber(person->m_nGeneration, partner->m_nPartnerSide, person->m_nSosaNumber, 3);
-        partner->m_nSosaNumber = static_cast<decltype(partner->m_nSosaNumber)>(number);
-        partner->SetSosaTextField(SosaNumberText(number));
+        AssignSosaFromRelative(*partner, person->m_nGeneration, partner->m_nPartnerSide, *person, 3);
         partner->m_bSosaAssigned = 1;
     }
     AssignPartnerSides(person, partner);

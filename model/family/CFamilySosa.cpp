@@ -6,6 +6,8 @@
 #include "platform/core/UserInterface.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cwchar>
 #include <cstdlib>
 #include <limits>
 
@@ -35,6 +37,90 @@ void SetNumber(CPerson* person, std::int64_t number, int generation) {
     person->m_bSosaAssigned = 1;
 }
 
+// Ancestors so far back that their number has more digits than this (some 3,300 generations, far
+// beyond any family's records) carry it in scientific notation: exact digits would make a long
+// line's texts grow with the square of its length.
+constexpr std::size_t kMaxExactDigits = 1000;
+
+// The decimal digits of 2n + carry, n given by its digits.
+std::wstring DoubledDigits(const std::wstring& digits, int carry) {
+    std::wstring result(digits.size() + 1, L'0');
+    for (std::size_t i = digits.size(); i-- > 0;) {
+        const int value = 2 * (digits[i] - L'0') + carry;
+        result[i + 1] = static_cast<wchar_t>(L'0' + value % 10);
+        carry = value / 10;
+    }
+    result[0] = static_cast<wchar_t>(L'0' + carry);
+    return result[0] == L'0' ? result.substr(1) : result;
+}
+
+// The decimal digits of n + 1 or n - 1 (step), n (above 1) given by its digits.
+std::wstring SteppedDigits(std::wstring digits, int step) {
+    for (std::size_t i = digits.size(); i-- > 0;) {
+        const int value = digits[i] - L'0' + step;
+        if (value >= 0 && value <= 9) {
+            digits[i] = static_cast<wchar_t>(L'0' + value);
+            break;
+        }
+        digits[i] = step > 0 ? L'0' : L'9';
+        if (i == 0)
+            digits.insert(digits.begin(), L'1');
+    }
+    const std::size_t first = digits.find_first_not_of(L'0');
+    return first == std::wstring::npos ? std::wstring(L"0") : digits.substr(first);
+}
+
+// The decimal logarithm of a number given by its digits or in scientific notation ("1.5e+1200").
+double DecimalLog(const std::wstring& text) {
+    const std::size_t e = text.find(L'e');
+    if (e != std::wstring::npos)
+        return std::log10(std::wcstod(text.substr(0, e).c_str(), nullptr)) +
+               std::wcstod(text.c_str() + e + 1, nullptr);
+    const std::size_t lead = std::min<std::size_t>(text.size(), 17);
+    return std::log10(std::wcstod(text.substr(0, lead).c_str(), nullptr)) + static_cast<double>(text.size() - lead);
+}
+
+// 2n + carry, n given by its digits, or approximately in scientific notation once it has more
+// digits than are kept exactly.
+std::wstring DoubledNumber(const std::wstring& text, int carry) {
+    if (text.find(L'e') == std::wstring::npos && text.size() < kMaxExactDigits)
+        return DoubledDigits(text, carry);
+    const double log = DecimalLog(text) + std::log10(2.0);
+    const double exponent = std::floor(log);
+    wchar_t result[64];
+    std::swprintf(result, 64, L"%.6fe+%.0f", std::pow(10.0, log - exponent), exponent);
+    return result;
+}
+
+// Digits, or the scientific notation of DoubledNumber.
+bool HoldsNumber(const std::wstring& text) {
+    return !text.empty() && text[0] >= L'1' && text[0] <= L'9' &&
+           text.find_first_not_of(L"0123456789.e+") == std::wstring::npos;
+}
+
+// A number too large for the field, worked out on the relative's digits; empty when the relation
+// gives no number (as ComputeSosaNumber would give -1 or -2).
+std::wstring DigitsBeyondField(int generation, int partnerSide, const CPerson& relative, int relation) {
+    const std::int64_t n = relative.m_nSosaNumber;
+    if (n <= 0)
+        return std::wstring();
+    const std::wstring digits = relative.GetSosaTextField();
+    if (!HoldsNumber(digits))
+        return std::wstring();
+    if (relation == 1)
+        return DoubledNumber(digits, partnerSide == PARTNER_SIDE_FROM ? 0 : 1);
+    if (relation == 3 && generation > 0 && n == SOSA_BEYOND_FIELD)
+        // Partners take the other number of the couple; one kept approximately stays as it is.
+        return digits.find(L'e') == std::wstring::npos ? SteppedDigits(digits, partnerSide == PARTNER_SIDE_FROM ? -1 : 1)
+                                                        : digits;
+    return std::wstring();
+}
+
+void SetDigits(CPerson* person, std::wstring digits) {
+    person->m_nSosaNumber = SOSA_BEYOND_FIELD;
+    person->SetSosaTextField(digits);
+}
+
 } // namespace
 
 std::wstring SosaNumberText(std::int64_t number) {
@@ -48,6 +134,10 @@ std::wstring SosaNumberText(std::int64_t number) {
 std::int64_t ComputeSosaNumber(int generation, int partnerSide, std::int64_t relativeNumber, int relation) {
     const std::int64_t n = relativeNumber;
     std::int64_t number = SOSA_IN_LAW;
+    // A parent's or partner's number of a relative whose number the field cannot hold does not
+    // fit either (AssignSosaFromRelative works it out on the digits).
+    if (n == SOSA_BEYOND_FIELD && relation != 2)
+        return SOSA_IN_LAW;
     switch (relation) {
     case 1:
         number = ParentNumber(n, partnerSide);
@@ -63,6 +153,19 @@ std::int64_t ComputeSosaNumber(int generation, int partnerSide, std::int64_t rel
         break;
     }
     return FitNumber(number);
+}
+
+void AssignSosaFromRelative(CPerson& person, int generation, int partnerSide, const CPerson& relative, int relation) {
+    const std::int64_t number = ComputeSosaNumber(generation, partnerSide, relative.m_nSosaNumber, relation);
+    if (number == SOSA_IN_LAW) {
+        std::wstring digits = DigitsBeyondField(generation, partnerSide, relative, relation);
+        if (!digits.empty()) {
+            SetDigits(&person, std::move(digits));
+            return;
+        }
+    }
+    person.m_nSosaNumber = number;
+    person.SetSosaTextField(SosaNumberText(number));
 }
 
 void CFamily::ResetSosaNumbers() {
@@ -85,10 +188,7 @@ void CFamily::CreateSOSA(CPerson* person, CPerson* relative, int relation, IWait
         wait->SetPos(0);
     }
     if (relative) {
-        const std::int64_t number = ComputeSosaNumber(person->m_nGeneration, person->m_nPartnerSide,
-                                                      relative->m_nSosaNumber, relation);
-        person->m_nSosaNumber = FitNumber(number);
-        person->SetSosaTextField(SosaNumberText(person->m_nSosaNumber));
+        AssignSosaFromRelative(*person, person->m_nGeneration, person->m_nPartnerSide, *relative, relation);
         person->m_bSosaAssigned = 1;
         m_nNumberGenerations = std::max(m_nNumberGenerations, person->m_nGeneration);
         PumpWaitMessages();
@@ -135,6 +235,10 @@ void CFamily::NumberAncestors(CPerson* person, IWaitWindow* wait) {
             const int generation = current->m_nGeneration + 1;
             m_nMaxAncestorGeneration = std::max(m_nMaxAncestorGeneration, generation);
             SetNumber(parent, ParentNumber(current->m_nSosaNumber, parent->m_nPartnerSide), generation);
+            if (parent->m_nSosaNumber == SOSA_IN_LAW && current->m_nSosaNumber > 0)
+                // An ancestor is never an in-law: its number is kept in digits where the field
+                // would overflow.
+                AssignSosaFromRelative(*parent, generation, parent->m_nPartnerSide, *current, 1);
             numbered[n] = true;
         }
         if (numbered[1])

@@ -152,7 +152,29 @@ std::wstring CPerson::GetSosaText() const {
     return FormatWithText(LoadLocalizedFormat(kSosaFormat), GetSosaTextField());
 }
 
+std::wstring SosaCodeLabel(const std::wstring& code) {
+    if (code.size() == 1)
+        switch (code[0]) {
+        case L'A':
+            return LoadLocalizedString(TextId::SosaCodeInLaw);
+        case L'V':
+            return LoadLocalizedString(TextId::SosaCodeRelative);
+        case L'E':
+            return LoadLocalizedString(TextId::SosaCodeIndividual);
+        case L'Z':
+            return LoadLocalizedString(TextId::SosaCodeWitness);
+        default:
+            break;
+        }
+    return code;
+}
+
+std::wstring CPerson::GetSosaLabel() const {
+    return SosaCodeLabel(GetSosaTextField());
+}
+
 std::wstring CPerson::GetCaption() const {
-    return FormatWithText(LoadLocalizedFormat(kCaptionSosaFormat), GetSosaTextField()) + L" | ID " +
-           std::to_wstring(GetVisibleNumber());
+    const std::wstring sosa = m_nSosaNumber >= 0 ? FormatWithText(LoadLocalizedFormat(kCaptionSosaFormat), GetSosaTextField())
+                                                 : GetSosaLabel();
+    return sosa + L" | ID " + std::to_wstring(GetVisibleNumber());
 }

@@ -18,8 +18,15 @@ class IFamilyGroup;
 enum : int { GENDER_MALE = 1, GENDER_FEMALE = 2, GENDER_UNKNOWN = 3 };
 // Sosa numbers of persons outside the line of ancestors.
 enum : int { SOSA_IN_LAW = -1, SOSA_RELATIVE = -2 };
+// The Sosa number of an ancestor so far back (about 62 generations and more) that the number field
+// cannot hold it: the person's Sosa text holds the number's digits.
+inline constexpr std::int64_t SOSA_BEYOND_FIELD = INT64_MAX;
 // Partner sides: the individual_from side, the individual_to side, none.
 enum : int { PARTNER_SIDE_FROM = 1, PARTNER_SIDE_TO = 2, PARTNER_SIDE_NONE = 3 };
+
+// The word shown for a stored one-letter kind code of a person ("A" in-law, "V" relative) or of a
+// witness record ("Z" attached, "E" alone); any other text (a number) as it stands.
+std::wstring SosaCodeLabel(const std::wstring& code);
 
 class CPerson : public IFamilyObject {
 public:
@@ -63,6 +70,8 @@ public:
     std::wstring GetSosaText() const;
     // "Sosa-Nr. <text> | ID <number>".
     std::wstring GetCaption() const;
+    // The Sosa column's text: the number, or a word for a relative or an in-law.
+    std::wstring GetSosaLabel() const;
     std::wstring GetSosaTextField() const { return m_pszSosaText ? m_pszSosaText : L""; }
     void SetSosaTextField(const std::wstring& text);
 

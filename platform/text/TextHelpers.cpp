@@ -37,6 +37,21 @@ std::wstring TrimWhiteSpace(std::wstring_view text) {
     return std::wstring(TrimmedView(text));
 }
 
+void SqueezeBlanks(std::wstring& text, std::size_t from) {
+    std::size_t out = from;
+    bool blank = true; // no blank at the start
+    for (std::size_t in = from; in < text.size(); ++in) {
+        const wchar_t c = text[in];
+        if (c == L' ' && blank)
+            continue;
+        blank = c == L' ';
+        text[out++] = c;
+    }
+    if (out > from && text[out - 1] == L' ')
+        --out;
+    text.resize(out);
+}
+
 bool IsBlank(std::wstring_view text) {
     return std::all_of(text.begin(), text.end(), IsWhiteSpace);
 }

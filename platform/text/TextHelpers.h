@@ -11,6 +11,9 @@ void TrimTrailingChar(std::wstring& text, wchar_t c, bool keepOne);
 // The text without white space (blank, tab, line breaks, vertical tab, form feed) at either end.
 std::wstring TrimWhiteSpace(std::wstring_view text);
 std::wstring_view TrimmedView(std::wstring_view text);
+// Within the text from position from on: each run of blanks becomes one blank, and none is left
+// at the start of that part or at the text's end (a full name with an empty part reads as words).
+void SqueezeBlanks(std::wstring& text, std::size_t from = 0);
 // The text is empty or holds white space only.
 bool IsBlank(std::wstring_view text);
 // The text is empty or holds nothing but line feeds.

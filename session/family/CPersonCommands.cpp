@@ -238,8 +238,7 @@ CPerson* CPersonCommands::NewRelative(CPerson* subject, ERelativeRole role) {
         // The editor shows the parent as what it is about to become.
         const int side = role == ERelativeRole::Father ? PARTNER_SIDE_FROM : PARTNER_SIDE_TO;
         person->m_nGender = role == ERelativeRole::Father ? GENDER_MALE : GENDER_FEMALE;
-        person->m_nSosaNumber = ComputeSosaNumber(subject->m_nGeneration + 1, side, subject->m_nSosaNumber, 1);
-        person->SetSosaTextField(SosaNumberText(person->m_nSosaNumber));
+        AssignSosaFromRelative(*person, subject->m_nGeneration + 1, side, *subject, 1);
     }
     if (role == ERelativeRole::Child && subject) {
         if (CPersonNames* own = SurnameSourceOfChild(*family, *subject)) {

@@ -131,7 +131,7 @@ std::wstring CWitnessesDialogData::GetRowText(int row, int column) const {
             if (CPersonNames* names = m_pFamily->m_Names.GetByID(witness->m_nNameID, true))
                 if (CPerson* person = m_pFamily->GetPersonByID(names->m_nIndividualID))
                     return person->GetSosaText();
-        return witness->GetKindCode();
+        return SosaCodeLabel(witness->GetKindCode());
     case COLUMN_NAME:
         return NameLine(*witness);
     case COLUMN_DATE:

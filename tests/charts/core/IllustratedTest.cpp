@@ -3,6 +3,10 @@
 // golden recordings of both for the Adler family.
 
 #include <cmath>
+#include <vector>
+#include <cstdio>
+#include <array>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -430,6 +434,47 @@ TEST_F(IllustratedTest, OptionDialogsChooseFromTheReferenceDatabase) {
     EXPECT_EQ(large.ChartTypes().size(), 3u);
     large.OnChartTypeChanged(2);
     EXPECT_EQ(large.m_nChartType, 5);
+}
+
+// --- Connector lines ------------------------------------------------------------------------------
+
+TEST_F(IllustratedTest, ConnectorLinesMeetTheFramesAtTheirConnectionPoints) {
+    // The oak-leaves cell has its points at the middle of each side of its picture: top (130, 0),
+    // right (259, 85), bottom (130, 169), left (0, 85). A line that ends on a frame ends on one of
+    // them, never on the inner rectangle's edge or beside the photo.
+    auto large = Large(CDiagramView::CHART_BOTH);
+    std::istringstream recording(Record(*large));
+    struct Cell {
+        int left, top, right, bottom;
+    };
+    std::vector<Cell> cells;
+    std::vector<std::array<int, 2>> ends;
+    for (std::string line; std::getline(recording, line);) {
+        Cell c{};
+        int x1, y1, x2, y2;
+        if (std::sscanf(line.c_str(), "picture \"<backgrounds>/oak_leaves_cell.png\" %d,%d,%d,%d", &c.left, &c.top,
+                        &c.right, &c.bottom) == 4)
+            cells.push_back(c);
+        else if (std::sscanf(line.c_str(), "line %d,%d %d,%d", &x1, &y1, &x2, &y2) == 4) {
+            ends.push_back({x1, y1});
+            ends.push_back({x2, y2});
+        }
+    }
+    ASSERT_FALSE(cells.empty());
+    int onFrames = 0;
+    for (const auto& end : ends)
+        for (const Cell& c : cells) {
+            if (end[0] < c.left || end[0] > c.right || end[1] < c.top || end[1] > c.bottom)
+                continue;
+            ++onFrames;
+            const int points[4][2] = {{130, 0}, {259, 85}, {130, 169}, {0, 85}};
+            bool atPoint = false;
+            for (const auto& p : points)
+                atPoint |= std::abs(end[0] - (c.left + p[0])) <= 1 && std::abs(end[1] - (c.top + p[1])) <= 1;
+            EXPECT_TRUE(atPoint) << "line end " << end[0] << "," << end[1] << " in the frame at " << c.left << ","
+                                 << c.top;
+        }
+    EXPECT_GE(onFrames, 6);
 }
 
 // --- Golden recordings ----------------------------------------------------------------------------

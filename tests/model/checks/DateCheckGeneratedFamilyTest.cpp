@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cwctype>
+
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -124,10 +126,13 @@ TEST_F(DateCheckGeneratedFamilyTest, WholeReportKeepsEveryCharacter) {
          {L"Birth date is not correct", L"Death date is not correct", L"is more then death date", L"was alive",
           L"was born early parent", L"was born after parent", L"has gave birth to child", L"when one has",
           L"was marriaged with partner", L"was born after partner", L"was died before partner",
-          L"Event Burial", L"Event Occupation", L"Event Marriage", L"Event Contact"})
+          L"Event Burial", L"Event Occupation", L"Event Marriage", L"Event Contact", L"years before parent"})
         EXPECT_NE(whole.find(kind), std::wstring::npos) << kind;
-    EXPECT_EQ(whole.size(), 148779u);
-    EXPECT_EQ(Hash(whole), 10773799966885473914ULL);
+    // An age below zero is told in words, never as a negative number.
+    for (std::size_t at = whole.find(L" -"); at != std::wstring::npos; at = whole.find(L" -", at + 1))
+        EXPECT_FALSE(at + 2 < whole.size() && std::iswdigit(whole[at + 2])) << whole.substr(at - 60, 120);
+    EXPECT_EQ(whole.size(), 145852u);
+    EXPECT_EQ(Hash(whole), 16834019275273460216ULL);
 
     // The check that keeps its lines gives the same text, and so does a check that indexes the
     // events of each person only when asked.

@@ -323,3 +323,37 @@ TEST_F(DateCheckTest, UnsuitableAfterDeath) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DateCheckTest, EnglishLinesReadAsSentences) {
+    // Names without a surname or given names, and ages that come out below zero, as the shipped
+    // texts show them in the date-check report.
+    options.BirthDeath = 1;
+    CPerson* richard = Person(1, L"Richard", L"");
+    CPerson* anne = Person(2, L"", L"Neville");
+    CRelationship* couple = Marry(richard, anne);
+    Born(richard, L"1900");
+    Born(anne, L"1902");
+    Married(couple, L"1872"); // 28 years before his birth
+    CPerson* child = Person(1, L"Lionel of_Antwerp", L"");
+    Child(couple, child);
+    Born(child, L"1898"); // 2 years before his father
+    CPerson* henry = Person(1, L"Henry", L"Brand");
+    Born(henry, L"1941");
+    Died(henry, L"1931");
+
+    ShippedTexts english;
+    const std::wstring text = Check();
+    for (const wchar_t* expected : {
+             L"Richard married Neville 28 years before being born.",
+             L"The child Lionel of_Antwerp was born 2 years before the parent Richard.",
+             L"Lionel of_Antwerp (1898) was born before the parent Richard (1900).",
+             L"Henry Brand: the birth date (1941) is after the death date (1931).",
+         })
+        EXPECT_NE(text.find(expected), std::wstring::npos) << expected << "\nin:\n" << text;
+    for (const wchar_t* never : {L"  ", L" :", L" .", L" ;", L" -2", L" -28", L"Person "})
+        EXPECT_EQ(text.find(never), std::wstring::npos) << '"' << never << "\" in:\n" << text;
+}
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "tests/model/family/InMemoryFamily.h"
+#include "tests/support/ShippedTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -119,7 +120,7 @@ TEST_F(SosaTest, APersonThatIsItsOwnAncestorEndsEveryWalk) {
 }
 
 TEST_F(SosaTest, DeepLinesDoNotOverflowNumbersOrTheStack) {
-    // Forty thousand generations of fathers: numbers beyond the field are not assigned and the
+    // Forty thousand generations of fathers: numbers beyond the field are kept as text and the
     // walks run on their own stacks.
     CPerson* main = Man(L"Main");
     CPerson* child = main;
@@ -137,9 +138,16 @@ TEST_F(SosaTest, DeepLinesDoNotOverflowNumbersOrTheStack) {
     EXPECT_EQ(line[31]->m_nSosaNumber, 1LL << 31);
     EXPECT_EQ(line[62]->m_nSosaNumber, 1LL << 62);
     EXPECT_EQ(line[62]->GetSosaTextField(), L"4611686018427387904");
-    // 2^63 does not fit: the ancestor is not assigned a number.
-    EXPECT_EQ(line[63]->m_nSosaNumber, -1);
-    EXPECT_EQ(line[70]->m_nSosaNumber, -1);
+    // 2^63 does not fit the field: the ancestor keeps its number in its text, never an in-law's.
+    EXPECT_EQ(line[63]->m_nSosaNumber, SOSA_BEYOND_FIELD);
+    EXPECT_EQ(line[63]->GetSosaTextField(), L"9223372036854775808");
+    EXPECT_EQ(line[70]->GetSosaTextField(), L"1180591620717411303424");
+    EXPECT_EQ(line[200]->GetSosaTextField(), L"1606938044258990275541962092341162602522202993782792835301376");
+    // Thousands of generations back the number is kept approximately: 2^40000 is about
+    // 1.5843 x 10^12041.
+    EXPECT_EQ(line.back()->m_nSosaNumber, SOSA_BEYOND_FIELD);
+    EXPECT_EQ(line.back()->GetSosaTextField().substr(0, 6), L"1.5842");
+    EXPECT_EQ(line.back()->GetSosaTextField().substr(8), L"e+12041");
     EXPECT_EQ(line.back()->m_nGeneration, 40000);
     EXPECT_EQ(family.GetNumberGenerations(), 80001);
     EXPECT_EQ(family.CalculateNumberGenerations(main, 1, 0, 1, 0, nullptr), 80001);
@@ -162,6 +170,46 @@ TEST(SosaNumberTest, SinglePersonRules) {
     EXPECT_EQ(SosaNumberText(-1), L"A");
     EXPECT_EQ(SosaNumberText(-2), L"V");
     EXPECT_EQ(SosaNumberText(12), L"12");
+}
+
+TEST_F(SosaTest, NumbersBeyondTheFieldFollowTheRulesOnTheirDigits) {
+    // A father and mother 63 generations up, a new parent and a new partner of them, numbered
+    // one at a time as the person commands do.
+    CPerson* main = Man(L"Main");
+    CPerson* child = main;
+    for (int g = 1; g <= 63; ++g) {
+        CPerson* father = Man(L"F");
+        family.AddParentToPerson(child, father, 1);
+        father->m_nPartnerSide = PARTNER_SIDE_FROM;
+        child = father;
+    }
+    Number(main);
+    ASSERT_EQ(child->GetSosaTextField(), L"9223372036854775808");
+    CPerson* wife = Woman(L"W");
+    wife->m_nPartnerSide = PARTNER_SIDE_TO;
+    wife->m_nGeneration = child->m_nGeneration;
+    family.CreateSOSA(wife, child, 3, nullptr);
+    EXPECT_EQ(wife->m_nSosaNumber, SOSA_BEYOND_FIELD);
+    EXPECT_EQ(wife->GetSosaTextField(), L"9223372036854775809");
+    CPerson* mother = Woman(L"M");
+    AssignSosaFromRelative(*mother, wife->m_nGeneration + 1, PARTNER_SIDE_TO, *wife, 1);
+    EXPECT_EQ(mother->GetSosaTextField(), L"18446744073709551619");
+    CPerson* grandchild = Man(L"C");
+    AssignSosaFromRelative(*grandchild, wife->m_nGeneration - 1, PARTNER_SIDE_NONE, *wife, 2);
+    EXPECT_EQ(grandchild->m_nSosaNumber, SOSA_RELATIVE);
+    // In the shipped English the codes of relatives, in-laws and witness records read as words,
+    // numbers as they are; the editor's caption names the kind without "Sosa no.".
+    ShippedTexts english;
+    EXPECT_EQ(SosaCodeLabel(mother->GetSosaTextField()), L"18446744073709551619");
+    EXPECT_EQ(grandchild->GetSosaLabel(), L"Relative");
+    const struct {
+        const wchar_t* code;
+        const wchar_t* label;
+    } labels[] = {{L"A", L"In-law"}, {L"V", L"Relative"}, {L"E", L"Individual"}, {L"Z", L"Witness"}, {L"12", L"12"}};
+    for (const auto& row : labels)
+        EXPECT_EQ(SosaCodeLabel(row.code), row.label) << row.code;
+    EXPECT_EQ(main->GetCaption().rfind(L"Sosa no. 1 | ID ", 0), 0u) << main->GetCaption();
+    EXPECT_EQ(grandchild->GetCaption().rfind(L"Relative | ID ", 0), 0u) << grandchild->GetCaption();
 }
 
 } // namespace

@@ -99,7 +99,7 @@ TEST(PersonTest, TextsOfNumberAndSosa) {
     person.m_nNumber = 5;
     EXPECT_EQ(person.GetNumberText(), L"5");
     EXPECT_EQ(person.GetSosaText(), L"Angeheiratete/r");
-    EXPECT_EQ(person.GetCaption(), L"Sosa-Nr. A | ID 5");
+    EXPECT_EQ(person.GetCaption(), L"A | ID 5"); // the word for an in-law, not a number
     person.m_nSosaNumber = SOSA_RELATIVE;
     EXPECT_EQ(person.GetSosaText(), L"Verwandte");
     person.m_nSosaNumber = 6;

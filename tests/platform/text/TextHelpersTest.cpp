@@ -50,6 +50,24 @@ TEST(TrimWhiteSpace, TakesTheCLocaleWhiteSpaceOffBothEnds) {
     }
 }
 
+TEST(SqueezeBlanks, OneBlankBetweenWordsNoneAtTheEnds) {
+    const struct {
+        const wchar_t* text;
+        std::size_t from;
+        const wchar_t* squeezed;
+    } cases[] = {
+        {L"Richard ", 0, L"Richard"},      {L" Neville", 0, L"Neville"},
+        {L"Dr.  Berg", 0, L"Dr. Berg"},    {L"Anna  jr.", 0, L"Anna jr."},
+        {L"   ", 0, L""},                  {L"", 0, L""},
+        {L"a\tb  c", 0, L"a\tb c"},        {L"line:  Anna  Berg ", 6, L"line: Anna Berg"},
+    };
+    for (const auto& c : cases) {
+        std::wstring text = c.text;
+        SqueezeBlanks(text, c.from);
+        EXPECT_EQ(text, c.squeezed) << '"' << c.text << '"';
+    }
+}
+
 TEST(LineFeeds, EmptyTextAndLineFeedTests) {
     EXPECT_TRUE(IsEmptyText(L""));
     EXPECT_TRUE(IsEmptyText(L"\n\n"));

@@ -91,7 +91,7 @@ std::wstring CPersonColumns::CellText(const CPerson& person, int kind) const {
     case COLUMN_NUMBER:
         return person.GetNumberText();
     case COLUMN_SOSA:
-        return person.GetSosaTextField();
+        return person.GetSosaLabel();
     case COLUMN_SURNAME:
         return !name ? std::wstring() : m_bNameParts ? name->GetSurnamePart() : name->GetSurname();
     case COLUMN_GIVEN_NAMES:
@@ -113,9 +113,12 @@ RowSortKey CPersonColumns::SortKey(const CPerson& person, int kind) const {
     switch (kind) {
     case COLUMN_SOSA:
         if (person.m_nSosaNumber >= 0) {
-            wchar_t number[32];
-            std::swprintf(number, 32, L"%10lld", static_cast<long long>(person.m_nSosaNumber));
-            key.text = number;
+            // Numbers in order: the count of digits first, then the digits (a number of an ancestor
+            // far back has more digits than any whole-number type holds).
+            const std::wstring digits = person.GetSosaTextField();
+            wchar_t length[8];
+            std::swprintf(length, 8, L"%05zu", digits.size());
+            key.text = length + digits;
         } else {
             key.text = Lowered(person.GetSosaTextField());
         }
@@ -157,7 +160,7 @@ std::wstring WitnessCellText(const CWitness& witness, int kind) {
         return number;
     }
     case COLUMN_SOSA:
-        return witness.GetKindCode();
+        return SosaCodeLabel(witness.GetKindCode());
     case COLUMN_SURNAME:
         return witness.GetSurname();
     case COLUMN_GIVEN_NAMES:

@@ -76,7 +76,7 @@ std::wstring CPersonPickerModel::CellText(int row, int column) const {
     if (r.witness) {
         switch (column) {
         case COLUMN_SOSA_TEXT:
-            return r.witness->GetKindCode();
+            return SosaCodeLabel(r.witness->GetKindCode());
         case COLUMN_PICK_SURNAME:
             return r.witness->GetSurname();
         case COLUMN_PICK_GIVEN_NAMES:
@@ -88,7 +88,7 @@ std::wstring CPersonPickerModel::CellText(int row, int column) const {
     const CPersonNames* name = r.person->GetActualName();
     switch (column) {
     case COLUMN_SOSA_TEXT:
-        return r.person->GetSosaTextField();
+        return r.person->GetSosaLabel();
     case COLUMN_PICK_SURNAME:
         return name ? name->GetSurname() : std::wstring();
     case COLUMN_PICK_GIVEN_NAMES:
@@ -121,8 +121,10 @@ std::wstring CPersonPickerModel::ColumnCaption(int column) {
 }
 
 int CPersonPickerModel::ColumnWidth(int column, int listWidth) {
+    // The kind column holds words (relative, in-law, witness) beside numbers: two tenths, taken
+    // from the birth date, which needs less than the names.
     const int unit = listWidth / 10;
-    return column == COLUMN_SOSA_TEXT ? unit : 3 * unit;
+    return column == COLUMN_SOSA_TEXT || column == COLUMN_PICK_BIRTH ? 2 * unit : 3 * unit;
 }
 
 void CPersonPickerModel::SortByColumn(int column, bool descending) {
