@@ -74,7 +74,8 @@ std::shared_ptr<IndividualRecord> GedcomParser::MakePersonRecord(const CPerson& 
     // The Sosa number; for other programs only a real one: the marks of in-laws (-1) and of
     // other relatives (-2) mean nothing outside the program.
     if (m_exportOptions.reimport == 0 || person.m_nSosaNumber > 0) {
-        std::shared_ptr<UserReference> reference = record->AddUserReference(m_pFactory->CreateUserReference());
+        std::shared_ptr<UserReference> reference =
+            record->AddUserReference(m_pFactory->CreateUserReference());
         reference->SetReference(IntToString(person.m_nSosaNumber));
         if (person.m_nSosaNumber == 1) {
             if (m_strMainPersonType.empty())

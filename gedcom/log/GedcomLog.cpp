@@ -127,13 +127,7 @@ void GedcomLog::AddMessageWarning(int code, const std::wstring& subject) {
 }
 
 void GedcomLog::AddMessageWarningForLine(int code, const GEDCOMLineNode& node) {
-    ++m_nWarnings;
-    if (!IsDetailedMode())
-        return;
-    const std::wstring text = WarningText(code);
-    if (text.empty())
-        return;
-    AddLineEntry(*m_pWarnings, TextId::WarningTag, text + L" ", node);
+    AddMessageWarningForLine(code, node, std::wstring());
 }
 
 void GedcomLog::AddMessageWarningForLine(int code, const GEDCOMLineNode& node, const std::wstring& subject) {
@@ -143,7 +137,8 @@ void GedcomLog::AddMessageWarningForLine(int code, const GEDCOMLineNode& node, c
     const std::wstring text = WarningText(code);
     if (text.empty())
         return;
-    AddLineEntry(*m_pWarnings, TextId::WarningTag, text + L" " + subject + L": ", node);
+    AddLineEntry(*m_pWarnings, TextId::WarningTag,
+                 subject.empty() ? text + L" " : text + L" " + subject + L": ", node);
 }
 
 void GedcomLog::AddMessageCharactersLost(const std::wstring& record, const std::wstring& line) {

@@ -64,7 +64,8 @@ public:
     void AddLineWarning(EGedcomLineWarning code, const GEDCOMLine& line) override;
     // A warning that names a line, with a copy of the line and the lines below it.
     void AddMessageWarningForLine(int code, const GEDCOMLineNode& node);
-    // The same, naming first what the line belongs to (a record's xref, for one).
+    // The same, naming first what the line belongs to (a record's xref, for one) when subject is
+    // not empty.
     void AddMessageWarningForLine(int code, const GEDCOMLineNode& node, const std::wstring& subject);
     // A written line of the record that holds characters the export's character set cannot hold.
     // The export then never ends as plainly completed.

@@ -362,8 +362,8 @@ void GedcomRecordReader::ReadSubmission(const GEDCOMLineNode& record) {
             // The family has no place for it; in the program's own files it is only the name the
             // file was written under.
             if (m_parser.m_importOptions.reimport != 1 && m_pLog)
-                m_pLog->AddMessageWarningForLine(GW_SUBMISSION_FAMILY_FILE_NOT_KEPT, GEDCOMLineNode(line.Line()),
-                                                 submission->GetXRef());
+                m_pLog->AddMessageWarningForLine(GW_SUBMISSION_FAMILY_FILE_NOT_KEPT,
+                                                 GEDCOMLineNode(line.Line()), submission->GetXRef());
             StoredWithoutChildren(line);
         } else if (tag == "RIN") {
             submission->SetRecordId(ValueOf(line));

@@ -65,7 +65,8 @@ void GedcomRecordReader::ReadIndividualRecord(const GEDCOMLineNode& record) {
             // The family keeps male, female and unknown only: any other value is named with its
             // line and read as unknown, which is what the person keeps.
             if (const std::string_view sex = line.Line().ValueUtf8();
-                !sex.empty() && !(sex.size() == 1 && std::string_view("MFUmfu").find(sex[0]) != std::string_view::npos)) {
+                !sex.empty() &&
+                !(sex.size() == 1 && std::string_view("MFUmfu").find(sex[0]) != std::string_view::npos)) {
                 if (m_pLog)
                     m_pLog->AddMessageWarningForLine(GW_SEX_KEPT_AS_UNKNOWN, GEDCOMLineNode(line.Line()),
                                                      individual->GetXRef());
@@ -204,10 +205,12 @@ void GedcomRecordReader::ReadPersonalName(const GEDCOMLineNode& node, Individual
     }
 }
 
-void GedcomRecordReader::WarnOfNameTypeKeptAsOther(const GEDCOMLineNode& line, const IndividualRecord& individual) {
+void GedcomRecordReader::WarnOfNameTypeKeptAsOther(const GEDCOMLineNode& line,
+                                                   const IndividualRecord& individual) {
     // The words of the family's name types, and "other", which the program writes for a name of
     // another kind.
-    static constexpr std::string_view kKept[] = {"", "birth", "maiden", "married", "immigrant", "aka", "other"};
+    static constexpr std::string_view kKept[] = {"",          "birth", "maiden", "married",
+                                                 "immigrant", "aka",   "other"};
     const std::string_view type = line.Line().ValueUtf8();
     if (m_pLog && std::find(std::begin(kKept), std::end(kKept), type) == std::end(kKept))
         m_pLog->AddMessageWarningForLine(GW_NAME_TYPE_KEPT_AS_OTHER, GEDCOMLineNode(line.Line()),

@@ -30,8 +30,9 @@ TEST_F(ImportRecordsTest, PersonFieldsFromTheRecord) {
     for (const auto& entry : *parser->GetLog()->GetWarnings())
         if (entry->Message().rfind(LoadGedcomText(GedcomWarningTextId(GW_REFERENCE_NOT_KEPT)), 0) == 0)
             references.push_back(entry->Message().substr(entry->Message().find(L"@I")));
-    EXPECT_EQ(references, (std::vector<std::wstring>{L"@I13@: line \"16\"; level \"1\"; tag \"REFN\"; value \"5\"; ",
-                                                      L"@I13@: line \"17\"; level \"1\"; tag \"REFN\"; value \"9\"; "}));
+    EXPECT_EQ(references,
+              (std::vector<std::wstring>{L"@I13@: line \"16\"; level \"1\"; tag \"REFN\"; value \"5\"; ",
+                                         L"@I13@: line \"17\"; level \"1\"; tag \"REFN\"; value \"9\"; "}));
     // Any death or burial ends the life, dated or not; the sex word is read in capitals.
     const CPerson* servant = P(IdOf(L"@P7@"));
     EXPECT_EQ(servant->m_nNumber, 7);

@@ -82,6 +82,13 @@ protected:
     static bool Holds(const std::string& file, const std::string& line) {
         return file.find("\n" + line + "\r\n") != std::string::npos;
     }
+    // How often the text stands in the file.
+    static std::size_t Count(const std::string& file, const std::string& text) {
+        std::size_t count = 0;
+        for (std::size_t at = file.find(text); at != std::string::npos; at = file.find(text, at + 1))
+            ++count;
+        return count;
+    }
 
     // A DATE value of a file, the DATE value the program's exports write for it after the family
     // was saved and opened again, whether the detailed log names its line, and the values of the
@@ -391,11 +398,7 @@ TEST_F(ForeignFilesTest, EmptyRecordsVoidPointersAndBlanksAreKeptOrLogged) {
     EXPECT_EQ(std::wstring(family->m_Notes.Item(0)->GetText()), L"Line one\n  indented   \nlast");
     const std::string file = RoundTrip();
     EXPECT_TRUE(Holds(file, "1 CONT   indented   "));
-    std::size_t individuals = 0;
-    for (std::size_t at = file.find("@ INDI\r\n"); at != std::string::npos;
-         at = file.find("@ INDI\r\n", at + 1))
-        ++individuals;
-    EXPECT_EQ(individuals, 2u);
+    EXPECT_EQ(Count(file, "@ INDI\r\n"), 2u);
 }
 
 // A person who is the own child, or two persons each the other's child, cannot be: the import
@@ -832,15 +835,19 @@ TEST_F(ForeignFilesTest, ValuesTheFamilyCannotKeepAreNamedWithTheirLine) {
         bool named;
     };
     const Named cases[] = {
-        {GEDCOMParser::GW_REFERENCE_NOT_KEPT, "@I1@: line \"10\"; level \"1\"; tag \"REFN\"; value \"A-17\"", true},
-        {GEDCOMParser::GW_REFERENCE_NOT_KEPT, "@I1@: line \"12\"; level \"1\"; tag \"REFN\"; value \"42\"", true},
-        {GEDCOMParser::GW_REFERENCE_NOT_KEPT, "@I3@: line \"22\"; level \"1\"; tag \"REFN\"; value \"7\"", true},
-        {GEDCOMParser::GW_REFERENCE_NOT_KEPT, "@I2@", false},
-        {GEDCOMParser::GW_NAME_TYPE_KEPT_AS_OTHER, "@I1@: line \"8\"; level \"2\"; tag \"TYPE\"; value \"Nickname\"",
+        {GEDCOMParser::GW_REFERENCE_NOT_KEPT, "@I1@: line \"10\"; level \"1\"; tag \"REFN\"; value \"A-17\"",
          true},
+        {GEDCOMParser::GW_REFERENCE_NOT_KEPT, "@I1@: line \"12\"; level \"1\"; tag \"REFN\"; value \"42\"",
+         true},
+        {GEDCOMParser::GW_REFERENCE_NOT_KEPT, "@I3@: line \"22\"; level \"1\"; tag \"REFN\"; value \"7\"",
+         true},
+        {GEDCOMParser::GW_REFERENCE_NOT_KEPT, "@I2@", false},
+        {GEDCOMParser::GW_NAME_TYPE_KEPT_AS_OTHER,
+         "@I1@: line \"8\"; level \"2\"; tag \"TYPE\"; value \"Nickname\"", true},
         {GEDCOMParser::GW_NAME_TYPE_KEPT_AS_OTHER, "value \"married\"", false},
         {GEDCOMParser::GW_NAME_TYPE_KEPT_AS_OTHER, "value \"other\"", false},
-        {GEDCOMParser::GW_SEX_KEPT_AS_UNKNOWN, "@I1@: line \"9\"; level \"1\"; tag \"SEX\"; value \"X\"", true},
+        {GEDCOMParser::GW_SEX_KEPT_AS_UNKNOWN, "@I1@: line \"9\"; level \"1\"; tag \"SEX\"; value \"X\"",
+         true},
         {GEDCOMParser::GW_SEX_KEPT_AS_UNKNOWN, "@I3@", false},
         {GEDCOMParser::GW_SUBMISSION_FAMILY_FILE_NOT_KEPT,
          "@SUB1@: line \"24\"; level \"1\"; tag \"FAMF\"; value \"Bergs.ged\"", true},
@@ -849,8 +856,9 @@ TEST_F(ForeignFilesTest, ValuesTheFamilyCannotKeepAreNamedWithTheirLine) {
         EXPECT_EQ(WarnedOf(c.code, c.what), c.named) << c.what;
     // One warning for the sex, none besides in the general checks; no extra value without its line.
     EXPECT_FALSE(Warned(GEDCOMParser::GW_INDIVIDUAL_SEX));
-    EXPECT_TRUE(std::none_of(notUsed.begin(), notUsed.end(),
-                             [](const std::wstring& entry) { return entry.find(L"REFN") != std::wstring::npos; }));
+    EXPECT_TRUE(std::none_of(notUsed.begin(), notUsed.end(), [](const std::wstring& entry) {
+        return entry.find(L"REFN") != std::wstring::npos;
+    }));
 
     ASSERT_TRUE(SaveAndReopen());
     EXPECT_EQ(PersonOf(L"Anna")->m_nGender, GENDER_UNKNOWN);
@@ -862,18 +870,16 @@ TEST_F(ForeignFilesTest, ValuesTheFamilyCannotKeepAreNamedWithTheirLine) {
     const std::string forOthers = Export(folder.Path() / "others" / "others.ged", true);
     EXPECT_EQ(forOthers.find("REFN -"), std::string::npos);
     EXPECT_TRUE(Holds(forOthers, "1 REFN 1"));
-    std::size_t references = 0;
-    for (std::size_t at = forOthers.find(" REFN "); at != std::string::npos; at = forOthers.find(" REFN ", at + 1))
-        ++references;
-    EXPECT_EQ(references, 1u);
+    EXPECT_EQ(Count(forOthers, " REFN "), 1u);
     EXPECT_TRUE(Holds(forOthers, "2 TYPE other"));
     EXPECT_TRUE(Holds(forOthers, "1 SEX U"));
 
     // The program's own file reads back without a word about them.
     const std::string own = RoundTrip();
     EXPECT_TRUE(Holds(own, "1 REFN -1"));
-    for (const int code : {GEDCOMParser::GW_REFERENCE_NOT_KEPT, GEDCOMParser::GW_NAME_TYPE_KEPT_AS_OTHER,
-                           GEDCOMParser::GW_SEX_KEPT_AS_UNKNOWN, GEDCOMParser::GW_SUBMISSION_FAMILY_FILE_NOT_KEPT})
+    for (const int code :
+         {GEDCOMParser::GW_REFERENCE_NOT_KEPT, GEDCOMParser::GW_NAME_TYPE_KEPT_AS_OTHER,
+          GEDCOMParser::GW_SEX_KEPT_AS_UNKNOWN, GEDCOMParser::GW_SUBMISSION_FAMILY_FILE_NOT_KEPT})
         EXPECT_FALSE(Warned(code)) << code;
 }
 
@@ -881,8 +887,9 @@ TEST_F(ForeignFilesTest, ValuesTheFamilyCannotKeepAreNamedWithTheirLine) {
 // each, names every such line with its record in the log, and does not end as plainly completed.
 // ANSEL writes letters with diacritics as the letter after its diacritic.
 TEST_F(ForeignFilesTest, CharactersACharacterSetCannotHoldAreNamed) {
-    ASSERT_TRUE(ImportRecords("0 @I1@ INDI\n1 NAME Zo\xC3\xAB /\xC3\x85ngstr\xC3\xB6m/\n"
-                              "0 @I2@ INDI\n1 NAME \xCE\x95\xCE\xBB\xCE\xBB\xCE\xB7\xCE\xBD\xCE\xB9\xCE\xBA\xCE\xAC /Test/\n"));
+    ASSERT_TRUE(ImportRecords(
+        "0 @I1@ INDI\n1 NAME Zo\xC3\xAB /\xC3\x85ngstr\xC3\xB6m/\n"
+        "0 @I2@ INDI\n1 NAME \xCE\x95\xCE\xBB\xCE\xBB\xCE\xB7\xCE\xBD\xCE\xB9\xCE\xBA\xCE\xAC /Test/\n"));
     ASSERT_TRUE(SaveAndReopen());
     const std::string zoe = "NAME Zo\xC3\xAB /\xC3\x85ngstr\xC3\xB6m/";
     const std::string greek = "NAME \xCE\x95\xCE\xBB\xCE\xBB\xCE\xB7\xCE\xBD\xCE\xB9\xCE\xBA\xCE\xAC /Test/";
@@ -894,7 +901,9 @@ TEST_F(ForeignFilesTest, CharactersACharacterSetCannotHoldAreNamed) {
         int linesNamed; // NAME and GIVN of the Greek name, and NAME, GIVN and SURN of the other
     };
     const Case cases[] = {
-        {GEDCOMParser::CP_ANSEL, "ansel.ged", "1 NAME Zo\xE8" "e /\xEA" "Angstr\xE8om/", false, 2},
+        // Diaeresis 0xE8 and ring 0xEA before their letters.
+        {GEDCOMParser::CP_ANSEL, "ansel.ged", std::string("1 NAME Zo\xE8") + "e /\xEA" + "Angstr\xE8om/",
+         false, 2},
         {GEDCOMParser::CP_WINDOWS_1252, "ansi.ged", "1 NAME Zo\xEB /\xC5ngstr\xF6m/", false, 2},
         {GEDCOMParser::CP_US_ASCII, "ascii.ged", "1 NAME Zo? /?ngstr?m/", true, 5},
     };
@@ -904,7 +913,8 @@ TEST_F(ForeignFilesTest, CharactersACharacterSetCannotHoldAreNamed) {
         const std::wstring wanted = FromUtf8(line);
         for (const auto& entry : *exportLog->GetWarnings())
             if (entry->Message().rfind(text, 0) == 0 && entry->Message().find(wanted) != std::wstring::npos)
-                return entry->Message().find(L"@I") != std::wstring::npos && entry->Message().find(L"INDI") != std::wstring::npos;
+                return entry->Message().find(L"@I") != std::wstring::npos &&
+                       entry->Message().find(L"INDI") != std::wstring::npos;
         return false;
     };
     for (const Case& c : cases) {
