@@ -423,6 +423,9 @@ template <class T> bool StreamedExport::Emit(const std::shared_ptr<T>& element) 
     if (!element)
         return m_out->good();
     m_serializer.WriteElement(*element);
+    if (const auto log = m_parser.GetLog())
+        for (const auto& lost : m_serializer.TakeUnwrittenLines())
+            log->AddMessageCharactersLost(lost.record, lost.line);
     return m_out->good();
 }
 

@@ -71,12 +71,17 @@ std::shared_ptr<IndividualRecord> GedcomParser::MakePersonRecord(const CPerson& 
                                                                  const std::wstring& rin) {
     auto record = m_pFactory->CreateIndividualRecord(MakeXRef(m_xrefPrefixes.individual, person.m_nID));
     record->SetFamilyObjectRef(person.m_nID);
-    std::shared_ptr<UserReference> reference = record->AddUserReference(m_pFactory->CreateUserReference());
-    reference->SetReference(IntToString(person.m_nSosaNumber));
-    if (person.m_nSosaNumber == 1) {
-        if (m_strMainPersonType.empty())
-            m_strMainPersonType = LoadLocalizedString(TextId::MainPersonReference);
-        reference->SetType(m_strMainPersonType);
+    // The Sosa number; for other programs only a real one: the marks of in-laws (-1) and of
+    // other relatives (-2) mean nothing outside the program.
+    if (m_exportOptions.reimport == 0 || person.m_nSosaNumber > 0) {
+        std::shared_ptr<UserReference> reference =
+            record->AddUserReference(m_pFactory->CreateUserReference());
+        reference->SetReference(IntToString(person.m_nSosaNumber));
+        if (person.m_nSosaNumber == 1) {
+            if (m_strMainPersonType.empty())
+                m_strMainPersonType = LoadLocalizedString(TextId::MainPersonReference);
+            reference->SetType(m_strMainPersonType);
+        }
     }
     AddExportAttachments(*this, *record, person.m_nID, OBJECT_PERSON);
     ExportPersonalNames(person.m_nID, *record);

@@ -144,7 +144,8 @@ bool IsAnselMark(wchar_t c) {
     return false;
 }
 
-void AppendAnsel(std::string& out, std::wstring_view text) {
+std::size_t AppendAnsel(std::string& out, std::wstring_view text) {
+    std::size_t unwritten = 0;
     std::wstring marks;
     for (std::size_t i = 0; i < text.size();) {
         wchar_t base = text[i++];
@@ -160,17 +161,23 @@ void AppendAnsel(std::string& out, std::wstring_view text) {
             out += static_cast<char>(WideToAnselByte(mark));
         const int b = WideToAnselByte(base);
         out += b < 0 ? kDefaultChar : static_cast<char>(b);
+        unwritten += b < 0 ? 1 : 0;
     }
+    return unwritten;
 }
 
-void AppendWindows1252(std::string& out, std::wstring_view text) {
+std::size_t AppendWindows1252(std::string& out, std::wstring_view text) {
+    std::size_t unwritten = 0;
     for (wchar_t c : text) {
         const int b = UnicodeToWindows1252(static_cast<char32_t>(c));
         out += b < 0 ? kDefaultChar : static_cast<char>(b);
+        unwritten += b < 0 ? 1 : 0;
     }
+    return unwritten;
 }
 
-void AppendIbmPc(std::string& out, std::wstring_view text) {
+std::size_t AppendIbmPc(std::string& out, std::wstring_view text) {
+    std::size_t unwritten = 0;
     for (wchar_t c : text) {
         if (c < 0x80) {
             out += static_cast<char>(c);
@@ -178,8 +185,11 @@ void AppendIbmPc(std::string& out, std::wstring_view text) {
         }
         const auto* end = kIbmPcHigh + 128;
         const auto* found = std::find(kIbmPcHigh, end, static_cast<char16_t>(c));
-        out += (c <= 0xFFFF && found != end) ? static_cast<char>(0x80 + (found - kIbmPcHigh)) : kDefaultChar;
+        const bool held = c <= 0xFFFF && found != end;
+        out += held ? static_cast<char>(0x80 + (found - kIbmPcHigh)) : kDefaultChar;
+        unwritten += held ? 0 : 1;
     }
+    return unwritten;
 }
 
 void AppendUtf16(std::string& out, std::wstring_view text, bool littleEndian) {
@@ -518,23 +528,31 @@ std::wstring Utf8ToCString(std::string_view bytes) {
 }
 
 std::string CStringToBytes(std::wstring_view text, int codePage) {
+    std::size_t unwritten = 0;
+    return CStringToBytes(text, codePage, unwritten);
+}
+
+std::string CStringToBytes(std::wstring_view text, int codePage, std::size_t& unwritten) {
     std::string out;
+    unwritten = 0;
     if (text.empty())
         return out;
     out.reserve(text.size() + 1);
     switch (codePage) {
     case CP_ANSEL:
-        AppendAnsel(out, text);
+        unwritten = AppendAnsel(out, text);
         break;
     case CP_WINDOWS_1252:
-        AppendWindows1252(out, text);
+        unwritten = AppendWindows1252(out, text);
         break;
     case CP_IBMPC:
-        AppendIbmPc(out, text);
+        unwritten = AppendIbmPc(out, text);
         break;
     case CP_US_ASCII:
-        for (wchar_t c : text)
+        for (wchar_t c : text) {
             out += c < 0x80 ? static_cast<char>(c) : kDefaultChar;
+            unwritten += c < 0x80 ? 0 : 1;
+        }
         break;
     case CP_UTF16LE:
     case CP_UTF16BE:

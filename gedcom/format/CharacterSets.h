@@ -5,6 +5,7 @@
 
 #include "gedcom/format/GEDCOMCharSetInfo.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,9 @@ std::wstring Utf8ToCString(std::string_view bytes);
 // code page cannot hold becomes "?". No byte-order mark is written. ANSEL writes a
 // diacritic before its base letter, taking composed letters apart.
 std::string CStringToBytes(std::wstring_view text, int codePage);
+// The same; unwritten is the number of characters written as "?" because the code page cannot
+// hold them.
+std::string CStringToBytes(std::wstring_view text, int codePage, std::size_t& unwritten);
 
 // UTF-8 appended to out, where a byte that begins no well-formed sequence is read as the
 // Windows-1252 character it is when that is a letter (the most common stray byte of a file that

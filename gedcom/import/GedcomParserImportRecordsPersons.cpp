@@ -99,16 +99,11 @@ void GedcomParser::AddStaticPerson(IndividualRecord& record) {
         person->m_nRestriction = StringToInt(record.GetRestrictionId());
     }
 
-    bool first = true;
-    for (const auto& reference : *record.GetUserReferences()) {
-        if (first) {
-            person->m_nSosaNumber = StringToInt(reference->GetReference());
-            if (person->m_nSosaNumber == 1)
-                person->m_bActual = 1;
-            first = false;
-        } else if (m_pLog) {
-            m_pLog->AddMessageExtraTag(L"INDI.REFN");
-        }
+    // The first REFN only; the reader named every one whose value the family does not keep.
+    if (const auto references = record.GetUserReferences(); !references->empty()) {
+        person->m_nSosaNumber = StringToInt(references->front()->GetReference());
+        if (person->m_nSosaNumber == 1)
+            person->m_bActual = 1;
     }
 
     // Names: a name made before for a witness of this person (without owner) becomes its own.

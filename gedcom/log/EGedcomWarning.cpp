@@ -136,6 +136,16 @@ constexpr int kTextIds[] = {
     6381, // GW_LINE_BYTES_NOT_UTF8
     6382, // GW_RECORD_NOT_KEPT
     6383, // GW_IMPOSSIBLE_RELATIONSHIP
+    0, // 130: kept for other checks
+    0, // 131
+    0, // 132
+    0, // 133
+    0, // 134
+    62150, // GW_REFERENCE_NOT_KEPT
+    62151, // GW_NAME_TYPE_KEPT_AS_OTHER
+    62152, // GW_SEX_KEPT_AS_UNKNOWN
+    62153, // GW_SUBMISSION_FAMILY_FILE_NOT_KEPT
+    62154, // GW_EXPORT_CHARACTERS_LOST
 };
 static_assert(sizeof(kTextIds) / sizeof(kTextIds[0]) == kGedcomWarningCount);
 

@@ -141,10 +141,24 @@ enum EGedcomWarning : int {
     // Persons who are their own ancestors (a person the own child, two persons each other's
     // child); named by the persons, the relationships are kept.
     GW_IMPOSSIBLE_RELATIONSHIP = 129,
+    // 130 to 134 are kept for other checks.
+    // A REFN line (with its TYPE) of which the family keeps nothing: it keeps no reference number
+    // of its own, and reads only a first REFN 1 of a person, as the mark of the main person.
+    GW_REFERENCE_NOT_KEPT = 135,
+    // A NAME's TYPE that is none of the family's name types: the name is kept as one of another
+    // kind, without the word.
+    GW_NAME_TYPE_KEPT_AS_OTHER = 136,
+    // A SEX value other than M, F and U: the person is kept with an unknown sex.
+    GW_SEX_KEPT_AS_UNKNOWN = 137,
+    // A submission's FAMF, which the family has no place for.
+    GW_SUBMISSION_FAMILY_FILE_NOT_KEPT = 138,
+    // An export line holds characters that the chosen character set cannot hold; each is
+    // written as "?". Named by the record and the line.
+    GW_EXPORT_CHARACTERS_LOST = 139,
 };
 
 // One past the highest code.
-inline constexpr int kGedcomWarningCount = 130;
+inline constexpr int kGedcomWarningCount = 140;
 
 // The localised-text identifier of a code's text; 0 for a number that is no code.
 int GedcomWarningTextId(int code);

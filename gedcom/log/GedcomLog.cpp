@@ -127,13 +127,23 @@ void GedcomLog::AddMessageWarning(int code, const std::wstring& subject) {
 }
 
 void GedcomLog::AddMessageWarningForLine(int code, const GEDCOMLineNode& node) {
+    AddMessageWarningForLine(code, node, std::wstring());
+}
+
+void GedcomLog::AddMessageWarningForLine(int code, const GEDCOMLineNode& node, const std::wstring& subject) {
     ++m_nWarnings;
     if (!IsDetailedMode())
         return;
     const std::wstring text = WarningText(code);
     if (text.empty())
         return;
-    AddLineEntry(*m_pWarnings, TextId::WarningTag, text + L" ", node);
+    AddLineEntry(*m_pWarnings, TextId::WarningTag,
+                 subject.empty() ? text + L" " : text + L" " + subject + L": ", node);
+}
+
+void GedcomLog::AddMessageCharactersLost(const std::wstring& record, const std::wstring& line) {
+    ++m_nCharactersLost;
+    AddMessageWarning(GW_EXPORT_CHARACTERS_LOST, record + L": " + line);
 }
 
 void GedcomLog::AddLineWarning(EGedcomLineWarning code, const GEDCOMLine& line) {
@@ -224,6 +234,10 @@ void GedcomLog::AddMessageImportFailed(const std::wstring& reason) {
 }
 
 void GedcomLog::AddMessageExportEnd() {
+    if (m_nCharactersLost != 0) {
+        AddEndMessage(TextId::ExportCharactersLost);
+        return;
+    }
     const bool incomplete = m_nWarnings + m_nUnrecognized + m_nUnfilled + m_nExtra > 0;
     AddEndMessage(incomplete ? TextId::ExportIncomplete : TextId::ExportCompleted);
 }
@@ -264,6 +278,7 @@ void GedcomLog::Append(GedcomLog& other) {
     m_nExtra += other.m_nExtra;
     m_nMissingFiles += other.m_nMissingFiles;
     m_nPointersWithoutRecord += other.m_nPointersWithoutRecord;
+    m_nCharactersLost += other.m_nCharactersLost;
     if (other.m_nCutAfterLine != 0)
         m_nCutAfterLine = other.m_nCutAfterLine;
     // Entries made already are appended as they are; lines not yet made into entries follow the
@@ -295,7 +310,7 @@ void GedcomLog::Append(GedcomLog& other) {
     m_pLineStore->Keep(other.m_pLineStore);
     other.m_pLineStore = std::make_shared<LogLineStore>();
     other.m_nWarnings = other.m_nUnrecognized = other.m_nUnfilled = other.m_nExtra = other.m_nMissingFiles = 0;
-    other.m_nPointersWithoutRecord = other.m_nCutAfterLine = 0;
+    other.m_nPointersWithoutRecord = other.m_nCutAfterLine = other.m_nCharactersLost = 0;
 }
 
 void GedcomLog::AppendLabelledValue(std::wstring& out, const std::wstring& label, const std::wstring& value) {

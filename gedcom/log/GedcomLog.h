@@ -64,6 +64,12 @@ public:
     void AddLineWarning(EGedcomLineWarning code, const GEDCOMLine& line) override;
     // A warning that names a line, with a copy of the line and the lines below it.
     void AddMessageWarningForLine(int code, const GEDCOMLineNode& node);
+    // The same, naming first what the line belongs to (a record's xref, for one) when subject is
+    // not empty.
+    void AddMessageWarningForLine(int code, const GEDCOMLineNode& node, const std::wstring& subject);
+    // A written line of the record that holds characters the export's character set cannot hold.
+    // The export then never ends as plainly completed.
+    void AddMessageCharactersLost(const std::wstring& record, const std::wstring& line);
 
     // The warnings, unrecognised, unfilled and extra tags (detailed mode), then the statistics
     // and the end message; the missing files stay apart.
@@ -90,6 +96,8 @@ public:
     int GetUnfilledCount() const { return m_nUnfilled; }
     int GetExtraCount() const { return m_nExtra; }
     int GetMissingFileCount() const { return m_nMissingFiles; }
+    // How many written lines lost characters, whatever the mode.
+    int GetCharactersLostCount() const { return m_nCharactersLost; }
     // The line after which the file was cut off (0: it was not), and the pointers it holds to
     // records it lacks, whatever the mode.
     int GetCutAfterLine() const { return m_nCutAfterLine; }
@@ -162,6 +170,7 @@ private:
     int m_nMissingFiles = 0;
     int m_nCutAfterLine = 0;
     int m_nPointersWithoutRecord = 0;
+    int m_nCharactersLost = 0;
 };
 
 } // namespace GEDCOMParser

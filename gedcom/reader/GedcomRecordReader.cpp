@@ -359,6 +359,11 @@ void GedcomRecordReader::ReadSubmission(const GEDCOMLineNode& record) {
             StoredWithoutChildren(line);
         } else if (tag == "FAMF") {
             submission->SetFamilyFile(ValueOf(line));
+            // The family has no place for it; in the program's own files it is only the name the
+            // file was written under.
+            if (m_parser.m_importOptions.reimport != 1 && m_pLog)
+                m_pLog->AddMessageWarningForLine(GW_SUBMISSION_FAMILY_FILE_NOT_KEPT,
+                                                 GEDCOMLineNode(line.Line()), submission->GetXRef());
             StoredWithoutChildren(line);
         } else if (tag == "RIN") {
             submission->SetRecordId(ValueOf(line));

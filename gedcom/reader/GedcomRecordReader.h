@@ -84,6 +84,8 @@ private:
     // A DATE line whose value the import keeps only in part (its text kept as the date's) is
     // named in the log.
     void WarnOfDateReadInPart(const GEDCOMLineNode& node);
+    // A name's TYPE that the family keeps only as a name of another kind is named in the log.
+    void WarnOfNameTypeKeptAsOther(const GEDCOMLineNode& line, const IndividualRecord& individual);
 
     // --- Records ----------------------------------------------------------------------------
     // A new record under the line's xref, filed as the document's add operation files it; empty

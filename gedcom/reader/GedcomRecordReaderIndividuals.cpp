@@ -5,6 +5,7 @@
 
 #include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
+#include "gedcom/log/GedcomLog.h"
 #include "gedcom/model/Association.h"
 #include "gedcom/model/ChildToFamilyLink.h"
 #include "gedcom/model/Event.h"
@@ -20,6 +21,10 @@
 #include "gedcom/model/SpouseToFamilyLink.h"
 #include "gedcom/model/UserReference.h"
 #include "gedcom/reader/ReaderLines.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string_view>
 
 namespace GEDCOMParser {
 
@@ -57,6 +62,16 @@ void GedcomRecordReader::ReadIndividualRecord(const GEDCOMLineNode& record) {
             StoredWithoutChildren(line);
         } else if (tag == "SEX") {
             individual->SetSex(line.Line().ValueUtf8());
+            // The family keeps male, female and unknown only: any other value is named with its
+            // line and read as unknown, which is what the person keeps.
+            if (const std::string_view sex = line.Line().ValueUtf8();
+                !sex.empty() &&
+                !(sex.size() == 1 && std::string_view("MFUmfu").find(sex[0]) != std::string_view::npos)) {
+                if (m_pLog)
+                    m_pLog->AddMessageWarningForLine(GW_SEX_KEPT_AS_UNKNOWN, GEDCOMLineNode(line.Line()),
+                                                     individual->GetXRef());
+                individual->SetSex(std::string_view("U"));
+            }
             StoredWithoutChildren(line);
         } else if (tag == "SUBM") {
             individual->AddSubmitter(ValueOf(line));
@@ -96,9 +111,17 @@ void GedcomRecordReader::ReadIndividualRecord(const GEDCOMLineNode& record) {
             individual->SetRIN(ValueOf(line));
             StoredWithoutChildren(line);
         } else if (tag == "REFN") {
+            const bool first = individual->GetUserReferences()->empty();
             const auto reference = individual->AddUserReference(m_pFactory->CreateUserReference());
             reference->SetReference(ValueOf(line));
             Stored(line);
+            // The family keeps no reference number: a first REFN 1 marks the main person, and the
+            // program's own files carry the person's Sosa number, which the family counts anew.
+            // Every other REFN, with the TYPE below it, is named.
+            const bool kept = first && (m_parser.m_importOptions.reimport == 1 ||
+                                        (line.Line().ValueUtf8() == "1" && line.Children().empty()));
+            if (!kept && m_pLog)
+                m_pLog->AddMessageWarningForLine(GW_REFERENCE_NOT_KEPT, line, individual->GetXRef());
             for (const auto& part : line.Children()) {
                 if (TagOf(*part) == "TYPE") {
                     reference->SetType(ValueOf(*part));
@@ -167,6 +190,8 @@ void GedcomRecordReader::ReadPersonalName(const GEDCOMLineNode& node, Individual
         const TagName tag = TagOf(line);
         if (const NameSetter* set = FindTagHandler(kFields, tag)) {
             ((*name).*(*set))(TextOf(line));
+            if (tag == "TYPE")
+                WarnOfNameTypeKeptAsOther(line, individual);
             StoredWithoutChildren(line);
         } else if (tag == "NOTE") {
             ReadNoteStructure(line, *name->AddNoteStructure(m_pFactory->CreateNoteStructure()));
@@ -178,6 +203,18 @@ void GedcomRecordReader::ReadPersonalName(const GEDCOMLineNode& node, Individual
             ReportUnrecognized(line);
         }
     }
+}
+
+void GedcomRecordReader::WarnOfNameTypeKeptAsOther(const GEDCOMLineNode& line,
+                                                   const IndividualRecord& individual) {
+    // The words of the family's name types, and "other", which the program writes for a name of
+    // another kind.
+    static constexpr std::string_view kKept[] = {"",          "birth", "maiden", "married",
+                                                 "immigrant", "aka",   "other"};
+    const std::string_view type = line.Line().ValueUtf8();
+    if (m_pLog && std::find(std::begin(kKept), std::end(kKept), type) == std::end(kKept))
+        m_pLog->AddMessageWarningForLine(GW_NAME_TYPE_KEPT_AS_OTHER, GEDCOMLineNode(line.Line()),
+                                         individual.GetXRef());
 }
 
 void GedcomRecordReader::ReadChildToFamilyLink(const GEDCOMLineNode& node, IndividualRecord& individual) {

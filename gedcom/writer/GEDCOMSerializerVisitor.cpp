@@ -81,7 +81,10 @@ void GEDCOMSerializerVisitor::Flush(std::ostream* out) {
         if (m_nCodePage == CP_UTF8) {
             size = Utf8WithFileLineEnds(m_bytes, text);
         } else {
-            m_bytes = CStringToBytes(WithFileLineEnds(text), m_nCodePage);
+            std::size_t unwritten = 0;
+            m_bytes = CStringToBytes(WithFileLineEnds(text), m_nCodePage, unwritten);
+            if (unwritten != 0)
+                NoteUnwrittenLines(text);
             // The conversion ends its bytes with a NUL, which is no part of the file.
             if (!m_bytes.empty() && m_bytes.back() == '\0')
                 m_bytes.pop_back();
@@ -90,6 +93,27 @@ void GEDCOMSerializerVisitor::Flush(std::ostream* out) {
         out->write(m_bytes.data(), static_cast<std::streamsize>(size));
     }
     m_pWriter->Clear();
+}
+
+void GEDCOMSerializerVisitor::NoteUnwrittenLines(std::wstring_view text) {
+    // Rare: only a record that lost characters is taken apart into its lines.
+    auto lineAt = [&text](std::size_t start) {
+        const std::size_t end = text.find(L'\n', start);
+        return text.substr(start, end == std::wstring_view::npos ? text.size() - start : end - start);
+    };
+    std::wstring_view record;
+    for (std::size_t start = 0; record.empty() && start < text.size(); start += record.size() + 1)
+        record = lineAt(start);
+    if (record.size() >= 2 && record[0] == L'0' && record[1] == L' ')
+        record.remove_prefix(2);
+    for (std::size_t start = 0; start < text.size();) {
+        const std::wstring_view line = lineAt(start);
+        std::size_t unwritten = 0;
+        CStringToBytes(line, m_nCodePage, unwritten);
+        if (unwritten != 0)
+            m_unwritten.push_back({std::wstring(record), std::wstring(line)});
+        start += line.size() + 1;
+    }
 }
 
 void GEDCOMSerializerVisitor::Begin(std::ostream* out, int codePage) {

@@ -11,6 +11,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 namespace GEDCOMParser {
 
@@ -67,6 +68,19 @@ public:
 
     int GetLevel() const { return m_nLevel; }
 
+    // A written line that holds characters the file's code page cannot hold (each written as
+    // "?"), with the record it belongs to: its first line without the level ("@I1@ INDI").
+    struct UnwrittenLine {
+        std::wstring record;
+        std::wstring line;
+    };
+    // The lines of that kind written since the last call.
+    std::vector<UnwrittenLine> TakeUnwrittenLines() {
+        std::vector<UnwrittenLine> lines;
+        lines.swap(m_unwritten);
+        return lines;
+    }
+
 private:
     // Raises the current level for the lifetime of the guard.
     class Deeper {
@@ -99,6 +113,8 @@ private:
     // Converts the writer's text to bytes of the code page with CR LF line ends, writes them
     // to the stream and clears the writer.
     void Flush(std::ostream* out);
+    // Notes the lines of the text that hold characters the code page cannot hold.
+    void NoteUnwrittenLines(std::wstring_view text);
 
     int m_nLevel = 0;
     // The code page of the file being written; 0 outside one.
@@ -107,6 +123,7 @@ private:
     std::ostream* m_pOut = nullptr;
     // The bytes of the record being written, kept for the next one.
     std::string m_bytes;
+    std::vector<UnwrittenLine> m_unwritten;
 };
 
 template <class T> void GEDCOMSerializerVisitor::AcceptAt(int depth, const std::shared_ptr<T>& element) {

@@ -1,6 +1,7 @@
 #include "gedcom/writer/WriteGEDCOMFile.h"
 
 #include "gedcom/engine/GedcomParser.h"
+#include "gedcom/log/GedcomLog.h"
 #include "gedcom/model/LineageLinkageGedcom.h"
 #include "gedcom/writer/AtomicFileStreamBuf.h"
 #include "gedcom/writer/GEDCOMSerializerVisitor.h"
@@ -34,11 +35,14 @@ bool WriteFileAtomically(const std::wstring& path, const std::function<bool(std:
 }
 
 bool WriteGEDCOMFile(LineageLinkageGedcom& document, const std::wstring& path, int codePage,
-                     IWaitWindow* progress) {
+                     IWaitWindow* progress, GedcomLog* log) {
     return WriteFileAtomically(path, [&](std::ostream& out) {
         GEDCOMSerializerVisitor serializer;
         serializer.SetWriter(std::make_shared<GEDCOMWriter>());
         document.Accept(&serializer, progress, &out, codePage);
+        if (log)
+            for (const auto& lost : serializer.TakeUnwrittenLines())
+                log->AddMessageCharactersLost(lost.record, lost.line);
         return true;
     });
 }
@@ -49,7 +53,7 @@ bool WriteGEDCOMFile(const GedcomParser& parser) {
         return false;
     const GedcomExportOptions& options = parser.GetExportOptions();
     return WriteGEDCOMFile(*document, options.pathParts.fullPath, options.codePage,
-                           parser.GetProgressWindow());
+                           parser.GetProgressWindow(), parser.GetLog().get());
 }
 
 } // namespace GEDCOMParser

@@ -9,6 +9,7 @@ class IWaitWindow;
 
 namespace GEDCOMParser {
 
+class GedcomLog;
 class GedcomParser;
 class LineageLinkageGedcom;
 
@@ -20,11 +21,12 @@ bool WriteFileAtomically(const std::wstring& path, const std::function<bool(std:
 // Writes the document into the file at path, encoded in the code page, stepping progress (may be
 // null) once per record. The bytes go into a temporary file beside the target, which replaces
 // the target only when every byte was written and the file closed; otherwise the target stays as
-// it was and the result is false.
+// it was and the result is false. A line that holds characters the code page cannot hold is
+// named in the log, when there is one.
 bool WriteGEDCOMFile(LineageLinkageGedcom& document, const std::wstring& path, int codePage,
-                     IWaitWindow* progress);
+                     IWaitWindow* progress, GedcomLog* log = nullptr);
 // The export run's form: the parser's document into the file of its export options, in their
-// code page, with the parser's progress window. False when the run has no document.
+// code page, with the parser's progress window and log. False when the run has no document.
 bool WriteGEDCOMFile(const GedcomParser& parser);
 
 } // namespace GEDCOMParser

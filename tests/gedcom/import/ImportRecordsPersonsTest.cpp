@@ -2,6 +2,8 @@
 
 #include "tests/gedcom/import/ImportRecordsFixture.h"
 
+#include "gedcom/log/GedcomTexts.h"
+
 using namespace GEDCOMParser;
 
 TEST_F(ImportRecordsTest, PersonFieldsFromTheRecord) {
@@ -22,8 +24,15 @@ TEST_F(ImportRecordsTest, PersonFieldsFromTheRecord) {
     EXPECT_EQ(eva->m_nSosaNumber, 5);
     EXPECT_EQ(eva->m_bActual, 0);
     EXPECT_TRUE(eva->m_dtChange.IsNull());
-    EXPECT_EQ(parser->GetLog()->GetExtraTags()->size(), 1u);
-    EXPECT_EQ(ExtraTagCount(L"INDI.REFN"), 1);
+    // Reference numbers the family does not keep are named with their lines, not as extra values.
+    EXPECT_EQ(parser->GetLog()->GetExtraTags()->size(), 0u);
+    std::vector<std::wstring> references;
+    for (const auto& entry : *parser->GetLog()->GetWarnings())
+        if (entry->Message().rfind(LoadGedcomText(GedcomWarningTextId(GW_REFERENCE_NOT_KEPT)), 0) == 0)
+            references.push_back(entry->Message().substr(entry->Message().find(L"@I")));
+    EXPECT_EQ(references,
+              (std::vector<std::wstring>{L"@I13@: line \"16\"; level \"1\"; tag \"REFN\"; value \"5\"; ",
+                                         L"@I13@: line \"17\"; level \"1\"; tag \"REFN\"; value \"9\"; "}));
     // Any death or burial ends the life, dated or not; the sex word is read in capitals.
     const CPerson* servant = P(IdOf(L"@P7@"));
     EXPECT_EQ(servant->m_nNumber, 7);

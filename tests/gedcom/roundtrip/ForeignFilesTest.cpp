@@ -82,6 +82,13 @@ protected:
     static bool Holds(const std::string& file, const std::string& line) {
         return file.find("\n" + line + "\r\n") != std::string::npos;
     }
+    // How often the text stands in the file.
+    static std::size_t Count(const std::string& file, const std::string& text) {
+        std::size_t count = 0;
+        for (std::size_t at = file.find(text); at != std::string::npos; at = file.find(text, at + 1))
+            ++count;
+        return count;
+    }
 
     // A DATE value of a file, the DATE value the program's exports write for it after the family
     // was saved and opened again, whether the detailed log names its line, and the values of the
@@ -391,11 +398,7 @@ TEST_F(ForeignFilesTest, EmptyRecordsVoidPointersAndBlanksAreKeptOrLogged) {
     EXPECT_EQ(std::wstring(family->m_Notes.Item(0)->GetText()), L"Line one\n  indented   \nlast");
     const std::string file = RoundTrip();
     EXPECT_TRUE(Holds(file, "1 CONT   indented   "));
-    std::size_t individuals = 0;
-    for (std::size_t at = file.find("@ INDI\r\n"); at != std::string::npos;
-         at = file.find("@ INDI\r\n", at + 1))
-        ++individuals;
-    EXPECT_EQ(individuals, 2u);
+    EXPECT_EQ(Count(file, "@ INDI\r\n"), 2u);
 }
 
 // A person who is the own child, or two persons each the other's child, cannot be: the import
@@ -816,6 +819,126 @@ TEST_F(ForeignFilesTest, ACitationKeepsWhatItSaysOfItsSource) {
 } // namespace
 
 namespace {
+
+// Values of a file that the family has no place for come back as the file wrote them, or the
+// detailed log names their line and value: reference numbers, name types, sexes and a
+// submission's family file. The program's own files give no such warning.
+TEST_F(ForeignFilesTest, ValuesTheFamilyCannotKeepAreNamedWithTheirLine) {
+    ASSERT_TRUE(ImportRecords("0 @I1@ INDI\n1 NAME Anna /Berg/\n2 TYPE Nickname\n1 SEX X\n"
+                              "1 REFN A-17\n2 TYPE user\n1 REFN 42\n"
+                              "0 @I2@ INDI\n1 NAME Bernd /Berg/\n2 TYPE married\n1 SEX M\n1 REFN 1\n"
+                              "0 @I3@ INDI\n1 NAME Carl /Berg/\n2 TYPE other\n1 SEX m\n1 REFN 7\n"
+                              "0 @SUB1@ SUBN\n1 FAMF Bergs.ged\n"));
+    struct Named {
+        int code;
+        const char* what;
+        bool named;
+    };
+    const Named cases[] = {
+        {GEDCOMParser::GW_REFERENCE_NOT_KEPT, "@I1@: line \"10\"; level \"1\"; tag \"REFN\"; value \"A-17\"",
+         true},
+        {GEDCOMParser::GW_REFERENCE_NOT_KEPT, "@I1@: line \"12\"; level \"1\"; tag \"REFN\"; value \"42\"",
+         true},
+        {GEDCOMParser::GW_REFERENCE_NOT_KEPT, "@I3@: line \"22\"; level \"1\"; tag \"REFN\"; value \"7\"",
+         true},
+        {GEDCOMParser::GW_REFERENCE_NOT_KEPT, "@I2@", false},
+        {GEDCOMParser::GW_NAME_TYPE_KEPT_AS_OTHER,
+         "@I1@: line \"8\"; level \"2\"; tag \"TYPE\"; value \"Nickname\"", true},
+        {GEDCOMParser::GW_NAME_TYPE_KEPT_AS_OTHER, "value \"married\"", false},
+        {GEDCOMParser::GW_NAME_TYPE_KEPT_AS_OTHER, "value \"other\"", false},
+        {GEDCOMParser::GW_SEX_KEPT_AS_UNKNOWN, "@I1@: line \"9\"; level \"1\"; tag \"SEX\"; value \"X\"",
+         true},
+        {GEDCOMParser::GW_SEX_KEPT_AS_UNKNOWN, "@I3@", false},
+        {GEDCOMParser::GW_SUBMISSION_FAMILY_FILE_NOT_KEPT,
+         "@SUB1@: line \"24\"; level \"1\"; tag \"FAMF\"; value \"Bergs.ged\"", true},
+    };
+    for (const Named& c : cases)
+        EXPECT_EQ(WarnedOf(c.code, c.what), c.named) << c.what;
+    // One warning for the sex, none besides in the general checks; no extra value without its line.
+    EXPECT_FALSE(Warned(GEDCOMParser::GW_INDIVIDUAL_SEX));
+    EXPECT_TRUE(std::none_of(notUsed.begin(), notUsed.end(), [](const std::wstring& entry) {
+        return entry.find(L"REFN") != std::wstring::npos;
+    }));
+
+    ASSERT_TRUE(SaveAndReopen());
+    EXPECT_EQ(PersonOf(L"Anna")->m_nGender, GENDER_UNKNOWN);
+    EXPECT_EQ(PersonOf(L"Carl")->m_nGender, GENDER_MALE);
+    EXPECT_EQ(NameOf(L"Anna")->m_nNameTypeID, NAME_TYPE_OTHER);
+    EXPECT_EQ(NameOf(L"Bernd")->m_nNameTypeID, NAME_TYPE_MARRIED);
+    // Other programs get the main person's Sosa number 1 as the one reference number; the marks
+    // of in-laws and other relatives mean nothing to them.
+    const std::string forOthers = Export(folder.Path() / "others" / "others.ged", true);
+    EXPECT_EQ(forOthers.find("REFN -"), std::string::npos);
+    EXPECT_TRUE(Holds(forOthers, "1 REFN 1"));
+    EXPECT_EQ(Count(forOthers, " REFN "), 1u);
+    EXPECT_TRUE(Holds(forOthers, "2 TYPE other"));
+    EXPECT_TRUE(Holds(forOthers, "1 SEX U"));
+
+    // The program's own file reads back without a word about them.
+    const std::string own = RoundTrip();
+    EXPECT_TRUE(Holds(own, "1 REFN -1"));
+    for (const int code :
+         {GEDCOMParser::GW_REFERENCE_NOT_KEPT, GEDCOMParser::GW_NAME_TYPE_KEPT_AS_OTHER,
+          GEDCOMParser::GW_SEX_KEPT_AS_UNKNOWN, GEDCOMParser::GW_SUBMISSION_FAMILY_FILE_NOT_KEPT})
+        EXPECT_FALSE(Warned(code)) << code;
+}
+
+// An export in a character set that cannot hold every character of the family writes "?" for
+// each, names every such line with its record in the log, and does not end as plainly completed.
+// ANSEL writes letters with diacritics as the letter after its diacritic.
+TEST_F(ForeignFilesTest, CharactersACharacterSetCannotHoldAreNamed) {
+    ASSERT_TRUE(ImportRecords(
+        "0 @I1@ INDI\n1 NAME Zo\xC3\xAB /\xC3\x85ngstr\xC3\xB6m/\n"
+        "0 @I2@ INDI\n1 NAME \xCE\x95\xCE\xBB\xCE\xBB\xCE\xB7\xCE\xBD\xCE\xB9\xCE\xBA\xCE\xAC /Test/\n"));
+    ASSERT_TRUE(SaveAndReopen());
+    const std::string zoe = "NAME Zo\xC3\xAB /\xC3\x85ngstr\xC3\xB6m/";
+    const std::string greek = "NAME \xCE\x95\xCE\xBB\xCE\xBB\xCE\xB7\xCE\xBD\xCE\xB9\xCE\xBA\xCE\xAC /Test/";
+    struct Case {
+        int codePage;
+        const char* file;
+        std::string zoeWritten;
+        bool zoeNamed;
+        int linesNamed; // NAME and GIVN of the Greek name, and NAME, GIVN and SURN of the other
+    };
+    const Case cases[] = {
+        // Diaeresis 0xE8 and ring 0xEA before their letters.
+        {GEDCOMParser::CP_ANSEL, "ansel.ged", std::string("1 NAME Zo\xE8") + "e /\xEA" + "Angstr\xE8om/",
+         false, 2},
+        {GEDCOMParser::CP_WINDOWS_1252, "ansi.ged", "1 NAME Zo\xEB /\xC5ngstr\xF6m/", false, 2},
+        {GEDCOMParser::CP_US_ASCII, "ascii.ged", "1 NAME Zo? /?ngstr?m/", true, 5},
+    };
+    auto lost = [this](const std::string& line) {
+        const std::wstring text = GEDCOMParser::LoadGedcomText(
+            GEDCOMParser::GedcomWarningTextId(GEDCOMParser::GW_EXPORT_CHARACTERS_LOST));
+        const std::wstring wanted = FromUtf8(line);
+        for (const auto& entry : *exportLog->GetWarnings())
+            if (entry->Message().rfind(text, 0) == 0 && entry->Message().find(wanted) != std::wstring::npos)
+                return entry->Message().find(L"@I") != std::wstring::npos &&
+                       entry->Message().find(L"INDI") != std::wstring::npos;
+        return false;
+    };
+    for (const Case& c : cases) {
+        const std::string file = Export(folder.Path() / "sets" / c.file, true, c.codePage);
+        EXPECT_TRUE(Holds(file, c.zoeWritten)) << c.file;
+        EXPECT_TRUE(Holds(file, "1 NAME ???????? /Test/")) << c.file;
+        EXPECT_EQ(lost(zoe), c.zoeNamed) << c.file;
+        EXPECT_TRUE(lost(greek)) << c.file;
+        EXPECT_EQ(exportLog->GetCharactersLostCount(), c.linesNamed) << c.file;
+        exportLog->AddMessageExportEnd();
+        const std::wstring end = exportLog->GetEndMessage()->back()->Message();
+        EXPECT_EQ(end.rfind(L"Export completed", 0), std::wstring::npos) << ToUtf8(end);
+    }
+    // What ANSEL holds comes back whole.
+    ASSERT_TRUE(Import(folder.Path() / "sets" / "ansel.ged"));
+    ASSERT_NE(NameOf(L"Zo\u00eb"), nullptr);
+    EXPECT_EQ(NameOf(L"Zo\u00eb")->GetSurname(), L"\u00c5ngstr\u00f6m");
+
+    // UTF-8 holds everything: nothing is named.
+    Export(folder.Path() / "sets" / "utf8.ged", true);
+    EXPECT_EQ(exportLog->GetCharactersLostCount(), 0);
+    exportLog->AddMessageExportEnd();
+    EXPECT_EQ(exportLog->GetEndMessage()->back()->Message(), L"Export completed.");
+}
 
 class FamiliesNotKeptTest : public ForeignFilesTest {
 protected:

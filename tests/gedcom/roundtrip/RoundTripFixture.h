@@ -6,6 +6,7 @@
 #include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/CharacterSets.h"
 #include "gedcom/format/ValueConversions.h"
+#include "gedcom/log/GedcomLog.h"
 #include "gedcom/writer/WriteGEDCOMFile.h"
 #include "model/attachments/CMedia.h"
 #include "model/attachments/CNote.h"
@@ -37,8 +38,10 @@ protected:
         return true;
     }
     // Exports the open family for a re-import (or, with forOtherPrograms, without the program's
-    // own lines) into the file and returns the file's text.
-    std::string Export(const std::filesystem::path& path, bool forOtherPrograms = false) {
+    // own lines) into the file, in the code page, and returns the file's bytes; the detailed log
+    // of the export stays in exportLog.
+    std::string Export(const std::filesystem::path& path, bool forOtherPrograms = false,
+                       int codePage = GEDCOMParser::CP_UTF8) {
         std::filesystem::create_directories(path.parent_path());
         std::wstring familyName = L"Round trip";
         std::wstring exportFolder;
@@ -47,14 +50,17 @@ protected:
         options.pathParts = GEDCOMParser::SplitFilePath(path.wstring());
         options.submitterName = L"Tester";
         options.mediaFlag = 1;
-        options.codePage = GEDCOMParser::CP_UTF8;
+        options.codePage = codePage;
         options.reimport = forOtherPrograms ? 1 : 0;
         parser.SetExportOptions(options);
         parser.CreateLog(1);
         EXPECT_TRUE(parser.ExportFamilyFile(nullptr, 0));
+        exportLog = parser.GetLog();
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
+
+    std::shared_ptr<GEDCOMParser::GedcomLog> exportLog;
 
     // The open family as sorted lines of text: every live record with its identifier and the
     // fields an export carries. Placeholder persons stand for partners a file does not name: an
