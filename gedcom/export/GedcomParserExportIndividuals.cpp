@@ -73,10 +73,18 @@ std::shared_ptr<IndividualRecord> GedcomParser::MakePersonRecord(const CPerson& 
     record->SetFamilyObjectRef(person.m_nID);
     // The Sosa number; for other programs only a real one: the marks of in-laws (-1) and of
     // other relatives (-2) mean nothing outside the program.
-    if (m_exportOptions.reimport == 0 || person.m_nSosaNumber > 0) {
+    // An ancestor too far back for the number field has its number in its Sosa text; one kept
+    // only approximately is no reference number.
+    std::wstring number = IntToString(person.m_nSosaNumber);
+    if (person.m_nSosaNumber == SOSA_BEYOND_FIELD) {
+        number = person.GetSosaTextField();
+        if (number.find_first_not_of(L"0123456789") != std::wstring::npos)
+            number.clear();
+    }
+    if (!number.empty() && (m_exportOptions.reimport == 0 || person.m_nSosaNumber > 0)) {
         std::shared_ptr<UserReference> reference =
             record->AddUserReference(m_pFactory->CreateUserReference());
-        reference->SetReference(IntToString(person.m_nSosaNumber));
+        reference->SetReference(number);
         if (person.m_nSosaNumber == 1) {
             if (m_strMainPersonType.empty())
                 m_strMainPersonType = LoadLocalizedString(TextId::MainPersonReference);

@@ -71,6 +71,20 @@ TEST_F(ExportTest, TheFileCarriesTheFamilyAndReadsBackClean) {
     EXPECT_EQ(FileBytes(), fileBefore);
 }
 
+TEST_F(ExportTest, AncestorsTooFarBackForTheNumberFieldKeepTheirDigits) {
+    BuildFamily();
+    P(eva)->m_nSosaNumber = SOSA_BEYOND_FIELD;
+    P(eva)->SetSosaTextField(L"9223372036854775809");
+    P(carl)->m_nSosaNumber = SOSA_BEYOND_FIELD;
+    P(carl)->SetSosaTextField(L"1.584260e+12041"); // kept approximately: no reference number
+    for (int reimport : {0, 1}) {
+        const auto lines = Export(reimport);
+        EXPECT_TRUE(Has(Record(lines, "0 " + Xref("INDIVIDUAL", eva) + " INDI"), "1 REFN 9223372036854775809"))
+            << reimport;
+        EXPECT_FALSE(Contains(Record(lines, "0 " + Xref("INDIVIDUAL", carl) + " INDI"), "REFN")) << reimport;
+    }
+}
+
 TEST_F(ExportTest, ForOtherProgramsEveryPersonIsBornInTheFileOnly) {
     BuildFamily();
     const std::vector<int> before = States(*family);
