@@ -136,6 +136,10 @@ constexpr int kTextIds[] = {
     6381, // GW_LINE_BYTES_NOT_UTF8
     6382, // GW_RECORD_NOT_KEPT
     6383, // GW_IMPOSSIBLE_RELATIONSHIP
+    62100, // GW_ADDRESS_LINE_REPEATED
+    62101, // GW_ADDRESS_LINE_JOINED
+    62102, // GW_EVENT_PLACE_NOT_KEPT
+    62103, // GW_FAMILY_CHILD_REPEATED
 };
 static_assert(sizeof(kTextIds) / sizeof(kTextIds[0]) == kGedcomWarningCount);
 
