@@ -35,7 +35,7 @@ TEST(GedcomLog, EveryWarningCodeHasItsText) {
         log.AddMessageWarning(code);
     }
     const auto messages = Messages(log.GetWarnings());
-    ASSERT_EQ(messages.size(), 111u + 19u);
+    ASSERT_EQ(messages.size(), 111u + 23u);
     EXPECT_EQ(messages[0], L"Unknown error.");
     EXPECT_EQ(messages[20], L"Warning in the Family. Cannot find husband or wife in database.");
     EXPECT_EQ(messages[110],
