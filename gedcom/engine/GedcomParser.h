@@ -569,8 +569,9 @@ protected:
     // that StepProgress is to show (0 without a wait window).
     int StartImportProgress(int total);
     // The address of a place in the place form: found by its place text or made, and named by
-    // the place's identifier; the address structure given beside it takes the place's parts
-    // when it has none of its own.
+    // the place's identifier. An address structure given beside it takes the parts of the place
+    // that it lacks, when the parts it has agree with the place's; the log names the place's
+    // line, and says whether the event keeps the place so or not at all.
     void AddStaticPlace(class Place& place, const std::wstring& form, class Address* address);
     // The event of a detail with its place, dates and TYPE and CAUS attributes, unless the
     // detail's identifier names a live event.

@@ -111,7 +111,12 @@ std::shared_ptr<Address> GedcomParser::MakeAddressStructure(int addressID) {
     address->SetWebPage(source->GetWww());
     const std::wstring district = source->GetDistrict();
     const std::wstring state = source->GetStateName();
-    if (!district.empty() || !state.empty())
+    // STAE carries district and state after a comma; a district alone goes without the comma,
+    // which the import reads back as the district just the same. A district that holds a comma
+    // of its own keeps the comma after it, so that its parts stay the district.
+    if (state.empty() && !district.empty() && district.find(L',') == std::wstring::npos)
+        address->SetState(district);
+    else if (!district.empty() || !state.empty())
         address->SetState(district + L", " + state);
     if (m_exportOptions.reimport == 0) {
         address->SetID(IntToString(source->m_nID));

@@ -185,6 +185,7 @@ void GEDCOMLineReader::Restart() {
     m_pendingByte = -1;
     m_pendingHighSurrogate = 0;
     m_reads = 0;
+    m_taken = m_pendingTaken = Taken();
     m_blockOffset = m_readOffset = 0;
     m_endOffset = UINT64_MAX;
 }
@@ -446,6 +447,99 @@ void GEDCOMLineReader::TestSpan(std::size_t pos) {
     }
 }
 
+namespace {
+
+bool IsContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// The level and tag of a line's bytes (after its xref, when it has one), and where its value
+// begins; false for a line without a level and a tag word.
+bool SplitLevelAndTag(std::string_view line, int& level, std::string_view& tag, std::size_t& valueStart) {
+    std::size_t i = 0;
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+        ++i;
+    const std::size_t digits = i;
+    level = 0;
+    while (i < line.size() && line[i] >= '0' && line[i] <= '9' && i - digits < 3)
+        level = level * 10 + (line[i++] - '0');
+    if (i == digits || i >= line.size() || line[i] != ' ')
+        return false;
+    while (i < line.size() && line[i] == ' ')
+        ++i;
+    for (int word = 0; word < 2; ++word) {
+        const std::size_t start = i;
+        while (i < line.size() && line[i] != ' ')
+            ++i;
+        tag = line.substr(start, i - start);
+        if (tag.size() < 2 || tag.front() != '@' || tag.back() != '@' || word == 1)
+            break;
+        while (i < line.size() && line[i] == ' ')
+            ++i;
+    }
+    if (tag.empty() || tag.front() == '@')
+        return false;
+    valueStart = i < line.size() ? i + 1 : i;
+    return true;
+}
+
+} // namespace
+
+std::string_view GEDCOMLineReader::PeekNextLine() const {
+    if (m_pairSecond != 0 || m_pos >= m_size || !m_data)
+        return {};
+    std::size_t end = m_pos;
+    while (end < m_size && m_data[end] != '\n' && m_data[end] != '\r' && m_data[end] != kEndOfInput)
+        ++end;
+    // A line that goes on in the next block is not looked at.
+    if (end >= m_size && !m_inputEnded)
+        return {};
+    return std::string_view(m_data + m_pos, end - m_pos);
+}
+
+std::string_view GEDCOMLineReader::JoinedBytes() {
+    std::string_view bytes = m_view;
+    if (m_codePage != CP_UTF8 || m_encoding != Encoding::Bytes)
+        return bytes;
+    if (m_taken.count != 0 && m_taken.at + m_taken.count <= bytes.size()) {
+        m_joined.assign(bytes.substr(0, m_taken.at));
+        m_joined.append(bytes.substr(m_taken.at + m_taken.count));
+        bytes = m_joined;
+    }
+    // Most lines end in a plain byte or a whole character.
+    if (bytes.empty() || static_cast<unsigned char>(bytes.back()) < 0x80 || m_cut)
+        return bytes;
+    const std::size_t whole = CompleteUtf8Length(bytes);
+    if (whole == bytes.size())
+        return bytes;
+    const auto lead = static_cast<unsigned char>(bytes[whole]);
+    const std::size_t need = (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : 4;
+    const std::size_t missing = need - (bytes.size() - whole);
+    int level = 0;
+    int nextLevel = 0;
+    std::string_view tag;
+    std::string_view nextTag;
+    std::size_t valueStart = 0;
+    std::size_t nextValueStart = 0;
+    const std::string_view next = PeekNextLine();
+    if (!SplitLevelAndTag(bytes, level, tag, valueStart) ||
+        !SplitLevelAndTag(next, nextLevel, nextTag, nextValueStart) || (nextTag != "CONC" && nextTag != "CONT"))
+        return bytes;
+    // The continuation goes on with the line: it is its child, or a continuation beside it.
+    const bool continues = nextLevel == level + 1 || (nextLevel == level && (tag == "CONC" || tag == "CONT"));
+    if (!continues || nextValueStart + missing > next.size())
+        return bytes;
+    for (std::size_t i = 0; i < missing; ++i)
+        if (!IsContinuationByte(next[nextValueStart + i]))
+            return bytes;
+    // Taken at most once, however often the line is decoded.
+    if (bytes.data() != m_joined.data())
+        m_joined.assign(bytes);
+    m_joined.append(next.substr(nextValueStart, missing));
+    m_pendingTaken = Taken{nextValueStart, missing};
+    return m_joined;
+}
+
 std::string_view GEDCOMLineReader::DecodeLine(bool alone) {
     if (!alone && !m_cut && m_viewInBlock) {
         const auto pos = static_cast<std::size_t>(m_view.data() - m_data);
@@ -454,7 +548,7 @@ std::string_view GEDCOMLineReader::DecodeLine(bool alone) {
         if (pos >= m_spanStart && pos + m_view.size() <= m_spanEnd)
             return m_view;
     }
-    std::string_view bytes = m_view;
+    std::string_view bytes = JoinedBytes();
     if (bytes.find('\0') != std::string_view::npos) {
         m_withoutNul.clear();
         for (const char c : bytes)
@@ -484,7 +578,7 @@ unsigned GEDCOMLineReader::LineRepairs() {
     unsigned repairs = REPAIR_NONE;
     if (m_view.find('\0') != std::string_view::npos)
         repairs |= REPAIR_NUL_BYTES;
-    if (m_codePage == CP_UTF8 && !IsValidUtf8(m_view))
+    if (m_codePage == CP_UTF8 && !IsValidUtf8(JoinedBytes()))
         repairs |= REPAIR_INVALID_UTF8;
     return repairs;
 }

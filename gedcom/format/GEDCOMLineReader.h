@@ -63,6 +63,9 @@ public:
             return false;
         bytes = m_view;
         cut = m_cut;
+        // The bytes of a character that the line before took from this one.
+        m_taken = m_pendingTaken;
+        m_pendingTaken = Taken();
         return true;
     }
     std::string_view LineUtf8(bool alone = false) {
@@ -138,6 +141,13 @@ private:
     std::size_t FindEnd(std::size_t pos);
     // LineUtf8 of a line that may have to be tested or decoded first.
     std::string_view DecodeLine(bool alone);
+    // The current line's bytes as a UTF-8 file is decoded: a character that another program cut
+    // between a line and the CONC or CONT line after it is joined again before it is decoded,
+    // at the end of the first line (the continuation joins the two texts again). Other lines, and
+    // lines of other code pages, are their bytes as they stand.
+    std::string_view JoinedBytes();
+    // The bytes of the line after the current one, when they lie in the block read; empty when not.
+    std::string_view PeekNextLine() const;
     // Starts reading the file opened from its first byte.
     void Restart();
     // Tests the lines of the current block from pos on, together, for whether they can be
@@ -194,6 +204,15 @@ private:
     std::size_t m_maskEnd = 0;
     std::wstring m_wide;
     std::string m_utf8;
+    // The continuation bytes that a line gave the line before it: where they start in its bytes
+    // and how many there are. m_pendingTaken holds those of the line after the current one.
+    struct Taken {
+        std::size_t at = 0;
+        std::size_t count = 0;
+    };
+    Taken m_taken;
+    Taken m_pendingTaken;
+    std::string m_joined;
     // A line without its NUL bytes.
     std::string m_withoutNul;
     int m_reads = 0;

@@ -2,6 +2,7 @@
 
 #include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/GedcomCDates.h"
+#include "gedcom/format/GEDCOMLineNode.h"
 #include "gedcom/format/GedcomDates.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/import/GedcomImportIndex.h"
@@ -18,6 +19,7 @@
 #include "gedcom/model/PersonalName.h"
 #include "gedcom/model/Place.h"
 #include "model/attachments/CNote.h"
+#include "model/base/TextComparison.h"
 #include "model/family/CFamily.h"
 #include "model/places/PlaceTexts.h"
 #include "resources/texts/TextIds.h"
@@ -28,20 +30,37 @@ namespace GEDCOMParser {
 
 namespace {
 
-void FillAddressPlace(CAddresses& addresses, CAddress& address, const std::wstring& placeText) {
-    // Only an address without any place part of its own takes those of the place.
-    if (address.GetCityID() != 0 || address.GetCountryID() != 0 || !address.GetDistrict().empty() ||
-        !address.GetStateName().empty())
-        return;
-    std::wstring city, district, state, country;
-    SplitPlace(placeText, city, district, state, country);
+// Gives an address the parts of a place that it lacks. False when a part the address has
+// differs from the place's, or when a record that was there before would have to change: the
+// place is then not kept beside the address.
+bool FillAddressPlace(CAddresses& addresses, CAddress& address, const std::wstring& placeText, bool mayChange) {
+    std::wstring parts[4];
+    SplitPlace(placeText, parts[0], parts[1], parts[2], parts[3]);
+    std::wstring own[4] = {addresses.GetCityName(address.GetCityID()), address.GetDistrict(),
+                           address.GetStateName(), addresses.GetCountryName(address.GetCountryID())};
+    bool adds = false;
+    for (int i = 0; i < 4; ++i) {
+        if (parts[i].empty())
+            continue;
+        if (own[i].empty()) {
+            own[i] = parts[i];
+            adds = true;
+        } else if (!EqualTextNoCase(std::wstring_view(own[i]), std::wstring_view(parts[i]))) {
+            return false;
+        }
+    }
+    if (!adds)
+        return true;
+    if (!mayChange)
+        return false;
     int cityID = 0;
     int countryID = 0;
-    addresses.UpdateCityAndCountry(cityID, city, countryID, country);
+    addresses.UpdateCityAndCountry(cityID, own[0], countryID, own[3]);
     address.SetCityID(cityID);
     address.SetCountryID(countryID);
-    address.SetDistrict(district);
-    address.SetStateName(state);
+    address.SetDistrict(own[1]);
+    address.SetStateName(own[2]);
+    return true;
 }
 
 } // namespace
@@ -148,9 +167,6 @@ void GedcomParser::AddStaticEventPlace(Event& detail) {
     const auto address = detail.GetAddress();
     AddStaticAddress(address.get());
     if (const auto place = detail.GetPlace()) {
-        // A file may give both; the address keeps its lines and takes the place's parts.
-        if (address && m_pLog)
-            m_pLog->AddMessageWarning(GW_EVENT_PLACE_AND_ADDRESS);
         // Both sides are lvalues: the header's form is not copied for every place.
         const std::wstring own = place->GetForm();
         AddStaticPlace(*place, own.empty() ? m_strPlaceForm : own, address.get());
@@ -203,11 +219,17 @@ void GedcomParser::AddStaticPlace(Place& place, const std::wstring& form, Addres
     CAddresses& addresses = m_pFamily->m_Addresses;
     GedcomImportIndex::PlaceEntry& entry = ImportIndex().PlaceOf(place.GetNameText(), form);
     const std::wstring& text = entry.text;
-    // Only an address this import made takes the place's parts: records that were there stay.
-    if (address)
-        if (CAddress* own = addresses.GetByID(address->GetIDNumber(), true);
-            own && own->m_nState == STATE_NEW)
-            FillAddressPlace(addresses, *own, text);
+    // A file may give both; the address keeps its lines and takes the place's parts where it
+    // can. Only an address this import made takes them: records that were there stay.
+    if (address) {
+        CAddress* own = addresses.GetByID(address->GetIDNumber(), true);
+        const bool kept = own && FillAddressPlace(addresses, *own, text, own->m_nState == STATE_NEW);
+        if (m_pLog) {
+            const GEDCOMLine line(place.GetLineLevel(), {}, L"PLAC", place.GetName(), place.GetLineNumber());
+            m_pLog->AddMessageWarningForLine(kept ? GW_EVENT_PLACE_AND_ADDRESS : GW_EVENT_PLACE_NOT_KEPT,
+                                             GEDCOMLineNode(line));
+        }
+    }
     const int n = place.GetIDNumber();
     if (n != 0 && addresses.GetByID(n, true))
         return;

@@ -73,8 +73,6 @@ void GedcomParser::AddStaticMultimediaPlace(MultimediaLink& link) {
     const auto address = link.GetAddress();
     AddStaticAddress(address.get());
     if (const auto place = link.GetPlace()) {
-        if (address && m_pLog)
-            m_pLog->AddMessageWarning(GW_EVENT_PLACE_AND_ADDRESS);
         // The header's place form is not applied to the place of a file reference.
         AddStaticPlace(*place, place->GetForm(), address.get());
     }

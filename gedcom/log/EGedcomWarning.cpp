@@ -136,11 +136,11 @@ constexpr int kTextIds[] = {
     6381, // GW_LINE_BYTES_NOT_UTF8
     6382, // GW_RECORD_NOT_KEPT
     6383, // GW_IMPOSSIBLE_RELATIONSHIP
-    0, // 130: kept for other checks
-    0, // 131
-    0, // 132
-    0, // 133
-    0, // 134
+    62100, // GW_ADDRESS_LINE_REPEATED
+    62101, // GW_ADDRESS_LINE_JOINED
+    62102, // GW_EVENT_PLACE_NOT_KEPT
+    62103, // GW_FAMILY_CHILD_REPEATED
+    0, // 134: no code
     62150, // GW_REFERENCE_NOT_KEPT
     62151, // GW_NAME_TYPE_KEPT_AS_OTHER
     62152, // GW_SEX_KEPT_AS_UNKNOWN

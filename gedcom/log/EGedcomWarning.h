@@ -141,7 +141,16 @@ enum EGedcomWarning : int {
     // Persons who are their own ancestors (a person the own child, two persons each other's
     // child); named by the persons, the relationships are kept.
     GW_IMPOSSIBLE_RELATIONSHIP = 129,
-    // 130 to 134 are kept for other checks.
+    // An ADR1 or ADR2 that repeats a line of its address: the address text keeps it once.
+    GW_ADDRESS_LINE_REPEATED = 130,
+    // An ADR1 or ADR2 that the address text lacks: it becomes a further line of the text.
+    GW_ADDRESS_LINE_JOINED = 131,
+    // A PLAC beside an ADDR whose own city, district, state or country differ from the place's:
+    // the event keeps the address, and the place is named.
+    GW_EVENT_PLACE_NOT_KEPT = 132,
+    // A family names the same child twice: the child is linked once.
+    GW_FAMILY_CHILD_REPEATED = 133,
+    // 134 is no code.
     // A REFN line (with its TYPE) of which the family keeps nothing: it keeps no reference number
     // of its own, and reads only a first REFN 1 of a person, as the mark of the main person.
     GW_REFERENCE_NOT_KEPT = 135,

@@ -18,6 +18,14 @@ public:
     virtual std::wstring GetForm() const { return m_rare.Get(&Rare::form); }
     void SetName(CompactText name) { m_strName = std::move(name); }
     void SetForm(CompactText form) { m_rare.Set(&Rare::form, std::move(form)); }
+    // The number and level of the PLAC line in the file, kept for a place beside an address,
+    // which the log may have to name; 0 when not kept.
+    int GetLineNumber() const { return m_rare.BlockOrNull() ? m_rare.BlockOrNull()->lineNumber : 0; }
+    int GetLineLevel() const { return m_rare.BlockOrNull() ? m_rare.BlockOrNull()->lineLevel : 0; }
+    void SetLineOfFile(int lineNumber, int level) {
+        m_rare.Block().lineNumber = lineNumber;
+        m_rare.Block().lineLevel = level;
+    }
     // Frees the name and the form; the identifier and the attachments stay.
     void ReleaseTexts() {
         m_strName.clear();
@@ -30,6 +38,8 @@ private:
     // hundreds of thousands of places, and without the text a place fits a smaller block.
     struct Rare {
         CompactText form;
+        int lineNumber = 0;
+        int lineLevel = 0;
     };
     RareTexts<Rare> m_rare;
 };

@@ -4,6 +4,8 @@
 
 #include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
+#include "gedcom/log/EGedcomWarning.h"
+#include "gedcom/log/GedcomLog.h"
 #include "gedcom/model/Address.h"
 #include "gedcom/model/Association.h"
 #include "gedcom/model/Event.h"
@@ -18,6 +20,7 @@
 #include "gedcom/model/Place.h"
 #include "gedcom/model/SourceCitation.h"
 #include "gedcom/reader/ReaderLines.h"
+#include "platform/text/TextHelpers.h"
 
 namespace GEDCOMParser {
 
@@ -236,8 +239,12 @@ void GedcomRecordReader::ReadEventDetail(const GEDCOMLineNode& node, Event& even
             event.SetChangeDateText(TextOf(line));
             StoredWithoutChildren(line);
         } else if (tag == "PLAC") {
-            if (auto place = ReadPlace(line))
+            if (auto place = ReadPlace(line)) {
+                // A place beside an address may not be kept: the log then names its line.
+                if (keepAddress)
+                    place->SetLineOfFile(line.Line().GetLineNumber(), line.Line().GetLevel());
                 event.SetPlace(place);
+            }
         } else if (tag == "WITN") {
             ReadEventWitness(line, event);
         } else if (tag == "BTYP" || tag == "FTYP") {
@@ -378,6 +385,23 @@ void GedcomRecordReader::ReadTypeIdAttribute(const GEDCOMLineNode& node, Event& 
     StoredWithoutChildren(node);
 }
 
+namespace {
+
+// Whether text holds line as one of its lines, blanks around either left out.
+bool HoldsAddressLine(std::wstring_view text, std::wstring_view line) {
+    line = TrimmedView(line);
+    while (true) {
+        const std::size_t end = std::min(text.find(L'\n'), text.size());
+        if (TrimmedView(text.substr(0, end)) == line)
+            return true;
+        if (end >= text.size())
+            return false;
+        text.remove_prefix(end + 1);
+    }
+}
+
+} // namespace
+
 void GedcomRecordReader::ReadAddressLines(const GEDCOMLineNode& node, Address& address, bool& counted) {
     std::wstring text = address.GetAddress();
     if (HasValue(node)) {
@@ -388,6 +412,8 @@ void GedcomRecordReader::ReadAddressLines(const GEDCOMLineNode& node, Address& a
         counted = true;
     }
     Stored(node);
+    // ADR1 and ADR2, taken once the whole text is known.
+    const GEDCOMLineNode* lines[2] = {nullptr, nullptr};
     for (const auto& child : node.Children()) {
         const GEDCOMLineNode& line = *child;
         const TagName tag = TagOf(line);
@@ -396,13 +422,16 @@ void GedcomRecordReader::ReadAddressLines(const GEDCOMLineNode& node, Address& a
         if (tag == "CONT") {
             text += L'\n';
             text += value;
+        } else if (tag == "CONC") {
+            // A long line cut into pieces: they join without a separator.
+            text += value;
         } else if (tag == "ADR1" || tag == "ADR2" || tag == "CITY" || tag == "CTRY" || tag == "POST" ||
                    tag == "STAE") {
             if (filled) {
                 if (tag == "ADR1")
-                    address.SetLine1(value);
+                    lines[0] = &line;
                 else if (tag == "ADR2")
-                    address.SetLine2(value);
+                    lines[1] = &line;
                 else if (tag == "CITY")
                     address.SetCity(value);
                 else if (tag == "CTRY")
@@ -425,6 +454,37 @@ void GedcomRecordReader::ReadAddressLines(const GEDCOMLineNode& node, Address& a
         }
         counted = counted || filled;
         StoredWithoutChildren(line);
+    }
+    // The family keeps an address text of any length, which the program's own files carry in
+    // pieces of 255 characters: ADDR with its continuations, then ADR1 and ADR2 (the import joins
+    // them again without a separator). In other files ADR1 and ADR2 repeat lines of the address,
+    // or give lines it lacks: a repeated line is not kept twice, a new one becomes a line of the
+    // text; the log names either.
+    constexpr std::size_t kStoredPiece = 255;
+    const bool ownFile = m_parser.m_importOptions.reimport == 1;
+    std::size_t kept = text.size();
+    for (int i = 0; i < 2; ++i) {
+        if (!lines[i])
+            continue;
+        const std::wstring value = ValueOf(*lines[i]);
+        if (ownFile || kept == static_cast<std::size_t>(i + 1) * kStoredPiece) {
+            if (i == 0)
+                address.SetLine1(value);
+            else
+                address.SetLine2(value);
+            kept += value.size();
+            continue;
+        }
+        if (HoldsAddressLine(text, value)) {
+            if (m_pLog)
+                m_pLog->AddMessageWarningForLine(GW_ADDRESS_LINE_REPEATED, GEDCOMLineNode(lines[i]->Line()));
+            continue;
+        }
+        if (!text.empty())
+            text += L'\n';
+        text += value;
+        if (m_pLog)
+            m_pLog->AddMessageWarningForLine(GW_ADDRESS_LINE_JOINED, GEDCOMLineNode(lines[i]->Line()));
     }
     address.SetAddress(text);
 }

@@ -4,6 +4,8 @@
 
 #include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
+#include "gedcom/log/EGedcomWarning.h"
+#include "gedcom/log/GedcomLog.h"
 #include "gedcom/model/Address.h"
 #include "gedcom/model/Event.h"
 #include "gedcom/model/FamilyEvent.h"
@@ -115,6 +117,16 @@ void GedcomRecordReader::ReadChildEntry(const GEDCOMLineNode& node, FamilyRecord
     }
     SChild entry;
     entry.m_strChild = TextOf(node);
+    // A child named twice by one family is one child of it: the first entry links it.
+    if (!entry.m_strChild.empty())
+        if (const auto children = family.GetChildren())
+            for (const SChild& earlier : *children)
+                if (earlier.m_strChild == entry.m_strChild) {
+                    if (m_pLog)
+                        m_pLog->AddMessageWarningForLine(GW_FAMILY_CHILD_REPEATED, GEDCOMLineNode(node.Line()));
+                    m_nLinesStored += CountLineNodes(node);
+                    return;
+                }
     Stored(node);
     for (const auto& child : node.Children()) {
         const GEDCOMLineNode& line = *child;
@@ -369,8 +381,11 @@ void GedcomRecordReader::ReadMultimediaRecordLine(const GEDCOMLineNode& node, Mu
         // The layout of GEDCOM 5.5 writes FORM beside FILE.
         ReadMultimediaForm(node, link);
     } else if (tag == "PLAC") {
-        if (auto place = ReadPlace(node))
+        if (auto place = ReadPlace(node)) {
+            // Few file references have a place: each keeps its line, for an address beside it.
+            place->SetLineOfFile(node.Line().GetLineNumber(), node.Line().GetLevel());
             link.SetPlace(place);
+        }
     } else if (tag == "ADDR") {
         bool counted = false;
         ReadAddressLines(node, linkAddress(), counted);

@@ -167,6 +167,21 @@ TEST(TagLinesTest, ValueThatACONCContinuesKeepsItsTrailingBlanks) {
               L"0||0||CONC|j\n");
 }
 
+TEST(TagLinesTest, ACharacterCutBeforeAContinuationIsJoinedFromItsBytes) {
+    // Only where the continuation goes on with the line and begins with the bytes that are missing;
+    // every other line keeps its bytes, read as Windows-1252 and named.
+    const auto result = ReadText("0 HEAD\r\n1 NOTE Stra\xC3\r\n2 CONC \x9F" "e\r\n1 NOTE a\xE2\x82\r\n2 CONT \xAC b\r\n"
+                                 "1 NOTE x\xC3\r\n2 CONC y\r\n1 NOTE z\xC3\r\n3 CONC \xBC\r\n");
+    EXPECT_EQ(DumpTree(result->records, false),
+              L"0||0||HEAD|\n1||1||NOTE|Stra\u00DF\n2||2||CONC|e\n1||1||NOTE|a\u20AC\n2||2||CONT| b\n"
+              L"1||1||NOTE|x\u00C3\n2||2||CONC|y\n1||1||NOTE|z\u00C3\n2||3||CONC|\uFFFD\n");
+    std::vector<int> named;
+    for (const auto& [code, line] : result->log.warnings)
+        if (code == GW_LINE_BYTES_NOT_UTF8)
+            named.push_back(line.GetLineNumber());
+    EXPECT_EQ(named, (std::vector<int>{6, 8, 9}));
+}
+
 TEST(TagLinesTest, RisingLevelsStopAt99) {
     std::string content = "0 HEAD\n";
     for (int level = 1; level <= 100000; ++level)

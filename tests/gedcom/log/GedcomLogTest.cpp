@@ -35,8 +35,8 @@ TEST(GedcomLog, EveryWarningCodeHasItsText) {
         log.AddMessageWarning(code);
     }
     const auto messages = Messages(log.GetWarnings());
-    // 130 to 134 have no text here.
-    ASSERT_EQ(messages.size(), 111u + 19u + 5u);
+    // 134 has no text.
+    ASSERT_EQ(messages.size(), 111u + 19u + 4u + 5u);
     EXPECT_EQ(messages[0], L"Unknown error.");
     EXPECT_EQ(messages[20], L"Warning in the Family. Cannot find husband or wife in database.");
     EXPECT_EQ(messages[110],

@@ -816,6 +816,144 @@ TEST_F(ForeignFilesTest, ACitationKeepsWhatItSaysOfItsSource) {
     EXPECT_EQ(withoutIds(before), withoutIds(Describe()));
 }
 
+// The number of the line of the records that begins with text, counted in the whole file that
+// ImportRecords makes of them (its header has five lines).
+int LineOf(const std::string& records, const std::string& text) {
+    const std::size_t at = records.find(text);
+    return at == std::string::npos ? 0 : 6 + static_cast<int>(std::count(records.begin(), records.begin() + at, '\n'));
+}
+
+std::string NamedLine(int number, const std::string& value) {
+    return "line \"" + std::to_string(number) + "\"; " + "level \"3\"; tag \"ADR1\"; value \"" + value + "\"";
+}
+
+// An address keeps its lines as the file gives them through the family file and back: ADR1 and ADR2
+// that repeat a line of the address are kept once, others become lines of their own, and either
+// is named; a state alone comes back alone. The program's own pieces of a long address join again.
+TEST_F(ForeignFilesTest, AnAddressKeepsItsLinesAndItsState) {
+    std::string longText;
+    for (int i = 0; longText.size() < 300; ++i)
+        longText += "Lane" + std::to_string(i) + (i % 7 == 6 ? "," : "") + " ";
+    longText.pop_back();
+    const std::string records = "0 @I1@ INDI\n1 NAME Ada /Addr/\n1 RESI\n2 ADDR 12 Mill Lane\n3 CONT Little Hampton\n"
+                                "3 ADR1 12 Mill Lane\n3 STAE Sussex\n"
+                                "0 @I2@ INDI\n1 NAME Bea /Addr/\n1 RESI\n2 ADDR Rose Cottage\n3 ADR1 Church Road\n"
+                                "3 ADR2 Rose Cottage\n3 CITY Ely\n"
+                                "0 @I3@ INDI\n1 NAME Cid /Addr/\n1 RESI\n2 ADDR " +
+                                longText + "\n3 CITY Bath\n";
+    ASSERT_TRUE(ImportRecords(records));
+    EXPECT_TRUE(WarnedOf(GEDCOMParser::GW_ADDRESS_LINE_REPEATED,
+                         NamedLine(LineOf(records, "3 ADR1 12 Mill Lane"), "12 Mill Lane")));
+    EXPECT_TRUE(WarnedOf(GEDCOMParser::GW_ADDRESS_LINE_JOINED,
+                         NamedLine(LineOf(records, "3 ADR1 Church Road"), "Church Road")));
+    EXPECT_TRUE(WarnedOf(GEDCOMParser::GW_ADDRESS_LINE_REPEATED, "tag \"ADR2\"; value \"Rose Cottage\""));
+    ASSERT_TRUE(SaveAndReopen());
+    std::vector<std::wstring> texts;
+    for (IFamilyObject* record : *family->m_Addresses.GetArray())
+        if (record->IsLive())
+            texts.push_back(static_cast<CAddress*>(record)->GetAddressText());
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(texts, (std::vector<std::wstring>{L"12 Mill Lane\nLittle Hampton", FromUtf8(longText),
+                                                L"Rose Cottage\nChurch Road"}));
+    const std::string forOthers = Export(folder.Path() / "others" / "others.ged", true);
+    const std::string own = RoundTrip();
+    for (const std::string& file : {forOthers, own}) {
+        EXPECT_TRUE(Holds(file, "2 ADDR 12 Mill Lane\r\n3 CONT Little Hampton")) << file;
+        EXPECT_TRUE(Holds(file, "3 STAE Sussex")) << file;
+        EXPECT_TRUE(Holds(file, "2 ADDR Rose Cottage\r\n3 CONT Church Road\r\n3 CITY Ely")) << file;
+        EXPECT_EQ(file.find("Hampton12"), std::string::npos);
+    }
+    // A place typed as a city and a district goes out as the two, the district as the state alone.
+    CPerson* ada = PersonOf(L"Ada");
+    ASSERT_NE(ada, nullptr);
+    ASSERT_NE(family->m_Events.SetPersonEvent(EVENT_TYPE_BIRTH, ada->m_nID, L"", L"Z\u00FCrich, Schweiz"), nullptr);
+    const std::string typed = Export(folder.Path() / "typed" / "typed.ged", true);
+    EXPECT_TRUE(Holds(typed, "3 CITY Z\xC3\xBCrich\r\n3 STAE Schweiz")) << typed;
+}
+
+// A PLAC beside an ADDR gives the address the parts it lacks, which go out with the address; a
+// place that names another place than the address is named in the log with its line and value.
+TEST_F(ForeignFilesTest, APlaceBesideAnAddressIsKeptOrNamed) {
+    const std::string records = "0 @I1@ INDI\n1 NAME Cai /Place/\n1 RESI\n2 ADDR 3 High Street\n3 CITY Lewes\n"
+                                "2 PLAC Lewes, Sussex, England\n"
+                                "0 @I2@ INDI\n1 NAME Dan /Place/\n1 RESI\n2 ADDR 4 High Street\n3 CITY Lewes\n"
+                                "2 PLAC Brighton, Sussex\n";
+    ASSERT_TRUE(ImportRecords(records));
+    EXPECT_TRUE(WarnedOf(GEDCOMParser::GW_EVENT_PLACE_AND_ADDRESS,
+                         "line \"" + std::to_string(LineOf(records, "2 PLAC Lewes")) +
+                             "\"; level \"2\"; tag \"PLAC\"; value \"Lewes, Sussex, England\""));
+    EXPECT_TRUE(WarnedOf(GEDCOMParser::GW_EVENT_PLACE_NOT_KEPT,
+                         "line \"" + std::to_string(LineOf(records, "2 PLAC Brighton")) +
+                             "\"; level \"2\"; tag \"PLAC\"; value \"Brighton, Sussex\""));
+    ASSERT_TRUE(SaveAndReopen());
+    std::vector<std::wstring> places;
+    for (IFamilyObject* record : *family->m_Addresses.GetArray()) {
+        auto* address = static_cast<CAddress*>(record);
+        if (address->IsLive() && !address->GetAddressText().empty())
+            places.push_back(address->GetAddressText() + L"|" + family->m_Addresses.GetPlaceText(address));
+    }
+    std::sort(places.begin(), places.end());
+    EXPECT_EQ(places, (std::vector<std::wstring>{L"3 High Street|Lewes,Sussex,England", L"4 High Street|Lewes"}));
+    const std::string file = RoundTrip();
+    EXPECT_TRUE(Holds(file, "2 ADDR 3 High Street\r\n3 CITY Lewes\r\n3 STAE Sussex, England")) << file;
+}
+
+// A character that another program cut between a line and its continuation is read whole, and
+// its line is not named as one of bytes that are not UTF-8.
+TEST_F(ForeignFilesTest, ACharacterCutBetweenContinuationLinesIsReadWhole) {
+    ASSERT_TRUE(ImportRecords("0 @I1@ INDI\n1 NAME Eva /Bytes/\n1 NOTE Sie wohnte in der Hauptstra\xC3\n"
+                              "2 CONC \x9F" "e in M\xC3\n2 CONC \xBCnchen, Preis 5 \xE2\x82\n2 CONC \xAC.\n"
+                              "0 @N1@ NOTE Gr\xC3\n1 CONC \xBC\xC3\n1 CONC \x9F" "e\n"
+                              "0 @I2@ INDI\n1 NAME Udo /Bytes/\n1 NOTE @N1@\n"
+                              "0 @I3@ INDI\n1 NAME Ina /Bytes/\n1 NOTE Stra\xC3\n1 SEX F\n"));
+    std::vector<std::wstring> notes;
+    for (IFamilyObject* record : *family->m_Notes.GetArray())
+        notes.push_back(static_cast<CNote*>(record)->GetText());
+    std::sort(notes.begin(), notes.end());
+    EXPECT_EQ(notes, (std::vector<std::wstring>{L"Gr\u00FC\u00DFe",
+                                                L"Sie wohnte in der Hauptstra\u00DFe in M\u00FCnchen, Preis 5 \u20AC.",
+                                                L"Stra\u00C3"}));
+    // Only the line whose character no continuation completes is named.
+    EXPECT_EQ(std::count_if(
+                  warnings.begin(), warnings.end(),
+                  [](const std::wstring& warning) { return warning.find(L"UTF-8") != std::wstring::npos; }),
+              1);
+    EXPECT_TRUE(WarnedOf(GEDCOMParser::GW_LINE_BYTES_NOT_UTF8, "value \"Stra\xC3\x83\""));
+    ASSERT_TRUE(SaveAndReopen());
+    const std::string file = Export(folder.Path() / "others" / "others.ged", true);
+    EXPECT_NE(file.find("Hauptstra\xC3\x9F" "e in M\xC3\xBCnchen, Preis 5 \xE2\x82\xAC."), std::string::npos) << file;
+    EXPECT_NE(file.find("Gr\xC3\xBC\xC3\x9F" "e"), std::string::npos) << file;
+}
+
+// A family that names a child twice links it once and names the second CHIL in the log; the
+// export gives the child one CHIL, one FAMC and NCHI 1.
+TEST_F(ForeignFilesTest, AChildNamedTwiceByAFamilyIsLinkedOnce) {
+    const std::string records = "0 @I1@ INDI\n1 NAME Fritz /Fam/\n1 SEX M\n0 @I2@ INDI\n1 NAME Gerda /Fam/\n1 SEX F\n"
+                                "0 @I3@ INDI\n1 NAME Hans /Fam/\n1 SEX M\n"
+                                "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n1 NCHI 2\n1 CHIL @I3@\n";
+    ASSERT_TRUE(ImportRecords(records));
+    EXPECT_TRUE(WarnedOf(GEDCOMParser::GW_FAMILY_CHILD_REPEATED,
+                         "line \"" + std::to_string(LineOf(records, "1 NCHI 2") + 1) +
+                             "\"; level \"1\"; tag \"CHIL\"; value \"@I3@\""));
+    ASSERT_TRUE(SaveAndReopen());
+    int links = 0;
+    for (IFamilyObject* record : *family->m_Relationships.GetArray()) {
+        const auto* r = static_cast<CRelationship*>(record);
+        links += r->IsLive() && !r->IsPartnership();
+    }
+    EXPECT_EQ(links, 1);
+    for (const std::string& file : {Export(folder.Path() / "others" / "others.ged", true), RoundTrip()}) {
+        std::size_t chil = 0, famc = 0;
+        for (std::size_t at = file.find("\n1 CHIL "); at != std::string::npos; at = file.find("\n1 CHIL ", at + 1))
+            ++chil;
+        for (std::size_t at = file.find("\n1 FAMC "); at != std::string::npos; at = file.find("\n1 FAMC ", at + 1))
+            ++famc;
+        EXPECT_EQ(chil, 1u) << file;
+        EXPECT_EQ(famc, 1u) << file;
+        EXPECT_TRUE(Holds(file, "1 NCHI 1")) << file;
+    }
+}
+
 } // namespace
 
 namespace {
