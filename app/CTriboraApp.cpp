@@ -107,6 +107,14 @@ bool CTriboraApp::StoreCurrentException() {
     return true;
 }
 
+void CTriboraApp::ProcessPendingEvents() {
+    try {
+        wxApp::ProcessPendingEvents();
+    } catch (...) {
+        ReportFailure(CFailureReports::DescribeCurrentException());
+    }
+}
+
 void CTriboraApp::OnUnhandledException() {
     try {
         ShowMessageBox(MB_OK | MB_ICONERROR,
@@ -116,9 +124,9 @@ void CTriboraApp::OnUnhandledException() {
 }
 
 void CTriboraApp::ReportFailure(const std::wstring& what) {
+    if (!m_failureReports.Begin(what, CFailureReports::Clock::now()))
+        return;
     try {
-        if (!m_failureReports.Begin(what, CFailureReports::Clock::now()))
-            return;
         // Not inside the handler that failed (a paint, say), but once the loop is back.
         CallAfter([this, what] {
             try {
@@ -129,6 +137,7 @@ void CTriboraApp::ReportFailure(const std::wstring& what) {
         });
     } catch (...) {
         // Telling the user failed as well (no memory left, say): the loop goes on regardless.
+        m_failureReports.End(CFailureReports::Clock::now());
     }
 }
 

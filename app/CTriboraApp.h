@@ -38,6 +38,9 @@ public:
     // save. Called by the toolkit inside its catch block.
     bool OnExceptionInMainLoop() override;
     bool StoreCurrentException() override;
+    // Queued calls and events run here outside the toolkit's guard: one that fails is reported
+    // the same way, and the rest stay queued for the next turn of the loop.
+    void ProcessPendingEvents() override;
     // One that escaped the event loop itself: the user is told before the program ends.
     void OnUnhandledException() override;
 

@@ -44,7 +44,7 @@ TEST_F(FailureReportsTest, AFailingHandlerIsReportedAndTheChangedFamilyCanStillB
     ui.messages.clear();
     for (int i = 0; i < 3; ++i) {
         wxCommandEvent event(wxEVT_MENU, kFailingCommand);
-        EXPECT_NO_THROW(frame->SafelyProcessEvent(event));
+        EXPECT_NO_THROW(frame->HandleWindowEvent(event));
         // The report comes once the loop is back, not inside the failing handler.
         wxTheApp->ProcessPendingEvents();
     }
@@ -64,7 +64,7 @@ TEST_F(FailureReportsTest, AFailingHandlerIsReportedAndTheChangedFamilyCanStillB
     Session().AddPerson(Session().GetFamily()->CreatePerson(L"Eva", L"Berg", GENDER_FEMALE));
     {
         wxCommandEvent event(wxEVT_MENU, kFailingCommand);
-        EXPECT_NO_THROW(frame->SafelyProcessEvent(event));
+        EXPECT_NO_THROW(frame->HandleWindowEvent(event));
     }
     windows.folders.push_back(TextFromPath(folder / "families" / "Berg copy"));
     EXPECT_TRUE(Command(Cmd::FileSaveAs));
@@ -88,6 +88,17 @@ TEST_F(FailureReportsTest, TheApplicationsHandlingKeepsTheLoopRunningAndStoresNo
     // One report at a time: the second came while the first was still waiting to be shown.
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_NE(ui.messages[0].text.find(L"disk full"), std::wstring::npos);
+
+    // A queued call runs outside the toolkit's guard: its failure is reported all the same.
+    bool after = false;
+    wxTheApp->CallAfter([] { throw std::runtime_error("queued call"); });
+    EXPECT_NO_THROW(wxTheApp->ProcessPendingEvents());
+    wxTheApp->CallAfter([&] { after = true; });
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_TRUE(after) << "the loop goes on with what was queued after";
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_NE(ui.messages[1].text.find(L"queued call"), std::wstring::npos);
 }
 
 TEST(FailureReports, OneReportAtATimeAndTheSameOneNotRightAgain) {
