@@ -6,13 +6,13 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/modalhook.h>
-#include <wx/timer.h>
 #include <wx/toplevel.h>
 
 #include "app/CTriboraApp.h"
 #include "app/startup/CDlgStartAssistant.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/ui/CMessageBoxEx.h"
+#include "tests/app/MainLoopToItsEnd.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <cstdlib>
@@ -70,18 +70,9 @@ TEST(StartWithoutReference, AMissingOrDamagedReferenceDatabaseIsReportedAndThePr
 
         AnswerAfterQueuedCalls answers;
         auto* app = static_cast<CTriboraApp*>(wxApp::GetInstance());
+        // The queued close of the window ends the main loop.
         if (app->CallOnInit()) {
-            // The queued close of the window ends the main loop; the timer only guards a hang.
-            bool timedOut = false;
-            wxTimer guard;
-            guard.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-                timedOut = true;
-                app->ExitMainLoop();
-            });
-            guard.StartOnce(30000);
-            app->OnRun();
-            guard.Stop();
-            EXPECT_FALSE(timedOut) << "the program did not end";
+            EXPECT_TRUE(RunMainLoopToItsEnd(*app)) << "the program did not end";
         }
         EXPECT_TRUE(wxTopLevelWindows.empty());
         EXPECT_EQ(app->GetDocument(), nullptr);
