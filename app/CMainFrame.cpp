@@ -25,6 +25,7 @@
 #include "app/FrameEvents.h"
 #include "app/MainFrameLoans.h"
 #include "app/WindowPlacement.h"
+#include "platform/core/FileSystemPath.h"
 #include "session/commands/CommandIds.h"
 #include "session/commands/Looks.h"
 #include "session/commands/RibbonTexts.h"
@@ -125,7 +126,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
         std::error_code ec;
         const std::filesystem::path working = std::filesystem::current_path(ec);
         const std::wstring path =
-            DroppedGedcomFile(files, ec ? std::wstring() : working.wstring(), ExecutableFolder().wstring());
+            DroppedGedcomFile(files, ec ? std::wstring() : TextFromPath(working), TextFromPath(ExecutableFolder()));
         if (path.empty())
             return;
         auto* load = new wxCommandEvent(WM_LOAD_GEDCOM_FILE, GetId());
@@ -147,7 +148,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
     });
     for (auto& [kind, launcher] : GetProgramLaunchers())
         SetPresentationLauncher(kind, std::move(launcher));
-    m_controller.LocateHelpFiles(ExecutableFolder().wstring());
+    m_controller.LocateHelpFiles(TextFromPath(ExecutableFolder()));
     m_controller.ShowTitle();
     m_controller.ShowFamilyInfo();
     AddMainFrameLoans(this);

@@ -19,12 +19,14 @@
 #include "dialogs/calendar/CCalendarDialogDlg.h"
 #include "editor/CPersonData.h"
 #include "platform/core/BackgroundRelease.h"
+#include "platform/core/FileSystemPath.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/Utf8.h"
 #include "platform/files/FilesHost.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/loc/CLocalization.h"
 #include "platform/loc/Localization.h"
+#include "platform/loc/MessageBoxes.h"
 #include "platform/system/SystemHelpers.h"
 #include "platform/ui/CWxUserInterface.h"
 #include "reports/CPrinterDefaults.h"
@@ -73,7 +75,8 @@ bool CTriboraApp::OnInit() {
         SetTopWindow(made);
         return made;
     });
-    CMainFrame* frame = docTemplate->GetMainFrame();
+    // Weak: a modal loop of the start-up may run the document's queued close of its window.
+    wxWeakRef<CMainFrame> frame(docTemplate->GetMainFrame());
     if (!m_pDocument || !frame) {
         if (frame)
             frame->Destroy();
@@ -83,9 +86,59 @@ bool CTriboraApp::OnInit() {
     // The window comes back where it was when the program last ended.
     frame->ReloadWindowPlacement();
     frame->Show();
+    // Without its reference database the program cannot work: the document has told the user
+    // and queued the close of the window, which ends the program once the event loop runs.
+    if (!m_pDocument->GetSession().GetSystemDatabase())
+        return true;
     ShowStartAssistants();
-    frame->Raise();
+    if (frame)
+        frame->Raise();
     return true;
+}
+
+bool CTriboraApp::OnExceptionInMainLoop() {
+    ReportFailure(CFailureReports::DescribeCurrentException());
+    return true;
+}
+
+bool CTriboraApp::StoreCurrentException() {
+    // Nothing is kept to be thrown again later: the failure is reported and the program goes on.
+    ReportFailure(CFailureReports::DescribeCurrentException());
+    return true;
+}
+
+void CTriboraApp::ProcessPendingEvents() {
+    try {
+        wxApp::ProcessPendingEvents();
+    } catch (...) {
+        ReportFailure(CFailureReports::DescribeCurrentException());
+    }
+}
+
+void CTriboraApp::OnUnhandledException() {
+    try {
+        ShowMessageBox(MB_OK | MB_ICONERROR,
+                       CFailureReports::MessageFor(CFailureReports::DescribeCurrentException()));
+    } catch (...) {
+    }
+}
+
+void CTriboraApp::ReportFailure(const std::wstring& what) {
+    if (!m_failureReports.Begin(what, CFailureReports::Clock::now()))
+        return;
+    try {
+        // Not inside the handler that failed (a paint, say), but once the loop is back.
+        CallAfter([this, what] {
+            try {
+                ShowMessageBox(MB_OK | MB_ICONERROR, CFailureReports::MessageFor(what));
+            } catch (...) {
+            }
+            m_failureReports.End(CFailureReports::Clock::now());
+        });
+    } catch (...) {
+        // Telling the user failed as well (no memory left, say): the loop goes on regardless.
+        m_failureReports.End(CFailureReports::Clock::now());
+    }
 }
 
 int CTriboraApp::OnExit() {
@@ -112,7 +165,7 @@ void CTriboraApp::ParseGedcomCommandLine() {
     for (int i = 1; i < argc; ++i)
         arguments.push_back(argv[i].ToStdWstring());
     std::error_code ec;
-    const std::wstring working = FromUtf8(std::filesystem::current_path(ec).string());
+    const std::wstring working = TextFromPath(std::filesystem::current_path(ec));
     m_strGedcomFile = ::ParseGedcomCommandLine(arguments, working);
     m_bGedcomFile = !m_strGedcomFile.empty();
 }
@@ -129,13 +182,17 @@ bool CTriboraApp::IsSplashWindowShown() const {
 
 void CTriboraApp::ShowStartAssistants() {
     CTriboraDoc* document = GetDocument();
-    if (!document || !m_pMainFrame)
+    if (!document || !m_pMainFrame || !document->GetSession().GetSystemDatabase())
         return;
     // A GEDCOM file named at start is imported instead (the document queued it); nothing to do
     // either when Settings/StartAssist is off: the document's start took its course.
     if (!m_strGedcomFile.empty())
         return;
-    document->DoStartAction(ShowStartAssistant(m_pMainFrame, document->GetSession().GetOptions()));
+    // The assistant's modal loop runs queued calls: the document may be gone when it returns.
+    wxWeakRef<CTriboraDoc> alive(document);
+    const int action = ShowStartAssistant(m_pMainFrame, document->GetSession().GetOptions());
+    if (alive)
+        alive->DoStartAction(action);
 }
 
 CTriboraDoc* CTriboraApp::GetDocument() const {

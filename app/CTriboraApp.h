@@ -6,9 +6,11 @@
 
 #include <wx/app.h>
 #include <wx/cmndata.h>
+#include <wx/frame.h>
 #include <wx/weakref.h>
 
 #include "app/CTriboraDoc.h"
+#include "app/FailureReports.h"
 #include "app/StartOptions.h"
 #include "platform/core/Registry.h"
 #include "platform/ui/ToolkitEnvironment.h"
@@ -30,6 +32,17 @@ public:
 
     bool OnInit() override;
     int OnExit() override;
+
+    // An exception that reached the event loop (an event handler, a paint, a queued call) ends
+    // the operation it came from, never the program: the user is told what failed and can still
+    // save. Called by the toolkit inside its catch block.
+    bool OnExceptionInMainLoop() override;
+    bool StoreCurrentException() override;
+    // Queued calls and events run here outside the toolkit's guard: one that fails is reported
+    // the same way, and the rest stay queued for the next turn of the loop.
+    void ProcessPendingEvents() override;
+    // One that escaped the event loop itself: the user is told before the program ends.
+    void OnUnhandledException() override;
 
     // The family document; null before it is made and once it has ended.
     CTriboraDoc* GetDocument() const;
@@ -53,8 +66,8 @@ public:
     bool m_bGedcomFile = false;
     // Always show the update notice (the settings file's root attribute Update).
     bool m_bViewOption = true;
-    // The main window, once it is made.
-    wxFrame* m_pMainFrame = nullptr;
+    // The main window, once it is made; null again once it is destroyed.
+    wxWeakRef<wxFrame> m_pMainFrame;
     // The GEDCOM file of the command line, or the one last dropped on the main window.
     wxString m_strGedcomFile;
 
@@ -63,6 +76,8 @@ private:
     void ParseGedcomCommandLine();
     // The splash window's place in the start-up: it is skipped when VELMORA_NO_SPLASH is set.
     void ShowSplashWindow();
+    // Tells the user of a failure described by what, once the event loop gets to it.
+    void ReportFailure(const std::wstring& what);
 
     // Set before the toolkit starts, taken back once it has.
     CToolkitEnvironment m_toolkitEnvironment;
@@ -75,6 +90,7 @@ private:
     std::unique_ptr<TLentService<ICalendarDialogFactory>> m_calendarDialog;
     std::unique_ptr<TLentService<IPersonEditor>> m_personEditor;
     wxDocManager* m_pDocManager = nullptr;
+    CFailureReports m_failureReports;
     // The document the start-up made (the manager owns it and deletes it with the main window).
     wxWeakRef<CTriboraDoc> m_pDocument;
 };

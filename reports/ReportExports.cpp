@@ -15,6 +15,7 @@
 #include <wx/tokenzr.h>
 #include <wx/utils.h>
 
+#include "platform/core/FileSystemPath.h"
 #include "platform/core/Registry.h"
 #include "platform/core/UserInterface.h"
 #include "platform/loc/Localization.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/CWxDrawingSurface.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/PictureResources.h"
+#include "platform/ui/WxPaths.h"
 #include "reports/ReportPictures.h"
 #include "reports/ReportPrinting.h"
 #include "reports/core/CReportViewBase.h"
@@ -70,11 +72,11 @@ bool SaveImage(wxImage image, const std::wstring& path) {
         }
         image.SetPalette(wxPalette(count, red.data(), green.data(), blue.data()));
     }
-    const std::filesystem::path target(path);
+    const std::filesystem::path target = PathFromText(path);
     std::filesystem::path temporary = target;
     temporary += ".part";
     wxLogNull quiet;
-    if (!image.SaveFile(wxString(temporary.wstring()), BitmapTypeOf(format))) {
+    if (!image.SaveFile(WxFromPath(temporary), BitmapTypeOf(format))) {
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
         return false;

@@ -37,6 +37,7 @@ bash scripts/install-deps.sh
 
 stage build
 bash scripts/check-layers.sh
+bash scripts/check-paths.sh
 BUILD=${VELMORA_TEST_BUILD:-build-test}
 # The sanitizers' checks make every linked program large (about 300 MB at -O0 with full debug
 # information and position-independent code, 9 GB for the whole tree). Light optimisation, line

@@ -12,6 +12,7 @@
 #include "platform/ui/DisplayScale.h"
 #include "platform/ui/PaintedPictures.h"
 #include "platform/ui/Pictures.h"
+#include "platform/ui/WxPaths.h"
 
 namespace {
 
@@ -254,7 +255,7 @@ wxBitmap LoadOptionsButtonPicture(int id) {
 wxBitmap LoadFontButtonPicture(const wxString& fileName, int id) {
     // The folder is spelt with a capital, as Loc/ itself; the small spelling is taken too.
     for (const char* folder : {"Loc", "loc"}) {
-        const wxString path((ExecutableFolder() / folder / "buttons" / fileName.ToStdString()).native());
+        const wxString path = WxFromPath(ExecutableFolder() / folder / "buttons" / PathFromWx(fileName));
         if (wxFileName::FileExists(path)) {
             wxBitmap bitmap = LoadBitmapFile(path, 0, nullptr, nullptr);
             if (bitmap.IsOk())

@@ -1,6 +1,7 @@
 #include "gedcom/export/ExportMediaCopies.h"
 
 #include "gedcom/format/ValueConversions.h"
+#include "platform/core/FileSystemPath.h"
 #include "platform/core/Utf8.h"
 
 #include <cwctype>
@@ -48,15 +49,25 @@ std::wstring ExportMediaCopies::Copy(const std::wstring& link) {
     if (!IsUsableBaseName(parts.baseName))
         return std::wstring();
     std::error_code error;
-    const fs::path source(ToUtf8(link));
+    const fs::path source = PathFromText(link);
     if (!fs::is_regular_file(source, error))
         return std::wstring();
-    const fs::path folder(m_strFolder.empty() ? std::string(".") : ToUtf8(m_strFolder));
+    const fs::path folder = PathFromText(m_strFolder.empty() ? std::wstring(L".") : m_strFolder);
     const fs::path realFolder = fs::weakly_canonical(folder, error);
     if (error)
         return std::wstring();
+    // A file that lies in the export folder already is named as it is there and not copied
+    // beside itself under its upper-cased extension ("Foto.png" would gain a "Foto.PNG").
+    const fs::path realSource = fs::weakly_canonical(source, error);
+    if (!error && realSource.parent_path() == realFolder && fs::is_regular_file(realSource, error)) {
+        const std::wstring existing = TextFromPath(realSource.filename());
+        m_takenNames.insert(LowerCase(existing));
+        m_copies.emplace(link, existing);
+        return existing;
+    }
+    error.clear();
     const std::wstring name = FreeName(parts.baseName, parts.extension);
-    const fs::path target = folder / ToUtf8(name);
+    const fs::path target = folder / PathFromText(name);
     // The copy must land in the folder itself, not through a link elsewhere.
     const fs::path realTarget = fs::weakly_canonical(target, error);
     if (error || realTarget.parent_path() != realFolder)

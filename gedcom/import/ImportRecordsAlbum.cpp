@@ -2,6 +2,7 @@
 
 #include "gedcom/format/ValueConversions.h"
 
+#include "platform/core/FileSystemPath.h"
 #include "platform/core/UserInterface.h"
 #include "platform/core/Utf8.h"
 #include "platform/files/FilesHost.h"
@@ -74,7 +75,7 @@ ImportAlbumCopy CopyImportedMediaToAlbum(const std::wstring& path) {
     const fs::path target = album / ToFileSystemPath(fileName);
     if (!LiesInside(target, album))
         return {path, true};
-    const std::wstring targetText = FromUtf8(target.string());
+    const std::wstring targetText = TextFromPath(target);
     const fs::file_status existing = fs::symlink_status(target, ec);
     if (fs::exists(existing)) {
         // The file lies in the album already.

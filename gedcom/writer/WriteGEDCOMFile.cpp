@@ -6,6 +6,7 @@
 #include "gedcom/writer/AtomicFileStreamBuf.h"
 #include "gedcom/writer/GEDCOMSerializerVisitor.h"
 #include "gedcom/writer/GEDCOMWriter.h"
+#include "platform/core/FileSystemPath.h"
 #include "platform/core/Utf8.h"
 
 #include <exception>
@@ -18,7 +19,7 @@ bool WriteFileAtomically(const std::wstring& path, const std::function<bool(std:
     if (path.empty())
         return false;
     CAtomicFile file;
-    if (!file.Open(std::filesystem::path(ToUtf8(path))))
+    if (!file.Open(PathFromText(path)))
         return false;
     AtomicFileStreamBuf buffer(file);
     std::ostream out(&buffer);

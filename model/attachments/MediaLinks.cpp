@@ -1,5 +1,6 @@
 #include "model/attachments/MediaLinks.h"
 
+#include "platform/core/FileSystemPath.h"
 #include "platform/core/Utf8.h"
 #include "platform/files/IDocumentFolders.h"
 #include "platform/files/PathHelpers.h"
@@ -38,7 +39,7 @@ bool IsRooted(const std::wstring& path) {
 }
 
 fs::path Normal(const std::wstring& path) {
-    fs::path normal = fs::path(ToUtf8(path)).lexically_normal();
+    fs::path normal = PathFromText(path).lexically_normal();
     // "/a/b/" and "/a/b" name the same folder.
     if (!normal.has_filename() && normal.has_relative_path())
         normal = normal.parent_path();

@@ -13,6 +13,7 @@
 #include "model/family/IFamilyDocument.h"
 #include "model/reference/CDatabaseSystemFamily.h"
 #include "model/reference/ReferenceDatabase.h"
+#include "platform/core/FileSystemPath.h"
 #include "platform/core/ReadArenas.h"
 #include "platform/core/UserInterface.h"
 #include "platform/core/Utf8.h"
@@ -216,7 +217,7 @@ int CFamily::OpenFamilyDatabase(const std::wstring& path, int openOnly, CDatabas
         // missing file is left to the open, which reports it.
         static const char* const kPersonsTable[] = {"Individuals"};
         const DatabaseFileCheck check =
-            CheckDatabaseFile(std::filesystem::path(ToUtf8(path)), kPersonsTable, true, checked);
+            CheckDatabaseFile(PathFromText(path), kPersonsTable, true, checked);
         if (!check.IsHealthy() && check.state != EDatabaseFileState::Missing) {
             m_openProblem = check;
             if (m_pDatabase)

@@ -1,5 +1,6 @@
 #include "platform/db/CDatabaseCommon.h"
 
+#include "platform/core/FileSystemPath.h"
 #include "platform/core/Utf8.h"
 #include "platform/db/CADODatabase.h"
 #include "platform/db/CADORecordset.h"
@@ -18,7 +19,7 @@ bool CDatabaseCommon::Open(const std::wstring& path, bool readOnly) {
     if (!m_pDatabase)
         m_pDatabase = std::make_unique<CADODatabase>();
     // The path goes to the engine as it is, never inside a connection text.
-    return m_pDatabase->Open(std::filesystem::path(ToUtf8(path)), readOnly);
+    return m_pDatabase->Open(PathFromText(path), readOnly);
 }
 
 void CDatabaseCommon::Close() {
@@ -63,7 +64,7 @@ bool CDatabaseCommon::AddColumn(CADORecordset* recordset, std::string_view table
 }
 
 bool CDatabaseCommon::CopyTo(const std::wstring& target) {
-    return m_pDatabase && !target.empty() && m_pDatabase->CopyTo(std::filesystem::path(ToUtf8(target)));
+    return m_pDatabase && !target.empty() && m_pDatabase->CopyTo(PathFromText(target));
 }
 
 bool CDatabaseCommon::BeginTransaction() {

@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/core/FileSystemPath.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/Utf8.h"
 #include "platform/files/FilesHost.h"
@@ -54,7 +55,7 @@ bool IsAbsolute(const std::wstring& path) {
 }
 
 std::wstring FromFsPath(const fs::path& path) {
-    return FromUtf8(path.string());
+    return TextFromPath(path);
 }
 
 bool NamesFolder(const std::wstring& path) {
@@ -249,7 +250,7 @@ bool DeleteTree(const fs::path& folder) {
 
 std::filesystem::path ToFileSystemPath(std::wstring path) {
     std::replace(path.begin(), path.end(), L'\\', L'/');
-    return fs::path(ToUtf8(path));
+    return PathFromText(path);
 }
 
 void TerminatePath(std::wstring& path) {

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <mutex>
 
+#include "platform/core/FileSystemPath.h"
 #include "platform/core/Utf8.h"
 #include "platform/files/CAtomicFile.h"
 #include "platform/files/PathHelpers.h"
@@ -167,7 +168,7 @@ PrivateDownloadFolder g_downloadFolder;
 bool CopyOnlineFile(const std::wstring& url, const std::wstring& localFile, std::uint64_t* expectedSize) {
     if (!expectedSize)
         return false;
-    const fs::path target = fs::path(ToUtf8(localFile));
+    const fs::path target = PathFromText(localFile);
     // The content goes into a new file beside the target and replaces it only when complete.
     CAtomicFile file;
     if (!file.Open(target))

@@ -23,6 +23,7 @@
 #include "platform/ui/PictureResources.h"
 #include "platform/ui/Pictures.h"
 #include "platform/ui/TextConversions.h"
+#include "platform/ui/WxPaths.h"
 #include "resources/texts/TextIds.h"
 
 namespace {
@@ -218,7 +219,7 @@ bool CDlgMessageBig::SaveIntoFile(const wxString& path, int filterIndex) {
     else if (!text.empty())
         bytes = m_pLines ? PlainTextToRtf(text.ToStdWstring()) : m_pView->GetRtf();
     errno = 0;
-    if (CAtomicFile::WriteWhole(std::filesystem::path(path.ToStdString(wxConvUTF8)), bytes)) {
+    if (CAtomicFile::WriteWhole(PathFromWx(path), bytes)) {
         if (!m_pLines)
             m_pView->DiscardEdits();
         return true;

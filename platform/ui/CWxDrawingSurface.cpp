@@ -1,5 +1,6 @@
 #include "platform/ui/CWxDrawingSurface.h"
 
+#include "platform/core/FileSystemPath.h"
 #include "platform/ui/PixelImages.h"
 
 #include <cmath>
@@ -54,7 +55,7 @@ const wxImage* CachedPicture(const std::wstring& path) {
         }
     }
     std::error_code error;
-    const std::filesystem::path file(path);
+    const std::filesystem::path file = PathFromText(path);
     if (!std::filesystem::is_regular_file(file, error) ||
         std::filesystem::file_size(file, error) > kPictureFileLimit || error)
         return nullptr;

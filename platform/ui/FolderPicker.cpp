@@ -10,6 +10,7 @@
 #include "platform/loc/Localization.h"
 #include "platform/loc/MessageBoxes.h"
 #include "platform/ui/DialogHelpers.h"
+#include "platform/ui/WxPaths.h"
 #include "resources/texts/TextIds.h"
 
 // The toolkit's folder dialog is GTK's own; its two buttons are relabelled through GTK, whose few
@@ -46,7 +47,7 @@ wxString WithFolder(int textId, const wxString& folder) {
 }
 
 std::filesystem::path NativePath(const wxString& path) {
-    return std::filesystem::path(path.ToStdString(wxConvUTF8));
+    return PathFromWx(path);
 }
 
 } // namespace

@@ -10,12 +10,13 @@
 #include "platform/ui/DisplayScale.h"
 #include "platform/ui/PictureResources.h"
 #include "platform/ui/Pictures.h"
+#include "platform/ui/WxPaths.h"
 
 namespace {
 
 bool LoadPictureFile(int id, wxImage& image) {
     EnsureImageHandlers();
-    const wxString file((ExecutableFolder() / "Pictures" / (std::to_string(id) + ".png")).native());
+    const wxString file = WxFromPath(ExecutableFolder() / "Pictures" / (std::to_string(id) + ".png"));
     return wxFileName::FileExists(file) && image.LoadFile(file, wxBITMAP_TYPE_PNG) && image.IsOk();
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/core/ProgramFolder.h"
 #include "platform/files/MediaHelpers.h"
+#include "platform/ui/WxPaths.h"
 
 namespace {
 
@@ -216,7 +217,7 @@ const BuiltIn* FindBuiltIn(int id) {
 }
 
 wxString ResourceFile(int id) {
-    return wxString((ExecutableFolder() / "Pictures" / (std::to_string(id) + ".png")).native());
+    return WxFromPath(ExecutableFolder() / "Pictures" / (std::to_string(id) + ".png"));
 }
 
 } // namespace

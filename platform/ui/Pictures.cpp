@@ -16,6 +16,7 @@
 #include "platform/ui/DisplayScale.h"
 #include "platform/ui/PictureResources.h"
 #include "platform/ui/PixelImages.h"
+#include "platform/ui/WxPaths.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ bool IsBareFileName(const wxString& path) {
 
 wxString ResolvePath(const wxString& path) {
     if (IsBareFileName(path))
-        return wxString((ExecutableFolder() / std::filesystem::path(path.ToStdString(wxConvUTF8))).native());
+        return WxFromPath(ExecutableFolder() / PathFromWx(path));
     wxString resolved = path;
     resolved.Replace("\\", "/");
     return resolved;
@@ -94,7 +95,7 @@ wxBitmap LoadBitmapFile(const wxString& path, long long sizeLimit, int* w, int* 
     const wxString file = ResolvePath(path);
     if (sizeLimit > 0) {
         std::error_code error;
-        auto size = std::filesystem::file_size(std::filesystem::path(file.ToStdString(wxConvUTF8)), error);
+        auto size = std::filesystem::file_size(PathFromWx(file), error);
         if (!error && static_cast<long long>(size) > sizeLimit)
             return wxBitmap();
     }

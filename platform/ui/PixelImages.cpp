@@ -10,6 +10,7 @@
 #include "platform/image/PictureLoader.h"
 #include "platform/ui/CWxDrawingSurface.h"
 #include "platform/ui/PictureResources.h"
+#include "platform/ui/WxPaths.h"
 
 wxImage ImageFromPixels(const CPixelBuffer& pixels) {
     if (pixels.IsEmpty())
@@ -49,7 +50,7 @@ public:
     bool DecodePictureFile(const std::wstring& path, CPixelBuffer& pixels) override {
         wxLogNull quiet; // an unreadable file is reported by the result only
         wxImage image;
-        if (!image.LoadFile(wxString::FromUTF8(ToFileSystemPath(path).string()), wxBITMAP_TYPE_ANY))
+        if (!image.LoadFile(WxFromPath(ToFileSystemPath(path)), wxBITMAP_TYPE_ANY))
             return false;
         return PixelsFromImage(image, pixels);
     }

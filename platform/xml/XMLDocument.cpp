@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/core/FileSystemPath.h"
 #include "platform/core/Utf8.h"
 #include "platform/files/CAtomicFile.h"
 #include "platform/xml/XmlEncoding.h"
@@ -35,7 +36,7 @@ void RepairMicroSign(std::string& text) {
 }
 
 std::filesystem::path FsPath(const std::wstring& path) {
-    return std::filesystem::path(ToUtf8(path));
+    return PathFromText(path);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <cwchar>
 #include <filesystem>
 
+#include "platform/core/FileSystemPath.h"
 #include "session/settings/CReportOptions.h"
 #include "session/settings/CTriboraOptions.h"
 #include "platform/core/UserInterface.h"
@@ -465,7 +466,7 @@ bool CReportViewBase::ExportRtfToFile(const std::wstring& path, const gfx::IText
                                       int screenDpiX, int screenDpiY) {
     m_strRtfPath = path;
     const std::string bytes = BuildRtfDocument(measurer, screenDpiX, screenDpiY);
-    if (CAtomicFile::WriteWhole(std::filesystem::path(path), bytes))
+    if (CAtomicFile::WriteWhole(PathFromText(path), bytes))
         return true;
     ShowMessageBox(MB_ICONERROR, FormatReportTextId(IDS_FAILED_CREATE_FILE, {path}));
     return false;

@@ -4,6 +4,7 @@
 #include <cwctype>
 #include <filesystem>
 
+#include "platform/core/FileSystemPath.h"
 #include "session/commands/CommandIds.h"
 #include "session/commands/HelpTopics.h"
 #include "session/commands/Looks.h"
@@ -789,7 +790,7 @@ std::wstring DroppedGedcomFile(const std::vector<std::wstring>& files, const std
         c = static_cast<wchar_t>(std::towupper(c));
     if (upper.find(L".GED") == std::wstring::npos)
         return std::wstring();
-    if (!std::filesystem::path(path).is_absolute()) {
+    if (!PathFromText(path).is_absolute()) {
         // A relative name is looked for in the working folder first, then in the program folder.
         const std::wstring working = workingFolder.empty() ? std::wstring() : JoinPath(path, workingFolder);
         path = !working.empty() && IsFilePresent(working) ? working : JoinPath(path, programFolder);

@@ -1,5 +1,6 @@
 #include "session/family/CUpdateCheck.h"
 
+#include "platform/core/FileSystemPath.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/Utf8.h"
 #include "platform/files/PathHelpers.h"
@@ -28,7 +29,7 @@ bool StartsWithNoCase(const std::wstring& text, const std::wstring& prefix) {
 }
 
 std::wstring ProgramFolderText() {
-    return FromUtf8(ExecutableFolder().string());
+    return TextFromPath(ExecutableFolder());
 }
 
 // A local description, read whole up to the size limit; false when it is missing or larger.

@@ -1,5 +1,6 @@
 #include "session/family/CommandLine.h"
 
+#include "platform/core/FileSystemPath.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/Utf8.h"
 #include "platform/files/PathHelpers.h"
@@ -34,13 +35,13 @@ std::wstring ParseGedcomCommandLine(const std::vector<std::wstring>& arguments,
     if (upper.find(L".GED") == std::wstring::npos)
         return std::wstring();
     if (ToFileSystemPath(path).is_absolute())
-        return FromUtf8(ToFileSystemPath(path).lexically_normal().string());
+        return TextFromPath(ToFileSystemPath(path).lexically_normal());
     std::wstring first;
-    for (const std::wstring& folder : {workingFolder, FromUtf8(ExecutableFolder().string())}) {
+    for (const std::wstring& folder : {workingFolder, TextFromPath(ExecutableFolder())}) {
         if (folder.empty())
             continue;
         const std::wstring joined =
-            FromUtf8((ToFileSystemPath(folder) / ToFileSystemPath(path)).lexically_normal().string());
+            TextFromPath((ToFileSystemPath(folder) / ToFileSystemPath(path)).lexically_normal());
         if (Exists(joined))
             return joined;
         if (first.empty())

@@ -2,6 +2,7 @@
 
 #include "model/base/TextFormat.h"
 #include "model/family/CFamily.h"
+#include "platform/core/FileSystemPath.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/UserInterface.h"
 #include "platform/core/Utf8.h"
@@ -35,7 +36,7 @@ CWaitCursor::~CWaitCursor() {
 }
 
 std::wstring TemplatePath() {
-    return FromUtf8((ExecutableFolder() / "Databases" / "velmora_template.mdb").string());
+    return TextFromPath(ExecutableFolder() / "Databases" / "velmora_template.mdb");
 }
 
 bool FileExists(const std::wstring& path) {

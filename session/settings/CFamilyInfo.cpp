@@ -4,6 +4,7 @@
 #include <optional>
 #include <system_error>
 
+#include "platform/core/FileSystemPath.h"
 #include "platform/core/Utf8.h"
 #include "platform/files/CAtomicFile.h"
 #include "platform/files/PathHelpers.h"
@@ -115,6 +116,6 @@ bool CFamilyInfo::SaveFamilyInfoBeside(const std::wstring& familyFolder, const C
     // other thread only waits for the disk and renames; everything it needs is made here.
     const std::optional<std::string> bytes = document.IndentedBytes(document.GetEncoding());
     CAtomicFile file;
-    const bool written = bytes && file.Open(fs::path(ToUtf8(GetFamilyInfoPath(familyFolder)))) && file.Write(*bytes);
+    const bool written = bytes && file.Open(PathFromText(GetFamilyInfoPath(familyFolder))) && file.Write(*bytes);
     return file.CommitBeside(work) && written;
 }

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "platform/core/FileSystemPath.h"
 #include "session/settings/SettingsXml.h"
 #include "platform/core/Utf8.h"
 #include "platform/files/CAtomicFile.h"
@@ -304,7 +305,7 @@ bool CTriboraOptions::SaveBeside(const std::function<void()>& work) {
     // a save: the work runs meanwhile, on this thread. The other thread only waits for the disk
     // and renames; everything it needs is made here.
     CAtomicFile file;
-    const bool written = file.Open(std::filesystem::path(ToUtf8(m_strSettingsFile))) && file.Write(*bytes);
+    const bool written = file.Open(PathFromText(m_strSettingsFile)) && file.Write(*bytes);
     const bool saved = file.CommitBeside(work) && written;
     if (saved)
         m_pSettingsDocument->SetPath(m_strSettingsFile);

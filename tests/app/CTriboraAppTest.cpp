@@ -3,7 +3,6 @@
 // ends the program and writes the settings file.
 
 #include <gtest/gtest.h>
-#include <wx/timer.h>
 #include <wx/toplevel.h>
 
 #include "app/CMainFrame.h"
@@ -11,6 +10,7 @@
 #include "app/CTriboraDoc.h"
 #include "session/family/IPersonEditor.h"
 #include "model/dates/ICalendarDialog.h"
+#include "tests/app/MainLoopToItsEnd.h"
 #include "tests/session/family/DocumentTestSupport.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -46,18 +46,9 @@ TEST(Application, StartsWithTheDocumentAndItsFrameAndEndsWhenItCloses) {
     app->SetPrinterOrientation(nullptr, 2);
     EXPECT_EQ(app->GetPrinterOrientation(), 2);
 
-    // Closing the only window ends the main loop; the timer only guards against a hang.
-    bool timedOut = false;
-    wxTimer guard;
-    guard.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        timedOut = true;
-        app->ExitMainLoop();
-    });
-    guard.StartOnce(30000);
+    // Closing the only window ends the main loop.
     frame->Close();
-    app->OnRun();
-    guard.Stop();
-    EXPECT_FALSE(timedOut);
+    EXPECT_TRUE(RunMainLoopToItsEnd(*app));
     EXPECT_TRUE(wxTopLevelWindows.empty());
     EXPECT_EQ(app->GetDocument(), nullptr);
     EXPECT_EQ(GetCurrentDocument(), nullptr);

@@ -12,6 +12,7 @@
 #include "model/family/CFamily.h"
 #include "model/persons/CPerson.h"
 #include "platform/core/UserInterface.h"
+#include "platform/files/MediaHelpers.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/loc/Localization.h"
 #include "platform/loc/MessageBoxes.h"
@@ -233,9 +234,21 @@ CMedia* CMediaDialogData::StoreEntry(CMedia* medium) {
     return medium;
 }
 
+void CMediaDialogData::TakeLinkIntoAlbum(const CMedia* medium) {
+    // A file typed into the link field goes into the album as one chosen with "..." does (the
+    // album's own copy comes back unchanged); an unchanged link and an address stay as they are.
+    // When the user refuses to replace a file of that name in the album, the typed file is kept.
+    if ((medium && EqualTextNoCase(medium->GetLink(), m_strLink)) || IsUrlPath(m_strLink))
+        return;
+    const std::wstring copied = CopyMediaToAlbum(m_strLink);
+    if (!copied.empty())
+        m_strLink = copied;
+}
+
 bool CMediaDialogData::Add() {
     if (!m_pMedias || !ValidateEntry(true))
         return false;
+    TakeLinkIntoAlbum(nullptr);
     // One thumbnail per medium: a second medium of the same file would leave the thumbnails and
     // the media out of step.
     for (const CMedia* medium : LiveMedia())
@@ -253,6 +266,7 @@ bool CMediaDialogData::Update() {
     CMedia* medium = GetCurrent();
     if (!medium || !ValidateEntry(true))
         return false;
+    TakeLinkIntoAlbum(medium);
     StoreEntry(medium);
     m_bSaveMedia = 1;
     return true;

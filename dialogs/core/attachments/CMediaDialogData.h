@@ -105,6 +105,9 @@ public:
 
 private:
     CMedia* StoreEntry(CMedia* medium);
+    // A new link (medium: the entry's medium, null for a new one) copied into the family album
+    // when the settings ask for it.
+    void TakeLinkIntoAlbum(const CMedia* medium);
     void TransferTime(CMedia* medium, bool store);
 
     CFamily* m_pFamily;

@@ -4,6 +4,7 @@
 
 #include <cwctype>
 
+#include "platform/core/FileSystemPath.h"
 #include "platform/core/UserInterface.h"
 #include "platform/core/Utf8.h"
 #include "platform/files/MediaHelpers.h"
@@ -74,5 +75,5 @@ MediaOpenResult OpenMediaLink(const std::wstring& link, MediaOpenerFunction open
         if (!Ask(IDS_MEDIA_OPEN_OTHER_KIND, path))
             return MediaOpenResult::Declined;
     }
-    return Open(opener, FromUtf8(ToFileSystemPath(path).string()));
+    return Open(opener, TextFromPath(ToFileSystemPath(path)));
 }

@@ -1,7 +1,10 @@
 #include "gedcom/export/ExportMediaCopies.h"
+#include "platform/core/FileSystemPath.h"
 #include "tests/gedcom/export/ExportFixture.h"
 
 #include <sys/stat.h>
+
+#include <clocale>
 
 using namespace GEDCOMParser;
 
@@ -56,6 +59,29 @@ TEST(ExportMediaCopies, CopiesStayInsideTheFolderAndApart) {
     EXPECT_EQ(Content(target / "pic_2.JPG"), "b");
     EXPECT_EQ(Content(target / "PIC_3.JPG"), "c");
     EXPECT_EQ(Content(root / "outside" / "keep.txt"), "keep");
+}
+
+TEST(ExportMediaCopies, AFileAlreadyInTheFolderIsNamedAsItIsAndNotCopiedAgain) {
+    // In the plain C locale, where a name outside ASCII would not convert through the locale.
+    const std::string locale = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, "C");
+    ScratchFolder folder;
+    const auto target = folder / "export";
+    const std::filesystem::path names[] = {"Hochzeit Foto.png", PathFromText(L"Förster ß Ørsted 日本 (2).png")};
+    for (const auto& name : names)
+        Write(target / name, "photo");
+    ExportMediaCopies copies(TextFromPath(target));
+    for (const auto& name : names)
+        EXPECT_EQ(copies.Copy(TextFromPath(target / name)), TextFromPath(name));
+    // The same name from elsewhere does not replace the file that is there.
+    Write(folder / "other" / "Hochzeit Foto.png", "other");
+    EXPECT_EQ(copies.Copy(TextFromPath(folder / "other" / "Hochzeit Foto.png")), L"Hochzeit Foto_2.PNG");
+    EXPECT_EQ(Content(target / "Hochzeit Foto.png"), "photo");
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(target))
+        ++files;
+    EXPECT_EQ(files, 3);
+    std::setlocale(LC_ALL, locale.c_str());
 }
 
 TEST_F(ExportTest, MediaFilesAreCopiedOrNamedRelative) {

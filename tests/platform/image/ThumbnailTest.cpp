@@ -3,10 +3,12 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <clocale>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 
+#include "platform/core/FileSystemPath.h"
 #include "platform/core/Registry.h"
 #include "platform/image/CThumbnailCache.h"
 #include "platform/image/PictureLoader.h"
@@ -121,6 +123,23 @@ TEST_F(PictureFiles, PngThroughTheOwnReaderOtherFilesThroughTheGeneralDecoder) {
     }
     EXPECT_EQ(g_fakeCalls, 0);
     EXPECT_TRUE(LoadPictureFile((m_folder / "c.fake").wstring(), pixels));
+}
+
+TEST_F(PictureFiles, NamesOutsideAsciiAreReadInEveryLocale) {
+    const auto png = m_folder.WriteFile(PathFromText(L"Müller Sørensen 日本/Förster ß Ørsted 日本 (2).png"),
+                                        EncodeTestPng(3, 2, TestPixels(3, 2, 1, true, false)));
+    const auto fake = m_folder.WriteFile(PathFromText(L"Müller Sørensen 日本/Förster ß Ørsted 日本 (2).fake"), "x");
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    for (const char* locale : {"C", "C.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        ASSERT_NE(std::setlocale(LC_ALL, locale), nullptr);
+        CPixelBuffer pixels;
+        EXPECT_TRUE(LoadPictureFile(TextFromPath(png), pixels));
+        EXPECT_EQ(pixels.GetWidth(), 3);
+        EXPECT_TRUE(LoadPictureFile(TextFromPath(fake), pixels));
+        EXPECT_EQ(pixels.GetWidth(), 2);
+    }
+    std::setlocale(LC_ALL, before.c_str());
 }
 
 TEST_F(PictureFiles, ThumbnailsAreMadeOnceOnWorkersAndRemadeWhenTheFileChanges) {

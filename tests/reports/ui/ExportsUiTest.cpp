@@ -1,12 +1,17 @@
+#include <clocale>
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include <gtest/gtest.h>
 #include <wx/image.h>
 
+#include "platform/core/FileSystemPath.h"
 #include "platform/ui/CWxDrawingSurface.h"
 #include "platform/ui/PictureResources.h"
 #include "reports/CPrinterDefaults.h"
 #include "reports/ReportExports.h"
+#include "reports/ReportPrinting.h"
 #include "reports/core/RtfWriter.h"
 #include "tests/reports/support/CFixtureReportView.h"
 #include "tests/support/RecordingUserInterface.h"
@@ -56,6 +61,51 @@ TEST_F(PictureExport, WritesEachFormatOneFilePerPageOnWhite) {
     }
     EXPECT_EQ(view.m_nCurPage, 2) << "the current page is kept";
     EXPECT_EQ(view.m_rcBody, body) << "and the layout";
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(PictureExport, PicturesRtfAndPdfGoIntoFoldersAndNamesOutsideAsciiInEveryLocale) {
+    const std::filesystem::path target = folder / PathFromText(L"Müller Sørensen 日本");
+    std::filesystem::create_directories(target);
+    const auto file = [&](const wchar_t* suffix) {
+        return target / PathFromText(std::wstring(L"Förster ß Ørsted 日本 (2)") + suffix);
+    };
+    const struct {
+        const char* place;
+        std::function<bool(const std::wstring& locale)> write;
+        std::function<std::filesystem::path(const std::wstring& locale)> written;
+    } places[] = {
+        {"pages as pictures",
+         [&](const std::wstring& locale) { return SavePagesAsPictures(view, caps, TextFromPath(file((locale + L".png").c_str()))); },
+         [&](const std::wstring& locale) { return file((locale + L"_1_1.png").c_str()); }},
+        {"RTF",
+         [&](const std::wstring& locale) {
+             return view.ExportRtfToFile(TextFromPath(file((locale + L".rtf").c_str())), GetWxTextMeasurer(), 96, 96);
+         },
+         [&](const std::wstring& locale) { return file((locale + L".rtf").c_str()); }},
+        {"PDF",
+         [&](const std::wstring& locale) {
+             ReportPrintRequest request;
+             request.kind = ReportPrintRequest::Kind::ExportPdf;
+             request.pdfPath = wxString(TextFromPath(file((locale + L".pdf").c_str())));
+             return PrintReport(view, nullptr, request);
+         },
+         [&](const std::wstring& locale) { return file((locale + L".pdf").c_str()); }},
+    };
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    for (const char* locale : {"C", "C.UTF-8"}) {
+        ASSERT_NE(std::setlocale(LC_ALL, locale), nullptr);
+        const std::wstring suffix = std::wstring(L" ") + (locale[1] ? L"utf8" : L"c");
+        for (const auto& place : places) {
+            SCOPED_TRACE(std::string(place.place) + " in " + locale);
+            bool written = false;
+            EXPECT_NO_THROW(written = place.write(suffix));
+            EXPECT_TRUE(written);
+            std::error_code error;
+            EXPECT_TRUE(std::filesystem::is_regular_file(place.written(suffix), error));
+        }
+    }
+    std::setlocale(LC_ALL, before.c_str());
     EXPECT_TRUE(ui.messages.empty());
 }
 

@@ -5,10 +5,12 @@
 #include "session/commands/CommandIds.h"
 #include "session/commands/PersonContextMenu.h"
 #include "session/family/IPersonCommands.h"
+#include "platform/core/FileSystemPath.h"
 #include "platform/ui/CCustomToolTipCtrl.h"
 #include "platform/ui/PictureResources.h"
 #include "tests/session/family/PersonFamily.h"
 #include "tests/platform/ui/UiTestSupport.h"
+#include "tests/support/ScratchFolder.h"
 #include "views/tree/CTreeCanvas.h"
 #include "views/tree/CTriboraTreeView.h"
 
@@ -17,6 +19,10 @@
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/uiaction.h>
+
+#include <clocale>
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -146,6 +152,36 @@ TEST_F(TreeViewTest, PaintsBoxesByGenderTheStartFrameTheMarkerAndDottedLines) {
     EXPECT_GT(white, 2);
     // Outside the boxes the window is white.
     EXPECT_EQ(At(image, 2, 2), "255,255,255");
+}
+
+TEST_F(TreeViewTest, APictureWhoseFolderAndNameAreNotAsciiIsPaintedInEveryLocale) {
+    ScratchFolder scratch;
+    const std::filesystem::path family = scratch / PathFromText(L"Müller Sørensen 日本");
+    std::filesystem::create_directories(family);
+    const std::filesystem::path picture = family / PathFromText(L"Förster ß Ørsted 日本 (2).png");
+    EnsureImageHandlers();
+    wxImage red(60, 60);
+    red.SetRGB(wxRect(0, 0, 60, 60), 255, 0, 0);
+    ASSERT_TRUE(red.SaveFile(wxString(TextFromPath(picture)), wxBITMAP_TYPE_PNG));
+    f.Picture(anna, TextFromPath(picture));
+
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    // The plain C locale first: the picture cache would otherwise serve the second run.
+    for (const char* locale : {"C", "C.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        ASSERT_NE(std::setlocale(LC_ALL, locale), nullptr);
+        view.SetStartPerson(anna);
+        wxImage image;
+        EXPECT_NO_THROW(image = Paint());
+        // Anna's box shows the picture: pure red inside it.
+        const wxRect box = Client(anna);
+        int redPixels = 0;
+        for (int y = box.y; y < box.GetBottom() && image.IsOk(); ++y)
+            for (int x = box.x; x < box.GetRight(); ++x)
+                redPixels += At(image, x, y) == "255,0,0";
+        EXPECT_GT(redPixels, 50);
+    }
+    std::setlocale(LC_ALL, before.c_str());
 }
 
 TEST_F(TreeViewTest, AClickSelectsTheBoxAndTheDocumentsSelectedPerson) {

@@ -1,5 +1,6 @@
 #include "views/core/tree/TreePictures.h"
 
+#include "platform/core/FileSystemPath.h"
 #include "platform/core/ProgramFolder.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ const std::wstring& PictureFile(int number) {
         return found->second;
     std::error_code error;
     const std::filesystem::path path = ExecutableFolder() / "Pictures" / (std::to_string(number) + ".png");
-    return files[number] = std::filesystem::is_regular_file(path, error) ? path.wstring() : std::wstring();
+    return files[number] = std::filesystem::is_regular_file(path, error) ? TextFromPath(path) : std::wstring();
 }
 
 // A head and shoulders in grey on a light square.

@@ -1,7 +1,10 @@
 #include "dialogs/core/attachments/AttachmentDialogRun.h"
 #include "dialogs/core/attachments/CMediaDialogData.h"
 #include "model/attachments/CMedia.h"
+#include "platform/core/FileSystemPath.h"
 #include "platform/core/Utf8.h"
+#include "platform/files/IDocumentFolders.h"
+#include "platform/files/PathHelpers.h"
 #include "platform/loc/Localization.h"
 #include "tests/dialogs/core/attachments/AttachmentFixture.h"
 #include "tests/support/ScratchFolder.h"
@@ -80,6 +83,39 @@ TEST_F(MediaDialogTest, AddMakesAMediumOfTheChosenKindAndRefusesASecondOfTheSame
     data.OnFileChosen(File("wedding2.avi"));
     ASSERT_TRUE(data.Update());
     EXPECT_EQ(added->GetFileFormat(), L"");
+}
+
+TEST_F(MediaDialogTest, ATypedLinkGoesIntoTheAlbumAsAChosenFileDoes) {
+    // The family folder and its album, lent as the open document lends them.
+    struct Document : IDocumentFolders {
+        std::wstring GetFamilyFolder() const override { return family; }
+        bool GetSaveInAlbum() const override { return true; }
+        std::wstring GetAlbumFolder() const override { return JoinPath(L"Media", family); }
+        std::wstring family;
+    } document;
+    const std::filesystem::path familyFolder = folder / PathFromText(L"Müller Sørensen 日本");
+    std::filesystem::create_directories(familyFolder);
+    document.family = TextFromPath(familyFolder) + L"/";
+    TScopedRegistration<const IDocumentFolders> lent(&document);
+    const auto typed = folder.WriteFile(PathFromText(L"out dir/Förster ß Ørsted 日本 (2).png"), "png");
+    const std::wstring inAlbum = JoinPath(L"Media/Förster ß Ørsted 日本 (2).png", document.family);
+
+    OpenOn({});
+    data.m_strLink = TextFromPath(typed);
+    data.OnFieldEdited();
+    ASSERT_TRUE(data.Add());
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(static_cast<CMedia*>(list[0])->GetLink(), inAlbum);
+    EXPECT_EQ(ReadFileBytes(PathFromText(inAlbum)), "png");
+
+    // Updating the entry with its album link again copies nothing; a newly typed file goes in.
+    data.m_strTitle = L"Hochzeit";
+    ASSERT_TRUE(data.Update());
+    EXPECT_EQ(static_cast<CMedia*>(list[0])->GetLink(), inAlbum);
+    const auto second = folder.WriteFile("out dir/zweites.png", "second");
+    data.m_strLink = TextFromPath(second);
+    ASSERT_TRUE(data.Update());
+    EXPECT_EQ(static_cast<CMedia*>(list[0])->GetLink(), JoinPath(L"Media/zweites.png", document.family));
 }
 
 TEST_F(MediaDialogTest, ChecksOfTheEntry) {
