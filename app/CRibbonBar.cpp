@@ -216,6 +216,14 @@ void CRibbonBar::AddPanel(wxRibbonPage* page, const RibbonPanel& layout, PageInf
             edit->SetToolTip(HelpText(texts));
             const int id = element.id;
             edit->Bind(wxEVT_TEXT_ENTER, [this, id](wxCommandEvent&) { SendCommand(id); });
+            // What was typed is also taken when the field is left.
+            edit->Bind(wxEVT_KILL_FOCUS, [this, edit, id](wxFocusEvent& event) {
+                event.Skip();
+                if (edit->IsModified()) {
+                    edit->DiscardEdits();
+                    SendCommand(id);
+                }
+            });
             m_controlCommands.emplace(edit->GetId(), id);
             sizer->Add(edit, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, FromDIP(4));
             panelInfo.controls.push_back(edit);

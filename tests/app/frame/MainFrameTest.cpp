@@ -435,6 +435,44 @@ TEST_F(MainFrameTest, TheFamilysZoomComesBackWithTheFamily) {
     EXPECT_EQ(Session().GetZoom(), 150);
 }
 
+// The View page's zoom field shows the zoom from the start and follows it; a zoom typed into it
+// and taken with Return moves the status bar's slider.
+TEST_F(MainFrameTest, TheZoomFieldShowsTheZoomAndMovesTheSlider) {
+    CMainFrame* frame = MakeFrame();
+    wxTextCtrl* edit = frame->GetRibbon()->GetZoomEdit();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->GetValue(), "100%");
+    ASSERT_TRUE(Session().OpenFamilyFolder(MakeFamily(L"Berg")));
+    frame->ConnectSession(&Session());
+    CRibbonStatusBar* status = frame->GetRibbonStatusBar();
+    SendCommand(frame, Cmd::ZoomIn);
+    EXPECT_EQ(edit->GetValue(), "105%");
+    edit->ChangeValue("150");
+    wxCommandEvent enter(wxEVT_TEXT_ENTER, edit->GetId());
+    enter.SetEventObject(edit);
+    edit->ProcessWindowEvent(enter);
+    EXPECT_EQ(Session().GetZoom(), 150);
+    EXPECT_EQ(status->GetZoomSlider()->GetPosition(), 150);
+    EXPECT_EQ(status->GetPaneText(Cmd::StatusZoomPane), "150%");
+    EXPECT_EQ(edit->GetValue(), "150%");
+    // A zoom that is not taken shows the zoom again.
+    edit->ChangeValue("250");
+    edit->ProcessWindowEvent(enter);
+    EXPECT_EQ(Session().GetZoom(), 150);
+    EXPECT_EQ(edit->GetValue(), "150%");
+    // The slider moved by hand.
+    frame->Controller().SetZoom(80);
+    EXPECT_EQ(edit->GetValue(), "80%");
+    // A zoom typed and left without Return is taken too.
+    edit->ChangeValue("120");
+    edit->MarkDirty();
+    wxFocusEvent leave(wxEVT_KILL_FOCUS, edit->GetId());
+    leave.SetEventObject(edit);
+    edit->ProcessWindowEvent(leave);
+    EXPECT_EQ(status->GetZoomSlider()->GetPosition(), 120);
+    EXPECT_EQ(edit->GetValue(), "120%");
+}
+
 TEST_F(MainFrameTest, ZoomAndGenerationSliders) {
     CMainFrame* frame = MakeFrame();
     ASSERT_TRUE(Session().OpenFamilyFolder(MakeFamily(L"Berg")));
