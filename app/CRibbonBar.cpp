@@ -84,9 +84,36 @@ wxSize CRibbonButtonBar::DoGetNextLargerSize(wxOrientation direction, wxSize rel
 }
 
 void CRibbonButtonBar::EnableButton(int id, bool enable) {
-    wxRibbonButtonBar::EnableButton(id, enable);
-    if (ButtonRecord* record = Record(id))
-        record->enabled = enable;
+    ButtonRecord* record = Record(id);
+    if (!record) {
+        wxRibbonButtonBar::EnableButton(id, enable);
+        return;
+    }
+    record->enabled = enable;
+    ShowButtonState(*record);
+}
+
+void CRibbonButtonBar::ShowButtonState(ButtonRecord& record) {
+    // While a modal dialog holds the main window the toolkit greys the window's own controls;
+    // the bar draws its buttons itself and greys them alike.
+    const bool drawn = record.enabled && IsEnabled();
+    if (drawn == record.drawnEnabled)
+        return;
+    wxRibbonButtonBar::EnableButton(record.id, drawn);
+    record.drawnEnabled = drawn;
+}
+
+void CRibbonButtonBar::ForgetHover() {
+    if (!GetHoveredItem() && !GetActiveItem())
+        return;
+    wxMouseEvent leave(wxEVT_LEAVE_WINDOW);
+    leave.SetEventObject(this);
+    ProcessWindowEvent(leave);
+}
+
+void CRibbonButtonBar::ForgetHoverWhenLeft() {
+    if (!GetScreenRect().Contains(wxGetMousePosition()))
+        ForgetHover();
 }
 
 void CRibbonButtonBar::ToggleButton(int id, bool checked) {
@@ -97,8 +124,11 @@ void CRibbonButtonBar::ToggleButton(int id, bool checked) {
 
 void CRibbonButtonBar::UpdateWindowUI(long flags) {
     wxWindowBase::UpdateWindowUI(flags);
+    if (!IsEnabled())
+        ForgetHover();
     bool relayout = false;
     for (ButtonRecord& record : m_buttons) {
+        ShowButtonState(record);
         wxUpdateUIEvent event(record.id);
         event.SetEventObject(this);
         if (!ProcessWindowEvent(event))
@@ -280,12 +310,16 @@ void CRibbonBar::OnButtonClicked(wxRibbonButtonBarEvent& event) {
         return;
     }
     SendCommand(event.GetId());
+    if (auto* bar = dynamic_cast<CRibbonButtonBar*>(event.GetBar()))
+        bar->ForgetHoverWhenLeft();
 }
 
 void CRibbonBar::OnDropdownClicked(wxRibbonButtonBarEvent& event) {
     std::unique_ptr<wxMenu> menu(CreateDropdownMenu(event.GetId()));
     if (menu)
         event.PopupMenu(menu.get());
+    if (auto* bar = dynamic_cast<CRibbonButtonBar*>(event.GetBar()))
+        bar->ForgetHoverWhenLeft();
 }
 
 void CRibbonBar::OpenDropdown(int id) {
@@ -295,6 +329,7 @@ void CRibbonBar::OpenDropdown(int id) {
         return;
     const wxRect rect = bar->GetItemRect(id);
     bar->PopupMenu(menu.get(), rect.GetBottomLeft());
+    bar->ForgetHoverWhenLeft();
 }
 
 wxMenu* CRibbonBar::CreateDropdownMenu(int id) {

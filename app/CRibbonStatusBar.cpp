@@ -121,7 +121,11 @@ CRibbonStatusBar::CRibbonStatusBar(wxWindow* parent) : wxPanel(parent, wxID_ANY)
             break;
         case EStatusElementKind::Pane:
             if (layout.id == Cmd::StatusFamilyInfo) {
-                m_pFamilyInfo = new wxStaticText(this, wxID_ANY, wxString());
+                // In a narrow window the information ends in an ellipsis, so that the sliders on
+                // the right stay whole.
+                m_pFamilyInfo = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                                                 wxST_ELLIPSIZE_END);
+                m_pFamilyInfo->SetMinSize(wxSize(FromDIP(40), -1));
                 m_pFamilyInfo->SetToolTip(Localized(TextId::FamilyInfoTooltip));
                 window = m_pFamilyInfo;
             } else {

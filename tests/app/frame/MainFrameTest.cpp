@@ -284,6 +284,88 @@ TEST_F(MainFrameTest, CommandStatesWithoutDocumentWithoutFamilyWithFamilyReadOnl
         EXPECT_EQ(ButtonEnabled(frame, row.id), row.focus) << "focus " << row.id;
 }
 
+// With a family open, whichever page is in front, the commands that nothing carries out (and
+// help without its files) are drawn disabled.
+TEST_F(MainFrameTest, CommandsThatCannotActAreDisabledOnEveryPageWithAFamily) {
+    CMainFrame* frame = MakeFrame();
+    ASSERT_TRUE(Session().OpenFamilyFolder(MakeFamily(L"Berg")));
+    frame->ConnectSession(&Session());
+    const int never[] = {Cmd::Archive, Cmd::SendMail, Cmd::Scan, Cmd::CoatOfArms, Cmd::Background, Cmd::Help};
+    CRibbonBar* ribbon = frame->GetRibbon();
+    for (std::size_t page = 0; page < ribbon->GetPageInfos().size(); ++page) {
+        if (ribbon->GetPageInfos()[page].hidden)
+            continue;
+        ribbon->SetActivePage(page);
+        wxTheApp->ProcessIdle();
+        for (int id : never) {
+            const CRibbonButtonBar::ButtonRecord* button = Button(frame, id);
+            ASSERT_NE(button, nullptr) << id;
+            EXPECT_FALSE(button->enabled) << "page " << page << " command " << id;
+            EXPECT_FALSE(button->drawnEnabled) << "page " << page << " command " << id;
+        }
+        EXPECT_TRUE(Button(frame, Cmd::FileSave)->drawnEnabled) << "page " << page;
+    }
+}
+
+// While a modal dialog holds the window its ribbon is drawn disabled; afterwards every button
+// shows its command's state again, and none stays drawn under a pointer that has gone.
+TEST_F(MainFrameTest, TheRibbonIsDrawnDisabledWhileTheWindowTakesNoInput) {
+    CMainFrame* frame = MakeFrame();
+    ASSERT_TRUE(Session().OpenFamilyFolder(MakeFamily(L"Berg")));
+    frame->ConnectSession(&Session());
+    frame->RefreshCommandStates();
+    EXPECT_TRUE(Button(frame, Cmd::FileSave)->drawnEnabled);
+    frame->Disable();
+    frame->RefreshCommandStates();
+    EXPECT_TRUE(Button(frame, Cmd::FileSave)->enabled) << "the command itself can act";
+    EXPECT_FALSE(Button(frame, Cmd::FileSave)->drawnEnabled);
+    EXPECT_FALSE(Button(frame, Cmd::Archive)->drawnEnabled);
+    frame->Enable();
+    frame->RefreshCommandStates();
+    EXPECT_TRUE(Button(frame, Cmd::FileSave)->drawnEnabled);
+    EXPECT_FALSE(Button(frame, Cmd::Archive)->drawnEnabled);
+
+    // A click whose command ends with the pointer elsewhere leaves no button hovered.
+    CRibbonButtonBar* bar = frame->GetRibbon()->FindButtonBar(Cmd::ShowIndividualView);
+    ASSERT_NE(bar, nullptr);
+    frame->GetRibbon()->SetActivePage(static_cast<wxRibbonPage*>(bar->GetParent()->GetParent()));
+    frame->GetRibbon()->Realize();
+    wxTheApp->ProcessIdle();
+    const wxRect rect = bar->GetItemRect(Cmd::ShowIndividualView);
+    ASSERT_FALSE(rect.IsEmpty());
+    wxMouseEvent move(wxEVT_MOTION);
+    move.SetEventObject(bar);
+    move.SetPosition(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
+    bar->ProcessWindowEvent(move);
+    ASSERT_NE(bar->GetHoveredItem(), nullptr);
+    if (bar->GetScreenRect().Contains(wxGetMousePosition()))
+        GTEST_SKIP() << "the pointer stands over the bar";
+    wxRibbonButtonBarEvent click(wxEVT_RIBBONBUTTONBAR_CLICKED, Cmd::ShowIndividualView, bar,
+                                 bar->GetItemById(Cmd::ShowIndividualView));
+    click.SetEventObject(bar);
+    bar->ProcessWindowEvent(click);
+    EXPECT_EQ(bar->GetHoveredItem(), nullptr);
+}
+
+// In a narrow window the family's information gives way: the sliders and their panes stay whole.
+TEST_F(MainFrameTest, TheStatusBarKeepsItsSlidersWholeInANarrowWindow) {
+    CMainFrame* frame = MakeFrame(wxSize(800, 600));
+    ASSERT_TRUE(Session().OpenFamilyFolder(MakeFamily(L"Berg")));
+    frame->ConnectSession(&Session());
+    CRibbonStatusBar* status = frame->GetRibbonStatusBar();
+    status->SetFamilyInfo("Family Bergmann-Oberhuber-Lindqvist, 12345 persons in 141 generations");
+    frame->SendSizeEvent();
+    wxTheApp->ProcessIdle();
+    const int width = status->GetClientSize().x;
+    ASSERT_GT(width, 0);
+    for (int id : {Cmd::ZoomSlider, Cmd::GenerationsSlider, Cmd::StatusMaxGenerationPane}) {
+        wxWindow* element = status->FindElement(id);
+        ASSERT_NE(element, nullptr);
+        EXPECT_LE(element->GetRect().GetRight(), width) << id;
+        EXPECT_GE(element->GetSize().x, element->GetBestSize().x) << id;
+    }
+}
+
 TEST_F(MainFrameTest, TitleAndFamilyInformationFollowTheFamily) {
     CMainFrame* frame = MakeFrame();
     const std::wstring berg = MakeFamily(L"Berg");
