@@ -358,12 +358,20 @@ TEST_F(MainFrameTest, TheStatusBarKeepsItsSlidersWholeInANarrowWindow) {
     wxTheApp->ProcessIdle();
     const int width = status->GetClientSize().x;
     ASSERT_GT(width, 0);
+    wxWindow* info = status->FindElement(Cmd::StatusFamilyInfo);
+    ASSERT_NE(info, nullptr);
+    EXPECT_LT(info->GetSize().x, info->GetBestSize().x) << "the information gives way";
     for (int id : {Cmd::ZoomSlider, Cmd::GenerationsSlider, Cmd::StatusMaxGenerationPane}) {
         wxWindow* element = status->FindElement(id);
         ASSERT_NE(element, nullptr);
         EXPECT_LE(element->GetRect().GetRight(), width) << id;
         EXPECT_GE(element->GetSize().x, element->GetBestSize().x) << id;
     }
+    // In a wide window it is read whole.
+    frame->SetSize(wxSize(1400, 600));
+    frame->SendSizeEvent();
+    wxTheApp->ProcessIdle();
+    EXPECT_GE(info->GetSize().x, info->GetBestSize().x);
 }
 
 TEST_F(MainFrameTest, TitleAndFamilyInformationFollowTheFamily) {
