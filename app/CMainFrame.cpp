@@ -495,6 +495,7 @@ void CMainFrame::ShowLook(int look) {
     wxBusyCursor busy;
     m_pRibbon->SetApplicationLook(look);
     ApplyLookColours(look);
+    m_pRibbon->GreyDisabledCaptions();
     m_pRibbon->Realize();
     Layout();
     Refresh();

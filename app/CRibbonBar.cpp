@@ -165,11 +165,24 @@ CRibbonBar::CRibbonBar(wxWindow* parent, MenuFiller fillMenu)
     Bind(wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED, &CRibbonBar::OnDropdownClicked, this);
 }
 
+void CRibbonBar::GreyDisabledCaptions() {
+    // Disabled buttons show their caption greyed like every other disabled control; a new
+    // colour scheme of a look sets that colour anew, so it is set after each.
+    wxRibbonArtProvider* art = GetArtProvider();
+    if (!art)
+        return;
+    const wxColour label = art->GetColour(wxRIBBON_ART_BUTTON_BAR_LABEL_COLOUR);
+    const wxColour back = art->GetColour(wxRIBBON_ART_PAGE_BACKGROUND_COLOUR);
+    wxColour grey = wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT);
+    // On a dark look the system's grey would read like the captions: halfway to the background.
+    if (back.GetLuminance() < 0.5)
+        grey = wxColour((label.Red() + back.Red()) / 2, (label.Green() + back.Green()) / 2,
+                        (label.Blue() + back.Blue()) / 2);
+    art->SetColour(wxRIBBON_ART_BUTTON_BAR_LABEL_DISABLED_COLOUR, grey);
+}
+
 void CRibbonBar::Build() {
-    // Disabled buttons show their caption greyed like every other disabled control.
-    if (wxRibbonArtProvider* art = GetArtProvider())
-        art->SetColour(wxRIBBON_ART_BUTTON_BAR_LABEL_DISABLED_COLOUR,
-                       wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
+    GreyDisabledCaptions();
     for (const RibbonPage& layout : GetRibbonPages()) {
         PageInfo info;
         info.label = LoadLocalizedRibbonTexts(layout.text).caption;

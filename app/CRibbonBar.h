@@ -77,6 +77,8 @@ public:
 
     // Builds every page from the layout; the print preview's page is added hidden.
     void Build();
+    // The captions of disabled buttons are drawn grey in the colours of the current look.
+    void GreyDisabledCaptions();
 
     // The state of the settings file: read once after the ribbon exists, written when the frame
     // ends. The quick access toolbar's commands and place belong to the frame's toolbar.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include <wx/hyperlink.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
+#include <wx/ribbon/art.h>
 #include <wx/ribbon/page.h>
 #include <wx/slider.h>
 #include <wx/stattext.h>
@@ -304,6 +306,26 @@ TEST_F(MainFrameTest, CommandsThatCannotActAreDisabledOnEveryPageWithAFamily) {
             EXPECT_FALSE(button->drawnEnabled) << "page " << page << " command " << id;
         }
         EXPECT_TRUE(Button(frame, Cmd::FileSave)->drawnEnabled) << "page " << page;
+    }
+}
+
+// In every look the captions of disabled buttons are drawn in another colour than the others.
+TEST_F(MainFrameTest, DisabledCaptionsStayGreyInEveryLook) {
+    CMainFrame* frame = MakeFrame();
+    ASSERT_TRUE(Session().OpenFamilyFolder(MakeFamily(L"Berg")));
+    frame->ConnectSession(&Session());
+    wxRibbonArtProvider* art = frame->GetRibbon()->GetArtProvider();
+    ASSERT_NE(art, nullptr);
+    for (int look = Cmd::LookFirst; look <= Cmd::LookVelmora; ++look) {
+        SendCommand(frame, look);
+        const wxColour label = art->GetColour(wxRIBBON_ART_BUTTON_BAR_LABEL_COLOUR);
+        const wxColour disabled = art->GetColour(wxRIBBON_ART_BUTTON_BAR_LABEL_DISABLED_COLOUR);
+        const wxColour back = art->GetColour(wxRIBBON_ART_PAGE_BACKGROUND_COLOUR);
+        const auto distance = [](const wxColour& a, const wxColour& b) {
+            return std::abs(a.Red() - b.Red()) + std::abs(a.Green() - b.Green()) + std::abs(a.Blue() - b.Blue());
+        };
+        EXPECT_GT(distance(label, disabled), 60) << "look " << look;
+        EXPECT_GT(distance(back, disabled), 60) << "look " << look;
     }
 }
 
