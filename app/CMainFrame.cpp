@@ -100,6 +100,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
     // The content starts at the frame's size, so that the docked pane gets its best width.
     m_pContent = new wxPanel(this, wxID_ANY, wxDefaultPosition, GetClientSize());
     m_pStatusBar = new CRibbonStatusBar(this);
+    ShowZoomField(m_pStatusBar->GetZoomSlider()->GetPosition());
     m_normalRect = GetRect();
     // The rectangle the window comes back to is the one it had while it was not maximised.
     const auto keepNormalRect = [this](wxEvent& event) {
@@ -242,9 +243,11 @@ void CMainFrame::BindCommands() {
             m_controller.ZoomIn();
         else if (id == Cmd::ZoomOut)
             m_controller.ZoomOut();
-        else if (id == Cmd::ZoomEdit && m_pRibbon->GetZoomEdit())
-            m_controller.TypeZoom(m_pRibbon->GetZoomEdit()->GetValue().ToStdWstring());
-        else if (id != Cmd::ZoomEdit)
+        else if (id == Cmd::ZoomEdit && m_pRibbon->GetZoomEdit()) {
+            // A zoom that is not taken gives way to the zoom shown.
+            if (!m_controller.TypeZoom(m_pRibbon->GetZoomEdit()->GetValue().ToStdWstring()) && m_shownSliders)
+                ShowZoomField(m_shownSliders->zoom.position);
+        } else if (id != Cmd::ZoomEdit)
             m_controller.SetZoom(m_pStatusBar->GetZoomSlider()->GetPosition());
     });
     on.Bind(H::GenerationsSlider, [this](int) {
@@ -416,8 +419,10 @@ void CMainFrame::ShowSliders(const SliderSnapshot& sliders, bool chartScale) {
         m_pStatusBar->SetPaneText(Cmd::StatusMaxGenerationPane,
                                   wxString::Format("%d", sliders.maxGenerations));
     show(m_pStatusBar->GetZoomSlider(), shown ? &shown->zoom : nullptr, sliders.zoom);
-    if (!shown || shown->zoom.position != sliders.zoom.position)
+    if (!shown || shown->zoom.position != sliders.zoom.position) {
         m_pStatusBar->SetPaneText(Cmd::StatusZoomPane, wxString(Sliders::ZoomText(sliders.zoom.position)));
+        ShowZoomField(sliders.zoom.position);
+    }
     if (chartScale == m_bChartScaleShown)
         return;
     // The zoom slider and its pane say whether they carry the tree's zoom or a chart's scale.
@@ -427,6 +432,13 @@ void CMainFrame::ShowSliders(const SliderSnapshot& sliders, bool chartScale) {
     m_pStatusBar->SetPaneText(
         Cmd::StatusZoomPane, wxString(Sliders::ZoomText(sliders.zoom.position)),
         wxString(LoadLocalizedString(chartScale ? TextId::StatusCurrentScale : TextId::StatusZoomLevel)));
+}
+
+void CMainFrame::ShowZoomField(int percent) {
+    wxTextCtrl* edit = m_pRibbon ? m_pRibbon->GetZoomEdit() : nullptr;
+    const wxString text(Sliders::ZoomText(percent));
+    if (edit && edit->GetValue() != text)
+        edit->ChangeValue(text);
 }
 
 void CMainFrame::ShowZoomLabel() {
@@ -484,6 +496,7 @@ void CMainFrame::ShowLook(int look) {
     wxBusyCursor busy;
     m_pRibbon->SetApplicationLook(look);
     ApplyLookColours(look);
+    m_pRibbon->GreyDisabledCaptions();
     m_pRibbon->Realize();
     Layout();
     Refresh();

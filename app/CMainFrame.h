@@ -183,6 +183,8 @@ private:
 
     void CreateDockingWindows();
     void LayoutBars();
+    // The View page's zoom field shows the zoom unless it already reads so.
+    void ShowZoomField(int percent);
     // The ribbon's state from the settings file (once, when settings are there) and back into it.
     void ReadRibbonSettings();
     void StoreRibbonSettings();

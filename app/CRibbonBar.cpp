@@ -84,9 +84,36 @@ wxSize CRibbonButtonBar::DoGetNextLargerSize(wxOrientation direction, wxSize rel
 }
 
 void CRibbonButtonBar::EnableButton(int id, bool enable) {
-    wxRibbonButtonBar::EnableButton(id, enable);
-    if (ButtonRecord* record = Record(id))
-        record->enabled = enable;
+    ButtonRecord* record = Record(id);
+    if (!record) {
+        wxRibbonButtonBar::EnableButton(id, enable);
+        return;
+    }
+    record->enabled = enable;
+    ShowButtonState(*record);
+}
+
+void CRibbonButtonBar::ShowButtonState(ButtonRecord& record) {
+    // While a modal dialog holds the main window the toolkit greys the window's own controls;
+    // the bar draws its buttons itself and greys them alike.
+    const bool drawn = record.enabled && IsEnabled();
+    if (drawn == record.drawnEnabled)
+        return;
+    wxRibbonButtonBar::EnableButton(record.id, drawn);
+    record.drawnEnabled = drawn;
+}
+
+void CRibbonButtonBar::ForgetHover() {
+    if (!GetHoveredItem() && !GetActiveItem())
+        return;
+    wxMouseEvent leave(wxEVT_LEAVE_WINDOW);
+    leave.SetEventObject(this);
+    ProcessWindowEvent(leave);
+}
+
+void CRibbonButtonBar::ForgetHoverWhenLeft() {
+    if (!GetScreenRect().Contains(wxGetMousePosition()))
+        ForgetHover();
 }
 
 void CRibbonButtonBar::ToggleButton(int id, bool checked) {
@@ -97,8 +124,11 @@ void CRibbonButtonBar::ToggleButton(int id, bool checked) {
 
 void CRibbonButtonBar::UpdateWindowUI(long flags) {
     wxWindowBase::UpdateWindowUI(flags);
+    if (!IsEnabled())
+        ForgetHover();
     bool relayout = false;
     for (ButtonRecord& record : m_buttons) {
+        ShowButtonState(record);
         wxUpdateUIEvent event(record.id);
         event.SetEventObject(this);
         if (!ProcessWindowEvent(event))
@@ -135,11 +165,24 @@ CRibbonBar::CRibbonBar(wxWindow* parent, MenuFiller fillMenu)
     Bind(wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED, &CRibbonBar::OnDropdownClicked, this);
 }
 
+void CRibbonBar::GreyDisabledCaptions() {
+    // Disabled buttons show their caption greyed like every other disabled control; a new
+    // colour scheme of a look sets that colour anew, so it is set after each.
+    wxRibbonArtProvider* art = GetArtProvider();
+    if (!art)
+        return;
+    const wxColour label = art->GetColour(wxRIBBON_ART_BUTTON_BAR_LABEL_COLOUR);
+    const wxColour back = art->GetColour(wxRIBBON_ART_PAGE_BACKGROUND_COLOUR);
+    wxColour grey = wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT);
+    // On a dark look the system's grey would read like the captions: halfway to the background.
+    if (back.GetLuminance() < 0.5)
+        grey = wxColour((label.Red() + back.Red()) / 2, (label.Green() + back.Green()) / 2,
+                        (label.Blue() + back.Blue()) / 2);
+    art->SetColour(wxRIBBON_ART_BUTTON_BAR_LABEL_DISABLED_COLOUR, grey);
+}
+
 void CRibbonBar::Build() {
-    // Disabled buttons show their caption greyed like every other disabled control.
-    if (wxRibbonArtProvider* art = GetArtProvider())
-        art->SetColour(wxRIBBON_ART_BUTTON_BAR_LABEL_DISABLED_COLOUR,
-                       wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
+    GreyDisabledCaptions();
     for (const RibbonPage& layout : GetRibbonPages()) {
         PageInfo info;
         info.label = LoadLocalizedRibbonTexts(layout.text).caption;
@@ -216,6 +259,14 @@ void CRibbonBar::AddPanel(wxRibbonPage* page, const RibbonPanel& layout, PageInf
             edit->SetToolTip(HelpText(texts));
             const int id = element.id;
             edit->Bind(wxEVT_TEXT_ENTER, [this, id](wxCommandEvent&) { SendCommand(id); });
+            // What was typed is also taken when the field is left.
+            edit->Bind(wxEVT_KILL_FOCUS, [this, edit, id](wxFocusEvent& event) {
+                event.Skip();
+                if (edit->IsModified()) {
+                    edit->DiscardEdits();
+                    SendCommand(id);
+                }
+            });
             m_controlCommands.emplace(edit->GetId(), id);
             sizer->Add(edit, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, FromDIP(4));
             panelInfo.controls.push_back(edit);
@@ -272,12 +323,16 @@ void CRibbonBar::OnButtonClicked(wxRibbonButtonBarEvent& event) {
         return;
     }
     SendCommand(event.GetId());
+    if (auto* bar = dynamic_cast<CRibbonButtonBar*>(event.GetBar()))
+        bar->ForgetHoverWhenLeft();
 }
 
 void CRibbonBar::OnDropdownClicked(wxRibbonButtonBarEvent& event) {
     std::unique_ptr<wxMenu> menu(CreateDropdownMenu(event.GetId()));
     if (menu)
         event.PopupMenu(menu.get());
+    if (auto* bar = dynamic_cast<CRibbonButtonBar*>(event.GetBar()))
+        bar->ForgetHoverWhenLeft();
 }
 
 void CRibbonBar::OpenDropdown(int id) {
@@ -287,6 +342,7 @@ void CRibbonBar::OpenDropdown(int id) {
         return;
     const wxRect rect = bar->GetItemRect(id);
     bar->PopupMenu(menu.get(), rect.GetBottomLeft());
+    bar->ForgetHoverWhenLeft();
 }
 
 wxMenu* CRibbonBar::CreateDropdownMenu(int id) {

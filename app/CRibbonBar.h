@@ -29,7 +29,8 @@ public:
         wxString label;
         wxString help;
         wxRibbonButtonKind kind = wxRIBBON_BUTTON_NORMAL;
-        bool enabled = true;
+        bool enabled = true; // the command's state
+        bool drawnEnabled = true; // as drawn: disabled also while the window takes no input
         bool checked = false;
     };
 
@@ -42,6 +43,9 @@ public:
 
     void EnableButton(int id, bool enable = true) override;
     void ToggleButton(int id, bool checked) override;
+    // No button stays drawn under the mouse once the pointer has left the bar (a command that
+    // opened a dialog or a menu took the pointer's events away).
+    void ForgetHoverWhenLeft();
 
     // The bar is never narrower than this (its panel's name).
     void SetMinimumWidth(int width) { m_nMinimumWidth = width; }
@@ -56,6 +60,9 @@ protected:
 private:
     ButtonRecord* Record(int id);
     wxSize AtLeastMinimumWidth(wxSize size) const;
+    // Draws the button enabled when its command is and the window takes input.
+    void ShowButtonState(ButtonRecord& record);
+    void ForgetHover();
 
     int m_nMinimumWidth = 0;
     std::vector<ButtonRecord> m_buttons;
@@ -70,6 +77,8 @@ public:
 
     // Builds every page from the layout; the print preview's page is added hidden.
     void Build();
+    // The captions of disabled buttons are drawn grey in the colours of the current look.
+    void GreyDisabledCaptions();
 
     // The state of the settings file: read once after the ribbon exists, written when the frame
     // ends. The quick access toolbar's commands and place belong to the frame's toolbar.

@@ -121,7 +121,11 @@ CRibbonStatusBar::CRibbonStatusBar(wxWindow* parent) : wxPanel(parent, wxID_ANY)
             break;
         case EStatusElementKind::Pane:
             if (layout.id == Cmd::StatusFamilyInfo) {
-                m_pFamilyInfo = new wxStaticText(this, wxID_ANY, wxString());
+                // In a narrow window the information ends in an ellipsis, so that the sliders on
+                // the right stay whole.
+                m_pFamilyInfo = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                                                 wxST_ELLIPSIZE_END);
+                m_pFamilyInfo->SetMinSize(wxSize(FromDIP(40), -1));
                 m_pFamilyInfo->SetToolTip(Localized(TextId::FamilyInfoTooltip));
                 window = m_pFamilyInfo;
             } else {
@@ -184,7 +188,9 @@ CRibbonStatusBar::CRibbonStatusBar(wxWindow* parent) : wxPanel(parent, wxID_ANY)
                 new wxStaticLine(this, wxID_ANY, wxDefaultPosition, wxSize(-1, FromDIP(16)), wxLI_VERTICAL);
             break;
         }
-        sizer->Add(window, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, gap);
+        // The family's information takes the room the other elements leave (all of it but a
+        // trace, which the stretch before the right-hand elements keeps for when it is hidden).
+        sizer->Add(window, window == m_pFamilyInfo ? 1000 : 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, gap);
         if (layout.kind == EStatusElementKind::PageButtons)
             sizer->Hide(window);
         m_elements.push_back(Element{&layout, window});

@@ -27,6 +27,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <cstddef>
+#include <iterator>
+
 namespace {
 
 constexpr int kListColumns[CNamesPageData::COL_COUNT] = {1121, 1102, 1101, 1114, 1281};
@@ -216,6 +219,13 @@ void CPagePersonData::BuildNameFields(wxWindow* parent, wxSizer* sizer) {
     validity->Add(m_pValidityTime, 0);
     grid->Add(validity, 1, wxEXPAND);
     sizer->Add(grid, 0, wxEXPAND | wxALL, gap);
+    // The fields stand in two columns: Tab goes down the left one (the type and the smaller
+    // parts of a name), then down the right one, so that the given names lead to the surname.
+    wxWindow* const tabOrder[] = {m_pType,   m_pPrefix,  m_pSurnamePrefix, m_pSuffix,      m_pCallName,
+                                  m_pAlias,  m_pActual,  m_pGiven,         m_pSurname,     m_pFatherName,
+                                  m_pNickname, m_pValidity, calendar,      m_pValidityTime};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        tabOrder[i]->MoveAfterInTabOrder(tabOrder[i - 1]);
 }
 
 void CPagePersonData::ReadNameFields() {

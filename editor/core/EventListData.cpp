@@ -74,7 +74,7 @@ void CEventListData::Fill() {
     for (int i = 0; i < GetRowCount(); ++i)
         if (m_rows[static_cast<std::size_t>(i)].event == selected)
             row = i;
-    if (actual >= 0)
+    if (actual >= 0 && SelectsCurrentRow())
         for (int i = 0; i < GetRowCount(); ++i)
             if (m_rows[static_cast<std::size_t>(i)].event->m_bActual)
                 row = i;

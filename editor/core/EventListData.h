@@ -59,8 +59,9 @@ public:
     // What the page does on a change (its changed flags) and with a refusing control.
     void SetCallbacks(std::function<void()> changed, std::function<void(int)> refused);
 
-    // Rebuilds the rows from the person's events; the row of a current event is selected (the
-    // last such row), else the row of the event selected before; the entry shows it.
+    // Rebuilds the rows from the person's events; on lists that prefer it the row of a current
+    // event is selected (the last such row), else the row of the event selected before; the
+    // entry shows it.
     void Fill();
     int GetRowCount() const { return static_cast<int>(m_rows.size()); }
     CEventF* GetRowEvent(int row) const;
@@ -124,6 +125,8 @@ protected:
     virtual int CompareRows(int a, int b, int column) const;
     // The column that holds the date (compared as dates), -1 none.
     virtual int DateColumn() const { return -1; }
+    // Each fill selects the row of the current event; false: the row the user had stays.
+    virtual bool SelectsCurrentRow() const { return true; }
 
     CPersonSheetData& Sheet() const { return m_sheet; }
     // The event an entry being checked will be written into: the selected row's for an Update,

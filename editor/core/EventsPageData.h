@@ -44,6 +44,8 @@ public:
         CEventF* CreateEvent() override;
         void WriteEntry(CEventF& event, bool created) override;
         int DateColumn() const override { return COL_DATE; }
+        // Showing the page again keeps the row the user had.
+        bool SelectsCurrentRow() const override { return false; }
 
     private:
         // The type the entry stands for, made as a user type when the name is new.

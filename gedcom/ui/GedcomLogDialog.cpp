@@ -1,14 +1,18 @@
 #include "gedcom/ui/GedcomLogDialog.h"
 
 #include <wx/button.h>
+#include <wx/display.h>
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
+#include <wx/settings.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
 #include "gedcom/log/GedcomLog.h"
 #include "gedcom/ui/GedcomDialogParts.h"
 #include "resources/texts/TextIds.h"
+
+#include <algorithm>
 
 namespace GEDCOMParser {
 
@@ -53,6 +57,7 @@ GedcomLogDialog::GedcomLogDialog(std::shared_ptr<GedcomLog> log, wxWindow* paren
     wxBusyCursor busy;
     FillHeaderList();
     FillLogTree();
+    WidenForFirstItems();
     m_treeLog->Bind(wxEVT_TREE_ITEM_EXPANDING, &GedcomLogDialog::OnExpanding, this);
     m_treeLog->Bind(wxEVT_TREE_ITEM_EXPANDED, &GedcomLogDialog::OnExpanded, this);
     m_listHeader->Bind(wxEVT_SIZE, &GedcomLogDialog::OnSize, this);
@@ -85,6 +90,35 @@ void GedcomLogDialog::FillLogTree() {
     const wxTreeItemId root = AddNode(wxTreeItemId(), m_root);
     FillChildren(root);
     m_treeLog->Expand(root);
+}
+
+void GedcomLogDialog::WidenForFirstItems() {
+    // The items the tree opens with (the groups and the end messages) are read whole without
+    // scrolling: the window grows for the longest of them, within the screen.
+    const wxTreeItemId root = m_treeLog->GetRootItem();
+    if (!root.IsOk())
+        return;
+    Layout();
+    int right = 0;
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId item = m_treeLog->GetFirstChild(root, cookie); item.IsOk();
+         item = m_treeLog->GetNextChild(root, cookie)) {
+        wxRect text;
+        if (m_treeLog->GetBoundingRect(item, text, true))
+            right = std::max(right, text.GetRight());
+    }
+    // Beside the text: a margin and room for a vertical scroll bar; around the tree, what the
+    // window has beside the tree's client area now.
+    const int treeWidth = right + FromDIP(12) + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_treeLog);
+    const int needed = treeWidth + GetSize().GetWidth() - m_treeLog->GetClientSize().GetWidth();
+    const int screen = wxDisplay::GetFromWindow(this);
+    const int display =
+        wxDisplay(screen == wxNOT_FOUND ? 0u : static_cast<unsigned>(screen)).GetClientArea().GetWidth();
+    const int width = std::min(needed, std::max(GetMinSize().GetWidth(), display));
+    if (width > GetSize().GetWidth()) {
+        SetSize(wxSize(width, GetSize().GetHeight()));
+        CentreOnParent();
+    }
 }
 
 void GedcomLogDialog::FillChildren(const wxTreeItemId& item) {

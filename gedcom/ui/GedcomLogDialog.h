@@ -33,6 +33,7 @@ public:
 private:
     void FillHeaderList();
     void FillLogTree();
+    void WidenForFirstItems();
     wxTreeItemId AddNode(const wxTreeItemId& parent, const LogTreeNode& node);
     void OnExpanding(wxTreeEvent& event);
     void OnExpanded(wxTreeEvent& event);

@@ -13,7 +13,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <cstddef>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 
 #include "session/family/CFamilySession.h"
@@ -173,6 +175,43 @@ TEST_F(PersonEditorWindowTest, ApplyIsEnabledByAnEditAndWritesIntoTheFamily) {
     ASSERT_NE(merged, nullptr);
     EXPECT_EQ(merged->GetGivenNames(), L"Alexandrina Victoria");
     victoria->GetActualName()->SetGivenNames(L"Victoria");
+}
+
+// The control Tab leads to from a field: the next of its siblings that takes the focus.
+wxWindow* NextInTabOrder(wxWindow* from) {
+    const wxWindowList& siblings = from->GetParent()->GetChildren();
+    wxWindowList::compatibility_iterator node = siblings.Find(from);
+    if (!node)
+        return nullptr;
+    for (node = node->GetNext(); node; node = node->GetNext())
+        if (node->GetData()->AcceptsFocusFromKeyboard())
+            return node->GetData();
+    return nullptr;
+}
+
+// The name fields stand in two columns; Tab goes down each column, so the given names lead to
+// the surname beneath them and not to the surname prefix beside it.
+TEST_F(PersonEditorWindowTest, TabGoesDownEachColumnOfTheNameFields) {
+    CPerson* victoria = Victoria();
+    ASSERT_NE(victoria, nullptr);
+    CPersonData sheet(nullptr, Session(), *victoria, PersonEditorRequest());
+    auto* names = static_cast<CPagePersonData*>(sheet.GetPage(0));
+    // Name type, prefix, surname prefix, suffix, call name, alias; current, given names,
+    // surname, patronymic, nickname, valid from, its calendar button and time.
+    const int order[] = {CNamesPageData::CTRL_NAME_TYPE, 1047, 1046, 1022, 1375, 1056, 1385,
+                         CNamesPageData::CTRL_GIVEN_NAMES, 1007, 1011, 1043,
+                         CNamesPageData::CTRL_VALIDITY_DATE, 1168, CNamesPageData::CTRL_VALIDITY_TIME};
+    wxWindow* given = names->GetGivenNames();
+    ASSERT_NE(NextInTabOrder(given), nullptr);
+    EXPECT_EQ(NextInTabOrder(given), names->GetSurname());
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        wxWindow* from = given->GetParent()->FindWindow(order[i - 1]);
+        ASSERT_NE(from, nullptr) << order[i - 1];
+        wxWindow* next = NextInTabOrder(from);
+        ASSERT_NE(next, nullptr) << order[i - 1];
+        EXPECT_EQ(next->GetId(), order[i]) << "after " << order[i - 1];
+    }
+    sheet.PressCancel();
 }
 
 TEST_F(PersonEditorWindowTest, APageWhoseFieldsRefuseStaysInFront) {

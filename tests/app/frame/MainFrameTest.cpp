@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include <wx/hyperlink.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
+#include <wx/ribbon/art.h>
 #include <wx/ribbon/page.h>
 #include <wx/slider.h>
 #include <wx/stattext.h>
@@ -284,6 +286,116 @@ TEST_F(MainFrameTest, CommandStatesWithoutDocumentWithoutFamilyWithFamilyReadOnl
         EXPECT_EQ(ButtonEnabled(frame, row.id), row.focus) << "focus " << row.id;
 }
 
+// With a family open, whichever page is in front, the commands that nothing carries out (and
+// help without its files) are drawn disabled.
+TEST_F(MainFrameTest, CommandsThatCannotActAreDisabledOnEveryPageWithAFamily) {
+    CMainFrame* frame = MakeFrame();
+    ASSERT_TRUE(Session().OpenFamilyFolder(MakeFamily(L"Berg")));
+    frame->ConnectSession(&Session());
+    const int never[] = {Cmd::Archive, Cmd::SendMail, Cmd::Scan, Cmd::CoatOfArms, Cmd::Background, Cmd::Help};
+    CRibbonBar* ribbon = frame->GetRibbon();
+    for (std::size_t page = 0; page < ribbon->GetPageInfos().size(); ++page) {
+        if (ribbon->GetPageInfos()[page].hidden)
+            continue;
+        ribbon->SetActivePage(page);
+        wxTheApp->ProcessIdle();
+        for (int id : never) {
+            const CRibbonButtonBar::ButtonRecord* button = Button(frame, id);
+            ASSERT_NE(button, nullptr) << id;
+            EXPECT_FALSE(button->enabled) << "page " << page << " command " << id;
+            EXPECT_FALSE(button->drawnEnabled) << "page " << page << " command " << id;
+        }
+        EXPECT_TRUE(Button(frame, Cmd::FileSave)->drawnEnabled) << "page " << page;
+    }
+}
+
+// In every look the captions of disabled buttons are drawn in another colour than the others.
+TEST_F(MainFrameTest, DisabledCaptionsStayGreyInEveryLook) {
+    CMainFrame* frame = MakeFrame();
+    ASSERT_TRUE(Session().OpenFamilyFolder(MakeFamily(L"Berg")));
+    frame->ConnectSession(&Session());
+    wxRibbonArtProvider* art = frame->GetRibbon()->GetArtProvider();
+    ASSERT_NE(art, nullptr);
+    for (int look = Cmd::LookFirst; look <= Cmd::LookVelmora; ++look) {
+        SendCommand(frame, look);
+        const wxColour label = art->GetColour(wxRIBBON_ART_BUTTON_BAR_LABEL_COLOUR);
+        const wxColour disabled = art->GetColour(wxRIBBON_ART_BUTTON_BAR_LABEL_DISABLED_COLOUR);
+        const wxColour back = art->GetColour(wxRIBBON_ART_PAGE_BACKGROUND_COLOUR);
+        const auto distance = [](const wxColour& a, const wxColour& b) {
+            return std::abs(a.Red() - b.Red()) + std::abs(a.Green() - b.Green()) + std::abs(a.Blue() - b.Blue());
+        };
+        EXPECT_GT(distance(label, disabled), 60) << "look " << look;
+        EXPECT_GT(distance(back, disabled), 60) << "look " << look;
+    }
+}
+
+// While a modal dialog holds the window its ribbon is drawn disabled; afterwards every button
+// shows its command's state again, and none stays drawn under a pointer that has gone.
+TEST_F(MainFrameTest, TheRibbonIsDrawnDisabledWhileTheWindowTakesNoInput) {
+    CMainFrame* frame = MakeFrame();
+    ASSERT_TRUE(Session().OpenFamilyFolder(MakeFamily(L"Berg")));
+    frame->ConnectSession(&Session());
+    frame->RefreshCommandStates();
+    EXPECT_TRUE(Button(frame, Cmd::FileSave)->drawnEnabled);
+    frame->Disable();
+    frame->RefreshCommandStates();
+    EXPECT_TRUE(Button(frame, Cmd::FileSave)->enabled) << "the command itself can act";
+    EXPECT_FALSE(Button(frame, Cmd::FileSave)->drawnEnabled);
+    EXPECT_FALSE(Button(frame, Cmd::Archive)->drawnEnabled);
+    frame->Enable();
+    frame->RefreshCommandStates();
+    EXPECT_TRUE(Button(frame, Cmd::FileSave)->drawnEnabled);
+    EXPECT_FALSE(Button(frame, Cmd::Archive)->drawnEnabled);
+
+    // A click whose command ends with the pointer elsewhere leaves no button hovered.
+    CRibbonButtonBar* bar = frame->GetRibbon()->FindButtonBar(Cmd::ShowIndividualView);
+    ASSERT_NE(bar, nullptr);
+    frame->GetRibbon()->SetActivePage(static_cast<wxRibbonPage*>(bar->GetParent()->GetParent()));
+    frame->GetRibbon()->Realize();
+    wxTheApp->ProcessIdle();
+    const wxRect rect = bar->GetItemRect(Cmd::ShowIndividualView);
+    ASSERT_FALSE(rect.IsEmpty());
+    wxMouseEvent move(wxEVT_MOTION);
+    move.SetEventObject(bar);
+    move.SetPosition(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
+    bar->ProcessWindowEvent(move);
+    ASSERT_NE(bar->GetHoveredItem(), nullptr);
+    if (bar->GetScreenRect().Contains(wxGetMousePosition()))
+        GTEST_SKIP() << "the pointer stands over the bar";
+    wxRibbonButtonBarEvent click(wxEVT_RIBBONBUTTONBAR_CLICKED, Cmd::ShowIndividualView, bar,
+                                 bar->GetItemById(Cmd::ShowIndividualView));
+    click.SetEventObject(bar);
+    bar->ProcessWindowEvent(click);
+    EXPECT_EQ(bar->GetHoveredItem(), nullptr);
+}
+
+// In a narrow window the family's information gives way: the sliders and their panes stay whole.
+TEST_F(MainFrameTest, TheStatusBarKeepsItsSlidersWholeInANarrowWindow) {
+    CMainFrame* frame = MakeFrame(wxSize(800, 600));
+    ASSERT_TRUE(Session().OpenFamilyFolder(MakeFamily(L"Berg")));
+    frame->ConnectSession(&Session());
+    CRibbonStatusBar* status = frame->GetRibbonStatusBar();
+    status->SetFamilyInfo("Family Bergmann-Oberhuber-Lindqvist, 12345 persons in 141 generations");
+    frame->SendSizeEvent();
+    wxTheApp->ProcessIdle();
+    const int width = status->GetClientSize().x;
+    ASSERT_GT(width, 0);
+    wxWindow* info = status->FindElement(Cmd::StatusFamilyInfo);
+    ASSERT_NE(info, nullptr);
+    EXPECT_LT(info->GetSize().x, info->GetBestSize().x) << "the information gives way";
+    for (int id : {Cmd::ZoomSlider, Cmd::GenerationsSlider, Cmd::StatusMaxGenerationPane}) {
+        wxWindow* element = status->FindElement(id);
+        ASSERT_NE(element, nullptr);
+        EXPECT_LE(element->GetRect().GetRight(), width) << id;
+        EXPECT_GE(element->GetSize().x, element->GetBestSize().x) << id;
+    }
+    // In a wide window it is read whole.
+    frame->SetSize(wxSize(1400, 600));
+    frame->SendSizeEvent();
+    wxTheApp->ProcessIdle();
+    EXPECT_GE(info->GetSize().x, info->GetBestSize().x);
+}
+
 TEST_F(MainFrameTest, TitleAndFamilyInformationFollowTheFamily) {
     CMainFrame* frame = MakeFrame();
     const std::wstring berg = MakeFamily(L"Berg");
@@ -433,6 +545,44 @@ TEST_F(MainFrameTest, TheFamilysZoomComesBackWithTheFamily) {
     ASSERT_TRUE(Session().OpenFamilyFolder(berg));
     EXPECT_EQ(frame->GetRibbonStatusBar()->GetPaneText(Cmd::StatusZoomPane), "150%");
     EXPECT_EQ(Session().GetZoom(), 150);
+}
+
+// The View page's zoom field shows the zoom from the start and follows it; a zoom typed into it
+// and taken with Return moves the status bar's slider.
+TEST_F(MainFrameTest, TheZoomFieldShowsTheZoomAndMovesTheSlider) {
+    CMainFrame* frame = MakeFrame();
+    wxTextCtrl* edit = frame->GetRibbon()->GetZoomEdit();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->GetValue(), "100%");
+    ASSERT_TRUE(Session().OpenFamilyFolder(MakeFamily(L"Berg")));
+    frame->ConnectSession(&Session());
+    CRibbonStatusBar* status = frame->GetRibbonStatusBar();
+    SendCommand(frame, Cmd::ZoomIn);
+    EXPECT_EQ(edit->GetValue(), "105%");
+    edit->ChangeValue("150");
+    wxCommandEvent enter(wxEVT_TEXT_ENTER, edit->GetId());
+    enter.SetEventObject(edit);
+    edit->ProcessWindowEvent(enter);
+    EXPECT_EQ(Session().GetZoom(), 150);
+    EXPECT_EQ(status->GetZoomSlider()->GetPosition(), 150);
+    EXPECT_EQ(status->GetPaneText(Cmd::StatusZoomPane), "150%");
+    EXPECT_EQ(edit->GetValue(), "150%");
+    // A zoom that is not taken shows the zoom again.
+    edit->ChangeValue("250");
+    edit->ProcessWindowEvent(enter);
+    EXPECT_EQ(Session().GetZoom(), 150);
+    EXPECT_EQ(edit->GetValue(), "150%");
+    // The slider moved by hand.
+    frame->Controller().SetZoom(80);
+    EXPECT_EQ(edit->GetValue(), "80%");
+    // A zoom typed and left without Return is taken too.
+    edit->ChangeValue("120");
+    edit->MarkDirty();
+    wxFocusEvent leave(wxEVT_KILL_FOCUS, edit->GetId());
+    leave.SetEventObject(edit);
+    edit->ProcessWindowEvent(leave);
+    EXPECT_EQ(status->GetZoomSlider()->GetPosition(), 120);
+    EXPECT_EQ(edit->GetValue(), "120%");
 }
 
 TEST_F(MainFrameTest, ZoomAndGenerationSliders) {

@@ -129,6 +129,26 @@ TEST_F(ListPagesTest, EventsAreListedByDateAndUserTypesAreMadeOnce) {
     EXPECT_EQ(events.GetSelectedRow(), 1) << "the selected event keeps its selection";
 }
 
+// Coming back to the page keeps the row the user had, also beside a current event.
+TEST_F(ListPagesTest, ShowingTheEventsPageAgainKeepsTheSelectedRow) {
+    Born(dora, L"1880");
+    auto& page = OpenPage<CEventsPageData>(dora, PERSON_PAGE_EVENTS);
+    auto& events = page.Events();
+    page.TypeTypeName(L"Sailed to Oslo");
+    events.m_strDate = L"1905";
+    events.m_bActual = true;
+    events.OnEdited();
+    ASSERT_TRUE(events.Add());
+    ASSERT_EQ(events.GetRowCount(), 2);
+    ASSERT_TRUE(events.SelectRow(0));
+    ASSERT_TRUE(page.OnKillActive());
+    page.OnSetActive();
+    EXPECT_EQ(events.GetSelectedRow(), 0);
+    EXPECT_EQ(events.m_nTypeID, EVENT_TYPE_BIRTH) << "the entry shows the row kept";
+    page.OnSetActive();
+    EXPECT_EQ(events.GetSelectedRow(), 0);
+}
+
 TEST_F(ListPagesTest, EventEntriesAreCheckedWhateverTheirType) {
     Born(dora, L"1880");
     auto& page = OpenPage<CEventsPageData>(dora, PERSON_PAGE_EVENTS);

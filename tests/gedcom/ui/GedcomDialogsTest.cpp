@@ -179,3 +179,34 @@ TEST(GedcomLogDialog, ListsTheHeaderAndMakesTreeItemsWhenTheyAreOpened) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace GEDCOMParser;
+
+// The end message of a cut file is read whole when the dialog opens: the window is wide enough
+// for the items the tree opens with.
+TEST(GedcomLogDialog, OpensWideEnoughForTheEndMessageOfACutFile) {
+    auto log = std::make_shared<GedcomLog>(1);
+    log->AddLineWarning(GW_LINE_FILE_CUT, GEDCOMLine(1, L"", L"NAME", L"Anna /Berg/", 40512));
+    log->AddMessageImportEnd();
+    log->MakeLogMessages();
+    GedcomLogDialog dialog(log, nullptr);
+    dialog.Show();
+    HandlePendingEvents();
+    wxTreeCtrl* tree = dialog.GetLogTree();
+    wxTreeItemId cut;
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId item = tree->GetFirstChild(tree->GetRootItem(), cookie); item.IsOk();
+         item = tree->GetNextChild(tree->GetRootItem(), cookie))
+        if (tree->GetItemText(item).Contains("40512"))
+            cut = item;
+    ASSERT_TRUE(cut.IsOk());
+    wxRect text;
+    ASSERT_TRUE(tree->GetBoundingRect(cut, text, true));
+    EXPECT_LE(text.GetRight(), tree->GetClientSize().x)
+        << tree->GetItemText(cut);
+    dialog.Hide();
+}
+
+} // namespace

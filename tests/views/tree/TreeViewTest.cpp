@@ -297,3 +297,52 @@ TEST_F(TreeViewTest, TheMainWindowsCallsAndTheMenuModel) {
 }
 
 } // namespace
+
+namespace {
+
+// A name in characters that no installed font has is drawn inside its box: the boxes beside
+// it keep their colours and the room between the boxes stays white.
+TEST(TreeViewTextTest, ANameOfMissingGlyphsStaysInsideItsBox) {
+    PersonFamily f;
+    // A short name and one longer than its box.
+    std::wstring name = L"Anna \U0001FAE0\U0001F600 ";
+    for (int i = 0; i < 30; ++i)
+        name += L"\U0001FAE0";
+    CPerson* paul = f.Man(L"Paul \U0001FAE0");
+    CPerson* anna = f.Woman(name);
+    CRelationship* couple = f.Parents(paul, anna, {});
+    f.Child(couple, f.Man(name));
+    f.session.StartTreeFrom(anna);
+    f.session.SetGenerations(5, f.session.GetMaxGenerations());
+    CTriboraTreeView view;
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Tree", wxPoint(20, 20), wxSize(900, 700));
+    CTreeCanvas* canvas = view.CreateCanvas(frame);
+    ShowAndWait(*frame);
+    view.SetStartPerson(anna);
+    const wxSize size = canvas->GetClientSize();
+    wxBitmap bitmap(size);
+    {
+        wxMemoryDC dc(bitmap);
+        canvas->PaintTree(dc);
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    const gfx::Point scroll = view.GetTree().GetScrollPosition();
+    int outside = 0;
+    for (CPerson* person : {paul, anna}) {
+        const CPersonObject* box = view.GetTree().FindObjectByPerson(person);
+        ASSERT_NE(box, nullptr);
+        const wxRect r(box->m_rcBox.left - scroll.x, box->m_rcBox.top - scroll.y, box->m_rcBox.Width(),
+                       box->m_rcBox.Height());
+        // Just beside the box, at the height of the name.
+        for (int y = r.y + 2; y < r.y + r.height / 3; ++y)
+            for (int x : {r.GetRight() + 3, r.x - 3})
+                if (x >= 0 && x < image.GetWidth() && y >= 0 && y < image.GetHeight())
+                    outside += image.GetRed(x, y) != 255 || image.GetGreen(x, y) != 255 ||
+                               image.GetBlue(x, y) != 255;
+    }
+    EXPECT_EQ(outside, 0);
+    frame->Destroy();
+    HandlePendingEvents();
+}
+
+} // namespace
