@@ -465,8 +465,8 @@ TEST_F(RoadTest, AFamilyFromTheFirstStartToTheLast) {
             });
         if (command == Cmd::MotherNew)
             script.Show<CPersonList>("other parent", [](CPersonList& list) {
-                // Her parents are never offered: Carl, her father, stays hers.
-                EXPECT_EQ(RowWith(*list.GetList(), "Carl"), -1);
+                // The father she has is offered; without a choice Carl stays hers, beside Dora.
+                EXPECT_GE(RowWith(*list.GetList(), "Carl"), 0);
                 DialogScript::Press(list, list.FindWindow(wxID_CANCEL));
             });
         // A child asks for its parents' couple: Anna and Erik.

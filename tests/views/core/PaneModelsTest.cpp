@@ -1,6 +1,8 @@
 // The person panes without their windows: rows, columns, order and the search by name.
 
 #include "session/family/WitnessRecords.h"
+#include "model/persons/CPerson.h"
+#include "model/attachments/CWitness.h"
 #include "tests/views/PaneFamily.h"
 #include "views/core/panes/CIndividualPaneModel.h"
 #include "views/core/panes/CPersonPaneModel.h"
@@ -133,8 +135,9 @@ TEST_F(PaneModelsTest, IndividualsShowTheLastWitnessRecordOfANameAndNoDeathColum
     const int kern = model.RowOfId(f.kern->m_nID);
     ASSERT_GE(weber, 0);
     ASSERT_GE(kern, 0);
-    EXPECT_EQ(model.CellText(weber, 1), L"Z");
-    EXPECT_EQ(model.CellText(kern, 1), L"E");
+    // The kind codes of witness records, in the words of the text table.
+    EXPECT_EQ(model.CellText(weber, 1), SosaCodeLabel(WITNESS_ATTACHED));
+    EXPECT_EQ(model.CellText(kern, 1), SosaCodeLabel(WITNESS_ALONE));
     EXPECT_EQ(model.CellText(kern, 2), L"Kern");
     EXPECT_EQ(model.RowImage(kern), GENDER_FEMALE - 1);
     // The identifier 1000 reads 1, right-aligned in five places.
@@ -143,7 +146,7 @@ TEST_F(PaneModelsTest, IndividualsShowTheLastWitnessRecordOfANameAndNoDeathColum
     EXPECT_EQ(model.CellText(kern, 0), expected);
     // Sorting by the kind code groups witnesses and individuals.
     model.Sort({{1, false}});
-    EXPECT_EQ(Column(model, 1), (std::vector<std::wstring>{L"Z", L"E"}));
+    EXPECT_EQ(Column(model, 1), (std::vector<std::wstring>{SosaCodeLabel(WITNESS_ATTACHED), SosaCodeLabel(WITNESS_ALONE)}));
 
     // An individual is hidden once a later witness record of its name follows it.
     CWitness* later = f.Witness(L"Lisa", L"Kern", WITNESS_ATTACHED, GENDER_FEMALE, f.kern->m_nNameID);

@@ -1,6 +1,8 @@
 // The person picker without its window: what it offers, how it sorts and finds, what OK means.
 
 #include "platform/loc/Localization.h"
+#include "model/persons/CPerson.h"
+#include "model/attachments/CWitness.h"
 #include "tests/views/PaneFamily.h"
 #include "views/core/search/CPersonPickerModel.h"
 
@@ -54,10 +56,10 @@ TEST_F(PickerModelTest, CellsSortAndFind) {
     CPersonPickerModel model(f.session, PersonPickRequest{});
     model.Fill();
     ASSERT_EQ(model.RowCount(), 10);
-    EXPECT_EQ(model.CellText(0, CPersonPickerModel::COLUMN_SOSA_TEXT), f.otto->GetSosaTextField());
+    EXPECT_EQ(model.CellText(0, CPersonPickerModel::COLUMN_SOSA_TEXT), f.otto->GetSosaLabel());
     EXPECT_EQ(model.CellText(0, CPersonPickerModel::COLUMN_PICK_BIRTH), L"12.03.1850");
     const int witnessRow = 7;
-    EXPECT_EQ(model.CellText(witnessRow, CPersonPickerModel::COLUMN_SOSA_TEXT), L"Z");
+    EXPECT_EQ(model.CellText(witnessRow, CPersonPickerModel::COLUMN_SOSA_TEXT), SosaCodeLabel(WITNESS_ATTACHED));
     EXPECT_EQ(model.CellText(witnessRow, CPersonPickerModel::COLUMN_PICK_BIRTH), L"");
 
     // The birth date column orders nothing; a column clicked twice turns round.
