@@ -72,7 +72,7 @@ appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml"
 # The file type as the desktop's MIME database takes it: a .ged file is a GEDCOM file.
 mkdir -p "$scratch/mime/packages"
 cp "$usr/share/mime/packages/velmora.xml" "$scratch/mime/packages/"
-update-mime-database "$scratch/mime"
+XDG_DATA_HOME="$scratch" update-mime-database "$scratch/mime"
 grep -q '^application/x-gedcom:\*\.ged$' "$scratch/mime/globs" || fail "no GEDCOM file type for *.ged"
 grep -q "^MimeType=application/x-gedcom;" "$usr/share/applications/$id.desktop" ||
     fail "the desktop entry does not open GEDCOM files"
@@ -87,7 +87,7 @@ depends=$(dpkg-deb -f "${debs[0]}" Depends)
 for library in libwx libsqlite3 libpugixml libcurl libavformat; do
     [[ "$depends" == *"$library"* ]] || fail "the package does not depend on $library: $depends"
 done
-packaged=$(dpkg-deb --fsys-tarfile "${debs[0]}" | tar -t | sed -n 's|^\./usr/||p' | grep -v '/$' | LC_ALL=C sort)
+packaged=$(dpkg-deb --fsys-tarfile "${debs[0]}" | tar -t | sed -n 's|^\./usr/\(.*[^/]\)$|\1|p' | LC_ALL=C sort)
 if [ "$packaged" != "$expected_list" ]; then
     diff <(echo "$expected_list") <(echo "$packaged") >&2 || true
     fail "the package's files differ from the program's (< expected, > packaged)"
