@@ -16,6 +16,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Media files and web addresses are opened with the desktop's own programs.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+# Media files and web addresses are opened with the desktop's own programs (xdg-open), which
+# every desktop brings; the program starts and works without them.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS xdg-utils)
 include(CPack)
