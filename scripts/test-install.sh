@@ -52,8 +52,9 @@ if [ "$installed" != "$expected_list" ]; then
     diff <(echo "$expected_list") <(echo "$installed") >&2 || true
     fail "the installed files differ from the program's (< expected, > installed)"
 fi
-[ -L "$usr/bin/velmora" ] && [ "$(readlink "$usr/bin/velmora")" = ../lib/velmora/velmora ] ||
+if [ ! -L "$usr/bin/velmora" ] || [ "$(readlink "$usr/bin/velmora")" != ../lib/velmora/velmora ]; then
     fail "bin/velmora is no relative link to lib/velmora/velmora"
+fi
 [ -x "$usr/lib/velmora/velmora" ] || fail "the installed program cannot be run"
 for size in "${sizes[@]}"; do
     [ "$(identify -format '%wx%h' "$usr/share/icons/hicolor/${size}x${size}/apps/$id.png")" = "${size}x${size}" ] ||
@@ -80,7 +81,9 @@ grep -q "^MimeType=application/x-gedcom;" "$usr/share/applications/$id.desktop" 
 echo "== Debian package"
 (cd "$build" && cpack -G DEB -B "$scratch/package")
 debs=("$scratch"/package/velmora_*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "no package velmora_*.deb"
+if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+    fail "no single package velmora_*.deb"
+fi
 dpkg-deb -I "${debs[0]}"
 dpkg-deb -c "${debs[0]}"
 depends=$(dpkg-deb -f "${debs[0]}" Depends)

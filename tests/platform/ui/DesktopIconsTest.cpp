@@ -51,14 +51,16 @@ TEST(DesktopIcons, AreTheProgramsIconAtEachSize) {
         SCOPED_TRACE(size);
         const std::filesystem::path file = IconFile(size);
         wxImage icon;
-        ASSERT_TRUE(icon.LoadFile(wxString(file.native()), wxBITMAP_TYPE_PNG)) << "missing or unreadable " << file;
+        ASSERT_TRUE(icon.LoadFile(wxString(file.native()), wxBITMAP_TYPE_PNG))
+            << "missing or unreadable " << file;
         ASSERT_EQ(icon.GetSize(), wxSize(size, size));
         ASSERT_TRUE(icon.HasAlpha()) << "the corners around the rounded tile are transparent";
         EXPECT_LT(icon.GetAlpha(0, 0), 16);
         const wxImage drawn = DrawnIcon(size);
         ASSERT_EQ(drawn.GetSize(), icon.GetSize());
         // Edges may be smoothed a little differently by another version of the drawing library.
-        EXPECT_LE(LargestDifference(icon, drawn), 8) << "the icon no longer matches the drawing: make it anew";
+        EXPECT_LE(LargestDifference(icon, drawn), 8)
+            << "the icon no longer matches the drawing: make it anew";
     }
 }
 
