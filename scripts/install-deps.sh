@@ -17,6 +17,7 @@ PACKAGES=(
     xvfb xauth x11-apps imagemagick ffmpeg openbox
     fonts-dejavu-core fonts-liberation fonts-droid-fallback
     poppler-utils pandoc
+    desktop-file-utils appstream shared-mime-info
 )
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds Velmora with AddressSanitizer and UBSan and runs every test,
 # runs the tests of the threaded parts with ThreadSanitizer (scripts/test-threads.sh), builds the
-# whole tree once more with clang (compiled and linked, not run), then fuzzes the GEDCOM reader and
+# whole tree once more with clang (compiled and linked, not run), installs that build into a scratch
+# folder and makes its Debian package (scripts/test-install.sh), then fuzzes the GEDCOM reader and
 # the PNG reader for a bounded time. Warnings are errors in every build. Test programs of windows
 # start an X server each (tests/support/wx/own-display.sh); the run as a whole also has one, for
 # anything else. Each stage's duration is printed when it ends, and all of them with the whole
@@ -32,7 +33,7 @@ trap 'status=$?; [ -n "$stage_name" ] && [ $status -ne 0 ] && stage_name+=" (fai
       printf "scripts/test.sh stages:\n%s" "$stages"
       echo "scripts/test.sh took $(duration $((SECONDS - started)))"' EXIT
 
-stage install
+stage deps
 bash scripts/install-deps.sh
 
 stage build
@@ -64,6 +65,11 @@ CLANG_BUILD=${VELMORA_CLANG_BUILD:-build-clang}
 CC=clang CXX=clang++ cmake -S . -B "$CLANG_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=OFF \
     -DVELMORA_WERROR=ON -DVELMORA_TESTS=ON -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g0" -DCMAKE_C_FLAGS_DEBUG="-O0 -g0"
 cmake --build "$CLANG_BUILD"
+
+stage install
+# The clang build installed into a scratch folder and packaged: the installed program starts and
+# imports a GEDCOM file named on its command line.
+bash scripts/test-install.sh "$CLANG_BUILD"
 
 stage fuzz
 bash scripts/fuzz-gedcom.sh

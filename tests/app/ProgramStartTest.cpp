@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -39,6 +40,13 @@ constexpr auto kHangGuard = std::chrono::seconds(240);
 
 fs::path ProgramFolder() {
     return fs::read_symlink("/proc/self/exe").parent_path();
+}
+
+// The program these tests start: the one built beside them, or the file VELMORA_TEST_PROGRAM
+// names (scripts/test-install.sh starts an installed program this way).
+fs::path ProgramFile() {
+    const char* other = std::getenv("VELMORA_TEST_PROGRAM");
+    return other && *other ? fs::path(other) : ProgramFolder() / "velmora";
 }
 
 // The program's top-level windows as the X server sees them.
@@ -194,7 +202,7 @@ public:
                               "'");
         fs::create_directories(folder / "tmp");
 
-        const std::string program = (ProgramFolder() / "velmora").string();
+        const std::string program = ProgramFile().string();
         std::vector<char*> argv{const_cast<char*>(program.c_str())};
         for (const std::string& argument : arguments)
             argv.push_back(const_cast<char*>(argument.c_str()));
