@@ -62,20 +62,6 @@ wxString Text(int id) {
     return LoadLocalizedString(id);
 }
 
-// A Year field holds nothing (no year) or a whole number of digits only.
-bool IsYearText(const std::wstring& text) {
-    const std::size_t begin = text.find_first_not_of(L" \t");
-    if (begin == std::wstring::npos)
-        return true;
-    const std::size_t end = text.find_last_not_of(L" \t");
-    if (end - begin >= 9)
-        return false;
-    for (std::size_t i = begin; i <= end; ++i)
-        if (text[i] < L'0' || text[i] > L'9')
-            return false;
-    return true;
-}
-
 // The dialog as the editing of date phrases sees it.
 class CCalendarDialogAdapter : public ICalendarDialog {
 public:

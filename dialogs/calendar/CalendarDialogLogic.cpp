@@ -122,6 +122,19 @@ std::vector<int> MonthTextIds(int group, int year) {
     return ids;
 }
 
+bool IsYearText(const std::wstring& text) {
+    const std::size_t begin = text.find_first_not_of(L" \t");
+    if (begin == std::wstring::npos)
+        return true;
+    const std::size_t end = text.find_last_not_of(L" \t");
+    if (end - begin >= 9)
+        return false;
+    for (std::size_t i = begin; i <= end; ++i)
+        if (text[i] < L'0' || text[i] > L'9')
+            return false;
+    return true;
+}
+
 int DayListLength(int group, int month, int year) {
     int length = 0;
     switch (group) {

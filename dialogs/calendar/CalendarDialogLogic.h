@@ -35,6 +35,9 @@ std::vector<int> MonthTextIds(int group, int year);
 // How many days a group's Day list offers after its empty entry.
 int DayListLength(int group, int month, int year);
 
+// A Year field's text holds nothing (no year) or a whole number of at most nine digits, blanks
+// around it allowed.
+bool IsYearText(const std::wstring& text);
 // The numeric text of a date.
 std::wstring FormatCalendarDate(int day, int month, int year);
 // A Gregorian date is not earlier than 22 September 1792 and not later than 31 December 1805.

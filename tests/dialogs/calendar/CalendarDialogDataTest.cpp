@@ -230,4 +230,15 @@ TEST(CalendarRules, ConversionYearChecks) {
     EXPECT_EQ(FindConversionRule(3032), nullptr);
 }
 
+TEST(CalendarYearText, WholeNumbersOrNothing) {
+    const struct {
+        const wchar_t* text;
+        bool year;
+    } cases[] = {{L"", true},           {L"  ", true},         {L"1850", true},      {L" 1850 ", true},
+                 {L"123456789", true},  {L"1234567890", false}, {L"1.1.10000", false}, {L"Mai 2005", false},
+                 {L"-500", false},      {L"18 50", false},      {L"1850a", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(IsYearText(c.text), c.year) << '"' << c.text << '"';
+}
+
 } // namespace
