@@ -28,10 +28,6 @@ const wxColour kWhite(255, 255, 255);
 const wxColour kReadOnlyList(0xF0, 0xF0, 0xF0);
 const wxColour kRule(0xC0, 0xC0, 0xC0);
 
-wxString L(int id) {
-    return wxString(LoadLocalizedString(id));
-}
-
 // The persons of the controller's list, drawn on demand: a family of any size opens at once.
 class CPersonCheckList : public wxListCtrl {
 public:
@@ -60,7 +56,7 @@ private:
 } // namespace
 
 CDialogReportOptions::CDialogReportOptions(wxWindow* parent, CReportOptionsController& controller)
-    : wxDialog(parent, wxID_ANY, L(IDS_REPORT_OPTIONS), wxDefaultPosition, wxDefaultSize,
+    : wxDialog(parent, wxID_ANY, UiText(IDS_REPORT_OPTIONS), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_controller(controller) {
     SetBackgroundColour(kWhite);
@@ -87,7 +83,7 @@ void CDialogReportOptions::BuildControls() {
     auto* grid = new wxFlexGridSizer(2, gap / 2, gap);
     grid->AddGrowableCol(1, 1);
     const auto label = [this, grid](int text) {
-        auto* control = new wxStaticText(this, wxID_ANY, L(text));
+        auto* control = new wxStaticText(this, wxID_ANY, UiText(text));
         grid->Add(control, 0, wxALIGN_CENTER_VERTICAL);
         return control;
     };
@@ -114,41 +110,41 @@ void CDialogReportOptions::BuildControls() {
     band->SetBackgroundColour(kWhite);
     m_pSortingBand = band;
     auto* bandSizer = new wxBoxSizer(wxHORIZONTAL);
-    auto* sorting = new wxStaticBoxSizer(wxVERTICAL, band, L(IDS_SORTING));
+    auto* sorting = new wxStaticBoxSizer(wxVERTICAL, band, UiText(IDS_SORTING));
     const int sortIds[] = {IDC_SORT_NONE, IDC_SORT_ALPHABETICAL, IDC_SORT_SOSA, IDC_SORT_BIRTH};
     const int sortTexts[] = {IDS_SORT_NONE, IDS_SORT_ALPHABETICAL, IDS_SORT_SOSA, IDS_SORT_BIRTH};
     auto* sortGrid = new wxGridSizer(2, gap / 2, gap);
     for (int i = 0; i < 4; ++i) {
-        m_pSort[i] = new wxRadioButton(sorting->GetStaticBox(), sortIds[i], L(sortTexts[i]),
+        m_pSort[i] = new wxRadioButton(sorting->GetStaticBox(), sortIds[i], UiText(sortTexts[i]),
                                        wxDefaultPosition, wxDefaultSize, i == 0 ? wxRB_GROUP : 0);
         sortGrid->Add(m_pSort[i]);
     }
     sorting->Add(sortGrid, 0, wxALL, gap / 2);
     bandSizer->Add(sorting, 1, wxEXPAND | wxRIGHT, gap);
-    auto* direction = new wxStaticBoxSizer(wxVERTICAL, band, L(IDS_DIRECTION));
-    m_pDirection[0] = new wxRadioButton(direction->GetStaticBox(), IDC_ASCENDING, L(IDS_ASCENDING),
+    auto* direction = new wxStaticBoxSizer(wxVERTICAL, band, UiText(IDS_DIRECTION));
+    m_pDirection[0] = new wxRadioButton(direction->GetStaticBox(), IDC_ASCENDING, UiText(IDS_ASCENDING),
                                         wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
-    m_pDirection[1] = new wxRadioButton(direction->GetStaticBox(), IDC_DESCENDING, L(IDS_DESCENDING));
+    m_pDirection[1] = new wxRadioButton(direction->GetStaticBox(), IDC_DESCENDING, UiText(IDS_DESCENDING));
     direction->Add(m_pDirection[0], 0, wxALL, gap / 2);
     direction->Add(m_pDirection[1], 0, wxALL, gap / 2);
     bandSizer->Add(direction, 0, wxEXPAND);
     band->SetSizer(bandSizer);
     top->Add(band, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 2 * gap);
 
-    m_pExcludeUnknown = new wxCheckBox(this, IDC_EXCLUDE_UNKNOWN, L(IDS_EXCLUDE_UNKNOWN));
+    m_pExcludeUnknown = new wxCheckBox(this, IDC_EXCLUDE_UNKNOWN, UiText(IDS_EXCLUDE_UNKNOWN));
     m_pExcludeUnknown->Hide();
     top->Add(m_pExcludeUnknown, 0, wxLEFT | wxRIGHT, 2 * gap);
 
     // Filter and date range.
     auto* filterGrid = new wxFlexGridSizer(2, gap / 2, gap);
     filterGrid->AddGrowableCol(1, 1);
-    auto* filterLabel = new wxStaticText(this, wxID_ANY, L(IDS_FILTER));
+    auto* filterLabel = new wxStaticText(this, wxID_ANY, UiText(IDS_FILTER));
     filterGrid->Add(filterLabel, 0, wxALIGN_CENTER_VERTICAL);
     m_pFilter = new wxChoice(this, IDC_FILTER);
     for (const std::wstring& entry : CReportOptionsController::FilterEntries())
         m_pFilter->Append(entry);
     filterGrid->Add(m_pFilter, 1, wxEXPAND);
-    m_pDateLabel = new wxStaticText(this, wxID_ANY, L(IDS_DATE));
+    m_pDateLabel = new wxStaticText(this, wxID_ANY, UiText(IDS_DATE));
     filterGrid->Add(m_pDateLabel, 0, wxALIGN_CENTER_VERTICAL);
     auto* dateRow = new wxBoxSizer(wxHORIZONTAL);
     m_pDate = new wxTextCtrl(this, IDC_DATE, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
@@ -172,10 +168,10 @@ void CDialogReportOptions::BuildControls() {
     m_pDateLabel->SetMinSize(wxSize(labelWidth, -1));
 
     // The persons.
-    top->Add(new wxStaticText(this, wxID_ANY, L(IDS_PERSONS)), 0, wxLEFT | wxRIGHT | wxTOP, 2 * gap);
+    top->Add(new wxStaticText(this, wxID_ANY, UiText(IDS_PERSONS)), 0, wxLEFT | wxRIGHT | wxTOP, 2 * gap);
     m_pList = new CPersonCheckList(this, m_controller);
     m_pList->SetMinSize(FromDIP(wxSize(420, 200)));
-    m_pList->AppendColumn(L(IDS_PERSONS), wxLIST_FORMAT_LEFT, FromDIP(380));
+    m_pList->AppendColumn(UiText(IDS_PERSONS), wxLIST_FORMAT_LEFT, FromDIP(380));
     // The one column fills the list, however wide the dialog is made.
     m_pList->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         event.Skip();
@@ -185,15 +181,15 @@ void CDialogReportOptions::BuildControls() {
 
     // Buttons.
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    m_pSelectAll = new wxButton(this, IDC_SELECT_ALL, L(IDS_SELECT_ALL));
-    m_pResetAll = new wxButton(this, IDC_RESET_ALL, L(IDS_RESET_ALL));
+    m_pSelectAll = new wxButton(this, IDC_SELECT_ALL, UiText(IDS_SELECT_ALL));
+    m_pResetAll = new wxButton(this, IDC_RESET_ALL, UiText(IDS_RESET_ALL));
     buttons->Add(m_pSelectAll, 0, wxRIGHT, gap);
     buttons->Add(m_pResetAll, 0);
     buttons->AddStretchSpacer();
-    m_pOptions = new wxButton(this, IDC_OPTIONS, L(IDS_OPTIONS_BUTTON));
+    m_pOptions = new wxButton(this, IDC_OPTIONS, UiText(IDS_OPTIONS_BUTTON));
     m_pOptions->Disable();
-    auto* ok = new wxButton(this, wxID_OK, L(IDS_OK));
-    auto* cancel = new wxButton(this, wxID_CANCEL, L(IDS_CLOSE));
+    auto* ok = new wxButton(this, wxID_OK, UiText(IDS_OK));
+    auto* cancel = new wxButton(this, wxID_CANCEL, UiText(IDS_CLOSE));
     ok->SetDefault();
     buttons->Add(m_pOptions, 0, wxRIGHT, gap);
     buttons->Add(ok, 0, wxRIGHT, gap);

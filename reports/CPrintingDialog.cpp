@@ -9,12 +9,9 @@
 #include "platform/loc/Localization.h"
 #include "reports/core/ReportFormat.h"
 #include "reports/core/ReportTexts.h"
+#include "platform/ui/DialogHelpers.h"
 
 namespace {
-
-wxString Text(int id) {
-    return wxString(LoadLocalizedString(id));
-}
 
 } // namespace
 
@@ -23,7 +20,7 @@ CPrintingDialog::CPrintingDialog(wxWindow* parent)
                wxDefaultSize, wxCAPTION) {
     auto* grid = new wxFlexGridSizer(2, wxSize(12, 6));
     const auto row = [&](int label) {
-        grid->Add(new wxStaticText(this, wxID_ANY, Text(label)));
+        grid->Add(new wxStaticText(this, wxID_ANY, UiText(label)));
         auto* value = new wxStaticText(this, wxID_ANY, wxString());
         grid->Add(value, 1, wxEXPAND);
         return value;
@@ -33,7 +30,7 @@ CPrintingDialog::CPrintingDialog(wxWindow* parent)
     m_pOutput = row(IDS_PRINTING_OUTPUT);
     grid->AddGrowableCol(1);
     m_pPage = new wxStaticText(this, wxID_ANY, wxString());
-    auto* cancel = new wxButton(this, wxID_CANCEL, Text(901));
+    auto* cancel = new wxButton(this, wxID_CANCEL, UiText(901));
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(grid, 0, wxALL | wxEXPAND, 12);
     top->Add(m_pPage, 0, wxLEFT | wxRIGHT | wxEXPAND, 12);

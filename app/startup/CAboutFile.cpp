@@ -16,10 +16,6 @@
 
 namespace {
 
-wxString Text(int id) {
-    return wxString(LoadLocalizedString(id));
-}
-
 // The page area when the packed size leaves a side to the dialog.
 constexpr int kDefaultPageWidth = 300;
 constexpr int kDefaultPageHeight = 200;
@@ -27,7 +23,7 @@ constexpr int kDefaultPageHeight = 200;
 } // namespace
 
 CAboutFile::CAboutFile(const wxString& htmlFile, int pageSize, wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, Text(15), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE),
+    : wxDialog(parent, wxID_ANY, UiText(15), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE),
       m_strHtmlFile(htmlFile), m_nPageSize(pageSize) {
     SetWindowBigIcon(this);
     // The size is given for the screen's pixels; the window is measured in logical ones.
@@ -46,7 +42,7 @@ CAboutFile::CAboutFile(const wxString& htmlFile, int pageSize, wxWindow* parent)
     }
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_pBrowser, 1, wxEXPAND);
-    auto* ok = new wxButton(this, wxID_OK, Text(900));
+    auto* ok = new wxButton(this, wxID_OK, UiText(900));
     sizer->Add(ok, 0, wxALIGN_CENTRE_HORIZONTAL | wxALL, FromDIP(8));
     SetSizerAndFit(sizer);
     ok->SetDefault();
@@ -60,7 +56,7 @@ wxSize CAboutFile::GetPageAreaSize() const {
 }
 
 CAboutDlg::CAboutDlg(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, Text(15), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE) {
+    : wxDialog(parent, wxID_ANY, UiText(15), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE) {
     SetWindowBigIcon(this);
     const int gap = FromDIP(12);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
@@ -71,15 +67,15 @@ CAboutDlg::CAboutDlg(wxWindow* parent)
                                wxBitmap(icon, wxBITMAP_SCREEN_DEPTH, std::max(1.0, GetContentScaleFactor()))),
             0, wxALIGN_TOP | wxRIGHT, gap);
     auto* texts = new wxBoxSizer(wxVERTICAL);
-    auto* name = new wxStaticText(this, 220, Text(1));
+    auto* name = new wxStaticText(this, 220, UiText(1));
     name->SetFont(name->GetFont().Bold());
     texts->Add(name, 0, wxBOTTOM, FromDIP(6));
-    texts->Add(new wxStaticText(this, 221, Text(2)), 0, wxBOTTOM, FromDIP(6));
-    texts->Add(new wxStaticText(this, 222, Text(3)));
+    texts->Add(new wxStaticText(this, 221, UiText(2)), 0, wxBOTTOM, FromDIP(6));
+    texts->Add(new wxStaticText(this, 222, UiText(3)));
     row->Add(texts, 1, wxEXPAND);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(row, 1, wxEXPAND | wxALL, gap);
-    auto* ok = new wxButton(this, wxID_OK, Text(900));
+    auto* ok = new wxButton(this, wxID_OK, UiText(900));
     sizer->Add(ok, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, gap);
     SetSizerAndFit(sizer);
     ok->SetDefault();

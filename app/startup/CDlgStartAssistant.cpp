@@ -19,20 +19,16 @@ namespace {
 const int kOptionIds[CStartAssistantLogic::kOptionCount] = {1716, 1717, 1718, 1719, 1720};
 const int kOptionTexts[CStartAssistantLogic::kOptionCount] = {1702, 1703, 1704, 1705, 1706};
 
-wxString Text(int id) {
-    return wxString(LoadLocalizedString(id));
-}
-
 } // namespace
 
 CDlgStartAssistant::CDlgStartAssistant(wxWindow* parent, const std::wstring& lastFamily)
-    : wxDialog(parent, wxID_ANY, Text(1700), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE) {
+    : wxDialog(parent, wxID_ANY, UiText(1700), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE) {
     SetBackgroundColour(wxColour(0xF0, 0xF0, 0xF0));
     SetDialogIcon(this);
     const int gap = FromDIP(10);
 
     auto* heading = new CStaticMY(this, 1712, wxString());
-    heading->SetParams(true, wxNullColour, *wxBLACK, true, false, Text(1701), 1.5);
+    heading->SetParams(true, wxNullColour, *wxBLACK, true, false, UiText(1701), 1.5);
 
     auto* picture = new wxStaticBitmap(this, 1271, LoadStartPicture(IDB_START_ASSISTANT));
     // The options' own bold font: "Tahoma" 10 points, where the system has it.
@@ -41,7 +37,7 @@ CDlgStartAssistant::CDlgStartAssistant(wxWindow* parent, const std::wstring& las
     const wxBitmap off = LoadStartPicture(IDB_OPTION_OFF);
     const wxBitmap on = LoadStartPicture(IDB_OPTION_ON);
     for (int option = 0; option < CStartAssistantLogic::kOptionCount; ++option) {
-        auto* button = new CMFCButtonG(this, kOptionIds[option], Text(kOptionTexts[option]));
+        auto* button = new CMFCButtonG(this, kOptionIds[option], UiText(kOptionTexts[option]));
         button->SetFont(bold);
         button->SetPictures(off, on);
         button->SetChoiceHandler([this, option]() { ChooseOption(option); });
@@ -65,10 +61,10 @@ CDlgStartAssistant::CDlgStartAssistant(wxWindow* parent, const std::wstring& las
     body->Add(options, 1, wxEXPAND);
 
     auto* footer = new wxBoxSizer(wxHORIZONTAL);
-    m_checkDontShow = new wxCheckBox(this, 1721, Text(1707));
+    m_checkDontShow = new wxCheckBox(this, 1721, UiText(1707));
     footer->Add(m_checkDontShow, 0, wxALIGN_CENTRE_VERTICAL);
     footer->AddStretchSpacer();
-    m_buttonOK = new wxButton(this, wxID_OK, Text(1708));
+    m_buttonOK = new wxButton(this, wxID_OK, UiText(1708));
     m_buttonOK->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { PressOK(); });
     footer->Add(m_buttonOK, 0, wxALIGN_CENTRE_VERTICAL);
 

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr std::string_view kTable = "Multimedia";
-constexpr std::string_view kCreateTable =
+constexpr std::string_view kMultimediaTable = "Multimedia";
+constexpr std::string_view kMultimediaCreateTable =
     "CREATE TABLE [Multimedia] ([multimedia_id] INTEGER PRIMARY KEY, [referenced_object_id] INTEGER, "
     "[referenced_object_type_id] INTEGER, [multimedia_link] MEMO, [format] STRING(255), [source_id] INTEGER, "
     "[actual] INTEGER, [change_date] DATETIME)";
@@ -67,7 +67,7 @@ bool CMultimedia::Load(CDatabaseCommon* database, const Progress& progress) {
     const std::wstring folder = GetFamilyMediaFolder();
     bool hasActual = false, hasTitle = false, hasFileFormat = false;
     return LoadRows(
-        database, kTable, progress,
+        database, kMultimediaTable, progress,
         [&](CADORecordset& cursor) {
             hasActual = cursor.HasField("actual");
             hasTitle = cursor.HasField("multimedia_title");
@@ -119,7 +119,7 @@ bool CMultimedia::Load(CDatabaseCommon* database, const Progress& progress) {
 
 bool CMultimedia::Save(CDatabaseCommon* database, const Progress& progress) {
     const CStoredMediaLinks folder(GetFamilyMediaFolder());
-    return SaveRows(database, kTable, kCreateTable,
+    return SaveRows(database, kMultimediaTable, kMultimediaCreateTable,
                     {{"multimedia_title", "STRING", "(255)"},
                      {"multimedia_dateFrom", "INTEGER", ""},
                      {"multimedia_dateTo", "INTEGER", ""},
@@ -167,7 +167,7 @@ IFamilyObject* CMultimedia::FindByAddress(int addressID) {
 }
 
 int CMultimedia::GetRecordCount(CDatabaseCommon* database) {
-    return CountRows(database, kTable);
+    return CountRows(database, kMultimediaTable);
 }
 
 void CMultimedia::GetMediaOfObject(int objectID, ObjectArray& out, int objectType, int kind) {

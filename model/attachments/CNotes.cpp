@@ -5,14 +5,14 @@
 
 namespace {
 
-constexpr std::string_view kCreateTable =
+constexpr std::string_view kNotesCreateTable =
     "CREATE TABLE [Notes] ([note_id] INTEGER PRIMARY KEY, [note] MEMO, [referenced_object_id] INTEGER, "
     "[referenced_object_type_id] INTEGER, [source_id] INTEGER, [submitter_id] INTEGER, [change_date] "
     "DATETIME)";
 
 } // namespace
 
-CNotes::CNotes() : TTableGroup({"Notes", kCreateTable, "note_id"}, true) {}
+CNotes::CNotes() : TTableGroup({"Notes", kNotesCreateTable, "note_id"}, true) {}
 
 CNote* CNotes::ReadRow(CADORecordset& cursor) {
     int id = 0;

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::string_view kCreateTable =
+constexpr std::string_view kSourcesCreateTable =
     "CREATE TABLE [Sources] ([source_id] INTEGER PRIMARY KEY, [referenced_object_id] INTEGER, "
     "[referenced_object_type_id] INTEGER, [note_id] INTEGER, [submitter_id] INTEGER, [title] STRING(255), "
     "[short_title] STRING(255), [author] STRING(255), [publisher] STRING(255), [agency] STRING(255), "
@@ -22,7 +22,7 @@ constexpr CTableWriter::Column kCitationColumns[] = {{"page", "STRING", "(255)"}
 
 } // namespace
 
-CSources::CSources() : TTableGroup({"Sources", kCreateTable, "source_id", kCitationColumns}, true) {}
+CSources::CSources() : TTableGroup({"Sources", kSourcesCreateTable, "source_id", kCitationColumns}, true) {}
 
 void CSources::PrepareRead(CADORecordset& cursor) {
     static constexpr const char* kNames[ColumnCount] = {

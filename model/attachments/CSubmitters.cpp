@@ -6,12 +6,12 @@
 
 namespace {
 
-constexpr std::string_view kCreateTable = "CREATE TABLE [Submitters] ([submitter_id] INTEGER PRIMARY KEY, "
+constexpr std::string_view kSubmittersCreateTable = "CREATE TABLE [Submitters] ([submitter_id] INTEGER PRIMARY KEY, "
                                           "[submitter] STRING(255), [change_date] DATETIME)";
 
 } // namespace
 
-CSubmitters::CSubmitters() : TTableGroup({"Submitters", kCreateTable, "submitter_id"}, false) {}
+CSubmitters::CSubmitters() : TTableGroup({"Submitters", kSubmittersCreateTable, "submitter_id"}, false) {}
 
 CSubmitter* CSubmitters::ReadRow(CADORecordset& cursor) {
     int id = 0;

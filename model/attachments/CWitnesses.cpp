@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr std::string_view kTable = "Witnesses";
-constexpr std::string_view kCreateTable =
+constexpr std::string_view kWitnessesTable = "Witnesses";
+constexpr std::string_view kWitnessesCreateTable =
     "CREATE TABLE [Witnesses] ([witness_id] INTEGER PRIMARY KEY, [referenced_object_id] INTEGER, "
     "[referenced_object_type_id] INTEGER, [name_id] INTEGER, [gender_id] INTEGER, [date1_id] INTEGER, "
     "[date2_id] INTEGER, [address_id] INTEGER, [submitter_id] INTEGER, [change_date] DATETIME)";
@@ -36,7 +36,7 @@ bool CWitnesses::Load(CDatabaseCommon* database, const Progress& progress) {
         return false;
     bool hasDates = false;
     return LoadRows(
-        database, kTable, progress,
+        database, kWitnessesTable, progress,
         [&hasDates](CADORecordset& cursor) {
             hasDates = cursor.HasField("date1_id") && cursor.HasField("date2_id");
         },
@@ -67,7 +67,7 @@ bool CWitnesses::Load(CDatabaseCommon* database, const Progress& progress) {
 }
 
 bool CWitnesses::Save(CDatabaseCommon* database, const Progress& progress) {
-    return SaveRows(database, kTable, kCreateTable, {}, progress, "witness_id",
+    return SaveRows(database, kWitnessesTable, kWitnessesCreateTable, {}, progress, "witness_id",
                     [](CRowColumns& cursor, IFamilyObject& record) {
                         const auto& witness = static_cast<const CWitness&>(record);
                         const bool hasDates = cursor.HasField("date1_id") && cursor.HasField("date2_id");
@@ -114,7 +114,7 @@ IFamilyObject* CWitnesses::FindBySubmitter(int submitterID) {
 }
 
 int CWitnesses::GetRecordCount(CDatabaseCommon* database) {
-    return CountRows(database, kTable);
+    return CountRows(database, kWitnessesTable);
 }
 
 namespace {

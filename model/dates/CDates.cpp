@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr std::string_view kTable = "Dates";
-constexpr std::string_view kCreateTable =
+constexpr std::string_view kDatesTable = "Dates";
+constexpr std::string_view kDatesCreateTable =
     "CREATE TABLE [Dates] ([date_id] INTEGER PRIMARY KEY, [date_type_id] "
     "INTEGER, [date] DATETIME, [calendar_type_id] INTEGER, [change_date] "
     "DATETIME)";
@@ -65,13 +65,13 @@ bool CDates::Load(CDatabaseCommon* database, const Progress& progress) {
     if (!m_pRecordset) {
         if (!EnsureTable(database))
             return false;
-        m_pRecordset = database->OpenTable(kTable);
+        m_pRecordset = database->OpenTable(kDatesTable);
         if (!m_pRecordset)
             return false;
     }
     bool hasFormat = false, hasText = false, hasOldDate = false, hasTime = false, hasOriginal = false;
     return LoadRows(
-        database, kTable, progress,
+        database, kDatesTable, progress,
         [&](CADORecordset& cursor) {
             hasFormat = cursor.HasField("date_format_id");
             hasText = cursor.HasField("date_text");
@@ -118,19 +118,19 @@ bool CDates::Load(CDatabaseCommon* database, const Progress& progress) {
 bool CDates::Save(CDatabaseCommon* database, const Progress& progress) {
     if (!database)
         return false;
-    if (!HasPendingRecords() && database->TableExists(kTable)) {
+    if (!HasPendingRecords() && database->TableExists(kDatesTable)) {
         for (std::size_t i = 0; i < m_arrItems.size(); ++i)
             progress.Step();
         return true;
     }
     CTableWriter writer(database, m_pRecordset);
-    if (!writer.Open(kTable, kCreateTable) ||
-        !writer.AddMissingColumn(kTable, {"date_text", "STRING", "(255)"})) {
+    if (!writer.Open(kDatesTable, kDatesCreateTable) ||
+        !writer.AddMissingColumn(kDatesTable, {"date_text", "STRING", "(255)"})) {
         CloseRecordsets();
         return false;
     }
     // The time is written only where the table has (or could be given) its column.
-    const bool hasTime = writer.AddMissingColumn(kTable, {"date_time", "STRING", "(50)"});
+    const bool hasTime = writer.AddMissingColumn(kDatesTable, {"date_time", "STRING", "(50)"});
     const bool hasFormat = writer.HasColumn("date_format_id");
     const bool hasOldDate = writer.HasColumn("date");
     // The column of the texts a file gave is made only when a date has one.
@@ -138,7 +138,7 @@ bool CDates::Save(CDatabaseCommon* database, const Progress& progress) {
     if (!hasOriginal)
         for (IFamilyObject* record : m_arrItems)
             if (record->m_nState != STATE_UNCHANGED && static_cast<CDate*>(record)->HasOriginalText()) {
-                hasOriginal = writer.AddMissingColumn(kTable, {"date_original", "MEMO", ""});
+                hasOriginal = writer.AddMissingColumn(kDatesTable, {"date_original", "MEMO", ""});
                 break;
             }
     writer.ExpectRecords(m_arrItems.size());
@@ -204,11 +204,11 @@ std::wstring CDates::GetTypeName(int typeID) {
 }
 
 bool CDates::EnsureTable(CDatabaseCommon* database) {
-    return database && (database->TableExists(kTable) || database->Execute(kCreateTable));
+    return database && (database->TableExists(kDatesTable) || database->Execute(kDatesCreateTable));
 }
 
 int CDates::GetRecordCount(CDatabaseCommon* database) {
-    return CountRows(database, kTable);
+    return CountRows(database, kDatesTable);
 }
 
 const CDateWords& CDates::GetUpperDateTypes() const {

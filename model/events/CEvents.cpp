@@ -23,8 +23,8 @@
 
 namespace {
 
-constexpr std::string_view kTable = "Events";
-constexpr std::string_view kCreateTable =
+constexpr std::string_view kEventsTable = "Events";
+constexpr std::string_view kEventsCreateTable =
     "CREATE TABLE [Events] ([event_id] INTEGER PRIMARY KEY, [actual] INTEGER, [referenced_object_id] "
     "INTEGER, "
     "[referenced_object_type_id] INTEGER, [event_type_id] INTEGER, [date] STRING(255), [date1_id] INTEGER, "
@@ -113,7 +113,7 @@ bool CEvents::Load(CDatabaseCommon* database, const Progress& progress) {
                                                     "address_id", "submitter_id",  "actual"};
     int at[Count] = {};
     return LoadRows(
-        database, kTable, progress,
+        database, kEventsTable, progress,
         [&](CADORecordset& cursor) {
             for (int i = 0; i < Count; ++i)
                 at[i] = cursor.GetColumnPosition(kColumns[i]);
@@ -155,7 +155,7 @@ bool CEvents::Save(CDatabaseCommon* database, const Progress& progress) {
             return false;
     }
     const bool saved = SaveRows(
-        database, kTable, kCreateTable, {}, progress, "event_id",
+        database, kEventsTable, kEventsCreateTable, {}, progress, "event_id",
         [](CRowColumns& cursor, IFamilyObject& record) {
             const auto& event = static_cast<const CEventF&>(record);
             return cursor.SetFieldInt("event_id", event.m_nID) &&
@@ -286,7 +286,7 @@ int CEvents::GetRecordCount(CDatabaseCommon* database) {
     if (!database)
         return 0;
     if (!m_pRecordset)
-        m_pRecordset = database->OpenTable(kTable);
+        m_pRecordset = database->OpenTable(kEventsTable);
     if (!m_pRecordset)
         return 0;
     int rows = static_cast<int>(m_pRecordset->GetRecordCount());

@@ -7,8 +7,8 @@
 #include <string>
 
 namespace {
-constexpr std::string_view kTable = "Individuals";
-constexpr std::string_view kCreateTable =
+constexpr std::string_view kIndividualsTable = "Individuals";
+constexpr std::string_view kIndividualsCreateTable =
     "CREATE TABLE [Individuals] ([individual_id] INTEGER PRIMARY KEY, [number] INTEGER, [restriction_id] "
     "INTEGER, "
     "[gender_id] INTEGER, [submitter_id] INTEGER, [source_id] INTEGER, [change_date] DATETIME)";
@@ -27,7 +27,7 @@ bool CIndividuals::Load(CDatabaseCommon* database, const Progress& progress) {
         return false;
     bool hasNumber = false;
     return LoadRows(
-        database, kTable, progress, [&](CADORecordset& cursor) { hasNumber = cursor.HasField("number"); },
+        database, kIndividualsTable, progress, [&](CADORecordset& cursor) { hasNumber = cursor.HasField("number"); },
         [&](CADORecordset& cursor) {
             int id = 0;
             if (!cursor.GetFieldInt("individual_id", id) || id < FIRST_FAMILY_ID)
@@ -46,7 +46,7 @@ bool CIndividuals::Load(CDatabaseCommon* database, const Progress& progress) {
 }
 
 bool CIndividuals::Save(CDatabaseCommon* database, const Progress& progress) {
-    return SaveRows(database, kTable, kCreateTable, {{"number", "INTEGER", ""}}, progress, "individual_id",
+    return SaveRows(database, kIndividualsTable, kIndividualsCreateTable, {{"number", "INTEGER", ""}}, progress, "individual_id",
                     [](CRowColumns& cursor, IFamilyObject& record) {
                         const auto& person = static_cast<const CPerson&>(record);
                         return cursor.SetFieldInt("individual_id", person.m_nID) &&
@@ -92,7 +92,7 @@ IFamilyObject* CIndividuals::FindBySubmitter(int submitterID) {
 }
 
 int CIndividuals::GetRecordCount(CDatabaseCommon* database) {
-    return CountRows(database, kTable);
+    return CountRows(database, kIndividualsTable);
 }
 
 CPerson* CIndividuals::GetFirstActualItem() {

@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr std::string_view kTable = "INDIVIDUAL_NAMES";
-constexpr std::string_view kCreateTable =
+constexpr std::string_view kNamesTable = "INDIVIDUAL_NAMES";
+constexpr std::string_view kNamesCreateTable =
     "CREATE TABLE [INDIVIDUAL_NAMES] ([name_id] INTEGER PRIMARY KEY, [individual_id] INTEGER, "
     "[name_type_id] INTEGER, [actual] INTEGER, [prefix] STRING(50), [given_names] STRING(255), "
     "[other_names] STRING(255), [nickname] STRING(255), [fathername] STRING(255), [surname_prefix] "
@@ -102,7 +102,7 @@ bool CNames::Load(CDatabaseCommon* database, const Progress& progress) {
     bool hasOtherNames = false;
     bool hasActual = false;
     return LoadRows(
-        database, kTable, progress,
+        database, kNamesTable, progress,
         [&](CADORecordset& cursor) {
             hasSurnamePrefix = cursor.HasField("surname_prefix");
             hasOtherNames = cursor.HasField("other_names");
@@ -155,12 +155,12 @@ bool CNames::Load(CDatabaseCommon* database, const Progress& progress) {
 }
 
 bool CNames::EnsureTable(CDatabaseCommon* database) {
-    return database && (database->TableExists(kTable) || database->Execute(kCreateTable));
+    return database && (database->TableExists(kNamesTable) || database->Execute(kNamesCreateTable));
 }
 
 bool CNames::Save(CDatabaseCommon* database, const Progress& progress) {
     return SaveRows(
-        database, kTable, kCreateTable, {}, progress, "name_id",
+        database, kNamesTable, kNamesCreateTable, {}, progress, "name_id",
         [](CRowColumns& cursor, IFamilyObject& record) {
             const auto& name = static_cast<const CPersonNames&>(record);
             bool ok = cursor.SetFieldInt("name_id", name.m_nID) &&
@@ -235,7 +235,7 @@ IFamilyObject* CNames::FindByDate(int dateID) {
 int CNames::GetRecordCount(CDatabaseCommon* database) {
     if (!database)
         return 0;
-    return CountRows(database, kTable) + GetTypeRowCount(database);
+    return CountRows(database, kNamesTable) + GetTypeRowCount(database);
 }
 
 int CNames::GetTypeRowCount(CDatabaseCommon* database) {

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr std::string_view kTable = "Names_Prefix_Suffix";
-constexpr std::string_view kCreateTable =
+constexpr std::string_view kNamesPrefixSuffixTable = "Names_Prefix_Suffix";
+constexpr std::string_view kNamesPrefixSuffixCreateTable =
     "CREATE TABLE [Names_Prefix_Suffix]([id] INTEGER, [type_id] INTEGER, "
     "[value] STRING(255), [change_date] DATETIME)";
 
@@ -65,7 +65,7 @@ bool CNamesPrefixSuffix::Load(CDatabaseCommon* database, ValueArray& list, int s
                               const Progress& progress) {
     if (!database)
         return false;
-    std::unique_ptr<CADORecordset> cursor = database->OpenTable(kTable);
+    std::unique_ptr<CADORecordset> cursor = database->OpenTable(kNamesPrefixSuffixTable);
     if (!cursor)
         return true;
     if (cursor->GetRecordCount() == 0 || !cursor->MoveFirst()) {
@@ -157,7 +157,7 @@ bool CNamesPrefixSuffix::Save(CDatabaseCommon* database, const Progress& progres
         return false;
     std::unique_ptr<CADORecordset> cursor;
     CTableWriter writer(database, cursor);
-    if (!writer.Open(kTable, kCreateTable))
+    if (!writer.Open(kNamesPrefixSuffixTable, kNamesPrefixSuffixCreateTable))
         return false;
     for (CValue* value : g_values) {
         progress.Step();
@@ -232,5 +232,5 @@ int CNamesPrefixSuffix::RemoveAt(int index) {
 }
 
 int CNamesPrefixSuffix::GetRecordCount(CDatabaseCommon* database) {
-    return CountRowsOnce(database, kTable);
+    return CountRowsOnce(database, kNamesPrefixSuffixTable);
 }

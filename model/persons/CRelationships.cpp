@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr std::string_view kTable = "Relationships";
-constexpr std::string_view kCreateTable =
+constexpr std::string_view kRelationshipsTable = "Relationships";
+constexpr std::string_view kRelationshipsCreateTable =
     "CREATE TABLE [Relationships] ([relationship_id] INTEGER PRIMARY KEY, [relationship_type_id] INTEGER, "
     "[restriction_id] INTEGER, [individual_from_id] INTEGER, [individual_to_id] INTEGER, "
     "[relationship_to_id] INTEGER, [relationship_attr_id] INTEGER, [actual] INTEGER, [submitter_id] INTEGER, "
@@ -82,7 +82,7 @@ bool CRelationships::Load(CDatabaseCommon* database, const Progress& progress) {
     LoadRelationshipTypes(database, m_arrTypes, 0);
     bool hasActual = false;
     return LoadRows(
-        database, kTable, progress, [&](CADORecordset& cursor) { hasActual = cursor.HasField("actual"); },
+        database, kRelationshipsTable, progress, [&](CADORecordset& cursor) { hasActual = cursor.HasField("actual"); },
         [&](CADORecordset& cursor) {
             int id = 0, type = 0;
             cursor.GetFieldInt("relationship_id", id);
@@ -112,7 +112,7 @@ bool CRelationships::Load(CDatabaseCommon* database, const Progress& progress) {
 }
 
 bool CRelationships::Save(CDatabaseCommon* database, const Progress& progress) {
-    return SaveRows(database, kTable, kCreateTable, {{"actual", "INTEGER", ""}}, progress, "relationship_id",
+    return SaveRows(database, kRelationshipsTable, kRelationshipsCreateTable, {{"actual", "INTEGER", ""}}, progress, "relationship_id",
                     [](CRowColumns& cursor, IFamilyObject& record) {
                         const auto& relationship = static_cast<const CRelationship&>(record);
                         return cursor.SetFieldInt("relationship_id", relationship.m_nID) &&
@@ -252,7 +252,7 @@ IFamilyObject* CRelationships::FindByAttribute(int attributeID) {
 }
 
 int CRelationships::GetRecordCount(CDatabaseCommon* database) {
-    return CountRows(database, kTable);
+    return CountRows(database, kRelationshipsTable);
 }
 
 int CRelationships::GetTotalCount() {

@@ -10,9 +10,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::wstring Wide(const fs::path& path) {
-    return path.wstring();
-}
 } // namespace
 
 TEST(FolderTrees, CreateFolderTree) {
