@@ -16,7 +16,6 @@
 #include "platform/loc/Localization.h"
 #include "platform/ui/Fonts.h"
 #include "reports/ReportPictures.h"
-#include "reports/core/ReportTexts.h"
 #include "resources/texts/TextIds.h"
 
 namespace {
@@ -70,12 +69,12 @@ void PaintDialog(wxDialog* dialog, wxWindow* picture) {
 // Options... (always disabled), OK and Close.
 wxSizer* AddButtons(wxDialog* dialog, int optionsId, int gap) {
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    auto* options = new wxButton(dialog, optionsId, L(IDS_OPTIONS_BUTTON));
+    auto* options = new wxButton(dialog, optionsId, L(TextId::OptionsButton));
     options->Disable();
     buttons->Add(options, 0);
     buttons->AddStretchSpacer();
-    auto* ok = new wxButton(dialog, wxID_OK, L(IDS_OK));
-    auto* cancel = new wxButton(dialog, wxID_CANCEL, L(IDS_CLOSE));
+    auto* ok = new wxButton(dialog, wxID_OK, L(TextId::Ok));
+    auto* cancel = new wxButton(dialog, wxID_CANCEL, L(TextId::Close));
     ok->SetDefault();
     buttons->Add(ok, 0, wxRIGHT, gap);
     buttons->Add(cancel, 0);
@@ -121,7 +120,7 @@ void CIllustratedPreview::OnPaint(wxPaintEvent&) {
 
 CDialogDiagramIllustrOptions::CDialogDiagramIllustrOptions(wxWindow* parent,
                                                            CDiagramIllustrOptionsController& controller)
-    : wxDialog(parent, wxID_ANY, L(IDS_REPORT_OPTIONS)), m_controller(controller) {
+    : wxDialog(parent, wxID_ANY, L(TextId::ReportOptions)), m_controller(controller) {
     wxBusyCursor busy;
     StartDialog(this);
     const int gap = FromDIP(7);
@@ -137,10 +136,10 @@ CDialogDiagramIllustrOptions::CDialogDiagramIllustrOptions(wxWindow* parent,
         m_pBackground->Append(wxString(title));
     AddRow(grid, new wxStaticText(this, wxID_ANY, L(TextId::IllustratedBackground)), m_pBackground);
     m_pPhotos = NewList(this, IDC_PHOTOS, {TextId::ChartNoPictures, TextId::ChartShowPictures});
-    AddRow(grid, new wxStaticText(this, wxID_ANY, L(7017)), m_pPhotos);
+    AddRow(grid, new wxStaticText(this, wxID_ANY, L(TextId::ShowPhotos)), m_pPhotos);
     auto* left = new wxBoxSizer(wxVERTICAL);
     left->Add(grid, 0, wxEXPAND);
-    m_pPlaceholder = new wxCheckBox(this, IDC_PLACEHOLDER, L(7071));
+    m_pPlaceholder = new wxCheckBox(this, IDC_PLACEHOLDER, L(TextId::PhotoPlaceholder));
     left->Add(m_pPlaceholder, 0, wxTOP, gap);
     body->Add(left, 1, wxEXPAND | wxRIGHT, 2 * gap);
     m_pPreview = new CIllustratedPreview(this, IDC_PREVIEW);
@@ -183,7 +182,7 @@ void CDialogDiagramIllustrOptions::OnPaint(wxPaintEvent&) {
 
 CDialogDiagramIllustrFullOptions::CDialogDiagramIllustrFullOptions(
     wxWindow* parent, CDiagramIllustrFullOptionsController& controller)
-    : wxDialog(parent, wxID_ANY, L(IDS_REPORT_OPTIONS)), m_controller(controller) {
+    : wxDialog(parent, wxID_ANY, L(TextId::ReportOptions)), m_controller(controller) {
     StartDialog(this);
     const int gap = FromDIP(7);
     auto* top = new wxBoxSizer(wxVERTICAL);
@@ -193,7 +192,7 @@ CDialogDiagramIllustrFullOptions::CDialogDiagramIllustrFullOptions(
     auto* grid = new wxFlexGridSizer(2, gap / 2, gap);
     grid->AddGrowableCol(1, 1);
     m_pTitle = new wxTextCtrl(this, IDC_TITLE, wxString(), wxDefaultPosition, FromDIP(wxSize(360, -1)));
-    auto* titleLabel = new wxStaticText(this, wxID_ANY, L(IDS_TITLE));
+    auto* titleLabel = new wxStaticText(this, wxID_ANY, L(TextId::Title));
     AddRow(grid, titleLabel, m_pTitle);
     m_pType = new wxChoice(this, IDC_TYPE);
     for (const auto& [text, type] : m_controller.ChartTypes())
@@ -223,12 +222,12 @@ CDialogDiagramIllustrFullOptions::CDialogDiagramIllustrFullOptions(
     auto* backgroundLabel = new wxStaticText(this, wxID_ANY, L(TextId::IllustratedBackground));
     AddRow(grid3, backgroundLabel, m_pBackground);
     m_pPhotos = NewList(this, IDC_PHOTOS, {TextId::ChartNoPictures, TextId::ChartShowPictures});
-    auto* photosLabel = new wxStaticText(this, wxID_ANY, L(7017));
+    auto* photosLabel = new wxStaticText(this, wxID_ANY, L(TextId::ShowPhotos));
     AddRow(grid3, photosLabel, m_pPhotos);
     AlignLabels({titleLabel, typeLabel, arrangementLabel, m_pDirectionLabel, backgroundLabel, photosLabel});
     auto* left = new wxBoxSizer(wxVERTICAL);
     left->Add(grid3, 0, wxEXPAND);
-    m_pPlaceholder = new wxCheckBox(this, IDC_PLACEHOLDER, L(7071));
+    m_pPlaceholder = new wxCheckBox(this, IDC_PLACEHOLDER, L(TextId::PhotoPlaceholder));
     left->Add(m_pPlaceholder, 0, wxTOP, gap);
     body->Add(left, 1, wxEXPAND | wxRIGHT, 2 * gap);
     m_pPreview = new CIllustratedPreview(this, IDC_PREVIEW);
