@@ -10,10 +10,6 @@
 #include "platform/ui/Fonts.h"
 #include "resources/texts/TextIds.h"
 
-namespace {
-
-} // namespace
-
 CDialogNewFamilyName::CDialogNewFamilyName(const std::wstring& name, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, UiText(TextId::RenameFamily)) {
     if (wxFont* font = GetGlobalFont(0))

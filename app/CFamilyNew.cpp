@@ -15,10 +15,6 @@
 #include "resources/texts/TextIds.h"
 #include "session/family/CFamilyNewData.h"
 
-namespace {
-
-} // namespace
-
 CFamilyNew::CFamilyNew(CFamilyNewData& data, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, UiText(TextId::NewFamilyCaption)), m_data(data) {
     SetBackgroundColour(wxColour(240, 240, 240));

@@ -12,7 +12,6 @@
 #include "platform/ui/CStaticMY.h"
 #include "platform/ui/Fonts.h"
 #include "reports/ReportPictures.h"
-#include "reports/core/ReportTexts.h"
 #include "resources/texts/TextIds.h"
 #include "platform/ui/DialogHelpers.h"
 
@@ -37,7 +36,7 @@ wxChoice* NewList(wxWindow* parent, int id, std::initializer_list<int> entries) 
 } // namespace
 
 CDialogDiagramOptions::CDialogDiagramOptions(wxWindow* parent, CDiagramOptionsController& controller)
-    : wxDialog(parent, wxID_ANY, UiText(IDS_REPORT_OPTIONS)), m_controller(controller) {
+    : wxDialog(parent, wxID_ANY, UiText(TextId::ReportOptions)), m_controller(controller) {
     SetBackgroundColour(kWhite);
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     if (wxFont* font = GetGlobalFont(0))
@@ -53,9 +52,9 @@ CDialogDiagramOptions::CDialogDiagramOptions(wxWindow* parent, CDiagramOptionsCo
     grid->AddGrowableCol(1, 1);
     auto row = [&](wxWindow* label, wxWindow* control) { AddRow(grid, label, control); };
     m_pTitle = new wxTextCtrl(this, IDC_TITLE, wxString(), wxDefaultPosition, FromDIP(wxSize(360, -1)));
-    row(new wxStaticText(this, wxID_ANY, UiText(IDS_TITLE)), m_pTitle);
+    row(new wxStaticText(this, wxID_ANY, UiText(TextId::Title)), m_pTitle);
     m_pDisplay = NewList(this, IDC_DISPLAY, {TextId::ChartDisplayShort});
-    row(new wxStaticText(this, wxID_ANY, UiText(IDS_DISPLAY)), m_pDisplay);
+    row(new wxStaticText(this, wxID_ANY, UiText(TextId::Display)), m_pDisplay);
     top->Add(grid, 0, wxEXPAND | wxLEFT | wxRIGHT, 2 * gap);
 
     m_pAll = new wxCheckBox(this, IDC_ALL_GENERATIONS, UiText(TextId::ChartAllGenerations));
@@ -81,16 +80,16 @@ CDialogDiagramOptions::CDialogDiagramOptions(wxWindow* parent, CDiagramOptionsCo
     m_pPartners = NewList(this, IDC_PARTNERS, {TextId::ChartShowSpouses, TextId::ChartNoSpouses});
     row2(m_pPartnersLabel, m_pPartners);
     top->Add(grid2, 0, wxEXPAND | wxLEFT | wxRIGHT, 2 * gap);
-    m_pOnePage = new wxCheckBox(this, IDC_ONE_PAGE, UiText(7088));
+    m_pOnePage = new wxCheckBox(this, IDC_ONE_PAGE, UiText(TextId::ChartOnOnePage));
     top->Add(m_pOnePage, 0, wxLEFT | wxRIGHT | wxTOP, 2 * gap);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    m_pOptions = new wxButton(this, IDC_OPTIONS, UiText(IDS_OPTIONS_BUTTON));
+    m_pOptions = new wxButton(this, IDC_OPTIONS, UiText(TextId::OptionsButton));
     m_pOptions->Disable();
     buttons->Add(m_pOptions, 0);
     buttons->AddStretchSpacer();
-    auto* ok = new wxButton(this, wxID_OK, UiText(IDS_OK));
-    auto* cancel = new wxButton(this, wxID_CANCEL, UiText(IDS_CLOSE));
+    auto* ok = new wxButton(this, wxID_OK, UiText(TextId::Ok));
+    auto* cancel = new wxButton(this, wxID_CANCEL, UiText(TextId::Close));
     ok->SetDefault();
     buttons->Add(ok, 0, wxRIGHT, gap);
     buttons->Add(cancel, 0);

@@ -132,7 +132,7 @@ void CPageBirth::OnBaptismCalendar() {
 
 void CPageBirth::BuildIdentity() {
     const int gap = FromDIP(4);
-    auto* box = new wxStaticBoxSizer(wxVERTICAL, this, PersonText(1431));
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, this, PersonText(TextId::IdentityGroup));
     wxWindow* inner = box->GetStaticBox();
     auto* top = new wxBoxSizer(wxHORIZONTAL);
     m_pIdentityList = new wxListCtrl(inner, 1048, wxDefaultPosition, FromDIP(wxSize(440, 84)),
@@ -146,7 +146,8 @@ void CPageBirth::BuildIdentity() {
                                       unit * widths[column]);
     m_pIdentityList->Bind(wxEVT_LIST_ITEM_SELECTED,
                           [this](wxListEvent& event) { OnIdentityRow(event.GetIndex()); });
-    m_pIdentityList->Bind(wxEVT_LIST_COL_CLICK, [this](wxListEvent& event) { OnIdentitySort(event.GetColumn()); });
+    m_pIdentityList->Bind(wxEVT_LIST_COL_CLICK,
+                          [this](wxListEvent& event) { OnIdentitySort(event.GetColumn()); });
     m_pIdentityList->Bind(wxEVT_LIST_KEY_DOWN, [this](wxListEvent& event) {
         if (event.GetKeyCode() == WXK_DELETE || event.GetKeyCode() == WXK_BACK)
             OnIdentityDelete();
@@ -164,7 +165,8 @@ void CPageBirth::BuildIdentity() {
     box->Add(top, 0, wxEXPAND | wxALL, gap);
 
     auto* fields = new wxBoxSizer(wxHORIZONTAL);
-    fields->Add(new wxStaticText(inner, 1377, PersonText(1447)), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, gap);
+    fields->Add(new wxStaticText(inner, 1377, PersonText(TextId::TypeLabel)), 0,
+                wxALIGN_CENTER_VERTICAL | wxRIGHT, gap);
     m_pIdentityKind = new wxChoice(inner, CBirthPageData::CTRL_IDENTITY_TYPE);
     for (int kind = 0; kind < CBirthPageData::IDENTITY_KINDS; ++kind)
         m_pIdentityKind->Append(wxString(m_data.IdentityKindText(kind)));
@@ -174,7 +176,8 @@ void CPageBirth::BuildIdentity() {
                        FromDIP(wxSize(160, -1)), 0, nullptr, wxCB_DROPDOWN | wxCB_SORT);
     LimitTextLength(m_pIdentityValue, 255);
     fields->Add(m_pIdentityValue, 1, wxRIGHT, gap);
-    fields->Add(new wxStaticText(inner, 1293, PersonText(1122)), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, gap);
+    fields->Add(new wxStaticText(inner, 1293, PersonText(TextId::Date)), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT,
+                gap);
     m_pIdentityDate = new wxTextCtrl(inner, CBirthPageData::CTRL_IDENTITY_DATE, wxString(), wxDefaultPosition,
                                      FromDIP(wxSize(100, -1)), wxTE_READONLY);
     AddDateField(m_pIdentityDate);
@@ -186,7 +189,7 @@ void CPageBirth::BuildIdentity() {
     box->Add(fields, 0, wxEXPAND | wxLEFT | wxRIGHT, gap);
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    m_pIdentityActual = new wxCheckBox(inner, 1378, PersonText(1454));
+    m_pIdentityActual = new wxCheckBox(inner, 1378, PersonText(TextId::Current));
     row->Add(m_pIdentityActual, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(12));
     const int captions[4] = {1040, 1127, 1388, 1403};
     const int icons[4] = {238, 181, 236, 199};
@@ -334,5 +337,5 @@ void CPageBirth::RunIdentityAttachments(int which) {
     CEventF* event = m_data.GetIdentityEvent(m_data.GetIdentityRow());
     if (!event)
         return;
-    RunEventAttachments(*event, which, LoadLocalizedString(1093), true);
+    RunEventAttachments(*event, which, LoadLocalizedString(TextId::IdentityTitle), true);
 }

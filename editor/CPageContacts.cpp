@@ -6,6 +6,7 @@
 #include "platform/loc/Localization.h"
 #include "platform/ui/CMaskedEdit.h"
 #include "platform/ui/DialogHelpers.h"
+#include "resources/texts/TextIds.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -46,13 +47,13 @@ wxString FieldValue(wxWindow* control) {
 CPageContacts::CPageContacts(wxWindow* parent, CPersonSheetData& sheet, CContactsPageData& data)
     : CListPersonPage(parent, sheet), m_data(data) {
     const int gap = FromDIP(4);
-    auto* box = new wxStaticBoxSizer(wxVERTICAL, this, PersonText(1438));
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, this, PersonText(TextId::AddressesGroup));
     wxWindow* inner = box->GetStaticBox();
     ListControls& list =
         AddList(inner, box, m_data.Contacts(),
                 {{1082, 1}, {1439, 2}, {1440, 2}, {1436, 1}, {1443, 2}, {1442, 2}}, 1337, wxSize(480, 160));
     list.read = [this] { Read(); };
-    list.label = [] { return LoadLocalizedString(1096); };
+    list.label = [] { return LoadLocalizedString(TextId::ContactTitle); };
 
     auto* grid = new wxGridBagSizer(gap, FromDIP(6));
     for (int i = 0; i < P::FIELDS; ++i) {
@@ -77,7 +78,7 @@ CPageContacts::CPageContacts(wxWindow* parent, CPersonSheetData& sheet, CContact
         grid->Add(control, wxGBPosition(row, column + 1), wxDefaultSpan, wxEXPAND);
     }
     const int last = P::FIELDS / 2;
-    grid->Add(new wxStaticText(inner, 1351, PersonText(1122)), wxGBPosition(last, 0), wxDefaultSpan,
+    grid->Add(new wxStaticText(inner, 1351, PersonText(TextId::Date)), wxGBPosition(last, 0), wxDefaultSpan,
               wxALIGN_CENTER_VERTICAL);
     auto* dates = new wxBoxSizer(wxHORIZONTAL);
     m_pDate = new wxTextCtrl(inner, P::CTRL_DATE, wxString(), wxDefaultPosition, FromDIP(wxSize(120, -1)),
@@ -92,7 +93,7 @@ CPageContacts::CPageContacts(wxWindow* parent, CPersonSheetData& sheet, CContact
     grid->AddGrowableCol(1, 1);
     grid->AddGrowableCol(3, 1);
     box->Add(grid, 0, wxEXPAND | wxALL, gap);
-    m_pActual = new wxCheckBox(inner, 1376, PersonText(1454));
+    m_pActual = new wxCheckBox(inner, 1376, PersonText(TextId::Current));
     AddAttachmentRow(list, inner, box, false, m_pActual);
     Body()->Add(box, 1, wxEXPAND);
 

@@ -74,8 +74,8 @@ CPageCoupleEvents::CPageCoupleEvents(wxWindow* parent, CPersonSheetData& sheet, 
     LimitTextLength(m_pType, 255);
     grid->Add(m_pType, 1, wxEXPAND);
     auto* ceremony = new wxBoxSizer(wxHORIZONTAL);
-    m_pCivil = new wxCheckBox(box, IDC_CIVIL, PersonText(23002));
-    m_pChurch = new wxCheckBox(box, IDC_CHURCH, PersonText(23003));
+    m_pCivil = new wxCheckBox(box, IDC_CIVIL, PersonText(TextId::CivilCeremony));
+    m_pChurch = new wxCheckBox(box, IDC_CHURCH, PersonText(TextId::ChurchCeremony));
     ceremony->Add(m_pCivil, 0, wxRIGHT, FromDIP(8));
     ceremony->Add(m_pChurch);
     grid->AddSpacer(0);
@@ -94,14 +94,14 @@ CPageCoupleEvents::CPageCoupleEvents(wxWindow* parent, CPersonSheetData& sheet, 
     grid->Add(dateRow, 1, wxEXPAND);
     label(1396, 1123);
     m_pPlace = new wxTextCtrl(box, CCoupleEventsPageData::CTRL_PLACE);
-    m_pPlace->SetToolTip(PersonText(1062));
+    m_pPlace->SetToolTip(PersonText(TextId::PlaceTip));
     grid->Add(m_pPlace, 1, wxEXPAND);
 
     label(1413, 1086);
     auto* descriptionRow = new wxBoxSizer(wxHORIZONTAL);
     m_pDescription = new wxComboBox(box, CCoupleEventsPageData::CTRL_DESCRIPTION, wxString(),
                                     wxDefaultPosition, wxDefaultSize, 0, nullptr, wxCB_DROPDOWN | wxCB_SORT);
-    m_pDescription->SetToolTip(PersonText(1672));
+    m_pDescription->SetToolTip(PersonText(TextId::MultilineTip));
     descriptionRow->Add(m_pDescription, 1, wxRIGHT, gap);
     m_pMultiline = AttachmentButton(box, 1270, 0, 278, 1688);
     descriptionRow->Add(m_pMultiline);
@@ -138,7 +138,7 @@ CPageCoupleEvents::CPageCoupleEvents(wxWindow* parent, CPersonSheetData& sheet, 
     m_pNotary = new wxTextCtrl(box, IDC_NOTARY);
     grid->Add(m_pNotary, 1, wxEXPAND);
     grid->AddSpacer(0);
-    m_pCurrent = new wxCheckBox(box, IDC_CURRENT, PersonText(1454));
+    m_pCurrent = new wxCheckBox(box, IDC_CURRENT, PersonText(TextId::Current));
     grid->Add(m_pCurrent, 0, wxALIGN_CENTER_VERTICAL);
     events->Add(grid, 0, wxEXPAND | wxALL, gap);
 
@@ -353,7 +353,8 @@ void CPageCoupleEvents::OnDescriptionDialog() {
     if (!m_data.HasCouple())
         return;
     CDialogMultilineText dialog(this);
-    dialog.SetTexts(PersonText(1086), PersonText(1470) + " : " + wxString(m_data.m_strType),
+    dialog.SetTexts(PersonText(TextId::Description),
+                    PersonText(TextId::Event) + " : " + wxString(m_data.m_strType),
                     wxString(Sheet().GetPersonName()), wxString(m_data.m_strDescription));
     if (dialog.ShowModal() != wxID_OK)
         return;
@@ -403,7 +404,7 @@ void CPageCoupleEvents::OnAttachments(int which) {
     if (m_data.GetSelectedEvent() < 0)
         return;
     CEventF* event = m_data.GetEvent(m_data.GetSelectedEvent());
-    const std::wstring label = LoadLocalizedString(1471);
+    const std::wstring label = LoadLocalizedString(TextId::EventsOfThePerson);
     bool changed = false;
     switch (which) {
     case 0:

@@ -123,7 +123,7 @@ void CPageDeath::BuildTestaments() {
     m_pTime = MakeTimeField(inner, CDeathPageData::CTRL_TESTAMENT_TIME);
     dates->Add(m_pTime, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(8));
     m_pPlace = new wxTextCtrl(inner, 1457);
-    m_pPlace->SetToolTip(PersonText(1062));
+    m_pPlace->SetToolTip(PersonText(TextId::PlaceTip));
     AddLabelled(inner, dates, 1123, m_pPlace, 1);
     box->Add(dates, 0, wxEXPAND | wxLEFT | wxRIGHT, gap);
 

@@ -8,6 +8,7 @@
 #include "platform/ui/CDialogMultilineText.h"
 #include "platform/ui/CMaskedEdit.h"
 #include "platform/ui/Pictures.h"
+#include "resources/texts/TextIds.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -47,15 +48,17 @@ void CPageEducation::BuildGroup(int group) {
         AddList(inner, box, m_data.Group(group), {{1082, 1}, {ids.label, 2}, {1123, 4}, {1122, 3}}, ids.list,
                 wxSize(440, 84));
     list.read = [this, group] { Read(group); };
-    list.label = [ids] { return LoadLocalizedString(1470) + L" : " + LoadLocalizedString(ids.groupLabel); };
+    list.label = [ids] {
+        return LoadLocalizedString(TextId::Event) + L" : " + LoadLocalizedString(ids.groupLabel);
+    };
 
     auto* first = new wxBoxSizer(wxHORIZONTAL);
     fields.description = new wxTextCtrl(inner, ids.description);
-    fields.description->SetToolTip(PersonText(1672));
+    fields.description->SetToolTip(PersonText(TextId::MultilineTip));
     AddLabelled(inner, first, ids.label, fields.description, 1);
     fields.multiline =
         new wxStaticBitmap(inner, ids.multiline, LoadBitmapResource(kPictureMultiline, nullptr, nullptr));
-    fields.multiline->SetToolTip(PersonText(1688));
+    fields.multiline->SetToolTip(PersonText(TextId::MultilineText));
     first->Add(fields.multiline, 0, wxALIGN_CENTER_VERTICAL);
     box->Add(first, 0, wxEXPAND | wxLEFT | wxRIGHT, gap);
 
@@ -71,7 +74,7 @@ void CPageEducation::BuildGroup(int group) {
     fields.place = new wxTextCtrl(inner, ids.place);
     AddLabelled(inner, second, 1123, fields.place, 1);
     box->Add(second, 0, wxEXPAND | wxALL, gap);
-    fields.actual = new wxCheckBox(inner, ids.actual, PersonText(1454));
+    fields.actual = new wxCheckBox(inner, ids.actual, PersonText(TextId::Current));
     AddAttachmentRow(list, inner, box, true, fields.actual);
     Body()->Add(box, 1, wxEXPAND | wxBOTTOM, FromDIP(6));
 
@@ -110,7 +113,8 @@ void CPageEducation::EditDescription(int group) {
     Read(group);
     auto& entry = m_data.Group(group);
     CDialogMultilineText dialog(this);
-    dialog.SetTexts(PersonText(1086), PersonText(1470) + " : " + PersonText(kIDs[group].groupLabel),
+    dialog.SetTexts(PersonText(TextId::Description),
+                    PersonText(TextId::Event) + " : " + PersonText(kIDs[group].groupLabel),
                     wxString(Sheet().GetPersonName()), wxString(entry.m_strDescription));
     if (dialog.ShowModal() != wxID_OK)
         return;

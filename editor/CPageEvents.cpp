@@ -49,13 +49,13 @@ CPageEvents::CPageEvents(wxWindow* parent, CPersonSheetData& sheet, CEventsPageD
 
     auto* second = new wxBoxSizer(wxHORIZONTAL);
     m_pPlace = new wxTextCtrl(inner, 1338);
-    m_pPlace->SetToolTip(PersonText(1062));
+    m_pPlace->SetToolTip(PersonText(TextId::PlaceTip));
     AddLabelled(inner, second, 1123, m_pPlace, 1);
     box->Add(second, 0, wxEXPAND | wxALL, gap);
 
     auto* third = new wxBoxSizer(wxHORIZONTAL);
     m_pDescription = new wxTextCtrl(inner, CEventsPageData::CTRL_DESCRIPTION);
-    m_pDescription->SetToolTip(PersonText(1672));
+    m_pDescription->SetToolTip(PersonText(TextId::MultilineTip));
     AddLabelled(inner, third, TextId::Description, m_pDescription, 1);
     // The value list stands where the description does, for types whose values are listed.
     m_pValue = new wxComboBox(inner, CEventsPageData::CTRL_VALUE, wxString(), wxDefaultPosition,
@@ -64,10 +64,10 @@ CPageEvents::CPageEvents(wxWindow* parent, CPersonSheetData& sheet, CEventsPageD
     third->Add(m_pValue, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(8));
     m_pValue->Hide();
     m_pMultiline = new wxStaticBitmap(inner, 1270, LoadBitmapResource(278, nullptr, nullptr));
-    m_pMultiline->SetToolTip(PersonText(1688));
+    m_pMultiline->SetToolTip(PersonText(TextId::MultilineText));
     third->Add(m_pMultiline, 0, wxALIGN_CENTER_VERTICAL);
     box->Add(third, 0, wxEXPAND | wxLEFT | wxRIGHT, gap);
-    m_pActual = new wxCheckBox(inner, 1376, PersonText(1454));
+    m_pActual = new wxCheckBox(inner, 1376, PersonText(TextId::Current));
     AddAttachmentRow(list, inner, box, true, m_pActual);
     Body()->Add(box, 1, wxEXPAND);
 

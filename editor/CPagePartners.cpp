@@ -73,17 +73,17 @@ CPagePartners::CPagePartners(wxWindow* parent, CPersonSheetData& sheet, CPartner
 
     auto* fields = new wxFlexGridSizer(3, gap, gap);
     fields->AddGrowableCol(1);
-    fields->Add(new wxStaticText(box, 1409, PersonText(1102)), 0, wxALIGN_CENTER_VERTICAL);
+    fields->Add(new wxStaticText(box, 1409, PersonText(TextId::GivenNamesLabel)), 0, wxALIGN_CENTER_VERTICAL);
     m_pGivenNames = new wxTextCtrl(box, CPartnersPageData::CTRL_GIVEN_NAMES);
     fields->Add(m_pGivenNames, 1, wxEXPAND);
     auto* pick = new wxButton(box, IDC_PICK, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
-    pick->SetToolTip(PersonText(1477));
+    pick->SetToolTip(PersonText(TextId::ShowAllPersonsTip));
     fields->Add(pick);
-    fields->Add(new wxStaticText(box, 1410, PersonText(1101)), 0, wxALIGN_CENTER_VERTICAL);
+    fields->Add(new wxStaticText(box, 1410, PersonText(TextId::NameLabel)), 0, wxALIGN_CENTER_VERTICAL);
     m_pSurname = new wxTextCtrl(box, CPartnersPageData::CTRL_SURNAME);
     fields->Add(m_pSurname, 1, wxEXPAND);
     fields->AddSpacer(0);
-    fields->Add(new wxStaticText(box, 1411, PersonText(1474)), 0, wxALIGN_CENTER_VERTICAL);
+    fields->Add(new wxStaticText(box, 1411, PersonText(TextId::UnionKind)), 0, wxALIGN_CENTER_VERTICAL);
     m_pKind = new wxComboBox(box, CPartnersPageData::CTRL_UNION_KIND, wxString(), wxDefaultPosition,
                              wxDefaultSize, 0, nullptr, wxCB_DROPDOWN);
     LimitTextLength(m_pKind, 255);
@@ -92,7 +92,7 @@ CPagePartners::CPagePartners(wxWindow* parent, CPersonSheetData& sheet, CPartner
     group->Add(fields, 0, wxEXPAND | wxLEFT | wxRIGHT, gap);
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    m_pCurrent = new wxCheckBox(box, IDC_CURRENT, PersonText(1454));
+    m_pCurrent = new wxCheckBox(box, IDC_CURRENT, PersonText(TextId::Current));
     row->Add(m_pCurrent, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(12));
     const int captions[4] = {1127, 1388, 1403, TextId::Children};
     const int icons[4] = {181, 236, 199, 247};

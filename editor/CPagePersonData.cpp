@@ -54,7 +54,7 @@ CPagePersonData::CPagePersonData(wxWindow* parent, CPersonSheetData& sheet, CNam
     Body()->Add(attachments, 0, wxBOTTOM, gap);
 
     // The names.
-    auto* names = new wxStaticBoxSizer(wxVERTICAL, this, PersonText(1101));
+    auto* names = new wxStaticBoxSizer(wxVERTICAL, this, PersonText(TextId::NameLabel));
     wxWindow* box = names->GetStaticBox();
     auto* listRow = new wxBoxSizer(wxHORIZONTAL);
     m_pList =
@@ -221,9 +221,9 @@ void CPagePersonData::BuildNameFields(wxWindow* parent, wxSizer* sizer) {
     sizer->Add(grid, 0, wxEXPAND | wxALL, gap);
     // The fields stand in two columns: Tab goes down the left one (the type and the smaller
     // parts of a name), then down the right one, so that the given names lead to the surname.
-    wxWindow* const tabOrder[] = {m_pType,   m_pPrefix,  m_pSurnamePrefix, m_pSuffix,      m_pCallName,
-                                  m_pAlias,  m_pActual,  m_pGiven,         m_pSurname,     m_pFatherName,
-                                  m_pNickname, m_pValidity, calendar,      m_pValidityTime};
+    wxWindow* const tabOrder[] = {m_pType,     m_pPrefix,   m_pSurnamePrefix, m_pSuffix,      m_pCallName,
+                                  m_pAlias,    m_pActual,   m_pGiven,         m_pSurname,     m_pFatherName,
+                                  m_pNickname, m_pValidity, calendar,         m_pValidityTime};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         tabOrder[i]->MoveAfterInTabOrder(tabOrder[i - 1]);
 }

@@ -20,7 +20,7 @@
 #include "platform/ui/DialogHelpers.h"
 #include "platform/ui/Fonts.h"
 #include "reports/ReportPictures.h"
-#include "reports/core/ReportTexts.h"
+#include "resources/texts/TextIds.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ private:
 } // namespace
 
 CDialogReportOptions::CDialogReportOptions(wxWindow* parent, CReportOptionsController& controller)
-    : wxDialog(parent, wxID_ANY, UiText(IDS_REPORT_OPTIONS), wxDefaultPosition, wxDefaultSize,
+    : wxDialog(parent, wxID_ANY, UiText(TextId::ReportOptions), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_controller(controller) {
     SetBackgroundColour(kWhite);
@@ -87,18 +87,18 @@ void CDialogReportOptions::BuildControls() {
         grid->Add(control, 0, wxALIGN_CENTER_VERTICAL);
         return control;
     };
-    label(IDS_DISPLAY);
+    label(TextId::Display);
     m_pDisplay = new wxChoice(this, IDC_DISPLAY);
     for (const std::wstring& entry : CReportOptionsController::DisplayEntries())
         m_pDisplay->Append(entry);
     grid->Add(m_pDisplay, 1, wxEXPAND);
-    label(IDS_TITLE);
+    label(TextId::Title);
     m_pTitle = new wxTextCtrl(this, IDC_TITLE);
     grid->Add(m_pTitle, 1, wxEXPAND);
-    label(IDS_SUBTITLE);
+    label(TextId::Subtitle);
     m_pSubtitle = new wxTextCtrl(this, IDC_SUBTITLE);
     grid->Add(m_pSubtitle, 1, wxEXPAND);
-    m_pGroupingLabel = label(IDS_GROUPING);
+    m_pGroupingLabel = label(TextId::Grouping);
     m_pGrouping = new wxChoice(this, IDC_GROUPING);
     for (const std::wstring& entry : CReportOptionsController::GroupingEntries())
         m_pGrouping->Append(entry);
@@ -110,9 +110,9 @@ void CDialogReportOptions::BuildControls() {
     band->SetBackgroundColour(kWhite);
     m_pSortingBand = band;
     auto* bandSizer = new wxBoxSizer(wxHORIZONTAL);
-    auto* sorting = new wxStaticBoxSizer(wxVERTICAL, band, UiText(IDS_SORTING));
+    auto* sorting = new wxStaticBoxSizer(wxVERTICAL, band, UiText(TextId::Sorting));
     const int sortIds[] = {IDC_SORT_NONE, IDC_SORT_ALPHABETICAL, IDC_SORT_SOSA, IDC_SORT_BIRTH};
-    const int sortTexts[] = {IDS_SORT_NONE, IDS_SORT_ALPHABETICAL, IDS_SORT_SOSA, IDS_SORT_BIRTH};
+    const int sortTexts[] = {TextId::SortNone, TextId::SortAlphabetical, TextId::SortSosa, TextId::SortBirth};
     auto* sortGrid = new wxGridSizer(2, gap / 2, gap);
     for (int i = 0; i < 4; ++i) {
         m_pSort[i] = new wxRadioButton(sorting->GetStaticBox(), sortIds[i], UiText(sortTexts[i]),
@@ -121,30 +121,30 @@ void CDialogReportOptions::BuildControls() {
     }
     sorting->Add(sortGrid, 0, wxALL, gap / 2);
     bandSizer->Add(sorting, 1, wxEXPAND | wxRIGHT, gap);
-    auto* direction = new wxStaticBoxSizer(wxVERTICAL, band, UiText(IDS_DIRECTION));
-    m_pDirection[0] = new wxRadioButton(direction->GetStaticBox(), IDC_ASCENDING, UiText(IDS_ASCENDING),
+    auto* direction = new wxStaticBoxSizer(wxVERTICAL, band, UiText(TextId::Direction));
+    m_pDirection[0] = new wxRadioButton(direction->GetStaticBox(), IDC_ASCENDING, UiText(TextId::Ascending),
                                         wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
-    m_pDirection[1] = new wxRadioButton(direction->GetStaticBox(), IDC_DESCENDING, UiText(IDS_DESCENDING));
+    m_pDirection[1] = new wxRadioButton(direction->GetStaticBox(), IDC_DESCENDING, UiText(TextId::Descending));
     direction->Add(m_pDirection[0], 0, wxALL, gap / 2);
     direction->Add(m_pDirection[1], 0, wxALL, gap / 2);
     bandSizer->Add(direction, 0, wxEXPAND);
     band->SetSizer(bandSizer);
     top->Add(band, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 2 * gap);
 
-    m_pExcludeUnknown = new wxCheckBox(this, IDC_EXCLUDE_UNKNOWN, UiText(IDS_EXCLUDE_UNKNOWN));
+    m_pExcludeUnknown = new wxCheckBox(this, IDC_EXCLUDE_UNKNOWN, UiText(TextId::ExcludeUnknown));
     m_pExcludeUnknown->Hide();
     top->Add(m_pExcludeUnknown, 0, wxLEFT | wxRIGHT, 2 * gap);
 
     // Filter and date range.
     auto* filterGrid = new wxFlexGridSizer(2, gap / 2, gap);
     filterGrid->AddGrowableCol(1, 1);
-    auto* filterLabel = new wxStaticText(this, wxID_ANY, UiText(IDS_FILTER));
+    auto* filterLabel = new wxStaticText(this, wxID_ANY, UiText(TextId::Filter));
     filterGrid->Add(filterLabel, 0, wxALIGN_CENTER_VERTICAL);
     m_pFilter = new wxChoice(this, IDC_FILTER);
     for (const std::wstring& entry : CReportOptionsController::FilterEntries())
         m_pFilter->Append(entry);
     filterGrid->Add(m_pFilter, 1, wxEXPAND);
-    m_pDateLabel = new wxStaticText(this, wxID_ANY, UiText(IDS_DATE));
+    m_pDateLabel = new wxStaticText(this, wxID_ANY, UiText(TextId::ReportDate));
     filterGrid->Add(m_pDateLabel, 0, wxALIGN_CENTER_VERTICAL);
     auto* dateRow = new wxBoxSizer(wxHORIZONTAL);
     m_pDate = new wxTextCtrl(this, IDC_DATE, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
@@ -168,10 +168,10 @@ void CDialogReportOptions::BuildControls() {
     m_pDateLabel->SetMinSize(wxSize(labelWidth, -1));
 
     // The persons.
-    top->Add(new wxStaticText(this, wxID_ANY, UiText(IDS_PERSONS)), 0, wxLEFT | wxRIGHT | wxTOP, 2 * gap);
+    top->Add(new wxStaticText(this, wxID_ANY, UiText(TextId::Persons)), 0, wxLEFT | wxRIGHT | wxTOP, 2 * gap);
     m_pList = new CPersonCheckList(this, m_controller);
     m_pList->SetMinSize(FromDIP(wxSize(420, 200)));
-    m_pList->AppendColumn(UiText(IDS_PERSONS), wxLIST_FORMAT_LEFT, FromDIP(380));
+    m_pList->AppendColumn(UiText(TextId::Persons), wxLIST_FORMAT_LEFT, FromDIP(380));
     // The one column fills the list, however wide the dialog is made.
     m_pList->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         event.Skip();
@@ -181,15 +181,15 @@ void CDialogReportOptions::BuildControls() {
 
     // Buttons.
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    m_pSelectAll = new wxButton(this, IDC_SELECT_ALL, UiText(IDS_SELECT_ALL));
-    m_pResetAll = new wxButton(this, IDC_RESET_ALL, UiText(IDS_RESET_ALL));
+    m_pSelectAll = new wxButton(this, IDC_SELECT_ALL, UiText(TextId::SelectAll));
+    m_pResetAll = new wxButton(this, IDC_RESET_ALL, UiText(TextId::ResetAll));
     buttons->Add(m_pSelectAll, 0, wxRIGHT, gap);
     buttons->Add(m_pResetAll, 0);
     buttons->AddStretchSpacer();
-    m_pOptions = new wxButton(this, IDC_OPTIONS, UiText(IDS_OPTIONS_BUTTON));
+    m_pOptions = new wxButton(this, IDC_OPTIONS, UiText(TextId::OptionsButton));
     m_pOptions->Disable();
-    auto* ok = new wxButton(this, wxID_OK, UiText(IDS_OK));
-    auto* cancel = new wxButton(this, wxID_CANCEL, UiText(IDS_CLOSE));
+    auto* ok = new wxButton(this, wxID_OK, UiText(TextId::Ok));
+    auto* cancel = new wxButton(this, wxID_CANCEL, UiText(TextId::Close));
     ok->SetDefault();
     buttons->Add(m_pOptions, 0, wxRIGHT, gap);
     buttons->Add(ok, 0, wxRIGHT, gap);

@@ -11,7 +11,7 @@
 #include "platform/ui/CStaticMY.h"
 #include "platform/ui/Fonts.h"
 #include "reports/ReportPictures.h"
-#include "reports/core/ReportTexts.h"
+#include "resources/texts/TextIds.h"
 #include "platform/ui/DialogHelpers.h"
 
 namespace {
@@ -23,7 +23,7 @@ const wxColour kRuleGrey(0xC0, 0xC0, 0xC0);
 
 CDialogReportShortOptions::CDialogReportShortOptions(wxWindow* parent,
                                                      CShortReportOptionsController& controller)
-    : wxDialog(parent, wxID_ANY, UiText(IDS_REPORT_OPTIONS)), m_controller(controller) {
+    : wxDialog(parent, wxID_ANY, UiText(TextId::ReportOptions)), m_controller(controller) {
     SetBackgroundColour(kPageWhite);
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     if (wxFont* font = GetGlobalFont(0))
@@ -37,14 +37,14 @@ CDialogReportShortOptions::CDialogReportShortOptions(wxWindow* parent,
 
     auto* grid = new wxFlexGridSizer(2, gap / 2, gap);
     grid->AddGrowableCol(1, 1);
-    grid->Add(new wxStaticText(this, wxID_ANY, UiText(IDS_TITLE)), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(new wxStaticText(this, wxID_ANY, UiText(TextId::Title)), 0, wxALIGN_CENTER_VERTICAL);
     m_pTitle = new wxTextCtrl(this, IDC_TITLE, wxString(), wxDefaultPosition, FromDIP(wxSize(360, -1)));
     grid->Add(m_pTitle, 1, wxEXPAND);
-    m_pSubtitleLabel = new wxStaticText(this, wxID_ANY, UiText(IDS_SUBTITLE));
+    m_pSubtitleLabel = new wxStaticText(this, wxID_ANY, UiText(TextId::Subtitle));
     grid->Add(m_pSubtitleLabel, 0, wxALIGN_CENTER_VERTICAL);
     m_pSubtitle = new wxTextCtrl(this, IDC_SUBTITLE);
     grid->Add(m_pSubtitle, 1, wxEXPAND);
-    m_pDisplayLabel = new wxStaticText(this, wxID_ANY, UiText(IDS_DISPLAY));
+    m_pDisplayLabel = new wxStaticText(this, wxID_ANY, UiText(TextId::Display));
     grid->Add(m_pDisplayLabel, 0, wxALIGN_CENTER_VERTICAL);
     m_pDisplay = new wxChoice(this, IDC_DISPLAY);
     for (const std::wstring& entry : CShortReportOptionsController::DisplayEntries())
@@ -53,12 +53,12 @@ CDialogReportShortOptions::CDialogReportShortOptions(wxWindow* parent,
     top->Add(grid, 0, wxEXPAND | wxLEFT | wxRIGHT, 2 * gap);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    m_pOptions = new wxButton(this, IDC_OPTIONS, UiText(IDS_OPTIONS_BUTTON));
+    m_pOptions = new wxButton(this, IDC_OPTIONS, UiText(TextId::OptionsButton));
     m_pOptions->Disable();
     buttons->Add(m_pOptions, 0);
     buttons->AddStretchSpacer();
-    auto* ok = new wxButton(this, wxID_OK, UiText(IDS_OK));
-    auto* cancel = new wxButton(this, wxID_CANCEL, UiText(IDS_CLOSE));
+    auto* ok = new wxButton(this, wxID_OK, UiText(TextId::Ok));
+    auto* cancel = new wxButton(this, wxID_CANCEL, UiText(TextId::Close));
     ok->SetDefault();
     buttons->Add(ok, 0, wxRIGHT, gap);
     buttons->Add(cancel, 0);

@@ -8,12 +8,8 @@
 
 #include "platform/loc/Localization.h"
 #include "reports/core/ReportFormat.h"
-#include "reports/core/ReportTexts.h"
+#include "resources/texts/TextIds.h"
 #include "platform/ui/DialogHelpers.h"
-
-namespace {
-
-} // namespace
 
 CPrintingDialog::CPrintingDialog(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, wxTheApp ? wxTheApp->GetAppDisplayName() : wxString(), wxDefaultPosition,
@@ -25,12 +21,12 @@ CPrintingDialog::CPrintingDialog(wxWindow* parent)
         grid->Add(value, 1, wxEXPAND);
         return value;
     };
-    m_pDocument = row(IDS_PRINTING_DOCUMENT);
-    m_pPrinter = row(IDS_PRINTING_PRINTER);
-    m_pOutput = row(IDS_PRINTING_OUTPUT);
+    m_pDocument = row(TextId::PrintingDocument);
+    m_pPrinter = row(TextId::PrintingPrinter);
+    m_pOutput = row(TextId::PrintingOutput);
     grid->AddGrowableCol(1);
     m_pPage = new wxStaticText(this, wxID_ANY, wxString());
-    auto* cancel = new wxButton(this, wxID_CANCEL, UiText(901));
+    auto* cancel = new wxButton(this, wxID_CANCEL, UiText(TextId::Cancel));
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(grid, 0, wxALL | wxEXPAND, 12);
     top->Add(m_pPage, 0, wxLEFT | wxRIGHT | wxEXPAND, 12);
@@ -55,7 +51,7 @@ void CPrintingDialog::SetOutput(const wxString& text) {
 }
 
 void CPrintingDialog::SetPage(unsigned page) {
-    m_pPage->SetLabel(wxString(FormatReportTextId(IDS_PRINTING_PAGE, {std::to_wstring(page)})));
+    m_pPage->SetLabel(wxString(FormatReportTextId(TextId::PrintingPage, {std::to_wstring(page)})));
     Layout();
 }
 

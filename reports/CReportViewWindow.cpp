@@ -3,7 +3,6 @@
 #include <wx/dcbuffer.h>
 #include <wx/utils.h>
 
-#include "session/settings/CTriboraOptions.h"
 #include "platform/core/UserInterface.h"
 #include "platform/loc/MessageBoxes.h"
 #include "platform/ui/CWxDrawingSurface.h"
@@ -12,7 +11,8 @@
 #include "reports/ReportExports.h"
 #include "reports/ReportPrinting.h"
 #include "reports/core/PreviewCommands.h"
-#include "reports/core/ReportTexts.h"
+#include "resources/texts/TextIds.h"
+#include "session/settings/CTriboraOptions.h"
 
 CReportViewWindow::CReportViewWindow(wxWindow* parent, wxWindowID id, std::unique_ptr<CReportViewBase> view,
                                      IPreviewHost* host)
@@ -65,7 +65,7 @@ bool CReportViewWindow::OnCommand(int command) {
 void CReportViewWindow::OnFilePrintPreview() {
     wxBusyCursor busy;
     if (!m_pHost || !m_pHost->OpenPreview(*this))
-        ShowMessageBoxById(MB_ICONINFORMATION, IDS_PREVIEW_FAILED);
+        ShowMessageBoxById(MB_ICONINFORMATION, TextId::PreviewFailed);
 }
 
 std::wstring CReportViewWindow::GetHelpTopic() {

@@ -29,7 +29,6 @@
 #include "reports/core/CReportViewBase.h"
 #include "reports/core/PictureExport.h"
 #include "reports/core/ReportFormat.h"
-#include "reports/core/ReportTexts.h"
 #include "reports/core/RtfWriter.h"
 #include "resources/texts/TextIds.h"
 
@@ -185,7 +184,7 @@ bool SavePagesAsPictures(CReportViewBase& view, const DeviceCaps& device, const 
     }
     if (!IsPictureSizeAllowed(rect.Width(), rect.Height())) {
         ShowMessageBox(MB_ICONERROR,
-                       FormatReportTextId(IDS_PICTURE_TOO_LARGE,
+                       FormatReportTextId(TextId::PictureTooLarge,
                                           {std::to_wstring(rect.Width()), std::to_wstring(rect.Height())}));
         return finish(false);
     }
@@ -193,7 +192,7 @@ bool SavePagesAsPictures(CReportViewBase& view, const DeviceCaps& device, const 
     wxBitmap bitmap(rect.Width(), rect.Height(), 24);
     if (!bitmap.IsOk()) {
         ShowMessageBox(MB_ICONERROR,
-                       FormatReportTextId(IDS_PICTURE_TOO_LARGE,
+                       FormatReportTextId(TextId::PictureTooLarge,
                                           {std::to_wstring(rect.Width()), std::to_wstring(rect.Height())}));
         return finish(false);
     }
@@ -220,7 +219,7 @@ bool SavePagesAsPictures(CReportViewBase& view, const DeviceCaps& device, const 
             }
             const std::wstring file = PicturePageFileName(path, p, view.m_nPages, view.m_nPagesAcross);
             if (!SaveImage(bitmap.ConvertToImage(), file)) {
-                ShowMessageBox(MB_ICONERROR, FormatReportTextId(IDS_FAILED_CREATE_FILE, {file}));
+                ShowMessageBox(MB_ICONERROR, FormatReportTextId(TextId::FailedCreateFile, {file}));
                 ok = false;
                 break;
             }
@@ -230,8 +229,9 @@ bool SavePagesAsPictures(CReportViewBase& view, const DeviceCaps& device, const 
 }
 
 bool SaveAsPicture(CReportViewBase& view, const DeviceCaps& device, wxWindow* parent) {
-    const wxString path = ChooseExportFile(parent, view, view.m_strPicturePath, IDS_PICTURE_TITLE,
-                                           IDS_PICTURE_FILTER, {"png", "bmp", "jpeg", "jpg", "gif", "tiff"});
+    const wxString path =
+        ChooseExportFile(parent, view, view.m_strPicturePath, TextId::PictureTitle, TextId::PictureFilter,
+                         {"png", "bmp", "jpeg", "jpg", "gif", "tiff"});
     if (path.empty())
         return false;
     view.m_strPicturePath = path.ToStdWstring();
@@ -240,7 +240,7 @@ bool SaveAsPicture(CReportViewBase& view, const DeviceCaps& device, wxWindow* pa
 
 bool ExportRtf(CReportViewBase& view, wxWindow* parent) {
     const wxString path =
-        ChooseExportFile(parent, view, view.m_strRtfPath, IDS_RTF_TITLE, IDS_RTF_FILTER, {"rtf"});
+        ChooseExportFile(parent, view, view.m_strRtfPath, TextId::RtfTitle, TextId::RtfFilter, {"rtf"});
     if (path.empty())
         return false;
     wxBusyCursor busy;

@@ -11,7 +11,6 @@
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
-#include "session/settings/CTriboraOptions.h"
 #include "platform/core/UserInterface.h"
 #include "platform/loc/Localization.h"
 #include "platform/loc/MessageBoxes.h"
@@ -23,8 +22,8 @@
 #include "reports/core/AppPrintSettings.h"
 #include "reports/core/CReportViewBase.h"
 #include "reports/core/PrintSequence.h"
-#include "reports/core/ReportTexts.h"
 #include "resources/texts/TextIds.h"
+#include "session/settings/CTriboraOptions.h"
 
 namespace {
 
@@ -169,7 +168,7 @@ bool PrintReport(CReportViewBase& view, wxWindow* parent, const ReportPrintReque
     for (std::size_t run = 0; run < runs; ++run) {
         if (run > 0) {
             // Manual duplex: the other side once the stack is turned over.
-            if (ShowMessageBoxById(MB_OKCANCEL | MB_ICONINFORMATION, IDS_MANUAL_DUPLEX_PROMPT) != IDOK)
+            if (ShowMessageBoxById(MB_OKCANCEL | MB_ICONINFORMATION, TextId::ManualDuplexPrompt) != IDOK)
                 break;
         }
         CReportPrintout printout(
@@ -210,7 +209,7 @@ bool PrintReport(CReportViewBase& view, wxWindow* parent, const ReportPrintReque
     view.OnEndPrinting(device, &info);
     SetPrinterOrientation(options, view.m_nOrientation);
     if (failed) {
-        ShowMessageBoxById(MB_ICONERROR, IDS_FAILED_START_PRINT);
+        ShowMessageBoxById(MB_ICONERROR, TextId::FailedStartPrint);
         return false;
     }
     if (drawFailed) {

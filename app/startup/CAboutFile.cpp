@@ -13,6 +13,7 @@
 #include "platform/ui/DisplayScale.h"
 #include "platform/ui/PictureResources.h"
 #include "platform/ui/Pictures.h"
+#include "resources/texts/TextIds.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ constexpr int kDefaultPageHeight = 200;
 } // namespace
 
 CAboutFile::CAboutFile(const wxString& htmlFile, int pageSize, wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, UiText(15), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE),
+    : wxDialog(parent, wxID_ANY, UiText(TextId::AboutCaption), wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE),
       m_strHtmlFile(htmlFile), m_nPageSize(pageSize) {
     SetWindowBigIcon(this);
     // The size is given for the screen's pixels; the window is measured in logical ones.
@@ -42,7 +44,7 @@ CAboutFile::CAboutFile(const wxString& htmlFile, int pageSize, wxWindow* parent)
     }
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_pBrowser, 1, wxEXPAND);
-    auto* ok = new wxButton(this, wxID_OK, UiText(900));
+    auto* ok = new wxButton(this, wxID_OK, UiText(TextId::Ok));
     sizer->Add(ok, 0, wxALIGN_CENTRE_HORIZONTAL | wxALL, FromDIP(8));
     SetSizerAndFit(sizer);
     ok->SetDefault();
@@ -56,7 +58,8 @@ wxSize CAboutFile::GetPageAreaSize() const {
 }
 
 CAboutDlg::CAboutDlg(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, UiText(15), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE) {
+    : wxDialog(parent, wxID_ANY, UiText(TextId::AboutCaption), wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE) {
     SetWindowBigIcon(this);
     const int gap = FromDIP(12);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
@@ -67,15 +70,15 @@ CAboutDlg::CAboutDlg(wxWindow* parent)
                                wxBitmap(icon, wxBITMAP_SCREEN_DEPTH, std::max(1.0, GetContentScaleFactor()))),
             0, wxALIGN_TOP | wxRIGHT, gap);
     auto* texts = new wxBoxSizer(wxVERTICAL);
-    auto* name = new wxStaticText(this, 220, UiText(1));
+    auto* name = new wxStaticText(this, 220, UiText(TextId::ProgramTitle));
     name->SetFont(name->GetFont().Bold());
     texts->Add(name, 0, wxBOTTOM, FromDIP(6));
-    texts->Add(new wxStaticText(this, 221, UiText(2)), 0, wxBOTTOM, FromDIP(6));
-    texts->Add(new wxStaticText(this, 222, UiText(3)));
+    texts->Add(new wxStaticText(this, 221, UiText(TextId::ProgramSlogan)), 0, wxBOTTOM, FromDIP(6));
+    texts->Add(new wxStaticText(this, 222, UiText(TextId::ProgramCopyright)));
     row->Add(texts, 1, wxEXPAND);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(row, 1, wxEXPAND | wxALL, gap);
-    auto* ok = new wxButton(this, wxID_OK, UiText(900));
+    auto* ok = new wxButton(this, wxID_OK, UiText(TextId::Ok));
     sizer->Add(ok, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, gap);
     SetSizerAndFit(sizer);
     ok->SetDefault();
@@ -85,7 +88,7 @@ CAboutDlg::CAboutDlg(wxWindow* parent)
 void ShowAboutBox(wxWindow* parent) {
     std::wstring folder;
     GetProgramFolder(folder);
-    const std::wstring page = ResolveAboutPagePath(LoadLocalizedString(10), folder);
+    const std::wstring page = ResolveAboutPagePath(LoadLocalizedString(TextId::AboutPagePath), folder);
     if (!page.empty() && IsFilePresent(page)) {
         CAboutFile about(wxString(page), kAboutPageSize, parent);
         about.ShowModal();

@@ -6,13 +6,14 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
-#include "session/settings/CTriboraOptions.h"
 #include "app/startup/CMFCButtonG.h"
 #include "app/startup/StartupPictures.h"
 #include "platform/loc/Localization.h"
 #include "platform/ui/CStaticMY.h"
 #include "platform/ui/DialogHelpers.h"
 #include "platform/ui/Fonts.h"
+#include "resources/texts/TextIds.h"
+#include "session/settings/CTriboraOptions.h"
 
 namespace {
 
@@ -22,13 +23,14 @@ const int kOptionTexts[CStartAssistantLogic::kOptionCount] = {1702, 1703, 1704, 
 } // namespace
 
 CDlgStartAssistant::CDlgStartAssistant(wxWindow* parent, const std::wstring& lastFamily)
-    : wxDialog(parent, wxID_ANY, UiText(1700), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE) {
+    : wxDialog(parent, wxID_ANY, UiText(TextId::StartAssistantCaption), wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE) {
     SetBackgroundColour(wxColour(0xF0, 0xF0, 0xF0));
     SetDialogIcon(this);
     const int gap = FromDIP(10);
 
     auto* heading = new CStaticMY(this, 1712, wxString());
-    heading->SetParams(true, wxNullColour, *wxBLACK, true, false, UiText(1701), 1.5);
+    heading->SetParams(true, wxNullColour, *wxBLACK, true, false, UiText(TextId::StartAssistantQuestion), 1.5);
 
     auto* picture = new wxStaticBitmap(this, 1271, LoadStartPicture(IDB_START_ASSISTANT));
     // The options' own bold font: "Tahoma" 10 points, where the system has it.
@@ -61,10 +63,10 @@ CDlgStartAssistant::CDlgStartAssistant(wxWindow* parent, const std::wstring& las
     body->Add(options, 1, wxEXPAND);
 
     auto* footer = new wxBoxSizer(wxHORIZONTAL);
-    m_checkDontShow = new wxCheckBox(this, 1721, UiText(1707));
+    m_checkDontShow = new wxCheckBox(this, 1721, UiText(TextId::StartAssistantDontShow));
     footer->Add(m_checkDontShow, 0, wxALIGN_CENTRE_VERTICAL);
     footer->AddStretchSpacer();
-    m_buttonOK = new wxButton(this, wxID_OK, UiText(1708));
+    m_buttonOK = new wxButton(this, wxID_OK, UiText(TextId::StartAssistantOk));
     m_buttonOK->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { PressOK(); });
     footer->Add(m_buttonOK, 0, wxALIGN_CENTRE_VERTICAL);
 

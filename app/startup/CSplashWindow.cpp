@@ -8,6 +8,7 @@
 #include "platform/ui/DialogHelpers.h"
 #include "platform/ui/DisplayScale.h"
 #include "platform/ui/Fonts.h"
+#include "resources/texts/TextIds.h"
 
 namespace {
 CSplashWindow* g_pSplashWindow = nullptr;
@@ -111,9 +112,10 @@ void CreateSplashWindow() {
     }
     const SplashFont font = MakeSplashFont(fontFile, added, family, fonts.GetAvailableStyle());
     const int dpi = static_cast<int>(96 * scale);
-    std::vector<CSplashText> lines =
-        BuildSplashLines(font, scale, dpi, kSplashPictureHeight,
-                         LoadLocalizedString(4) + L" " + LoadLocalizedString(6), LoadLocalizedString(22));
+    std::vector<CSplashText> lines = BuildSplashLines(font, scale, dpi, kSplashPictureHeight,
+                                                      LoadLocalizedString(TextId::VersionWord) + L" " +
+                                                          LoadLocalizedString(TextId::ProgramVersion),
+                                                      LoadLocalizedString(TextId::SplashCloseTip));
     CSplashWindow window(std::move(lines), added ? &fonts : nullptr);
     g_pSplashWindow = &window;
     window.ShowModal();

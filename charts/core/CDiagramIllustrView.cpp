@@ -6,8 +6,6 @@
 #include <cwctype>
 #include <unordered_map>
 
-#include "session/settings/CDiagramOptions.h"
-#include "session/settings/CTriboraOptions.h"
 #include "charts/core/IChartServices.h"
 #include "charts/core/IllustratedOptions.h"
 #include "model/family/CFamily.h"
@@ -18,6 +16,8 @@
 #include "reports/core/CReportDevice.h"
 #include "reports/core/PageUnits.h"
 #include "resources/texts/TextIds.h"
+#include "session/settings/CDiagramOptions.h"
+#include "session/settings/CTriboraOptions.h"
 #include "charts/core/ChartCommon.h"
 
 namespace {
@@ -249,7 +249,7 @@ CPersonObjectDiagramIllustr* CDiagramIllustrView::CreateBox(CPerson* person, lon
     box->m_pView = this;
     box->m_pDiagramOptions = m_pDiagramOptions;
     if (!person) {
-        box->m_strFirst = LoadLocalizedString(919);
+        box->m_strFirst = LoadLocalizedString(TextId::UnknownPerson);
         box->m_bUnknown = 1;
         box->m_bShowPicture = 0;
     } else {

@@ -2,12 +2,14 @@
 
 #include "reports/core/IReportDocument.h"
 #include "reports/core/ReportFormat.h"
+#include "resources/texts/TextIds.h"
 
 CDiagramOptionsController::CDiagramOptionsController(int reportType, IReportDocument* document)
     : m_nReportType(reportType), m_pDoc(document) {}
 
 std::wstring CDiagramOptionsController::Heading() const {
-    return FormatReportTextId(3000, {m_pDoc ? m_pDoc->GetFamilyName() : std::wstring()});
+    return FormatReportTextId(TextId::ReportFamilyHeading,
+                              {m_pDoc ? m_pDoc->GetFamilyName() : std::wstring()});
 }
 
 void CDiagramOptionsController::OnAllGenerationsClicked(bool checked) {

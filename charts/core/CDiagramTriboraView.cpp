@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "session/settings/CDiagramOptions.h"
-#include "session/settings/CTriboraOptions.h"
 #include "model/attributes/CAttribute.h"
 #include "model/dates/DateTexts.h"
 #include "model/events/EventTypes.h"
@@ -17,6 +15,9 @@
 #include "reports/core/CShortReportOptionsController.h"
 #include "reports/core/IReportServices.h"
 #include "reports/core/ReportFormat.h"
+#include "resources/texts/TextIds.h"
+#include "session/settings/CDiagramOptions.h"
+#include "session/settings/CTriboraOptions.h"
 #include "charts/core/ChartCommon.h"
 
 namespace {
@@ -59,7 +60,7 @@ bool CDiagramTriboraView::SetReportType(int type, bool showOptions) {
 void CDiagramTriboraView::BuildTitle() {
     CPerson* selected = m_pDoc ? m_pDoc->GetSelectedPerson() : nullptr;
     const std::wstring name = selected ? m_pDoc->GetPersonDisplayName(selected, true, false) : std::wstring();
-    m_strTitle = FormatReportTextId(3165, {name});
+    m_strTitle = FormatReportTextId(TextId::ChartPedigreeTitle, {name});
 }
 
 void CDiagramTriboraView::BuildBoxes() {
@@ -110,7 +111,7 @@ CPersonObjectDiagram* CDiagramTriboraView::CreateBox(CPerson* person, int gender
         }
         SetBoxCaption(person, box.get());
     } else {
-        box->m_strName = EscapeMarkup(LoadLocalizedString(919));
+        box->m_strName = EscapeMarkup(LoadLocalizedString(TextId::UnknownPerson));
         box->m_bUnknown = 1;
         box->m_bShowPicture = 0;
     }
@@ -167,7 +168,7 @@ void CDiagramTriboraView::SetBoxLifeText(CPerson* person, CPersonObjectDiagram* 
                 if (place.empty())
                     place = f.m_Addresses.GetCountryName(e->address_id);
             }
-            const std::wstring label = EscapeMarkup(LoadLocalizedString(1651));
+            const std::wstring label = EscapeMarkup(LoadLocalizedString(TextId::ChartMarriage));
             std::wstring line;
             if (!phrase.empty())
                 line = Tag(1, label) + L" " + EscapeMarkup(phrase);
@@ -186,7 +187,9 @@ void CDiagramTriboraView::SetBoxLifeText(CPerson* person, CPersonObjectDiagram* 
             const wchar_t* user = a->GetUserText();
             const std::wstring text = user ? user : L"";
             if (!text.empty())
-                out += Tag(1, EscapeMarkup(LoadLocalizedString(2507)) + L" " + EscapeMarkup(text)) + L"\n";
+                out += Tag(1, EscapeMarkup(LoadLocalizedString(TextId::ChartProfession)) + L" " +
+                                  EscapeMarkup(text)) +
+                       L"\n";
         }
     box->m_strInfo = out;
 }

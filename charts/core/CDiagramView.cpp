@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "session/settings/CDiagramOptions.h"
-#include "session/settings/CTriboraOptions.h"
 #include "charts/core/CDiagramOptionsController.h"
 #include "charts/core/ChartOptions.h"
 #include "charts/core/IChartServices.h"
@@ -17,6 +15,9 @@
 #include "platform/loc/Localization.h"
 #include "reports/core/CReportDevice.h"
 #include "reports/core/ReportFormat.h"
+#include "resources/texts/TextIds.h"
+#include "session/settings/CDiagramOptions.h"
+#include "session/settings/CTriboraOptions.h"
 #include "charts/core/ChartCommon.h"
 
 namespace {
@@ -189,7 +190,7 @@ void CDiagramView::BuildTitle() {
 
 bool CDiagramView::OnGetHelp(std::wstring* topic) {
     if (topic)
-        *topic = LoadLocalizedString(934);
+        *topic = LoadLocalizedString(TextId::ChartHelpTopic);
     return true;
 }
 
@@ -425,7 +426,7 @@ std::wstring CDiagramView::FormatNameBlock(CPerson* person) {
         }
     }
     if (!lines.empty())
-        out += L"\n" + Tag(1, EscapeMarkup(LoadLocalizedString(1644))) + L"\n" + lines;
+        out += L"\n" + Tag(1, EscapeMarkup(LoadLocalizedString(TextId::OtherNames))) + L"\n" + lines;
     return out;
 }
 
@@ -449,7 +450,7 @@ void CDiagramView::SetBoxLifeText(CPerson* person, CPersonObjectDiagram* box) {
     const std::wstring t = dateText(birth), o = placeText(birth), m = dateText(death), l = placeText(death);
     if (m_nDisplay == 1) {
         std::wstring out;
-        const std::wstring born = EscapeMarkup(LoadLocalizedString(1650));
+        const std::wstring born = EscapeMarkup(LoadLocalizedString(TextId::ChartBorn));
         if (!t.empty() || !o.empty()) {
             if (!t.empty())
                 out += Tag(1, born) + L" " + t;
@@ -459,7 +460,7 @@ void CDiagramView::SetBoxLifeText(CPerson* person, CPersonObjectDiagram* box) {
         }
         CFamily::RelationshipArray partnerships;
         m_pFamily->GetPersonPartnerships(person, partnerships, 1);
-        const std::wstring married = EscapeMarkup(LoadLocalizedString(1651));
+        const std::wstring married = EscapeMarkup(LoadLocalizedString(TextId::ChartMarriage));
         for (CRelationship* partnership : partnerships) {
             const int other = partnership->GetOtherPerson(person->m_nID);
             const CEventF* e = PartnershipEvent(kMarriageEvent, person->m_nID, other);
@@ -479,7 +480,7 @@ void CDiagramView::SetBoxLifeText(CPerson* person, CPersonObjectDiagram* box) {
                                  : L", " + EscapeMarkup(d) + L"\n";
             out += L"\n";
         }
-        const std::wstring died = EscapeMarkup(LoadLocalizedString(1652));
+        const std::wstring died = EscapeMarkup(LoadLocalizedString(TextId::ChartDeath));
         if (!m.empty() || !l.empty()) {
             if (!m.empty())
                 out += Tag(1, died) + L" " + m;

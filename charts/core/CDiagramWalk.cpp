@@ -8,6 +8,7 @@
 #include "model/family/CFamily.h"
 #include "model/persons/CPerson.h"
 #include "platform/loc/Localization.h"
+#include "resources/texts/TextIds.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ CPersonObjectDiagram* CDiagramView::CreateBox(CPerson* person, int gender, int l
         SetBoxCaption(person, box.get());
         SetBoxLifeText(person, box.get());
     } else {
-        box->m_strName = EscapeMarkup(LoadLocalizedString(919));
+        box->m_strName = EscapeMarkup(LoadLocalizedString(TextId::UnknownPerson));
         box->m_bUnknown = 1;
         box->m_strPhoto.clear();
         box->m_bShowPicture = 0;

@@ -7,6 +7,7 @@
 #include "platform/files/PathHelpers.h"
 #include "reports/core/IReportDocument.h"
 #include "reports/core/ReportFormat.h"
+#include "resources/texts/TextIds.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ CDiagramIllustrOptionsController::CDiagramIllustrOptionsController(IReportDocume
     : m_pDoc(document), m_pReference(reference) {}
 
 std::wstring CDiagramIllustrOptionsController::Heading() const {
-    return FormatReportTextId(3000, {m_pDoc ? m_pDoc->GetFamilyName() : std::wstring()});
+    return FormatReportTextId(TextId::ReportFamilyHeading,
+                              {m_pDoc ? m_pDoc->GetFamilyName() : std::wstring()});
 }
 
 std::vector<std::wstring> CDiagramIllustrOptionsController::BackgroundTitles() const {
@@ -93,17 +95,18 @@ CDiagramIllustrFullOptionsController::CDiagramIllustrFullOptionsController(int c
 }
 
 std::wstring CDiagramIllustrFullOptionsController::Heading() const {
-    return FormatReportTextId(3000, {m_pDoc ? m_pDoc->GetFamilyName() : std::wstring()});
+    return FormatReportTextId(TextId::ReportFamilyHeading,
+                              {m_pDoc ? m_pDoc->GetFamilyName() : std::wstring()});
 }
 
 std::vector<std::pair<int, int>> CDiagramIllustrFullOptionsController::ChartTypes() const {
     std::vector<std::pair<int, int>> types;
     if (m_nTypeChoices & 1)
-        types.emplace_back(3170, 0);
+        types.emplace_back(TextId::IllustratedAncestors, 0);
     if (m_nTypeChoices & 2)
-        types.emplace_back(3171, 1);
+        types.emplace_back(TextId::IllustratedDescendants, 1);
     if (m_nTypeChoices == 3)
-        types.emplace_back(3172, 5);
+        types.emplace_back(TextId::IllustratedBoth, 5);
     return types;
 }
 

@@ -16,7 +16,6 @@
 #include "platform/loc/Localization.h"
 #include "platform/ui/Fonts.h"
 #include "reports/ReportPictures.h"
-#include "reports/core/ReportTexts.h"
 #include "resources/texts/TextIds.h"
 #include "platform/ui/DialogHelpers.h"
 
@@ -67,12 +66,12 @@ void PaintDialog(wxDialog* dialog, wxWindow* picture) {
 // Options... (always disabled), OK and Close.
 wxSizer* AddButtons(wxDialog* dialog, int optionsId, int gap) {
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    auto* options = new wxButton(dialog, optionsId, UiText(IDS_OPTIONS_BUTTON));
+    auto* options = new wxButton(dialog, optionsId, UiText(TextId::OptionsButton));
     options->Disable();
     buttons->Add(options, 0);
     buttons->AddStretchSpacer();
-    auto* ok = new wxButton(dialog, wxID_OK, UiText(IDS_OK));
-    auto* cancel = new wxButton(dialog, wxID_CANCEL, UiText(IDS_CLOSE));
+    auto* ok = new wxButton(dialog, wxID_OK, UiText(TextId::Ok));
+    auto* cancel = new wxButton(dialog, wxID_CANCEL, UiText(TextId::Close));
     ok->SetDefault();
     buttons->Add(ok, 0, wxRIGHT, gap);
     buttons->Add(cancel, 0);
@@ -118,7 +117,7 @@ void CIllustratedPreview::OnPaint(wxPaintEvent&) {
 
 CDialogDiagramIllustrOptions::CDialogDiagramIllustrOptions(wxWindow* parent,
                                                            CDiagramIllustrOptionsController& controller)
-    : wxDialog(parent, wxID_ANY, UiText(IDS_REPORT_OPTIONS)), m_controller(controller) {
+    : wxDialog(parent, wxID_ANY, UiText(TextId::ReportOptions)), m_controller(controller) {
     wxBusyCursor busy;
     StartDialog(this);
     const int gap = FromDIP(7);
@@ -134,10 +133,10 @@ CDialogDiagramIllustrOptions::CDialogDiagramIllustrOptions(wxWindow* parent,
         m_pBackground->Append(wxString(title));
     AddGridRow(grid, new wxStaticText(this, wxID_ANY, UiText(TextId::IllustratedBackground)), m_pBackground);
     m_pPhotos = NewChoiceList(this, IDC_PHOTOS, {TextId::ChartNoPictures, TextId::ChartShowPictures});
-    AddGridRow(grid, new wxStaticText(this, wxID_ANY, UiText(7017)), m_pPhotos);
+    AddGridRow(grid, new wxStaticText(this, wxID_ANY, UiText(TextId::ShowPhotos)), m_pPhotos);
     auto* left = new wxBoxSizer(wxVERTICAL);
     left->Add(grid, 0, wxEXPAND);
-    m_pPlaceholder = new wxCheckBox(this, IDC_PLACEHOLDER, UiText(7071));
+    m_pPlaceholder = new wxCheckBox(this, IDC_PLACEHOLDER, UiText(TextId::PhotoPlaceholder));
     left->Add(m_pPlaceholder, 0, wxTOP, gap);
     body->Add(left, 1, wxEXPAND | wxRIGHT, 2 * gap);
     m_pPreview = new CIllustratedPreview(this, IDC_PREVIEW);
@@ -180,7 +179,7 @@ void CDialogDiagramIllustrOptions::OnPaint(wxPaintEvent&) {
 
 CDialogDiagramIllustrFullOptions::CDialogDiagramIllustrFullOptions(
     wxWindow* parent, CDiagramIllustrFullOptionsController& controller)
-    : wxDialog(parent, wxID_ANY, UiText(IDS_REPORT_OPTIONS)), m_controller(controller) {
+    : wxDialog(parent, wxID_ANY, UiText(TextId::ReportOptions)), m_controller(controller) {
     StartDialog(this);
     const int gap = FromDIP(7);
     auto* top = new wxBoxSizer(wxVERTICAL);
@@ -190,7 +189,7 @@ CDialogDiagramIllustrFullOptions::CDialogDiagramIllustrFullOptions(
     auto* grid = new wxFlexGridSizer(2, gap / 2, gap);
     grid->AddGrowableCol(1, 1);
     m_pTitle = new wxTextCtrl(this, IDC_TITLE, wxString(), wxDefaultPosition, FromDIP(wxSize(360, -1)));
-    auto* titleLabel = new wxStaticText(this, wxID_ANY, UiText(IDS_TITLE));
+    auto* titleLabel = new wxStaticText(this, wxID_ANY, UiText(TextId::Title));
     AddGridRow(grid, titleLabel, m_pTitle);
     m_pType = new wxChoice(this, IDC_TYPE);
     for (const auto& [text, type] : m_controller.ChartTypes())
@@ -220,12 +219,12 @@ CDialogDiagramIllustrFullOptions::CDialogDiagramIllustrFullOptions(
     auto* backgroundLabel = new wxStaticText(this, wxID_ANY, UiText(TextId::IllustratedBackground));
     AddGridRow(grid3, backgroundLabel, m_pBackground);
     m_pPhotos = NewChoiceList(this, IDC_PHOTOS, {TextId::ChartNoPictures, TextId::ChartShowPictures});
-    auto* photosLabel = new wxStaticText(this, wxID_ANY, UiText(7017));
+    auto* photosLabel = new wxStaticText(this, wxID_ANY, UiText(TextId::ShowPhotos));
     AddGridRow(grid3, photosLabel, m_pPhotos);
     AlignLabels({titleLabel, typeLabel, arrangementLabel, m_pDirectionLabel, backgroundLabel, photosLabel});
     auto* left = new wxBoxSizer(wxVERTICAL);
     left->Add(grid3, 0, wxEXPAND);
-    m_pPlaceholder = new wxCheckBox(this, IDC_PLACEHOLDER, UiText(7071));
+    m_pPlaceholder = new wxCheckBox(this, IDC_PLACEHOLDER, UiText(TextId::PhotoPlaceholder));
     left->Add(m_pPlaceholder, 0, wxTOP, gap);
     body->Add(left, 1, wxEXPAND | wxRIGHT, 2 * gap);
     m_pPreview = new CIllustratedPreview(this, IDC_PREVIEW);

@@ -1,6 +1,7 @@
 #include "dialogs/attachments/CAttachmentDialog.h"
 
 #include "dialogs/attachments/CAttachmentHeader.h"
+#include "resources/texts/TextIds.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -60,8 +61,8 @@ wxSizer* CAttachmentDialog::MakeListRow(wxWindow* list, int addTip, int updateTi
 }
 
 wxSizer* CAttachmentDialog::MakeBottomRow(std::initializer_list<wxButton*> attachmentButtons) {
-    m_pOk = new wxButton(this, wxID_OK, AttachmentText(900));
-    auto* cancel = new wxButton(this, wxID_CANCEL, AttachmentText(901));
+    m_pOk = new wxButton(this, wxID_OK, AttachmentText(TextId::Ok));
+    auto* cancel = new wxButton(this, wxID_CANCEL, AttachmentText(TextId::Cancel));
     m_pOk->SetDefault();
     m_pOk->Bind(wxEVT_BUTTON, [this](wxCommandEvent& event) { OnOK(event); });
     cancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent& event) { OnCancel(event); });

@@ -14,6 +14,7 @@
 #include "platform/loc/Localization.h"
 #include "platform/ui/CMaskedEdit.h"
 #include "platform/ui/Pictures.h"
+#include "resources/texts/TextIds.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -39,7 +40,7 @@ std::wstring ChooseFile(wxWindow* parent, const std::wstring& link) {
         folder = linkFolder;
         name = link.substr(linkFolder.size());
     }
-    wxString filter = AttachmentText(1658);
+    wxString filter = AttachmentText(TextId::AllFilesFilter);
     filter.Replace("||", "");
     wxFileDialog dialog(parent, wxString(), folder, name, filter, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK)
@@ -50,8 +51,8 @@ std::wstring ChooseFile(wxWindow* parent, const std::wstring& link) {
 } // namespace
 
 CDialogMedias::CDialogMedias(wxWindow* parent)
-    : CAttachmentDialog(parent, AttachmentText(1398)), m_data(GetCurrentFamily()) {
-    m_data.m_strCaption = LoadLocalizedString(1398);
+    : CAttachmentDialog(parent, AttachmentText(TextId::MediaCaption)), m_data(GetCurrentFamily()) {
+    m_data.m_strCaption = LoadLocalizedString(TextId::MediaCaption);
     m_chooser = [this](const std::wstring& link) { return ChooseFile(this, link); };
 }
 
@@ -134,17 +135,17 @@ void CDialogMedias::Build() {
         CallAfter([this]() { OnDateButton(); });
     });
     auto* calendar = AttachmentButton(box, IDC_CALENDAR, 0, 196, 0);
-    calendar->SetToolTip(AttachmentText(1066));
+    calendar->SetToolTip(AttachmentText(TextId::CalendarTip));
     if (calendar->GetLabel().empty() || calendar->GetLabel() == "...")
-        calendar->SetLabel(AttachmentText(1122));
+        calendar->SetLabel(AttachmentText(TextId::Date));
     calendar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDateButton(); });
     m_pTime = new CMaskedEdit(box, IDC_TIME, wxString(), wxDefaultPosition, FromDIP(wxSize(70, -1)));
     m_pTime->EnableMask("dd:dd", "__:__", '0');
     m_pTime->SetValidChars("1234567890");
-    m_pTime->SetToolTip(AttachmentText(1673));
+    m_pTime->SetToolTip(AttachmentText(TextId::TimeTip));
     m_pPlace = new wxTextCtrl(box, IDC_PLACE, wxString());
-    m_pPlace->SetToolTip(AttachmentText(1062));
-    m_pActual = new wxCheckBox(box, IDC_ACTUAL, AttachmentText(1454));
+    m_pPlace->SetToolTip(AttachmentText(TextId::PlaceTip));
+    m_pActual = new wxCheckBox(box, IDC_ACTUAL, AttachmentText(TextId::Current));
     for (wxTextCtrl* edit : {m_pLink, m_pTitle, m_pPlace})
         edit->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { Edited(); });
     m_pTime->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { Edited(); });

@@ -5,6 +5,7 @@
 #include "model/family/CurrentFamily.h"
 #include "platform/loc/Localization.h"
 #include "platform/ui/CRichEditViewDescription.h"
+#include "resources/texts/TextIds.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -12,9 +13,9 @@
 #include <wx/textctrl.h>
 
 CDialogNotes::CDialogNotes(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, AttachmentText(1390), wxDefaultPosition, wxDefaultSize,
+    : wxDialog(parent, wxID_ANY, AttachmentText(TextId::Notes), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER) {
-    m_data.m_strCaption = LoadLocalizedString(1390);
+    m_data.m_strCaption = LoadLocalizedString(TextId::Notes);
     SetBackgroundColour(AttachmentDialogColour());
 }
 
@@ -29,18 +30,18 @@ void CDialogNotes::Build() {
     SetTitle(m_data.m_strCaption);
     m_pHeader = new CAttachmentHeader(this, 235, m_data.m_strName, m_data.m_strObject);
 
-    auto* textLabel = new wxStaticText(this, 1248, AttachmentText(1385));
+    auto* textLabel = new wxStaticText(this, 1248, AttachmentText(TextId::NotesTextLabel));
     m_pText = new CRichEditViewDescription(this, IDC_TEXT, wxString(), wxDefaultPosition,
                                            FromDIP(wxSize(420, 220)));
     m_pText->SetPlainText(m_data.m_strText);
-    m_pText->SetToolTip(AttachmentText(1669));
+    m_pText->SetToolTip(AttachmentText(TextId::NoteText));
 
-    auto* submitterLabel = new wxStaticText(this, 1250, AttachmentText(1409));
+    auto* submitterLabel = new wxStaticText(this, 1250, AttachmentText(TextId::RecordedBy));
     m_pSubmitter = new wxTextCtrl(this, IDC_SUBMITTER, m_data.m_strSubmitter);
     m_pSubmitter->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { m_data.OnChangeSubmitter(); });
 
-    m_pOk = new wxButton(this, wxID_OK, AttachmentText(900));
-    auto* cancel = new wxButton(this, wxID_CANCEL, AttachmentText(901));
+    m_pOk = new wxButton(this, wxID_OK, AttachmentText(TextId::Ok));
+    auto* cancel = new wxButton(this, wxID_CANCEL, AttachmentText(TextId::Cancel));
     m_pOk->SetDefault();
     m_pOk->Bind(wxEVT_BUTTON, &CDialogNotes::OnOK, this);
 

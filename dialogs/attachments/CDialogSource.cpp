@@ -7,6 +7,7 @@
 #include "platform/loc/Localization.h"
 #include "platform/ui/CRichEditViewDescription.h"
 #include "platform/ui/Pictures.h"
+#include "resources/texts/TextIds.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>
@@ -20,8 +21,8 @@
 #include <algorithm>
 
 CDialogSource::CDialogSource(wxWindow* parent)
-    : CAttachmentDialog(parent, AttachmentText(1386)), m_data(GetCurrentFamily()) {
-    m_data.m_strCaption = LoadLocalizedString(1386);
+    : CAttachmentDialog(parent, AttachmentText(TextId::SourceCaption)), m_data(GetCurrentFamily()) {
+    m_data.m_strCaption = LoadLocalizedString(TextId::SourceCaption);
     m_mediaRunner = [this](const AttachmentDialogRequest& request, bool& changed) {
         return RunMediaDialog(this, request, changed);
     };
@@ -70,8 +71,8 @@ void CDialogSource::Build() {
     m_pList = new wxListCtrl(this, IDC_LIST, wxDefaultPosition, FromDIP(wxSize(440, 130)),
                              wxLC_REPORT | wxLC_SINGLE_SEL);
     const int unit = (FromDIP(440) - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this)) / 8;
-    m_pList->AppendColumn(AttachmentText(1082), wxLIST_FORMAT_CENTRE, unit);
-    m_pList->AppendColumn(AttachmentText(1388), wxLIST_FORMAT_LEFT, 7 * unit);
+    m_pList->AppendColumn(AttachmentText(TextId::ColumnNumber), wxLIST_FORMAT_CENTRE, unit);
+    m_pList->AppendColumn(AttachmentText(TextId::Sources), wxLIST_FORMAT_LEFT, 7 * unit);
     m_pList->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent& event) {
         if (!m_bFilling)
             OnRowClicked(static_cast<int>(event.GetIndex()));
@@ -118,7 +119,7 @@ void CDialogSource::Build() {
         edit->Bind(wxEVT_TEXT, [this, which = which](wxCommandEvent&) { Edited(which); });
     m_pText =
         new CRichEditViewDescription(box, IDC_TEXT, wxString(), wxDefaultPosition, FromDIP(wxSize(420, 110)));
-    m_pText->SetToolTip(AttachmentText(1669));
+    m_pText->SetToolTip(AttachmentText(TextId::NoteText));
     m_pText->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { Edited(CSourceDialogData::FIELD_TEXT); });
 
     auto* grid = new wxFlexGridSizer(4, FromDIP(6), gap);

@@ -2,12 +2,14 @@
 
 #include "dialogs/attachments/CAttachmentHeader.h"
 #include "model/dates/ICalendarDialog.h"
+#include "resources/texts/TextIds.h"
 
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
-CDialogWitness::CDialogWitness(wxWindow* parent) : CAttachmentDialog(parent, AttachmentText(1559)) {}
+CDialogWitness::CDialogWitness(wxWindow* parent)
+    : CAttachmentDialog(parent, AttachmentText(TextId::WitnessCaption)) {}
 
 CDialogWitness::~CDialogWitness() = default;
 

@@ -5,6 +5,7 @@
 #include "model/dates/ICalendarDialog.h"
 #include "platform/loc/Localization.h"
 #include "platform/ui/Pictures.h"
+#include "resources/texts/TextIds.h"
 #include "views/common/ViewPictures.h"
 
 #include <algorithm>
@@ -22,7 +23,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-CDialogWitnesses::CDialogWitnesses(wxWindow* parent) : CAttachmentDialog(parent, AttachmentText(1040)) {}
+CDialogWitnesses::CDialogWitnesses(wxWindow* parent)
+    : CAttachmentDialog(parent, AttachmentText(TextId::Witnesses)) {}
 
 CDialogWitnesses::~CDialogWitnesses() = default;
 
@@ -60,12 +62,13 @@ void CDialogWitnesses::Build() {
     // number column is widened to show its heading, the name column gives the room.
     const int width = FromDIP(520) - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
     const int unit = width / 8;
-    const wxString codeHeading = AttachmentText(1645);
+    const wxString codeHeading = AttachmentText(TextId::SosaColumn);
     const int codeWidth = std::max(unit, m_pList->GetTextExtent(codeHeading).x + FromDIP(20));
     m_pList->AppendColumn(codeHeading, wxLIST_FORMAT_CENTRE, codeWidth);
-    m_pList->AppendColumn(AttachmentText(1102), wxLIST_FORMAT_LEFT, 3 * unit - (codeWidth - unit));
-    m_pList->AppendColumn(AttachmentText(1122), wxLIST_FORMAT_LEFT, 2 * unit);
-    m_pList->AppendColumn(AttachmentText(1123), wxLIST_FORMAT_LEFT, 2 * unit);
+    m_pList->AppendColumn(AttachmentText(TextId::GivenNamesLabel), wxLIST_FORMAT_LEFT,
+                          3 * unit - (codeWidth - unit));
+    m_pList->AppendColumn(AttachmentText(TextId::Date), wxLIST_FORMAT_LEFT, 2 * unit);
+    m_pList->AppendColumn(AttachmentText(TextId::Place), wxLIST_FORMAT_LEFT, 2 * unit);
     m_pList->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent& event) {
         if (!m_bFilling)
             OnRowClicked(static_cast<int>(event.GetIndex()));
@@ -111,10 +114,10 @@ void CDialogWitnesses::Build() {
     m_pAge = new wxTextCtrl(box, IDC_AGE, wxString(), wxDefaultPosition, FromDIP(wxSize(50, -1)), wxTE_RIGHT);
     m_pAge->Disable();
     m_pForm->dateRow->AddSpacer(gap);
-    m_pForm->dateRow->Add(new wxStaticText(box, wxID_ANY, AttachmentText(1073)), 0,
+    m_pForm->dateRow->Add(new wxStaticText(box, wxID_ANY, AttachmentText(TextId::Age)), 0,
                           wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(6));
     m_pForm->dateRow->Add(m_pAge, 0, wxALIGN_CENTER_VERTICAL);
-    m_pGodparent = new wxCheckBox(box, IDC_GODPARENT, AttachmentText(1456));
+    m_pGodparent = new wxCheckBox(box, IDC_GODPARENT, AttachmentText(TextId::Godparents));
     m_pGodparent->Show(!m_data.m_bHideGodparent);
     m_pGodparent->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
         m_data.m_bGodparent = m_pGodparent->GetValue() ? 1 : 0;
@@ -136,10 +139,10 @@ void CDialogWitnesses::Build() {
 void CDialogWitnesses::FillActions() {
     m_bFilling = true;
     m_pAction->Clear();
-    m_pAction->Append(AttachmentText(1425));
-    m_pAction->Append(AttachmentText(1041));
+    m_pAction->Append(AttachmentText(TextId::WitnessActionChoose));
+    m_pAction->Append(AttachmentText(TextId::WitnessActionNew));
     if (CWitnessesDialogData::CanLink())
-        m_pAction->Append(AttachmentText(1042));
+        m_pAction->Append(AttachmentText(TextId::WitnessActionLink));
     m_pAction->SetSelection(0);
     m_bFilling = false;
 }
@@ -263,9 +266,9 @@ wxMenu* CDialogWitnesses::CreateContextMenu() const {
     auto* menu = new wxMenu();
     auto* at = new wxMenu();
     at->Append(ID_WITNESS_AT, m_data.ContextEventLine());
-    menu->AppendSubMenu(at, AttachmentText(1078));
+    menu->AppendSubMenu(at, AttachmentText(TextId::WitnessAt));
     menu->AppendSeparator();
-    menu->Append(ID_REMOVE_LINK, AttachmentText(1079));
+    menu->Append(ID_REMOVE_LINK, AttachmentText(TextId::RemoveWitnessLink));
     return menu;
 }
 

@@ -2,6 +2,7 @@
 
 #include "dialogs/attachments/CAttachmentHeader.h"
 #include "model/dates/DateTexts.h"
+#include "resources/texts/TextIds.h"
 
 #include <wx/button.h>
 #include <wx/radiobut.h>
@@ -23,7 +24,7 @@ WitnessForm::WitnessForm(wxWindow* parent, const FieldMaker& makeField, std::fun
             field->CallAfter([onCalendar]() { onCalendar(); });
     });
     place = makeField(IDC_PLACE, 0);
-    place->SetToolTip(AttachmentText(1062));
+    place->SetToolTip(AttachmentText(TextId::PlaceTip));
     calendar = AttachmentButton(parent, IDC_CALENDAR, 1122, 196, 1066);
     calendar->Bind(wxEVT_BUTTON, [onCalendar](wxCommandEvent&) { onCalendar(); });
 
@@ -46,7 +47,7 @@ WitnessForm::WitnessForm(wxWindow* parent, const FieldMaker& makeField, std::fun
     row(1143, nullptr, dateRow);
     row(1142, place, nullptr);
 
-    genderBox = new wxStaticBoxSizer(wxHORIZONTAL, parent, AttachmentText(32104));
+    genderBox = new wxStaticBoxSizer(wxHORIZONTAL, parent, AttachmentText(TextId::GenderGroup));
     for (int index = 0; index < 3; ++index) {
         genders[index] =
             new wxRadioButton(genderBox->GetStaticBox(), IDC_MALE + index, AttachmentText(1108 + index),

@@ -94,14 +94,15 @@ CDialogChildrenForPair::CDialogChildrenForPair(wxWindow* parent, CPersonEdit& ed
 
     auto* fields = new wxFlexGridSizer(3, gap, gap);
     fields->AddGrowableCol(1);
-    fields->Add(new wxStaticText(box, 1409, AttachmentText(1102)), 0, wxALIGN_CENTER_VERTICAL);
+    fields->Add(new wxStaticText(box, 1409, AttachmentText(TextId::GivenNamesLabel)), 0,
+                wxALIGN_CENTER_VERTICAL);
     m_pGivenNames = new wxTextCtrl(box, IDC_GIVEN_NAMES);
     fields->Add(m_pGivenNames, 1, wxEXPAND);
     auto* pick = new wxButton(box, IDC_PICK, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
-    pick->SetToolTip(AttachmentText(1477));
+    pick->SetToolTip(AttachmentText(TextId::ShowAllPersonsTip));
     pick->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnPick(); });
     fields->Add(pick);
-    fields->Add(new wxStaticText(box, 1410, AttachmentText(1101)), 0, wxALIGN_CENTER_VERTICAL);
+    fields->Add(new wxStaticText(box, 1410, AttachmentText(TextId::NameLabel)), 0, wxALIGN_CENTER_VERTICAL);
     m_pSurname = new wxTextCtrl(box, IDC_SURNAME);
     fields->Add(m_pSurname, 1, wxEXPAND);
     fields->AddSpacer(0);

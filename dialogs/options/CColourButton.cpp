@@ -13,6 +13,7 @@
 #include <wx/sizer.h>
 
 #include "platform/loc/Localization.h"
+#include "resources/texts/TextIds.h"
 
 namespace {
 
@@ -118,8 +119,8 @@ private:
 
 CColourButton::CColourButton(wxWindow* parent, wxWindowID id, int colour)
     : wxButton(parent, id, wxString(), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT), m_crColour(colour) {
-    m_strAutomatic = LoadLocalizedString(7090);
-    m_strOther = LoadLocalizedString(7091);
+    m_strAutomatic = LoadLocalizedString(TextId::AutomaticColour);
+    m_strOther = LoadLocalizedString(TextId::MoreColours);
     UpdatePicture();
     Bind(wxEVT_BUTTON, &CColourButton::OnClick, this);
 }

@@ -15,6 +15,7 @@
 #include "dialogs/options/OptionsPictures.h"
 #include "platform/loc/Localization.h"
 #include "platform/ui/DialogHelpers.h"
+#include "resources/texts/TextIds.h"
 
 namespace {
 
@@ -87,11 +88,11 @@ COptionsDlg::COptionsDlg(const wxString& caption, wxWindow* parent, CTriboraOpti
         page->SetModifiedHandler([this]() { UpdateApplyButton(); });
 
     if (wxWindow* ok = FindWindow(wxID_OK))
-        static_cast<wxButton*>(ok)->SetLabel(wxString(LoadLocalizedString(900)));
+        static_cast<wxButton*>(ok)->SetLabel(wxString(LoadLocalizedString(TextId::Ok)));
     if (wxWindow* cancel = FindWindow(wxID_CANCEL))
-        static_cast<wxButton*>(cancel)->SetLabel(wxString(LoadLocalizedString(901)));
+        static_cast<wxButton*>(cancel)->SetLabel(wxString(LoadLocalizedString(TextId::Cancel)));
     if (wxWindow* apply = FindWindow(wxID_APPLY)) {
-        static_cast<wxButton*>(apply)->SetLabel(wxString(LoadLocalizedString(16)));
+        static_cast<wxButton*>(apply)->SetLabel(wxString(LoadLocalizedString(TextId::Apply)));
         apply->Disable();
     }
     Bind(
@@ -198,7 +199,7 @@ void COptionsDlg::PressOK() {
 }
 
 int ShowOptionsDialog(wxWindow* parent, CTriboraOptions& options, int initialPage) {
-    COptionsDlg dialog(wxString(LoadLocalizedString(1188)), parent, options, initialPage);
+    COptionsDlg dialog(wxString(LoadLocalizedString(TextId::OptionsCaption)), parent, options, initialPage);
     dialog.EnablePageHeader(30);
     return dialog.ShowModal();
 }

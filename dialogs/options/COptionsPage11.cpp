@@ -1,4 +1,5 @@
 #include "dialogs/options/COptionsPage11.h"
+#include "resources/texts/TextIds.h"
 
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
@@ -20,7 +21,7 @@ COptionsPage11::COptionsPage11(wxWindow* parent, COptionsGeneralPageData& data)
       }) {
     using Data = COptionsGeneralPageData;
     wxSizer* content = GetContentSizer();
-    auto* group = new wxStaticBoxSizer(wxVERTICAL, this, Text(7048));
+    auto* group = new wxStaticBoxSizer(wxVERTICAL, this, Text(TextId::DateCheckGroup));
     wxStaticBox* box = group->GetStaticBox();
     // The first four are start-up choices; the rest belong to the date check, the last of them
     // below the limits.
@@ -38,8 +39,8 @@ COptionsPage11::COptionsPage11(wxWindow* parent, COptionsGeneralPageData& data)
     auto* grid = new wxFlexGridSizer(3, FromDIP(4), FromDIP(12));
     grid->AddGrowableCol(0);
     grid->AddSpacer(0);
-    grid->Add(new wxStaticText(box, 1614, Text(7040)), 0, wxALIGN_CENTRE_HORIZONTAL);
-    grid->Add(new wxStaticText(box, 1615, Text(7041)), 0, wxALIGN_CENTRE_HORIZONTAL);
+    grid->Add(new wxStaticText(box, 1614, Text(TextId::OptionsMen)), 0, wxALIGN_CENTRE_HORIZONTAL);
+    grid->Add(new wxStaticText(box, 1615, Text(TextId::OptionsWomen)), 0, wxALIGN_CENTRE_HORIZONTAL);
     const int labels[Data::LIMIT_COUNT][2] = {{1616, 7036}, {1619, 7037}, {1622, 7038}, {1625, 7039}};
     for (int limit = 0; limit < Data::LIMIT_COUNT; ++limit) {
         grid->Add(new wxStaticText(box, labels[limit][0], Text(labels[limit][1])), 0,

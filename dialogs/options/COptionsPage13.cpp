@@ -1,4 +1,5 @@
 #include "dialogs/options/COptionsPage13.h"
+#include "resources/texts/TextIds.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -10,18 +11,18 @@
 COptionsPage13::COptionsPage13(wxWindow* parent, COptionsViewPageData& data, const CTriboraOptions& options)
     : CPropertyPageQX(parent, OPTIONS_PAGE_VIEW, data), m_data(data), m_options(options) {
     wxSizer* content = GetContentSizer();
-    content->Add(new wxStaticText(this, 1543, Text(7009)), 0, wxBOTTOM, FromDIP(4));
+    content->Add(new wxStaticText(this, 1543, Text(TextId::TreeInformationLabel)), 0, wxBOTTOM, FromDIP(4));
     m_choiceInfo = new wxChoice(this, 1544);
-    m_choiceInfo->Append(Text(7012));
-    m_choiceInfo->Append(Text(7011));
+    m_choiceInfo->Append(Text(TextId::MaximumInformation));
+    m_choiceInfo->Append(Text(TextId::MinimumInformation));
     m_choiceInfo->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { NotifyModified(); });
     content->Add(m_choiceInfo, 0, wxBOTTOM, FromDIP(12));
 
-    content->Add(new wxStaticText(this, 1545, Text(7010)), 0, wxBOTTOM, FromDIP(4));
+    content->Add(new wxStaticText(this, 1545, Text(TextId::PersonListColumnsLabel)), 0, wxBOTTOM, FromDIP(4));
     m_listColumns = new wxListCtrl(this, 1546, wxDefaultPosition, wxSize(FromDIP(300), FromDIP(200)),
                                    wxLC_REPORT | wxLC_SINGLE_SEL | wxBORDER_THEME);
     m_listColumns->EnableCheckBoxes();
-    m_listColumns->InsertColumn(0, Text(7013), wxLIST_FORMAT_LEFT);
+    m_listColumns->InsertColumn(0, Text(TextId::ColumnHeading), wxLIST_FORMAT_LEFT);
     m_listColumns->Bind(wxEVT_LIST_ITEM_CHECKED, [this](wxListEvent& event) { OnRowChecked(event, true); });
     m_listColumns->Bind(wxEVT_LIST_ITEM_UNCHECKED,
                         [this](wxListEvent& event) { OnRowChecked(event, false); });
@@ -35,7 +36,7 @@ COptionsPage13::COptionsPage13(wxWindow* parent, COptionsViewPageData& data, con
     });
     content->Add(m_listColumns, 0, wxBOTTOM, FromDIP(12));
 
-    m_checkUpdate = new wxCheckBox(this, 1813, Text(7112));
+    m_checkUpdate = new wxCheckBox(this, 1813, Text(TextId::AlwaysShowUpdateNotice));
     m_checkUpdate->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { NotifyModified(); });
     content->Add(m_checkUpdate);
 }

@@ -1,4 +1,5 @@
 #include "dialogs/options/COptionsPage21.h"
+#include "resources/texts/TextIds.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -11,7 +12,8 @@ COptionsPage21::COptionsPage21(wxWindow* parent, COptionsReportPageData& data)
     m_checkPage1 = MakeCheckBox(this, 1547, 7016);
     content->Add(m_checkPage1, 0, wxBOTTOM, FromDIP(10));
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(new wxStaticText(this, 1548, Text(7017)), 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, FromDIP(8));
+    row->Add(new wxStaticText(this, 1548, Text(TextId::ShowPhotos)), 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT,
+             FromDIP(8));
     m_choiceFotos = new wxChoice(this, 1549);
     for (int id : {7018, 7019, 7020})
         m_choiceFotos->Append(Text(id));

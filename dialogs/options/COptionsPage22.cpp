@@ -9,6 +9,7 @@
 #include "dialogs/options/CColourButton.h"
 #include "dialogs/options/CFontFaceCombo.h"
 #include "dialogs/options/OptionsPictures.h"
+#include "resources/texts/TextIds.h"
 
 namespace {
 
@@ -34,25 +35,25 @@ COptionsPage22::COptionsPage22(wxWindow* parent, COptionsFontPageData& data)
     : CPropertyPageQX(parent, data.IsChart() ? OPTIONS_PAGE_CHART_FONTS : OPTIONS_PAGE_REPORT_FONTS, data),
       m_data(data) {
     wxSizer* content = GetContentSizer();
-    content->Add(new wxStaticText(this, 1550, Text(7021)), 0, wxBOTTOM, FromDIP(4));
+    content->Add(new wxStaticText(this, 1550, Text(TextId::PartOfPageLabel)), 0, wxBOTTOM, FromDIP(4));
     m_choicePart = new wxChoice(this, 1511);
     for (int part = 0; part < m_data.GetPartCount(); ++part)
         m_choicePart->Append(Text(m_data.GetPartTextId(part)));
     m_choicePart->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnPartSelected(); });
     content->Add(m_choicePart, 0, wxEXPAND | wxBOTTOM, FromDIP(12));
 
-    content->Add(new wxStaticText(this, 1551, Text(7022)), 0, wxBOTTOM, FromDIP(4));
+    content->Add(new wxStaticText(this, 1551, Text(TextId::FontLabel)), 0, wxBOTTOM, FromDIP(4));
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     m_comboFace = new CFontFaceCombo(this, 1552);
     m_comboFace->SetMinSize(wxSize(FromDIP(220), -1));
-    m_comboFace->SetToolTip(Text(7100));
+    m_comboFace->SetToolTip(Text(TextId::FontFaceTip));
     m_comboFace->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { OnFaceChosen(); });
     m_comboFace->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnFaceChosen(); });
     row->Add(m_comboFace, 1, wxALIGN_CENTRE_VERTICAL | wxRIGHT, FromDIP(8));
     m_choiceSize = new wxChoice(this, 1553);
     for (int size : COptionsFontPageData::kFontSizes)
         m_choiceSize->Append(wxString::Format("%i", size));
-    m_choiceSize->SetToolTip(Text(7092));
+    m_choiceSize->SetToolTip(Text(TextId::FontSizeTip));
     m_choiceSize->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnSizeSelected(); });
     row->Add(m_choiceSize, 0, wxALIGN_CENTRE_VERTICAL);
     content->Add(row, 0, wxEXPAND | wxBOTTOM, FromDIP(10));

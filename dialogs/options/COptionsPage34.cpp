@@ -8,6 +8,7 @@
 #include <wx/textctrl.h>
 
 #include "dialogs/options/CColourButton.h"
+#include "resources/texts/TextIds.h"
 
 namespace {
 constexpr int kBlack = 0x000000;
@@ -19,31 +20,31 @@ COptionsPage34::COptionsPage34(wxWindow* parent, COptionsPersonCardPageData& dat
     wxSizer* content = GetContentSizer();
     const int gap = FromDIP(8);
 
-    auto* line = new wxStaticBoxSizer(wxVERTICAL, this, Text(7074));
+    auto* line = new wxStaticBoxSizer(wxVERTICAL, this, Text(TextId::LineGroup));
     wxStaticBox* lineBox = line->GetStaticBox();
     auto* lineGrid = new wxFlexGridSizer(2, FromDIP(6), gap);
-    lineGrid->Add(new wxStaticText(lineBox, 1569, Text(7075)), 0, wxALIGN_CENTRE_VERTICAL);
+    lineGrid->Add(new wxStaticText(lineBox, 1569, Text(TextId::LineWidthLabel)), 0, wxALIGN_CENTRE_VERTICAL);
     m_editWidth = MakeNumberField(lineBox, 1570);
     lineGrid->Add(m_editWidth);
-    lineGrid->Add(new wxStaticText(lineBox, 1576, Text(7076)), 0, wxALIGN_CENTRE_VERTICAL);
+    lineGrid->Add(new wxStaticText(lineBox, 1576, Text(TextId::ColourLabel)), 0, wxALIGN_CENTRE_VERTICAL);
     m_buttonLine = MakeColourButton(lineBox, 1571, kBlack, [this](int colour) { m_data.m_crLine = colour; });
     lineGrid->Add(m_buttonLine);
     line->Add(lineGrid, 0, wxALL, gap);
     content->Add(line, 0, wxEXPAND | wxBOTTOM, FromDIP(10));
 
-    auto* background = new wxStaticBoxSizer(wxVERTICAL, this, Text(7078));
+    auto* background = new wxStaticBoxSizer(wxVERTICAL, this, Text(TextId::BackgroundGroup));
     wxStaticBox* backgroundBox = background->GetStaticBox();
-    m_checkNoBackground = new wxCheckBox(backgroundBox, 1579, Text(7079));
+    m_checkNoBackground = new wxCheckBox(backgroundBox, 1579, Text(TextId::NoCommonBackground));
     m_checkNoBackground->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnNoBackgroundClicked(); });
     background->Add(m_checkNoBackground, 0, wxALL, gap);
     auto* grid = new wxFlexGridSizer(3, FromDIP(6), gap);
-    m_labelBackground = new wxStaticText(backgroundBox, 1581, Text(7076));
+    m_labelBackground = new wxStaticText(backgroundBox, 1581, Text(TextId::ColourLabel));
     grid->Add(m_labelBackground, 0, wxALIGN_CENTRE_VERTICAL);
     m_buttonBackground =
         MakeColourButton(backgroundBox, 1580, kWhite, [this](int colour) { m_data.m_crBackground = colour; });
     grid->Add(m_buttonBackground);
     grid->AddSpacer(0);
-    m_labelGender = new wxStaticText(backgroundBox, 1582, Text(7080));
+    m_labelGender = new wxStaticText(backgroundBox, 1582, Text(TextId::ColourByGender));
     grid->Add(m_labelGender, 0, wxALIGN_CENTRE_VERTICAL);
     m_choiceGender = new wxChoice(backgroundBox, 1583);
     for (int id : {7081, 7082, 7083})

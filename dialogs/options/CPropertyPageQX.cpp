@@ -12,6 +12,7 @@
 #include "dialogs/core/options/OptionsSheetLayout.h"
 #include "dialogs/options/CColourButton.h"
 #include "platform/loc/Localization.h"
+#include "resources/texts/TextIds.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ wxTextCtrl* CPropertyPageQX::MakeNumberField(wxWindow* parent, int controlId) {
 CColourButton* CPropertyPageQX::MakeColourButton(wxWindow* parent, int controlId, int automatic,
                                                  std::function<void(int colour)> chosen) {
     auto* button = new CColourButton(parent, controlId, automatic);
-    button->SetAutomatic(automatic, Text(7090), Text(7091));
+    button->SetAutomatic(automatic, Text(TextId::AutomaticColour), Text(TextId::MoreColours));
     button->Bind(wxEVT_COLOURPICKER_CHANGED, [this, button, chosen](wxColourPickerEvent&) {
         if (chosen)
             chosen(button->GetColour());

@@ -22,11 +22,6 @@
 
 #include <algorithm>
 
-namespace {
-
-
-} // namespace
-
 // --- The list ----------------------------------------------------------------------------------
 
 CEventsPageData::CEventList::CEventList(CEventsPageData& page)

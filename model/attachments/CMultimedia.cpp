@@ -4,16 +4,13 @@
 #include "platform/db/CADORecordset.h"
 #include "platform/db/CDatabaseCommon.h"
 #include "platform/db/CRowColumns.h"
+#include "resources/databases/FamilyTables.h"
 
 #include <unordered_set>
 
 namespace {
 
 constexpr std::string_view kMultimediaTable = "Multimedia";
-constexpr std::string_view kMultimediaCreateTable =
-    "CREATE TABLE [Multimedia] ([multimedia_id] INTEGER PRIMARY KEY, [referenced_object_id] INTEGER, "
-    "[referenced_object_type_id] INTEGER, [multimedia_link] MEMO, [format] STRING(255), [source_id] INTEGER, "
-    "[actual] INTEGER, [change_date] DATETIME)";
 
 CMedia* AsMedia(IFamilyObject* record) {
     return static_cast<CMedia*>(record);
@@ -119,7 +116,7 @@ bool CMultimedia::Load(CDatabaseCommon* database, const Progress& progress) {
 
 bool CMultimedia::Save(CDatabaseCommon* database, const Progress& progress) {
     const CStoredMediaLinks folder(GetFamilyMediaFolder());
-    return SaveRows(database, kMultimediaTable, kMultimediaCreateTable,
+    return SaveRows(database, kMultimediaTable, family_tables::Multimedia,
                     {{"multimedia_title", "STRING", "(255)"},
                      {"multimedia_dateFrom", "INTEGER", ""},
                      {"multimedia_dateTo", "INTEGER", ""},

@@ -2,17 +2,9 @@
 
 #include "platform/db/CADORecordset.h"
 #include "platform/db/CRowColumns.h"
+#include "resources/databases/FamilyTables.h"
 
-namespace {
-
-constexpr std::string_view kNotesCreateTable =
-    "CREATE TABLE [Notes] ([note_id] INTEGER PRIMARY KEY, [note] MEMO, [referenced_object_id] INTEGER, "
-    "[referenced_object_type_id] INTEGER, [source_id] INTEGER, [submitter_id] INTEGER, [change_date] "
-    "DATETIME)";
-
-} // namespace
-
-CNotes::CNotes() : TTableGroup({"Notes", kNotesCreateTable, "note_id"}, true) {}
+CNotes::CNotes() : TTableGroup({"Notes", family_tables::Notes, "note_id"}, true) {}
 
 CNote* CNotes::ReadRow(CADORecordset& cursor) {
     int id = 0;

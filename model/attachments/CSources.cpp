@@ -3,15 +3,9 @@
 #include "platform/db/CADORecordset.h"
 #include "platform/db/CRowColumns.h"
 #include "platform/text/TextPool.h"
+#include "resources/databases/FamilyTables.h"
 
 namespace {
-
-constexpr std::string_view kSourcesCreateTable =
-    "CREATE TABLE [Sources] ([source_id] INTEGER PRIMARY KEY, [referenced_object_id] INTEGER, "
-    "[referenced_object_type_id] INTEGER, [note_id] INTEGER, [submitter_id] INTEGER, [title] STRING(255), "
-    "[short_title] STRING(255), [author] STRING(255), [publisher] STRING(255), [agency] STRING(255), "
-    "[text] STRING(255), [change_date] DATETIME, [page] STRING(255), [quality] STRING(50), "
-    "[citation_date] STRING(255), [citation_text] MEMO, [citation_note] MEMO)";
 
 // The columns of a citation, which older family files lack.
 constexpr CTableWriter::Column kCitationColumns[] = {{"page", "STRING", "(255)"},
@@ -22,7 +16,7 @@ constexpr CTableWriter::Column kCitationColumns[] = {{"page", "STRING", "(255)"}
 
 } // namespace
 
-CSources::CSources() : TTableGroup({"Sources", kSourcesCreateTable, "source_id", kCitationColumns}, true) {}
+CSources::CSources() : TTableGroup({"Sources", family_tables::Sources, "source_id", kCitationColumns}, true) {}
 
 void CSources::PrepareRead(CADORecordset& cursor) {
     static constexpr const char* kNames[ColumnCount] = {

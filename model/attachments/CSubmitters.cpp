@@ -3,15 +3,9 @@
 #include "model/base/TextComparison.h"
 #include "platform/db/CADORecordset.h"
 #include "platform/db/CRowColumns.h"
+#include "resources/databases/FamilyTables.h"
 
-namespace {
-
-constexpr std::string_view kSubmittersCreateTable = "CREATE TABLE [Submitters] ([submitter_id] INTEGER PRIMARY KEY, "
-                                          "[submitter] STRING(255), [change_date] DATETIME)";
-
-} // namespace
-
-CSubmitters::CSubmitters() : TTableGroup({"Submitters", kSubmittersCreateTable, "submitter_id"}, false) {}
+CSubmitters::CSubmitters() : TTableGroup({"Submitters", family_tables::Submitters, "submitter_id"}, false) {}
 
 CSubmitter* CSubmitters::ReadRow(CADORecordset& cursor) {
     int id = 0;

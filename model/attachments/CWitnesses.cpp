@@ -4,16 +4,13 @@
 #include "platform/db/CADORecordset.h"
 #include "platform/db/CDatabaseCommon.h"
 #include "platform/db/CRowColumns.h"
+#include "resources/databases/FamilyTables.h"
 
 #include <functional>
 
 namespace {
 
 constexpr std::string_view kWitnessesTable = "Witnesses";
-constexpr std::string_view kWitnessesCreateTable =
-    "CREATE TABLE [Witnesses] ([witness_id] INTEGER PRIMARY KEY, [referenced_object_id] INTEGER, "
-    "[referenced_object_type_id] INTEGER, [name_id] INTEGER, [gender_id] INTEGER, [date1_id] INTEGER, "
-    "[date2_id] INTEGER, [address_id] INTEGER, [submitter_id] INTEGER, [change_date] DATETIME)";
 
 constexpr int kObjectName = OBJECT_NAME;
 // Witnesses name their place by an address; its removal reaches them under this kind.
@@ -67,7 +64,7 @@ bool CWitnesses::Load(CDatabaseCommon* database, const Progress& progress) {
 }
 
 bool CWitnesses::Save(CDatabaseCommon* database, const Progress& progress) {
-    return SaveRows(database, kWitnessesTable, kWitnessesCreateTable, {}, progress, "witness_id",
+    return SaveRows(database, kWitnessesTable, family_tables::Witnesses, {}, progress, "witness_id",
                     [](CRowColumns& cursor, IFamilyObject& record) {
                         const auto& witness = static_cast<const CWitness&>(record);
                         const bool hasDates = cursor.HasField("date1_id") && cursor.HasField("date2_id");

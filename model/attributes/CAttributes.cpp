@@ -9,6 +9,7 @@
 #include "platform/db/CDatabaseCommon.h"
 #include "platform/db/CRowColumns.h"
 #include "platform/text/TextPool.h"
+#include "resources/databases/FamilyTables.h"
 
 #include <algorithm>
 #include <memory>
@@ -16,14 +17,6 @@
 #include <unordered_set>
 
 namespace {
-
-constexpr std::string_view kCreateAttributes =
-    "CREATE TABLE [Attributes] ([attribute_id] INTEGER PRIMARY KEY, [referenced_object_id] INTEGER, "
-    "[referenced_object_type_id] INTEGER, [attribute_type_id] INTEGER, [attribute_value_id] INTEGER, "
-    "[attribute_value_user] STRING(255), [change_date] DATETIME)";
-constexpr std::string_view kCreateValues =
-    "CREATE TABLE [Attribute_Values] ([attribute_value_id] INTEGER PRIMARY KEY, [attribute_type_id] INTEGER, "
-    "[attribute_value] STRING(255), [change_date] DATETIME)";
 
 // Whether the table has the row that filter selects; false when the cursor refuses the filter.
 bool RowExists(CADORecordset& cursor, const std::string& filter, bool& exists) {
@@ -196,7 +189,7 @@ bool CAttributes::Save(CDatabaseCommon* database, const Progress& progress) {
     if (!JoinOrBeginSave(database, own))
         return false;
     CTableWriter writer(database, m_pRecordset);
-    if (!writer.Open("Attributes", kCreateAttributes)) {
+    if (!writer.Open("Attributes", family_tables::Attributes)) {
         CloseRecordsets();
         return false;
     }
@@ -250,7 +243,7 @@ bool CAttributes::SaveAttributeValues(CDatabaseCommon* database, const Progress&
         return false;
     std::unique_ptr<CADORecordset> cursor;
     CTableWriter writer(database, cursor);
-    if (!writer.Open("Attribute_Values", kCreateValues))
+    if (!writer.Open("Attribute_Values", family_tables::Attribute_Values))
         return false;
     const bool hasGedcom = writer.HasColumn("attribute_value_ged");
     const bool hasResource = writer.HasColumn("resource_id");

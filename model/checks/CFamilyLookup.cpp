@@ -5,6 +5,7 @@
 #include "model/events/CEventType.h"
 #include "model/events/CEvents.h"
 #include "model/family/CFamily.h"
+#include "model/family/DescendantWalk.h"
 
 #include <algorithm>
 
@@ -214,14 +215,14 @@ std::unordered_set<int> CFamilyLookup::Descendants(const CPerson* person) const 
     if (!person || !m_records.family)
         return found;
     // The set of those found keeps each child once, without a set of its own for every person.
-    std::vector<const CPerson*> pending{person};
-    while (!pending.empty()) {
-        const CPerson* current = pending.back();
-        pending.pop_back();
-        ForEachKnownChild(current, [&](const CPerson* child) {
-            if (found.insert(child->m_nID).second)
-                pending.push_back(child);
-        });
-    }
+    VisitDescendants(
+        person, DescendantOrder::ChildrenFirst,
+        [this](const CPerson* parent) {
+            std::vector<const CPerson*> children;
+            ForEachKnownChild(parent, [&children](const CPerson* child) { children.push_back(child); });
+            return children;
+        },
+        [&found](const CPerson* child) { return found.insert(child->m_nID).second; },
+        [](const CPerson*, const CPerson*) {});
     return found;
 }

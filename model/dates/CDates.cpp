@@ -9,16 +9,13 @@
 #include "platform/db/CADORecordset.h"
 #include "platform/db/CDatabaseCommon.h"
 #include "platform/db/CRowColumns.h"
+#include "resources/databases/FamilyTables.h"
 
 #include <memory>
 
 namespace {
 
 constexpr std::string_view kDatesTable = "Dates";
-constexpr std::string_view kDatesCreateTable =
-    "CREATE TABLE [Dates] ([date_id] INTEGER PRIMARY KEY, [date_type_id] "
-    "INTEGER, [date] DATETIME, [calendar_type_id] INTEGER, [change_date] "
-    "DATETIME)";
 
 // An integer column; fallback when it is missing, NULL, unreadable or 0.
 int ReadNonZero(CADORecordset& cursor, std::string_view column, int fallback) {
@@ -124,7 +121,7 @@ bool CDates::Save(CDatabaseCommon* database, const Progress& progress) {
         return true;
     }
     CTableWriter writer(database, m_pRecordset);
-    if (!writer.Open(kDatesTable, kDatesCreateTable) ||
+    if (!writer.Open(kDatesTable, family_tables::Dates) ||
         !writer.AddMissingColumn(kDatesTable, {"date_text", "STRING", "(255)"})) {
         CloseRecordsets();
         return false;
@@ -204,7 +201,7 @@ std::wstring CDates::GetTypeName(int typeID) {
 }
 
 bool CDates::EnsureTable(CDatabaseCommon* database) {
-    return database && (database->TableExists(kDatesTable) || database->Execute(kDatesCreateTable));
+    return database && (database->TableExists(kDatesTable) || database->Execute(family_tables::Dates));
 }
 
 int CDates::GetRecordCount(CDatabaseCommon* database) {

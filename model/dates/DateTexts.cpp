@@ -6,6 +6,7 @@
 #include "model/dates/IDateContext.h"
 #include "platform/loc/Localization.h"
 #include "platform/text/Collation.h"
+#include "resources/texts/TextIds.h"
 
 #include <algorithm>
 #include <climits>
@@ -384,8 +385,8 @@ bool DatePhraseToDates(const std::wstring& phrase, CDate* first, CDate* second) 
 }
 
 std::wstring GetDateInputHint() {
-    const std::wstring firstLine = LoadLocalizedString(1063);
-    const std::wstring secondFormat = LoadLocalizedFormat(1064);
+    const std::wstring firstLine = LoadLocalizedString(TextId::DateEntryHelp);
+    const std::wstring secondFormat = LoadLocalizedFormat(TextId::DateFormatTip);
     if (secondFormat.empty())
         return std::wstring();
     const std::wstring secondLine = FillTextArguments(secondFormat, kTodayFormat, TodayDateText());

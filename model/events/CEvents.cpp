@@ -15,6 +15,7 @@
 #include "platform/text/Collation.h"
 #include "platform/text/NumberHelpers.h"
 #include "platform/text/TextFields.h"
+#include "resources/databases/FamilyTables.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -24,11 +25,6 @@
 namespace {
 
 constexpr std::string_view kEventsTable = "Events";
-constexpr std::string_view kEventsCreateTable =
-    "CREATE TABLE [Events] ([event_id] INTEGER PRIMARY KEY, [actual] INTEGER, [referenced_object_id] "
-    "INTEGER, "
-    "[referenced_object_type_id] INTEGER, [event_type_id] INTEGER, [date] STRING(255), [date1_id] INTEGER, "
-    "[date2_id] INTEGER, [address_id] INTEGER, [submitter_id] INTEGER, [change_date] DATETIME)";
 
 // The first live event of the array for which test holds; null when none.
 template <class Test> CEventF* FirstLive(const IFamilyGroup::ObjectArray& items, Test test) {
@@ -155,7 +151,7 @@ bool CEvents::Save(CDatabaseCommon* database, const Progress& progress) {
             return false;
     }
     const bool saved = SaveRows(
-        database, kEventsTable, kEventsCreateTable, {}, progress, "event_id",
+        database, kEventsTable, family_tables::Events, {}, progress, "event_id",
         [](CRowColumns& cursor, IFamilyObject& record) {
             const auto& event = static_cast<const CEventF&>(record);
             return cursor.SetFieldInt("event_id", event.m_nID) &&

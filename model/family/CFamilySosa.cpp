@@ -3,12 +3,13 @@
 // so data in which a person is its own ancestor ends.
 
 #include "model/family/CFamily.h"
+#include "model/family/DescendantWalk.h"
 #include "platform/core/UserInterface.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cwchar>
 #include <cstdlib>
+#include <cwchar>
 #include <limits>
 
 namespace {
@@ -77,7 +78,8 @@ double DecimalLog(const std::wstring& text) {
         return std::log10(std::wcstod(text.substr(0, e).c_str(), nullptr)) +
                std::wcstod(text.c_str() + e + 1, nullptr);
     const std::size_t lead = std::min<std::size_t>(text.size(), 17);
-    return std::log10(std::wcstod(text.substr(0, lead).c_str(), nullptr)) + static_cast<double>(text.size() - lead);
+    return std::log10(std::wcstod(text.substr(0, lead).c_str(), nullptr)) +
+           static_cast<double>(text.size() - lead);
 }
 
 // 2n + carry, n given by its digits, or approximately in scientific notation once it has more
@@ -111,8 +113,9 @@ std::wstring DigitsBeyondField(int generation, int partnerSide, const CPerson& r
         return DoubledNumber(digits, partnerSide == PARTNER_SIDE_FROM ? 0 : 1);
     if (relation == 3 && generation > 0 && n == SOSA_BEYOND_FIELD)
         // Partners take the other number of the couple; one kept approximately stays as it is.
-        return digits.find(L'e') == std::wstring::npos ? SteppedDigits(digits, partnerSide == PARTNER_SIDE_FROM ? -1 : 1)
-                                                        : digits;
+        return digits.find(L'e') == std::wstring::npos
+                   ? SteppedDigits(digits, partnerSide == PARTNER_SIDE_FROM ? -1 : 1)
+                   : digits;
     return std::wstring();
 }
 
@@ -155,7 +158,8 @@ std::int64_t ComputeSosaNumber(int generation, int partnerSide, std::int64_t rel
     return FitNumber(number);
 }
 
-void AssignSosaFromRelative(CPerson& person, int generation, int partnerSide, const CPerson& relative, int relation) {
+void AssignSosaFromRelative(CPerson& person, int generation, int partnerSide, const CPerson& relative,
+                            int relation) {
     const std::int64_t number = ComputeSosaNumber(generation, partnerSide, relative.m_nSosaNumber, relation);
     if (number == SOSA_IN_LAW) {
         std::wstring digits = DigitsBeyondField(generation, partnerSide, relative, relation);
@@ -251,30 +255,29 @@ void CFamily::NumberAncestors(CPerson* person, IWaitWindow* wait) {
 void CFamily::NumberDescendants(CPerson* person, int raiseMaximum, IWaitWindow* wait) {
     if (!person)
         return;
-    // All children of one person are numbered before any grandchild; then depth first.
-    std::vector<CPerson*> pending{person};
-    while (!pending.empty()) {
-        CPerson* current = pending.back();
-        pending.pop_back();
-        IDArray children;
-        m_Relationships.GetChildren(current->m_nID, children, 0);
-        std::vector<CPerson*> next;
-        for (unsigned id : children) {
-            ProgressStepIt(wait);
-            CPerson* child = GetPersonByID(static_cast<int>(id));
-            if (!child || child->m_bSosaAssigned)
-                continue;
-            const int generation = current->m_nGeneration - 1;
+    // All children of one person are numbered before any grandchild; then depth first. A person
+    // numbered already (on another line, or as an ancestor) keeps its number.
+    VisitDescendants(
+        person, DescendantOrder::ChildrenFirst,
+        [this, wait](CPerson* parent) {
+            IDArray ids;
+            m_Relationships.GetChildren(parent->m_nID, ids, 0);
+            std::vector<CPerson*> children;
+            for (unsigned id : ids) {
+                ProgressStepIt(wait);
+                if (CPerson* child = GetPersonByID(static_cast<int>(id)))
+                    children.push_back(child);
+            }
+            return children;
+        },
+        [](const CPerson* child) { return !child->m_bSosaAssigned; },
+        [this, raiseMaximum, wait](CPerson* child, CPerson* parent) {
+            const int generation = parent->m_nGeneration - 1;
             if (raiseMaximum)
                 m_nMaxDescendantGeneration = std::max(m_nMaxDescendantGeneration, std::abs(generation));
             SetNumber(child, SOSA_RELATIVE, generation);
-            next.push_back(child);
-        }
-        for (auto child = next.rbegin(); child != next.rend(); ++child) {
             ProgressStepIt(wait);
-            pending.push_back(*child);
-        }
-    }
+        });
 }
 
 void CFamily::NumberSiblings(CPerson* person) {

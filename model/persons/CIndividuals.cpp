@@ -3,15 +3,12 @@
 #include "platform/db/CADORecordset.h"
 #include "platform/db/CDatabaseCommon.h"
 #include "platform/db/CRowColumns.h"
+#include "resources/databases/FamilyTables.h"
 
 #include <string>
 
 namespace {
 constexpr std::string_view kIndividualsTable = "Individuals";
-constexpr std::string_view kIndividualsCreateTable =
-    "CREATE TABLE [Individuals] ([individual_id] INTEGER PRIMARY KEY, [number] INTEGER, [restriction_id] "
-    "INTEGER, "
-    "[gender_id] INTEGER, [submitter_id] INTEGER, [source_id] INTEGER, [change_date] DATETIME)";
 // Older files store this value for an unknown gender.
 constexpr int kLegacyUnknownGender = 4;
 } // namespace
@@ -46,7 +43,7 @@ bool CIndividuals::Load(CDatabaseCommon* database, const Progress& progress) {
 }
 
 bool CIndividuals::Save(CDatabaseCommon* database, const Progress& progress) {
-    return SaveRows(database, kIndividualsTable, kIndividualsCreateTable, {{"number", "INTEGER", ""}}, progress, "individual_id",
+    return SaveRows(database, kIndividualsTable, family_tables::Individuals, {{"number", "INTEGER", ""}}, progress, "individual_id",
                     [](CRowColumns& cursor, IFamilyObject& record) {
                         const auto& person = static_cast<const CPerson&>(record);
                         return cursor.SetFieldInt("individual_id", person.m_nID) &&

@@ -10,6 +10,7 @@
 #include "platform/db/CRowColumns.h"
 #include "platform/loc/Localization.h"
 #include "platform/text/TextFields.h"
+#include "resources/databases/FamilyTables.h"
 #include "resources/texts/TextIds.h"
 
 #include <string_view>
@@ -17,13 +18,6 @@
 namespace {
 
 constexpr std::string_view kNamesTable = "INDIVIDUAL_NAMES";
-constexpr std::string_view kNamesCreateTable =
-    "CREATE TABLE [INDIVIDUAL_NAMES] ([name_id] INTEGER PRIMARY KEY, [individual_id] INTEGER, "
-    "[name_type_id] INTEGER, [actual] INTEGER, [prefix] STRING(50), [given_names] STRING(255), "
-    "[other_names] STRING(255), [nickname] STRING(255), [fathername] STRING(255), [surname_prefix] "
-    "STRING(50), "
-    "[surname] STRING(255), [suffix] STRING(255), [alias] STRING(255), [valid_from_id] INTEGER, "
-    "[valid_to_id] INTEGER, [change_date] DATETIME)";
 // Older tables keep two name parts in one column, joined by this sign.
 constexpr wchar_t kPackSign = L'#';
 
@@ -155,12 +149,12 @@ bool CNames::Load(CDatabaseCommon* database, const Progress& progress) {
 }
 
 bool CNames::EnsureTable(CDatabaseCommon* database) {
-    return database && (database->TableExists(kNamesTable) || database->Execute(kNamesCreateTable));
+    return database && (database->TableExists(kNamesTable) || database->Execute(family_tables::INDIVIDUAL_NAMES));
 }
 
 bool CNames::Save(CDatabaseCommon* database, const Progress& progress) {
     return SaveRows(
-        database, kNamesTable, kNamesCreateTable, {}, progress, "name_id",
+        database, kNamesTable, family_tables::INDIVIDUAL_NAMES, {}, progress, "name_id",
         [](CRowColumns& cursor, IFamilyObject& record) {
             const auto& name = static_cast<const CPersonNames&>(record);
             bool ok = cursor.SetFieldInt("name_id", name.m_nID) &&

@@ -5,6 +5,7 @@
 #include "platform/db/CADORecordset.h"
 #include "platform/db/CDatabaseCommon.h"
 #include "platform/db/CRowColumns.h"
+#include "resources/databases/FamilyTables.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -13,9 +14,6 @@
 namespace {
 
 constexpr std::string_view kNamesPrefixSuffixTable = "Names_Prefix_Suffix";
-constexpr std::string_view kNamesPrefixSuffixCreateTable =
-    "CREATE TABLE [Names_Prefix_Suffix]([id] INTEGER, [type_id] INTEGER, "
-    "[value] STRING(255), [change_date] DATETIME)";
 
 CNamesPrefixSuffix::ValueArray g_values;
 // The collection whose family the list serves: the one made last.
@@ -157,7 +155,7 @@ bool CNamesPrefixSuffix::Save(CDatabaseCommon* database, const Progress& progres
         return false;
     std::unique_ptr<CADORecordset> cursor;
     CTableWriter writer(database, cursor);
-    if (!writer.Open(kNamesPrefixSuffixTable, kNamesPrefixSuffixCreateTable))
+    if (!writer.Open(kNamesPrefixSuffixTable, family_tables::Names_Prefix_Suffix))
         return false;
     for (CValue* value : g_values) {
         progress.Step();

@@ -10,6 +10,7 @@
 #include "platform/db/CRowColumns.h"
 #include "platform/loc/Localization.h"
 #include "platform/text/NumberHelpers.h"
+#include "resources/databases/FamilyTables.h"
 
 #include <algorithm>
 #include <iterator>
@@ -18,11 +19,6 @@
 namespace {
 
 constexpr std::string_view kRelationshipsTable = "Relationships";
-constexpr std::string_view kRelationshipsCreateTable =
-    "CREATE TABLE [Relationships] ([relationship_id] INTEGER PRIMARY KEY, [relationship_type_id] INTEGER, "
-    "[restriction_id] INTEGER, [individual_from_id] INTEGER, [individual_to_id] INTEGER, "
-    "[relationship_to_id] INTEGER, [relationship_attr_id] INTEGER, [actual] INTEGER, [submitter_id] INTEGER, "
-    "[source_id] INTEGER, [change_date] DATETIME)";
 // Texts 1370, 1371 and 1372 name the types 1, 2 and 3.
 constexpr int kTypeTextBase = 1369;
 
@@ -112,7 +108,7 @@ bool CRelationships::Load(CDatabaseCommon* database, const Progress& progress) {
 }
 
 bool CRelationships::Save(CDatabaseCommon* database, const Progress& progress) {
-    return SaveRows(database, kRelationshipsTable, kRelationshipsCreateTable, {{"actual", "INTEGER", ""}}, progress, "relationship_id",
+    return SaveRows(database, kRelationshipsTable, family_tables::Relationships, {{"actual", "INTEGER", ""}}, progress, "relationship_id",
                     [](CRowColumns& cursor, IFamilyObject& record) {
                         const auto& relationship = static_cast<const CRelationship&>(record);
                         return cursor.SetFieldInt("relationship_id", relationship.m_nID) &&

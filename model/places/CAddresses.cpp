@@ -11,23 +11,12 @@
 #include "platform/db/CRowColumns.h"
 #include "platform/text/TextFields.h"
 #include "platform/text/TextHelpers.h"
+#include "resources/databases/FamilyTables.h"
 
 #include <algorithm>
 #include <unordered_map>
 
 namespace {
-
-constexpr std::string_view kCreateCities =
-    "CREATE TABLE [Cities] ([city_id] INTEGER PRIMARY KEY, [city] STRING(255), [country_id] INTEGER, "
-    "[change_date] DATETIME)";
-constexpr std::string_view kCreateCountries = "CREATE TABLE [Countries] ([country_id] INTEGER PRIMARY KEY, "
-                                              "[country] STRING(255), [change_date] DATETIME)";
-constexpr std::string_view kCreateAddresses =
-    "CREATE TABLE [Addresses] ([address_id] INTEGER PRIMARY KEY, [address_line] STRING(255), "
-    "[address_line1] STRING(255), [address_line2] STRING(255), [address_city_id] INTEGER, "
-    "[address_state] STRING(255), [address_district] STRING(255), [address_postal_code] STRING(255), "
-    "[address_country_id] INTEGER, [phone] STRING(255), [fax] STRING(255), [email] STRING(255), "
-    "[www] STRING(255), [change_date] DATETIME)";
 
 // The address text is kept in three columns of 255 characters; the last one takes whatever
 // is left, so that no part of a long text is lost.
@@ -141,7 +130,7 @@ bool CAddresses::Save(CDatabaseCommon* database, const Progress& progress) {
         return false;
     }
     CTableWriter writer(database, m_pRecordset);
-    if (!writer.Open("Addresses", kCreateAddresses)) {
+    if (!writer.Open("Addresses", family_tables::Addresses)) {
         CloseRecordsets();
         return false;
     }
@@ -184,7 +173,7 @@ bool CAddresses::SaveCities(CDatabaseCommon* database, const Progress& progress)
     if (!database)
         return false;
     CTableWriter writer(database, m_pCities);
-    if (!writer.Open("Cities", kCreateCities))
+    if (!writer.Open("Cities", family_tables::Cities))
         return false;
     const bool written = WriteList(
         writer, m_arrCities, "city_id", [&progress] { progress.Step(); }, [](const CCity&) { return false; },
@@ -205,7 +194,7 @@ bool CAddresses::SaveCountries(CDatabaseCommon* database, const Progress& progre
         return false;
     std::unique_ptr<CADORecordset> cursor;
     CTableWriter writer(database, cursor);
-    if (!writer.Open("Countries", kCreateCountries))
+    if (!writer.Open("Countries", family_tables::Countries))
         return false;
     const bool written = WriteList(
         writer, m_arrCountries, "country_id", [&progress] { progress.Step(); },

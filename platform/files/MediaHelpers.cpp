@@ -11,6 +11,7 @@
 #include "platform/files/PathHelpers.h"
 #include "platform/text/Collation.h"
 #include "platform/text/TextHelpers.h"
+#include "resources/texts/TextIds.h"
 
 namespace fs = std::filesystem;
 
@@ -35,8 +36,8 @@ bool FilterListsExtension(std::wstring filter, const std::wstring& extension) {
 // The localised question whether to replace the album's file of that name.
 std::wstring OverwriteQuestion(const std::wstring& fileName) {
     std::wstring text;
-    if (!FormatOneString(LoadFilesText(953), fileName, text))
-        FormatOneString(LoadBuiltInString(953), fileName, text);
+    if (!FormatOneString(LoadFilesText(TextId::OverwriteFile), fileName, text))
+        FormatOneString(LoadBuiltInString(TextId::OverwriteFile), fileName, text);
     return text;
 }
 

@@ -14,11 +14,6 @@
 #include "platform/ui/Pictures.h"
 #include "resources/texts/TextIds.h"
 
-namespace {
-
-
-} // namespace
-
 CDialogMultilineText::CDialogMultilineText(wxWindow* parent)
     : m_strTitle(LoadLocalizedString(TextId::Notes)) {
     Create(parent, wxID_ANY, "Text", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);

@@ -22,7 +22,6 @@
 #include "platform/text/TextHelpers.h"
 #include "reports/core/ReportFormat.h"
 #include "reports/core/ReportMarkup.h"
-#include "reports/core/ReportTexts.h"
 #include "resources/texts/TextIds.h"
 
 namespace entry_markup {
@@ -164,7 +163,7 @@ std::wstring CPersonEntryTexts::FormatPersonEntry(CPerson* person, bool withLife
         const std::wstring birthSurname = birth ? birth->GetSurname() : std::wstring();
         const std::wstring actualSurname = actual ? actual->GetSurname() : std::wstring();
         if (birth && !birthSurname.empty() && actualSurname.find(birthSurname) == std::wstring::npos)
-            H += L", " + Font(kPlainRun) + kI + Format(IDS_BIRTH_NAME, {FormatPersonName(birth)});
+            H += L", " + Font(kPlainRun) + kI + Format(TextId::BirthName, {FormatPersonName(birth)});
         std::wstring list;
         const std::wstring nameKey = LowerAll(nameText);
         for (IFamilyObject* object : *person->m_Names.GetArray()) {
@@ -176,7 +175,7 @@ std::wstring CPersonEntryTexts::FormatPersonEntry(CPerson* person, bool withLife
                 continue;
             const int nameType = name->m_nNameTypeID;
             const std::wstring typeText = nameType >= 0 && nameType <= kLastNameType
-                                              ? Text(IDS_NAME_TYPE_FIRST + nameType)
+                                              ? Text(TextId::NotGiven + nameType)
                                               : std::wstring();
             if (L == -1)
                 list += Font(kPlainRun) + typeText + L": " + t;
@@ -185,7 +184,7 @@ std::wstring CPersonEntryTexts::FormatPersonEntry(CPerson* person, bool withLife
             EndEmptyLine(list);
         }
         if (!list.empty()) {
-            const std::wstring heading = Text(IDS_OTHER_NAMES);
+            const std::wstring heading = Text(TextId::OtherNames);
             if (L == -1) {
                 H += Font(kPlainRun) + kI + heading;
                 EndEmptyLine(H);
@@ -260,14 +259,14 @@ std::wstring CPersonEntryTexts::FormatPersonEntry(CPerson* person, bool withLife
     // 10. Parents.
     if (withRelatives && mode != 0 && (mode == 2 || type == 0 || type == 2 || type == 3 || biography)) {
         EndEmptyLine(H);
-        const std::wstring fatherLabel = Text(IDS_FATHER);
-        const std::wstring motherLabel = Text(IDS_MOTHER);
+        const std::wstring fatherLabel = Text(TextId::Father);
+        const std::wstring motherLabel = Text(TextId::Mother);
         const std::size_t width =
-            std::max(LoadLocalizedString(IDS_FATHER).size(), LoadLocalizedString(IDS_MOTHER).size());
+            std::max(LoadLocalizedString(TextId::Father).size(), LoadLocalizedString(TextId::Mother).size());
         CPerson* father = m_family.GetParent(person, 1);
         CPerson* mother = m_family.GetParent(person, 0);
         if (!father && !mother) {
-            H += Level(L + 1) + Font(kPlainRun) + kI + Text(IDS_NO_PARENTS);
+            H += Level(L + 1) + Font(kPlainRun) + kI + Text(TextId::NoParents);
             EndEmptyLine(H);
         } else {
             const std::wstring tab = L"<a" + std::to_wstring(width) + L">\t";
@@ -288,7 +287,7 @@ std::wstring CPersonEntryTexts::FormatPersonEntry(CPerson* person, bool withLife
                 continue;
             if (mode != 2) {
                 EndEmptyLine(H);
-                const std::wstring partnerLabel = Text(IDS_PARTNER) + L" ";
+                const std::wstring partnerLabel = Text(TextId::ReportPartner) + L" ";
                 H += FormatPersonEntry(partner, true, L + 1, filterLevel, &partnerLabel, false, 0);
             } else {
                 H += FormatPartnerLine(person, partner, L + 1);
@@ -302,14 +301,14 @@ std::wstring CPersonEntryTexts::FormatPersonEntry(CPerson* person, bool withLife
             if (!children.empty()) {
                 EndEmptyLine(H);
                 const int c = mode == 2 ? L + 2 : L + 1;
-                H += Level(c) + Font(kPlainRun) + Text(IDS_CHILDREN);
+                H += Level(c) + Font(kPlainRun) + Text(TextId::ReportChildren);
                 EndLine(H);
                 for (CPerson* child : children) {
                     H += FormatPersonEntry(child, true, c + 1, filterLevel, nullptr, false, 0);
                     EndLine(H);
                 }
             } else {
-                H += Level(L + 2) + Font(kPlainRun) + kI + Text(IDS_NO_DESCENDANTS);
+                H += Level(L + 2) + Font(kPlainRun) + kI + Text(TextId::NoDescendants);
                 EndLine(H);
             }
             const std::wstring coupleEvents = FormatCoupleEvents(person, partner->m_nID, L + 1, nullptr);
@@ -327,7 +326,7 @@ std::wstring CPersonEntryTexts::FormatPersonEntry(CPerson* person, bool withLife
             const std::wstring block = FormatEvents(person, events, L + 1, all, all, all);
             if (!block.empty()) {
                 EndEmptyLine(H);
-                H += Level(L + 1) + Font(kPlainRun) + Text(IDS_EVENTS) + L":";
+                H += Level(L + 1) + Font(kPlainRun) + Text(TextId::Events) + L":";
                 EndEmptyLine(H);
                 H += block;
             }
@@ -363,7 +362,7 @@ std::wstring CPersonEntryTexts::DatePart(const CEventF* event) const {
     const CDate* date = m_lookup.LiveDate(event->date1_id);
     const bool plain =
         date && date->m_nDateTypeID == DATE_TYPE_NONE && date->m_nDateFormatID == DATE_FORMAT_NONE;
-    std::wstring text = (plain ? Text(IDS_ON_DATE) : std::wstring(L" ")) + E(phrase);
+    std::wstring text = (plain ? Text(TextId::OnDate) : std::wstring(L" ")) + E(phrase);
     if (date && !date->IsTimeEmpty())
         text += L" " + E(date->GetTimeText());
     return text;
@@ -376,7 +375,7 @@ std::wstring CPersonEntryTexts::PlacePart(const CEventF* event) const {
     for (const wchar_t* pattern : {L",,", L", ,"})
         for (auto at = place.find(pattern); at != std::wstring::npos; at = place.find(pattern))
             place.replace(at, std::wcslen(pattern), L",");
-    return Text(IDS_IN_PLACE) + E(place);
+    return Text(TextId::InPlace) + E(place);
 }
 
 std::wstring CPersonEntryTexts::AgePart(const CEventF* event, CPerson* person) const {
@@ -389,7 +388,7 @@ std::wstring CPersonEntryTexts::AgePart(const CEventF* event, CPerson* person) c
     const std::optional<int> years = YearsBetweenPhrases(birth, phrase);
     if (!years || *years < 1)
         return std::wstring();
-    return L", " + Format(IDS_AGE, {std::to_wstring(*years)});
+    return L", " + Format(TextId::ReportAge, {std::to_wstring(*years)});
 }
 
 const CNote* CPersonEntryTexts::FirstNote(int objectType, int objectID) const {
@@ -416,8 +415,8 @@ std::wstring CPersonEntryTexts::FormatPartnerLine(CPerson* person, CPerson* part
     if (event)
         t += FormatPartnershipEvent(event, person, level) + L",";
     else
-        t += Level(level) + Text(IDS_PARTNER) + L" ";
-    const std::wstring with = Text(IDS_WITH);
+        t += Level(level) + Text(TextId::ReportPartner) + L" ";
+    const std::wstring with = Text(TextId::SummaryWith);
     t += FormatPersonEntry(partner, true, -1, 0, &with, false, 0);
     CPerson* father = m_family.GetParent(partner, 1);
     CPerson* mother = m_family.GetParent(partner, 0);
@@ -426,20 +425,20 @@ std::wstring CPersonEntryTexts::FormatPartnerLine(CPerson* person, CPerson* part
     if (fatherKnown || motherKnown) {
         t += Font(kPlainRun);
         if (partner->m_nGender == GENDER_MALE)
-            t += Text(IDS_SON_OF);
+            t += Text(TextId::SonOf);
         else if (partner->m_nGender == GENDER_FEMALE)
-            t += Text(IDS_DAUGHTER_OF);
+            t += Text(TextId::DaughterOf);
         else
             t += L", ";
         if (fatherKnown)
             t += FormatPersonEntry(father, true, -1, -1, nullptr, false, 0);
         if (motherKnown) {
             if (fatherKnown)
-                t += Font(kPlainRun) + Text(IDS_AND);
+                t += Font(kPlainRun) + Text(TextId::And);
             t += FormatPersonEntry(mother, true, -1, -1, nullptr, false, 0);
         }
     } else {
-        t += Font(kPlainRun) + kI + L", " + Text(IDS_NO_PARENTS);
+        t += Font(kPlainRun) + kI + L", " + Text(TextId::NoParents);
     }
     EndEmptyLine(t);
     return t;
@@ -505,8 +504,8 @@ std::wstring CPersonEntryTexts::FormatEvents(CPerson* person, std::vector<CEvent
                     if (note->m_nSubmitterID != 0) {
                         if (CSubmitter* submitter = m_family.GetSubmitterByID(note->m_nSubmitterID)) {
                             const wchar_t* name = submitter->GetName();
-                            line +=
-                                Font(kPlainRun) + Text(IDS_NOTED_BY) + L": " + E(name ? name : L"") + L": ";
+                            line += Font(kPlainRun) + Text(TextId::NotedBy) + L": " + E(name ? name : L"") +
+                                    L": ";
                             EndLine(line);
                         }
                     }
@@ -524,7 +523,7 @@ std::wstring CPersonEntryTexts::FormatEvents(CPerson* person, std::vector<CEvent
                 EndLine(line);
                 if (L != -1)
                     line += Level(L + 2);
-                line += Font(kPlainRun) + Text(IDS_SOURCES) + L": ";
+                line += Font(kPlainRun) + Text(TextId::Sources) + L": ";
                 const std::wstring r = Level(L + 3) + Font(kPlainRun);
                 const std::wstring o = Level(L + 4) + Font(kPlainRun);
                 std::wstring block;
@@ -535,10 +534,10 @@ std::wstring CPersonEntryTexts::FormatEvents(CPerson* person, std::vector<CEvent
                         EndEmptyLine(block);
                     }
                     const std::pair<int, std::wstring> fields[] = {
-                        {IDS_SOURCE_ABBREVIATION, source->GetShortTitle()},
-                        {IDS_SOURCE_AUTHOR, source->GetAuthor()},
-                        {IDS_SOURCE_PUBLISHER, source->GetPublisher()},
-                        {IDS_SOURCE_AGENCY, source->GetAgency()}};
+                        {TextId::SourceAbbreviation, source->GetShortTitle()},
+                        {TextId::SourceAuthor, source->GetAuthor()},
+                        {TextId::SourcePublisher, source->GetPublisher()},
+                        {TextId::SourceAgency, source->GetAgency()}};
                     for (const auto& [id, value] : fields) {
                         if (value.empty())
                             continue;
@@ -566,13 +565,13 @@ std::wstring CPersonEntryTexts::FormatEvents(CPerson* person, std::vector<CEvent
                 EndLine(line);
                 if (L != -1)
                     line += Level(L + 2);
-                line += Font(kPlainRun) + Text(IDS_WITNESSES) + L": ";
+                line += Font(kPlainRun) + Text(TextId::Witnesses) + L": ";
                 for (std::size_t i = 0; i < witnesses.size(); ++i) {
                     const auto* witness = static_cast<const CWitness*>(witnesses[i]);
                     line += Font(TextId::ProgramVersion) + E(witness->GetSurname()) + L" " +
                             E(witness->GetGivenNames());
                     if (witness->m_bGodparent)
-                        line += Font(kPlainRun) + L" (" + Text(IDS_GODPARENT) + L")";
+                        line += Font(kPlainRun) + L" (" + Text(TextId::ReportGodparent) + L")";
                     if (i + 1 < witnesses.size())
                         line += L", ";
                 }

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "session/settings/CTriboraOptions.h"
 #include "reports/core/CReportViewBase.h"
 #include "reports/core/PreviewCommands.h"
-#include "reports/core/ReportTexts.h"
+#include "resources/texts/TextIds.h"
+#include "session/settings/CTriboraOptions.h"
 
 namespace {
 
@@ -159,7 +159,7 @@ bool CPreviewController::IsChecked(int command) const {
 }
 
 int CPreviewController::GetTwoPageTextId() const {
-    return m_nPagesShown == 1 ? IDS_TWO_PAGES : IDS_ONE_PAGE;
+    return m_nPagesShown == 1 ? TextId::TwoPages : TextId::OnePage;
 }
 
 int CPreviewController::GetTwoPageImage() const {

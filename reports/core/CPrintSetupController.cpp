@@ -1,25 +1,25 @@
 #include "reports/core/CPrintSetupController.h"
 
-#include "reports/core/ReportTexts.h"
+#include "resources/texts/TextIds.h"
 
 CPrintSetupController::CPrintSetupController(const AppPrintSettings& settings)
     : m_bIgnoreMargins(settings.m_bIgnoreMargins), m_bReverse(settings.m_bReverse),
       m_bCenter(settings.m_bCenter) {}
 
 std::vector<PrintSetupEntry> CPrintSetupController::PagePassEntries(bool printerHasDuplex) {
-    std::vector<PrintSetupEntry> entries{{IDS_PRINT_ALL, AppPrintSettings::AllPages},
-                                         {IDS_PRINT_ODD, AppPrintSettings::OddPages},
-                                         {IDS_PRINT_EVEN, AppPrintSettings::EvenPages}};
+    std::vector<PrintSetupEntry> entries{{TextId::PrintAll, AppPrintSettings::AllPages},
+                                         {TextId::PrintOdd, AppPrintSettings::OddPages},
+                                         {TextId::PrintEven, AppPrintSettings::EvenPages}};
     if (!printerHasDuplex)
-        entries.push_back({IDS_PRINT_MANUAL_DUPLEX, AppPrintSettings::ManualDuplex});
+        entries.push_back({TextId::PrintManualDuplex, AppPrintSettings::ManualDuplex});
     return entries;
 }
 
 std::vector<PrintSetupEntry> CPrintSetupController::QualityEntries() {
-    return {{IDS_PRINT_QUALITY_HIGH, QUALITY_HIGH},
-            {IDS_PRINT_QUALITY_NORMAL, QUALITY_MEDIUM},
-            {IDS_PRINT_QUALITY_LOW, QUALITY_LOW},
-            {IDS_PRINT_QUALITY_DRAFT, QUALITY_DRAFT}};
+    return {{TextId::PrintQualityHigh, QUALITY_HIGH},
+            {TextId::PrintQualityNormal, QUALITY_MEDIUM},
+            {TextId::PrintQualityLow, QUALITY_LOW},
+            {TextId::PrintQualityDraft, QUALITY_DRAFT}};
 }
 
 void CPrintSetupController::StoreInto(AppPrintSettings& settings) const {

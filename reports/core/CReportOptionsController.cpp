@@ -17,7 +17,7 @@
 #include "reports/core/IReportDocument.h"
 #include "reports/core/ReportFormat.h"
 #include "reports/core/ReportKinship.h"
-#include "reports/core/ReportTexts.h"
+#include "resources/texts/TextIds.h"
 
 namespace {
 
@@ -50,25 +50,26 @@ CReportOptionsController::CReportOptionsController(int reportType, IReportDocume
 CReportOptionsController::~CReportOptionsController() = default;
 
 std::wstring CReportOptionsController::FamilyHeading() const {
-    return FormatReportTextId(IDS_FAMILY_HEADING, {m_pDoc ? m_pDoc->GetFamilyName() : std::wstring()});
+    return FormatReportTextId(TextId::ReportFamilyHeading,
+                              {m_pDoc ? m_pDoc->GetFamilyName() : std::wstring()});
 }
 
 std::vector<std::wstring> CReportOptionsController::FilterEntries() {
     std::vector<std::wstring> entries;
-    for (int id : {IDS_FILTER_ALL, IDS_FILTER_LIVING, IDS_FILTER_DEAD, IDS_FILTER_BORN, IDS_FILTER_DIED,
-                   IDS_FILTER_CHOSEN})
+    for (int id : {TextId::FilterAll, TextId::FilterLiving, TextId::FilterDead, TextId::FilterBorn,
+                   TextId::FilterDied, TextId::FilterChosen})
         entries.push_back(LoadLocalizedString(id));
     return entries;
 }
 
 std::vector<std::wstring> CReportOptionsController::DisplayEntries() {
-    return {LoadLocalizedString(IDS_DISPLAY_SHORT), LoadLocalizedString(IDS_DISPLAY_EXTENDED)};
+    return {LoadLocalizedString(TextId::DisplayShort), LoadLocalizedString(TextId::DisplayExtended)};
 }
 
 std::vector<std::wstring> CReportOptionsController::GroupingEntries() {
     std::vector<std::wstring> entries;
-    for (int id : {IDS_GROUP_NONE, IDS_GROUP_GENERATION, IDS_GROUP_SURNAME, IDS_GROUP_SURNAME_GENERATION,
-                   IDS_GROUP_GIVEN_NAMES})
+    for (int id : {TextId::GroupNone, TextId::GroupGeneration, TextId::GroupSurname,
+                   TextId::GroupSurnameGeneration, TextId::GroupGivenNames})
         entries.push_back(LoadLocalizedString(id));
     return entries;
 }
@@ -88,11 +89,11 @@ bool CReportOptionsController::IsDateRangeEnabled() const {
 }
 
 std::wstring CReportOptionsController::ListToolTip() const {
-    return m_nFilter == FILTER_CHOSEN ? LoadLocalizedString(IDS_TIP_CHECK_PERSONS) : std::wstring();
+    return m_nFilter == FILTER_CHOSEN ? LoadLocalizedString(TextId::TipCheckPersons) : std::wstring();
 }
 
 std::wstring CReportOptionsController::CalendarToolTip() {
-    return LoadLocalizedString(IDS_TIP_CALENDAR);
+    return LoadLocalizedString(TextId::CalendarTip);
 }
 
 void CReportOptionsController::Initialize() {
@@ -220,7 +221,7 @@ CReportOptionsController::EFocus CReportOptionsController::OnCalendar() {
         return EFocus::None;
     EFocus focus = EFocus::None;
     if (!phrase.empty() && IsDateFilter(m_nFilter) && IsSingleDate(phrase)) {
-        ShowMessageBoxById(MB_OK, IDS_ENTER_PERIOD);
+        ShowMessageBoxById(MB_OK, TextId::EnterPeriod);
         focus = EFocus::DateRange;
         phrase.clear();
     }
@@ -267,14 +268,14 @@ bool CReportOptionsController::OnOK(EFocus* focus) {
         *focus = EFocus::None;
     if (IsDateFilter(m_nFilter)) {
         if (m_strDateRange.empty() || !IsValidDatePhrase(m_strDateRange.c_str()))
-            return fail(IDS_DATE_NOT_CORRECT, EFocus::DateRange);
+            return fail(TextId::DateNotCorrect, EFocus::DateRange);
         if (IsSingleDate(m_strDateRange))
-            return fail(IDS_ENTER_PERIOD, EFocus::DateRange);
+            return fail(TextId::EnterPeriod, EFocus::DateRange);
     }
     if (m_items.empty())
-        return fail(IDS_NO_REPORT, EFocus::PersonList);
+        return fail(TextId::NoReport, EFocus::PersonList);
     TakeCheckedPersons();
     if (m_arrSelected.empty())
-        return fail(IDS_NO_PERSON_SELECTED, EFocus::PersonList);
+        return fail(TextId::NoPersonSelected, EFocus::PersonList);
     return true;
 }

@@ -1,7 +1,5 @@
 #include "reports/core/CReportView.h"
 
-#include "session/settings/CReportOptions.h"
-#include "session/settings/CTriboraOptions.h"
 #include "model/dates/DateTexts.h"
 #include "model/family/CFamily.h"
 #include "platform/core/Registry.h"
@@ -13,8 +11,10 @@
 #include "reports/core/PageUnits.h"
 #include "reports/core/ReportFormat.h"
 #include "reports/core/ReportMarkup.h"
-#include "reports/core/ReportTexts.h"
 #include "reports/core/RtfWriter.h"
+#include "resources/texts/TextIds.h"
+#include "session/settings/CReportOptions.h"
+#include "session/settings/CTriboraOptions.h"
 
 namespace {
 
@@ -25,18 +25,18 @@ constexpr int kPictureTenthMm = 300;     // the portraits: 30 mm square
 int SubtitleFormat(int type) {
     switch (type) {
     case CReportView::TYPE_ANCESTORS:
-        return IDS_SUBTITLE_ANCESTORS;
+        return TextId::SubtitleAncestors;
     case CReportView::TYPE_DESCENDANTS:
     case CReportView::TYPE_HIERARCHY:
-        return IDS_SUBTITLE_DESCENDANTS;
+        return TextId::SubtitleDescendants;
     case CReportView::TYPE_ALL_PERSONS:
-        return IDS_SUBTITLE_ALL_PERSONS;
+        return TextId::SubtitleAllPersons;
     case CReportView::TYPE_BIOGRAPHY:
-        return IDS_SUBTITLE_BIOGRAPHY;
+        return TextId::SubtitleBiography;
     case CReportView::TYPE_COUSINS:
-        return IDS_SUBTITLE_COUSINS;
+        return TextId::SubtitleCousins;
     default:
-        return IDS_FAMILY_HEADING;
+        return TextId::ReportFamilyHeading;
     }
 }
 
@@ -96,11 +96,11 @@ bool CReportView::SetReportType(int type, bool showOptions) {
     m_nPresentationKind = KIND_TEXT_REPORT;
     LoadOptions();
     const std::wstring family = m_pDoc ? m_pDoc->GetFamilyName() : std::wstring();
-    m_strTitle = FormatReportTextId(IDS_FAMILY_HEADING, {family});
+    m_strTitle = FormatReportTextId(TextId::ReportFamilyHeading, {family});
     CPerson* selected = m_pDoc ? m_pDoc->GetSelectedPerson() : nullptr;
     const std::wstring name = selected && m_pDoc ? m_pDoc->GetPersonDisplayName(selected, true, false) : L"";
-    m_strSubtitle = SubtitleFormat(type) == IDS_FAMILY_HEADING
-                        ? FormatReportTextId(IDS_FAMILY_HEADING, {family})
+    m_strSubtitle = SubtitleFormat(type) == TextId::ReportFamilyHeading
+                        ? FormatReportTextId(TextId::ReportFamilyHeading, {family})
                         : FormatReportTextId(SubtitleFormat(type), {name});
     if (!showOptions)
         return true;
@@ -190,7 +190,7 @@ bool CReportView::HasPictureColumn() const {
 
 bool CReportView::OnGetHelp(std::wstring* topic) {
     if (topic)
-        *topic = LoadLocalizedString(IDS_HELP_TEXT_REPORT);
+        *topic = LoadLocalizedString(TextId::HelpTextReport);
     return false;
 }
 

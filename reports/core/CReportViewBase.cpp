@@ -7,8 +7,6 @@
 #include <filesystem>
 
 #include "platform/core/FileSystemPath.h"
-#include "session/settings/CReportOptions.h"
-#include "session/settings/CTriboraOptions.h"
 #include "platform/core/UserInterface.h"
 #include "platform/files/CAtomicFile.h"
 #include "platform/loc/Localization.h"
@@ -16,8 +14,10 @@
 #include "reports/core/AppPrintSettings.h"
 #include "reports/core/PageUnits.h"
 #include "reports/core/ReportFormat.h"
-#include "reports/core/ReportTexts.h"
 #include "reports/core/RtfWriter.h"
+#include "resources/texts/TextIds.h"
+#include "session/settings/CReportOptions.h"
+#include "session/settings/CTriboraOptions.h"
 
 namespace {
 
@@ -224,7 +224,7 @@ void CReportViewBase::DrawHeader(CReportDevice& dc) {
 void CReportViewBase::CalcFooterRect(CReportDevice& dc, gfx::Rect* rect, CPrintInfo* info) {
     if (m_arrFonts.empty() || !rect)
         return;
-    m_strPageFormat = LoadLocalizedFormat(IDS_PAGE_FORMAT);
+    m_strPageFormat = LoadLocalizedFormat(TextId::PageFormat);
     if (info)
         info->m_strPageDesc = m_strPageFormat;
     if (m_arrFonts.size() <= static_cast<std::size_t>(kFooterStyle))
@@ -324,8 +324,8 @@ void CReportViewBase::BuildRtfColorTable(std::wstring* colors) {
 void CReportViewBase::BuildRtfFooter(std::wstring* footer) {
     if (!footer)
         return;
-    const std::wstring page = LoadLocalizedString(IDS_RTF_PAGE);
-    const std::wstring from = LoadLocalizedString(IDS_RTF_FROM);
+    const std::wstring page = LoadLocalizedString(TextId::RtfPage);
+    const std::wstring from = LoadLocalizedString(TextId::RtfFrom);
     int points = 10, bold = 0, italic = 0, underline = 0;
     GetStyleFont(kFooterStyle, &points, &bold, &italic, &underline);
     int charWidth = 0;
@@ -468,6 +468,6 @@ bool CReportViewBase::ExportRtfToFile(const std::wstring& path, const gfx::IText
     const std::string bytes = BuildRtfDocument(measurer, screenDpiX, screenDpiY);
     if (CAtomicFile::WriteWhole(PathFromText(path), bytes))
         return true;
-    ShowMessageBox(MB_ICONERROR, FormatReportTextId(IDS_FAILED_CREATE_FILE, {path}));
+    ShowMessageBox(MB_ICONERROR, FormatReportTextId(TextId::FailedCreateFile, {path}));
     return false;
 }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "session/settings/CReportOptions.h"
 #include "model/family/CFamily.h"
 #include "platform/core/Registry.h"
 #include "platform/files/PathHelpers.h"
@@ -14,7 +13,8 @@
 #include "reports/core/PageUnits.h"
 #include "reports/core/ReportFormat.h"
 #include "reports/core/ReportMarkup.h"
-#include "reports/core/ReportTexts.h"
+#include "resources/texts/TextIds.h"
+#include "session/settings/CReportOptions.h"
 
 namespace {
 
@@ -289,7 +289,7 @@ void CReportView::AddGenerationHeading(int generation, int level, bool spacers, 
                 return;
     if (spacers)
         m_arrParagraphs.push_back(Spacer(generation));
-    const std::wstring text = entry_markup::Format(IDS_GENERATION, {std::to_wstring(generation)});
+    const std::wstring text = entry_markup::Format(TextId::Generation, {std::to_wstring(generation)});
     m_arrParagraphs.push_back(OneLineParagraph((level != 0 ? entry_markup::Level(level) : std::wstring()) +
                                                    entry_markup::Font(font) + text,
                                                generation));
@@ -299,13 +299,14 @@ void CReportView::AddGenerationHeading(int generation, int level, bool spacers, 
 
 void CReportView::AddSurnameHeading(const std::wstring& name, int value, int font) {
     m_arrParagraphs.push_back(OneLineParagraph(
-        entry_markup::Font(font) + entry_markup::Format(IDS_SURNAME_HEADING, {markup::Escape(name)}), value));
+        entry_markup::Font(font) + entry_markup::Format(TextId::SurnameHeading, {markup::Escape(name)}),
+        value));
     m_arrParagraphs.push_back(Spacer(value));
 }
 
 void CReportView::AddGivenNameHeading(const std::wstring& name, int value, int font) {
     m_arrParagraphs.push_back(OneLineParagraph(
-        entry_markup::Font(font) + entry_markup::Format(IDS_GIVEN_NAME_HEADING, {markup::Escape(name)}),
+        entry_markup::Font(font) + entry_markup::Format(TextId::GivenNameHeading, {markup::Escape(name)}),
         value));
     m_arrParagraphs.push_back(Spacer(value));
 }

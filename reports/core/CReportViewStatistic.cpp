@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "session/settings/CReportOptions.h"
-#include "session/settings/CTriboraOptions.h"
 #include "model/family/CFamily.h"
 #include "model/statistics/CFamilyStatistics.h"
 #include "model/statistics/FamilyInformation.h"
@@ -15,8 +13,10 @@
 #include "reports/core/PageUnits.h"
 #include "reports/core/ReportFormat.h"
 #include "reports/core/ReportKinship.h"
-#include "reports/core/ReportTexts.h"
 #include "reports/core/RtfWriter.h"
+#include "resources/texts/TextIds.h"
+#include "session/settings/CReportOptions.h"
+#include "session/settings/CTriboraOptions.h"
 
 namespace {
 
@@ -27,46 +27,6 @@ constexpr int kPageStyle = 9;
 constexpr int kIndentTenthMm = 20;
 constexpr int kStatisticPitchAndFamily = 34;
 constexpr double kRtfBodyTwips = 10320.0;
-
-// The statistics' texts.
-enum : int {
-    TXT_TOTAL = 3100,
-    TXT_MEN = 3101,
-    TXT_WOMEN = 3102,
-    TXT_UNKNOWN = 3103,
-    TXT_LIVING = 3104,
-    TXT_DIED = 3105,
-    TXT_WITNESSES = 3106,
-    TXT_SINGLE = 3107,
-    TXT_ANCESTORS = 3108,
-    TXT_RELATIVES = 3109,
-    TXT_IN_LAWS = 3110,
-    TXT_COMPLETENESS = 3111,
-    TXT_LEGEND_A = 3112,
-    TXT_LEGEND_B = 3113,
-    TXT_LEGEND_C = 3114,
-    TXT_PERSONS = 3115,
-    TXT_GENERATION = 3116,
-    TXT_EARLIEST = 3117,
-    TXT_MARRIAGE = 3118,
-    TXT_PARTNERS_FIRST = 3119, // 3119 to 3122 by number of partners
-    TXT_MEAN_CHILDREN = 3123,
-    TXT_MAX_CHILDREN = 3124,
-    TXT_MAX_CHILDREN_PAIR = 3125,
-    TXT_OLDEST_PAIR = 3126,
-    TXT_OLDEST_FIRST = 3127,
-    TXT_OLDEST_SECOND = 3128,
-    TXT_BOTH = 3130,
-    TXT_AGES_LIVING = 3133,
-    TXT_BAND_FIRST = 3134, // 3134 to 3140 by age band
-    TXT_AGES_DIED = 3141,
-    TXT_LONGEST = 3142,
-    TXT_MAN = 3143,
-    TXT_WOMAN = 3144,
-    TXT_AVERAGE = 3145,
-    TXT_YEARS = 3146,
-    TXT_DATES_MISSING = 3168,
-};
 
 constexpr int kAgeBands = 7;
 constexpr int kOldestPairIndent = 15; // under the text of the line above
@@ -120,9 +80,9 @@ bool CReportViewStatistic::SetReportType(int type, bool showOptions) {
     m_nPresentationKind = KIND_STATISTICS;
     LoadOptions();
     if (m_strTitle.empty())
-        m_strTitle = type == kCityListType
-                         ? T(IDS_CITY_LIST_TITLE)
-                         : FormatReportTextId(IDS_STATISTIC_TITLE, {m_pDoc ? m_pDoc->GetFamilyName() : L""});
+        m_strTitle = type == kCityListType ? T(TextId::CityListTitle)
+                                           : FormatReportTextId(TextId::StatisticTitle,
+                                                                {m_pDoc ? m_pDoc->GetFamilyName() : L""});
     if (!showOptions)
         return true;
     IReportServices* services = TRegistry<IReportServices>::Get();
@@ -262,46 +222,54 @@ void CReportViewStatistic::FillObjectsArray() {
     m_pRootPerson = main;
 
     // Persons.
-    AddText(AddRow(1, 0), FormatReportValues(L"%s", {T(TXT_PERSONS)}), Frame{}, 0, true);
+    AddText(AddRow(1, 0), FormatReportValues(L"%s", {T(TextId::StatisticPersons)}), Frame{}, 0, true);
     FamilyInformation info;
     CFamilyStatistics(FamilyRecordsOf(m_pFamily)).FillFamilyInformation(info, main);
     const int persons = info.m_nPersons;
     const int grand = info.m_nPersons + info.m_nWitnesses + info.m_nWitnessesOther;
-    AddText(AddRow(1, 1), FormatReportValues(L"%i %s", {grand, T(TXT_TOTAL)}));
+    AddText(AddRow(1, 1), FormatReportValues(L"%i %s", {grand, T(TextId::StatisticTotal)}));
     const auto counts = [this, persons](std::initializer_list<std::pair<int, int>> cells, int columns) {
         CReportTableObjects& row = AddRow(columns, 1);
         for (const auto& [id, value] : cells)
             AddText(row, FormatReportValues(L"%i %s (%.2f%%)", {value, T(id), Percent(value, persons)}));
     };
-    counts({{TXT_MEN, info.m_nMen}, {TXT_WOMEN, info.m_nWomen}, {TXT_UNKNOWN, info.m_nUnknownGender}}, 3);
-    counts({{TXT_LIVING, info.m_nLiving}, {TXT_DIED, info.m_nDied}}, 3);
-    counts({{TXT_ANCESTORS, info.m_nAncestors}}, 1);
-    counts({{TXT_RELATIVES, info.m_nNumbered}, {TXT_IN_LAWS, info.m_nNotNumbered}}, 3);
-    counts({{TXT_WITNESSES, info.m_nWitnesses}, {TXT_SINGLE, info.m_nWitnessesOther}}, 3);
+    counts({{TextId::StatisticMen, info.m_nMen},
+            {TextId::StatisticWomen, info.m_nWomen},
+            {TextId::StatisticUnknown, info.m_nUnknownGender}},
+           3);
+    counts({{TextId::StatisticLiving, info.m_nLiving}, {TextId::StatisticDied, info.m_nDied}}, 3);
+    counts({{TextId::StatisticAncestors, info.m_nAncestors}}, 1);
+    counts({{TextId::StatisticRelatives, info.m_nNumbered}, {TextId::StatisticInLaws, info.m_nNotNumbered}},
+           3);
+    counts(
+        {{TextId::StatisticWitnesses, info.m_nWitnesses}, {TextId::StatisticSingle, info.m_nWitnessesOther}},
+        3);
     AddSpaceRow();
 
     FillTableGenerations(info, persons);
 
-    AddText(AddRow(1, 0), FormatReportValues(L"%s", {T(TXT_EARLIEST)}), Frame{}, 0, true);
+    AddText(AddRow(1, 0), FormatReportValues(L"%s", {T(TextId::StatisticEarliest)}), Frame{}, 0, true);
     AddText(AddRow(1, 1), FormatReportValues(L"%s", {info.m_strEarliestDate}));
 
-    AddText(AddRow(1, 0), FormatReportValues(L"%s", {T(TXT_MARRIAGE)}), Frame{}, 0, true);
+    AddText(AddRow(1, 0), FormatReportValues(L"%s", {T(TextId::StatisticMarriage)}), Frame{}, 0, true);
     FillTableMarriages(info, grand);
-    AddText(AddRow(1, 1), FormatReportValues(L"%s %s", {T(TXT_MEAN_CHILDREN), Int(info.m_nAverageChildren)}));
-    AddText(AddRow(1, 1), FormatReportValues(
-                              L"%s %s", {T(TXT_MAX_CHILDREN),
-                                         FormatReportValues(LoadLocalizedFormat(TXT_MAX_CHILDREN_PAIR),
-                                                            {info.m_nMaxChildren, info.m_strMaxChildrenPerson,
-                                                             info.m_strMaxChildrenPartner})}));
+    AddText(AddRow(1, 1),
+            FormatReportValues(L"%s %s", {T(TextId::StatisticMeanChildren), Int(info.m_nAverageChildren)}));
+    AddText(AddRow(1, 1),
+            FormatReportValues(L"%s %s",
+                               {T(TextId::StatisticMaxChildren),
+                                FormatReportValues(LoadLocalizedFormat(TextId::StatisticMaxChildrenPair),
+                                                   {info.m_nMaxChildren, info.m_strMaxChildrenPerson,
+                                                    info.m_strMaxChildrenPartner})}));
     if (info.m_nOldestPairPersonId && info.m_nOldestPairPartnerId) {
         AddText(AddRow(1, 1),
                 FormatReportValues(
-                    L"%s %s", {T(TXT_OLDEST_PAIR),
-                               FormatReportValues(LoadLocalizedFormat(TXT_OLDEST_FIRST),
+                    L"%s %s", {T(TextId::StatisticOldestPair),
+                               FormatReportValues(LoadLocalizedFormat(TextId::StatisticOldestFirst),
                                                   {info.m_strOldestPairPerson, info.m_strOldestPairPersonLife,
                                                    info.m_nOldestPairPersonGeneration})}));
         AddText(AddRow(1, kOldestPairIndent),
-                FormatReportValues(LoadLocalizedFormat(TXT_OLDEST_SECOND),
+                FormatReportValues(LoadLocalizedFormat(TextId::StatisticOldestSecond),
                                    {info.m_strOldestPairPartner, info.m_strOldestPairPartnerLife,
                                     info.m_nOldestPairPartnerGeneration}));
     }
@@ -310,17 +278,17 @@ void CReportViewStatistic::FillObjectsArray() {
 
 void CReportViewStatistic::FillTableGenerations(const FamilyInformation& info, int total) {
     AddMarker(CReportTableObjects::ROW_MARKER_START);
-    AddText(AddRow(1, 0), FormatReportValues(L"%s", {T(TXT_COMPLETENESS)}), Frame{}, 0, true);
-    for (int id : {TXT_LEGEND_A, TXT_LEGEND_B, TXT_LEGEND_C})
+    AddText(AddRow(1, 0), FormatReportValues(L"%s", {T(TextId::StatisticCompleteness)}), Frame{}, 0, true);
+    for (int id : {TextId::StatisticLegendA, TextId::StatisticLegendB, TextId::StatisticLegendC})
         AddText(AddRow(1, 1), FormatReportValues(L"%s", {T(id)}));
     const Frame open{true, true, true, true, false}; // left, top, right
     const Frame all{true, true, true, true, true};
     const Frame closing{true, true, false, true, true}; // left, right, bottom
     CReportTableObjects& header1 = AddRow(4, 1);
-    AddText(header1, T(TXT_GENERATION), open, 6);
+    AddText(header1, T(TextId::StatisticGeneration), open, 6);
     AddText(header1, L"A", open, 6);
-    AddText(header1, T(TXT_MEN), all, 6);
-    AddText(header1, T(TXT_WOMEN), all, 6);
+    AddText(header1, T(TextId::StatisticMen), all, 6);
+    AddText(header1, T(TextId::StatisticWomen), all, 6);
     CReportTableObjects& header2 = AddRow(4, 1);
     AddText(header2, L"", closing, 6);
     AddText(header2, L"", closing, 6);
@@ -375,13 +343,13 @@ void CReportViewStatistic::FillTableGenerations(const FamilyInformation& info, i
 
 void CReportViewStatistic::FillTableMarriages(const FamilyInformation& info, int total) {
     AddMarker(CReportTableObjects::ROW_MARKER_START);
-    AddText(AddRow(1, 1), FormatReportValues(L"%s", {T(TXT_TOTAL)}), Frame{}, 0, true);
+    AddText(AddRow(1, 1), FormatReportValues(L"%s", {T(TextId::StatisticTotal)}), Frame{}, 0, true);
     const Frame open{true, true, true, true, false};
     const Frame all{true, true, true, true, true};
     const Frame closing{true, true, false, true, true};
     CReportTableObjects& header1 = AddRow(4, 1);
     AddText(header1, L"", open, 6);
-    for (int id : {TXT_MEN, TXT_WOMEN, TXT_TOTAL})
+    for (int id : {TextId::StatisticMen, TextId::StatisticWomen, TextId::StatisticTotal})
         AddText(header1, T(id), all, 6);
     CReportTableObjects& header2 = AddRow(4, 1);
     AddText(header2, L"", closing, 6);
@@ -391,7 +359,7 @@ void CReportViewStatistic::FillTableMarriages(const FamilyInformation& info, int
         if (k < 0 || k > 3)
             continue;
         CReportTableObjects& row = AddRow(4, 1);
-        AddText(row, FormatReportValues(L"%s", {T(TXT_PARTNERS_FIRST + k)}));
+        AddText(row, FormatReportValues(L"%s", {T(TextId::StatisticPartnersFirst + k)}));
         AddNested(row, {Int(numbers.nMen), FormatReportValues(L"%6.2f", {Percent(numbers.nMen, total)})},
                   false);
         AddNested(row, {Int(numbers.nWomen), FormatReportValues(L"%6.2f", {Percent(numbers.nWomen, total)})},
@@ -407,12 +375,13 @@ void CReportViewStatistic::FillTableAges(const FamilyInformation& info, int tota
     const Frame all{true, true, true, true, true};
     const auto bands = [&](const FamilyInformation::NumbersMap& map) {
         CReportTableObjects& header = AddRow(4, 1);
-        for (const std::wstring& text : {std::wstring(), T(TXT_MEN), T(TXT_WOMEN), T(TXT_BOTH)})
+        for (const std::wstring& text :
+             {std::wstring(), T(TextId::StatisticMen), T(TextId::StatisticWomen), T(TextId::StatisticBoth)})
             AddText(header, text, all, 6);
         for (int k = 0; k < kAgeBands; ++k) {
             const tagNUMBERS n = CountersOf(map, k);
             CReportTableObjects& row = AddRow(4, 1);
-            AddText(row, FormatReportValues(L"%s", {T(TXT_BAND_FIRST + k)}));
+            AddText(row, FormatReportValues(L"%s", {T(TextId::StatisticBandFirst + k)}));
             for (int value : {n.nMen, n.nWomen, n.nCount})
                 AddText(row, FormatReportValues(L"%i (%.2f%%)", {value, Percent(value, total)}), Frame{}, 6);
         }
@@ -420,7 +389,8 @@ void CReportViewStatistic::FillTableAges(const FamilyInformation& info, int tota
     };
     // The living.
     AddMarker(CReportTableObjects::ROW_MARKER_START);
-    AddText(AddRow(1, 1), FormatReportValues(LoadLocalizedFormat(TXT_AGES_LIVING), {info.m_nLiving}), Frame{},
+    AddText(AddRow(1, 1),
+            FormatReportValues(LoadLocalizedFormat(TextId::StatisticAgesLiving), {info.m_nLiving}), Frame{},
             0, true);
     bands(info.m_mapAgesLiving);
     AddMarker(CReportTableObjects::ROW_MARKER_END);
@@ -430,9 +400,9 @@ void CReportViewStatistic::FillTableAges(const FamilyInformation& info, int tota
     if (info.m_nAgedPersons > 0) {
         const auto average = [](int sum, int count) { return count != 0 ? sum / count : 0; };
         AddMarker(CReportTableObjects::ROW_MARKER_START);
-        AddText(AddRow(1, 1), FormatReportValues(L"%s", {T(TXT_AVERAGE)}), Frame{}, 0, true);
+        AddText(AddRow(1, 1), FormatReportValues(L"%s", {T(TextId::StatisticAverage)}), Frame{}, 0, true);
         CReportTableObjects& header = AddRow(3, 1);
-        for (int id : {TXT_MEN, TXT_WOMEN, TXT_BOTH})
+        for (int id : {TextId::StatisticMen, TextId::StatisticWomen, TextId::StatisticBoth})
             AddText(header, T(id), all, 6);
         CReportTableObjects& row = AddRow(3, 1);
         AddText(row, Int(average(info.m_nAgeSumMen, info.m_nAgedMen)), Frame{}, 6);
@@ -446,31 +416,32 @@ void CReportViewStatistic::FillTableAges(const FamilyInformation& info, int tota
 
     // The dead.
     AddMarker(CReportTableObjects::ROW_MARKER_START);
-    AddText(AddRow(1, 1), FormatReportValues(LoadLocalizedFormat(TXT_AGES_DIED), {info.m_nDied}), Frame{}, 0,
-            true);
+    AddText(AddRow(1, 1), FormatReportValues(LoadLocalizedFormat(TextId::StatisticAgesDied), {info.m_nDied}),
+            Frame{}, 0, true);
     bands(info.m_mapAgesDied);
     if (info.m_bIncompleteDates)
-        AddText(AddRow(1, 1), FormatReportValues(L"%s", {T(TXT_DATES_MISSING)}), Frame{}, 0, false, false);
+        AddText(AddRow(1, 1), FormatReportValues(L"%s", {T(TextId::StatisticDatesMissing)}), Frame{}, 0,
+                false, false);
     AddMarker(CReportTableObjects::ROW_MARKER_END);
 
     // The longest lives.
     AddMarker(CReportTableObjects::ROW_MARKER_START);
-    AddText(AddRow(1, 1), FormatReportValues(L"%s", {T(TXT_LONGEST)}));
+    AddText(AddRow(1, 1), FormatReportValues(L"%s", {T(TextId::StatisticLongest)}));
     const auto longest = [this](int label, int id, const std::wstring& birth, const std::wstring& death,
                                 int age) {
         CPerson* person = m_pFamily->GetPersonByID(id);
         const std::wstring name = person ? m_pDoc->GetPersonDisplayName(person, true, false) : std::wstring();
-        const std::wstring years = FormatReportValues(LoadLocalizedFormat(TXT_YEARS), {age});
+        const std::wstring years = FormatReportValues(LoadLocalizedFormat(TextId::StatisticYears), {age});
         AddText(AddRow(1, 2),
                 FormatReportValues(L"%s %s", {T(label), FormatReportValues(L"%s (%s - %s), %s",
                                                                            {name, birth, death, years})}));
     };
     if (info.m_nOldestManId)
-        longest(TXT_MAN, info.m_nOldestManId, info.m_strOldestManBirth, info.m_strOldestManDeath,
+        longest(TextId::StatisticMan, info.m_nOldestManId, info.m_strOldestManBirth, info.m_strOldestManDeath,
                 info.m_nOldestManAge);
     if (info.m_nOldestWomanId)
-        longest(TXT_WOMAN, info.m_nOldestWomanId, info.m_strOldestWomanBirth, info.m_strOldestWomanDeath,
-                info.m_nOldestWomanAge);
+        longest(TextId::StatisticWoman, info.m_nOldestWomanId, info.m_strOldestWomanBirth,
+                info.m_strOldestWomanDeath, info.m_nOldestWomanAge);
     AddMarker(CReportTableObjects::ROW_MARKER_END);
 }
 

@@ -3,7 +3,7 @@
 #include "platform/loc/Localization.h"
 #include "reports/core/IReportDocument.h"
 #include "reports/core/ReportFormat.h"
-#include "reports/core/ReportTexts.h"
+#include "resources/texts/TextIds.h"
 
 CShortReportOptionsController::CShortReportOptionsController(IReportDocument* document) : m_pDoc(document) {}
 
@@ -15,9 +15,10 @@ void CShortReportOptionsController::SetOptionGroups(int hideSubtitle, int hideDi
 }
 
 std::wstring CShortReportOptionsController::FamilyHeading() const {
-    return FormatReportTextId(IDS_FAMILY_HEADING, {m_pDoc ? m_pDoc->GetFamilyName() : std::wstring()});
+    return FormatReportTextId(TextId::ReportFamilyHeading,
+                              {m_pDoc ? m_pDoc->GetFamilyName() : std::wstring()});
 }
 
 std::vector<std::wstring> CShortReportOptionsController::DisplayEntries() {
-    return {LoadLocalizedString(IDS_DISPLAY_SHORT)};
+    return {LoadLocalizedString(TextId::DisplayShort)};
 }

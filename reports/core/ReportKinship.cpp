@@ -32,14 +32,9 @@ void CollectDescendants(const CFamilyLookup& lookup, CPerson* person, std::vecto
         return;
     // Generation by generation, so that a descendant on two lines counts on the shorter one.
     depths->clear();
-    std::vector<CPerson*> generation{person};
     (*depths)[person] = 0;
-    for (int depth = 1; !generation.empty(); ++depth) {
-        std::vector<CPerson*> next;
-        for (CPerson* parent : generation)
-            for (CPerson* child : childrenOf(parent))
-                if (depths->emplace(child, depth).second)
-                    next.push_back(child);
-        generation.swap(next);
-    }
+    VisitDescendants(
+        person, DescendantOrder::ByGeneration, childrenOf,
+        [depths](CPerson* child) { return !depths->contains(child); },
+        [depths](CPerson* child, CPerson* parent) { (*depths)[child] = depths->at(parent) + 1; });
 }

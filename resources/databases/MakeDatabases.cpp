@@ -1,6 +1,7 @@
 // Build tool: makes one of the shipped databases from its SQL file.
 //
 //   make_databases <statements.sql> <database file> [<program folder>]
+//   make_databases --header <statements.sql> <header file>
 //
 // A line "@table <name>" stands for the statement of that table in shared-tables.sql beside the
 // script: the tables that the reference database and the family databases both hold are written
@@ -9,6 +10,11 @@
 // program folder, the pictures that the background tables of the database name are drawn to
 // their geometry and written below that folder. The database is written under a temporary name
 // and renamed at the end, so a failed build never leaves a file that looks finished.
+//
+// With --header the tool writes, instead of a database, a C++ header with the CREATE TABLE
+// statement of each table of the script as a constant named after the table (namespace
+// family_tables): the family model makes a table that a family file lacks with the very statement
+// that the template database was made with.
 
 #include "BackgroundPictures.h"
 #include "platform/core/Utf8.h"
@@ -207,24 +213,76 @@ bool ExpandSharedTables(const std::string& script, const fs::path& sharedPath, s
     return true;
 }
 
+// The script with its shared tables put in; false (with the reason) when it cannot be read.
+bool ReadScript(const fs::path& scriptPath, std::string& script) {
+    std::ifstream in(scriptPath, std::ios::binary);
+    if (!in)
+        return ReportFailure("cannot read " + scriptPath.string());
+    std::stringstream text;
+    text << in.rdbuf();
+    return ExpandSharedTables(text.str(), scriptPath.parent_path() / "shared-tables.sql", script);
+}
+
+// Writes the header of the table statements of the script (see the top of this file); the file is
+// left as it is when its text would not change, so that nothing is compiled again for nothing.
+bool WriteTableHeader(const std::string& script, const fs::path& headerPath) {
+    std::string header =
+        "#pragma once\n"
+        "// Made at build time by make_databases from resources/databases/template.sql: the statement\n"
+        "// of each table of a family database, as the template database was made with it.\n\n"
+        "#include <string_view>\n\n"
+        "namespace family_tables {\n";
+    int tables = 0;
+    for (const std::string& statement : SplitStatements(script)) {
+        const std::size_t start = statement.find_first_not_of(" \t\r\n");
+        const std::size_t end = statement.find_last_not_of(" \t\r\n");
+        const std::string text = statement.substr(start, end - start + 1);
+        if (text.rfind("CREATE TABLE [", 0) != 0)
+            continue;
+        const std::size_t close = text.find(']');
+        const std::string name = text.substr(14, close - 14);
+        if (name.empty() || name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz_0123456789") !=
+                                std::string::npos)
+            return ReportFailure("the table name [" + name + "] is no C++ name");
+        if (text.find(")sql\"") != std::string::npos)
+            return ReportFailure("the statement of " + name + " holds )sql\"");
+        header += "inline constexpr std::string_view " + name + " = R\"sql(" + text + ")sql\";\n";
+        ++tables;
+    }
+    header += "} // namespace family_tables\n";
+    if (tables == 0)
+        return ReportFailure("the script holds no table");
+    std::ifstream old(headerPath, std::ios::binary);
+    if (old) {
+        std::stringstream oldText;
+        oldText << old.rdbuf();
+        if (oldText.str() == header)
+            return true;
+    }
+    std::error_code ec;
+    fs::create_directories(headerPath.parent_path(), ec);
+    std::ofstream out(headerPath, std::ios::binary | std::ios::trunc);
+    out << header;
+    out.close();
+    return out ? true : ReportFailure("cannot write " + headerPath.string());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--header") {
+        std::string script;
+        return ReadScript(argv[2], script) && WriteTableHeader(script, argv[3]) ? 0 : 1;
+    }
     if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: make_databases <statements.sql> <database file> [<program folder>]\n");
+        std::fprintf(stderr, "usage: make_databases <statements.sql> <database file> [<program folder>]\n"
+                             "       make_databases --header <statements.sql> <header file>\n");
         return 2;
     }
     const fs::path scriptPath = argv[1];
     const fs::path databasePath = argv[2];
-    std::ifstream in(scriptPath, std::ios::binary);
-    if (!in) {
-        ReportFailure("cannot read " + scriptPath.string());
-        return 1;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
     std::string script;
-    if (!ExpandSharedTables(text.str(), scriptPath.parent_path() / "shared-tables.sql", script))
+    if (!ReadScript(scriptPath, script))
         return 1;
 
     std::error_code ec;

@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include "platform/core/FileSystemPath.h"
-#include "session/settings/SettingsXml.h"
 #include "platform/core/Utf8.h"
 #include "platform/files/CAtomicFile.h"
 #include "platform/files/PathHelpers.h"
@@ -17,6 +16,8 @@
 #include "platform/text/TextHelpers.h"
 #include "platform/xml/XMLDocument.h"
 #include "platform/xml/XMLNode.h"
+#include "resources/texts/TextIds.h"
+#include "session/settings/SettingsXml.h"
 
 namespace fs = std::filesystem;
 
@@ -70,9 +71,9 @@ CTriboraOptions::CTriboraOptions() {
                                      {1114, 3, 0}, {7014, 4, 0}, {7015, 5, 0}};
     for (const Column& column : columns)
         m_arrColumns.emplace_back(column.visible, column.kind, LoadLocalizedString(column.captionId));
-    m_strPdfTitle = LoadLocalizedString(2032);
+    m_strPdfTitle = LoadLocalizedString(TextId::PdfTitleDefault);
     m_strPdfAuthor = UserName();
-    m_strPdfSubject = LoadLocalizedString(2033);
+    m_strPdfSubject = LoadLocalizedString(TextId::PdfSubjectDefault);
 }
 
 CTriboraOptions::~CTriboraOptions() = default;

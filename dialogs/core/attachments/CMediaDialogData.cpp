@@ -17,6 +17,7 @@
 #include "platform/loc/Localization.h"
 #include "platform/loc/MessageBoxes.h"
 #include "platform/text/TextHelpers.h"
+#include "resources/texts/TextIds.h"
 
 #include <algorithm>
 
@@ -139,7 +140,7 @@ bool CMediaDialogData::CheckMediaDate(const std::wstring& phrase, bool show) con
         return true;
     if (!IsValidDatePhrase(phrase.c_str())) {
         if (show)
-            ShowMessageBoxById(MB_ICONEXCLAMATION, 1582);
+            ShowMessageBoxById(MB_ICONEXCLAMATION, TextId::DateNotCorrect);
         return false;
     }
     if (m_pOwner) {
@@ -175,7 +176,7 @@ bool CMediaDialogData::ValidateEntry(bool show) {
     }
     if (!IsValidTimeText(m_strTime)) {
         if (show)
-            ShowMessageBoxById(MB_ICONEXCLAMATION, 1584);
+            ShowMessageBoxById(MB_ICONEXCLAMATION, TextId::TimeNotCorrect);
         m_nFocusField = FIELD_TIME;
         return false;
     }
@@ -308,7 +309,8 @@ bool CMediaDialogData::SaveEntry() {
 }
 
 bool CMediaDialogData::AskSaveEntry() {
-    if (m_bSaveMedia == 0 && ShowMessageBoxById(MB_YESNO | MB_ICONQUESTION, 1523) == IDYES && !SaveEntry())
+    if (m_bSaveMedia == 0 &&
+        ShowMessageBoxById(MB_YESNO | MB_ICONQUESTION, TextId::SaveMediumQuestion) == IDYES && !SaveEntry())
         return false;
     m_bSaveMedia = 1;
     return true;
@@ -384,8 +386,10 @@ AttachmentDialogOutcome CMediaDialogData::EditAttachments(EAttachmentKind kind,
     if (!medium || !m_pFamily)
         return {};
     AttachmentDialogRequest request;
-    request.caption = LoadLocalizedString(kind == EAttachmentKind::Notes ? 1414 : 1413);
-    request.name = LoadLocalizedString(1403) + L" " + std::to_wstring(GetVisibleIndex(m_nCurrent) + 1);
+    request.caption = LoadLocalizedString(kind == EAttachmentKind::Notes ? TextId::MediumNotesCaption
+                                                                         : TextId::MediumSourcesCaption);
+    request.name =
+        LoadLocalizedString(TextId::MediaItem) + L" " + std::to_wstring(GetVisibleIndex(m_nCurrent) + 1);
     request.objectType = OBJECT_MEDIA;
     request.objectID = medium->m_nID;
     const AttachmentDialogOutcome outcome = RunAttachmentDialog(*m_pFamily, kind, request, runner);

@@ -148,7 +148,7 @@ bool CSourceDialogData::VerifyData(bool report) {
     m_nFocusField = -1;
     if (m_strTitle.empty() && !m_rows.empty()) {
         if (report)
-            ShowMessageBoxById(MB_ICONEXCLAMATION, 1575);
+            ShowMessageBoxById(MB_ICONEXCLAMATION, TextId::FillSourceTitle);
         m_nFocusField = FIELD_TITLE;
         return false;
     }
@@ -206,7 +206,7 @@ bool CSourceDialogData::Update() {
         return false;
     CSource* source = GetRowSource(m_nCurrent);
     if (!source) {
-        ShowMessageBoxById(MB_ICONEXCLAMATION, 1574);
+        ShowMessageBoxById(MB_ICONEXCLAMATION, TextId::NoSourceSelected);
         return false;
     }
     source->SetState(STATE_CHANGED);
@@ -218,7 +218,7 @@ bool CSourceDialogData::Update() {
 
 bool CSourceDialogData::DeleteSelected() {
     if (m_nCurrent < 0 || m_rows.empty()) {
-        ShowMessageBoxById(MB_ICONEXCLAMATION, 1574);
+        ShowMessageBoxById(MB_ICONEXCLAMATION, TextId::NoSourceSelected);
         return false;
     }
     const bool deleted = DeleteSource(m_nCurrent);
@@ -230,7 +230,7 @@ bool CSourceDialogData::DeleteSource(int row) {
     CSource* source = GetRowSource(row);
     if (!source)
         return false;
-    if (ShowMessageBox(MB_YESNO, Format(1389, row + 1)) != IDYES)
+    if (ShowMessageBox(MB_YESNO, Format(TextId::DeleteSourceQuestion, row + 1)) != IDYES)
         return false;
     if (m_created.count(source->m_nID)) {
         // Its notes and media are in the family already (their dialogs hand them over at once);
@@ -258,7 +258,8 @@ bool CSourceDialogData::DoUpdate() {
 }
 
 bool CSourceDialogData::AskSaveSource() {
-    if (m_bSaveSource == 0 && ShowMessageBoxById(MB_YESNO | MB_ICONQUESTION, 1524) == IDYES && !DoUpdate())
+    if (m_bSaveSource == 0 &&
+        ShowMessageBoxById(MB_YESNO | MB_ICONQUESTION, TextId::SaveSourceQuestion) == IDYES && !DoUpdate())
         return false;
     m_bSaveSource = 1;
     return true;
@@ -308,8 +309,9 @@ AttachmentDialogOutcome CSourceDialogData::EditAttachments(EAttachmentKind kind,
     if (!source || !m_pFamily)
         return {};
     AttachmentDialogRequest request;
-    request.caption = LoadLocalizedString(kind == EAttachmentKind::Notes ? 1415 : 1416);
-    request.name = LoadLocalizedString(1388) + L" " + std::to_wstring(m_nCurrent + 1);
+    request.caption = LoadLocalizedString(kind == EAttachmentKind::Notes ? TextId::SourceNotesCaption
+                                                                         : TextId::SourceMediaCaption);
+    request.name = LoadLocalizedString(TextId::Sources) + L" " + std::to_wstring(m_nCurrent + 1);
     request.objectType = OBJECT_SOURCE;
     request.objectID = source->m_nID;
     const AttachmentDialogOutcome outcome = RunAttachmentDialog(*m_pFamily, kind, request, runner);

@@ -6,9 +6,10 @@
 #include "platform/core/UserInterface.h"
 #include "platform/loc/Localization.h"
 #include "platform/loc/MessageBoxes.h"
+#include "resources/texts/TextIds.h"
 
 void CWitnessDialogData::SetData(const std::wstring& caption, CWitness* witness) {
-    m_strCaption = caption.empty() ? LoadLocalizedString(1559) : caption;
+    m_strCaption = caption.empty() ? LoadLocalizedString(TextId::WitnessCaption) : caption;
     m_pWitness = witness;
 }
 
@@ -36,12 +37,12 @@ int CheckWitnessFields(const std::wstring& givenNames, const std::wstring& surna
                        const std::wstring& date, bool show) {
     if (givenNames.empty() && surname.empty() && alias.empty()) {
         if (show)
-            ShowMessageBoxById(MB_ICONEXCLAMATION, 1581);
+            ShowMessageBoxById(MB_ICONEXCLAMATION, TextId::FillName);
         return CWitnessDialogData::FIELD_GIVEN_NAMES;
     }
     if (!date.empty() && !IsValidDatePhrase(date.c_str())) {
         if (show)
-            ShowMessageBoxById(MB_ICONEXCLAMATION, 1582);
+            ShowMessageBoxById(MB_ICONEXCLAMATION, TextId::DateNotCorrect);
         return CWitnessDialogData::FIELD_DATE;
     }
     return CWitnessDialogData::FIELD_NONE;
@@ -78,7 +79,7 @@ CWitnessDialogData::EClose CWitnessDialogData::OnOK() {
 CWitnessDialogData::EClose CWitnessDialogData::OnCancel() {
     if (!m_bChanged)
         return EClose::Cancel;
-    if (ShowMessageBoxById(MB_YESNO | MB_ICONQUESTION, 1525) != IDYES)
+    if (ShowMessageBoxById(MB_YESNO | MB_ICONQUESTION, TextId::SaveWitnessQuestion) != IDYES)
         return EClose::Cancel;
     if (!Validate(true))
         return EClose::Stay;

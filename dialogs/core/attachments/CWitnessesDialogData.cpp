@@ -1,6 +1,5 @@
 #include "dialogs/core/attachments/CWitnessesDialogData.h"
 
-#include "session/family/IPersonPicker.h"
 #include "dialogs/core/attachments/CWitnessDialogData.h"
 #include "model/attachments/CSubmitter.h"
 #include "model/attachments/CWitness.h"
@@ -16,6 +15,8 @@
 #include "platform/loc/Localization.h"
 #include "platform/loc/MessageBoxes.h"
 #include "platform/text/Collation.h"
+#include "resources/texts/TextIds.h"
+#include "session/family/IPersonPicker.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -269,7 +270,7 @@ bool CWitnessesDialogData::Update() {
         return false;
     CWitness* witness = GetRowWitness(m_nCurrent);
     if (!witness) {
-        ShowMessageBoxById(MB_ICONEXCLAMATION, 1585);
+        ShowMessageBoxById(MB_ICONEXCLAMATION, TextId::NoWitnessSelected);
         return false;
     }
     witness->SetState(STATE_CHANGED);
@@ -283,7 +284,7 @@ bool CWitnessesDialogData::DeleteWitness(int row) {
     CWitness* witness = GetRowWitness(row);
     if (!witness)
         return false;
-    std::wstring question = LoadLocalizedFormat(1424);
+    std::wstring question = LoadLocalizedFormat(TextId::DeleteWitnessQuestion);
     const auto at = question.find(L"%i");
     if (at != std::wstring::npos)
         question.replace(at, 2, std::to_wstring(row + 1));
@@ -299,7 +300,7 @@ bool CWitnessesDialogData::DeleteWitness(int row) {
 
 bool CWitnessesDialogData::DeleteSelected() {
     if (m_nCurrent < 0) {
-        ShowMessageBoxById(MB_ICONEXCLAMATION, 1585);
+        ShowMessageBoxById(MB_ICONEXCLAMATION, TextId::NoWitnessSelected);
         return false;
     }
     const bool deleted = DeleteWitness(m_nCurrent);
@@ -308,7 +309,8 @@ bool CWitnessesDialogData::DeleteSelected() {
 }
 
 bool CWitnessesDialogData::AskStorePendingEdit() {
-    if (m_bSaveWitness == 0 && ShowMessageBoxById(MB_YESNO | MB_ICONQUESTION, 1525) == IDYES) {
+    if (m_bSaveWitness == 0 &&
+        ShowMessageBoxById(MB_YESNO | MB_ICONQUESTION, TextId::SaveWitnessQuestion) == IDYES) {
         if (!Validate(true))
             return false;
         if (!(m_nCurrent < 0 ? Add() : Update()))

@@ -1,9 +1,10 @@
 #include "dialogs/core/options/COptionsSheetData.h"
 
-#include "session/settings/CTriboraOptions.h"
 #include "platform/core/UserInterface.h"
 #include "platform/loc/Localization.h"
 #include "platform/loc/MessageBoxes.h"
+#include "resources/texts/TextIds.h"
+#include "session/settings/CTriboraOptions.h"
 
 COptionsSheetData::COptionsSheetData(CTriboraOptions& options)
     : m_options(options), m_pages{&m_general, &m_view,       &m_report,     &m_reportFonts,
@@ -61,7 +62,7 @@ COptionsSheetData::ApplyResult COptionsSheetData::ApplyAndReport() {
     if (!result.applied) {
         ShowMessageBox(MB_OK | MB_ICONEXCLAMATION, result.error.message);
     } else if (!result.saved) {
-        std::wstring text = LoadLocalizedString(27003);
+        std::wstring text = LoadLocalizedString(TextId::SettingsNotSaved);
         const std::size_t at = text.find(L"%s");
         if (at != std::wstring::npos)
             text.replace(at, 2, m_options.GetSettingsFilePath());

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "session/settings/CTriboraOptions.h"
 #include "platform/loc/Localization.h"
 #include "platform/text/Collation.h"
+#include "resources/texts/TextIds.h"
+#include "session/settings/CTriboraOptions.h"
 
 void COptionsViewPageData::Load(const CTriboraOptions& options) {
     m_nInfo = options.m_nInfo;
@@ -21,7 +22,7 @@ void COptionsViewPageData::Load(const CTriboraOptions& options) {
 std::optional<OptionsFieldError> COptionsViewPageData::Validate() const {
     if (std::any_of(m_rows.begin(), m_rows.end(), [](const ColumnRow& row) { return row.checked; }))
         return std::nullopt;
-    return OptionsFieldError{1546, LoadLocalizedString(27002)};
+    return OptionsFieldError{1546, LoadLocalizedString(TextId::KeepOnePersonListColumn)};
 }
 
 void COptionsViewPageData::Store(CTriboraOptions& options) {

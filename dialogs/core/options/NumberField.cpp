@@ -2,6 +2,7 @@
 
 #include "platform/core/UserInterface.h"
 #include "platform/loc/Localization.h"
+#include "resources/texts/TextIds.h"
 
 std::optional<int> ParseNumberField(std::wstring_view text, NumberRange range) {
     if (text.empty())
@@ -24,7 +25,7 @@ std::wstring FormatNumberField(int value) {
 }
 
 std::wstring NumberRangeMessage(NumberRange range) {
-    return FormatTwoNumbers(LoadLocalizedFormat(27001), range.min, range.max);
+    return FormatTwoNumbers(LoadLocalizedFormat(TextId::WholeNumberRange), range.min, range.max);
 }
 
 std::optional<OptionsFieldError> CheckNumberField(const std::wstring& text, NumberRange range,

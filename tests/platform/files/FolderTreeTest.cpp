@@ -9,9 +9,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-} // namespace
-
 TEST(FolderTrees, CreateFolderTree) {
     ScratchFolder scratch;
     fs::create_directory(scratch / "A");

@@ -2,7 +2,7 @@
 
 #include "reports/core/CPreviewController.h"
 #include "reports/core/PreviewCommands.h"
-#include "reports/core/ReportTexts.h"
+#include "resources/texts/TextIds.h"
 #include "tests/reports/support/CFixtureReportView.h"
 
 namespace {
@@ -87,12 +87,12 @@ TEST_F(PreviewController, PagesThroughWithinTheBounds) {
 
 TEST_F(PreviewController, TwoPagesToggleAndOfferTheOtherChoice) {
     Paginate(4);
-    EXPECT_EQ(controller.GetTwoPageTextId(), IDS_TWO_PAGES);
+    EXPECT_EQ(controller.GetTwoPageTextId(), TextId::TwoPages);
     EXPECT_EQ(controller.GetTwoPageImage(), 8);
     ASSERT_TRUE(controller.IsEnabled(ID_PREVIEW_TWO_PAGES));
     controller.Execute(ID_PREVIEW_TWO_PAGES);
     EXPECT_EQ(controller.GetPagesShown(), 2);
-    EXPECT_EQ(controller.GetTwoPageTextId(), IDS_ONE_PAGE);
+    EXPECT_EQ(controller.GetTwoPageTextId(), TextId::OnePage);
     EXPECT_EQ(controller.GetTwoPageImage(), 7);
     controller.LayOutPages();
     const PreviewPageSlot& left = controller.Slot(0);
@@ -105,7 +105,7 @@ TEST_F(PreviewController, TwoPagesToggleAndOfferTheOtherChoice) {
     EXPECT_FALSE(controller.IsEnabled(ID_PREVIEW_NEXT)) << "pages 3 and 4 are shown";
     controller.Execute(ID_PREVIEW_TWO_PAGES);
     EXPECT_EQ(controller.GetPagesShown(), 1);
-    EXPECT_EQ(controller.GetTwoPageTextId(), IDS_TWO_PAGES);
+    EXPECT_EQ(controller.GetTwoPageTextId(), TextId::TwoPages);
 }
 
 TEST_F(PreviewController, ZoomsThroughThreeStatesAndKeepsTheLastTwoPages) {

@@ -8,7 +8,6 @@
 
 #include <optional>
 
-#include "session/settings/CReportOptions.h"
 #include "model/dates/CDate.h"
 #include "model/dates/DateTexts.h"
 #include "model/dates/ICalendarDialog.h"
@@ -18,7 +17,8 @@
 #include "reports/core/CReportView.h"
 #include "reports/core/CShortReportOptionsController.h"
 #include "reports/core/IReportServices.h"
-#include "reports/core/ReportTexts.h"
+#include "resources/texts/TextIds.h"
+#include "session/settings/CReportOptions.h"
 #include "tests/reports/support/CAdlerFamily.h"
 #include "tests/support/RecordingUserInterface.h"
 

@@ -2,7 +2,7 @@
 
 #include <wx/dcmemory.h>
 
-#include "reports/core/ReportTexts.h"
+#include "resources/texts/TextIds.h"
 #include "tests/reports/ui/PreviewTestFrame.h"
 #include "tests/support/RecordingUserInterface.h"
 
@@ -40,10 +40,10 @@ TEST(PreviewWindow, OpensFromTheViewPagesThroughZoomsAndCloses) {
     EXPECT_TRUE(preview->ExecuteCommand(ID_PREVIEW_LAST));
     EXPECT_FALSE(preview->IsCommandEnabled(ID_PREVIEW_NEXT));
     preview->ExecuteCommand(ID_PREVIEW_FIRST);
-    EXPECT_EQ(preview->GetTwoPageTextId(), IDS_TWO_PAGES);
+    EXPECT_EQ(preview->GetTwoPageTextId(), TextId::TwoPages);
     preview->ExecuteCommand(ID_PREVIEW_TWO_PAGES);
     EXPECT_EQ(controller.GetPagesShown(), 2);
-    EXPECT_EQ(preview->GetTwoPageTextId(), IDS_ONE_PAGE);
+    EXPECT_EQ(preview->GetTwoPageTextId(), TextId::OnePage);
     EXPECT_GT(frame->commandsChanged, 0);
 
     // The pages are drawn: white sheets with ink on the grey workspace.

@@ -4,7 +4,7 @@
 #include <wx/choice.h>
 
 #include "reports/CQXSetupPrint.h"
-#include "reports/core/ReportTexts.h"
+#include "resources/texts/TextIds.h"
 
 TEST(PrintSetupDialog, ShowsAndTakesTheChoices) {
     AppPrintSettings settings;

@@ -8,10 +8,6 @@
 
 #include <cstdio>
 
-namespace {
-
-} // namespace
-
 std::vector<PaneColumn> VisibleColumns(const CTriboraOptions& options, bool withDeathDate) {
     std::vector<PaneColumn> columns;
     auto allowed = [&](const CColumnInfo& info) { return withDeathDate || info.m_nKind != COLUMN_DEATH; };
