@@ -89,17 +89,23 @@ def demangle(names):
     return out.splitlines()
 
 
-def sources_by_name(root):
-    """The program's sources by file name (outside tests/, bench/ and build folders)."""
-    found = {}
+def program_sources(root, suffixes):
+    """The program's files with these endings (outside tests/, bench/ and build folders)."""
     for top in sorted(os.listdir(root)):
         path = os.path.join(root, top)
         if top in ("tests", "bench", ".git") or top.startswith("build") or not os.path.isdir(path):
             continue
         for folder, _, files in os.walk(path):
             for f in files:
-                if f.endswith(".cpp"):
-                    found.setdefault(f, []).append(os.path.join(folder, f))
+                if f.endswith(suffixes):
+                    yield os.path.join(folder, f)
+
+
+def sources_by_name(root):
+    """The program's sources by file name."""
+    found = {}
+    for path in program_sources(root, (".cpp",)):
+        found.setdefault(os.path.basename(path), []).append(path)
     return found
 
 
@@ -251,30 +257,24 @@ def members(body):
 
 
 def program_classes(root):
-    """The class definitions of the program's sources and headers: name -> [(bases, body)]."""
+    """The class definitions of the program's sources and headers: name -> [(bases, body, template
+    parameters)]."""
     classes = {}
     head = re.compile(r"(?:template\s*<([^<>]*)>\s*)?\b(?:class|struct)\s+(?:\[\[[^\]]*\]\]\s*)?(\w+)"
                       r"(?:\s+final)?\s*(?::([^{;]*))?\{")
-    for top in sorted(os.listdir(root)):
-        path = os.path.join(root, top)
-        if top in ("tests", "bench", ".git") or top.startswith("build") or not os.path.isdir(path):
-            continue
-        for folder, _, files in os.walk(path):
-            for f in files:
-                if not f.endswith((".h", ".hpp", ".hxx", ".hh", ".cpp", ".cc", ".cxx", ".inl")):
-                    continue
-                with open(os.path.join(folder, f), encoding="utf-8", errors="replace") as source:
-                    text = re.sub(r"//[^\n]*|/\*.*?\*/", " ", source.read(), flags=re.S)
-                for match in head.finditer(text):
-                    depth, i = 1, match.end()
-                    while i < len(text) and depth:
-                        depth += {"{": 1, "}": -1}.get(text[i], 0)
-                        i += 1
-                    bases = [re.sub(r"\b(public|protected|private|virtual)\b", "", b).strip()
-                             for b in (match.group(3) or "").split(",") if b.strip()]
-                    parameters = [p.split("=")[0].split()[-1] for p in (match.group(1) or "").split(",")
-                                  if p.split("=")[0].split()]
-                    classes.setdefault(match.group(2), []).append((bases, text[match.end():i - 1], parameters))
+    for path in program_sources(root, (".h", ".hpp", ".hxx", ".hh", ".cpp", ".cc", ".cxx", ".inl")):
+        with open(path, encoding="utf-8", errors="replace") as source:
+            text = re.sub(r"//[^\n]*|/\*.*?\*/", " ", source.read(), flags=re.S)
+        for match in head.finditer(text):
+            depth, i = 1, match.end()
+            while i < len(text) and depth:
+                depth += {"{": 1, "}": -1}.get(text[i], 0)
+                i += 1
+            bases = [re.sub(r"\b(public|protected|private|virtual)\b", "", b).strip()
+                     for b in (match.group(3) or "").split(",") if b.strip()]
+            parameters = [p.split("=")[0].split()[-1] for p in (match.group(1) or "").split(",")
+                          if p.split("=")[0].split()]
+            classes.setdefault(match.group(2), []).append((bases, text[match.end():i - 1], parameters))
     return classes
 
 

@@ -21,10 +21,11 @@ the linker joins (a link CMake adds upward, a function declared extern and calle
 header). So the check also reads a build folder:
 
 - the headers each object read, as ninja recorded them (`ninja -t deps`), with symlinks resolved
-  and a header of <build>/generated/ placed where its path below that folder says; an object of a
-  unity build stands for every source of its target;
-- the targets, their sources and the libraries each links, from the reply of CMake's file API
-  (<build>/.cmake/api/v1); a library links only libraries whose folders lie below its own, and no
+  and a header the build made placed where its path below the build (below <build>/generated/)
+  says; an object of a unity build stands for every source of its target;
+- the targets and their sources, from the reply of CMake's file API (<build>/.cmake/api/v1), and
+  the libraries each links, from CMake's graph of the build (`cmake --graphviz`, which keeps the
+  links that close a cycle); a library links only libraries whose folders lie below its own, and no
   two libraries link each other;
 - the symbols of the built static libraries (`nm`): a library needs no symbol that only a library
   it does not link defines.
@@ -145,7 +146,7 @@ TOOLKIT = re.compile(r"^(wx|gtk|gdk|gdk-pixbuf|cairo|pango|glib|gobject|gio|X11)
 TOOLKIT_CLASS = re.compile(r"^\s*(?:class|struct)\s+(?:wx[A-Z]\w*|_Gtk\w+|_Gdk\w+|_cairo\w*|_Pango\w+)\s*;")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 # An include whose header a macro names: the text does not say what it reads.
-MACRO_INCLUDE = re.compile(r'^\s*#\s*include\s*[A-Za-z_]')
+MACRO_INCLUDE = re.compile(r'^\s*#\s*include\s+[A-Za-z_]')
 COMMENT = re.compile(r"/\*.*?\*/|//.*$")
 
 
@@ -347,6 +348,18 @@ class Order:
         return "beside" if self.steps[to] == self.steps[unit] else "above"
 
 
+def placed_unit(order, use, path, note, problems):
+    """The unit of a header that a source uses, or None with the problem told (a header of the tests
+    or benchmarks, or of no step)."""
+    if path.startswith(("tests/", "bench/")):
+        problems.append(f"{use} of the tests or benchmarks{note}")
+        return None
+    unit = order.unit(path)
+    if unit is None:
+        problems.append(f"{use}, which no step of the order holds{note}")
+    return unit
+
+
 def scan_sources(root, order, files, libraries, closure, problems):
     """The text of every source: its step, its includes, the toolkit in the folders free of it."""
     steps = order.steps
@@ -381,12 +394,8 @@ def scan_sources(root, order, files, libraries, closure, problems):
                 if quoted:
                     problems.append(f"{where}: includes {header}, which is no file of the program")
                 continue
-            if target.startswith(("tests/", "bench/")):
-                problems.append(f"{where}: includes {target} of the tests or benchmarks")
-                continue
-            to = order.unit(target)
+            to = placed_unit(order, f"{where}: includes {target}", target, "", problems)
             if to is None:
-                problems.append(f"{where}: includes {target}, which no step of the order holds")
                 continue
             relation = order.against(unit, to)
             if relation:
@@ -513,7 +522,6 @@ class Build:
         self.direct, closure = link_graph(build)
         for name, target in self.targets.items():
             target["deps"] = sorted(set(target["deps"]) | closure.get(name, set()))
-        self.generated = os.path.realpath(os.path.join(build, "generated"))
         self.top = os.path.realpath(root)
         self.places = {}
 
@@ -525,10 +533,14 @@ class Build:
 
     def find_place(self, path):
         real = os.path.realpath(path)
-        if real.startswith(self.generated + os.sep):
-            return os.path.relpath(real, self.generated)
-        if any(real == b or real.startswith(b + os.sep) for b in self.builds):
-            return None
+        for build in self.builds:
+            if real.startswith(build + os.sep):
+                # A file the build made stands where its path below the build (below generated/)
+                # puts it; CMake's own files (the unity sources among them) stand nowhere.
+                inside = os.path.relpath(real, build).split(os.sep)
+                if "CMakeFiles" in inside:
+                    return None
+                return "/".join(inside[1:] if inside[0] == "generated" else inside)
         if real.startswith(self.top + os.sep):
             return os.path.relpath(real, self.top)
         return ("outside", real)
@@ -614,12 +626,8 @@ def check_reads(build, program, problems):
             if key in seen:
                 continue
             seen.add(key)
-            if placed.startswith(("tests/", "bench/")):
-                problems.append(f"{who}: read {placed} of the tests or benchmarks (as the compiler read it)")
-                continue
-            to = order.unit(placed)
+            to = placed_unit(order, f"{who}: read {placed}", placed, " (as the compiler read it)", problems)
             if to is None:
-                problems.append(f"{who}: read {placed}, which no step of the order holds (as the compiler read it)")
                 continue
             if unity:
                 relation = None if to in units or steps[to] < top else \
