@@ -422,15 +422,18 @@ UNITY_SOURCE = re.compile(r"(^|/)unity_\d+_(cxx|c)\.(cxx|c)$")
 OBJECT = re.compile(r"(?:^|/)CMakeFiles/([^/]+)\.dir/.*\.o$")
 
 
+def ask_codemodel(build):
+    """Asks CMake's file API for the targets of the build; CMake answers when it next configures it."""
+    query = os.path.join(build, ".cmake", "api", "v1", "query")
+    os.makedirs(query, exist_ok=True)
+    open(os.path.join(query, "codemodel-v2"), "a").close()
+
+
 def codemodel(build):
-    """The targets of the build's file-API reply: name -> {type, sources, deps, artifacts}. A build
-    configured before it asked for the reply is configured once more."""
+    """The targets of the build's file-API reply: name -> {type, sources, deps, artifacts}."""
     reply = os.path.join(build, ".cmake", "api", "v1", "reply")
     if not glob.glob(os.path.join(reply, "index-*.json")):
-        query = os.path.join(build, ".cmake", "api", "v1", "query")
-        os.makedirs(query, exist_ok=True)
-        open(os.path.join(query, "codemodel-v2"), "w").close()
-        subprocess.run(["cmake", build], check=True, capture_output=True)
+        raise RuntimeError(f"{build}: CMake wrote no file-API reply")
     index_path = sorted(glob.glob(os.path.join(reply, "index-*.json")))[-1]
     with open(index_path, encoding="utf-8") as f:
         index = json.load(f)
@@ -518,8 +521,10 @@ class Build:
     def __init__(self, root, build, order, builds):
         self.root, self.build, self.order = root, build, order
         self.builds = [os.path.realpath(os.path.join(root, b)) for b in builds] + [os.path.realpath(build)]
-        self.targets = codemodel(build)
+        # Drawing the graph configures the build once more, which also writes the file-API reply.
+        ask_codemodel(build)
         self.direct, closure = link_graph(build)
+        self.targets = codemodel(build)
         for name, target in self.targets.items():
             target["deps"] = sorted(set(target["deps"]) | closure.get(name, set()))
         self.top = os.path.realpath(root)
