@@ -9,7 +9,10 @@ namespace scope, static members and statics inside functions alike. An object pa
 
 - it is a slot of the service registry (TRegistry<...>::s_pCurrent, platform/core/Registry.h), or
 - the source file it was compiled from declares it const or constexpr (a constant that is made at
-  start lands in .bss too), or
+  start lands in .bss too) and nothing in its type is writable behind the const: no pointer or
+  reference to non-const data (raw, or a unique_ptr, shared_ptr, weak_ptr, span or
+  reference_wrapper of a non-const type), no mutable member, in its template arguments or in the
+  members of its classes (as far as the program's sources define them), or
 - a line of scripts/mutable-globals.txt names it (a regular expression on the demangled name; the
   line says why it stays).
 
@@ -86,17 +89,23 @@ def demangle(names):
     return out.splitlines()
 
 
-def sources_by_name(root):
-    """The program's sources by file name (outside tests/, bench/ and build folders)."""
-    found = {}
+def program_sources(root, suffixes):
+    """The program's files with these endings (outside tests/, bench/ and build folders)."""
     for top in sorted(os.listdir(root)):
         path = os.path.join(root, top)
         if top in ("tests", "bench", ".git") or top.startswith("build") or not os.path.isdir(path):
             continue
         for folder, _, files in os.walk(path):
             for f in files:
-                if f.endswith(".cpp"):
-                    found.setdefault(f, []).append(os.path.join(folder, f))
+                if f.endswith(suffixes):
+                    yield os.path.join(folder, f)
+
+
+def sources_by_name(root):
+    """The program's sources by file name."""
+    found = {}
+    for path in program_sources(root, (".cpp",)):
+        found.setdefault(os.path.basename(path), []).append(path)
     return found
 
 
@@ -108,8 +117,170 @@ def WithoutTemplateArguments(line):
     return line
 
 
-def declared_constant(name, member, sources, cache):
-    """Whether the source of the object file member declares name const or constexpr."""
+# Standard handles through which a const object still reaches writable data: their first template
+# argument is what they point to.
+HANDLES = {"unique_ptr", "shared_ptr", "weak_ptr", "span", "reference_wrapper"}
+KEYWORDS = {"const", "constexpr", "volatile", "static", "inline", "mutable", "unsigned", "signed", "long",
+            "short", "typename", "struct", "class", "enum"}
+
+
+def split_arguments(text):
+    """The template name and the top-level template arguments of a type ("a::b<c, d<e>>")."""
+    start = text.find("<")
+    if start < 0:
+        return text.strip(), []
+    end = text.rfind(">")
+    name, inner = text[:start].strip(), text[start + 1:end if end > start else len(text)]
+    arguments, depth, current = [], 0, ""
+    for char in inner:
+        if char in "<([":
+            depth += 1
+        elif char in ">)]":
+            depth -= 1
+        if char == "," and depth == 0:
+            arguments.append(current.strip())
+            current = ""
+        else:
+            current += char
+    if current.strip():
+        arguments.append(current.strip())
+    return name, arguments
+
+
+def outside_arguments(text):
+    """The type without what stands in its template arguments."""
+    previous = None
+    while previous != text:
+        previous, text = text, re.sub(r"<[^<>]*>", "", text)
+    return text
+
+
+def has_const(text):
+    return re.search(r"\bconst(expr)?\b", text) is not None
+
+
+class TypeReader:
+    """Reads whether the data behind a const object of a type may still change."""
+
+    def __init__(self, classes):
+        self.classes = classes  # class name -> list of (bases, body) of its definitions
+        self.seen = {}
+
+    def writable(self, type_text, depth=0):
+        """Why a const object of this type is writable state, or None."""
+        type_text = type_text.strip()
+        if depth > 8 or not type_text or "(" in outside_arguments(type_text):
+            return None  # a function or a pointer to one
+        outer = outside_arguments(type_text)
+        if "*" in outer or "&" in outer:
+            # What the last pointer or reference leads to: "T* const" keeps T writable, "const T*" and
+            # "T const*" do not, though what a const T holds may still be.
+            pointee = type_text[:max(type_text.rfind("*"), type_text.rfind("&"))].strip()
+            head = pointee[:pointee.rfind("*")] if "*" in outside_arguments(pointee) else pointee
+            if not has_const(outside_arguments(head)):
+                return f"a pointer or reference to non-const {head.strip()}"
+            return self.writable(head, depth + 1)
+        name, arguments = split_arguments(type_text)
+        last = re.sub(r"^.*::", "", name).strip()
+        last = " ".join(w for w in last.split() if w not in KEYWORDS)
+        if last in HANDLES and arguments:
+            if not has_const(outside_arguments(arguments[0])):
+                return f"a {last} of non-const {arguments[0]}"
+        for argument in arguments:
+            reason = self.writable(argument, depth + 1)
+            if reason:
+                return reason
+        if name.startswith(("std::", "wx")) or not last:
+            return None
+        return self.class_writable(last, arguments, depth)
+
+    def class_writable(self, name, arguments, depth):
+        key = (name, tuple(arguments))
+        if key in self.seen:
+            return self.seen[key]
+        self.seen[key] = None  # a class that holds itself
+        reason = None
+        for bases, body, parameters in self.classes.get(name, []):
+            # A template's parameters stand for the arguments it is given here.
+            for parameter, argument in zip(parameters, arguments):
+                body = re.sub(r"\b" + re.escape(parameter) + r"\b", lambda _: argument, body)
+                bases = [re.sub(r"\b" + re.escape(parameter) + r"\b", lambda _: argument, b) for b in bases]
+            if re.search(r"\bmutable\b", body):
+                reason = f"{name} has a mutable member"
+                break
+            for member in members(body):
+                why = self.writable(member, depth + 1)
+                if why:
+                    reason = f"{name} holds {why}"
+                    break
+            if reason:
+                break
+            for base in bases:
+                why = self.writable(base, depth + 1)
+                if why:
+                    reason = why
+                    break
+            if reason:
+                break
+        self.seen[name] = reason
+        return reason
+
+
+def members(body):
+    """The types of the data members of a class body (methods, statics and nested types left out)."""
+    flat, depth = "", 0
+    for char in body:
+        if char == "{":
+            depth += 1
+            if depth == 1:
+                flat += "{}"
+            continue
+        if char == "}":
+            depth -= 1
+            continue
+        if depth == 0:
+            flat += char
+    found = []
+    for statement in flat.split(";"):
+        statement = re.sub(r"\b(public|protected|private)\s*:(?!:)", " ", statement)
+        statement = re.sub(r"\[\[[^\]]*\]\]", " ", statement).strip()
+        statement = statement.split("=", 1)[0].replace("{}", " ").strip()
+        if not statement or "(" in outside_arguments(statement) or re.search(r"\boperator\b", statement) or \
+                re.match(r"(using|typedef|friend|static|enum|template|class|struct|union|constexpr)\b", statement):
+            continue
+        # The type is what stands before the member's name (an array's size taken away).
+        statement = re.sub(r"\[[^\]]*\]\s*$", "", statement)
+        type_text = re.sub(r"\b\w+\s*$", "", statement).strip()
+        if type_text:
+            found.append(type_text)
+    return found
+
+
+def program_classes(root):
+    """The class definitions of the program's sources and headers: name -> [(bases, body, template
+    parameters)]."""
+    classes = {}
+    head = re.compile(r"(?:template\s*<([^<>]*)>\s*)?\b(?:class|struct)\s+(?:\[\[[^\]]*\]\]\s*)?(\w+)"
+                      r"(?:\s+final)?\s*(?::([^{;]*))?\{")
+    for path in program_sources(root, (".h", ".hpp", ".hxx", ".hh", ".cpp", ".cc", ".cxx", ".inl")):
+        with open(path, encoding="utf-8", errors="replace") as source:
+            text = re.sub(r"//[^\n]*|/\*.*?\*/", " ", source.read(), flags=re.S)
+        for match in head.finditer(text):
+            depth, i = 1, match.end()
+            while i < len(text) and depth:
+                depth += {"{": 1, "}": -1}.get(text[i], 0)
+                i += 1
+            bases = [re.sub(r"\b(public|protected|private|virtual)\b", "", b).strip()
+                     for b in (match.group(3) or "").split(",") if b.strip()]
+            parameters = [p.split("=")[0].split()[-1] for p in (match.group(1) or "").split(",")
+                          if p.split("=")[0].split()]
+            classes.setdefault(match.group(2), []).append((bases, text[match.end():i - 1], parameters))
+    return classes
+
+
+def declared_constant(name, member, sources, cache, types):
+    """(whether the source of the object file member declares name const or constexpr, and why
+    the data behind it may change all the same, or None)."""
     source_name = member[:-2] if member.endswith(".o") else member
     key = (source_name, name)
     if key not in cache:
@@ -117,13 +288,21 @@ def declared_constant(name, member, sources, cache):
         # "const T* p" is a pointer that changes.
         declaration = re.compile(r"^\s*(?:(?:static|inline)\s+)*(?:const|constexpr)\b[^;*&=()]*?\b" +
                                  re.escape(name) + r"\s*(?:\[|=|\{|;|\()")
-        found = False
+        typed = re.compile(r"^\s*(?:(?:static|inline)\s+)*(?:const|constexpr)\b(.*?)\b" + re.escape(name) +
+                           r"\s*(?:\[|=|\{|;|\()")
+        found, reason = False, None
         for path in sources.get(source_name, []):
             with open(path, encoding="utf-8", errors="replace") as source:
-                if any(declaration.search(WithoutTemplateArguments(line)) for line in source):
-                    found = True
-                    break
-        cache[key] = found
+                for line in source:
+                    if declaration.search(WithoutTemplateArguments(line)):
+                        found = True
+                        match = typed.search(line)
+                        if match:
+                            reason = types.writable(match.group(1))
+                        break
+            if found:
+                break
+        cache[key] = (found, reason)
     return cache[key]
 
 
@@ -151,6 +330,7 @@ def main():
     used = set()
     sources = sources_by_name(root)
     cache = {}
+    types = TypeReader(program_classes(root))
     problems = []
     for library in libraries:
         objects = writable_objects(library)
@@ -161,13 +341,16 @@ def main():
             if REGISTRY_SLOT.match(name):
                 continue
             last = LAST_NAME.search(name)
-            if last and declared_constant(last.group(1), member, sources, cache):
+            constant, reason = declared_constant(last.group(1), member, sources, cache, types) if last \
+                else (False, None)
+            if constant and not reason:
                 continue
             matched = [number for number, _, pattern in allowed if pattern.search(name)]
             if matched:
                 used.update(matched)
                 continue
-            problems.append(f"{os.path.basename(library)}({member}): {name}")
+            why = f" (const, but writable through {reason})" if reason else ""
+            problems.append(f"{os.path.basename(library)}({member}): {name}{why}")
     for number, text, _ in allowed:
         if number not in used:
             problems.append(f"{listing}:{number}: no object is named so any more: {text}")

@@ -37,7 +37,6 @@ stage deps
 bash scripts/install-deps.sh
 
 stage build
-bash scripts/check-layers.sh
 bash scripts/check-paths.sh
 BUILD=${VELMORA_TEST_BUILD:-build-test}
 # The sanitizers' checks make every linked program large (about 300 MB at -O0 with full debug
@@ -47,6 +46,7 @@ BUILD=${VELMORA_TEST_BUILD:-build-test}
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON -DVELMORA_TESTS=ON -DVELMORA_BENCH=OFF \
     -DCMAKE_CXX_FLAGS_DEBUG="-Og -g1" -DCMAKE_C_FLAGS_DEBUG="-Og -g1" -DCMAKE_EXE_LINKER_FLAGS=-no-pie
 cmake --build "$BUILD"
+bash scripts/check-layers.sh "$BUILD"
 
 stage tests
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs scripts/check-globals.sh on small trees of its own, each one source compiled into a
 # library: constants, registry slots and listed state pass; a mutable variable at namespace
-# scope, a new static inside a function, a pointer to constant data and a list line that names
-# nothing any more fail.
+# scope, a new static inside a function, a pointer to constant data, a const handle to writable
+# data, a const object with a mutable member and a list line that names nothing any more fail.
 set -euo pipefail
 SCRIPTS="$(cd "$(dirname "$0")/../.." && pwd)/scripts"
 WORK=$(mktemp -d)
@@ -54,6 +54,51 @@ const char* Text(const char* text) { return g_text = text; }'
 check fail "a new static inside a function" '#include <string>
 std::string& Cache() { static std::string cache; return cache; }'
 check fail "a thread-local variable" 'int& Scratch() { thread_local int scratch = 0; return scratch; }'
+check pass "const objects that reach nothing writable" '#include <memory>
+#include <string>
+#include <vector>
+template <class T> struct THolder { T* pItem = nullptr; };
+struct CNames { std::vector<std::wstring> names; const wchar_t* pTitle = nullptr; };
+namespace {
+const std::unique_ptr<const std::vector<int>> g_sizes = std::make_unique<const std::vector<int>>(3, 1);
+const CNames g_names{{L"a"}, L"t"};
+const THolder<const int> g_holder{};
+}
+std::size_t Count() { return g_sizes->size() + g_names.names.size() + (g_holder.pItem ? 1 : 0); }'
+check fail "a const handle to writable data" '#include <memory>
+#include <vector>
+namespace {
+const std::unique_ptr<std::vector<int>> g_sizes = std::make_unique<std::vector<int>>();
+}
+void Add(int size) { g_sizes->push_back(size); }'
+check fail "a const list of pointers to writable data" '#include <vector>
+extern int g_one;
+namespace {
+const std::vector<int*> g_items{&g_one, new int(2)};
+}
+void Raise() { ++*g_items[0]; }'
+check fail "a const object with a mutable member" '#include <map>
+class CCache {
+public:
+    int Get(int key) const { return m_values[key]++; }
+private:
+    mutable std::map<int, int> m_values;
+};
+namespace {
+const CCache g_cache{};
+}
+int Get(int key) { return g_cache.Get(key); }'
+check fail "a const object of a template that holds a pointer to writable data" 'template <class T> struct THolder { T* pItem = nullptr; };
+namespace {
+const THolder<int> g_holder{new int(0)};
+}
+int Raise() { return ++*g_holder.pItem; }'
+check fail "a const object whose base holds a pointer to writable data" 'struct CBase { int* pCount = nullptr; };
+struct CDerived : public CBase { int n = 0; };
+const CDerived& Derived() {
+    static const CDerived derived{{new int(0)}, 1};
+    return derived;
+}'
 check fail "a list line that names nothing" 'int Nothing() { return 0; }' '^\(anonymous namespace\)::g_gone$  # gone'
 
 echo "$trees trees, $failures unexpected results"

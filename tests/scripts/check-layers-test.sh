@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs scripts/check-layers.sh on small trees of its own: a tree whose includes follow the order
 # passes, and each kind of include or file against the order fails, naming the file and the line.
+# The text of the sources is checked alone (--sources-only) first; then small CMake projects are
+# built, and what their compiler read, their links and their symbols are checked too.
 set -euo pipefail
 SCRIPTS="$(cd "$(dirname "$0")/../.." && pwd)/scripts"
 WORK=$(mktemp -d)
@@ -38,7 +40,7 @@ expect() {
     shift 3
     make_tree "$@"
     local output actual=0
-    output=$(bash "$TREE/scripts/check-layers.sh" 2>&1) || actual=$?
+    output=$(bash "$TREE/scripts/check-layers.sh" --sources-only 2>&1) || actual=$?
     if [ "$actual" -ne "$status" ] || ! grep -qF -- "$text" <<<"$output"; then
         printf 'FAILED: %s: wanted status %d and "%s", got status %d:\n%s\n' "$name" "$status" "$text" \
             "$actual" "$output"
@@ -159,6 +161,160 @@ EXTRA_EXCEPTION="model/base model/family   a reason" expect "an exception no inc
 expect "the count of the problems is given" 1 "check-layers: 2 problem(s) against the order" \
     model/base/CValue.cpp '#include "model/family/CFamily.h"' \
     model/dates/CDate.cpp '#include "model/persons/CPerson.h"'
+
+# Includes the text alone hid before: through a comment, in any header's extension, in a template
+# of configure_file, in a folder whose name begins with "build", through a symlinked folder.
+expect "an include with a comment inside fails" 1 \
+    "model/base/CValue.cpp:1: model/base (step 40) includes model/family/CFamily.h" \
+    model/base/CValue.cpp '#include /* the family */ "model/family/CFamily.h" // why'
+for header in model/base/CValue.hxx model/base/CValue.hh model/base/CValue.ipp model/base/Version.h.in; do
+    expect "an upward include in $header fails" 1 "$header:1: model/base (step 40) includes model/family/CFamily.h" \
+        "$header" '#include "model/family/CFamily.h"' \
+        model/family/CFamily.h '#pragma once'
+done
+expect "an include through a macro fails" 1 "model/base/CValue.cpp:2: includes a header that a macro names" \
+    model/base/CValue.cpp '#define HEADER "model/base/CValue.h"' \
+    model/base/CValue.cpp '#include HEADER'
+expect "a file in a folder named build... that holds no build is checked" 1 \
+    "buildtools/Tool.cpp: no step of the order holds it" \
+    buildtools/Tool.cpp '#include "model/base/CValue.h"'
+make_tree model/base/CValue.cpp '#include "model/base/link/Frame.h"' app/main/Frame.h '#pragma once'
+ln -s ../../app/main "$TREE/model/base/link"
+output=$(bash "$TREE/scripts/check-layers.sh" --sources-only 2>&1) || true
+if grep -qF "model/base/CValue.cpp:1: model/base (step 40) includes app/main/Frame.h of app/main" <<<"$output"; then
+    echo "ok: an include through a symlinked folder fails"
+else
+    printf 'FAILED: an include through a symlinked folder: got:\n%s\n' "$output"
+    failures=$((failures + 1))
+fi
+
+# --- Built trees -------------------------------------------------------------------------------
+# A CMake project of three libraries (platform_core, model, views) laid out like the program's,
+# built with ccache when there is one; "expect_built NAME STATUS UNITY TEXT..." builds the tree
+# $TREE (as a unity build or not, in the same build folder) and checks that the check ends with
+# STATUS and prints every TEXT.
+LAUNCHER=()
+if command -v ccache >/dev/null; then
+    LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+write() {
+    mkdir -p "$(dirname "$TREE/$1")"
+    printf '%s\n' "$2" >"$TREE/$1"
+}
+built_tree() {
+    trees=$((trees + 1))
+    TREE="$WORK/tree$trees"
+    mkdir -p "$TREE/scripts"
+    cp "$SCRIPTS/check-layers.sh" "$SCRIPTS/check_layers.py" "$TREE/scripts/"
+    git -C "$TREE" init -q
+    write CMakeLists.txt 'cmake_minimum_required(VERSION 3.25)
+project(Layers CXX)
+function(velmora_add_library name)
+    cmake_parse_arguments(ARG "RECURSE" "DIR" "DEPS" ${ARGN})
+    if(ARG_RECURSE)
+        file(GLOB_RECURSE sources ${PROJECT_SOURCE_DIR}/${ARG_DIR}/*.cpp)
+    else()
+        file(GLOB sources ${PROJECT_SOURCE_DIR}/${ARG_DIR}/*.cpp)
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+velmora_add_library(platform_core DIR platform/core)
+velmora_add_library(model RECURSE DIR model DEPS platform_core)
+velmora_add_library(views RECURSE DIR views DEPS model)
+include(More.cmake OPTIONAL)'
+    write platform/core/Core.h 'int CoreCount();'
+    write platform/core/Core.cpp '#include "platform/core/Core.h"
+int CoreCount() { return 1; }'
+    write model/base/Base.h 'int ModelCount();'
+    write model/base/Base.cpp '#include "model/base/Base.h"
+#include "platform/core/Core.h"
+int ModelCount() { return CoreCount() + 1; }'
+    write model/dates/Dates.cpp '#include "model/base/Base.h"
+int DatesCount() { return ModelCount(); }'
+    write views/tree/Tree.h 'int TreeCount();'
+    write views/tree/Tree.cpp '#include "views/tree/Tree.h"
+#include "model/base/Base.h"
+int TreeCount() { return ModelCount() + 1; }'
+}
+expect_built() {
+    local name=$1 status=$2 unity=$3
+    shift 3
+    (cd "$TREE" && git add -A)
+    local output actual=0
+    if ! output=$(cmake -S "$TREE" -B "$TREE/build" -G Ninja -DCMAKE_UNITY_BUILD="$unity" "${LAUNCHER[@]}" 2>&1 &&
+        cmake --build "$TREE/build" 2>&1); then
+        printf 'FAILED: %s: the tree does not build:\n%s\n' "$name" "$output"
+        failures=$((failures + 1))
+        return
+    fi
+    output=$(bash "$TREE/scripts/check-layers.sh" "$TREE/build" 2>&1) || actual=$?
+    local text missing=""
+    for text in "$@"; do
+        grep -qF -- "$text" <<<"$output" || missing+="  $text"$'\n'
+    done
+    if [ "$actual" -ne "$status" ] || [ -n "$missing" ]; then
+        printf 'FAILED: %s: wanted status %d, got %d; missing:\n%sin:\n%s\n' "$name" "$status" "$actual" \
+            "$missing" "$output"
+        failures=$((failures + 1))
+    else
+        printf 'ok: %s\n' "$name"
+    fi
+}
+
+built_tree
+expect_built "a built tree that follows the order passes" 0 OFF "in the sources and in what the build read and linked"
+expect_built "a unity build that follows the order passes" 0 ON "in the sources and in what the build read and linked"
+
+# Every kind of use against the order that the text of the sources does not show, in one tree.
+plant() {
+    # A header made at configure time that reads a window's header.
+    write model/calendar/Generated.h.in '#include "@UPWARD@"'
+    write model/calendar/Calendar.cpp '#include "model/calendar/Generated.h"'
+    # A folder of the windows added to the include path of the model.
+    write model/family/Family.cpp '#include <Tree.h>'
+    # A function of the model declared and called by the lowest library, which does not link it.
+    write platform/core/Extern.cpp 'extern int ModelCount();
+int CoreTotal() { return ModelCount(); }'
+    # A library that links one above it, and two that link each other.
+    write platform/text/Text.cpp 'int TextCount() { return 3; }'
+    write More.cmake 'set(UPWARD views/tree/Tree.h)
+configure_file(model/calendar/Generated.h.in ${PROJECT_BINARY_DIR}/generated/model/calendar/Generated.h)
+target_include_directories(model PRIVATE views/tree)
+velmora_add_library(platform_text DIR platform/text DEPS views)
+target_link_libraries(model PUBLIC views)'
+    # A header named by a macro, a comment in the include, a header with another extension, a
+    # symlinked folder, a tracked file in a folder named build...
+    write model/dates/Macro.cpp '#define UPWARD_HEADER "views/tree/Tree.h"
+#include UPWARD_HEADER'
+    write model/events/Comment.cpp '#include /* here */ "views/tree/Tree.h"'
+    write model/persons/Person.hxx '#include "views/tree/Tree.h"'
+    write model/persons/Person.cpp '#include "model/persons/Person.hxx"'
+    ln -s ../views/tree "$TREE/model/link"
+    write model/places/Link.cpp '#include "model/link/Tree.h"'
+    write buildtools/Tool.cpp '#include "views/tree/Tree.h"'
+}
+built_tree
+plant
+expect_built "each kind of use against the order fails" 1 OFF \
+    "model/dates/Macro.cpp: model/dates (step 42) read views/tree/Tree.h of views/tree (step 101), which is above it" \
+    "model/dates/Macro.cpp:2: includes a header that a macro names" \
+    "library model and library views link each other in CMake" \
+    "library platform_text (up to step 21) links library views (up to step 101), which is above it in CMake" \
+    "buildtools/Tool.cpp: no step of the order holds it" \
+    "model/places/Link.cpp: model/places (step 42) read views/tree/Tree.h" \
+    "model/places/Link.cpp:1: model/places (step 42) includes views/tree/Tree.h" \
+    "model/calendar/Calendar.cpp: model/calendar (step 41) read views/tree/Tree.h" \
+    "model/events/Comment.cpp:1: model/events (step 44) includes views/tree/Tree.h" \
+    "model/events/Comment.cpp: model/events (step 44) read views/tree/Tree.h" \
+    "model/persons/Person.hxx:1: model/persons (step 45) includes views/tree/Tree.h" \
+    "model/persons/Person.cpp: model/persons (step 45) read views/tree/Tree.h" \
+    "model/family/Family.cpp: model/family (step 47) read views/tree/Tree.h" \
+    "library platform_core uses ModelCount(), which only library model defines and platform_core does not link"
+expect_built "a unity build that reads against the order fails" 1 ON \
+    "target model (unity unity_0_cxx.cxx): its sources (step 47) read views/tree/Tree.h of views/tree (step 101)" \
+    "library platform_core uses ModelCount(), which only library model defines"
 
 printf '%d trees checked\n' "$trees"
 if [ "$failures" -ne 0 ]; then
