@@ -310,6 +310,12 @@ std::vector<std::wstring> KeptOf(CFamily& family, CPerson& person) {
 // the events page and Cancel with Yes on the birth page, the saved and reopened family holds
 // the person as before, with only the given names and the birth place that were typed.
 TEST_F(PersonEditorWindowTest, PagesNeverShownKeepThePersonThroughSaveAndReopen) {
+    // The tests after this one find the sample as it was imported.
+    struct ImportAgain {
+        ~ImportAgain() {
+            s_bImported = s_session->ImportGEDCOMPath(GedcomTestFile("royal92.ged").wstring()) != nullptr;
+        }
+    } importAgain;
     const fs::path saved = *s_folder / "kept";
     ASSERT_TRUE(Session().SaveAs(saved.wstring()));
     CPerson* victoria = Victoria();
