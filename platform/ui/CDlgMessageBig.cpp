@@ -99,7 +99,7 @@ void CDlgMessageBig::SetLongTexts(const wxString& title, const wxString& heading
     m_strTitle = title;
     m_strHeading = heading;
     m_body = body;
-    if (m_body.Size() < kLineListFrom || m_pLines)
+    if (m_pLines || (m_body.Size() < kLineListFrom && m_body.LineCount() < kLineListFromLines))
         return;
     // The list takes the place of the text view, in its frame.
     m_pLines = new CLineListView(m_pFrame, kViewId + 1);
