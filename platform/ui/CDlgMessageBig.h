@@ -27,7 +27,7 @@ public:
     void SetLongTexts(const wxString& title, const wxString& heading, std::wstring body);
     // The same for a body whose pieces are shared. A long body is shown line by line as the
     // lines scroll into sight (a list to select and copy from); a shorter one as text.
-    void SetLongTexts(const wxString& title, const wxString& heading, const CLineText& body);
+    void SetLongTexts(const wxString& title, const wxString& heading, CLineText body);
     // From this many characters on the body is shown as a list of lines (told from the size, so
     // that a body answered before it is shown is never read through).
     static constexpr std::size_t kLineListFrom = 100000;
