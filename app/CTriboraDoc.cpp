@@ -206,10 +206,9 @@ void CTriboraDoc::ShowBigMessage(const std::wstring& title, const std::wstring& 
     dialog.ShowModal();
 }
 
-void CTriboraDoc::ShowLongMessage(const std::wstring& title, const std::wstring& heading,
-                                  const CLineText& text) {
+void CTriboraDoc::ShowLongMessage(const std::wstring& title, const std::wstring& heading, CLineText text) {
     CDlgMessageBig dialog(GetMainWindow());
-    dialog.SetLongTexts(title, heading, text);
+    dialog.SetLongTexts(title, heading, std::move(text));
     dialog.ShowModal();
 }
 

@@ -79,8 +79,7 @@ public:
     void BeginWaitCursor() override;
     void EndWaitCursor() override;
     void ShowBigMessage(const std::wstring& title, const std::wstring& heading, std::wstring text) override;
-    void ShowLongMessage(const std::wstring& title, const std::wstring& heading,
-                         const CLineText& text) override;
+    void ShowLongMessage(const std::wstring& title, const std::wstring& heading, CLineText text) override;
     bool BrowseForFolder(const std::wstring& title, const std::wstring& startFolder,
                          std::wstring& chosen) override;
     bool EditNewFamily(CFamilyNewData& data) override;

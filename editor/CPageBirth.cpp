@@ -22,7 +22,9 @@
 #include <wx/textctrl.h>
 
 CPageBirth::CPageBirth(wxWindow* parent, CPersonSheetData& sheet, CBirthPageData& data)
-    : CPersonPage(parent, sheet), m_data(data) {
+    : CPersonPage(parent, sheet), m_data(data) {}
+
+void CPageBirth::BuildControls() {
     const int gap = FromDIP(4);
     wxStaticBoxSizer* birthBox = nullptr;
     m_birth = AddEventBlock(this, Body(), PersonText(TextId::Birth), CBirthPageData::CTRL_BIRTH_DATE,

@@ -35,6 +35,7 @@ public:
 
 protected:
     void ShowValues() override;
+    void BuildControls() override;
 
 private:
     void BindGroup(const EventControls& controls, CEventGroupData& group, bool birth);

@@ -45,7 +45,9 @@ wxString FieldValue(wxWindow* control) {
 } // namespace
 
 CPageContacts::CPageContacts(wxWindow* parent, CPersonSheetData& sheet, CContactsPageData& data)
-    : CListPersonPage(parent, sheet), m_data(data) {
+    : CListPersonPage(parent, sheet), m_data(data) {}
+
+void CPageContacts::BuildControls() {
     const int gap = FromDIP(4);
     auto* box = new wxStaticBoxSizer(wxVERTICAL, this, PersonText(TextId::AddressesGroup));
     wxWindow* inner = box->GetStaticBox();

@@ -17,6 +17,7 @@ public:
 
 protected:
     void ShowValues() override;
+    void BuildControls() override;
 
 private:
     void Read();

@@ -32,7 +32,9 @@ constexpr int kEventColumnUnits[CCoupleEventsPageData::ECOLUMNS] = {1, 2, 2, 2, 
 } // namespace
 
 CPageCoupleEvents::CPageCoupleEvents(wxWindow* parent, CPersonSheetData& sheet, CCoupleEventsPageData& data)
-    : CPersonPage(parent, sheet), m_data(data) {
+    : CPersonPage(parent, sheet), m_data(data) {}
+
+void CPageCoupleEvents::BuildControls() {
     const int gap = FromDIP(4);
     m_pPartner = new CPartnerHeader(this, 1764, 1151, 1408, true);
     Body()->Add(m_pPartner, 0, wxEXPAND | wxBOTTOM, gap);

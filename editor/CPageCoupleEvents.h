@@ -55,6 +55,7 @@ public:
 
 protected:
     void ShowValues() override;
+    void BuildControls() override;
 
 private:
     void Edited();

@@ -20,7 +20,9 @@
 #include <wx/textctrl.h>
 
 CPageDeath::CPageDeath(wxWindow* parent, CPersonSheetData& sheet, CDeathPageData& data)
-    : CListPersonPage(parent, sheet), m_data(data) {
+    : CListPersonPage(parent, sheet), m_data(data) {}
+
+void CPageDeath::BuildControls() {
     wxStaticBoxSizer* deathBox = nullptr;
     m_death = AddEventBlock(this, Body(), PersonText(TextId::DeathGroup), CDeathPageData::CTRL_DEATH_DATE,
                             CDeathPageData::CTRL_DEATH_TIME, true, &deathBox);

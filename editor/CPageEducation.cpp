@@ -32,7 +32,9 @@ constexpr int kPictureMultiline = 278;
 } // namespace
 
 CPageEducation::CPageEducation(wxWindow* parent, CPersonSheetData& sheet, CEducationPageData& data)
-    : CListPersonPage(parent, sheet), m_data(data) {
+    : CListPersonPage(parent, sheet), m_data(data) {}
+
+void CPageEducation::BuildControls() {
     BuildGroup(CEducationPageData::EDUCATION);
     BuildGroup(CEducationPageData::OCCUPATION);
     SetAttachmentsChanged([this] { m_data.OnAttachmentsChanged(); });

@@ -22,7 +22,9 @@
 #include <wx/textctrl.h>
 
 CPageEvents::CPageEvents(wxWindow* parent, CPersonSheetData& sheet, CEventsPageData& data)
-    : CListPersonPage(parent, sheet), m_data(data) {
+    : CListPersonPage(parent, sheet), m_data(data) {}
+
+void CPageEvents::BuildControls() {
     const int gap = FromDIP(4);
     auto* box = new wxStaticBoxSizer(wxVERTICAL, this, PersonText(TextId::Events));
     wxWindow* inner = box->GetStaticBox();

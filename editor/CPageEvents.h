@@ -21,6 +21,7 @@ public:
 
 protected:
     void ShowValues() override;
+    void BuildControls() override;
 
 private:
     void Read();

@@ -53,7 +53,9 @@ void ShowCoupleRows(wxListCtrl* list, int rows, const std::function<std::wstring
 }
 
 CPagePartners::CPagePartners(wxWindow* parent, CPersonSheetData& sheet, CPartnersPageData& data)
-    : CPersonPage(parent, sheet), m_data(data) {
+    : CPersonPage(parent, sheet), m_data(data) {}
+
+void CPagePartners::BuildControls() {
     const int gap = FromDIP(4);
     m_pPartner = new CPartnerHeader(this, 1764, 1151, 1408, true);
     Body()->Add(m_pPartner, 0, wxEXPAND | wxBOTTOM, gap);

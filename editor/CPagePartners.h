@@ -47,6 +47,7 @@ public:
 
 protected:
     void ShowValues() override;
+    void BuildControls() override;
 
 private:
     void ReadNames();

@@ -38,7 +38,9 @@ constexpr int kListWidths[CNamesPageData::COL_COUNT] = {1, 4, 2, 2, 1};
 } // namespace
 
 CPagePersonData::CPagePersonData(wxWindow* parent, CPersonSheetData& sheet, CNamesPageData& data)
-    : CPersonPage(parent, sheet), m_data(data) {
+    : CPersonPage(parent, sheet), m_data(data) {}
+
+void CPagePersonData::BuildControls() {
     const int gap = FromDIP(4);
     // The person's notes, sources and media.
     auto* attachments = new wxBoxSizer(wxHORIZONTAL);

@@ -38,6 +38,7 @@ public:
 
 protected:
     void ShowValues() override;
+    void BuildControls() override;
     // The picture stands for the person's media.
     void OnPictureDoubleClick() override { RunPersonAttachments(2); }
 

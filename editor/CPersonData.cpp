@@ -18,6 +18,9 @@
 #include <wx/button.h>
 #include <wx/listbook.h>
 #include <wx/listctrl.h>
+#include <wx/sizer.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -150,9 +153,28 @@ void CPersonData::OnPageChanging(wxBookCtrlEvent& event) {
 }
 
 void CPersonData::OnPageChanged(wxBookCtrlEvent& event) {
-    const int page = event.GetSelection();
-    if (page >= 0 && page < GetPageCount())
-        m_pages[static_cast<std::size_t>(page)]->Activate();
+    const int index = event.GetSelection();
+    if (index < 0 || index >= GetPageCount())
+        return;
+    CPersonPage* page = m_pages[static_cast<std::size_t>(index)];
+    const bool built = page->IsBuilt();
+    page->Activate();
+    if (!built)
+        FitNewPage();
+}
+
+void CPersonData::FitNewPage() {
+    // A page made after the sheet was laid out may need more room than the pages before it:
+    // the sheet grows (never shrinks) to take it.
+    wxSizer* sizer = GetSizer();
+    if (!sizer)
+        return;
+    const wxSize need = sizer->ComputeFittingWindowSize(this);
+    const wxSize least = GetMinSize();
+    SetMinSize(wxSize(std::max(need.x, least.x), std::max(need.y, least.y)));
+    const wxSize now = GetSize();
+    if (need.x > now.x || need.y > now.y)
+        SetSize(wxSize(std::max(need.x, now.x), std::max(need.y, now.y)));
 }
 
 void CPersonData::RefreshPages() {

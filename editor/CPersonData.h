@@ -39,6 +39,7 @@ private:
     void RememberPlace();
     void OnPageChanging(wxBookCtrlEvent& event);
     void OnPageChanged(wxBookCtrlEvent& event);
+    void FitNewPage();
     void RefreshPages();
     void End(int code);
 

@@ -59,6 +59,12 @@ CMaskedEdit* MakeTimeField(wxWindow* parent, int id) {
 CPersonPage::CPersonPage(wxWindow* parent, CPersonSheetData& sheet)
     : wxPanel(parent, wxID_ANY), m_sheet(sheet) {
     SetBackgroundColour(AttachmentDialogColour());
+    // The room of the largest page, in units of the font, so that the sheet opens at the size
+    // its pages need before they are made; a page that needs more makes the sheet grow.
+    SetMinSize(ConvertDialogToPixels(wxSize(356, 308)));
+}
+
+void CPersonPage::Build() {
     auto* top = new wxBoxSizer(wxVERTICAL);
     auto* header = new wxBoxSizer(wxHORIZONTAL);
     m_pPicture = new wxPanel(this, 1271, wxDefaultPosition, FromDIP(wxSize(48, 56)));
@@ -67,10 +73,12 @@ CPersonPage::CPersonPage(wxWindow* parent, CPersonSheetData& sheet)
     m_pPicture->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { OnPictureDoubleClick(); });
     header->Add(m_pPicture, 0, wxALL, FromDIP(4));
     auto* lines = new wxBoxSizer(wxVERTICAL);
-    auto* name = new CStaticMY(this, 1158, wxString(sheet.GetPersonName()));
-    name->SetParams(true, wxNullColour, *wxBLACK, true, false, wxString(sheet.GetPersonName()), 1.0);
-    auto* caption = new CStaticMY(this, 1407, wxString(sheet.GetPersonCaption()));
-    caption->SetParams(true, wxNullColour, *wxBLACK, false, false, wxString(sheet.GetPersonCaption()), 1.0);
+    const wxString personName(m_sheet.GetPersonName());
+    const wxString personCaption(m_sheet.GetPersonCaption());
+    auto* name = new CStaticMY(this, 1158, personName);
+    name->SetParams(true, wxNullColour, *wxBLACK, true, false, personName, 1.0);
+    auto* caption = new CStaticMY(this, 1407, personCaption);
+    caption->SetParams(true, wxNullColour, *wxBLACK, false, false, personCaption, 1.0);
     lines->Add(name, 0, wxBOTTOM, FromDIP(4));
     lines->Add(caption);
     header->Add(lines, 1, wxALIGN_CENTER_VERTICAL | wxLEFT, FromDIP(4));
@@ -78,6 +86,12 @@ CPersonPage::CPersonPage(wxWindow* parent, CPersonSheetData& sheet)
     m_pBody = new wxBoxSizer(wxVERTICAL);
     top->Add(m_pBody, 1, wxEXPAND | wxALL, FromDIP(4));
     SetSizer(top);
+    BuildControls();
+    m_bBuilt = true;
+    // The page already has its place in the sheet: its new controls are laid out in it, and the
+    // sheet learns the room they need.
+    Layout();
+    InvalidateBestSize();
 }
 
 void CPersonPage::OnPaintHeader(wxPaintEvent&) {
@@ -88,6 +102,9 @@ void CPersonPage::OnPaintHeader(wxPaintEvent&) {
 }
 
 void CPersonPage::EnsureCreated() {
+    // The controls are made when the page is shown the first time, not with the sheet.
+    if (!m_bBuilt)
+        Build();
     if (Data().IsCreated())
         return;
     Data().Create();
@@ -105,6 +122,8 @@ void CPersonPage::AddDateField(wxWindow* field) {
 }
 
 void CPersonPage::RefreshFields() {
+    if (!m_bBuilt)
+        return;
     // The hint names today's date, which may have changed since the sheet opened.
     const wxString hint(GetDateInputHint());
     for (wxWindow* field : m_dateFields)
@@ -112,7 +131,8 @@ void CPersonPage::RefreshFields() {
     m_bLoading = true;
     ShowValues();
     m_bLoading = false;
-    m_pPicture->Refresh();
+    if (m_pPicture)
+        m_pPicture->Refresh();
 }
 
 void CPersonPage::FocusControl(int control) {

@@ -26,8 +26,10 @@ public:
     CPersonPage(wxWindow* parent, CPersonSheetData& sheet);
 
     virtual CPersonPageData& Data() = 0;
-    // The page is shown the first time: the controller loads and the fields show it.
+    // The page is shown the first time: its controls are made, the controller loads and the
+    // fields show it. Until then the page is an empty panel.
     void EnsureCreated();
+    bool IsBuilt() const { return m_bBuilt; }
     // The page comes to the front again: what other pages changed is taken over.
     void Activate();
     // The fields show the controller's values (events from doing so are ignored).
@@ -36,7 +38,9 @@ public:
     void FocusControl(int control);
 
 protected:
-    // Builds the page's controls under the header.
+    // Makes the page's controls under the header (once, when the page is first shown).
+    virtual void BuildControls() = 0;
+    // Shows the controller's values in the controls.
     virtual void ShowValues() = 0;
     // The header and the sizer that takes the page's controls.
     wxSizer* Body() const { return m_pBody; }
@@ -76,12 +80,15 @@ protected:
     virtual void OnPictureDoubleClick() {}
 
 private:
+    // The header, the body and the page's own controls.
+    void Build();
     void OnPaintHeader(wxPaintEvent& event);
 
     CPersonSheetData& m_sheet;
     wxPanel* m_pPicture = nullptr;
     wxSizer* m_pBody = nullptr;
     bool m_bLoading = false;
+    bool m_bBuilt = false;
     std::vector<wxWindow*> m_dateFields;
 };
 

@@ -1,5 +1,6 @@
 #include "model/base/IFamilyGroup.h"
 
+#include "model/base/ProgressSteps.h"
 #include "model/base/RenumberIndexMap.h"
 #include "platform/core/UserInterface.h"
 #include "platform/db/CADORecordset.h"
@@ -168,8 +169,7 @@ bool IFamilyGroup::SaveRows(CDatabaseCommon* database, std::string_view table, s
         return false;
     // A table with nothing to write is not even opened (a missing one is still made).
     if (!HasPendingRecords() && database->TableExists(table)) {
-        for (std::size_t i = 0; i < m_arrItems.size(); ++i)
-            progress.Step();
+        StepProgressBy(progress, m_arrItems.size());
         return true;
     }
     CTableWriter writer(database, m_pRecordset);
@@ -180,15 +180,21 @@ bool IFamilyGroup::SaveRows(CDatabaseCommon* database, std::string_view table, s
         ok = writer.AddMissingColumn(table, column);
     }
     writer.ExpectRecords(m_arrItems.size());
+    // The progress of the unchanged records between two written ones is shown at once.
+    std::size_t unchanged = 0;
     for (std::size_t i = 0; ok && i < m_arrItems.size(); ++i) {
-        progress.Step();
         IFamilyObject& record = *m_arrItems[i];
-        if (record.m_nState == STATE_UNCHANGED)
+        if (record.m_nState == STATE_UNCHANGED) {
+            ++unchanged;
             continue;
+        }
+        StepProgressBy(progress, unchanged + 1);
+        unchanged = 0;
         ok = writer.WriteByKey(record, keyColumn, [&writeColumns, &record](CRowColumns& row) {
             return writeColumns(row, record);
         });
     }
+    StepProgressBy(progress, unchanged);
     if (!ok) {
         CloseRecordsets();
         return false;

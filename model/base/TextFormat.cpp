@@ -45,6 +45,21 @@ CLineText FormatWithLines(const std::wstring& format, const CLineText& text) {
     return result;
 }
 
+CLineText FormatWithLines(const std::wstring& format, CLineText&& text) {
+    std::wstring before, after;
+    if (!SplitFormat(format, before, after)) {
+        text = CLineText();
+        CLineText result(std::move(before));
+        result.Append(std::move(after));
+        return result;
+    }
+    CLineText result(std::move(text));
+    text = CLineText();
+    result.Prepend(std::move(before));
+    result.Append(std::move(after));
+    return result;
+}
+
 std::wstring FormatWithTexts(const std::wstring& format, std::initializer_list<std::wstring> texts) {
     std::wstring out;
     auto next = texts.begin();

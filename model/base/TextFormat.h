@@ -14,3 +14,5 @@ std::wstring FormatWithText(const std::wstring& format, const std::wstring& text
 std::wstring FormatWithTexts(const std::wstring& format, std::initializer_list<std::wstring> texts);
 // The same with a long text in the place of "%s": its pieces are shared, not copied.
 CLineText FormatWithLines(const std::wstring& format, const CLineText& text);
+// The same, taking the text over: its pieces are not even shared anew.
+CLineText FormatWithLines(const std::wstring& format, CLineText&& text);

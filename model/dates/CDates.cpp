@@ -2,6 +2,7 @@
 
 #include "model/base/CSaveTransaction.h"
 #include "model/base/Comparisons.h"
+#include "model/base/ProgressSteps.h"
 #include "model/base/TypeTables.h"
 #include "model/dates/DateChecks.h"
 #include "model/dates/DateTexts.h"
@@ -116,8 +117,7 @@ bool CDates::Save(CDatabaseCommon* database, const Progress& progress) {
     if (!database)
         return false;
     if (!HasPendingRecords() && database->TableExists(kDatesTable)) {
-        for (std::size_t i = 0; i < m_arrItems.size(); ++i)
-            progress.Step();
+        StepProgressBy(progress, m_arrItems.size());
         return true;
     }
     CTableWriter writer(database, m_pRecordset);
@@ -141,11 +141,16 @@ bool CDates::Save(CDatabaseCommon* database, const Progress& progress) {
     writer.ExpectRecords(m_arrItems.size());
     std::vector<IFamilyObject*> withoutRow;
     bool ok = true;
+    // The progress of the unchanged dates between two written ones is shown at once.
+    std::size_t unchanged = 0;
     for (std::size_t i = 0; ok && i < m_arrItems.size(); ++i) {
-        progress.Step();
         CDate& date = *Item(i);
-        if (date.m_nState == STATE_UNCHANGED)
+        if (date.m_nState == STATE_UNCHANGED) {
+            ++unchanged;
             continue;
+        }
+        StepProgressBy(progress, unchanged + 1);
+        unchanged = 0;
         // A record without identifier has no row to write.
         if (date.m_nID == 0) {
             withoutRow.push_back(&date);
@@ -167,6 +172,7 @@ bool CDates::Save(CDatabaseCommon* database, const Progress& progress) {
                    cursor.SetFieldInt("calendar_type_id", date.m_nCalendarTypeID);
         });
     }
+    StepProgressBy(progress, unchanged);
     if (!ok) {
         CloseRecordsets();
         return false;

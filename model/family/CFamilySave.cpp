@@ -5,6 +5,7 @@
 #include "model/base/CIdSet.h"
 #include "model/base/CLiveIds.h"
 #include "model/base/CSaveTransaction.h"
+#include "model/base/ProgressSteps.h"
 #include "model/family/CFamily.h"
 #include "platform/core/FreePages.h"
 #include "platform/core/UserInterface.h"
@@ -671,10 +672,9 @@ int CFamily::Save(IWaitWindow* wait) {
     }
 
     // The persons' own names, as the editors left them, go back into the family's names.
-    for (std::size_t i = 0; i < m_pPersonArray->size(); ++i) {
-        progress.Step();
+    for (std::size_t i = 0; i < m_pPersonArray->size(); ++i)
         TakeOwnNames(PersonAt(i));
-    }
+    StepProgressBy(progress, m_pPersonArray->size());
     PumpWaitMessages();
     // What this save writes, for the readers that keep results per person: once the records
     // are unchanged, nothing else tells that they changed.

@@ -74,6 +74,14 @@ void CLineText::Append(const CLineText& other) {
         Append(piece);
 }
 
+void CLineText::Prepend(std::wstring text) {
+    if (text.empty())
+        return;
+    m_nSize += text.size();
+    m_pieces.insert(m_pieces.begin(), MakePiece(text));
+    m_bIndexed = false;
+}
+
 void CLineText::IndexLines() const {
     if (m_bIndexed)
         return;

@@ -44,6 +44,8 @@ public:
     void Append(std::wstring text);
     void Append(Piece piece);
     void Append(const CLineText& other);
+    // Puts text before the whole text.
+    void Prepend(std::wstring text);
 
     bool Empty() const { return m_nSize == 0; }
     // Characters of the whole text.

@@ -90,11 +90,11 @@ void CDlgMessageBig::SetLongTexts(const wxString& title, const wxString& heading
     m_body = CLineText(std::move(body));
 }
 
-void CDlgMessageBig::SetLongTexts(const wxString& title, const wxString& heading, const CLineText& body) {
+void CDlgMessageBig::SetLongTexts(const wxString& title, const wxString& heading, CLineText body) {
     m_strTitle = title;
     m_strHeading = heading;
-    m_body = body;
-    if (m_body.Size() < kLineListFrom || m_pLines)
+    m_body = std::move(body);
+    if (m_pLines || (m_body.Size() < kLineListFrom && m_body.LineCount() < kLineListFromLines))
         return;
     // The list takes the place of the text view, in its frame.
     m_pLines = new CLineListView(m_pFrame, kViewId + 1);
@@ -109,7 +109,9 @@ void CDlgMessageBig::OnInitDialog(wxInitDialogEvent& event) {
     const wxFont font(wxFontInfo(9).FaceName("Tahoma").Family(wxFONTFAMILY_SWISS));
     if (m_pLines) {
         m_pLines->SetFont(font);
-        m_pLines->SetLines(m_body);
+        // The list keeps the body from here on.
+        m_pLines->SetLines(std::move(m_body));
+        m_body = CLineText();
     } else {
         m_pView->SetFont(font);
         m_pView->SetPlainText(m_body.Text());
@@ -207,7 +209,8 @@ std::string CDlgMessageBig::TextFileBytes(const wxString& text) {
 
 bool CDlgMessageBig::SaveIntoFile(const wxString& path, int filterIndex) {
     // The list of a long body writes the body; the text view what the user may have added to it.
-    const wxString text = m_pLines ? wxString(m_body.Text()) : m_pView->GetValue();
+    const CLineText& lines = m_pLines && m_body.Empty() ? m_pLines->GetLines() : m_body;
+    const wxString text = m_pLines ? wxString(lines.Text()) : m_pView->GetValue();
     std::string bytes;
     if (filterIndex == 0)
         bytes = TextFileBytes(text);

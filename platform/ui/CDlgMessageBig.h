@@ -27,10 +27,14 @@ public:
     void SetLongTexts(const wxString& title, const wxString& heading, std::wstring body);
     // The same for a body whose pieces are shared. A long body is shown line by line as the
     // lines scroll into sight (a list to select and copy from); a shorter one as text.
-    void SetLongTexts(const wxString& title, const wxString& heading, const CLineText& body);
+    void SetLongTexts(const wxString& title, const wxString& heading, CLineText body);
     // From this many characters on the body is shown as a list of lines (told from the size, so
     // that a body answered before it is shown is never read through).
     static constexpr std::size_t kLineListFrom = 100000;
+    // A shorter body of this many lines is a list too: the text view lays out every paragraph
+    // again and again, and each layout asks the display for its resolution (a round trip to the
+    // X server), so that a report of a few hundred lines took most of a second to show.
+    static constexpr std::size_t kLineListFromLines = 60;
 
     // Writes the body to path: the text entry (filterIndex 0) as UTF-16 little-endian with its
     // byte-order mark and CR LF line ends, else as RTF. A failure is reported to the user; false.

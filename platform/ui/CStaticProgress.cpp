@@ -16,6 +16,10 @@ bool CStaticProgress::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos
     if (!wxControl::Create(parent, id, pos, size, wxBORDER_NONE))
         return false;
     Bind(wxEVT_PAINT, &CStaticProgress::OnPaint, this);
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        m_nBarWidth = -1;
+        event.Skip();
+    });
     return true;
 }
 
@@ -51,10 +55,13 @@ int CStaticProgress::SetPos(int position) {
     // Long runs move the bar once per record; only a move the eye can see is painted, and at
     // most some thirty times a second at once (the message pump paints the rest), as a paint
     // per record would cost more than the records.
-    wxRect bar(GetClientSize());
-    bar.Deflate(1);
-    if (!bar.IsEmpty() && BarEnd(bar.x, bar.width, m_nMin, m_nMax, previous) ==
-                              BarEnd(bar.x, bar.width, m_nMin, m_nMax, m_nPos))
+    if (m_nBarWidth < 0) {
+        wxRect bar(GetClientSize());
+        bar.Deflate(1);
+        m_nBarWidth = bar.IsEmpty() ? 0 : bar.width;
+    }
+    if (m_nBarWidth > 0 &&
+        BarEnd(0, m_nBarWidth, m_nMin, m_nMax, previous) == BarEnd(0, m_nBarWidth, m_nMin, m_nMax, m_nPos))
         return previous;
     const auto now = std::chrono::steady_clock::now();
     if (now - m_lastUpdate < std::chrono::milliseconds(30)) {

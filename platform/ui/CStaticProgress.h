@@ -50,6 +50,9 @@ private:
     wxColour m_clrRestStart{240, 240, 240};
     wxColour m_clrRestFinish{240, 240, 240};
     int m_nPaintCount = 0;
+    // The width of the bar inside its frame (0 when there is no room for one); -1 until it is
+    // measured again after a change of size. SetPos runs once per record of a long run.
+    int m_nBarWidth = -1;
     // When SetPos last painted at once.
     std::chrono::steady_clock::time_point m_lastUpdate;
 };

@@ -476,8 +476,7 @@ bool CFamilySession::VerifyFamilyDates(IWaitWindow* wait, bool show) {
         return true;
     // The conflicts of a large family run to many megabytes: the message shares the persons'
     // lines and never joins them.
-    CLineText text = FormatWithLines(LoadLocalizedFormat(TextId::DateConflicts), conflicts);
-    conflicts = CLineText();
+    CLineText text = FormatWithLines(LoadLocalizedFormat(TextId::DateConflicts), std::move(conflicts));
     text.Append(L"\n");
     if (m_Options.m_DateControlOptions.ResetError) {
         text.Append(LoadLocalizedString(TextId::DatesReset) + L"\n");
@@ -488,7 +487,7 @@ bool CFamilySession::VerifyFamilyDates(IWaitWindow* wait, bool show) {
     if (IDocumentWindows* windows = Windows())
         windows->ShowLongMessage(LoadLocalizedString(TextId::VerificationInformation),
                                  FormatWithText(LoadLocalizedFormat(TextId::FamilyHeading), m_strFamilyName),
-                                 text);
+                                 std::move(text));
     return false;
 }
 

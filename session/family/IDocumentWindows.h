@@ -37,9 +37,8 @@ public:
     virtual void ShowBigMessage(const std::wstring& title, const std::wstring& heading,
                                 std::wstring text) = 0;
     // The same for a report of many lines whose pieces are shared (the date check's): a window
-    // that shows lines on demand takes it as it is; by default it is joined.
-    virtual void ShowLongMessage(const std::wstring& title, const std::wstring& heading,
-                                 const CLineText& text) {
+    // that shows lines on demand takes it over as it is; by default it is joined.
+    virtual void ShowLongMessage(const std::wstring& title, const std::wstring& heading, CLineText text) {
         ShowBigMessage(title, heading, text.Text());
     }
 

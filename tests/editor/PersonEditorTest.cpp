@@ -13,10 +13,14 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <filesystem>
 #include <iterator>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "session/family/CFamilySession.h"
 #include "dialogs/children/CDialogChildrenForPair.h"
@@ -230,6 +234,137 @@ TEST_F(PersonEditorWindowTest, APageWhoseFieldsRefuseStaysInFront) {
     ui.Answer(IDNO);
     sheet.PressCancel();
     EXPECT_FALSE(Changed());
+}
+
+// The sheet opens with controls on the page in front only; each other page gets its controls
+// and its values when it is first shown, and the sheet keeps its size while they come.
+TEST_F(PersonEditorWindowTest, APageGetsItsControlsWhenFirstShown) {
+    CPerson* victoria = Victoria();
+    ASSERT_NE(victoria, nullptr);
+    CPersonData sheet(nullptr, Session(), *victoria, PersonEditorRequest());
+    ASSERT_EQ(sheet.GetPageCount(), 8);
+    EXPECT_FALSE(sheet.GetPage(0)->GetChildren().empty());
+    for (int i = 1; i < sheet.GetPageCount(); ++i) {
+        EXPECT_TRUE(sheet.GetPage(i)->GetChildren().empty()) << "page " << i;
+        EXPECT_FALSE(sheet.GetData().GetPage(i).IsCreated()) << "page " << i;
+    }
+    const wxSize size = sheet.GetSize();
+    for (int i = 1; i < sheet.GetPageCount(); ++i) {
+        sheet.GetBookCtrl()->SetSelection(static_cast<size_t>(i));
+        EXPECT_FALSE(sheet.GetPage(i)->GetChildren().empty()) << "page " << i;
+        EXPECT_TRUE(sheet.GetData().GetPage(i).IsCreated()) << "page " << i;
+        EXPECT_GE(sheet.GetSize().x, size.x);
+        EXPECT_GE(sheet.GetSize().y, size.y);
+        // The page's best size fits the sheet: nothing of it is cut off.
+        const wxSize need = sheet.GetPage(i)->GetBestSize();
+        EXPECT_LE(need.x, sheet.GetPage(i)->GetSize().x) << "page " << i;
+        EXPECT_LE(need.y, sheet.GetPage(i)->GetSize().y) << "page " << i;
+    }
+    // The birth page shows the person's birth once it is shown.
+    EXPECT_EQ(static_cast<CPageBirth*>(sheet.GetPage(1))->GetBirth().date->GetValue(), "24.05.1819");
+    EXPECT_FALSE(ApplyEnabled(sheet));
+    sheet.PressCancel();
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_FALSE(Changed());
+}
+
+std::wstring EventLine(const CEventF& event) {
+    return L"event " + std::to_wstring(event.m_nID) + L" type " + std::to_wstring(event.event_type_id) + L" " +
+           event.GetDateText() + L" at " + event.GetPlaceText();
+}
+
+// What the family keeps of a person, a line per value or linked record, sorted: gender, living
+// flag, names, and the events (with date and place), partnerships, notes, sources, media,
+// attributes and witnesses linked to it.
+std::vector<std::wstring> KeptOf(CFamily& family, CPerson& person) {
+    std::vector<std::wstring> lines{L"gender " + std::to_wstring(person.m_nGender) + L" living " +
+                                    std::to_wstring(person.m_bLiving)};
+    for (IFamilyObject* record : *person.m_Names.GetArray()) {
+        auto* name = static_cast<CPersonNames*>(record);
+        if (name->IsLive())
+            lines.push_back(L"name " + std::to_wstring(name->m_nID) + L" " + name->GetGivenNames() + L"|" +
+                            name->GetSurname());
+    }
+    family.FillLinkedObjectsForPerson(&person);
+    const std::pair<const wchar_t*, IFamilyGroup*> groups[] = {
+        {L"partnership", person.m_pRelationships}, {L"event", person.m_pEvents},
+        {L"source", person.m_pSources},            {L"note", person.m_pNotes},
+        {L"media", person.m_pMedia},               {L"attribute", person.m_pAttributes},
+        {L"witness", person.m_pWitnesses}};
+    for (const auto& [kind, group] : groups) {
+        if (!group)
+            continue;
+        for (IFamilyObject* record : *group->GetArray()) {
+            if (!record || !record->IsLive())
+                continue;
+            lines.push_back(group == person.m_pEvents ? EventLine(*static_cast<CEventF*>(record))
+                                                      : std::wstring(kind) + L" " + std::to_wstring(record->m_nID));
+        }
+    }
+    person.Clear();
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+// Pages that were never shown write nothing: through Apply and OK on the names page, Cancel on
+// the events page and Cancel with Yes on the birth page, the saved and reopened family holds
+// the person as before, with only the given names and the birth place that were typed.
+TEST_F(PersonEditorWindowTest, PagesNeverShownKeepThePersonThroughSaveAndReopen) {
+    // The tests after this one find the sample as it was imported.
+    struct ImportAgain {
+        ~ImportAgain() {
+            s_bImported = s_session->ImportGEDCOMPath(GedcomTestFile("royal92.ged").wstring()) != nullptr;
+        }
+    } importAgain;
+    const fs::path saved = *s_folder / "kept";
+    ASSERT_TRUE(Session().SaveAs(saved.wstring()));
+    CPerson* victoria = Victoria();
+    ASSERT_NE(victoria, nullptr);
+    std::vector<std::wstring> expected = KeptOf(*Session().GetFamily(), *victoria);
+    ASSERT_GT(expected.size(), 8u) << "the sample's person has linked records";
+    CEventF* born = Session().GetFamily()->GetPersonEvent(EVENT_TYPE_BIRTH, victoria->m_nID);
+    ASSERT_NE(born, nullptr);
+    const std::wstring bornLine = EventLine(*born);
+    const int nameID = victoria->GetActualName()->m_nID;
+    const std::wstring nameLine = L"name " + std::to_wstring(nameID) + L" " +
+                                  victoria->GetActualName()->GetGivenNames() + L"|Hanover";
+    for (std::wstring& line : expected) {
+        if (line == nameLine)
+            line = L"name " + std::to_wstring(nameID) + L" Alexandrina Victoria|Hanover";
+        if (line == bornLine)
+            line = bornLine.substr(0, bornLine.find(L" at ")) + L" at Kensington";
+    }
+    std::sort(expected.begin(), expected.end());
+    {
+        CPersonData sheet(nullptr, Session(), *victoria, PersonEditorRequest());
+        static_cast<CPagePersonData*>(sheet.GetPage(0))->GetGivenNames()->SetValue("Alexandrina Victoria");
+        sheet.PressApply();
+        EXPECT_EQ(ShowModalAndDo(sheet, [&] { sheet.PressOK(); }), wxID_OK);
+    }
+    {
+        PersonEditorRequest request;
+        request.startPage = PERSON_PAGE_EVENTS;
+        CPersonData sheet(nullptr, Session(), *victoria, request);
+        EXPECT_EQ(ShowModalAndDo(sheet, [&] { sheet.PressCancel(); }), wxID_CANCEL);
+    }
+    {
+        PersonEditorRequest request;
+        request.startPage = PERSON_PAGE_BIRTH;
+        CPersonData sheet(nullptr, Session(), *victoria, request);
+        auto* birth = static_cast<CPageBirth*>(sheet.GetPage(1));
+        birth->GetBirth().place->SetValue("Kensington");
+        ui.Answer(IDYES);
+        EXPECT_EQ(ShowModalAndDo(sheet, [&] { sheet.PressCancel(); }), wxID_CANCEL);
+    }
+    ASSERT_EQ(Session().Save(), CFamilySession::ESaveResult::Saved);
+    const int personID = victoria->m_nID;
+    ASSERT_TRUE(Session().OpenFamilyFolder(saved.wstring()));
+    victoria = nullptr;
+    for (IFamilyObject* record : *Session().GetPersons())
+        if (record->m_nID == personID)
+            victoria = static_cast<CPerson*>(record);
+    ASSERT_NE(victoria, nullptr);
+    EXPECT_EQ(KeptOf(*Session().GetFamily(), *victoria), expected);
 }
 
 TEST_F(PersonEditorWindowTest, CancelAsksAndNoLeavesThePersonAsItWas) {

@@ -269,6 +269,9 @@ TEST_F(CollectionBaseTest, FamilyTransactionDefersStatesUntilCommit) {
     EXPECT_EQ(scratch.QueryValue("SELECT count(*) FROM Things"), "2");
 }
 
+// The counter counts every record; the window is shown each written record and, at once, each
+// stretch of unchanged ones before it (a save of one change among many records is not a pass of
+// the window over all of them).
 TEST_F(CollectionBaseTest, SaveStepsProgressForEveryRecord) {
     OpenWithOldTable();
     RecordingUserInterface ui;
@@ -278,7 +281,13 @@ TEST_F(CollectionBaseTest, SaveStepsProgressForEveryRecord) {
     int counter = 0;
     ASSERT_TRUE(things.Save(&db, {wait.get(), &counter, 3}));
     EXPECT_EQ(counter, 3);
-    EXPECT_EQ(ui.waits.at(0).positions.size(), 3u);
+    EXPECT_EQ(ui.waits.at(0).positions, (std::vector<int>{3}));
+
+    things.GetByID(1001, true)->SetState(STATE_CHANGED);
+    counter = 0;
+    ASSERT_TRUE(things.Save(&db, {wait.get(), &counter, 3}));
+    EXPECT_EQ(counter, 3);
+    EXPECT_EQ(ui.waits.at(0).positions, (std::vector<int>{3, 2, 3}));
 }
 
 TEST(CollectionOperationsTest, RemovalRenumbersTheMap) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -28,6 +29,15 @@ TEST(TextFormat, FillsTheFirstPlaceholder) {
         CLineText lines;
         lines.Append(c.text);
         EXPECT_EQ(FormatWithLines(c.format, lines).Text(), c.expected);
+        // Taken over, in two pieces, the text reads the same and its lines are found anew.
+        CLineText taken;
+        taken.Append(c.text.substr(0, 1));
+        taken.Append(c.text.size() > 1 ? c.text.substr(1) : std::wstring());
+        taken.LineCount();
+        const CLineText filled = FormatWithLines(c.format, std::move(taken));
+        EXPECT_EQ(filled.Text(), c.expected);
+        EXPECT_EQ(filled.Size(), c.expected.size());
+        EXPECT_EQ(filled.Line(0), c.expected.substr(0, c.expected.find(L'\n')));
     }
 }
 

@@ -156,10 +156,18 @@ TEST(LargeMessageList, ShowsCopiesAndSavesTheLinesOfALongBody) {
         dialog.EndModal(wxID_OK);
     });
 
-    // A short body stays text.
+    // A short body stays text; a body of many short lines (the date check of a small family) is
+    // a list however few its characters.
     CDlgMessageBig shorter(nullptr);
     shorter.SetLongTexts("t", "h", CLineText(L"one\ntwo"));
     EXPECT_EQ(shorter.GetLineList(), nullptr);
+    CLineText manyLines;
+    for (std::size_t n = 0; n < CDlgMessageBig::kLineListFromLines; ++n)
+        manyLines.Append(L"P" + std::to_wstring(n) + L"\n");
+    CDlgMessageBig many(nullptr);
+    many.SetLongTexts("t", "h", manyLines);
+    EXPECT_NE(many.GetLineList(), nullptr);
+    EXPECT_FALSE(many.GetView()->IsShown());
 }
 
 // The list's measure of a line, as the scrolling asks for it.
