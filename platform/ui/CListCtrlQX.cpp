@@ -427,11 +427,13 @@ void CListCtrlQX::OnMouseWheel(wxMouseEvent& event) {
         return;
     }
     HideRowTip();
-    m_nWheelRotation += event.GetWheelRotation();
-    const int notches = m_nWheelRotation / event.GetWheelDelta();
-    m_nWheelRotation -= notches * event.GetWheelDelta();
+    // A fine-grained wheel (a touchpad) turns by parts of a notch: every third of a notch is a
+    // line, and what is left over counts with the next turn.
+    m_nWheelRotation += event.GetWheelRotation() * event.GetLinesPerAction();
+    const int lines = m_nWheelRotation / event.GetWheelDelta();
+    m_nWheelRotation -= lines * event.GetWheelDelta();
     // A turn away from the reader (a positive rotation) scrolls up.
-    m_nWheelLines -= notches * event.GetLinesPerAction();
+    m_nWheelLines -= lines;
     if (m_nWheelLines != 0 && !m_bWheelScrollPending) {
         m_bWheelScrollPending = true;
         CallAfter(&CListCtrlQX::ScrollByWheel);

@@ -117,8 +117,9 @@ private:
     long m_nTipColumn = -1;
     wxPoint m_ptTip;
     wxTimer m_timerTip;
-    // Wheel turns not yet scrolled (in the wheel's units) and the lines they come to; the lines
-    // are scrolled once the events that came with them are handled.
+    // What the wheel turned short of a whole line (in the wheel's units times its lines a notch)
+    // and the lines not yet scrolled; they are scrolled once the events that came with them are
+    // handled.
     int m_nWheelRotation = 0;
     int m_nWheelLines = 0;
     bool m_bWheelScrollPending = false;

@@ -461,19 +461,36 @@ TEST(ListWheel, NotchesThatComeTogetherScrollThreeLinesEachInOneStep) {
     HandlePendingEvents();
     EXPECT_EQ(list->GetTopItem(), 18);
     EXPECT_EQ(list->scrolls, 1);
+    // A third of a notch is a line; a quarter is kept until the wheel turns on, and three
+    // quarters come to two lines.
+    wxMouseEvent third = WheelNotches(1);
+    third.m_wheelRotation = 40;
+    list->GetEventHandler()->ProcessEvent(third);
+    HandlePendingEvents();
+    EXPECT_EQ(list->GetTopItem(), 17);
+    wxMouseEvent quarter = WheelNotches(1);
+    quarter.m_wheelRotation = -30;
+    list->GetEventHandler()->ProcessEvent(quarter);
+    HandlePendingEvents();
+    EXPECT_EQ(list->GetTopItem(), 17);
+    list->GetEventHandler()->ProcessEvent(quarter);
+    list->GetEventHandler()->ProcessEvent(quarter);
+    HandlePendingEvents();
+    EXPECT_EQ(list->GetTopItem(), 19);
     // The rows drawn next are the rows now shown, not those shown before the scroll.
     list->drawn.clear();
     list->Refresh();
     list->Update();
     ASSERT_FALSE(list->drawn.empty());
-    EXPECT_EQ(*std::min_element(list->drawn.begin(), list->drawn.end()), 18);
-    EXPECT_LE(*std::max_element(list->drawn.begin(), list->drawn.end()), 18 + page);
+    EXPECT_EQ(*std::min_element(list->drawn.begin(), list->drawn.end()), 19);
+    EXPECT_LE(*std::max_element(list->drawn.begin(), list->drawn.end()), 19 + page);
 
     // Up again, past the top and past the end: the list stops at either end.
     wxMouseEvent up = WheelNotches(-2);
     list->GetEventHandler()->ProcessEvent(up);
     HandlePendingEvents();
-    EXPECT_EQ(list->GetTopItem(), 12);
+    // Six lines less the quarter notch still kept from the turn down.
+    EXPECT_EQ(list->GetTopItem(), 14);
     wxMouseEvent toTop = WheelNotches(-50);
     list->GetEventHandler()->ProcessEvent(toTop);
     HandlePendingEvents();
