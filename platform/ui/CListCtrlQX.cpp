@@ -421,8 +421,10 @@ void CListCtrlQX::OnMouseWheel(wxMouseEvent& event) {
     // has them painted whole once more; notches that come faster than the window is drawn would
     // each cost a paint of every shown row. The notches are added up instead and scrolled in one
     // step when the events that came with them are handled, three lines a notch as before.
+    // Turns it does not add up go on to the toolkit, as does every turn while all rows are shown
+    // (the window around the list may scroll then).
     if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL || event.IsPageScroll() || event.GetWheelDelta() <= 0 ||
-        event.HasAnyModifiers()) {
+        event.HasAnyModifiers() || GetScrollRange(wxVERTICAL) <= GetScrollThumb(wxVERTICAL)) {
         event.Skip();
         return;
     }

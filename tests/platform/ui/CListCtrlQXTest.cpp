@@ -500,14 +500,21 @@ TEST(ListWheel, NotchesThatComeTogetherScrollThreeLinesEachInOneStep) {
     HandlePendingEvents();
     EXPECT_EQ(list->GetTopItem() + page, 1000);
 
-    // Turns the list does not add up (sideways, with a key held) are left to the toolkit.
+    // Turns the list does not add up (sideways, with a key held, or while all rows are shown)
+    // are left to the toolkit.
     const int scrolls = list->scrolls;
     wxMouseEvent sideways = WheelNotches(1, wxMOUSE_WHEEL_HORIZONTAL);
-    list->GetEventHandler()->ProcessEvent(sideways);
+    EXPECT_FALSE(list->GetEventHandler()->ProcessEvent(sideways));
     wxMouseEvent zoom = WheelNotches(-1);
     zoom.SetControlDown(true);
-    list->GetEventHandler()->ProcessEvent(zoom);
+    EXPECT_FALSE(list->GetEventHandler()->ProcessEvent(zoom));
     HandlePendingEvents();
     EXPECT_EQ(list->scrolls, scrolls);
     EXPECT_EQ(list->GetTopItem() + page, 1000);
+    list->SetItemCount(3);
+    HandlePendingEvents();
+    wxMouseEvent shortList = WheelNotches(1);
+    EXPECT_FALSE(list->GetEventHandler()->ProcessEvent(shortList));
+    HandlePendingEvents();
+    EXPECT_EQ(list->GetTopItem(), 0);
 }
