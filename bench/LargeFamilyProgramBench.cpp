@@ -354,8 +354,12 @@ void FamilySteps(CProgramDriver& driver, CFigures& figures) {
     // The wheel over the list.
     const wxPoint middle = driver.RunOnMain([] { return WindowPoint(PersonPane()->GetList()); });
     driver.Input().MoveTo(middle.x, middle.y);
+    const long topBefore = driver.RunOnMain([] { return PersonPane()->GetList()->GetTopItem(); });
     figures.Step("mouse wheel, 30 notches",
                  driver.Measure([](CXTestInput& input) { input.Wheel(30, true); }));
+    // Three lines a notch (fewer at the end of the list).
+    const long topAfter = driver.RunOnMain([] { return PersonPane()->GetList()->GetTopItem(); });
+    figures.Add("mouse wheel", "top row " + std::to_string(topBefore) + " to " + std::to_string(topAfter));
 
     // The generations slider (each of its positions shows two generations more): to 5 generations
     // first (untimed), then clicked to 15, to its end and back to 5.

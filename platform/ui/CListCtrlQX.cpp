@@ -38,6 +38,7 @@ CListCtrlQX::~CListCtrlQX() {
     Unbind(wxEVT_MOTION, &CListCtrlQX::OnMotion, this);
     Unbind(wxEVT_LEAVE_WINDOW, &CListCtrlQX::OnLeave, this);
     Unbind(wxEVT_LIST_ITEM_FOCUSED, &CListCtrlQX::OnItemFocused, this);
+    Unbind(wxEVT_MOUSEWHEEL, &CListCtrlQX::OnMouseWheel, this);
 }
 
 bool CListCtrlQX::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
@@ -56,6 +57,8 @@ bool CListCtrlQX::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
     Bind(wxEVT_MOTION, &CListCtrlQX::OnMotion, this);
     Bind(wxEVT_LEAVE_WINDOW, &CListCtrlQX::OnLeave, this);
     Bind(wxEVT_LIST_ITEM_FOCUSED, &CListCtrlQX::OnItemFocused, this);
+    // The rows leave the wheel to the list, as they leave it its scroll bars.
+    Bind(wxEVT_MOUSEWHEEL, &CListCtrlQX::OnMouseWheel, this);
     return true;
 }
 
@@ -411,4 +414,48 @@ void CListCtrlQX::OnLeave(wxMouseEvent& event) {
 void CListCtrlQX::OnTipTimer(wxTimerEvent&) {
     if (m_nTipRow >= 0)
         ShowRowTip(m_nTipRow, m_nTipColumn, m_ptTip);
+}
+
+void CListCtrlQX::OnMouseWheel(wxMouseEvent& event) {
+    // Every scroll step of the toolkit paints the rows at once before it moves them, and the move
+    // has them painted whole once more; notches that come faster than the window is drawn would
+    // each cost a paint of every shown row. The notches are added up instead and scrolled in one
+    // step when the events that came with them are handled, three lines a notch as before.
+    // Turns it does not add up go on to the toolkit, as does every turn while all rows are shown
+    // (the window around the list may scroll then).
+    if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL || event.IsPageScroll() || event.GetWheelDelta() <= 0 ||
+        event.HasAnyModifiers() || GetScrollRange(wxVERTICAL) <= GetScrollThumb(wxVERTICAL)) {
+        event.Skip();
+        return;
+    }
+    HideRowTip();
+    // A fine-grained wheel (a touchpad) turns by parts of a notch: every third of a notch is a
+    // line, and what is left over counts with the next turn.
+    m_nWheelRotation += event.GetWheelRotation() * event.GetLinesPerAction();
+    const int lines = m_nWheelRotation / event.GetWheelDelta();
+    m_nWheelRotation -= lines * event.GetWheelDelta();
+    // A turn away from the reader (a positive rotation) scrolls up.
+    m_nWheelLines -= lines;
+    if (m_nWheelLines != 0 && !m_bWheelScrollPending) {
+        m_bWheelScrollPending = true;
+        CallAfter(&CListCtrlQX::ScrollByWheel);
+    }
+}
+
+void CListCtrlQX::ScrollByWheel() {
+    m_bWheelScrollPending = false;
+    const int lines = m_nWheelLines;
+    m_nWheelLines = 0;
+    const int last = std::max(0, GetScrollRange(wxVERTICAL) - GetScrollThumb(wxVERTICAL));
+    const int from = GetScrollPos(wxVERTICAL);
+    const int to = std::clamp(from + lines, 0, last);
+    if (to == from)
+        return;
+    // What is still to be painted is painted where it is before the rows move: the list notes
+    // which rows it shows when it paints, and forgets it only when it is told of a scroll.
+    Update();
+    // The scroll goes the road of a scroll bar's own, so the list learns which rows it shows.
+    wxScrollWinEvent scroll(wxEVT_SCROLLWIN_THUMBTRACK, to, wxVERTICAL);
+    scroll.SetEventObject(this);
+    GetEventHandler()->ProcessEvent(scroll);
 }

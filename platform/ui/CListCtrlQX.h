@@ -95,6 +95,8 @@ private:
     void OnMotion(wxMouseEvent& event);
     void OnLeave(wxMouseEvent& event);
     void OnTipTimer(wxTimerEvent& event);
+    void OnMouseWheel(wxMouseEvent& event);
+    void ScrollByWheel();
 
     int m_nColumnCount = 0;
     int m_nCurrentRow = -1;
@@ -115,4 +117,10 @@ private:
     long m_nTipColumn = -1;
     wxPoint m_ptTip;
     wxTimer m_timerTip;
+    // What the wheel turned short of a whole line (in the wheel's units times its lines a notch)
+    // and the lines not yet scrolled; they are scrolled once the events that came with them are
+    // handled.
+    int m_nWheelRotation = 0;
+    int m_nWheelLines = 0;
+    bool m_bWheelScrollPending = false;
 };

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
@@ -403,3 +406,115 @@ TEST_F(PersonList, FindsRowsByCellText) {
 }
 
 } // namespace
+
+namespace {
+
+// A virtual list of many rows that notes which rows it is asked to draw and how often it scrolls.
+class CWheelList : public CListCtrlQX {
+public:
+    explicit CWheelList(wxWindow* parent)
+        : CListCtrlQX(parent, 6, wxPoint(0, 0), wxSize(300, 200), wxLC_REPORT | wxLC_VIRTUAL | wxLC_SINGLE_SEL) {
+        Bind(wxEVT_SCROLLWIN_THUMBTRACK, [this](wxScrollWinEvent& event) {
+            ++scrolls;
+            event.Skip();
+        });
+    }
+    wxString OnGetItemText(long row, long) const override {
+        drawn.push_back(row);
+        return wxString::Format("row %ld", row);
+    }
+    mutable std::vector<long> drawn;
+    int scrolls = 0;
+};
+
+wxMouseEvent WheelNotches(int notches, int axis = wxMOUSE_WHEEL_VERTICAL) {
+    wxMouseEvent event(wxEVT_MOUSEWHEEL);
+    event.m_wheelRotation = -120 * notches;
+    event.m_wheelDelta = 120;
+    event.m_linesPerAction = 3;
+    event.m_wheelAxis = static_cast<wxMouseWheelAxis>(axis);
+    return event;
+}
+
+} // namespace
+
+TEST(ListWheel, NotchesThatComeTogetherScrollThreeLinesEachInOneStep) {
+    wxFrame frame(nullptr, wxID_ANY, "wheel", wxPoint(30, 30), wxSize(320, 240));
+    auto* list = new CWheelList(&frame);
+    list->InsertColumn(0, "Name", wxLIST_FORMAT_LEFT, 200);
+    list->SetItemCount(1000);
+    ShowAndWait(frame);
+    ASSERT_EQ(list->GetTopItem(), 0);
+    const long page = list->GetCountPerPage();
+    ASSERT_GT(page, 3);
+
+    // Five notches down, then a half notch (a fine-grained wheel) twice: six notches in all.
+    for (int i = 0; i < 5; ++i) {
+        wxMouseEvent notch = WheelNotches(1);
+        list->GetEventHandler()->ProcessEvent(notch);
+    }
+    for (int i = 0; i < 2; ++i) {
+        wxMouseEvent half = WheelNotches(1);
+        half.m_wheelRotation = -60;
+        list->GetEventHandler()->ProcessEvent(half);
+    }
+    HandlePendingEvents();
+    EXPECT_EQ(list->GetTopItem(), 18);
+    EXPECT_EQ(list->scrolls, 1);
+    // A third of a notch is a line; a quarter is kept until the wheel turns on, and three
+    // quarters come to two lines.
+    wxMouseEvent third = WheelNotches(1);
+    third.m_wheelRotation = 40;
+    list->GetEventHandler()->ProcessEvent(third);
+    HandlePendingEvents();
+    EXPECT_EQ(list->GetTopItem(), 17);
+    wxMouseEvent quarter = WheelNotches(1);
+    quarter.m_wheelRotation = -30;
+    list->GetEventHandler()->ProcessEvent(quarter);
+    HandlePendingEvents();
+    EXPECT_EQ(list->GetTopItem(), 17);
+    list->GetEventHandler()->ProcessEvent(quarter);
+    list->GetEventHandler()->ProcessEvent(quarter);
+    HandlePendingEvents();
+    EXPECT_EQ(list->GetTopItem(), 19);
+    // The rows drawn next are the rows now shown, not those shown before the scroll.
+    list->drawn.clear();
+    list->Refresh();
+    list->Update();
+    ASSERT_FALSE(list->drawn.empty());
+    EXPECT_EQ(*std::min_element(list->drawn.begin(), list->drawn.end()), 19);
+    EXPECT_LE(*std::max_element(list->drawn.begin(), list->drawn.end()), 19 + page);
+
+    // Up again, past the top and past the end: the list stops at either end.
+    wxMouseEvent up = WheelNotches(-2);
+    list->GetEventHandler()->ProcessEvent(up);
+    HandlePendingEvents();
+    // Six lines less the quarter notch still kept from the turn down.
+    EXPECT_EQ(list->GetTopItem(), 14);
+    wxMouseEvent toTop = WheelNotches(-50);
+    list->GetEventHandler()->ProcessEvent(toTop);
+    HandlePendingEvents();
+    EXPECT_EQ(list->GetTopItem(), 0);
+    wxMouseEvent toEnd = WheelNotches(2000);
+    list->GetEventHandler()->ProcessEvent(toEnd);
+    HandlePendingEvents();
+    EXPECT_EQ(list->GetTopItem() + page, 1000);
+
+    // Turns the list does not add up (sideways, with a key held, or while all rows are shown)
+    // are left to the toolkit.
+    const int scrolls = list->scrolls;
+    wxMouseEvent sideways = WheelNotches(1, wxMOUSE_WHEEL_HORIZONTAL);
+    EXPECT_FALSE(list->GetEventHandler()->ProcessEvent(sideways));
+    wxMouseEvent zoom = WheelNotches(-1);
+    zoom.SetControlDown(true);
+    EXPECT_FALSE(list->GetEventHandler()->ProcessEvent(zoom));
+    HandlePendingEvents();
+    EXPECT_EQ(list->scrolls, scrolls);
+    EXPECT_EQ(list->GetTopItem() + page, 1000);
+    list->SetItemCount(3);
+    HandlePendingEvents();
+    wxMouseEvent shortList = WheelNotches(1);
+    EXPECT_FALSE(list->GetEventHandler()->ProcessEvent(shortList));
+    HandlePendingEvents();
+    EXPECT_EQ(list->GetTopItem(), 0);
+}
