@@ -148,8 +148,9 @@ std::set<int> TextIdsNamedInCode(std::vector<std::string>* where) {
 TEST_F(ShippedTexts, EveryTextIdentifierTheCodeNamesHasAnEntry) {
     std::vector<std::string> where;
     const std::set<int> ids = TextIdsNamedInCode(&where);
-    // The scan finds the program's texts at all.
-    EXPECT_GT(ids.size(), 50u);
+    // The scan finds the program's texts at all. Most texts are named through TextId, whose every
+    // name comes from an entry of the text files; the scan covers the numbers that remain.
+    EXPECT_GT(ids.size(), 20u);
     // Texts that are empty unless a translation fills them: 87 names the splash window's own font
     // file, and without it the splash uses its default face.
     const std::set<int> emptyByDesign = {87};
