@@ -4,7 +4,7 @@
 #include "platform/db/CADORecordset.h"
 #include "platform/db/CDatabaseCommon.h"
 #include "platform/db/CRowColumns.h"
-#include "resources/databases/FamilyTables.h"
+#include "model/base/FamilyTables.h"
 
 #include <unordered_set>
 

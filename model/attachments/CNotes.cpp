@@ -2,7 +2,7 @@
 
 #include "platform/db/CADORecordset.h"
 #include "platform/db/CRowColumns.h"
-#include "resources/databases/FamilyTables.h"
+#include "model/base/FamilyTables.h"
 
 CNotes::CNotes() : TTableGroup({"Notes", family_tables::Notes, "note_id"}, true) {}
 

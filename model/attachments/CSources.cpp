@@ -3,7 +3,7 @@
 #include "platform/db/CADORecordset.h"
 #include "platform/db/CRowColumns.h"
 #include "platform/text/TextPool.h"
-#include "resources/databases/FamilyTables.h"
+#include "model/base/FamilyTables.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "model/base/TextComparison.h"
 #include "platform/db/CADORecordset.h"
 #include "platform/db/CRowColumns.h"
-#include "resources/databases/FamilyTables.h"
+#include "model/base/FamilyTables.h"
 
 CSubmitters::CSubmitters() : TTableGroup({"Submitters", family_tables::Submitters, "submitter_id"}, false) {}
 

@@ -9,7 +9,7 @@
 #include "platform/db/CDatabaseCommon.h"
 #include "platform/db/CRowColumns.h"
 #include "platform/text/TextPool.h"
-#include "resources/databases/FamilyTables.h"
+#include "model/base/FamilyTables.h"
 
 #include <algorithm>
 #include <memory>

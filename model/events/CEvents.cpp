@@ -15,7 +15,7 @@
 #include "platform/text/Collation.h"
 #include "platform/text/NumberHelpers.h"
 #include "platform/text/TextFields.h"
-#include "resources/databases/FamilyTables.h"
+#include "model/base/FamilyTables.h"
 
 #include <algorithm>
 #include <cwctype>

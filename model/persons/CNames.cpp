@@ -10,7 +10,7 @@
 #include "platform/db/CRowColumns.h"
 #include "platform/loc/Localization.h"
 #include "platform/text/TextFields.h"
-#include "resources/databases/FamilyTables.h"
+#include "model/base/FamilyTables.h"
 #include "resources/texts/TextIds.h"
 
 #include <string_view>

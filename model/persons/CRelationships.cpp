@@ -10,7 +10,7 @@
 #include "platform/db/CRowColumns.h"
 #include "platform/loc/Localization.h"
 #include "platform/text/NumberHelpers.h"
-#include "resources/databases/FamilyTables.h"
+#include "model/base/FamilyTables.h"
 
 #include <algorithm>
 #include <iterator>

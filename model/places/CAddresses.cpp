@@ -11,7 +11,7 @@
 #include "platform/db/CRowColumns.h"
 #include "platform/text/TextFields.h"
 #include "platform/text/TextHelpers.h"
-#include "resources/databases/FamilyTables.h"
+#include "model/base/FamilyTables.h"
 
 #include <algorithm>
 #include <unordered_map>
