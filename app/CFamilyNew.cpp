@@ -15,16 +15,8 @@
 #include "resources/texts/TextIds.h"
 #include "session/family/CFamilyNewData.h"
 
-namespace {
-
-wxString Text(int id) {
-    return wxString(LoadLocalizedString(id));
-}
-
-} // namespace
-
 CFamilyNew::CFamilyNew(CFamilyNewData& data, wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, Text(TextId::NewFamilyCaption)), m_data(data) {
+    : wxDialog(parent, wxID_ANY, UiText(TextId::NewFamilyCaption)), m_data(data) {
     SetBackgroundColour(wxColour(240, 240, 240));
     if (wxFont* font = GetGlobalFont(0))
         SetFont(*font);
@@ -33,10 +25,10 @@ CFamilyNew::CFamilyNew(CFamilyNewData& data, wxWindow* parent)
 
     auto* grid = new wxFlexGridSizer(2, gap, 2 * gap);
     grid->AddGrowableCol(1);
-    grid->Add(new wxStaticText(this, IDC_NAME_LABEL, Text(TextId::FamilyName)), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(new wxStaticText(this, IDC_NAME_LABEL, UiText(TextId::FamilyName)), 0, wxALIGN_CENTER_VERTICAL);
     m_editName = new wxTextCtrl(this, IDC_NAME, wxString(), wxDefaultPosition, wxSize(FromDIP(320), -1));
     grid->Add(m_editName, 1, wxEXPAND);
-    grid->Add(new wxStaticText(this, IDC_FOLDER_NAME_LABEL, Text(TextId::FolderName)), 0,
+    grid->Add(new wxStaticText(this, IDC_FOLDER_NAME_LABEL, UiText(TextId::FolderName)), 0,
               wxALIGN_CENTER_VERTICAL);
     m_editFolderName = new wxTextCtrl(this, IDC_FOLDER_NAME);
     grid->Add(m_editFolderName, 1, wxEXPAND);
@@ -53,10 +45,10 @@ CFamilyNew::CFamilyNew(CFamilyNewData& data, wxWindow* parent)
     auto* main = new wxBoxSizer(wxVERTICAL);
     main->Add(grid, 0, wxEXPAND | wxALL, 2 * gap);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    auto* ok = new wxButton(this, wxID_OK, Text(TextId::CreateFamily));
+    auto* ok = new wxButton(this, wxID_OK, UiText(TextId::CreateFamily));
     ok->SetDefault();
     buttons->Add(ok, 0, wxRIGHT, gap);
-    buttons->Add(new wxButton(this, wxID_CANCEL, Text(TextId::Cancel)), 0);
+    buttons->Add(new wxButton(this, wxID_CANCEL, UiText(TextId::Cancel)), 0);
     main->Add(buttons, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 2 * gap);
     SetSizerAndFit(main);
     CentreOnParent();
@@ -99,7 +91,7 @@ void CFamilyNew::TakeParentFolder(const wxString& folder) {
 void CFamilyNew::OnBrowse(wxCommandEvent&) {
     TransferDataFromWindow();
     wxString chosen;
-    if (::BrowseForFolder(m_data.GetBrowseStartFolder(), &chosen, Text(TextId::SetPath), GetApplicationName(),
+    if (::BrowseForFolder(m_data.GetBrowseStartFolder(), &chosen, UiText(TextId::SetPath), GetApplicationName(),
                           this, true) &&
         !chosen.empty())
         TakeParentFolder(chosen);

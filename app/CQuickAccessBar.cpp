@@ -25,7 +25,7 @@ enum : int {
     kMenuToggleFirst = 1200, // + index of the command in the toolbar's menu
 };
 
-wxString Caption(int textId) {
+wxString MenuCaption(int textId) {
     return wxString(LoadLocalizedRibbonTexts(textId).caption);
 }
 
@@ -117,16 +117,16 @@ std::vector<int> CQuickAccessBar::OfferedCommands() const {
 
 void CQuickAccessBar::AppendPlaceItems(wxMenu& menu, int belowText, int aboveText) const {
     if (m_bOnTop)
-        menu.Append(kMenuShowBelow, Caption(belowText));
+        menu.Append(kMenuShowBelow, MenuCaption(belowText));
     else
-        menu.Append(kMenuShowAbove, Caption(aboveText));
-    menu.AppendCheckItem(kMenuMinimize, Caption(m_ribbon.IsMinimized() ? TextId::RibbonMinimizedItem
+        menu.Append(kMenuShowAbove, MenuCaption(aboveText));
+    menu.AppendCheckItem(kMenuMinimize, MenuCaption(m_ribbon.IsMinimized() ? TextId::RibbonMinimizedItem
                                                                        : TextId::RibbonMinimizeItem));
     menu.Check(kMenuMinimize, m_ribbon.IsMinimized());
 }
 
 wxMenu* CQuickAccessBar::CreateMenu() {
-    auto* menu = new wxMenu(Caption(TextId::QuickAccessCustomize));
+    auto* menu = new wxMenu(MenuCaption(TextId::QuickAccessCustomize));
     // The defaults and whatever else the toolbar holds, each to be shown or taken away.
     const std::vector<int> offered = OfferedCommands();
     for (std::size_t i = 0; i < offered.size(); ++i) {
@@ -142,9 +142,9 @@ wxMenu* CQuickAccessBar::CreateMenu() {
 wxMenu* CQuickAccessBar::CreateRibbonButtonMenu(int commandId) {
     auto* menu = new wxMenu;
     if (!Holds(m_commands, commandId))
-        menu->Append(kMenuAdd, Caption(TextId::QuickAccessAdd));
+        menu->Append(kMenuAdd, MenuCaption(TextId::QuickAccessAdd));
     else
-        menu->Append(kMenuRemove, Caption(TextId::QuickAccessRemove));
+        menu->Append(kMenuRemove, MenuCaption(TextId::QuickAccessRemove));
     menu->AppendSeparator();
     AppendPlaceItems(*menu, TextId::QuickAccessShowBelow, TextId::QuickAccessShowAbove);
     return menu;

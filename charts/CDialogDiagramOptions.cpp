@@ -13,15 +13,12 @@
 #include "platform/ui/Fonts.h"
 #include "reports/ReportPictures.h"
 #include "resources/texts/TextIds.h"
+#include "platform/ui/DialogHelpers.h"
 
 namespace {
 
 const wxColour kWhite(255, 255, 255);
 const wxColour kRule(0xC0, 0xC0, 0xC0);
-
-wxString L(int id) {
-    return wxString(LoadLocalizedString(id));
-}
 
 // A row of a two-column grid: its label and its control.
 void AddRow(wxFlexGridSizer* grid, wxWindow* label, wxWindow* control) {
@@ -32,14 +29,14 @@ void AddRow(wxFlexGridSizer* grid, wxWindow* label, wxWindow* control) {
 wxChoice* NewList(wxWindow* parent, int id, std::initializer_list<int> entries) {
     auto* list = new wxChoice(parent, id);
     for (int entry : entries)
-        list->Append(L(entry));
+        list->Append(UiText(entry));
     return list;
 }
 
 } // namespace
 
 CDialogDiagramOptions::CDialogDiagramOptions(wxWindow* parent, CDiagramOptionsController& controller)
-    : wxDialog(parent, wxID_ANY, L(TextId::ReportOptions)), m_controller(controller) {
+    : wxDialog(parent, wxID_ANY, UiText(TextId::ReportOptions)), m_controller(controller) {
     SetBackgroundColour(kWhite);
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     if (wxFont* font = GetGlobalFont(0))
@@ -55,13 +52,13 @@ CDialogDiagramOptions::CDialogDiagramOptions(wxWindow* parent, CDiagramOptionsCo
     grid->AddGrowableCol(1, 1);
     auto row = [&](wxWindow* label, wxWindow* control) { AddRow(grid, label, control); };
     m_pTitle = new wxTextCtrl(this, IDC_TITLE, wxString(), wxDefaultPosition, FromDIP(wxSize(360, -1)));
-    row(new wxStaticText(this, wxID_ANY, L(TextId::Title)), m_pTitle);
+    row(new wxStaticText(this, wxID_ANY, UiText(TextId::Title)), m_pTitle);
     m_pDisplay = NewList(this, IDC_DISPLAY, {TextId::ChartDisplayShort});
-    row(new wxStaticText(this, wxID_ANY, L(TextId::Display)), m_pDisplay);
+    row(new wxStaticText(this, wxID_ANY, UiText(TextId::Display)), m_pDisplay);
     top->Add(grid, 0, wxEXPAND | wxLEFT | wxRIGHT, 2 * gap);
 
-    m_pAll = new wxCheckBox(this, IDC_ALL_GENERATIONS, L(TextId::ChartAllGenerations));
-    m_pThree = new wxCheckBox(this, IDC_THREE_GENERATIONS, L(TextId::ChartThreeGenerations));
+    m_pAll = new wxCheckBox(this, IDC_ALL_GENERATIONS, UiText(TextId::ChartAllGenerations));
+    m_pThree = new wxCheckBox(this, IDC_THREE_GENERATIONS, UiText(TextId::ChartThreeGenerations));
     top->AddSpacer(gap);
     top->Add(m_pAll, 0, wxLEFT | wxRIGHT, 2 * gap);
     top->Add(m_pThree, 0, wxLEFT | wxRIGHT | wxTOP, 2 * gap);
@@ -71,28 +68,28 @@ CDialogDiagramOptions::CDialogDiagramOptions(wxWindow* parent, CDiagramOptionsCo
     grid2->AddGrowableCol(1, 1);
     auto row2 = [&](wxWindow* label, wxWindow* control) { AddRow(grid2, label, control); };
     m_pPictures = NewList(this, IDC_PICTURES, {TextId::ChartNoPictures, TextId::ChartShowPictures});
-    row2(new wxStaticText(this, wxID_ANY, L(TextId::ChartPictures)), m_pPictures);
+    row2(new wxStaticText(this, wxID_ANY, UiText(TextId::ChartPictures)), m_pPictures);
     m_pArrangement = NewList(this, IDC_ARRANGEMENT, {TextId::ChartHorizontal, TextId::ChartVertical});
-    row2(new wxStaticText(this, wxID_ANY, L(TextId::ChartArrangement)), m_pArrangement);
+    row2(new wxStaticText(this, wxID_ANY, UiText(TextId::ChartArrangement)), m_pArrangement);
     m_pDirectionLabel = new wxStaticText(this, wxID_ANY, wxString());
     m_pDirection = NewList(this, IDC_DIRECTION, {TextId::ChartParentLeft, TextId::ChartParentRight});
     row2(m_pDirectionLabel, m_pDirection);
     m_pDense = NewList(this, IDC_DENSE, {TextId::ChartYes, TextId::ChartNo});
-    row2(new wxStaticText(this, wxID_ANY, L(TextId::ChartDenseBoxes)), m_pDense);
-    m_pPartnersLabel = new wxStaticText(this, wxID_ANY, L(TextId::ChartSpouses));
+    row2(new wxStaticText(this, wxID_ANY, UiText(TextId::ChartDenseBoxes)), m_pDense);
+    m_pPartnersLabel = new wxStaticText(this, wxID_ANY, UiText(TextId::ChartSpouses));
     m_pPartners = NewList(this, IDC_PARTNERS, {TextId::ChartShowSpouses, TextId::ChartNoSpouses});
     row2(m_pPartnersLabel, m_pPartners);
     top->Add(grid2, 0, wxEXPAND | wxLEFT | wxRIGHT, 2 * gap);
-    m_pOnePage = new wxCheckBox(this, IDC_ONE_PAGE, L(TextId::ChartOnOnePage));
+    m_pOnePage = new wxCheckBox(this, IDC_ONE_PAGE, UiText(TextId::ChartOnOnePage));
     top->Add(m_pOnePage, 0, wxLEFT | wxRIGHT | wxTOP, 2 * gap);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    m_pOptions = new wxButton(this, IDC_OPTIONS, L(TextId::OptionsButton));
+    m_pOptions = new wxButton(this, IDC_OPTIONS, UiText(TextId::OptionsButton));
     m_pOptions->Disable();
     buttons->Add(m_pOptions, 0);
     buttons->AddStretchSpacer();
-    auto* ok = new wxButton(this, wxID_OK, L(TextId::Ok));
-    auto* cancel = new wxButton(this, wxID_CANCEL, L(TextId::Close));
+    auto* ok = new wxButton(this, wxID_OK, UiText(TextId::Ok));
+    auto* cancel = new wxButton(this, wxID_CANCEL, UiText(TextId::Close));
     ok->SetDefault();
     buttons->Add(ok, 0, wxRIGHT, gap);
     buttons->Add(cancel, 0);

@@ -28,10 +28,6 @@ const wxColour kWhite(255, 255, 255);
 const wxColour kReadOnlyList(0xF0, 0xF0, 0xF0);
 const wxColour kRule(0xC0, 0xC0, 0xC0);
 
-wxString L(int id) {
-    return wxString(LoadLocalizedString(id));
-}
-
 // The persons of the controller's list, drawn on demand: a family of any size opens at once.
 class CPersonCheckList : public wxListCtrl {
 public:
@@ -60,7 +56,7 @@ private:
 } // namespace
 
 CDialogReportOptions::CDialogReportOptions(wxWindow* parent, CReportOptionsController& controller)
-    : wxDialog(parent, wxID_ANY, L(TextId::ReportOptions), wxDefaultPosition, wxDefaultSize,
+    : wxDialog(parent, wxID_ANY, UiText(TextId::ReportOptions), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_controller(controller) {
     SetBackgroundColour(kWhite);
@@ -87,7 +83,7 @@ void CDialogReportOptions::BuildControls() {
     auto* grid = new wxFlexGridSizer(2, gap / 2, gap);
     grid->AddGrowableCol(1, 1);
     const auto label = [this, grid](int text) {
-        auto* control = new wxStaticText(this, wxID_ANY, L(text));
+        auto* control = new wxStaticText(this, wxID_ANY, UiText(text));
         grid->Add(control, 0, wxALIGN_CENTER_VERTICAL);
         return control;
     };
@@ -114,41 +110,41 @@ void CDialogReportOptions::BuildControls() {
     band->SetBackgroundColour(kWhite);
     m_pSortingBand = band;
     auto* bandSizer = new wxBoxSizer(wxHORIZONTAL);
-    auto* sorting = new wxStaticBoxSizer(wxVERTICAL, band, L(TextId::Sorting));
+    auto* sorting = new wxStaticBoxSizer(wxVERTICAL, band, UiText(TextId::Sorting));
     const int sortIds[] = {IDC_SORT_NONE, IDC_SORT_ALPHABETICAL, IDC_SORT_SOSA, IDC_SORT_BIRTH};
     const int sortTexts[] = {TextId::SortNone, TextId::SortAlphabetical, TextId::SortSosa, TextId::SortBirth};
     auto* sortGrid = new wxGridSizer(2, gap / 2, gap);
     for (int i = 0; i < 4; ++i) {
-        m_pSort[i] = new wxRadioButton(sorting->GetStaticBox(), sortIds[i], L(sortTexts[i]),
+        m_pSort[i] = new wxRadioButton(sorting->GetStaticBox(), sortIds[i], UiText(sortTexts[i]),
                                        wxDefaultPosition, wxDefaultSize, i == 0 ? wxRB_GROUP : 0);
         sortGrid->Add(m_pSort[i]);
     }
     sorting->Add(sortGrid, 0, wxALL, gap / 2);
     bandSizer->Add(sorting, 1, wxEXPAND | wxRIGHT, gap);
-    auto* direction = new wxStaticBoxSizer(wxVERTICAL, band, L(TextId::Direction));
-    m_pDirection[0] = new wxRadioButton(direction->GetStaticBox(), IDC_ASCENDING, L(TextId::Ascending),
+    auto* direction = new wxStaticBoxSizer(wxVERTICAL, band, UiText(TextId::Direction));
+    m_pDirection[0] = new wxRadioButton(direction->GetStaticBox(), IDC_ASCENDING, UiText(TextId::Ascending),
                                         wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
-    m_pDirection[1] = new wxRadioButton(direction->GetStaticBox(), IDC_DESCENDING, L(TextId::Descending));
+    m_pDirection[1] = new wxRadioButton(direction->GetStaticBox(), IDC_DESCENDING, UiText(TextId::Descending));
     direction->Add(m_pDirection[0], 0, wxALL, gap / 2);
     direction->Add(m_pDirection[1], 0, wxALL, gap / 2);
     bandSizer->Add(direction, 0, wxEXPAND);
     band->SetSizer(bandSizer);
     top->Add(band, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 2 * gap);
 
-    m_pExcludeUnknown = new wxCheckBox(this, IDC_EXCLUDE_UNKNOWN, L(TextId::ExcludeUnknown));
+    m_pExcludeUnknown = new wxCheckBox(this, IDC_EXCLUDE_UNKNOWN, UiText(TextId::ExcludeUnknown));
     m_pExcludeUnknown->Hide();
     top->Add(m_pExcludeUnknown, 0, wxLEFT | wxRIGHT, 2 * gap);
 
     // Filter and date range.
     auto* filterGrid = new wxFlexGridSizer(2, gap / 2, gap);
     filterGrid->AddGrowableCol(1, 1);
-    auto* filterLabel = new wxStaticText(this, wxID_ANY, L(TextId::Filter));
+    auto* filterLabel = new wxStaticText(this, wxID_ANY, UiText(TextId::Filter));
     filterGrid->Add(filterLabel, 0, wxALIGN_CENTER_VERTICAL);
     m_pFilter = new wxChoice(this, IDC_FILTER);
     for (const std::wstring& entry : CReportOptionsController::FilterEntries())
         m_pFilter->Append(entry);
     filterGrid->Add(m_pFilter, 1, wxEXPAND);
-    m_pDateLabel = new wxStaticText(this, wxID_ANY, L(TextId::ReportDate));
+    m_pDateLabel = new wxStaticText(this, wxID_ANY, UiText(TextId::ReportDate));
     filterGrid->Add(m_pDateLabel, 0, wxALIGN_CENTER_VERTICAL);
     auto* dateRow = new wxBoxSizer(wxHORIZONTAL);
     m_pDate = new wxTextCtrl(this, IDC_DATE, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
@@ -172,10 +168,10 @@ void CDialogReportOptions::BuildControls() {
     m_pDateLabel->SetMinSize(wxSize(labelWidth, -1));
 
     // The persons.
-    top->Add(new wxStaticText(this, wxID_ANY, L(TextId::Persons)), 0, wxLEFT | wxRIGHT | wxTOP, 2 * gap);
+    top->Add(new wxStaticText(this, wxID_ANY, UiText(TextId::Persons)), 0, wxLEFT | wxRIGHT | wxTOP, 2 * gap);
     m_pList = new CPersonCheckList(this, m_controller);
     m_pList->SetMinSize(FromDIP(wxSize(420, 200)));
-    m_pList->AppendColumn(L(TextId::Persons), wxLIST_FORMAT_LEFT, FromDIP(380));
+    m_pList->AppendColumn(UiText(TextId::Persons), wxLIST_FORMAT_LEFT, FromDIP(380));
     // The one column fills the list, however wide the dialog is made.
     m_pList->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         event.Skip();
@@ -185,15 +181,15 @@ void CDialogReportOptions::BuildControls() {
 
     // Buttons.
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    m_pSelectAll = new wxButton(this, IDC_SELECT_ALL, L(TextId::SelectAll));
-    m_pResetAll = new wxButton(this, IDC_RESET_ALL, L(TextId::ResetAll));
+    m_pSelectAll = new wxButton(this, IDC_SELECT_ALL, UiText(TextId::SelectAll));
+    m_pResetAll = new wxButton(this, IDC_RESET_ALL, UiText(TextId::ResetAll));
     buttons->Add(m_pSelectAll, 0, wxRIGHT, gap);
     buttons->Add(m_pResetAll, 0);
     buttons->AddStretchSpacer();
-    m_pOptions = new wxButton(this, IDC_OPTIONS, L(TextId::OptionsButton));
+    m_pOptions = new wxButton(this, IDC_OPTIONS, UiText(TextId::OptionsButton));
     m_pOptions->Disable();
-    auto* ok = new wxButton(this, wxID_OK, L(TextId::Ok));
-    auto* cancel = new wxButton(this, wxID_CANCEL, L(TextId::Close));
+    auto* ok = new wxButton(this, wxID_OK, UiText(TextId::Ok));
+    auto* cancel = new wxButton(this, wxID_CANCEL, UiText(TextId::Close));
     ok->SetDefault();
     buttons->Add(m_pOptions, 0, wxRIGHT, gap);
     buttons->Add(ok, 0, wxRIGHT, gap);

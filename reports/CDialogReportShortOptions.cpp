@@ -12,22 +12,19 @@
 #include "platform/ui/Fonts.h"
 #include "reports/ReportPictures.h"
 #include "resources/texts/TextIds.h"
+#include "platform/ui/DialogHelpers.h"
 
 namespace {
 
-const wxColour kWhite(255, 255, 255);
-const wxColour kRule(0xC0, 0xC0, 0xC0);
-
-wxString L(int id) {
-    return wxString(LoadLocalizedString(id));
-}
+const wxColour kPageWhite(255, 255, 255);
+const wxColour kRuleGrey(0xC0, 0xC0, 0xC0);
 
 } // namespace
 
 CDialogReportShortOptions::CDialogReportShortOptions(wxWindow* parent,
                                                      CShortReportOptionsController& controller)
-    : wxDialog(parent, wxID_ANY, L(TextId::ReportOptions)), m_controller(controller) {
-    SetBackgroundColour(kWhite);
+    : wxDialog(parent, wxID_ANY, UiText(TextId::ReportOptions)), m_controller(controller) {
+    SetBackgroundColour(kPageWhite);
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     if (wxFont* font = GetGlobalFont(0))
         SetFont(*font);
@@ -40,14 +37,14 @@ CDialogReportShortOptions::CDialogReportShortOptions(wxWindow* parent,
 
     auto* grid = new wxFlexGridSizer(2, gap / 2, gap);
     grid->AddGrowableCol(1, 1);
-    grid->Add(new wxStaticText(this, wxID_ANY, L(TextId::Title)), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(new wxStaticText(this, wxID_ANY, UiText(TextId::Title)), 0, wxALIGN_CENTER_VERTICAL);
     m_pTitle = new wxTextCtrl(this, IDC_TITLE, wxString(), wxDefaultPosition, FromDIP(wxSize(360, -1)));
     grid->Add(m_pTitle, 1, wxEXPAND);
-    m_pSubtitleLabel = new wxStaticText(this, wxID_ANY, L(TextId::Subtitle));
+    m_pSubtitleLabel = new wxStaticText(this, wxID_ANY, UiText(TextId::Subtitle));
     grid->Add(m_pSubtitleLabel, 0, wxALIGN_CENTER_VERTICAL);
     m_pSubtitle = new wxTextCtrl(this, IDC_SUBTITLE);
     grid->Add(m_pSubtitle, 1, wxEXPAND);
-    m_pDisplayLabel = new wxStaticText(this, wxID_ANY, L(TextId::Display));
+    m_pDisplayLabel = new wxStaticText(this, wxID_ANY, UiText(TextId::Display));
     grid->Add(m_pDisplayLabel, 0, wxALIGN_CENTER_VERTICAL);
     m_pDisplay = new wxChoice(this, IDC_DISPLAY);
     for (const std::wstring& entry : CShortReportOptionsController::DisplayEntries())
@@ -56,12 +53,12 @@ CDialogReportShortOptions::CDialogReportShortOptions(wxWindow* parent,
     top->Add(grid, 0, wxEXPAND | wxLEFT | wxRIGHT, 2 * gap);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    m_pOptions = new wxButton(this, IDC_OPTIONS, L(TextId::OptionsButton));
+    m_pOptions = new wxButton(this, IDC_OPTIONS, UiText(TextId::OptionsButton));
     m_pOptions->Disable();
     buttons->Add(m_pOptions, 0);
     buttons->AddStretchSpacer();
-    auto* ok = new wxButton(this, wxID_OK, L(TextId::Ok));
-    auto* cancel = new wxButton(this, wxID_CANCEL, L(TextId::Close));
+    auto* ok = new wxButton(this, wxID_OK, UiText(TextId::Ok));
+    auto* cancel = new wxButton(this, wxID_CANCEL, UiText(TextId::Close));
     ok->SetDefault();
     buttons->Add(ok, 0, wxRIGHT, gap);
     buttons->Add(cancel, 0);
@@ -99,9 +96,9 @@ bool CDialogReportShortOptions::TransferDataFromWindow() {
 
 void CDialogReportShortOptions::OnPaint(wxPaintEvent&) {
     wxAutoBufferedPaintDC dc(this);
-    dc.SetBackground(wxBrush(kWhite));
+    dc.SetBackground(wxBrush(kPageWhite));
     dc.Clear();
     const int y = m_pPicture->GetRect().GetBottom() + 2;
-    dc.SetPen(wxPen(kRule));
+    dc.SetPen(wxPen(kRuleGrey));
     dc.DrawLine(0, y, GetClientSize().x, y);
 }

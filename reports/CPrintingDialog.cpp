@@ -9,21 +9,14 @@
 #include "platform/loc/Localization.h"
 #include "reports/core/ReportFormat.h"
 #include "resources/texts/TextIds.h"
-
-namespace {
-
-wxString Text(int id) {
-    return wxString(LoadLocalizedString(id));
-}
-
-} // namespace
+#include "platform/ui/DialogHelpers.h"
 
 CPrintingDialog::CPrintingDialog(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, wxTheApp ? wxTheApp->GetAppDisplayName() : wxString(), wxDefaultPosition,
                wxDefaultSize, wxCAPTION) {
     auto* grid = new wxFlexGridSizer(2, wxSize(12, 6));
     const auto row = [&](int label) {
-        grid->Add(new wxStaticText(this, wxID_ANY, Text(label)));
+        grid->Add(new wxStaticText(this, wxID_ANY, UiText(label)));
         auto* value = new wxStaticText(this, wxID_ANY, wxString());
         grid->Add(value, 1, wxEXPAND);
         return value;
@@ -33,7 +26,7 @@ CPrintingDialog::CPrintingDialog(wxWindow* parent)
     m_pOutput = row(TextId::PrintingOutput);
     grid->AddGrowableCol(1);
     m_pPage = new wxStaticText(this, wxID_ANY, wxString());
-    auto* cancel = new wxButton(this, wxID_CANCEL, Text(TextId::Cancel));
+    auto* cancel = new wxButton(this, wxID_CANCEL, UiText(TextId::Cancel));
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(grid, 0, wxALL | wxEXPAND, 12);
     top->Add(m_pPage, 0, wxLEFT | wxRIGHT | wxEXPAND, 12);

@@ -10,16 +10,9 @@
 
 #include "platform/loc/Localization.h"
 #include "resources/texts/TextIds.h"
+#include "platform/ui/DialogHelpers.h"
 
 namespace QUORLEX::PrintPreview {
-
-namespace {
-
-wxString Text(int id) {
-    return wxString(LoadLocalizedString(id));
-}
-
-} // namespace
 
 int CQXSetupPrint::ToolkitQuality(int quality) {
     switch (quality) {
@@ -35,37 +28,37 @@ int CQXSetupPrint::ToolkitQuality(int quality) {
 }
 
 CQXSetupPrint::CQXSetupPrint(wxWindow* parent, CPrintSetupController& controller, bool printerHasDuplex)
-    : wxDialog(parent, wxID_ANY, Text(TextId::PrintCaption)), m_controller(controller),
+    : wxDialog(parent, wxID_ANY, UiText(TextId::PrintCaption)), m_controller(controller),
       m_passes(CPrintSetupController::PagePassEntries(printerHasDuplex)),
       m_qualities(CPrintSetupController::QualityEntries()) {
-    auto* box = new wxStaticBoxSizer(wxVERTICAL, this, Text(TextId::PrintPageHandling));
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, this, UiText(TextId::PrintPageHandling));
     wxWindow* boxWindow = box->GetStaticBox();
     auto* grid = new wxFlexGridSizer(2, FromDIP(wxSize(12, 8)));
     grid->AddGrowableCol(1);
     wxArrayString passes;
     for (const PrintSetupEntry& entry : m_passes)
-        passes.Add(Text(entry.textId));
-    grid->Add(new wxStaticText(boxWindow, wxID_ANY, Text(TextId::PrintPages)), 0, wxALIGN_CENTER_VERTICAL);
+        passes.Add(UiText(entry.textId));
+    grid->Add(new wxStaticText(boxWindow, wxID_ANY, UiText(TextId::PrintPages)), 0, wxALIGN_CENTER_VERTICAL);
     m_pPasses = new wxChoice(boxWindow, 2005, wxDefaultPosition, wxDefaultSize, passes);
     grid->Add(m_pPasses, 1, wxEXPAND);
     wxArrayString qualities;
     for (const PrintSetupEntry& entry : m_qualities)
-        qualities.Add(Text(entry.textId));
-    grid->Add(new wxStaticText(boxWindow, wxID_ANY, Text(TextId::PrintQuality)), 0, wxALIGN_CENTER_VERTICAL);
+        qualities.Add(UiText(entry.textId));
+    grid->Add(new wxStaticText(boxWindow, wxID_ANY, UiText(TextId::PrintQuality)), 0, wxALIGN_CENTER_VERTICAL);
     m_pQuality = new wxChoice(boxWindow, 2006, wxDefaultPosition, wxDefaultSize, qualities);
     grid->Add(m_pQuality, 1, wxEXPAND);
     box->Add(grid, 0, wxALL | wxEXPAND, FromDIP(8));
-    m_pReverse = new wxCheckBox(boxWindow, 2008, Text(TextId::PrintReverse));
-    m_pIgnoreMargins = new wxCheckBox(boxWindow, 2001, Text(TextId::PrintIgnoreMargins));
-    m_pCenter = new wxCheckBox(boxWindow, 2010, Text(TextId::PrintCenter));
+    m_pReverse = new wxCheckBox(boxWindow, 2008, UiText(TextId::PrintReverse));
+    m_pIgnoreMargins = new wxCheckBox(boxWindow, 2001, UiText(TextId::PrintIgnoreMargins));
+    m_pCenter = new wxCheckBox(boxWindow, 2010, UiText(TextId::PrintCenter));
     for (wxCheckBox* check : {m_pReverse, m_pIgnoreMargins, m_pCenter})
         box->Add(check, 0, wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(8));
 
     auto* buttons = new wxStdDialogButtonSizer;
-    auto* ok = new wxButton(this, wxID_OK, Text(TextId::Ok));
+    auto* ok = new wxButton(this, wxID_OK, UiText(TextId::Ok));
     ok->SetDefault();
     buttons->AddButton(ok);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, Text(TextId::Cancel)));
+    buttons->AddButton(new wxButton(this, wxID_CANCEL, UiText(TextId::Cancel)));
     buttons->Realize();
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(box, 1, wxALL | wxEXPAND, FromDIP(12));

@@ -6,4 +6,8 @@
 # Usage: scripts/check-globals.sh [build folder, default build-test]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-exec python3 "$root/scripts/check_globals.py" "$root" "${1:-$root/build-test}"
+# The system's interpreter where there is one: the shim of a version manager in PATH costs a
+# second or more at every start, and the tests start these checks dozens of times.
+py=/usr/bin/python3
+[ -x "$py" ] || py=python3
+exec "$py" "$root/scripts/check_globals.py" "$root" "${1:-$root/build-test}"

@@ -7,4 +7,8 @@
 # Usage: scripts/check-layers.sh [build folder, default build-test | --sources-only]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-exec python3 "$root/scripts/check_layers.py" "$root" "${1:-$root/build-test}"
+# The system's interpreter where there is one: the shim of a version manager in PATH costs a
+# second or more at every start, and the tests start these checks dozens of times.
+py=/usr/bin/python3
+[ -x "$py" ] || py=python3
+exec "$py" "$root/scripts/check_layers.py" "$root" "${1:-$root/build-test}"

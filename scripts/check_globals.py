@@ -278,11 +278,28 @@ def program_classes(root):
     return classes
 
 
-def declared_constant(name, member, sources, cache, types):
-    """(whether the source of the object file member declares name const or constexpr, and why
-    the data behind it may change all the same, or None)."""
-    source_name = member[:-2] if member.endswith(".o") else member
-    key = (source_name, name)
+UNITY_MEMBER = re.compile(r"^unity_\d+_cxx\.cxx\.o$")
+UNITY_INCLUDE = re.compile(r'^#include\s+"([^"]+)"', re.M)
+
+
+def member_sources(library, member, sources):
+    """The source files an object file of the library was compiled from: for an object of a unity
+    build, the files its batch includes (CMake writes the batch beside the target's objects)."""
+    if UNITY_MEMBER.match(member):
+        target = re.sub(r"^lib|\.a$", "", os.path.basename(library))
+        batch = os.path.join(os.path.dirname(library), "CMakeFiles", target + ".dir", "Unity", member[:-2])
+        try:
+            with open(batch, encoding="utf-8", errors="replace") as text:
+                return UNITY_INCLUDE.findall(text.read())
+        except OSError:
+            return []
+    return sources.get(member[:-2] if member.endswith(".o") else member, [])
+
+
+def declared_constant(name, paths, cache, types):
+    """(whether one of the source files declares name const or constexpr, and why the data behind
+    it may change all the same, or None)."""
+    key = (tuple(paths), name)
     if key not in cache:
         # A declaration that begins const or constexpr and names no pointer or reference on the way:
         # "const T* p" is a pointer that changes.
@@ -291,7 +308,7 @@ def declared_constant(name, member, sources, cache, types):
         typed = re.compile(r"^\s*(?:(?:static|inline)\s+)*(?:const|constexpr)\b(.*?)\b" + re.escape(name) +
                            r"\s*(?:\[|=|\{|;|\()")
         found, reason = False, None
-        for path in sources.get(source_name, []):
+        for path in paths:
             with open(path, encoding="utf-8", errors="replace") as source:
                 for line in source:
                     if declaration.search(WithoutTemplateArguments(line)):
@@ -341,7 +358,8 @@ def main():
             if REGISTRY_SLOT.match(name):
                 continue
             last = LAST_NAME.search(name)
-            constant, reason = declared_constant(last.group(1), member, sources, cache, types) if last \
+            constant, reason = declared_constant(last.group(1), member_sources(library, member, sources), cache,
+                                                types) if last \
                 else (False, None)
             if constant and not reason:
                 continue

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-    build-essential cmake ninja-build pkg-config git python3
+    build-essential cmake ninja-build pkg-config git python3 ccache mold
     libwxgtk3.2-dev libx11-dev libxtst-dev libfontconfig-dev libfreetype-dev
     libsqlite3-dev sqlite3
     libpugixml-dev

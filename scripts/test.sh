@@ -43,7 +43,7 @@ BUILD=${VELMORA_TEST_BUILD:-build-test}
 # information and position-independent code, 9 GB for the whole tree). Light optimisation, line
 # tables only and fixed addresses keep the tree near 3 GB, with file and line still in every report.
 # Warnings are errors in this build (VELMORA_WERROR follows the sanitizers).
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON -DVELMORA_TESTS=ON \
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON -DVELMORA_TESTS=ON -DVELMORA_BENCH=OFF \
     -DCMAKE_CXX_FLAGS_DEBUG="-Og -g1" -DCMAKE_C_FLAGS_DEBUG="-Og -g1" -DCMAKE_EXE_LINKER_FLAGS=-no-pie
 cmake --build "$BUILD"
 bash scripts/check-layers.sh "$BUILD"

@@ -17,10 +17,6 @@
 
 namespace {
 
-wxString Text(int id) {
-    return wxString(LoadLocalizedString(id));
-}
-
 // The page area when the packed size leaves a side to the dialog.
 constexpr int kDefaultPageWidth = 300;
 constexpr int kDefaultPageHeight = 200;
@@ -28,7 +24,7 @@ constexpr int kDefaultPageHeight = 200;
 } // namespace
 
 CAboutFile::CAboutFile(const wxString& htmlFile, int pageSize, wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, Text(TextId::AboutCaption), wxDefaultPosition, wxDefaultSize,
+    : wxDialog(parent, wxID_ANY, UiText(TextId::AboutCaption), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE),
       m_strHtmlFile(htmlFile), m_nPageSize(pageSize) {
     SetWindowBigIcon(this);
@@ -48,7 +44,7 @@ CAboutFile::CAboutFile(const wxString& htmlFile, int pageSize, wxWindow* parent)
     }
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_pBrowser, 1, wxEXPAND);
-    auto* ok = new wxButton(this, wxID_OK, Text(TextId::Ok));
+    auto* ok = new wxButton(this, wxID_OK, UiText(TextId::Ok));
     sizer->Add(ok, 0, wxALIGN_CENTRE_HORIZONTAL | wxALL, FromDIP(8));
     SetSizerAndFit(sizer);
     ok->SetDefault();
@@ -62,7 +58,7 @@ wxSize CAboutFile::GetPageAreaSize() const {
 }
 
 CAboutDlg::CAboutDlg(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, Text(TextId::AboutCaption), wxDefaultPosition, wxDefaultSize,
+    : wxDialog(parent, wxID_ANY, UiText(TextId::AboutCaption), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE) {
     SetWindowBigIcon(this);
     const int gap = FromDIP(12);
@@ -74,15 +70,15 @@ CAboutDlg::CAboutDlg(wxWindow* parent)
                                wxBitmap(icon, wxBITMAP_SCREEN_DEPTH, std::max(1.0, GetContentScaleFactor()))),
             0, wxALIGN_TOP | wxRIGHT, gap);
     auto* texts = new wxBoxSizer(wxVERTICAL);
-    auto* name = new wxStaticText(this, 220, Text(TextId::ProgramTitle));
+    auto* name = new wxStaticText(this, 220, UiText(TextId::ProgramTitle));
     name->SetFont(name->GetFont().Bold());
     texts->Add(name, 0, wxBOTTOM, FromDIP(6));
-    texts->Add(new wxStaticText(this, 221, Text(TextId::ProgramSlogan)), 0, wxBOTTOM, FromDIP(6));
-    texts->Add(new wxStaticText(this, 222, Text(TextId::ProgramCopyright)));
+    texts->Add(new wxStaticText(this, 221, UiText(TextId::ProgramSlogan)), 0, wxBOTTOM, FromDIP(6));
+    texts->Add(new wxStaticText(this, 222, UiText(TextId::ProgramCopyright)));
     row->Add(texts, 1, wxEXPAND);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(row, 1, wxEXPAND | wxALL, gap);
-    auto* ok = new wxButton(this, wxID_OK, Text(TextId::Ok));
+    auto* ok = new wxButton(this, wxID_OK, UiText(TextId::Ok));
     sizer->Add(ok, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, gap);
     SetSizerAndFit(sizer);
     ok->SetDefault();

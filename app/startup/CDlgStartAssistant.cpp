@@ -20,21 +20,17 @@ namespace {
 const int kOptionIds[CStartAssistantLogic::kOptionCount] = {1716, 1717, 1718, 1719, 1720};
 const int kOptionTexts[CStartAssistantLogic::kOptionCount] = {1702, 1703, 1704, 1705, 1706};
 
-wxString Text(int id) {
-    return wxString(LoadLocalizedString(id));
-}
-
 } // namespace
 
 CDlgStartAssistant::CDlgStartAssistant(wxWindow* parent, const std::wstring& lastFamily)
-    : wxDialog(parent, wxID_ANY, Text(TextId::StartAssistantCaption), wxDefaultPosition, wxDefaultSize,
+    : wxDialog(parent, wxID_ANY, UiText(TextId::StartAssistantCaption), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE) {
     SetBackgroundColour(wxColour(0xF0, 0xF0, 0xF0));
     SetDialogIcon(this);
     const int gap = FromDIP(10);
 
     auto* heading = new CStaticMY(this, 1712, wxString());
-    heading->SetParams(true, wxNullColour, *wxBLACK, true, false, Text(TextId::StartAssistantQuestion), 1.5);
+    heading->SetParams(true, wxNullColour, *wxBLACK, true, false, UiText(TextId::StartAssistantQuestion), 1.5);
 
     auto* picture = new wxStaticBitmap(this, 1271, LoadStartPicture(IDB_START_ASSISTANT));
     // The options' own bold font: "Tahoma" 10 points, where the system has it.
@@ -43,7 +39,7 @@ CDlgStartAssistant::CDlgStartAssistant(wxWindow* parent, const std::wstring& las
     const wxBitmap off = LoadStartPicture(IDB_OPTION_OFF);
     const wxBitmap on = LoadStartPicture(IDB_OPTION_ON);
     for (int option = 0; option < CStartAssistantLogic::kOptionCount; ++option) {
-        auto* button = new CMFCButtonG(this, kOptionIds[option], Text(kOptionTexts[option]));
+        auto* button = new CMFCButtonG(this, kOptionIds[option], UiText(kOptionTexts[option]));
         button->SetFont(bold);
         button->SetPictures(off, on);
         button->SetChoiceHandler([this, option]() { ChooseOption(option); });
@@ -67,10 +63,10 @@ CDlgStartAssistant::CDlgStartAssistant(wxWindow* parent, const std::wstring& las
     body->Add(options, 1, wxEXPAND);
 
     auto* footer = new wxBoxSizer(wxHORIZONTAL);
-    m_checkDontShow = new wxCheckBox(this, 1721, Text(TextId::StartAssistantDontShow));
+    m_checkDontShow = new wxCheckBox(this, 1721, UiText(TextId::StartAssistantDontShow));
     footer->Add(m_checkDontShow, 0, wxALIGN_CENTRE_VERTICAL);
     footer->AddStretchSpacer();
-    m_buttonOK = new wxButton(this, wxID_OK, Text(TextId::StartAssistantOk));
+    m_buttonOK = new wxButton(this, wxID_OK, UiText(TextId::StartAssistantOk));
     m_buttonOK->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { PressOK(); });
     footer->Add(m_buttonOK, 0, wxALIGN_CENTRE_VERTICAL);
 

@@ -13,7 +13,7 @@ const char* const kMaleGiven[] = {
 const char* const kFemaleGiven[] = {"Anna",       "Maria",     "Elisabeth", "Sophie",
                                     "Margarethe", "Katharina", "Barbara",   "Christina",
                                     "Dorothea",   "Magdalena", "Johanna",   "Louise"};
-const char* const kSurnames[] = {"Schmidt",
+const char* const kGedcomSurnames[] = {"Schmidt",
                                  "M\xC3\xBCller",
                                  "Weber",
                                  "Becker",
@@ -30,7 +30,7 @@ const char* const kPlaces[] = {
     "Bremen, Bremen, Deutschland",   "Graz, Steiermark, \xC3\x96sterreich",
     "Basel, Basel-Stadt, Schweiz",   "Lyon, Rh\xC3\xB4ne, France",
     "Dresden, Sachsen, Deutschland", "Linz, Ober\xC3\xB6sterreich, \xC3\x96sterreich"};
-const char* const kCities[] = {"Leipzig", "Dresden", "Bremen", "Graz"};
+const char* const kGedcomCities[] = {"Leipzig", "Dresden", "Bremen", "Graz"};
 const char* const kOccupations[] = {"Landwirt", "Schmied", "Weber", "Lehrer", "Kaufmann", "M\xC3\xBCller"};
 const char* const kCauses[] = {"Fieber",
                                "Altersschw\u00e4che",
@@ -159,7 +159,7 @@ std::string MakeSyntheticGedcom(int persons) {
     for (int i = 1; i <= persons; ++i) {
         const Person& p = people[static_cast<std::size_t>(i)];
         const char* given = (p.male ? kMaleGiven : kFemaleGiven)[random.Next(12)];
-        const char* surname = kSurnames[p.surname];
+        const char* surname = kGedcomSurnames[p.surname];
         out += "0 @I" + std::to_string(i) + "@ INDI\n";
         out += std::string("1 NAME ") + given + " /" + surname + "/\n";
         out += std::string("2 GIVN ") + given + "\n";
@@ -180,7 +180,7 @@ std::string MakeSyntheticGedcom(int persons) {
         if (random.Chance(20))
             out += "1 RESI\n2 ADDR Hauptstra\xC3\x9F"
                    "e " +
-                   std::to_string(1 + random.Next(90)) + "\n3 CITY " + kCities[random.Next(4)] + "\n";
+                   std::to_string(1 + random.Next(90)) + "\n3 CITY " + kGedcomCities[random.Next(4)] + "\n";
         if (random.Chance(80)) {
             out += "1 NOTE Person " + std::to_string(i) + " held a farm in the village.\n";
             out += "2 CONT Taken from the parish register and the \n2 CONC court records.\n";

@@ -22,20 +22,16 @@
 #include "reports/core/PageUnits.h"
 #include "reports/core/ReportFormat.h"
 #include "resources/texts/TextIds.h"
+#include "charts/core/ChartCommon.h"
 
 namespace {
 
-constexpr int kBirthEvent = 2;
-constexpr int kDeathEvent = 13;
+using chart_common::kBirthEvent;
+using chart_common::kDeathEvent;
+using chart_common::RoundToInt;
+using chart_common::Ref;
+
 constexpr int kChartPictureKind = 11; // the referenced object kind of the family chart
-
-int RoundToInt(double v) {
-    return static_cast<int>(std::lround(v));
-}
-
-gfx::Colour Ref(int colorRef) {
-    return gfx::Colour::FromColorRef(static_cast<std::uint32_t>(colorRef) & 0xFFFFFFu);
-}
 
 bool Shown(const CPersonObjectDiagram& b) {
     return b.m_pPerson && b.IsVisible() && !b.m_rcBox.IsEmpty();

@@ -18,17 +18,16 @@
 #include "resources/texts/TextIds.h"
 #include "session/settings/CDiagramOptions.h"
 #include "session/settings/CTriboraOptions.h"
+#include "charts/core/ChartCommon.h"
 
 namespace {
 
-constexpr int kBirthEvent = 2;
-constexpr int kDeathEvent = 13;
+using chart_common::kBirthEvent;
+using chart_common::kDeathEvent;
+using chart_common::RoundToInt;
+
 // The smallest common size of the A4 boxes (points).
 constexpr int kCommonSizeFloor = 6;
-
-int RoundToInt(double v) {
-    return static_cast<int>(std::lround(v));
-}
 
 bool EqualNoCase(const std::wstring& a, const std::wstring& b) {
     if (a.size() != b.size())

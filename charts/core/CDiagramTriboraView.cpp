@@ -18,15 +18,14 @@
 #include "resources/texts/TextIds.h"
 #include "session/settings/CDiagramOptions.h"
 #include "session/settings/CTriboraOptions.h"
+#include "charts/core/ChartCommon.h"
 
 namespace {
 
+using chart_common::Tag;
+
 constexpr int kOccupationFallback = 52;
 constexpr int kDescriptionAttribute = 18;
-
-std::wstring Tag(int font, const std::wstring& escaped) {
-    return L"<f" + std::to_wstring(font) + L">" + escaped;
-}
 
 bool HasTime(const CDate* date) {
     return date && !date->IsTimeEmpty() && date->GetTimeText() != L"00:00";

@@ -18,23 +18,19 @@
 #include "resources/texts/TextIds.h"
 #include "session/settings/CDiagramOptions.h"
 #include "session/settings/CTriboraOptions.h"
+#include "charts/core/ChartCommon.h"
 
 namespace {
 
-constexpr int kBirthEvent = 2;
-constexpr int kDeathEvent = 13;
+using chart_common::kBirthEvent;
+using chart_common::kDeathEvent;
+using chart_common::Ref;
+using chart_common::Tag;
+
 constexpr int kMarriageEvent = 29;
 constexpr gfx::Colour kHeaderRule{192, 192, 192};
 // Event look-ups of a chart before the family's events are indexed.
 constexpr int kScansBeforeIndex = 64;
-
-gfx::Colour Ref(int colorRef) {
-    return gfx::Colour::FromColorRef(static_cast<std::uint32_t>(colorRef) & 0xFFFFFFu);
-}
-
-std::wstring Tag(int font, const std::wstring& escaped) {
-    return L"<f" + std::to_wstring(font) + L">" + escaped;
-}
 
 int TitleTextOf(int type) {
     switch (type) {

@@ -12,17 +12,16 @@
 #include "reports/core/CReportDevice.h"
 #include "reports/core/CReportViewBase.h"
 #include "reports/core/IReportServices.h"
+#include "charts/core/ChartCommon.h"
 
 namespace {
 
-constexpr int kPlaceholderPicture = 231; // grey silhouette where a photo is missing
+using chart_common::kPlaceholderPicture;
+using chart_common::Ref;
+
 constexpr int kRingsPicture = 253;       // two rings on a couple's line
 constexpr int kShadowOffsetTenthMm = 20;
 constexpr int kArrowTenthMm = 15;
-
-gfx::Colour Ref(int colorRef) {
-    return gfx::Colour::FromColorRef(static_cast<std::uint32_t>(colorRef) & 0xFFFFFFu);
-}
 
 // One tag of the markup at text[i] ('<' letter digits '>'); false when text[i] starts none.
 bool ReadTag(std::wstring_view text, std::size_t i, wchar_t* letter, int* number, std::size_t* end) {

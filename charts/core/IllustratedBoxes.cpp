@@ -21,17 +21,16 @@
 #include "reports/core/CReportDevice.h"
 #include "reports/core/IReportServices.h"
 #include "views/core/tree/TreePictures.h"
+#include "charts/core/ChartCommon.h"
 
 #include <unistd.h>
 
 namespace {
 
-constexpr int kPlaceholderPicture = 231;
-constexpr int kPlaceholderSide = 480; // the silhouette is square
+using chart_common::kPlaceholderPicture;
+using chart_common::RoundToInt;
 
-int RoundToInt(double v) {
-    return static_cast<int>(std::lround(v));
-}
+constexpr int kPlaceholderSide = 480; // the silhouette is square
 
 // The photo if it can be drawn, else the silhouette; false when neither was drawn.
 bool DrawPhotoOrPlaceholder(gfx::IDrawingSurface& surface, const std::wstring& path, const gfx::Rect& rect) {

@@ -17,25 +17,22 @@
 #include "platform/ui/Fonts.h"
 #include "reports/ReportPictures.h"
 #include "resources/texts/TextIds.h"
+#include "platform/ui/DialogHelpers.h"
 
 namespace {
 
-const wxColour kWhite(255, 255, 255);
-const wxColour kRule(0xC0, 0xC0, 0xC0);
+const wxColour kPageWhite(255, 255, 255);
+const wxColour kRuleGrey(0xC0, 0xC0, 0xC0);
 const wxColour kPreviewFrame(164, 164, 164);
 
-wxString L(int id) {
-    return wxString(LoadLocalizedString(id));
-}
-
-wxChoice* NewList(wxWindow* parent, int id, std::initializer_list<int> entries) {
+wxChoice* NewChoiceList(wxWindow* parent, int id, std::initializer_list<int> entries) {
     auto* list = new wxChoice(parent, id);
     for (int entry : entries)
-        list->Append(L(entry));
+        list->Append(UiText(entry));
     return list;
 }
 
-void AddRow(wxFlexGridSizer* grid, wxWindow* label, wxWindow* control) {
+void AddGridRow(wxFlexGridSizer* grid, wxWindow* label, wxWindow* control) {
     grid->Add(label, 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(control, 1, wxEXPAND);
 }
@@ -51,7 +48,7 @@ void AlignLabels(std::initializer_list<wxWindow*> labels) {
 
 // The common frame of both dialogs: white, the report sheet and heading at the top, a rule below.
 void StartDialog(wxDialog* dialog) {
-    dialog->SetBackgroundColour(kWhite);
+    dialog->SetBackgroundColour(kPageWhite);
     dialog->SetBackgroundStyle(wxBG_STYLE_PAINT);
     if (wxFont* font = GetGlobalFont(0))
         dialog->SetFont(*font);
@@ -59,22 +56,22 @@ void StartDialog(wxDialog* dialog) {
 
 void PaintDialog(wxDialog* dialog, wxWindow* picture) {
     wxAutoBufferedPaintDC dc(dialog);
-    dc.SetBackground(wxBrush(kWhite));
+    dc.SetBackground(wxBrush(kPageWhite));
     dc.Clear();
     const int y = picture->GetRect().GetBottom() + 2;
-    dc.SetPen(wxPen(kRule));
+    dc.SetPen(wxPen(kRuleGrey));
     dc.DrawLine(0, y, dialog->GetClientSize().x, y);
 }
 
 // Options... (always disabled), OK and Close.
 wxSizer* AddButtons(wxDialog* dialog, int optionsId, int gap) {
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    auto* options = new wxButton(dialog, optionsId, L(TextId::OptionsButton));
+    auto* options = new wxButton(dialog, optionsId, UiText(TextId::OptionsButton));
     options->Disable();
     buttons->Add(options, 0);
     buttons->AddStretchSpacer();
-    auto* ok = new wxButton(dialog, wxID_OK, L(TextId::Ok));
-    auto* cancel = new wxButton(dialog, wxID_CANCEL, L(TextId::Close));
+    auto* ok = new wxButton(dialog, wxID_OK, UiText(TextId::Ok));
+    auto* cancel = new wxButton(dialog, wxID_CANCEL, UiText(TextId::Close));
     ok->SetDefault();
     buttons->Add(ok, 0, wxRIGHT, gap);
     buttons->Add(cancel, 0);
@@ -103,7 +100,7 @@ void CIllustratedPreview::SetPicture(const std::wstring& path) {
 void CIllustratedPreview::OnPaint(wxPaintEvent&) {
     wxAutoBufferedPaintDC dc(this);
     const wxSize size = GetClientSize();
-    dc.SetBrush(wxBrush(kWhite));
+    dc.SetBrush(wxBrush(kPageWhite));
     dc.SetPen(wxPen(kPreviewFrame));
     dc.DrawRectangle(0, 0, size.x, size.y);
     if (!m_image.IsOk() || size.x <= 2 || size.y <= 2)
@@ -120,7 +117,7 @@ void CIllustratedPreview::OnPaint(wxPaintEvent&) {
 
 CDialogDiagramIllustrOptions::CDialogDiagramIllustrOptions(wxWindow* parent,
                                                            CDiagramIllustrOptionsController& controller)
-    : wxDialog(parent, wxID_ANY, L(TextId::ReportOptions)), m_controller(controller) {
+    : wxDialog(parent, wxID_ANY, UiText(TextId::ReportOptions)), m_controller(controller) {
     wxBusyCursor busy;
     StartDialog(this);
     const int gap = FromDIP(7);
@@ -134,12 +131,12 @@ CDialogDiagramIllustrOptions::CDialogDiagramIllustrOptions(wxWindow* parent,
     m_pBackground = new wxChoice(this, IDC_BACKGROUND, wxDefaultPosition, FromDIP(wxSize(200, -1)));
     for (const std::wstring& title : m_controller.BackgroundTitles())
         m_pBackground->Append(wxString(title));
-    AddRow(grid, new wxStaticText(this, wxID_ANY, L(TextId::IllustratedBackground)), m_pBackground);
-    m_pPhotos = NewList(this, IDC_PHOTOS, {TextId::ChartNoPictures, TextId::ChartShowPictures});
-    AddRow(grid, new wxStaticText(this, wxID_ANY, L(TextId::ShowPhotos)), m_pPhotos);
+    AddGridRow(grid, new wxStaticText(this, wxID_ANY, UiText(TextId::IllustratedBackground)), m_pBackground);
+    m_pPhotos = NewChoiceList(this, IDC_PHOTOS, {TextId::ChartNoPictures, TextId::ChartShowPictures});
+    AddGridRow(grid, new wxStaticText(this, wxID_ANY, UiText(TextId::ShowPhotos)), m_pPhotos);
     auto* left = new wxBoxSizer(wxVERTICAL);
     left->Add(grid, 0, wxEXPAND);
-    m_pPlaceholder = new wxCheckBox(this, IDC_PLACEHOLDER, L(TextId::PhotoPlaceholder));
+    m_pPlaceholder = new wxCheckBox(this, IDC_PLACEHOLDER, UiText(TextId::PhotoPlaceholder));
     left->Add(m_pPlaceholder, 0, wxTOP, gap);
     body->Add(left, 1, wxEXPAND | wxRIGHT, 2 * gap);
     m_pPreview = new CIllustratedPreview(this, IDC_PREVIEW);
@@ -182,7 +179,7 @@ void CDialogDiagramIllustrOptions::OnPaint(wxPaintEvent&) {
 
 CDialogDiagramIllustrFullOptions::CDialogDiagramIllustrFullOptions(
     wxWindow* parent, CDiagramIllustrFullOptionsController& controller)
-    : wxDialog(parent, wxID_ANY, L(TextId::ReportOptions)), m_controller(controller) {
+    : wxDialog(parent, wxID_ANY, UiText(TextId::ReportOptions)), m_controller(controller) {
     StartDialog(this);
     const int gap = FromDIP(7);
     auto* top = new wxBoxSizer(wxVERTICAL);
@@ -192,25 +189,25 @@ CDialogDiagramIllustrFullOptions::CDialogDiagramIllustrFullOptions(
     auto* grid = new wxFlexGridSizer(2, gap / 2, gap);
     grid->AddGrowableCol(1, 1);
     m_pTitle = new wxTextCtrl(this, IDC_TITLE, wxString(), wxDefaultPosition, FromDIP(wxSize(360, -1)));
-    auto* titleLabel = new wxStaticText(this, wxID_ANY, L(TextId::Title));
-    AddRow(grid, titleLabel, m_pTitle);
+    auto* titleLabel = new wxStaticText(this, wxID_ANY, UiText(TextId::Title));
+    AddGridRow(grid, titleLabel, m_pTitle);
     m_pType = new wxChoice(this, IDC_TYPE);
     for (const auto& [text, type] : m_controller.ChartTypes())
-        m_pType->Append(L(text));
-    auto* typeLabel = new wxStaticText(this, wxID_ANY, L(TextId::IllustratedChartType));
-    AddRow(grid, typeLabel, m_pType);
+        m_pType->Append(UiText(text));
+    auto* typeLabel = new wxStaticText(this, wxID_ANY, UiText(TextId::IllustratedChartType));
+    AddGridRow(grid, typeLabel, m_pType);
     top->Add(grid, 0, wxEXPAND | wxLEFT | wxRIGHT, 2 * gap);
-    m_pAll = new wxCheckBox(this, IDC_ALL_GENERATIONS, L(TextId::ChartAllGenerations));
+    m_pAll = new wxCheckBox(this, IDC_ALL_GENERATIONS, UiText(TextId::ChartAllGenerations));
     top->Add(m_pAll, 0, wxALL, 2 * gap);
 
     auto* grid2 = new wxFlexGridSizer(2, gap / 2, gap);
     grid2->AddGrowableCol(1, 1);
-    m_pArrangement = NewList(this, IDC_ARRANGEMENT, {TextId::ChartHorizontal, TextId::ChartVertical});
-    auto* arrangementLabel = new wxStaticText(this, wxID_ANY, L(TextId::ChartArrangement));
-    AddRow(grid2, arrangementLabel, m_pArrangement);
+    m_pArrangement = NewChoiceList(this, IDC_ARRANGEMENT, {TextId::ChartHorizontal, TextId::ChartVertical});
+    auto* arrangementLabel = new wxStaticText(this, wxID_ANY, UiText(TextId::ChartArrangement));
+    AddGridRow(grid2, arrangementLabel, m_pArrangement);
     m_pDirectionLabel = new wxStaticText(this, wxID_ANY, wxString());
-    m_pDirection = NewList(this, IDC_DIRECTION, {TextId::ChartParentLeft, TextId::ChartParentRight});
-    AddRow(grid2, m_pDirectionLabel, m_pDirection);
+    m_pDirection = NewChoiceList(this, IDC_DIRECTION, {TextId::ChartParentLeft, TextId::ChartParentRight});
+    AddGridRow(grid2, m_pDirectionLabel, m_pDirection);
     top->Add(grid2, 0, wxEXPAND | wxLEFT | wxRIGHT, 2 * gap);
 
     auto* body = new wxBoxSizer(wxHORIZONTAL);
@@ -219,15 +216,15 @@ CDialogDiagramIllustrFullOptions::CDialogDiagramIllustrFullOptions(
     m_pBackground = new wxChoice(this, IDC_BACKGROUND, wxDefaultPosition, FromDIP(wxSize(200, -1)));
     for (const auto& tile : m_controller.TileSets())
         m_pBackground->Append(wxString(tile.title));
-    auto* backgroundLabel = new wxStaticText(this, wxID_ANY, L(TextId::IllustratedBackground));
-    AddRow(grid3, backgroundLabel, m_pBackground);
-    m_pPhotos = NewList(this, IDC_PHOTOS, {TextId::ChartNoPictures, TextId::ChartShowPictures});
-    auto* photosLabel = new wxStaticText(this, wxID_ANY, L(TextId::ShowPhotos));
-    AddRow(grid3, photosLabel, m_pPhotos);
+    auto* backgroundLabel = new wxStaticText(this, wxID_ANY, UiText(TextId::IllustratedBackground));
+    AddGridRow(grid3, backgroundLabel, m_pBackground);
+    m_pPhotos = NewChoiceList(this, IDC_PHOTOS, {TextId::ChartNoPictures, TextId::ChartShowPictures});
+    auto* photosLabel = new wxStaticText(this, wxID_ANY, UiText(TextId::ShowPhotos));
+    AddGridRow(grid3, photosLabel, m_pPhotos);
     AlignLabels({titleLabel, typeLabel, arrangementLabel, m_pDirectionLabel, backgroundLabel, photosLabel});
     auto* left = new wxBoxSizer(wxVERTICAL);
     left->Add(grid3, 0, wxEXPAND);
-    m_pPlaceholder = new wxCheckBox(this, IDC_PLACEHOLDER, L(TextId::PhotoPlaceholder));
+    m_pPlaceholder = new wxCheckBox(this, IDC_PLACEHOLDER, UiText(TextId::PhotoPlaceholder));
     left->Add(m_pPlaceholder, 0, wxTOP, gap);
     body->Add(left, 1, wxEXPAND | wxRIGHT, 2 * gap);
     m_pPreview = new CIllustratedPreview(this, IDC_PREVIEW);

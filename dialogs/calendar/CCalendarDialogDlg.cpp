@@ -30,7 +30,6 @@
 
 namespace {
 
-const wxColour kBackground(240, 240, 240);
 
 // Control identifiers: per group the Format list, per row Type, Day, Month and Year, the row
 // labels, the conversion and Clear buttons and the group box.
@@ -58,10 +57,6 @@ Conversion ConversionFor(int source, int target) {
     return target == CAL_GREGORIAN ? FrenchToGregorian : FrenchToJewish;
 }
 
-wxString Text(int id) {
-    return LoadLocalizedString(id);
-}
-
 // The dialog as the editing of date phrases sees it.
 class CCalendarDialogAdapter : public ICalendarDialog {
 public:
@@ -87,7 +82,7 @@ std::unique_ptr<TLentService<ICalendarDialogFactory>> RegisterCalendarDialog() {
 
 CCalendarDialogDlg::CCalendarDialogDlg(wxWindow* parent) {
     Create(parent, wxID_ANY, "CalendarDialog", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
-    SetBackgroundColour(kBackground);
+    SetBackgroundColour(DialogFaceColour());
     if (wxFont* font = GetGlobalFont(0))
         SetFont(*font);
     const int gap = FromDIP(4);
@@ -180,18 +175,18 @@ CCalendarDialogDlg::~CCalendarDialogDlg() = default;
 
 void CCalendarDialogDlg::OnInitDialog(wxInitDialogEvent&) {
     SetDialogIcon(this);
-    SetTitle(Text(TextId::CalendarCaption));
-    FindWindow(wxID_OK)->SetLabel(Text(TextId::Ok));
-    FindWindow(wxID_CANCEL)->SetLabel(Text(TextId::Cancel));
+    SetTitle(UiText(TextId::CalendarCaption));
+    FindWindow(wxID_OK)->SetLabel(UiText(TextId::Ok));
+    FindWindow(wxID_CANCEL)->SetLabel(UiText(TextId::Cancel));
     for (int group = 0; group < 3; ++group) {
-        FindWindow(kGroupBoxIds[group])->SetLabel(Text(kGroupTextIds[group]));
-        FindWindow(kFormatLabelIds[group])->SetLabel(Text(TextId::CalendarFormat));
-        FindWindow(kButtonIds[group][0])->SetLabel(Text(kButtonTextIds[group][0]));
-        FindWindow(kButtonIds[group][1])->SetLabel(Text(kButtonTextIds[group][1]));
-        FindWindow(kButtonIds[group][2])->SetLabel(Text(TextId::CalendarClear));
+        FindWindow(kGroupBoxIds[group])->SetLabel(UiText(kGroupTextIds[group]));
+        FindWindow(kFormatLabelIds[group])->SetLabel(UiText(TextId::CalendarFormat));
+        FindWindow(kButtonIds[group][0])->SetLabel(UiText(kButtonTextIds[group][0]));
+        FindWindow(kButtonIds[group][1])->SetLabel(UiText(kButtonTextIds[group][1]));
+        FindWindow(kButtonIds[group][2])->SetLabel(UiText(TextId::CalendarClear));
         for (int row = 0; row < 2; ++row)
             for (int column = 0; column < 4; ++column)
-                m_labelRow[group][row][column]->SetLabel(Text(kColumnTextIds[column]));
+                m_labelRow[group][row][column]->SetLabel(UiText(kColumnTextIds[column]));
     }
     m_bFilling = true;
     for (int group = 0; group < 3; ++group) {
@@ -221,7 +216,7 @@ void CCalendarDialogDlg::OnInitDialog(wxInitDialogEvent&) {
 
 void CCalendarDialogDlg::OnPaint(wxPaintEvent&) {
     wxAutoBufferedPaintDC dc(m_wndPicture);
-    dc.SetBackground(wxBrush(kBackground));
+    dc.SetBackground(wxBrush(DialogFaceColour()));
     dc.Clear();
     DrawPngResource(dc, wxRect(m_wndPicture->GetClientSize()), IDB_CALENDAR_PICTURE, true, true);
 }
@@ -264,7 +259,7 @@ void CCalendarDialogDlg::FillMonthList(int group, int row) {
     list->Clear();
     list->Append(wxString());
     for (int id : MonthTextIds(group, data.year))
-        list->Append(Text(id));
+        list->Append(UiText(id));
     int position = group == CAL_JEWISH ? JewishPositionFromMonth(data.month, data.year) : data.month;
     position = std::clamp(position, 0, static_cast<int>(list->GetCount()) - 1);
     list->SetSelection(position);
@@ -301,7 +296,7 @@ void CCalendarDialogDlg::FillFormatList(int group) {
     wxChoice* list = m_choiceFormat[group];
     list->Clear();
     for (int format : FormatsForMode(m_data.formatMode)) {
-        int index = list->Append(Text(5050 + format));
+        int index = list->Append(UiText(5050 + format));
         ComboSetItemData(list, index, format);
     }
     list->SetSelection(ComboFindItemData(list, m_data.groups[group].format));
@@ -319,7 +314,7 @@ void CCalendarDialogDlg::OnFormatSelected(int group) {
                  m_labelRow[group][row][3], m_choiceType[group][row], m_choiceDay[group][row],
                  m_choiceMonth[group][row], m_editYear[group][row]})
             window->Enable(use);
-        m_labelRow[group][row][0]->SetLabel(Text(row == 0 ? firstLabel : secondLabel));
+        m_labelRow[group][row][0]->SetLabel(UiText(row == 0 ? firstLabel : secondLabel));
     }
     if (group != CAL_FRENCH)
         UpdateToFrench(group);

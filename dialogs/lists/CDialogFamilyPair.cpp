@@ -21,14 +21,10 @@ enum : int {
     kFindPicture = 242,
 };
 
-wxString Text(int id) {
-    return wxString(LoadLocalizedString(id));
-}
-
 } // namespace
 
 CDialogFamilyPair::CDialogFamilyPair(CFamily* family, CPerson* subject, wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, Text(TextId::ListOfFamilyPairs), wxDefaultPosition, wxDefaultSize,
+    : wxDialog(parent, wxID_ANY, UiText(TextId::ListOfFamilyPairs), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_data(family, subject) {
     SetBackgroundColour(wxColour(240, 240, 240));
@@ -52,8 +48,8 @@ bool CDialogFamilyPair::Init() {
     if (findPicture.IsOk())
         find = new wxBitmapButton(this, IDC_FIND, findPicture);
     else
-        find = new wxButton(this, IDC_FIND, Text(TextId::FindAPerson));
-    find->SetToolTip(Text(TextId::FindAPerson));
+        find = new wxButton(this, IDC_FIND, UiText(TextId::FindAPerson));
+    find->SetToolTip(UiText(TextId::FindAPerson));
     auto* top = new wxBoxSizer(wxHORIZONTAL);
     top->Add(m_prompt, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, gap);
     top->Add(find, 0, wxALIGN_CENTER_VERTICAL);
@@ -61,8 +57,8 @@ bool CDialogFamilyPair::Init() {
     m_list = new wxListCtrl(this, IDC_PAIRS, wxDefaultPosition, FromDIP(wxSize(560, 300)),
                             wxLC_REPORT | wxLC_SINGLE_SEL);
     const int half = (FromDIP(560) - 2) / 2;
-    m_list->AppendColumn(Text(TextId::Partner) + " 1", wxLIST_FORMAT_LEFT, half);
-    m_list->AppendColumn(Text(TextId::Partner) + " 2", wxLIST_FORMAT_LEFT, FromDIP(560) - 2 - half);
+    m_list->AppendColumn(UiText(TextId::Partner) + " 1", wxLIST_FORMAT_LEFT, half);
+    m_list->AppendColumn(UiText(TextId::Partner) + " 2", wxLIST_FORMAT_LEFT, FromDIP(560) - 2 - half);
 
     m_relationLabel = new wxStaticText(this, IDC_RELATION_LABEL, wxString(m_data.GetRelationLabel()));
     m_relations = new wxChoice(this, IDC_RELATION);
@@ -74,9 +70,9 @@ bool CDialogFamilyPair::Init() {
     bottom->Add(m_relationLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, gap);
     bottom->Add(m_relations, 0, wxALIGN_CENTER_VERTICAL);
     bottom->AddStretchSpacer();
-    auto* ok = new wxButton(this, wxID_OK, Text(TextId::Ok));
+    auto* ok = new wxButton(this, wxID_OK, UiText(TextId::Ok));
     bottom->Add(ok, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, gap);
-    bottom->Add(new wxButton(this, wxID_CANCEL, Text(TextId::Cancel)), 0, wxALIGN_CENTER_VERTICAL);
+    bottom->Add(new wxButton(this, wxID_CANCEL, UiText(TextId::Cancel)), 0, wxALIGN_CENTER_VERTICAL);
     ok->SetDefault();
     if (m_data.GetRelationAttribute() == 0) {
         m_relationLabel->Hide();

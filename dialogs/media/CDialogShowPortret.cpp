@@ -20,7 +20,6 @@
 
 namespace {
 
-const wxColour kBackground(240, 240, 240);
 const wxColour kFrameColour(164, 164, 164);
 // The picture area at the opening, in logical pixels.
 constexpr int kPictureWidth = 240, kPictureHeight = 300;
@@ -39,7 +38,7 @@ CDialogShowPortret::CDialogShowPortret(const wxString& picturePath, const wxStri
     : wxDialog(parent, wxID_ANY, LoadLocalizedString(TextId::ShowPortrait), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE),
       m_strPicturePath(picturePath) {
-    SetBackgroundColour(kBackground);
+    SetBackgroundColour(DialogFaceColour());
     SetDialogIcon(this);
     if (!picturePath.empty())
         m_picture = LoadPictureImage(picturePath);

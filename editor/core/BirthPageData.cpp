@@ -21,13 +21,13 @@
 #include "resources/texts/TextIds.h"
 #include "session/family/IPersonEditor.h"
 #include "session/family/SessionHelpers.h"
+#include "editor/core/PageAttributes.h"
 
 #include <cwctype>
 
 namespace {
 
 constexpr int kAttributeKindOfBirth = 1;
-constexpr int kAttributeDescription = 18;
 constexpr int kTypeNationality = 50;
 constexpr int kTypeReligion = 56;
 constexpr int kCitizenshipFallback = 18;

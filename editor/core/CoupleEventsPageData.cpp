@@ -19,16 +19,15 @@
 #include "platform/text/Collation.h"
 #include "resources/texts/TextIds.h"
 #include "session/family/IPersonEditor.h"
+#include "editor/core/PageAttributes.h"
 
 #include <algorithm>
 #include <unordered_map>
 
 namespace {
 
-constexpr int kAttributeDescription = 18;
 constexpr int kAttributeContract = 22;
 constexpr int kAttributeCeremony = 23;
-constexpr int kAttributeNotary = 28;
 // The attribute of each spouse list and the attribute type whose values it offers.
 constexpr int kSpouseAttributes[CCoupleEventsPageData::SPOUSE_LISTS] = {26, 24, 27, 25};
 constexpr int kSpouseValueTypes[2] = {21, 20};
@@ -39,11 +38,6 @@ constexpr int kCeremonyNone = 4;
 
 std::wstring FirstLine(const std::wstring& text) {
     return text.substr(0, text.find_first_of(L"\r\n"));
-}
-
-std::wstring Lower(std::wstring text) {
-    MakeLowerAll(text);
-    return text;
 }
 
 } // namespace
@@ -73,7 +67,7 @@ void CCoupleEventsPageData::Load() {
             types.emplace_back(type->m_nID, type->GetName());
     }
     std::stable_sort(types.begin(), types.end(), [](const auto& a, const auto& b) {
-        return CompareByAlphabet(Lower(a.second).c_str(), Lower(b.second).c_str()) < 0;
+        return CompareByAlphabet(LowerAll(a.second).c_str(), LowerAll(b.second).c_str()) < 0;
     });
     m_types.insert(m_types.end(), types.begin(), types.end());
     auto fill = [this](Choices& list, int valueType) {
@@ -258,7 +252,7 @@ void CCoupleEventsPageData::SortEvents(int column) {
     std::unordered_map<const CEventF*, std::wstring> keys;
     std::unordered_map<const CEventF*, int> order;
     for (int row = 0; row < GetEventCount(); ++row) {
-        keys[GetEvent(row)] = Lower(EventText(row, column));
+        keys[GetEvent(row)] = LowerAll(EventText(row, column));
         order[GetEvent(row)] = row;
     }
     std::vector<CEventF*> byDate = m_events;

@@ -14,13 +14,12 @@
 #include "platform/loc/MessageBoxes.h"
 #include "resources/texts/TextIds.h"
 #include "session/family/IPersonEditor.h"
+#include "editor/core/PageAttributes.h"
 
 namespace {
 
-constexpr int kAttributeNotary = 28;
 constexpr int kAttributeCause = 29;
 constexpr int kAttributeKind = 30;
-constexpr wchar_t kNoTime[] = L"00:00";
 
 } // namespace
 

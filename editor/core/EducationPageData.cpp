@@ -12,11 +12,10 @@
 #include "platform/text/TextHelpers.h"
 #include "resources/texts/TextIds.h"
 #include "session/family/IPersonEditor.h"
+#include "editor/core/PageAttributes.h"
 
 namespace {
 
-constexpr int kAttributeDescription = 18;
-constexpr wchar_t kNoTime[] = L"00:00";
 
 // What differs between the two groups.
 struct GroupTexts {

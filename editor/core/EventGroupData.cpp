@@ -13,13 +13,13 @@
 #include "platform/core/UserInterface.h"
 #include "platform/loc/MessageBoxes.h"
 #include "resources/texts/TextIds.h"
+#include "editor/core/PageAttributes.h"
 
 #include <cwchar>
 #include <cwctype>
 
 namespace {
 
-constexpr wchar_t kNoTime[] = L"00:00";
 
 bool SameNoCase(const std::wstring& a, const std::wstring& b) {
     if (a.size() != b.size())

@@ -18,15 +18,9 @@
 #include "platform/text/TextHelpers.h"
 #include "resources/texts/TextIds.h"
 #include "session/family/IPersonEditor.h"
+#include "editor/core/PageAttributes.h"
 
 #include <algorithm>
-
-namespace {
-
-constexpr int kAttributeDescription = 18;
-constexpr wchar_t kNoTime[] = L"00:00";
-
-} // namespace
 
 // --- The list ----------------------------------------------------------------------------------
 

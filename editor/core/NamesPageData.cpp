@@ -29,11 +29,6 @@ CPersonNames* NameAt(CPerson& person, int index) {
     return static_cast<CPersonNames*>(person.m_Names.GetAt(index));
 }
 
-std::wstring Lowered(std::wstring text) {
-    MakeLowerAll(text);
-    return text;
-}
-
 } // namespace
 
 CNamesPageData::CNamesPageData(CPersonSheetData& sheet) : CPersonPageData(sheet) {}
@@ -184,8 +179,8 @@ void CNamesPageData::SortRows(int column, bool ascending) {
     CPersonNames* selected = m_nSelected >= 0 ? m_rows[static_cast<std::size_t>(m_nSelected)] : nullptr;
     std::stable_sort(m_rows.begin(), m_rows.end(), [column, ascending](CPersonNames* a, CPersonNames* b) {
         // The surname column orders by the surname without its prefix.
-        const std::wstring left = Lowered(column == COL_SURNAME ? a->GetSurname() : RowText(*a, column));
-        const std::wstring right = Lowered(column == COL_SURNAME ? b->GetSurname() : RowText(*b, column));
+        const std::wstring left = LowerAll(column == COL_SURNAME ? a->GetSurname() : RowText(*a, column));
+        const std::wstring right = LowerAll(column == COL_SURNAME ? b->GetSurname() : RowText(*b, column));
         const int order = CompareByAlphabet(left.c_str(), right.c_str());
         return ascending ? order < 0 : order > 0;
     });

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::string_view kTable = "Multimedia";
+constexpr std::string_view kMultimediaTable = "Multimedia";
 
 CMedia* AsMedia(IFamilyObject* record) {
     return static_cast<CMedia*>(record);
@@ -64,7 +64,7 @@ bool CMultimedia::Load(CDatabaseCommon* database, const Progress& progress) {
     const std::wstring folder = GetFamilyMediaFolder();
     bool hasActual = false, hasTitle = false, hasFileFormat = false;
     return LoadRows(
-        database, kTable, progress,
+        database, kMultimediaTable, progress,
         [&](CADORecordset& cursor) {
             hasActual = cursor.HasField("actual");
             hasTitle = cursor.HasField("multimedia_title");
@@ -116,7 +116,7 @@ bool CMultimedia::Load(CDatabaseCommon* database, const Progress& progress) {
 
 bool CMultimedia::Save(CDatabaseCommon* database, const Progress& progress) {
     const CStoredMediaLinks folder(GetFamilyMediaFolder());
-    return SaveRows(database, kTable, family_tables::Multimedia,
+    return SaveRows(database, kMultimediaTable, family_tables::Multimedia,
                     {{"multimedia_title", "STRING", "(255)"},
                      {"multimedia_dateFrom", "INTEGER", ""},
                      {"multimedia_dateTo", "INTEGER", ""},
@@ -164,7 +164,7 @@ IFamilyObject* CMultimedia::FindByAddress(int addressID) {
 }
 
 int CMultimedia::GetRecordCount(CDatabaseCommon* database) {
-    return CountRows(database, kTable);
+    return CountRows(database, kMultimediaTable);
 }
 
 void CMultimedia::GetMediaOfObject(int objectID, ObjectArray& out, int objectType, int kind) {

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::string_view kTable = "Witnesses";
+constexpr std::string_view kWitnessesTable = "Witnesses";
 
 constexpr int kObjectName = OBJECT_NAME;
 // Witnesses name their place by an address; its removal reaches them under this kind.
@@ -33,7 +33,7 @@ bool CWitnesses::Load(CDatabaseCommon* database, const Progress& progress) {
         return false;
     bool hasDates = false;
     return LoadRows(
-        database, kTable, progress,
+        database, kWitnessesTable, progress,
         [&hasDates](CADORecordset& cursor) {
             hasDates = cursor.HasField("date1_id") && cursor.HasField("date2_id");
         },
@@ -64,7 +64,7 @@ bool CWitnesses::Load(CDatabaseCommon* database, const Progress& progress) {
 }
 
 bool CWitnesses::Save(CDatabaseCommon* database, const Progress& progress) {
-    return SaveRows(database, kTable, family_tables::Witnesses, {}, progress, "witness_id",
+    return SaveRows(database, kWitnessesTable, family_tables::Witnesses, {}, progress, "witness_id",
                     [](CRowColumns& cursor, IFamilyObject& record) {
                         const auto& witness = static_cast<const CWitness&>(record);
                         const bool hasDates = cursor.HasField("date1_id") && cursor.HasField("date2_id");
@@ -111,7 +111,7 @@ IFamilyObject* CWitnesses::FindBySubmitter(int submitterID) {
 }
 
 int CWitnesses::GetRecordCount(CDatabaseCommon* database) {
-    return CountRows(database, kTable);
+    return CountRows(database, kWitnessesTable);
 }
 
 namespace {

@@ -3,17 +3,17 @@
 #include "model/base/CIdentifierCounter.h"
 
 namespace {
-CIdentifierCounter g_valueIDs;
+CIdentifierCounter g_attributeValueIDs;
 }
 
 CAttributeValue::CAttributeValue(int id, const wchar_t* text, int attributeTypeID)
     : CType(id, text, nullptr) {
     m_nAttributeTypeID = attributeTypeID;
-    g_valueIDs.RaiseAbove(id);
+    g_attributeValueIDs.RaiseAbove(id);
 }
 
 void CAttributeValue::SetID(int id) {
-    m_nID = g_valueIDs.Assign(id);
+    m_nID = g_attributeValueIDs.Assign(id);
 }
 
 void CAttributeValue::CopyFrom(const IFamilyObject* other) {
@@ -23,5 +23,5 @@ void CAttributeValue::CopyFrom(const IFamilyObject* other) {
 }
 
 void CAttributeValue::ResetIDs() {
-    g_valueIDs.Reset();
+    g_attributeValueIDs.Reset();
 }

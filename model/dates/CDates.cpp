@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr std::string_view kTable = "Dates";
+constexpr std::string_view kDatesTable = "Dates";
 
 // An integer column; fallback when it is missing, NULL, unreadable or 0.
 int ReadNonZero(CADORecordset& cursor, std::string_view column, int fallback) {
@@ -63,13 +63,13 @@ bool CDates::Load(CDatabaseCommon* database, const Progress& progress) {
     if (!m_pRecordset) {
         if (!EnsureTable(database))
             return false;
-        m_pRecordset = database->OpenTable(kTable);
+        m_pRecordset = database->OpenTable(kDatesTable);
         if (!m_pRecordset)
             return false;
     }
     bool hasFormat = false, hasText = false, hasOldDate = false, hasTime = false, hasOriginal = false;
     return LoadRows(
-        database, kTable, progress,
+        database, kDatesTable, progress,
         [&](CADORecordset& cursor) {
             hasFormat = cursor.HasField("date_format_id");
             hasText = cursor.HasField("date_text");
@@ -116,18 +116,18 @@ bool CDates::Load(CDatabaseCommon* database, const Progress& progress) {
 bool CDates::Save(CDatabaseCommon* database, const Progress& progress) {
     if (!database)
         return false;
-    if (!HasPendingRecords() && database->TableExists(kTable)) {
+    if (!HasPendingRecords() && database->TableExists(kDatesTable)) {
         StepProgressBy(progress, m_arrItems.size());
         return true;
     }
     CTableWriter writer(database, m_pRecordset);
-    if (!writer.Open(kTable, family_tables::Dates) ||
-        !writer.AddMissingColumn(kTable, {"date_text", "STRING", "(255)"})) {
+    if (!writer.Open(kDatesTable, family_tables::Dates) ||
+        !writer.AddMissingColumn(kDatesTable, {"date_text", "STRING", "(255)"})) {
         CloseRecordsets();
         return false;
     }
     // The time is written only where the table has (or could be given) its column.
-    const bool hasTime = writer.AddMissingColumn(kTable, {"date_time", "STRING", "(50)"});
+    const bool hasTime = writer.AddMissingColumn(kDatesTable, {"date_time", "STRING", "(50)"});
     const bool hasFormat = writer.HasColumn("date_format_id");
     const bool hasOldDate = writer.HasColumn("date");
     // The column of the texts a file gave is made only when a date has one.
@@ -135,7 +135,7 @@ bool CDates::Save(CDatabaseCommon* database, const Progress& progress) {
     if (!hasOriginal)
         for (IFamilyObject* record : m_arrItems)
             if (record->m_nState != STATE_UNCHANGED && static_cast<CDate*>(record)->HasOriginalText()) {
-                hasOriginal = writer.AddMissingColumn(kTable, {"date_original", "MEMO", ""});
+                hasOriginal = writer.AddMissingColumn(kDatesTable, {"date_original", "MEMO", ""});
                 break;
             }
     writer.ExpectRecords(m_arrItems.size());
@@ -207,11 +207,11 @@ std::wstring CDates::GetTypeName(int typeID) {
 }
 
 bool CDates::EnsureTable(CDatabaseCommon* database) {
-    return database && (database->TableExists(kTable) || database->Execute(family_tables::Dates));
+    return database && (database->TableExists(kDatesTable) || database->Execute(family_tables::Dates));
 }
 
 int CDates::GetRecordCount(CDatabaseCommon* database) {
-    return CountRows(database, kTable);
+    return CountRows(database, kDatesTable);
 }
 
 const CDateWords& CDates::GetUpperDateTypes() const {

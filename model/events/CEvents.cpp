@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr std::string_view kTable = "Events";
+constexpr std::string_view kEventsTable = "Events";
 
 // The first live event of the array for which test holds; null when none.
 template <class Test> CEventF* FirstLive(const IFamilyGroup::ObjectArray& items, Test test) {
@@ -109,7 +109,7 @@ bool CEvents::Load(CDatabaseCommon* database, const Progress& progress) {
                                                     "address_id", "submitter_id",  "actual"};
     int at[Count] = {};
     return LoadRows(
-        database, kTable, progress,
+        database, kEventsTable, progress,
         [&](CADORecordset& cursor) {
             for (int i = 0; i < Count; ++i)
                 at[i] = cursor.GetColumnPosition(kColumns[i]);
@@ -151,7 +151,7 @@ bool CEvents::Save(CDatabaseCommon* database, const Progress& progress) {
             return false;
     }
     const bool saved = SaveRows(
-        database, kTable, family_tables::Events, {}, progress, "event_id",
+        database, kEventsTable, family_tables::Events, {}, progress, "event_id",
         [](CRowColumns& cursor, IFamilyObject& record) {
             const auto& event = static_cast<const CEventF&>(record);
             return cursor.SetFieldInt("event_id", event.m_nID) &&
@@ -282,7 +282,7 @@ int CEvents::GetRecordCount(CDatabaseCommon* database) {
     if (!database)
         return 0;
     if (!m_pRecordset)
-        m_pRecordset = database->OpenTable(kTable);
+        m_pRecordset = database->OpenTable(kEventsTable);
     if (!m_pRecordset)
         return 0;
     int rows = static_cast<int>(m_pRecordset->GetRecordCount());

@@ -26,7 +26,7 @@ EventTypeTable& Table() {
     return table;
 }
 
-constexpr std::string_view kTable = "Event_Types";
+constexpr std::string_view kEventTypesTable = "Event_Types";
 
 CEventType* EntryAt(std::size_t index) {
     return static_cast<CEventType*>(EventTypeList()[index]);
@@ -90,7 +90,7 @@ bool LoadEventTypes(CDatabaseCommon* database, IFamilyGroup::TypeArray& list, in
             SetStringField(ReadTextColumn(row, "variants"), &type->variants);
         return type;
     };
-    return LoadTypeTable(database, {kTable, "event_type_id", "event_type", "event_type_ged"}, list,
+    return LoadTypeTable(database, {kEventTypesTable, "event_type_id", "event_type", "event_type_ged"}, list,
                          systemType, hooks);
 }
 
@@ -107,7 +107,7 @@ bool SaveEventTypes(CDatabaseCommon* database, const Progress& progress) {
     std::unique_ptr<CADORecordset> cursor;
     CTableWriter writer(database, cursor);
     // The table is never made here: without it there is nowhere to write.
-    if (!database->TableExists(kTable) || !writer.Open(kTable, std::string_view())) {
+    if (!database->TableExists(kEventTypesTable) || !writer.Open(kEventTypesTable, std::string_view())) {
         if (cursor)
             cursor->Close();
         return false;

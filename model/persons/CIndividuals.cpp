@@ -8,7 +8,7 @@
 #include <string>
 
 namespace {
-constexpr std::string_view kTable = "Individuals";
+constexpr std::string_view kIndividualsTable = "Individuals";
 // Older files store this value for an unknown gender.
 constexpr int kLegacyUnknownGender = 4;
 } // namespace
@@ -24,7 +24,7 @@ bool CIndividuals::Load(CDatabaseCommon* database, const Progress& progress) {
         return false;
     bool hasNumber = false;
     return LoadRows(
-        database, kTable, progress, [&](CADORecordset& cursor) { hasNumber = cursor.HasField("number"); },
+        database, kIndividualsTable, progress, [&](CADORecordset& cursor) { hasNumber = cursor.HasField("number"); },
         [&](CADORecordset& cursor) {
             int id = 0;
             if (!cursor.GetFieldInt("individual_id", id) || id < FIRST_FAMILY_ID)
@@ -43,7 +43,7 @@ bool CIndividuals::Load(CDatabaseCommon* database, const Progress& progress) {
 }
 
 bool CIndividuals::Save(CDatabaseCommon* database, const Progress& progress) {
-    return SaveRows(database, kTable, family_tables::Individuals, {{"number", "INTEGER", ""}}, progress, "individual_id",
+    return SaveRows(database, kIndividualsTable, family_tables::Individuals, {{"number", "INTEGER", ""}}, progress, "individual_id",
                     [](CRowColumns& cursor, IFamilyObject& record) {
                         const auto& person = static_cast<const CPerson&>(record);
                         return cursor.SetFieldInt("individual_id", person.m_nID) &&
@@ -89,7 +89,7 @@ IFamilyObject* CIndividuals::FindBySubmitter(int submitterID) {
 }
 
 int CIndividuals::GetRecordCount(CDatabaseCommon* database) {
-    return CountRows(database, kTable);
+    return CountRows(database, kIndividualsTable);
 }
 
 CPerson* CIndividuals::GetFirstActualItem() {

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr std::string_view kTable = "INDIVIDUAL_NAMES";
+constexpr std::string_view kNamesTable = "INDIVIDUAL_NAMES";
 // Older tables keep two name parts in one column, joined by this sign.
 constexpr wchar_t kPackSign = L'#';
 
@@ -96,7 +96,7 @@ bool CNames::Load(CDatabaseCommon* database, const Progress& progress) {
     bool hasOtherNames = false;
     bool hasActual = false;
     return LoadRows(
-        database, kTable, progress,
+        database, kNamesTable, progress,
         [&](CADORecordset& cursor) {
             hasSurnamePrefix = cursor.HasField("surname_prefix");
             hasOtherNames = cursor.HasField("other_names");
@@ -149,12 +149,12 @@ bool CNames::Load(CDatabaseCommon* database, const Progress& progress) {
 }
 
 bool CNames::EnsureTable(CDatabaseCommon* database) {
-    return database && (database->TableExists(kTable) || database->Execute(family_tables::INDIVIDUAL_NAMES));
+    return database && (database->TableExists(kNamesTable) || database->Execute(family_tables::INDIVIDUAL_NAMES));
 }
 
 bool CNames::Save(CDatabaseCommon* database, const Progress& progress) {
     return SaveRows(
-        database, kTable, family_tables::INDIVIDUAL_NAMES, {}, progress, "name_id",
+        database, kNamesTable, family_tables::INDIVIDUAL_NAMES, {}, progress, "name_id",
         [](CRowColumns& cursor, IFamilyObject& record) {
             const auto& name = static_cast<const CPersonNames&>(record);
             bool ok = cursor.SetFieldInt("name_id", name.m_nID) &&
@@ -229,7 +229,7 @@ IFamilyObject* CNames::FindByDate(int dateID) {
 int CNames::GetRecordCount(CDatabaseCommon* database) {
     if (!database)
         return 0;
-    return CountRows(database, kTable) + GetTypeRowCount(database);
+    return CountRows(database, kNamesTable) + GetTypeRowCount(database);
 }
 
 int CNames::GetTypeRowCount(CDatabaseCommon* database) {

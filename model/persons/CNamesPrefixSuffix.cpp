@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::string_view kTable = "Names_Prefix_Suffix";
+constexpr std::string_view kNamesPrefixSuffixTable = "Names_Prefix_Suffix";
 
 CNamesPrefixSuffix::ValueArray g_values;
 // The collection whose family the list serves: the one made last.
@@ -63,7 +63,7 @@ bool CNamesPrefixSuffix::Load(CDatabaseCommon* database, ValueArray& list, int s
                               const Progress& progress) {
     if (!database)
         return false;
-    std::unique_ptr<CADORecordset> cursor = database->OpenTable(kTable);
+    std::unique_ptr<CADORecordset> cursor = database->OpenTable(kNamesPrefixSuffixTable);
     if (!cursor)
         return true;
     if (cursor->GetRecordCount() == 0 || !cursor->MoveFirst()) {
@@ -155,7 +155,7 @@ bool CNamesPrefixSuffix::Save(CDatabaseCommon* database, const Progress& progres
         return false;
     std::unique_ptr<CADORecordset> cursor;
     CTableWriter writer(database, cursor);
-    if (!writer.Open(kTable, family_tables::Names_Prefix_Suffix))
+    if (!writer.Open(kNamesPrefixSuffixTable, family_tables::Names_Prefix_Suffix))
         return false;
     for (CValue* value : g_values) {
         progress.Step();
@@ -230,5 +230,5 @@ int CNamesPrefixSuffix::RemoveAt(int index) {
 }
 
 int CNamesPrefixSuffix::GetRecordCount(CDatabaseCommon* database) {
-    return CountRowsOnce(database, kTable);
+    return CountRowsOnce(database, kNamesPrefixSuffixTable);
 }

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr std::string_view kTable = "Relationships";
+constexpr std::string_view kRelationshipsTable = "Relationships";
 // Texts 1370, 1371 and 1372 name the types 1, 2 and 3.
 constexpr int kTypeTextBase = 1369;
 
@@ -78,7 +78,7 @@ bool CRelationships::Load(CDatabaseCommon* database, const Progress& progress) {
     LoadRelationshipTypes(database, m_arrTypes, 0);
     bool hasActual = false;
     return LoadRows(
-        database, kTable, progress, [&](CADORecordset& cursor) { hasActual = cursor.HasField("actual"); },
+        database, kRelationshipsTable, progress, [&](CADORecordset& cursor) { hasActual = cursor.HasField("actual"); },
         [&](CADORecordset& cursor) {
             int id = 0, type = 0;
             cursor.GetFieldInt("relationship_id", id);
@@ -108,7 +108,7 @@ bool CRelationships::Load(CDatabaseCommon* database, const Progress& progress) {
 }
 
 bool CRelationships::Save(CDatabaseCommon* database, const Progress& progress) {
-    return SaveRows(database, kTable, family_tables::Relationships, {{"actual", "INTEGER", ""}}, progress, "relationship_id",
+    return SaveRows(database, kRelationshipsTable, family_tables::Relationships, {{"actual", "INTEGER", ""}}, progress, "relationship_id",
                     [](CRowColumns& cursor, IFamilyObject& record) {
                         const auto& relationship = static_cast<const CRelationship&>(record);
                         return cursor.SetFieldInt("relationship_id", relationship.m_nID) &&
@@ -248,7 +248,7 @@ IFamilyObject* CRelationships::FindByAttribute(int attributeID) {
 }
 
 int CRelationships::GetRecordCount(CDatabaseCommon* database) {
-    return CountRows(database, kTable);
+    return CountRows(database, kRelationshipsTable);
 }
 
 int CRelationships::GetTotalCount() {

@@ -75,6 +75,11 @@ void MakeLowerAll(std::wstring& text) {
             c = static_cast<wchar_t>(c + 0x20);
 }
 
+std::wstring LowerAll(std::wstring text) {
+    MakeLowerAll(text);
+    return text;
+}
+
 void MakeUpperAll(std::wstring& text) {
     for (wchar_t& c : text)
         c = UpperCaseOf(c);

@@ -16,6 +16,8 @@ inline wchar_t UpperCaseOf(wchar_t c) {
 // Lower-cases A-Z, the Latin-1 capitals U+00C0-U+00DD (but not the multiplication sign) and
 // the Russian capitals U+0410-U+042F.
 void MakeLowerAll(std::wstring& text);
+// The text lower-cased as MakeLowerAll does.
+std::wstring LowerAll(std::wstring text);
 // The mirror of MakeLowerAll: a-z, U+00E0-U+00FD (but not the division sign), U+0430-U+044F.
 void MakeUpperAll(std::wstring& text);
 // Upper-cases one character in place as MakeUpperAll does and returns it; NUL and the blank

@@ -14,40 +14,30 @@
 #include "platform/ui/Pictures.h"
 #include "resources/texts/TextIds.h"
 
-namespace {
-
-const wxColour kBackground(240, 240, 240);
-
-wxRect Dlu(wxWindow* window, int x, int y, int w, int h) {
-    return wxRect(window->ConvertDialogToPixels(wxPoint(x, y)), window->ConvertDialogToPixels(wxSize(w, h)));
-}
-
-} // namespace
-
 CDialogMultilineText::CDialogMultilineText(wxWindow* parent)
     : m_strTitle(LoadLocalizedString(TextId::Notes)) {
     Create(parent, wxID_ANY, "Text", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
-    SetBackgroundColour(kBackground);
+    SetBackgroundColour(DialogFaceColour());
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     if (wxFont* font = GetGlobalFont(0))
         SetFont(*font);
-    const wxRect picture = Dlu(this, 7, 7, 36, 34);
+    const wxRect picture = DialogUnitsRect(this, 7, 7, 36, 34);
     m_wndPicture = new wxWindow(this, 1251, picture.GetPosition(), picture.GetSize());
     m_wndPicture->Hide();
-    const wxRect label = Dlu(this, 45, 12, 282, 13);
+    const wxRect label = DialogUnitsRect(this, 45, 12, 282, 13);
     m_wndLabel = new CStaticMY(false, *wxWHITE, *wxBLACK);
     m_wndLabel->Create(this, 1252, "Name", label.GetPosition(), label.GetSize(), wxST_ELLIPSIZE_END);
-    const wxRect description = Dlu(this, 45, 25, 282, 13);
+    const wxRect description = DialogUnitsRect(this, 45, 25, 282, 13);
     m_wndDescription = new CStaticMY(false, *wxWHITE, *wxBLACK);
     m_wndDescription->Create(this, 1407, "", description.GetPosition(), description.GetSize(),
                              wxST_ELLIPSIZE_END);
-    const wxRect caption = Dlu(this, 7, 53, 180, 8);
+    const wxRect caption = DialogUnitsRect(this, 7, 53, 180, 8);
     m_wndEditCaption = new wxStaticText(this, 1248, "Text:", caption.GetPosition());
-    const wxRect edit = Dlu(this, 7, 66, 324, 119);
+    const wxRect edit = DialogUnitsRect(this, 7, 66, 324, 119);
     m_wndEdit = new wxTextCtrl(this, 1249, wxString(), edit.GetPosition(), edit.GetSize(),
                                wxTE_MULTILINE | wxTE_PROCESS_ENTER);
-    const wxRect ok = Dlu(this, 227, 190, 50, 14);
-    const wxRect cancel = Dlu(this, 281, 190, 50, 14);
+    const wxRect ok = DialogUnitsRect(this, 227, 190, 50, 14);
+    const wxRect cancel = DialogUnitsRect(this, 281, 190, 50, 14);
     m_btnOK = new wxButton(this, wxID_OK, "OK");
     m_btnCancel = new wxButton(this, wxID_CANCEL, "Cancel");
     const int height = std::max(ok.height, m_btnOK->GetBestSize().y);
@@ -58,7 +48,7 @@ CDialogMultilineText::CDialogMultilineText(wxWindow* parent)
     m_btnOK->SetDefault();
     const wxSize client = ConvertDialogToPixels(wxSize(338, 211));
     SetClientSize(client.x,
-                  std::max(client.y, m_btnOK->GetRect().GetBottom() + Dlu(this, 0, 0, 0, 7).height));
+                  std::max(client.y, m_btnOK->GetRect().GetBottom() + DialogUnitsRect(this, 0, 0, 0, 7).height));
     LimitTextLength(m_wndEdit, kMaxLength);
 
     Bind(wxEVT_INIT_DIALOG, &CDialogMultilineText::OnInitDialog, this);
@@ -112,9 +102,9 @@ bool CDialogMultilineText::TransferDataFromWindow() {
 
 void CDialogMultilineText::OnPaint(wxPaintEvent&) {
     wxAutoBufferedPaintDC dc(this);
-    dc.SetBackground(wxBrush(kBackground));
+    dc.SetBackground(wxBrush(DialogFaceColour()));
     dc.Clear();
-    DrawPictureInControl(m_wndPicture, IDB_MESSAGE_PICTURE, 0, wxString(), dc, false, true, kBackground);
+    DrawPictureInControl(m_wndPicture, IDB_MESSAGE_PICTURE, 0, wxString(), dc, false, true, DialogFaceColour());
     const int y = m_wndPicture->GetRect().GetBottom() + 2;
     dc.SetPen(wxPen(wxColour(192, 192, 192)));
     dc.DrawLine(0, y, GetClientSize().x, y);

@@ -28,38 +28,33 @@
 
 namespace {
 
-const wxColour kBackground(240, 240, 240);
 const int kSaveButtonId = 193;
 const int kViewId = 1034;
-
-wxRect Dlu(wxWindow* window, int x, int y, int w, int h) {
-    return wxRect(window->ConvertDialogToPixels(wxPoint(x, y)), window->ConvertDialogToPixels(wxSize(w, h)));
-}
 
 } // namespace
 
 CDlgMessageBig::CDlgMessageBig(wxWindow* parent) {
     Create(parent, wxID_ANY, "Message", wxDefaultPosition, wxDefaultSize,
            wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER);
-    SetBackgroundColour(kBackground);
+    SetBackgroundColour(DialogFaceColour());
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     if (wxFont* font = GetGlobalFont(0))
         SetFont(*font);
 
     m_wndPicture =
-        new wxWindow(this, 1251, Dlu(this, 7, 7, 36, 34).GetPosition(), Dlu(this, 7, 7, 36, 34).GetSize());
+        new wxWindow(this, 1251, DialogUnitsRect(this, 7, 7, 36, 34).GetPosition(), DialogUnitsRect(this, 7, 7, 36, 34).GetSize());
     m_wndPicture->Hide();
-    const wxRect heading = Dlu(this, 45, 12, 282, 8);
+    const wxRect heading = DialogUnitsRect(this, 45, 12, 282, 8);
     m_wndHeading = new CStaticMY(false, *wxWHITE, *wxBLACK);
     m_wndHeading->Create(this, 1252, "Comment", heading.GetPosition(), wxSize(heading.width, -1));
-    const wxRect view = Dlu(this, 9, 50, 426, 135);
+    const wxRect view = DialogUnitsRect(this, 9, 50, 426, 135);
     m_pFrame = new wxPanel(this, wxID_ANY, view.GetPosition(), view.GetSize(), wxBORDER_THEME);
     m_pView = new CRichEditViewDescription(m_pFrame, kViewId);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_pView, 1, wxEXPAND);
     m_pFrame->SetSizer(sizer);
-    const wxRect ok = Dlu(this, 385, 190, 50, 14);
-    const wxRect save = Dlu(this, 8, 190, 76, 14);
+    const wxRect ok = DialogUnitsRect(this, 385, 190, 50, 14);
+    const wxRect save = DialogUnitsRect(this, 8, 190, 76, 14);
     m_btnOK = new wxButton(this, wxID_OK, "OK");
     m_btnSave = new wxButton(this, kSaveButtonId, "Save into file");
     // Buttons keep at least the height the toolkit needs for them.
@@ -130,9 +125,9 @@ void CDlgMessageBig::OnInitDialog(wxInitDialogEvent& event) {
 
 void CDlgMessageBig::OnPaint(wxPaintEvent&) {
     wxAutoBufferedPaintDC dc(this);
-    dc.SetBackground(wxBrush(kBackground));
+    dc.SetBackground(wxBrush(DialogFaceColour()));
     dc.Clear();
-    DrawPictureInControl(m_wndPicture, IDB_MESSAGE_PICTURE, 0, wxString(), dc, false, true, kBackground);
+    DrawPictureInControl(m_wndPicture, IDB_MESSAGE_PICTURE, 0, wxString(), dc, false, true, DialogFaceColour());
     const wxSize client = GetClientSize();
     const int y = m_wndPicture->GetRect().GetBottom() + 2;
     dc.SetPen(wxPen(wxColour(192, 192, 192)));

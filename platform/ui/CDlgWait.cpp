@@ -23,7 +23,6 @@ const wxRect kIconRect(14, 7, 20, 20);
 const wxRect kMessageRect(45, 7, 183, 35);
 const wxRect kDetailRect(7, 47, 221, 8);
 const wxRect kProgressRect(7, 60, 221, 8);
-const wxColour kBackground(240, 240, 240);
 
 } // namespace
 
@@ -46,7 +45,7 @@ void CDlgWait::CreateAndShow() {
 }
 
 void CDlgWait::OnInitDialog() {
-    SetBackgroundColour(kBackground);
+    SetBackgroundColour(DialogFaceColour());
     SetDialogIcon(this);
     if (wxFont* font = GetGlobalFont(0))
         SetFont(*font);

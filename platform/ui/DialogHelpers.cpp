@@ -12,6 +12,7 @@
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
+#include "platform/loc/Localization.h"
 #include "platform/ui/PictureResources.h"
 
 namespace {
@@ -55,6 +56,18 @@ private:
 };
 
 } // namespace
+
+wxString UiText(int id) {
+    return wxString(LoadLocalizedString(id));
+}
+
+wxColour DialogFaceColour() {
+    return wxColour(240, 240, 240);
+}
+
+wxRect DialogUnitsRect(wxWindow* window, int x, int y, int w, int h) {
+    return wxRect(window->ConvertDialogToPixels(wxPoint(x, y)), window->ConvertDialogToPixels(wxSize(w, h)));
+}
 
 wxWindow* GetAppMainWnd() {
     return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;

@@ -2,11 +2,21 @@
 // Helpers of the program's dialogs: the main window, length checks of text fields, searches in
 // combo boxes, window icons and telling a single click from a double click.
 
+#include <wx/colour.h>
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 
 class wxItemContainer;
 class wxTopLevelWindow;
 class wxWindow;
+
+// The text of the user interface with the identifier (LoadLocalizedString) as a toolkit string.
+wxString UiText(int id);
+
+// The face colour of the program's own dialogs (light grey).
+wxColour DialogFaceColour();
+// A rectangle given in dialog units, in pixels of the window.
+wxRect DialogUnitsRect(wxWindow* window, int x, int y, int w, int h);
 
 // The application's main window; null when there is none.
 wxWindow* GetAppMainWnd();

@@ -69,11 +69,6 @@ std::wstring E(const std::wstring& text) {
     return markup::Escape(text);
 }
 
-std::wstring Lower(std::wstring text) {
-    MakeLowerAll(text);
-    return text;
-}
-
 // A text of the family as a user wrote it: line breaks as line feeds.
 std::wstring UserText(const wchar_t* text) {
     return text ? markup::ReplaceAll(text, L"\r\n", L"\n") : std::wstring();
@@ -170,13 +165,13 @@ std::wstring CPersonEntryTexts::FormatPersonEntry(CPerson* person, bool withLife
         if (birth && !birthSurname.empty() && actualSurname.find(birthSurname) == std::wstring::npos)
             H += L", " + Font(kPlainRun) + kI + Format(TextId::BirthName, {FormatPersonName(birth)});
         std::wstring list;
-        const std::wstring nameKey = Lower(nameText);
+        const std::wstring nameKey = LowerAll(nameText);
         for (IFamilyObject* object : *person->m_Names.GetArray()) {
             const auto* name = static_cast<const CPersonNames*>(object);
             if (!name->IsLive() || name->m_nNameTypeID == kBirthNameType)
                 continue;
             const std::wstring t = FormatPersonName(name);
-            if (t.empty() || Lower(t) == nameKey)
+            if (t.empty() || LowerAll(t) == nameKey)
                 continue;
             const int nameType = name->m_nNameTypeID;
             const std::wstring typeText = nameType >= 0 && nameType <= kLastNameType

@@ -28,11 +28,6 @@ bool IsDateFilter(int filter) {
     return filter == FILTER_BORN || filter == FILTER_DIED;
 }
 
-std::wstring Lower(std::wstring text) {
-    MakeLowerAll(text);
-    return text;
-}
-
 // The phrase holds a single date (its first date has no relation), not a period.
 bool IsSingleDate(const std::wstring& phrase) {
     CDate first, second;
@@ -222,7 +217,7 @@ void CReportOptionsController::OnExcludeUnknownChanged(bool exclude) {
 
 CReportOptionsController::EFocus CReportOptionsController::OnCalendar() {
     std::wstring phrase = EditDateWithCalendar(m_strDateRange, kCalendarMode);
-    if (Lower(phrase) == Lower(m_strDateRange))
+    if (LowerAll(phrase) == LowerAll(m_strDateRange))
         return EFocus::None;
     EFocus focus = EFocus::None;
     if (!phrase.empty() && IsDateFilter(m_nFilter) && IsSingleDate(phrase)) {
@@ -248,7 +243,7 @@ void CReportOptionsController::OnHeaderClick(int column) {
         const CPerson* person = m_persons[static_cast<std::size_t>(item.person)];
         const CPersonNames* name = person ? const_cast<CPerson*>(person)->GetActualName() : nullptr;
         keys[static_cast<std::size_t>(item.person)] =
-            Key{Lower(name ? name->GetSurname() : L""), Lower(name ? name->GetGivenNames() : L"")};
+            Key{LowerAll(name ? name->GetSurname() : L""), LowerAll(name ? name->GetGivenNames() : L"")};
     }
     std::stable_sort(m_items.begin(), m_items.end(), [&keys, reversed](const Item& a, const Item& b) {
         const Key& ka = keys[static_cast<std::size_t>(a.person)];

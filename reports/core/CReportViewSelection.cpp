@@ -22,18 +22,13 @@ constexpr int kGroupHeadingFont = 3;      // GROUP1
 constexpr int kGenerationHeadingFont = 4; // GROUP2
 constexpr int kNoGeneration = -9999;
 
-std::wstring Lower(std::wstring text) {
-    MakeLowerAll(text);
-    return text;
-}
-
 // The key of a person in a grouping by surname (2) or by given names (4): the name folded to
 // lower case, so that spellings that differ only in case fall into one group.
 std::wstring NameKey(CPerson* person, int grouping) {
     const CPersonNames* name = person->GetActualName();
     if (!name)
         return std::wstring();
-    return Lower(grouping == CReportView::GROUP_GIVEN_NAMES ? name->GetGivenNames() : name->GetSurname());
+    return LowerAll(grouping == CReportView::GROUP_GIVEN_NAMES ? name->GetGivenNames() : name->GetSurname());
 }
 
 } // namespace

@@ -25,7 +25,7 @@ constexpr int kPlainStyle = 5;
 constexpr int kBoldStyle = 6;
 constexpr int kPageStyle = 9;
 constexpr int kIndentTenthMm = 20;
-constexpr int kStylePitchAndFamily = 34;
+constexpr int kStatisticPitchAndFamily = 34;
 constexpr double kRtfBodyTwips = 10320.0;
 
 constexpr int kAgeBands = 7;
@@ -107,7 +107,7 @@ void CReportViewStatistic::CreateFonts(CReportDevice& dc) {
         return;
     for (int style = 0; style < CReportOptions::STYLE_COUNT; ++style) {
         gfx::FontSpec font =
-            MakeStyleFont(m_pReportOptions->m_Styles[static_cast<std::size_t>(style)], kStylePitchAndFamily);
+            MakeStyleFont(m_pReportOptions->m_Styles[static_cast<std::size_t>(style)], kStatisticPitchAndFamily);
         if (style == kPageStyle)
             font.bold = false; // the page numbers are never bold
         m_arrFonts.push_back(font);

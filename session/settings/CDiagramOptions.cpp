@@ -5,7 +5,7 @@
 
 namespace {
 
-const wchar_t* const kStyleNames[CDiagramOptions::STYLE_COUNT] = {L"TITLE",     L"TEXT", L"TEXTBOLD",
+const wchar_t* const kDiagramStyleNames[CDiagramOptions::STYLE_COUNT] = {L"TITLE",     L"TEXT", L"TEXTBOLD",
                                                                   L"COPYRIGHT", L"PAGE", L"SUBTITLE1"};
 
 // Styles in the order they are written.
@@ -31,7 +31,7 @@ const IntAttribute<CDiagramOptions> kInts[] = {
     {L"Orient", &CDiagramOptions::m_nOrient},
 };
 
-unsigned StyleFields(int style) {
+unsigned DiagramStyleFields(int style) {
     switch (style) {
     case CDiagramOptions::TITLE:
     case CDiagramOptions::SUBTITLE1:
@@ -47,7 +47,7 @@ unsigned StyleFields(int style) {
 } // namespace
 
 const wchar_t* CDiagramOptions::StyleElementName(int style) {
-    return style >= 0 && style < STYLE_COUNT ? kStyleNames[style] : L"";
+    return style >= 0 && style < STYLE_COUNT ? kDiagramStyleNames[style] : L"";
 }
 
 CDiagramOptions::CDiagramOptions() {
@@ -75,14 +75,14 @@ bool CDiagramOptions::Load(const XMLNode& root) {
     m_nScale = element->GetAttributeInt(L"Scale", m_nScale);
 
     for (int i = 0; i < STYLE_COUNT; ++i) {
-        const XMLNode* styleElement = element->FindChild(kStyleNames[i]);
+        const XMLNode* styleElement = element->FindChild(kDiagramStyleNames[i]);
         if (!styleElement)
             continue;
         TextStyle& style = m_Styles[i];
         // A style element stands for its colours in full: missing ones are black on white.
         style.crText = 0;
         style.crBack = kWhite;
-        style.Read(*styleElement, StyleFields(i));
+        style.Read(*styleElement, DiagramStyleFields(i));
     }
 
     if (const XMLNode* card = element->FindChild(L"PERSONCARD")) {
@@ -120,8 +120,8 @@ bool CDiagramOptions::Save(XMLNode& root) const {
     element->SetAttributeIntIfChanged(L"Scale", m_nScale, 0);
 
     for (int style : kSaveOrder)
-        if (XMLNode* styleElement = element->AddChild(kStyleNames[style], XML_NODE_ELEMENT))
-            m_Styles[style].Write(*styleElement, StyleFields(style));
+        if (XMLNode* styleElement = element->AddChild(kDiagramStyleNames[style], XML_NODE_ELEMENT))
+            m_Styles[style].Write(*styleElement, DiagramStyleFields(style));
 
     if (XMLNode* card = element->AddChild(L"PERSONCARD", XML_NODE_ELEMENT)) {
         if (XMLNode* line = card->AddChild(L"LINE", XML_NODE_ELEMENT)) {

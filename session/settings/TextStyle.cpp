@@ -11,7 +11,7 @@ struct StyleInt {
 };
 
 // The integer attributes in the order they are written; NAME goes between ALIG and COLT.
-const StyleInt kLeadingInts[] = {
+const StyleInt kStyleLeadingInts[] = {
     {TextStyle::SIZE, {L"SIZE", &TextStyle::nSize}},   {TextStyle::BOLD, {L"BOLD", &TextStyle::bBold}},
     {TextStyle::CURS, {L"CURS", &TextStyle::bItalic}}, {TextStyle::UNDR, {L"UNDR", &TextStyle::bUnderline}},
     {TextStyle::ALIG, {L"ALIG", &TextStyle::nAlign}},
@@ -29,7 +29,7 @@ void TextStyle::Read(const XMLNode& element, unsigned fields) {
             this->*entry.attribute.member =
                 element.GetAttributeInt(entry.attribute.name, this->*entry.attribute.member);
     };
-    for (const StyleInt& entry : kLeadingInts)
+    for (const StyleInt& entry : kStyleLeadingInts)
         read(entry);
     if (fields & NAME)
         strName = element.GetAttribute(L"NAME", strName);
@@ -42,7 +42,7 @@ void TextStyle::Write(XMLNode& element, unsigned fields) const {
         if (fields & entry.field)
             WriteIntUnlessUnset(element, entry.attribute.name, this->*entry.attribute.member);
     };
-    for (const StyleInt& entry : kLeadingInts)
+    for (const StyleInt& entry : kStyleLeadingInts)
         write(entry);
     if (fields & NAME)
         WriteTextUnlessEmpty(element, L"NAME", strName);

@@ -2,7 +2,8 @@
 # Runs scripts/check-globals.sh on small trees of its own, each one source compiled into a
 # library: constants, registry slots and listed state pass; a mutable variable at namespace
 # scope, a new static inside a function, a pointer to constant data, a const handle to writable
-# data, a const object with a mutable member and a list line that names nothing any more fail.
+# data, a const object with a mutable member and a list line that names nothing any more fail;
+# also for an object compiled in a batch of a unity build.
 set -euo pipefail
 SCRIPTS="$(cd "$(dirname "$0")/../.." && pwd)/scripts"
 WORK=$(mktemp -d)
@@ -18,7 +19,16 @@ check() {
     cp "$SCRIPTS/check-globals.sh" "$SCRIPTS/check_globals.py" "$tree/scripts/"
     printf '%s\n' "${4:-}" >"$tree/scripts/mutable-globals.txt"
     printf '%s\n' "$3" >"$tree/model/Part.cpp"
-    (cd "$tree/build/model" && c++ -std=c++20 -c "$tree/model/Part.cpp" -o Part.cpp.o && ar rcs libmodel.a Part.cpp.o)
+    if [ -n "${UNITY:-}" ]; then
+        # As a unity build compiles it: a batch beside the target's objects includes the source.
+        local batch="$tree/build/model/CMakeFiles/model.dir/Unity"
+        mkdir -p "$batch"
+        printf '/* generated */\n#include "%s"\n' "$tree/model/Part.cpp" >"$batch/unity_0_cxx.cxx"
+        (cd "$tree/build/model" && c++ -std=c++20 -c "$batch/unity_0_cxx.cxx" -o unity_0_cxx.cxx.o &&
+            ar rcs libmodel.a unity_0_cxx.cxx.o)
+    else
+        (cd "$tree/build/model" && c++ -std=c++20 -c "$tree/model/Part.cpp" -o Part.cpp.o && ar rcs libmodel.a Part.cpp.o)
+    fi
     local result=pass
     bash "$tree/scripts/check-globals.sh" "$tree/build" >"$tree/out" 2>&1 || result=fail
     if [ "$result" != "$expected" ]; then
@@ -100,6 +110,17 @@ const CDerived& Derived() {
     return derived;
 }'
 check fail "a list line that names nothing" 'int Nothing() { return 0; }' '^\(anonymous namespace\)::g_gone$  # gone'
+
+# The same rules for an object compiled in a batch of a unity build.
+UNITY=1 check pass "a constant in a unity batch" '#include <string>
+namespace {
+const std::wstring kName = L"x";
+}
+const std::wstring& Name() { return kName; }'
+UNITY=1 check fail "a mutable variable in a unity batch" 'namespace {
+int g_count = 0;
+}
+int Next() { return ++g_count; }'
 
 echo "$trees trees, $failures unexpected results"
 [ "$failures" -eq 0 ]

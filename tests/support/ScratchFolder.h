@@ -2,6 +2,7 @@
 // A private temporary folder (mode 0700) for one test, removed with everything in it.
 
 #include <filesystem>
+#include <string>
 
 class ScratchFolder {
 public:
@@ -21,3 +22,7 @@ private:
 
 // Reads a whole file as bytes; empty when it cannot be read.
 std::string ReadFileBytes(const std::filesystem::path& path);
+// The path as the program's wide text.
+inline std::wstring Wide(const std::filesystem::path& path) {
+    return path.wstring();
+}

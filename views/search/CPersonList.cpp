@@ -25,19 +25,15 @@
 namespace {
 
 enum : int {
-    kCaption = 1487,
+    kListCaption = 1487,
     kSelectPerson = 1491,
     kNewEntry = 1513,
     kGivenNamesLabel = 1102,
     kSurnameLabel = 1101,
     kFindTip = 1486,
-    kSearchInName = 1500,
-    kSearchInSurname = 1501,
+    kListSearchInName = 1500,
+    kListSearchInSurname = 1501,
 };
-
-wxString Text(int id) {
-    return wxString(LoadLocalizedString(id));
-}
 
 // The picker's list: a virtual list over the model's rows.
 class CPickerList : public wxListCtrl {
@@ -59,7 +55,7 @@ private:
 
 CPersonList::CPersonList(wxWindow* parent, CFamilySession& session, const PersonPickRequest& request)
     : m_model(session, request) {
-    Create(parent, wxID_ANY, Text(kCaption), wxDefaultPosition, wxDefaultSize,
+    Create(parent, wxID_ANY, UiText(kListCaption), wxDefaultPosition, wxDefaultSize,
            wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     SetDialogIcon(this);
     SetBackgroundColour(wxColour(240, 240, 240));
@@ -85,16 +81,16 @@ void CPersonList::CreateControls() {
     });
     top->Add(m_picture, 0, wxRIGHT, gap);
     const std::wstring& title = m_model.Request().title;
-    m_heading = new wxStaticText(this, 1248, title.empty() ? Text(kSelectPerson) : wxString(title));
+    m_heading = new wxStaticText(this, 1248, title.empty() ? UiText(kSelectPerson) : wxString(title));
     m_heading->SetFont(m_heading->GetFont().Bold());
     top->Add(m_heading, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, gap);
     m_searchType = new wxChoice(this, ID_SEARCH_TYPE);
-    m_searchType->Append(Text(kSearchInSurname));
-    m_searchType->Append(Text(kSearchInName));
+    m_searchType->Append(UiText(kListSearchInSurname));
+    m_searchType->Append(UiText(kListSearchInName));
     m_searchType->SetSelection(0);
     top->Add(m_searchType, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, gap / 2);
     auto* find = new wxBitmapButton(this, ID_FIND, FindButtonPicture());
-    find->SetToolTip(Text(kFindTip));
+    find->SetToolTip(UiText(kFindTip));
     top->Add(find, 0, wxALIGN_CENTER_VERTICAL);
 
     m_list = new CPickerList(this, m_model);
@@ -105,23 +101,23 @@ void CPersonList::CreateControls() {
         m_list->InsertColumn(column, wxString(CPersonPickerModel::ColumnCaption(column)), wxLIST_FORMAT_LEFT,
                              CPersonPickerModel::ColumnWidth(column, width));
 
-    m_newEntry = new wxStaticBoxSizer(wxHORIZONTAL, this, Text(kNewEntry));
+    m_newEntry = new wxStaticBoxSizer(wxHORIZONTAL, this, UiText(kNewEntry));
     m_newEntry->GetStaticBox()->SetId(1490);
     wxWindow* box = m_newEntry->GetStaticBox();
-    m_newEntry->Add(new wxStaticText(box, 1409, Text(kGivenNamesLabel)), 0, wxALIGN_CENTER_VERTICAL | wxALL,
+    m_newEntry->Add(new wxStaticText(box, 1409, UiText(kGivenNamesLabel)), 0, wxALIGN_CENTER_VERTICAL | wxALL,
                     gap / 2);
     m_givenNames = new wxTextCtrl(box, ID_GIVEN_NAMES);
     m_newEntry->Add(m_givenNames, 1, wxALIGN_CENTER_VERTICAL | wxALL, gap / 2);
-    m_newEntry->Add(new wxStaticText(box, 1410, Text(kSurnameLabel)), 0, wxALIGN_CENTER_VERTICAL | wxALL,
+    m_newEntry->Add(new wxStaticText(box, 1410, UiText(kSurnameLabel)), 0, wxALIGN_CENTER_VERTICAL | wxALL,
                     gap / 2);
     m_surname = new wxTextCtrl(box, ID_SURNAME);
     m_newEntry->Add(m_surname, 1, wxALIGN_CENTER_VERTICAL | wxALL, gap / 2);
 
     auto* buttons = new wxStdDialogButtonSizer;
-    auto* ok = new wxButton(this, wxID_OK, Text(TextId::Ok));
+    auto* ok = new wxButton(this, wxID_OK, UiText(TextId::Ok));
     ok->SetDefault();
     buttons->AddButton(ok);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, Text(TextId::Cancel)));
+    buttons->AddButton(new wxButton(this, wxID_CANCEL, UiText(TextId::Cancel)));
     buttons->Realize();
 
     auto* main = new wxBoxSizer(wxVERTICAL);

@@ -26,22 +26,18 @@ enum : int {
     kDirectionLabel = 924,
     kUpLabel = 925,
     kDownLabel = 926,
-    kSearchLabel = 927,
+    kFindSearchLabel = 927,
     kCancelLabel = 928,
     kExtendedLabel = 929,
     kSearchFinished = 1627,
 };
-
-wxString Text(int id) {
-    return wxString(LoadLocalizedString(id));
-}
 
 } // namespace
 
 CResFindTextDlg::CResFindTextDlg(IFindOwner* owner, wxWindow* ownerWindow)
     : m_pOwner(owner), m_ownerWindow(ownerWindow) {
     m_logic.ReadSettings(GetSettingsDocument());
-    Create(nullptr, wxID_ANY, Text(kTitle), wxDefaultPosition, wxDefaultSize,
+    Create(nullptr, wxID_ANY, UiText(kTitle), wxDefaultPosition, wxDefaultSize,
            wxDEFAULT_DIALOG_STYLE | wxDIALOG_NO_PARENT);
     SetDialogIcon(this);
     SetBackgroundColour(wxColour(240, 240, 240));
@@ -71,25 +67,25 @@ CResFindTextDlg::~CResFindTextDlg() {
 
 void CResFindTextDlg::CreateControls() {
     const int gap = FromDIP(7);
-    auto* label = new wxStaticText(this, 8700, Text(kFindWhatLabel));
+    auto* label = new wxStaticText(this, 8700, UiText(kFindWhatLabel));
     m_cbFind =
         new CMRUComboBox(this, ID_FIND_TEXT, wxDefaultPosition, FromDIP(wxSize(260, -1)), wxTE_PROCESS_ENTER);
-    m_chkWholeWord = new wxCheckBox(this, ID_WHOLE_WORD, Text(kWholeWordLabel));
-    m_chkMatchCase = new wxCheckBox(this, ID_MATCH_CASE, Text(kMatchCaseLabel));
+    m_chkWholeWord = new wxCheckBox(this, ID_WHOLE_WORD, UiText(kWholeWordLabel));
+    m_chkMatchCase = new wxCheckBox(this, ID_MATCH_CASE, UiText(kMatchCaseLabel));
     m_chkWholeWord->SetValue(m_logic.m_bWholeWord);
     m_chkMatchCase->SetValue(m_logic.m_bMatchCase);
-    auto* direction = new wxStaticBoxSizer(wxHORIZONTAL, this, Text(kDirectionLabel));
+    auto* direction = new wxStaticBoxSizer(wxHORIZONTAL, this, UiText(kDirectionLabel));
     direction->GetStaticBox()->SetId(8701);
-    m_rbUp = new wxRadioButton(direction->GetStaticBox(), ID_UP, Text(kUpLabel), wxDefaultPosition,
+    m_rbUp = new wxRadioButton(direction->GetStaticBox(), ID_UP, UiText(kUpLabel), wxDefaultPosition,
                                wxDefaultSize, wxRB_GROUP);
-    m_rbDown = new wxRadioButton(direction->GetStaticBox(), ID_DOWN, Text(kDownLabel));
+    m_rbDown = new wxRadioButton(direction->GetStaticBox(), ID_DOWN, UiText(kDownLabel));
     (m_logic.m_nDirection == 1 ? m_rbDown : m_rbUp)->SetValue(true);
     direction->Add(m_rbUp, 0, wxALL, gap / 2);
     direction->Add(m_rbDown, 0, wxALL, gap / 2);
-    m_btnSearch = new wxButton(this, ID_SEARCH, Text(kSearchLabel));
+    m_btnSearch = new wxButton(this, ID_SEARCH, UiText(kFindSearchLabel));
     m_btnSearch->SetDefault();
-    auto* cancel = new wxButton(this, wxID_CANCEL, Text(kCancelLabel));
-    m_btnExtended = new wxButton(this, ID_EXTENDED_SEARCH, Text(kExtendedLabel));
+    auto* cancel = new wxButton(this, wxID_CANCEL, UiText(kCancelLabel));
+    m_btnExtended = new wxButton(this, ID_EXTENDED_SEARCH, UiText(kExtendedLabel));
 
     auto* findRow = new wxBoxSizer(wxHORIZONTAL);
     findRow->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, gap);

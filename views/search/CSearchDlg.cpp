@@ -50,10 +50,6 @@ enum : int {
     kCalendarTip = 1066,
 };
 
-wxString Text(int id) {
-    return wxString(LoadLocalizedString(id));
-}
-
 // The result list: a virtual list over the search's results.
 class CResultList : public wxListCtrl {
 public:
@@ -87,7 +83,7 @@ struct SlotLayout {
 
 CSearchDlg::CSearchDlg(wxWindow* parent, CFamilySession& session)
     : m_model(std::make_unique<CSearchDialogModel>(session)) {
-    Create(parent, wxID_ANY, Text(kCaption), wxDefaultPosition, wxDefaultSize,
+    Create(parent, wxID_ANY, UiText(kCaption), wxDefaultPosition, wxDefaultSize,
            wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     SetWindowBigIcon(this);
     SetBackgroundColour(wxColour(240, 240, 240));
@@ -117,7 +113,7 @@ void CSearchDlg::CreateControls() {
         dc.DrawBitmap(picture, 0, 0, true);
     });
     top->Add(m_picture, 0, wxRIGHT, gap);
-    top->Add(new wxStaticText(this, 1651, Text(kPersonsLabel)), 0, wxALIGN_BOTTOM);
+    top->Add(new wxStaticText(this, 1651, UiText(kPersonsLabel)), 0, wxALIGN_BOTTOM);
     left->Add(top, 0, wxBOTTOM, gap);
     m_list = new CResultList(this, *m_model);
     m_list->AssignImageList(CreateGenderImageList(), wxIMAGE_LIST_SMALL);
@@ -130,7 +126,7 @@ void CSearchDlg::CreateControls() {
                              InitialColumnWidth(shown.kind, listWidth));
 
     // Right: the criteria.
-    m_values = new wxStaticBoxSizer(wxVERTICAL, this, Text(kValuesLabel));
+    m_values = new wxStaticBoxSizer(wxVERTICAL, this, UiText(kValuesLabel));
     m_values->GetStaticBox()->SetId(1658);
     wxWindow* box = m_values->GetStaticBox();
     auto makeGrid = []() {
@@ -139,7 +135,7 @@ void CSearchDlg::CreateControls() {
         return grid;
     };
     auto addSlot = [&](wxWindow* parent, wxFlexGridSizer* grid, const SlotLayout& layout) {
-        grid->Add(new wxStaticText(parent, layout.labelId, Text(layout.labelText)), 0,
+        grid->Add(new wxStaticText(parent, layout.labelId, UiText(layout.labelText)), 0,
                   wxALIGN_CENTER_VERTICAL);
         const bool date = CSearchDialogModel::IsDateSlot(layout.slot);
         auto* edit = new wxTextCtrl(parent, layout.editId, wxString(), wxDefaultPosition,
@@ -148,7 +144,7 @@ void CSearchDlg::CreateControls() {
         grid->Add(edit, 1, wxEXPAND | wxALIGN_CENTER_VERTICAL);
         if (layout.buttonId != 0) {
             auto* button = new wxBitmapButton(parent, layout.buttonId, DateButtonPicture());
-            button->SetToolTip(Text(kCalendarTip));
+            button->SetToolTip(UiText(kCalendarTip));
             const int slot = layout.slot;
             button->Bind(wxEVT_BUTTON, [this, slot](wxCommandEvent&) { OnDateButton(slot); });
             grid->Add(button, 0, wxALIGN_CENTER_VERTICAL);
@@ -174,7 +170,7 @@ void CSearchDlg::CreateControls() {
     m_values->Add(numbers, 0, wxEXPAND | wxALL, gap / 2);
 
     auto* nameRow = new wxBoxSizer(wxHORIZONTAL);
-    nameRow->Add(new wxStaticText(box, 1661, Text(kNameLabel)), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, gap);
+    nameRow->Add(new wxStaticText(box, 1661, UiText(kNameLabel)), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, gap);
     m_choiceNameType = new wxChoice(box, ID_NAME_TYPE);
     m_choiceNameType->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnCriterionChanged(); });
     nameRow->Add(m_choiceNameType, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, gap);
@@ -189,19 +185,19 @@ void CSearchDlg::CreateControls() {
     m_values->Add(nameRow, 0, wxEXPAND | wxALL, gap / 2);
 
     auto* genderRow = new wxBoxSizer(wxHORIZONTAL);
-    genderRow->Add(new wxStaticText(box, 1665, Text(kGenderLabel)), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT,
+    genderRow->Add(new wxStaticText(box, 1665, UiText(kGenderLabel)), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT,
                    gap);
     const int genderIds[] = {ID_MALE, ID_FEMALE, ID_UNKNOWN};
     const int genderTexts[] = {kMaleLabel, kFemaleLabel, kUnknownLabel};
     for (std::size_t i = 0; i < 3; ++i) {
-        m_gender[i] = new wxCheckBox(box, genderIds[i], Text(genderTexts[i]));
+        m_gender[i] = new wxCheckBox(box, genderIds[i], UiText(genderTexts[i]));
         m_gender[i]->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnCriterionChanged(); });
         genderRow->Add(m_gender[i], 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, gap);
     }
     m_values->Add(genderRow, 0, wxEXPAND | wxALL, gap / 2);
 
     auto addGroup = [&](int groupId, int textId, std::initializer_list<SlotLayout> slots, wxWindow** inner) {
-        auto* group = new wxStaticBoxSizer(wxVERTICAL, box, Text(textId));
+        auto* group = new wxStaticBoxSizer(wxVERTICAL, box, UiText(textId));
         group->GetStaticBox()->SetId(groupId);
         *inner = group->GetStaticBox();
         auto* grid = makeGrid();
@@ -222,7 +218,7 @@ void CSearchDlg::CreateControls() {
              &inner);
 
     auto* identRow = new wxBoxSizer(wxHORIZONTAL);
-    identRow->Add(new wxStaticText(box, 1683, Text(kIdentificationLabel)), 0,
+    identRow->Add(new wxStaticText(box, 1683, UiText(kIdentificationLabel)), 0,
                   wxALIGN_CENTER_VERTICAL | wxRIGHT, gap);
     m_choiceIdentKind = new wxChoice(box, ID_IDENTIFICATION_KIND);
     m_choiceIdentKind->Bind(wxEVT_CHOICE, [this](wxCommandEvent& event) {
@@ -259,17 +255,17 @@ void CSearchDlg::CreateControls() {
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     const std::pair<int, wxString> buttonTexts[] = {{ID_PREVIOUS, "<<"},
-                                                    {ID_OR, Text(kOrLabel)},
+                                                    {ID_OR, UiText(kOrLabel)},
                                                     {ID_NEXT, ">>"},
-                                                    {ID_SEARCH, Text(kSearchLabel)},
-                                                    {ID_CLEAR, Text(kClearLabel)}};
+                                                    {ID_SEARCH, UiText(kSearchLabel)},
+                                                    {ID_CLEAR, UiText(kClearLabel)}};
     for (const auto& [id, label] : buttonTexts) {
         auto* button = new wxButton(this, id, label, wxDefaultPosition, wxDefaultSize,
                                     id == ID_PREVIOUS || id == ID_NEXT ? wxBU_EXACTFIT : 0);
         buttons->Add(button, 0, wxRIGHT, gap / 2);
     }
     buttons->AddStretchSpacer();
-    buttons->Add(new wxButton(this, wxID_CANCEL, Text(kCloseLabel)));
+    buttons->Add(new wxButton(this, wxID_CANCEL, UiText(kCloseLabel)));
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { OnPreviousSet(); }, ID_PREVIOUS);
     Bind(

@@ -38,11 +38,6 @@ bool SameNoCase(const std::wstring& a, const std::wstring& b) {
            });
 }
 
-std::wstring Lower(std::wstring text) {
-    MakeLowerAll(text);
-    return text;
-}
-
 std::wstring Display(CPerson* person) {
     return person ? GetPersonDisplayName(person) : std::wstring();
 }
@@ -500,11 +495,11 @@ void CChildrenDialogData::SortBy(int column) {
     auto key = [column](const Row& row) {
         switch (column) {
         case COL_GIVEN_NAMES:
-            return Lower(row.givenNames);
+            return LowerAll(row.givenNames);
         case COL_SURNAME:
-            return Lower(row.surname);
+            return LowerAll(row.surname);
         default:
-            return Lower(row.relation);
+            return LowerAll(row.relation);
         }
     };
     auto compare = [&](const Row& a, const Row& b) {

@@ -115,3 +115,10 @@ std::string DescribeBoxes(const CDiagramView& view) {
     }
     return out;
 }
+
+const CPersonObjectDiagram* BoxOf(const CDiagramView& view, const CPerson* person) {
+    for (const auto& b : view.m_arrBoxes)
+        if (b->m_pPerson == person)
+            return b.get();
+    return nullptr;
+}

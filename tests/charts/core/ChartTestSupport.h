@@ -19,3 +19,5 @@ void LayOutChart(CDiagramView& view, const gfx::ITextMeasurer& measurer);
 std::string CheckChart(const CDiagramView& view);
 // One line a box: the person's given name (or "-"), the generation, "hidden" when not drawn.
 std::string DescribeBoxes(const CDiagramView& view);
+// The box of the person in the view; null when the view has none.
+const CPersonObjectDiagram* BoxOf(const CDiagramView& view, const CPerson* person);

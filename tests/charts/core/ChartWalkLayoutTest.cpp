@@ -39,13 +39,6 @@ protected:
     gfx::CFixedTextMeasurer measurer;
 };
 
-const CPersonObjectDiagram* BoxOf(const CDiagramView& view, const CPerson* person) {
-    for (const auto& b : view.m_arrBoxes)
-        if (b->m_pPerson == person)
-            return b.get();
-    return nullptr;
-}
-
 } // namespace
 
 // The ancestors of Hans: his parents, and Erna's mother Lena, whose husband is not recorded. The

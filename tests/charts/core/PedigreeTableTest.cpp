@@ -9,13 +9,6 @@
 
 namespace {
 
-const CPersonObjectDiagram* BoxOf(const CDiagramView& view, const CPerson* person) {
-    for (const auto& b : view.m_arrBoxes)
-        if (b->m_pPerson == person)
-            return b.get();
-    return nullptr;
-}
-
 class PedigreeTest : public ::testing::Test {
 protected:
     void SetUp() override { GetChartOptionFields() = ChartOptionFields{}; }

@@ -106,12 +106,12 @@ protected:
     ScratchFolder folder;
 };
 
-const EIllustratedKind kKinds[] = {EIllustratedKind::A4, EIllustratedKind::Large};
+const EIllustratedKind kIllustratedKinds[] = {EIllustratedKind::A4, EIllustratedKind::Large};
 
 } // namespace
 
 TEST_F(IllustratedUi, BothGraphicsOpenIntoThePreviewAfterTheirOptions) {
-    for (EIllustratedKind kind : kKinds) {
+    for (EIllustratedKind kind : kIllustratedKinds) {
         auto* frame = new ChartFrame;
         frame->Show();
         CReportViewWindow* window = OpenIllustrated(frame, frame, &adler.Document(), kind);
@@ -164,7 +164,7 @@ TEST_F(IllustratedUi, TheLargeGraphicsPreviewFollowsItsNewSize) {
 }
 
 TEST_F(IllustratedUi, BothGraphicsPrintToPdfAndExportOnePicture) {
-    for (EIllustratedKind kind : kKinds) {
+    for (EIllustratedKind kind : kIllustratedKinds) {
         const std::string file = (folder.Path() / "graphic.pdf").string();
         ReportPrintRequest request;
         request.kind = ReportPrintRequest::Kind::ExportPdf;

@@ -6,18 +6,13 @@
 #include "model/family/COpenFamily.h"
 #include "platform/loc/CLocalization.h"
 #include "tests/platform/ui/ScreenshotSupport.h"
+#include "tests/support/ShippedTexts.h"
 
 // Run by docs/screenshots/make-screenshots.sh; skipped in the ordinary test run.
 namespace {
 
-class EnglishTexts {
-public:
-    EnglishTexts() { EXPECT_TRUE(GetLocalization().LoadLocalization()); }
-    ~EnglishTexts() { GetLocalization().FreeLocalization(); }
-};
-
 TEST(DISABLED_Screenshots, FamilyPairDialog) {
-    EnglishTexts english;
+    ShippedTexts english;
     COpenFamily open;
     CFamily& family = *open.CreateFamily();
     CPerson* hans = family.CreatePerson(L"Hans", L"Berg", GENDER_MALE);
@@ -37,7 +32,7 @@ TEST(DISABLED_Screenshots, FamilyPairDialog) {
 }
 
 TEST(DISABLED_Screenshots, ListDialog) {
-    EnglishTexts english;
+    ShippedTexts english;
     CDialogList dialog("Events for pair", nullptr);
     dialog.SetItems({L"Husband: Hans Berg", L"Wife: Anna Tal", L"Kind of union: civil marriage", L"Marriage",
                      L"12 June 1890", L"Köln", L"Engagement", L"about 1889", L"Bonn", L"Marriage contract",

@@ -13,6 +13,7 @@
 #include "tests/dialogs/media/MediaFixtures.h"
 #include "tests/platform/ui/ScreenshotSupport.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/ShippedTexts.h"
 
 // Run by docs/screenshots/make-screenshots.sh; skipped in the ordinary test run.
 namespace {
@@ -49,14 +50,8 @@ bool SaveActivePicture(wxTopLevelWindow* window, wxWindow* label, const wxString
     return false;
 }
 
-class EnglishTexts {
-public:
-    EnglishTexts() { EXPECT_TRUE(GetLocalization().LoadLocalization()); }
-    ~EnglishTexts() { GetLocalization().FreeLocalization(); }
-};
-
 TEST(DISABLED_Screenshots, PictureViewer) {
-    EnglishTexts english;
+    ShippedTexts english;
     ScratchFolder folder;
     const auto photo = folder / "portrait.jpg";
     ASSERT_TRUE(WritePicture(photo, 600, 800, wxColour(150, 110, 80)));

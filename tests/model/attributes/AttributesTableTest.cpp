@@ -5,6 +5,7 @@
 #include "platform/text/TextFields.h"
 #include "platform/text/TextPool.h"
 #include "tests/support/ScratchDatabase.h"
+#include "tests/model/GroupLoadSave.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +13,6 @@
 #include <vector>
 
 namespace {
-
-bool LoadAll(IFamilyGroup& group, CDatabaseCommon& db) {
-    return group.Load(&db, {});
-}
-bool SaveAll(IFamilyGroup& group, CDatabaseCommon& db) {
-    return group.Save(&db, {});
-}
 
 class AttributesTableTest : public ::testing::Test {
 protected:

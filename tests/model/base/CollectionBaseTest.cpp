@@ -8,6 +8,7 @@
 #include "platform/text/TextFields.h"
 #include "tests/support/RecordingUserInterface.h"
 #include "tests/support/ScratchDatabase.h"
+#include "tests/model/GroupLoadSave.h"
 
 #include <gtest/gtest.h>
 
@@ -90,13 +91,6 @@ CThing* MakeThing(int id, int value, const wchar_t* text, int state) {
     CopyStringField(text, &thing->m_pszText);
     thing->m_nState = state;
     return thing;
-}
-
-bool LoadAll(IFamilyGroup& group, CDatabaseCommon& db) {
-    return group.Load(&db, {});
-}
-bool SaveAll(IFamilyGroup& group, CDatabaseCommon& db) {
-    return group.Save(&db, {});
 }
 
 class CollectionBaseTest : public ::testing::Test {

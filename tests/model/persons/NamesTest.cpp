@@ -4,17 +4,11 @@
 #include "platform/db/CDatabaseFamily.h"
 #include "platform/text/TextFields.h"
 #include "tests/support/ScratchDatabase.h"
+#include "tests/model/GroupLoadSave.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-bool LoadAll(IFamilyGroup& group, CDatabaseCommon& db) {
-    return group.Load(&db, {});
-}
-bool SaveAll(IFamilyGroup& group, CDatabaseCommon& db) {
-    return group.Save(&db, {});
-}
 
 void Fill(CPersonNames& name, const wchar_t* prefix, const wchar_t* given, const wchar_t* surnamePrefix,
           const wchar_t* surname, const wchar_t* suffix) {

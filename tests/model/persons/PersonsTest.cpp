@@ -4,17 +4,11 @@
 #include "platform/core/Clock.h"
 #include "platform/db/CDatabaseFamily.h"
 #include "tests/support/ScratchDatabase.h"
+#include "tests/model/GroupLoadSave.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-bool LoadAll(IFamilyGroup& group, CDatabaseCommon& db) {
-    return group.Load(&db, {});
-}
-bool SaveAll(IFamilyGroup& group, CDatabaseCommon& db) {
-    return group.Save(&db, {});
-}
 
 class PersonsTableTest : public ::testing::Test {
 protected:

@@ -2,17 +2,11 @@
 #include "platform/core/Clock.h"
 #include "platform/db/CDatabaseFamily.h"
 #include "tests/support/ScratchDatabase.h"
+#include "tests/model/GroupLoadSave.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-bool LoadAll(IFamilyGroup& group, CDatabaseCommon& db) {
-    return group.Load(&db, {});
-}
-bool SaveAll(IFamilyGroup& group, CDatabaseCommon& db) {
-    return group.Save(&db, {});
-}
 
 CRelationship* Make(CRelationships& group, int id, int type, int from, int to, int actual = 0) {
     auto* relationship = new CRelationship(0);

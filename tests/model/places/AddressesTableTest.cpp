@@ -2,19 +2,13 @@
 #include "platform/core/Clock.h"
 #include "platform/db/CDatabaseFamily.h"
 #include "tests/support/ScratchDatabase.h"
+#include "tests/model/GroupLoadSave.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
-
-bool LoadAll(IFamilyGroup& group, CDatabaseCommon& db) {
-    return group.Load(&db, {});
-}
-bool SaveAll(IFamilyGroup& group, CDatabaseCommon& db) {
-    return group.Save(&db, {});
-}
 
 // A text of n characters that shows where it was cut.
 std::wstring LongText(std::size_t n) {

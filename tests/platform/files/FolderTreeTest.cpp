@@ -9,12 +9,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-std::wstring Wide(const fs::path& path) {
-    return path.wstring();
-}
-} // namespace
-
 TEST(FolderTrees, CreateFolderTree) {
     ScratchFolder scratch;
     fs::create_directory(scratch / "A");

@@ -16,10 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::wstring Wide(const fs::path& path) {
-    return path.wstring();
-}
-
 class TestDocument : public IDocumentFolders {
 public:
     std::wstring GetFamilyFolder() const override { return family; }

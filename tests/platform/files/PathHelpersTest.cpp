@@ -12,10 +12,6 @@
 
 namespace {
 
-std::wstring Wide(const std::filesystem::path& path) {
-    return path.wstring();
-}
-
 // Sets an environment variable for one test and restores it afterwards.
 class ScopedEnv {
 public:
@@ -279,7 +275,7 @@ TEST(KnownFolders, DocumentsFolderFollowsTheXdgSettings) {
 }
 
 namespace {
-class TestDocument : public IDocumentFolders {
+class FixedFolders : public IDocumentFolders {
 public:
     std::wstring GetFamilyFolder() const override { return L"/data/Family"; }
     bool GetSaveInAlbum() const override { return false; }
@@ -289,7 +285,7 @@ public:
 
 TEST(KnownFolders, CurrentFamilyFolderComesFromTheDocument) {
     EXPECT_EQ(GetCurrentFamilyFolder(), L"");
-    TestDocument document;
+    FixedFolders document;
     const TScopedRegistration<const IDocumentFolders> lent(&document);
     EXPECT_EQ(GetCurrentFamilyFolder(), L"/data/Family");
 }

@@ -6,6 +6,7 @@
 #include "platform/loc/Localization.h"
 #include "tests/session/family/SessionOnDisk.h"
 #include "tests/support/DamagedFiles.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -15,10 +16,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::wstring Wide(const fs::path& path) {
-    return path.wstring();
-}
 
 // What the message says of each state of the file.
 std::wstring Reason(EDatabaseFileState state) {

@@ -4,6 +4,7 @@
 
 #include "tests/session/family/SessionOnDisk.h"
 #include "tests/support/DamagedFiles.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <signal.h>
 #include <sys/resource.h>
@@ -14,10 +15,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::wstring Wide(const fs::path& path) {
-    return path.wstring();
-}
 
 // For its lifetime no file of the process may grow beyond a size: a write past it fails with
 // EFBIG, as a write to a full disk fails (the signal that would end the process is ignored).

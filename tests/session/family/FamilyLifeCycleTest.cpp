@@ -41,10 +41,6 @@ const char* const kSmallGedcom =
     "0 @I2@ INDI\n1 NAME Bob /Smith/\n1 SEX M\n"
     "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n0 TRLR\n";
 
-std::wstring Wide(const fs::path& path) {
-    return path.wstring();
-}
-
 std::string Narrow(const std::wstring& text) {
     return fs::path(text).string();
 }

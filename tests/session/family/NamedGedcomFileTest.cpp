@@ -4,6 +4,7 @@
 
 #include "tests/session/family/SessionOnDisk.h"
 #include "tests/support/DamagedFiles.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <sys/stat.h>
 
@@ -13,10 +14,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::wstring Wide(const fs::path& path) {
-    return path.wstring();
-}
 
 using NamedGedcomFileTest = SessionOnDisk;
 

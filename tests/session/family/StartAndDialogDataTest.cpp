@@ -22,10 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::wstring Wide(const fs::path& path) {
-    return path.wstring();
-}
-
 // --- The command line ---------------------------------------------------------------------------
 
 TEST(GedcomCommandLine, KeepsTheCaseAndLooksInTheWorkingFolderFirst) {

@@ -8,15 +8,6 @@
 
 #include <cstdio>
 
-namespace {
-
-std::wstring Lowered(std::wstring text) {
-    MakeLowerAll(text);
-    return text;
-}
-
-} // namespace
-
 std::vector<PaneColumn> VisibleColumns(const CTriboraOptions& options, bool withDeathDate) {
     std::vector<PaneColumn> columns;
     auto allowed = [&](const CColumnInfo& info) { return withDeathDate || info.m_nKind != COLUMN_DEATH; };
@@ -120,7 +111,7 @@ RowSortKey CPersonColumns::SortKey(const CPerson& person, int kind) const {
             std::swprintf(length, 8, L"%05zu", digits.size());
             key.text = length + digits;
         } else {
-            key.text = Lowered(person.GetSosaTextField());
+            key.text = LowerAll(person.GetSosaTextField());
         }
         break;
     case COLUMN_SURNAME:
@@ -130,11 +121,11 @@ RowSortKey CPersonColumns::SortKey(const CPerson& person, int kind) const {
         // equal to the other nameless ones, which keeps the order transitive.
         if (const CPersonNames* name = const_cast<CPerson&>(person).GetActualName()) {
             if (kind == COLUMN_ALIAS) {
-                key.text = Lowered(name->GetAlias());
+                key.text = LowerAll(name->GetAlias());
             } else {
                 const bool bySurname = kind == COLUMN_SURNAME;
-                key.text = Lowered(bySurname ? name->GetSurname() : name->GetGivenNames());
-                key.tie = Lowered(bySurname ? name->GetGivenNames() : name->GetSurname());
+                key.text = LowerAll(bySurname ? name->GetSurname() : name->GetGivenNames());
+                key.tie = LowerAll(bySurname ? name->GetGivenNames() : name->GetSurname());
             }
         }
         break;
@@ -185,7 +176,7 @@ RowSortKey WitnessSortKey(const CWitness& witness, int kind, CFamily* family) {
         key.number = witness.m_nID;
         break;
     default:
-        key.text = Lowered(WitnessCellText(witness, kind));
+        key.text = LowerAll(WitnessCellText(witness, kind));
         break;
     }
     return key;

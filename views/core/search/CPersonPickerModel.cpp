@@ -26,11 +26,6 @@ enum : int {
     kAddPersonQuestion = 1488,
 };
 
-std::wstring Lowered(std::wstring text) {
-    MakeLowerAll(text);
-    return text;
-}
-
 } // namespace
 
 CPersonPickerModel::CPersonPickerModel(CFamilySession& session, PersonPickRequest request)
@@ -137,7 +132,7 @@ void CPersonPickerModel::SortByColumn(int column, bool descending) {
     SortRowsBy(order, {SortSpec{COLUMN_SURNAME, !descending}}, [&](int row, int) {
         RowSortKey key;
         if (ordered)
-            key.text = Lowered(CellText(row, column));
+            key.text = LowerAll(CellText(row, column));
         return key;
     });
     std::vector<Row> sorted;
@@ -150,9 +145,9 @@ void CPersonPickerModel::SortByColumn(int column, bool descending) {
 int CPersonPickerModel::OnFindRequest(const FindRequest& request, int searchType) {
     m_strGivenNames = request.strText;
     const int column = searchType == SEARCH_IN_GIVEN_NAMES ? COLUMN_PICK_GIVEN_NAMES : COLUMN_PICK_SURNAME;
-    const std::wstring pattern = request.bMatchCase ? request.strText : Lowered(request.strText);
+    const std::wstring pattern = request.bMatchCase ? request.strText : LowerAll(request.strText);
     m_nFoundRow = FindRowFrom(RowCount(), request.nStart, request.nDirection, [&](int row) {
-        const std::wstring cell = request.bMatchCase ? CellText(row, column) : Lowered(CellText(row, column));
+        const std::wstring cell = request.bMatchCase ? CellText(row, column) : LowerAll(CellText(row, column));
         return request.bWholeWord ? cell == pattern : cell.find(pattern) != std::wstring::npos;
     });
     return m_nFoundRow;

@@ -39,7 +39,7 @@ enum : int {
 };
 
 // Event types the summary asks for by number.
-enum : int { EVENT_TYPE_NATIONALITY = 18, EVENT_TYPE_OCCUPATION = 52, EVENT_TYPE_SPOUSE_EVENT = 23 };
+enum : int { EVENT_TYPE_SUMMARY_NATIONALITY = 18, EVENT_TYPE_OCCUPATION = 52, EVENT_TYPE_SPOUSE_EVENT = 23 };
 
 const wchar_t kLineEnd[] = L"\n";
 const wchar_t kIndent[] = L"\n    ";
@@ -157,7 +157,7 @@ PersonSummaryTexts MakePersonSummary(CPerson& person, CFamily* family) {
     t.deathLine = LifeLine(*family, person, EVENT_TYPE_DEATH, kDiedWord);
     const int occupation = FindEventTypeByTag(L"OCCU", OBJECT_PERSON);
     t.profession = EventDescription(*family, person, occupation != 0 ? occupation : EVENT_TYPE_OCCUPATION);
-    t.nationality = EventDescription(*family, person, EVENT_TYPE_NATIONALITY);
+    t.nationality = EventDescription(*family, person, EVENT_TYPE_SUMMARY_NATIONALITY);
 
     IFamilyGroup::ObjectArray notes;
     family->m_Notes.CollectForObject(person.m_nID, notes, OBJECT_PERSON);

@@ -21,11 +21,7 @@ namespace {
 
 using namespace GEDCOMParser;
 
-std::wstring Wide(const std::filesystem::path& path) {
-    return path.wstring();
-}
-
-std::string Header(const std::string& charSet) {
+std::string HeaderLines(const std::string& charSet) {
     return "0 HEAD\n" + (charSet.empty() ? std::string() : "1 CHAR " + charSet + "\n") +
            "0 @I1@ INDI\n0 TRLR\n";
 }
@@ -64,7 +60,7 @@ TEST(GedcomImportDialogData, AChosenFileSetsTheCharacterSetItsHeaderNames) {
                  {"ASCII", 2, 0}, {"MACINTOSH", 0, 6287}, {"", 0, 6286}};
     for (const Case& c : cases) {
         const std::string base = *c.charSet ? c.charSet : "none";
-        const auto path = folder.WriteFile("files/" + base + ".ged", Header(c.charSet));
+        const auto path = folder.WriteFile("files/" + base + ".ged", HeaderLines(c.charSet));
         GedcomImportDialogData data(GedcomImportOptions(), true, L"");
         ui.messages.clear();
         data.OnFileChosen(Wide(path));
@@ -85,8 +81,8 @@ TEST(GedcomImportDialogData, AChosenFileSetsTheCharacterSetItsHeaderNames) {
 TEST(GedcomImportDialogData, OkChecksTheFileAndAsksAboutAnotherCharacterSet) {
     RecordingUserInterface ui;
     ScratchFolder folder;
-    const auto utf8 = folder.WriteFile("utf8.ged", Header("UTF-8"));
-    const auto ansi = folder.WriteFile("ansi.ged", Header("ANSI"));
+    const auto utf8 = folder.WriteFile("utf8.ged", HeaderLines("UTF-8"));
+    const auto ansi = folder.WriteFile("ansi.ged", HeaderLines("ANSI"));
     const auto letter = folder.WriteFile("letter.ged", "Dear Anna,\n");
 
     GedcomImportDialogData data(GedcomImportOptions(), true, L"");
