@@ -31,8 +31,11 @@ function(velmora_use_program_allocator target)
     endif()
 endfunction()
 
-# One test program per test folder, its cases registered one by one with CTest.
-# Discovery runs when CTest runs, so that GUI suites list their cases under Xvfb too.
+# One test program per test folder; each of its test suites is one CTest test that runs the
+# suite's cases in one process (a process of a window program costs about two seconds of
+# processor time before its first case: its X server, the toolkit's and the sanitizer's start
+# and the leak check at its end). The suites are listed when CTest runs, so that GUI programs
+# list theirs under Xvfb too, and again whenever the program is newer than the list.
 function(velmora_add_tests name)
     cmake_parse_arguments(ARG "RECURSE;WX;OWN_DISPLAY" "DIR;TIMEOUT" "DEPS;EXCLUDE;EXCLUDE_FILES_OF" ${ARGN})
     # A case may take this many seconds (default 300) before CTest stops it.
@@ -73,6 +76,25 @@ function(velmora_add_tests name)
         set_target_properties(${name} PROPERTIES
             CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tests/support/wx/own-display.sh)
     endif()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-        WORKING_DIRECTORY ${VELMORA_BIN_DIR} PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS ${name})
+    set(tests_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
+    set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites_include.cmake")
+    if(ARG_WX OR ARG_OWN_DISPLAY)
+        set(emulator "${PROJECT_SOURCE_DIR}/tests/support/wx/own-display.sh")
+    else()
+        set(emulator "")
+    endif()
+    file(GENERATE OUTPUT "${include_file}" CONTENT
+"if(NOT EXISTS [==[${tests_file}]==] OR [==[$<TARGET_FILE:${name}>]==] IS_NEWER_THAN [==[${tests_file}]==])
+    execute_process(COMMAND [==[${CMAKE_COMMAND}]==]
+        [==[-DTEST_PROGRAM=$<TARGET_FILE:${name}>]==] [==[-DTEST_EMULATOR=${emulator}]==]
+        [==[-DTEST_DIRECTORY=${VELMORA_BIN_DIR}]==] -DCASE_TIMEOUT=${ARG_TIMEOUT} -DTEST_LABEL=${name}
+        [==[-DTESTS_FILE=${tests_file}]==] -P [==[${PROJECT_SOURCE_DIR}/cmake/VelmoraTestSuites.cmake]==]
+        RESULT_VARIABLE listed)
+    if(NOT listed EQUAL 0)
+        message(FATAL_ERROR \"The suites of ${name} could not be listed\")
+    endif()
+endif()
+include([==[${tests_file}]==])
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()
