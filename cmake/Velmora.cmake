@@ -83,8 +83,16 @@ function(velmora_add_tests name)
     else()
         set(emulator "")
     endif()
+    # A program that was not built (a build of a few targets, as the ThreadSanitizer stage makes)
+    # stands as one failing test under its own label, so that a run of all tests notices it and a
+    # run of other labels passes it by.
     file(GENERATE OUTPUT "${include_file}" CONTENT
-"if(NOT EXISTS [==[${tests_file}]==] OR [==[$<TARGET_FILE:${name}>]==] IS_NEWER_THAN [==[${tests_file}]==])
+"if(NOT EXISTS [==[$<TARGET_FILE:${name}>]==])
+    add_test([==[${name}_NOT_BUILT]==] [==[${CMAKE_COMMAND}]==] -E false)
+    set_tests_properties([==[${name}_NOT_BUILT]==] PROPERTIES LABELS ${name})
+    return()
+endif()
+if(NOT EXISTS [==[${tests_file}]==] OR [==[$<TARGET_FILE:${name}>]==] IS_NEWER_THAN [==[${tests_file}]==])
     execute_process(COMMAND [==[${CMAKE_COMMAND}]==]
         [==[-DTEST_PROGRAM=$<TARGET_FILE:${name}>]==] [==[-DTEST_EMULATOR=${emulator}]==]
         [==[-DTEST_DIRECTORY=${VELMORA_BIN_DIR}]==] -DCASE_TIMEOUT=${ARG_TIMEOUT} -DTEST_LABEL=${name}
