@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <wx/app.h>
 #include <wx/aui/auibar.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -89,8 +90,11 @@ TEST_F(PersonPanesTest, PersonListShowsTheKnownPersonsAndAClickSelectsThePerson)
 }
 
 // Delete on the selected row is the main window's delete command: it goes to the window that
-// holds the pane. On a row that is not the selected one it does nothing.
+// holds the pane, also when another window is the application's top window. On a row that is
+// not the selected one it does nothing.
 TEST_F(PersonPanesTest, DeleteOnTheSelectedRowAsksTheWindowThatHoldsThePane) {
+    PaneFrame top;
+    wxTheApp->SetTopWindow(top.frame);
     auto* pane = new CPersonView(window.frame, f.session);
     window.frame->Show();
     pane->UpdateDocument(true);
