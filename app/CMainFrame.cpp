@@ -286,7 +286,10 @@ void CMainFrame::BindCommands() {
         m_pRibbon->Realize();
     });
     on.Bind(H::Calendar, [this](int) { OnCalendar(); });
-    on.Bind(H::ExtendedSearch, [](int) { CResFindTextDlg::OnExtendedSearch(); });
+    on.Bind(H::ExtendedSearch, [this](int) {
+        if (CFamilySession* session = GetSession())
+            CResFindTextDlg::OnExtendedSearch(*session);
+    });
     on.Bind(H::TreeLayout, [&controller](int id) { controller.RunTreeCommand(id); });
     on.Bind(H::Look, [&controller](int id) { controller.ChooseLook(id); });
     on.Bind(H::RecentFamily, [&controller](int id) { controller.OpenRecentFamily(id); });

@@ -29,10 +29,22 @@
 #include "platform/loc/MessageBoxes.h"
 #include "platform/system/SystemHelpers.h"
 #include "platform/ui/CWxUserInterface.h"
+#include "platform/ui/DialogHelpers.h"
 #include "reports/CPrinterDefaults.h"
 #include "session/family/CUpdateCheck.h"
 #include "session/family/CommandLine.h"
 #include "views/tree/CTriboraTreeView.h"
+
+namespace {
+
+// The parent of the dialogs opened without one: the application's top window (the main window
+// once it is made; before, the first window of the start-up).
+class CTopWindowDialogParent : public IDialogParentSource {
+public:
+    wxWindow* GetDialogParent() override { return wxTheApp ? wxTheApp->GetTopWindow() : nullptr; }
+};
+
+} // namespace
 
 CTriboraApp::CTriboraApp() = default;
 
@@ -54,6 +66,8 @@ bool CTriboraApp::OnInit() {
     SetAppDisplayName(GetApplicationName());
     // Message boxes, the wait window and the global fonts for every layer below.
     m_pUserInterface = StartUserInterface();
+    m_dialogParent =
+        std::make_unique<TLentService<IDialogParentSource>>(std::make_unique<CTopWindowDialogParent>());
     // Looked for beside the start-up, whose result nothing waits for.
     m_pUpdateCheck = std::make_unique<CBackgroundUpdateCheck>();
     ShowSplashWindow();
@@ -150,6 +164,7 @@ int CTriboraApp::OnExit() {
     // and nothing after the run opens an editor of a run that has ended.
     m_personEditor.reset();
     m_calendarDialog.reset();
+    m_dialogParent.reset();
     // No thread of the program outlives the run: the thumbnail workers end with the user
     // interface, the worker that frees large objects here.
     m_pUserInterface.reset();

@@ -20,6 +20,7 @@
 class CBackgroundUpdateCheck;
 class CUserInterfaceRun;
 class ICalendarDialogFactory;
+class IDialogParentSource;
 class IPersonEditor;
 class wxDC;
 class wxDocManager;
@@ -84,6 +85,8 @@ private:
     StartOptions m_startOptions;
     // Message boxes, the wait window, the global fonts and the display scale, from OnInit to OnExit.
     std::unique_ptr<CUserInterfaceRun> m_pUserInterface;
+    // Dialogs opened without a parent belong to the top window, from OnInit to OnExit.
+    std::unique_ptr<TLentService<IDialogParentSource>> m_dialogParent;
     std::unique_ptr<CBackgroundUpdateCheck> m_pUpdateCheck;
     // The dialogs the lower layers open through their seams, lent while the application runs
     // (ended in reverse order).

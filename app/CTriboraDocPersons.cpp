@@ -18,7 +18,7 @@ bool CTriboraDoc::RemoveRelative(int personId, int kind) {
 }
 
 bool CTriboraDoc::RunMediaDialog(const MediaDialogRequest& request, bool& changed) {
-    CDialogMedias dialog(GetMainWindow());
+    CDialogMedias dialog(GetMainWindow(), m_pSession->GetFamily());
     dialog.SetData(request.owner, request.caption, request.name, request.object, request.objectType,
                    request.objectID, request.list, request.kind);
     const bool ok = dialog.ShowModal() == wxID_OK;
@@ -34,7 +34,7 @@ void CTriboraDoc::ShowPicture(const std::wstring& path, const std::wstring& note
 void CTriboraDoc::ShowPersonSummary(CPerson* person) {
     if (!person)
         return;
-    CShowPullTogetherPersonInformation dialog(*person, GetMainWindow());
+    CShowPullTogetherPersonInformation dialog(*person, *m_pSession, GetMainWindow());
     dialog.ShowModal();
 }
 

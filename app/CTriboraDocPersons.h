@@ -14,7 +14,7 @@
 class CWitnessDialogService : public IWitnessDialog {
 public:
     bool EditWitness(const std::wstring& caption, CWitness& witness) override {
-        CDialogWitness dialog(GetAppMainWnd());
+        CDialogWitness dialog(DialogParent());
         dialog.SetData(caption, &witness);
         return dialog.ShowModal() == wxID_OK && dialog.Changed();
     }
@@ -24,7 +24,8 @@ public:
 class CTriboraDoc::CPersonWindows {
 public:
     explicit CPersonWindows(CTriboraDoc& document)
-        : m_lendCommands(document.m_pPersonCommands.get()), m_lendRemoval(&document),
+        : m_pairs(*document.m_pSession), m_picker(*document.m_pSession),
+          m_lendCommands(document.m_pPersonCommands.get()), m_lendRemoval(&document),
           m_lendWindows(&document) {}
 
 private:

@@ -4,6 +4,8 @@
 #include "app/CTriboraDoc.h"
 #include "views/tree/CTriboraTreeView.h"
 
+#include <memory>
+
 CTriboraDocTemplate::CTriboraDocTemplate(wxDocManager* manager, CDocumentStart start)
     : wxDocTemplate(manager, "Family", "*", "", "", "Family", "Tree", CLASSINFO(CTriboraDoc),
                     CLASSINFO(CTriboraTreeView)),
@@ -31,6 +33,19 @@ CTriboraDoc* CTriboraDocTemplate::StartDocument(const std::function<CMainFrame*(
     if (wxView* view = document->GetFirstView())
         view->Activate(true);
     return document;
+}
+
+wxView* CTriboraDocTemplate::CreateView(wxDocument* doc, long flags) {
+    auto* document = wxDynamicCast(doc, CTriboraDoc);
+    if (!document)
+        return nullptr;
+    // As the framework makes a view: it joins the document first, and a view that fails to
+    // create goes again (and leaves the document).
+    auto view = std::make_unique<CTriboraTreeView>(document->GetSession());
+    view->SetDocument(document);
+    if (!view->OnCreate(document, flags))
+        return nullptr;
+    return view.release();
 }
 
 wxDocument* CTriboraDocTemplate::DoCreateDocument() {

@@ -31,6 +31,9 @@ public:
     CTriboraDoc* StartDocument(const std::function<CMainFrame*(CTriboraDoc&)>& makeFrame);
     // The main window the documents are shown in; null before StartDocument made it.
     CMainFrame* GetMainFrame() const { return m_pFrame; }
+    // The tree view of the document, made for the document's own session; null when the document
+    // is none of the program's or the view could not be made.
+    wxView* CreateView(wxDocument* doc, long flags = 0) override;
 
 protected:
     // A later document (the framework's own new-document path): the same settings folder, no

@@ -5,16 +5,16 @@
 #include "platform/ui/DialogHelpers.h"
 
 bool CChartServices::RunDiagramOptions(CDiagramOptionsController& controller) {
-    CDialogDiagramOptions dialog(m_pParent ? m_pParent : GetAppMainWnd(), controller);
+    CDialogDiagramOptions dialog(DialogParent(m_pParent), controller);
     return dialog.ShowModal() == wxID_OK;
 }
 
 bool CChartServices::RunIllustratedOptions(CDiagramIllustrOptionsController& controller) {
-    CDialogDiagramIllustrOptions dialog(m_pParent ? m_pParent : GetAppMainWnd(), controller);
+    CDialogDiagramIllustrOptions dialog(DialogParent(m_pParent), controller);
     return dialog.ShowModal() == wxID_OK;
 }
 
 bool CChartServices::RunIllustratedFullOptions(CDiagramIllustrFullOptionsController& controller) {
-    CDialogDiagramIllustrFullOptions dialog(m_pParent ? m_pParent : GetAppMainWnd(), controller);
+    CDialogDiagramIllustrFullOptions dialog(DialogParent(m_pParent), controller);
     return dialog.ShowModal() == wxID_OK;
 }

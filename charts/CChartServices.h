@@ -8,7 +8,7 @@ class wxWindow;
 
 class CChartServices : public IChartServices {
 public:
-    // parent: the dialog's parent window (null: the application's main window).
+    // parent: the dialog's parent window (null: DialogParent()).
     explicit CChartServices(wxWindow* parent = nullptr) : m_pParent(parent) {}
 
     bool RunDiagramOptions(CDiagramOptionsController& controller) override;

@@ -218,7 +218,7 @@ namespace {
 class CPersonEditor : public IPersonEditor {
 public:
     bool EditPerson(CFamilySession& session, CPerson& person, const PersonEditorRequest& request) override {
-        CPersonData sheet(GetAppMainWnd(), session, person, request, &m_lastPlace);
+        CPersonData sheet(DialogParent(), session, person, request, &m_lastPlace);
         return sheet.ShowModal() == wxID_OK;
     }
 

@@ -222,26 +222,28 @@ bool CPersonPage::RunAttachments(EAttachmentKind kind, int objectType, int objec
     request.object = m_sheet.GetPersonCaption();
     request.objectType = objectType;
     request.objectID = objectID;
-    AttachmentDialogRunner runner = [this, kind, objectType, event](const AttachmentDialogRequest& asked,
-                                                                    bool& changed) {
+    // The dialogs work on the family of the sheet's session.
+    CFamily* family = m_sheet.GetFamily();
+    AttachmentDialogRunner runner = [this, family, kind, objectType,
+                                     event](const AttachmentDialogRequest& asked, bool& changed) {
         switch (kind) {
         case EAttachmentKind::Notes:
-            return RunNotesDialog(this, asked, changed);
+            return RunNotesDialog(this, family, asked, changed);
         case EAttachmentKind::Sources: {
-            CDialogSource dialog(this);
+            CDialogSource dialog(this, family);
             if (event)
                 dialog.SetEvent(static_cast<CEventF*>(event), objectType);
             dialog.SetData(asked.caption, asked.name, asked.object, asked.objectType, asked.objectID,
                            asked.list);
-            dialog.SetMediaRunner([this](const AttachmentDialogRequest& media, bool& mediaChanged) {
-                return RunMediaDialog(this, media, mediaChanged);
+            dialog.SetMediaRunner([this, family](const AttachmentDialogRequest& media, bool& mediaChanged) {
+                return RunMediaDialog(this, family, media, mediaChanged);
             });
             const bool ok = dialog.ShowModal() == wxID_OK;
             changed = dialog.Changed();
             return ok;
         }
         case EAttachmentKind::Media: {
-            CDialogMedias dialog(this);
+            CDialogMedias dialog(this, family);
             dialog.SetData(&m_sheet.GetPerson(), asked.caption, asked.name, asked.object, asked.objectType,
                            asked.objectID, asked.list, 5);
             const bool ok = dialog.ShowModal() == wxID_OK;

@@ -13,12 +13,12 @@
 #include "reports/ReportPictures.h"
 
 bool CReportServices::RunReportOptions(CReportOptionsController& controller) {
-    CDialogReportOptions dialog(m_pParent ? m_pParent : GetAppMainWnd(), controller);
+    CDialogReportOptions dialog(DialogParent(m_pParent), controller);
     return dialog.ShowModal() == wxID_OK;
 }
 
 bool CReportServices::RunShortReportOptions(CShortReportOptionsController& controller) {
-    CDialogReportShortOptions dialog(m_pParent ? m_pParent : GetAppMainWnd(), controller);
+    CDialogReportShortOptions dialog(DialogParent(m_pParent), controller);
     return dialog.ShowModal() == wxID_OK;
 }
 

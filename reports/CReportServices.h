@@ -15,7 +15,7 @@ class wxWindow;
 
 class CReportServices : public IReportServices {
 public:
-    // parent: the dialogs' parent window (null: the application's main window).
+    // parent: the dialogs' parent window (null: DialogParent()).
     explicit CReportServices(wxWindow* parent = nullptr) : m_pParent(parent) {}
 
     bool RunReportOptions(CReportOptionsController& controller) override;

@@ -15,6 +15,11 @@ and across those libraries.
 Units free of the toolkit never include it (wxWidgets, GTK, GDK, cairo, pango, GLib, X11), in
 quotes or angle brackets, nor declare its classes.
 
+The windows (the folders in WINDOW_FOLDERS, their core/ subfolders too) receive the document,
+session or family they serve from the object that makes them, and the parent of a dialog from
+their caller or DialogParent(): their code never calls GetAppMainWnd, GetCurrentDocument or
+GetCurrentFamily (a mention in a comment or a string does not count).
+
 The text of the sources does not tell everything the compiler reads (an include through a macro,
 a folder added to the include path, a header made at configure time, a symlinked folder) nor what
 the linker joins (a link CMake adds upward, a function declared extern and called without its
@@ -148,6 +153,22 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 # An include whose header a macro names: the text does not say what it reads.
 MACRO_INCLUDE = re.compile(r'^\s*#\s*include\s+[A-Za-z_]')
 COMMENT = re.compile(r"/\*.*?\*/|//.*$")
+
+# The folders of the windows, with their core/ subfolders, and the functions that reach for the
+# registry's main window, document or family, which their code does not call.
+WINDOW_FOLDERS = ("views/", "dialogs/", "editor/", "reports/", "charts/", "gedcom/ui/", "platform/ui/")
+REGISTRY_CALLS = ("GetAppMainWnd", "GetCurrentDocument", "GetCurrentFamily")
+# What a source holds besides code: comments, string and character literals (raw strings too),
+# and numbers, whose digit separators (1'000) would read as the start of a character literal.
+NOT_CODE = re.compile(r"""
+    (?P<comment> //[^\n]* | /\*.*?\*/ )
+  | (?P<raw> \b(?:u8|u|U|L)?R"(?P<delimiter>[^\s()\\]{0,16})\(.*?\)(?P=delimiter)" )
+  | (?P<string> (?:\b(?:u8|u|U|L))?"(?:\\.|[^"\\\n])*" )
+  | (?P<char> (?:\b(?:u8|u|U|L))?'(?:\\.|[^'\\\n])*' )
+  | (?P<number> (?<![\w.])\.?\d(?:[eEpP][+-]|'(?=\w)|[\w.])* )
+""", re.S | re.X)
+# A call of one of them, not of a member function of the same name.
+REGISTRY_CALL = re.compile(r"(?<![\w.])(?<!->)(" + "|".join(REGISTRY_CALLS) + r")\s*\(")
 
 
 def parse_layers(text):
@@ -411,6 +432,31 @@ def scan_sources(root, order, files, libraries, closure, problems):
     for name, (directory, _, _, _) in sorted(libraries.items()):
         if directory and order.toolkit_free(directory) and "velmora_wx" in closure[name]:
             problems.append(f"library {name} of {directory}, which is free of the toolkit, links velmora_wx in CMake")
+
+
+def code_only(text):
+    """The text with its comments, string and character literals blanked out; lines stay where they
+    were."""
+    def blank(match):
+        if match.lastgroup == "number":
+            return match.group(0)
+        return re.sub(r"[^\n]", " ", match.group(0))
+    return NOT_CODE.sub(blank, text)
+
+
+def check_registry_calls(root, files, problems):
+    """The windows' code calls none of the functions that reach for the registry's main window,
+    document or family."""
+    for path in files:
+        if not path.startswith(WINDOW_FOLDERS):
+            continue
+        with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
+            code = code_only(f.read())
+        for number, line in enumerate(code.splitlines(), 1):
+            for match in REGISTRY_CALL.finditer(line):
+                problems.append(f"{path}:{number}: calls {match.group(1)}(), which the windows do not: a window "
+                                f"receives the document, session or family it serves from the object that makes "
+                                f"it, and a dialog's parent from its caller or DialogParent()")
 
 
 # --- What the build shows ----------------------------------------------------------------------
@@ -745,6 +791,7 @@ def check(root, build):
         return 1
     problems = []
     scan_sources(root, order, files, libraries, closure, problems)
+    check_registry_calls(root, files, problems)
     if build is not None:
         if not os.path.isfile(os.path.join(build, "build.ninja")):
             print(f"check-layers: {build} is no configured ninja build: configure and build it first, "

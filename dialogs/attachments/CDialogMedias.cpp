@@ -7,7 +7,6 @@
 #include "model/attachments/CMedia.h"
 #include "model/attachments/MediaKinds.h"
 #include "model/dates/ICalendarDialog.h"
-#include "model/family/CurrentFamily.h"
 #include "platform/files/IDocumentFolders.h"
 #include "platform/files/MediaHelpers.h"
 #include "platform/files/PathHelpers.h"
@@ -50,8 +49,8 @@ std::wstring ChooseFile(wxWindow* parent, const std::wstring& link) {
 
 } // namespace
 
-CDialogMedias::CDialogMedias(wxWindow* parent)
-    : CAttachmentDialog(parent, AttachmentText(TextId::MediaCaption)), m_data(GetCurrentFamily()) {
+CDialogMedias::CDialogMedias(wxWindow* parent, CFamily* family)
+    : CAttachmentDialog(parent, AttachmentText(TextId::MediaCaption)), m_pFamily(family), m_data(family) {
     m_data.m_strCaption = LoadLocalizedString(TextId::MediaCaption);
     m_chooser = [this](const std::wstring& link) { return ChooseFile(this, link); };
 }
@@ -295,7 +294,7 @@ void CDialogMedias::OnBrowse() {
 void CDialogMedias::OnNotes() {
     m_data.EditAttachments(EAttachmentKind::Notes,
                            [this](const AttachmentDialogRequest& request, bool& changed) {
-                               return RunNotesDialog(this, request, changed);
+                               return RunNotesDialog(this, m_pFamily, request, changed);
                            });
     FillThumbnails();
     UpdateButtons();
@@ -304,7 +303,7 @@ void CDialogMedias::OnNotes() {
 void CDialogMedias::OnSources() {
     m_data.EditAttachments(EAttachmentKind::Sources,
                            [this](const AttachmentDialogRequest& request, bool& changed) {
-                               CDialogSource dialog(this);
+                               CDialogSource dialog(this, m_pFamily);
                                dialog.SetData(request.caption, request.name, request.object,
                                               request.objectType, request.objectID, request.list);
                                const bool ok = dialog.ShowModal() == wxID_OK;
@@ -338,8 +337,9 @@ void CDialogMedias::OnCancel(wxCommandEvent&) {
     EndModal(wxID_CANCEL);
 }
 
-bool RunMediaDialog(wxWindow* parent, const AttachmentDialogRequest& request, bool& changed) {
-    CDialogMedias dialog(parent);
+bool RunMediaDialog(wxWindow* parent, CFamily* family, const AttachmentDialogRequest& request,
+                    bool& changed) {
+    CDialogMedias dialog(parent, family);
     dialog.SetData(nullptr, request.caption, request.name, request.object, request.objectType,
                    request.objectID, request.list, MEDIA_KIND_ANY);
     const bool ok = dialog.ShowModal() == wxID_OK;

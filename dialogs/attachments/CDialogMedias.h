@@ -8,6 +8,7 @@
 #include <functional>
 
 class CAttachmentHeader;
+class CFamily;
 class CMaskedEdit;
 class CScrollViewImages;
 class wxButton;
@@ -31,7 +32,8 @@ public:
         IDC_KIND = 1797,
     };
 
-    explicit CDialogMedias(wxWindow* parent);
+    // The media belong to the family (the caller's open family).
+    CDialogMedias(wxWindow* parent, CFamily* family);
 
     // Before ShowModal (see CMediaDialogData::SetData); builds the window's contents.
     void SetData(CPerson* owner, const std::wstring& caption, const std::wstring& name,
@@ -67,6 +69,7 @@ private:
     void FocusBadField() override;
     void Edited();
 
+    CFamily* m_pFamily;
     CMediaDialogData m_data;
     std::function<std::wstring(const std::wstring&)> m_chooser;
     CAttachmentHeader* m_pHeader = nullptr;
@@ -82,5 +85,7 @@ private:
     wxButton* m_pSources = nullptr;
 };
 
-// Runs the media dialog for a request of another attachment dialog (no owner person, any kind).
-bool RunMediaDialog(wxWindow* parent, const struct AttachmentDialogRequest& request, bool& changed);
+// Runs the media dialog on the family for a request of another attachment dialog (no owner
+// person, any kind).
+bool RunMediaDialog(wxWindow* parent, CFamily* family, const struct AttachmentDialogRequest& request,
+                    bool& changed);

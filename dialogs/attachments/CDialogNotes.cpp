@@ -2,7 +2,6 @@
 
 #include "dialogs/attachments/CAttachmentHeader.h"
 #include "dialogs/core/attachments/AttachmentDialogRun.h"
-#include "model/family/CurrentFamily.h"
 #include "platform/loc/Localization.h"
 #include "platform/ui/CRichEditViewDescription.h"
 #include "resources/texts/TextIds.h"
@@ -12,9 +11,10 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-CDialogNotes::CDialogNotes(wxWindow* parent)
+CDialogNotes::CDialogNotes(wxWindow* parent, CFamily* family)
     : wxDialog(parent, wxID_ANY, AttachmentText(TextId::Notes), wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER) {
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+      m_pFamily(family) {
     m_data.m_strCaption = LoadLocalizedString(TextId::Notes);
     SetBackgroundColour(AttachmentDialogColour());
 }
@@ -22,7 +22,7 @@ CDialogNotes::CDialogNotes(wxWindow* parent)
 void CDialogNotes::SetData(const std::wstring& caption, const std::wstring& name, const std::wstring& object,
                            int objectType, int objectID, AttachmentArray* notes) {
     m_data.SetData(caption, name, object, objectType, objectID, notes);
-    m_data.Load(GetCurrentFamily());
+    m_data.Load(m_pFamily);
     Build();
 }
 
@@ -80,14 +80,14 @@ void CDialogNotes::OnCharHook(wxKeyEvent& event) {
 }
 
 void CDialogNotes::OnOK(wxCommandEvent&) {
-    m_data.Store(GetCurrentFamily(), m_pText->GetPlainText().ToStdWstring(),
-                 m_pSubmitter->GetValue().ToStdWstring());
+    m_data.Store(m_pFamily, m_pText->GetPlainText().ToStdWstring(), m_pSubmitter->GetValue().ToStdWstring());
     m_pText->DiscardEdits();
     EndModal(wxID_OK);
 }
 
-bool RunNotesDialog(wxWindow* parent, const AttachmentDialogRequest& request, bool& changed) {
-    CDialogNotes dialog(parent);
+bool RunNotesDialog(wxWindow* parent, CFamily* family, const AttachmentDialogRequest& request,
+                    bool& changed) {
+    CDialogNotes dialog(parent, family);
     dialog.SetData(request.caption, request.name, request.object, request.objectType, request.objectID,
                    request.list);
     const bool ok = dialog.ShowModal() == wxID_OK;

@@ -8,6 +8,7 @@
 #include <wx/dialog.h>
 
 class CAttachmentHeader;
+class CFamily;
 class CRichEditViewDescription;
 class wxButton;
 class wxTextCtrl;
@@ -17,7 +18,8 @@ public:
     // Control ids, as the program has always numbered them.
     enum { IDC_TEXT = 1034, IDC_SUBMITTER = 1247 };
 
-    explicit CDialogNotes(wxWindow* parent);
+    // The note belongs to the family (the caller's open family).
+    CDialogNotes(wxWindow* parent, CFamily* family);
 
     // Before ShowModal: see CNotesDialogData::SetData. Builds the window's contents.
     void SetData(const std::wstring& caption, const std::wstring& name, const std::wstring& object,
@@ -36,6 +38,7 @@ private:
     void Build();
     void OnCharHook(wxKeyEvent& event);
 
+    CFamily* m_pFamily;
     CNotesDialogData m_data;
     CAttachmentHeader* m_pHeader = nullptr;
     CRichEditViewDescription* m_pText = nullptr;
@@ -43,5 +46,6 @@ private:
     wxButton* m_pOk = nullptr;
 };
 
-// Runs the notes dialog for a request of another attachment dialog; true after OK.
-bool RunNotesDialog(wxWindow* parent, const struct AttachmentDialogRequest& request, bool& changed);
+// Runs the notes dialog on the family for a request of another attachment dialog; true after OK.
+bool RunNotesDialog(wxWindow* parent, CFamily* family, const struct AttachmentDialogRequest& request,
+                    bool& changed);

@@ -3,7 +3,6 @@
 #include "dialogs/attachments/CAttachmentHeader.h"
 #include "dialogs/attachments/CDialogMedias.h"
 #include "dialogs/attachments/CDialogNotes.h"
-#include "model/family/CurrentFamily.h"
 #include "platform/loc/Localization.h"
 #include "platform/ui/CRichEditViewDescription.h"
 #include "platform/ui/Pictures.h"
@@ -20,11 +19,11 @@
 
 #include <algorithm>
 
-CDialogSource::CDialogSource(wxWindow* parent)
-    : CAttachmentDialog(parent, AttachmentText(TextId::SourceCaption)), m_data(GetCurrentFamily()) {
+CDialogSource::CDialogSource(wxWindow* parent, CFamily* family)
+    : CAttachmentDialog(parent, AttachmentText(TextId::SourceCaption)), m_pFamily(family), m_data(family) {
     m_data.m_strCaption = LoadLocalizedString(TextId::SourceCaption);
     m_mediaRunner = [this](const AttachmentDialogRequest& request, bool& changed) {
-        return RunMediaDialog(this, request, changed);
+        return RunMediaDialog(this, m_pFamily, request, changed);
     };
 }
 
@@ -247,7 +246,7 @@ void CDialogSource::OnDelete() {
 void CDialogSource::OnNotes() {
     m_data.EditAttachments(EAttachmentKind::Notes,
                            [this](const AttachmentDialogRequest& request, bool& changed) {
-                               return RunNotesDialog(this, request, changed);
+                               return RunNotesDialog(this, m_pFamily, request, changed);
                            });
     UpdateButtons();
 }

@@ -7,6 +7,7 @@
 #include "dialogs/core/attachments/CSourceDialogData.h"
 
 class CAttachmentHeader;
+class CFamily;
 class CRichEditViewDescription;
 class wxButton;
 class wxComboBox;
@@ -30,7 +31,8 @@ public:
         IDC_TEXT = 1034,
     };
 
-    explicit CDialogSource(wxWindow* parent);
+    // The sources belong to the family (the caller's open family).
+    CDialogSource(wxWindow* parent, CFamily* family);
 
     // Before ShowModal (see CSourceDialogData); SetEvent first when there is one. Builds the
     // window's contents.
@@ -72,6 +74,7 @@ private:
     void Edited(CSourceDialogData::EField field);
     void OnCharHook(wxKeyEvent& event);
 
+    CFamily* m_pFamily;
     CSourceDialogData m_data;
     AttachmentDialogRunner m_mediaRunner;
     CAttachmentHeader* m_pHeader = nullptr;

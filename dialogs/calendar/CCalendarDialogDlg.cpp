@@ -60,7 +60,7 @@ Conversion ConversionFor(int source, int target) {
 // The dialog as the editing of date phrases sees it.
 class CCalendarDialogAdapter : public ICalendarDialog {
 public:
-    CCalendarDialogAdapter() : m_dialog(GetAppMainWnd()) {}
+    CCalendarDialogAdapter() : m_dialog(DialogParent()) {}
     void SetFormatMode(int mode) override { m_dialog.SetFormatMode(mode); }
     void LoadDates(CDate* first, CDate* second) override { m_dialog.LoadDates(first, second); }
     bool ShowModal() override { return m_dialog.ShowModal() == wxID_OK; }

@@ -150,7 +150,7 @@ void CDialogFamilyPair::OnOK() {
 
 void CDialogFamilyPair::OnFind() {
     if (!m_findDialog)
-        m_findDialog = new CResFindTextDlg(this, this);
+        m_findDialog = new CResFindTextDlg(this, this, nullptr);
     m_findDialog->SetFindTextAndShow(wxString(m_strFindText), true);
 }
 
@@ -173,10 +173,9 @@ void CDialogFamilyPair::OnFindClosing() {
 }
 
 PairDialogResult CPairDialogService::ChooseCouple(const PairDialogRequest& request) {
-    CFamilySession* session = GetCurrentDocument();
-    if (!session || !session->GetFamily())
+    if (!m_session.GetFamily())
         return {};
-    CDialogFamilyPair dialog(session->GetFamily(), request.subject, GetAppMainWnd());
+    CDialogFamilyPair dialog(m_session.GetFamily(), request.subject, DialogParent());
     dialog.GetData().SetPrompt(request.prompt);
     dialog.GetData().SetRelationAttribute(request.attributeType, request.attributeLabel);
     dialog.Init();

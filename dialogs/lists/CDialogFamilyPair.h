@@ -11,6 +11,7 @@
 #include "views/search/CResFindTextDlg.h"
 
 class CFamily;
+class CFamilySession;
 class CStaticMY;
 class wxBitmapButton;
 class wxChoice;
@@ -63,9 +64,13 @@ private:
     std::wstring m_strFindText;
 };
 
-// The dialog as the child commands reach it: over the main window, on the current document's
-// family.
+// The dialog as the child commands reach it: over the main window (DialogParent()), on the
+// family of the session that lends it.
 class CPairDialogService : public IPairDialog {
 public:
+    explicit CPairDialogService(CFamilySession& session) : m_session(session) {}
     PairDialogResult ChooseCouple(const PairDialogRequest& request) override;
+
+private:
+    CFamilySession& m_session;
 };

@@ -80,7 +80,7 @@ void CDialogList::OnColumnClick(int column) {
 
 void CListDialogService::ShowList(const std::wstring& caption, const std::wstring& headers, int picture,
                                   int columns, const std::vector<std::wstring>& rows) {
-    CDialogList dialog(wxString(caption), GetAppMainWnd());
+    CDialogList dialog(wxString(caption), DialogParent());
     dialog.SetItems(rows, columns, headers, picture);
     dialog.ShowModal();
 }

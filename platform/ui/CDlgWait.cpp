@@ -33,7 +33,7 @@ CDlgWait::~CDlgWait() = default;
 void CDlgWait::CreateAndShow() {
     if (GetHandle())
         return;
-    wxWindow* parent = m_pParent ? m_pParent : GetAppMainWnd();
+    wxWindow* parent = DialogParent(m_pParent);
     if (!Create(parent, wxID_ANY, wxString(GetAppName()), wxDefaultPosition, wxDefaultSize, wxCAPTION))
         return;
     OnInitDialog();

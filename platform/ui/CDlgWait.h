@@ -11,7 +11,7 @@ class wxStaticText;
 
 class CDlgWait : public wxDialog, public IWaitWindow {
 public:
-    // Made without a window; parent null takes the application's main window when shown.
+    // Made without a window; parent null takes DialogParent() when shown.
     explicit CDlgWait(wxWindow* parent = nullptr);
     ~CDlgWait() override;
 

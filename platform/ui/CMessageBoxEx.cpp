@@ -264,8 +264,7 @@ void CMessageBoxEx::OnClose(wxCloseEvent&) {
 }
 
 int ShowMessageBoxEx(unsigned flags, const wxString& text, const wxString& caption, wxWindow* parent) {
-    if (!parent)
-        parent = GetAppMainWnd();
+    parent = DialogParent(parent);
     if (parent && !parent->IsShown())
         parent = nullptr;
     CMessageBoxEx box(flags | MB_SYSTEMMODAL | MB_SETFOREGROUND | MB_TOPMOST, text, caption, parent);

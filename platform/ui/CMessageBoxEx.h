@@ -67,6 +67,6 @@ private:
 };
 
 // Shows a CMessageBoxEx modally with the flags plus topmost and foreground, and returns the
-// button pressed.
+// button pressed. parent null takes DialogParent(); a parent that is not shown is none.
 int ShowMessageBoxEx(unsigned flags, const wxString& text, const wxString& caption,
                      wxWindow* parent = nullptr);

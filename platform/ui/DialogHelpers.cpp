@@ -12,6 +12,7 @@
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
+#include "platform/core/Registry.h"
 #include "platform/loc/Localization.h"
 #include "platform/ui/PictureResources.h"
 
@@ -69,8 +70,11 @@ wxRect DialogUnitsRect(wxWindow* window, int x, int y, int w, int h) {
     return wxRect(window->ConvertDialogToPixels(wxPoint(x, y)), window->ConvertDialogToPixels(wxSize(w, h)));
 }
 
-wxWindow* GetAppMainWnd() {
-    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+wxWindow* DialogParent(wxWindow* given) {
+    if (given)
+        return given;
+    IDialogParentSource* source = TRegistry<IDialogParentSource>::Get();
+    return source ? source->GetDialogParent() : nullptr;
 }
 
 bool DDV_MaxLength(wxWindow* control, const wxString& text, int maxLength, bool saving) {

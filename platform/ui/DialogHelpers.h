@@ -1,6 +1,7 @@
 #pragma once
-// Helpers of the program's dialogs: the main window, length checks of text fields, searches in
-// combo boxes, window icons and telling a single click from a double click.
+// Helpers of the program's dialogs: the parent of a dialog opened without one, length checks of
+// text fields, searches in combo boxes, window icons and telling a single click from a double
+// click.
 
 #include <wx/colour.h>
 #include <wx/gdicmn.h>
@@ -18,8 +19,19 @@ wxColour DialogFaceColour();
 // A rectangle given in dialog units, in pixels of the window.
 wxRect DialogUnitsRect(wxWindow* window, int x, int y, int w, int h);
 
-// The application's main window; null when there is none.
-wxWindow* GetAppMainWnd();
+// Where a dialog, message box, wait window or picker opened without a parent finds one. The
+// application lends the source for as long as it runs (TScopedRegistration<IDialogParentSource>)
+// and names its top window; without a source lent such windows open without a parent.
+class IDialogParentSource {
+public:
+    virtual ~IDialogParentSource() = default;
+    // The window dialogs without a parent of their own belong to now; null when there is none.
+    virtual wxWindow* GetDialogParent() = 0;
+};
+
+// The parent of a dialog: the given window, else the window the lent source names (null when
+// no source is lent or it names none).
+wxWindow* DialogParent(wxWindow* given = nullptr);
 
 // The length check of a text field's exchange. When saving and the text is longer than
 // maxLength characters the check fails (false) and the caller keeps the dialog open on the

@@ -90,7 +90,7 @@ bool BrowseForFolder(const wxString& startFolder, wxString* path, const wxString
     long style = newStyle ? wxDD_DEFAULT_STYLE : (wxDEFAULT_DIALOG_STYLE | wxDD_DIR_MUST_EXIST);
     for (;;) {
         // The desktop's dialog shows one text: the caller's caption, else the title.
-        wxDirDialog dialog(owner ? owner : GetAppMainWnd(), caption.empty() ? title : caption,
+        wxDirDialog dialog(DialogParent(owner), caption.empty() ? title : caption,
                            IsSelectableFolder(start) ? start : wxString(), style);
         LocalizeFolderDialogButtons(dialog);
         if (dialog.ShowModal() != wxID_OK)

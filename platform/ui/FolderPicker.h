@@ -10,7 +10,8 @@ class wxWindow;
 // shown by the dialog, caption (may be empty) becomes its window title; newStyle offers a button
 // for a new folder; its buttons carry the localised texts "OK" and "Cancel". A choice that is no
 // existing real folder (a link to a folder does not count) is explained in a message and the
-// dialog opens again. True with the chosen path in *path; false when cancelled.
+// dialog opens again. The dialog belongs to owner (null: DialogParent()). True with the chosen
+// path in *path; false when cancelled.
 bool BrowseForFolder(const wxString& startFolder, wxString* path, const wxString& title,
                      const wxString& caption, wxWindow* owner, bool newStyle);
 // Whether a chosen path may be taken: it exists, is a folder and is not a symbolic link.

@@ -204,6 +204,9 @@ TEST_F(TriboraDocTest, AnOpenedFamilysTreeIsBuiltOnceWithTheFamilysZoom) {
     Session().CloseFamily(); // the family-info file keeps the zoom
     auto* view = dynamic_cast<CTriboraTreeView*>(document->GetFirstView());
     ASSERT_NE(view, nullptr);
+    // The template made the view for the document's own session.
+    EXPECT_EQ(&view->GetSession(), &Session());
+    EXPECT_EQ(view->GetTree().GetDocument(), &Session());
     EXPECT_TRUE(view->GetTree().GetObjects().empty());
 
     ASSERT_TRUE(Session().OpenFamilyFolder(Wide(folder / "families" / "Berg")));

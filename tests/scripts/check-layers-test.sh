@@ -162,6 +162,36 @@ expect "the count of the problems is given" 1 "check-layers: 2 problem(s) agains
     model/base/CValue.cpp '#include "model/family/CFamily.h"' \
     model/dates/CDate.cpp '#include "model/persons/CPerson.h"'
 
+# The windows' code calls none of the functions that reach for the registry's main window,
+# document or family: in each window folder and its core/ subfolder a call fails, naming its line.
+for planted in "views/tree/Tree.cpp|CFamilySession* session = GetCurrentDocument();" \
+    "dialogs/lists/List.cpp|wxWindow* parent = GetAppMainWnd ();" \
+    "editor/Sheet.cpp|CFamily* family = GetCurrentFamily();" \
+    "reports/Report.cpp|Show(::GetAppMainWnd());" \
+    "charts/Chart.cpp|if (CFamily* family = GetCurrentFamily()) Draw(*family);" \
+    "platform/ui/Box.cpp|return GetAppMainWnd();" \
+    "gedcom/ui/Log.cpp|Log(GetCurrentDocument());" \
+    "views/core/tree/Layout.cpp|CFamily* family = GetCurrentFamily();" \
+    "dialogs/core/lists/Data.cpp|auto* session = GetCurrentDocument();"; do
+    file=${planted%%|*}
+    call=${planted#*|}
+    name=$(grep -oE 'GetAppMainWnd|GetCurrentDocument|GetCurrentFamily' <<<"$call")
+    expect "a call of $name in $file fails" 1 "$file:1: calls $name(), which the windows do not" "$file" "$call"
+done
+expect "a call after a comment of several lines fails on its own line" 1 \
+    "views/search/Find.cpp:3: calls GetCurrentDocument()" \
+    views/search/Find.cpp '/* Once the find dialog called' \
+    views/search/Find.cpp '   GetAppMainWnd() here. */ int kLimit = 1'"'"'000;' \
+    views/search/Find.cpp 'auto* session = GetCurrentDocument();'
+expect "the names in comments and strings, a member of that name and the layers below pass" 0 "$PASS" \
+    views/tree/Tree.cpp '// Made for its session, never GetCurrentDocument().' \
+    views/tree/Tree.cpp '/* GetAppMainWnd() */ const char* kText = "GetCurrentFamily()";' \
+    views/tree/Tree.cpp "const wchar_t kQuote = L'\"'; const char* kRaw = R\"x(GetAppMainWnd() )\" )x\";" \
+    views/tree/Tree.cpp 'CFamily* family = holder.GetCurrentFamily() ? holder->GetCurrentFamily() : nullptr;' \
+    views/tree/Tree.cpp 'std::wstring folder = GetCurrentFamilyFolder();' \
+    session/family/Session.cpp 'CFamily* family = GetCurrentFamily();' \
+    app/App.cpp 'wxWindow* top = GetAppMainWnd();'
+
 # Includes the text alone hid before: through a comment, in any header's extension, in a template
 # of configure_file, in a folder whose name begins with "build", through a symlinked folder.
 expect "an include with a comment inside fails" 1 \

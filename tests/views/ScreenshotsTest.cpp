@@ -94,7 +94,7 @@ TEST_F(DISABLED_Screenshots, PersonPicker) {
 TEST_F(DISABLED_Screenshots, PersonSummary) {
     PaneShots shots;
     PaneFamily& f = shots.f;
-    CShowPullTogetherPersonInformation summary(*f.otto, nullptr);
+    CShowPullTogetherPersonInformation summary(*f.otto, f.session, nullptr);
     summary.Move(40, 40);
     summary.Show();
     EXPECT_TRUE(SaveWindowPicture(&summary, "person-summary"));
@@ -126,7 +126,7 @@ TEST_F(DISABLED_Screenshots, FamilyTree) {
     ASSERT_NE(session.GetMainPerson(), nullptr);
     session.SetGenerations(5, session.GetMaxGenerations());
 
-    CTriboraTreeView view;
+    CTriboraTreeView view(session);
     auto* frame =
         new wxFrame(nullptr, wxID_ANY, "Velmora 8 - Family tree", wxPoint(40, 40), wxSize(1100, 700));
     view.CreateCanvas(frame);

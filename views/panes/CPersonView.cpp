@@ -117,9 +117,10 @@ void CPersonView::OnListNotify(const LIST_NOTIFY& notify) {
             OnEdit();
         break;
     case LN_ROWDELETE:
-        // The main window's delete command removes the selected person.
+        // The main window's delete command removes the selected person: the command goes to the
+        // window that holds the pane.
         if (selectedAndFocused)
-            if (wxWindow* main = GetAppMainWnd()) {
+            if (wxWindow* main = wxGetTopLevelParent(this)) {
                 wxCommandEvent command(wxEVT_MENU, Cmd::PersonDelete);
                 command.SetEventObject(this);
                 main->GetEventHandler()->ProcessEvent(command);

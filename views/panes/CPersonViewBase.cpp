@@ -64,7 +64,8 @@ CPersonViewBase::CPersonViewBase(wxWindow* parent, wxWindowID id, CFamilySession
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { OnSearch(); }, ID_SEARCH);
     Bind(
-        wxEVT_MENU, [](wxCommandEvent&) { CResFindTextDlg::OnExtendedSearch(); }, ID_EXTENDED_SEARCH);
+        wxEVT_MENU, [this](wxCommandEvent&) { CResFindTextDlg::OnExtendedSearch(m_session); },
+        ID_EXTENDED_SEARCH);
     for (int command : {ID_SEARCH_TYPE, ID_SEARCH, ID_EXTENDED_SEARCH, ID_SEARCH_TEXT})
         Bind(
             wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(HasKnownPersons()); }, command);
@@ -162,7 +163,7 @@ void CPersonViewBase::OnSearchTextChanged() {
 void CPersonViewBase::OnSearch() {
     m_model->SetSearchText(m_searchText->GetValue().ToStdWstring());
     if (!m_findDialog) {
-        m_findDialog = new CResFindTextDlg(this, this);
+        m_findDialog = new CResFindTextDlg(this, this, &m_session);
         m_findDialogs.emplace_back(m_findDialog.get());
     }
     m_findDialog->SetFindTextAndShow(wxString(m_model->GetSearchText()), HidesExtendedSearch());

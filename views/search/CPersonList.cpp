@@ -154,7 +154,7 @@ void CPersonList::OnColumnClick(int column) {
 
 void CPersonList::OnFind() {
     if (!m_findDialog)
-        m_findDialog = new CResFindTextDlg(this, this);
+        m_findDialog = new CResFindTextDlg(this, this, nullptr);
     m_findDialog->SetFindTextAndShow(wxString(m_model.m_strGivenNames), true);
 }
 
@@ -205,10 +205,9 @@ void CPersonList::EndModal(int result) {
 }
 
 PersonPickResult CPersonPickerService::PickPerson(const PersonPickRequest& request) {
-    CFamilySession* session = GetCurrentDocument();
-    if (!session || !session->GetFamily())
+    if (!m_session.GetFamily())
         return PersonPickResult();
-    CPersonList dialog(GetAppMainWnd(), *session, request);
+    CPersonList dialog(DialogParent(), m_session, request);
     if (dialog.ShowModal() != wxID_OK)
         return PersonPickResult();
     return dialog.GetResult();

@@ -72,8 +72,12 @@ private:
 };
 
 // The picker as the seam of the person commands: shows CPersonList for the request over the main
-// window, on the current document.
+// window (DialogParent()), on the session that lends it.
 class CPersonPickerService : public IPersonPicker {
 public:
+    explicit CPersonPickerService(CFamilySession& session) : m_session(session) {}
     PersonPickResult PickPerson(const PersonPickRequest& request) override;
+
+private:
+    CFamilySession& m_session;
 };

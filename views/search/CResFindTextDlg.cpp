@@ -34,8 +34,8 @@ enum : int {
 
 } // namespace
 
-CResFindTextDlg::CResFindTextDlg(IFindOwner* owner, wxWindow* ownerWindow)
-    : m_pOwner(owner), m_ownerWindow(ownerWindow) {
+CResFindTextDlg::CResFindTextDlg(IFindOwner* owner, wxWindow* ownerWindow, CFamilySession* session)
+    : m_pOwner(owner), m_pSession(session), m_ownerWindow(ownerWindow) {
     m_logic.ReadSettings(GetSettingsDocument());
     Create(nullptr, wxID_ANY, UiText(kTitle), wxDefaultPosition, wxDefaultSize,
            wxDEFAULT_DIALOG_STYLE | wxDIALOG_NO_PARENT);
@@ -47,7 +47,7 @@ CResFindTextDlg::CResFindTextDlg(IFindOwner* owner, wxWindow* ownerWindow)
     EnableSearch(!m_logic.m_strFindWhat.empty());
     if (m_logic.m_nLeft == 0 && m_logic.m_nTop == 0) {
         // Centred over the main window the first time.
-        if (wxWindow* main = GetAppMainWnd()) {
+        if (wxWindow* main = DialogParent()) {
             const wxRect frame = main->GetScreenRect();
             const wxSize size = GetSize();
             Move(frame.x + (frame.width - size.x) / 2, frame.y + (frame.height - size.y) / 2);
@@ -110,7 +110,10 @@ void CResFindTextDlg::CreateControls() {
 
     m_btnSearch->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); });
     cancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); });
-    m_btnExtended->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { OnExtendedSearch(); });
+    m_btnExtended->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        if (m_pSession)
+            OnExtendedSearch(*m_pSession);
+    });
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnCancel(); });
     m_cbFind->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnTextChanged(); });
     m_cbFind->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) {
@@ -150,7 +153,7 @@ void CResFindTextDlg::SetFindTextAndShow(const wxString& text, bool hideExtended
     if (!Owner())
         return;
     SetFindText(text);
-    m_btnExtended->Show(!hideExtended);
+    m_btnExtended->Show(!hideExtended && m_pSession);
     Layout();
     Show();
     Raise();
@@ -199,12 +202,11 @@ void CResFindTextDlg::SaveSettingsAndClose() {
 void CResFindTextDlg::DetachOwner() {
     m_pOwner = nullptr;
     m_ownerWindow = nullptr;
+    m_pSession = nullptr;
     SaveSettingsAndClose();
 }
 
-void CResFindTextDlg::OnExtendedSearch() {
-    if (CFamilySession* session = GetCurrentDocument()) {
-        CSearchDlg dialog(nullptr, *session);
-        dialog.ShowModal();
-    }
+void CResFindTextDlg::OnExtendedSearch(CFamilySession& session) {
+    CSearchDlg dialog(nullptr, session);
+    dialog.ShowModal();
 }

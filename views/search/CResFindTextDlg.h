@@ -10,6 +10,7 @@
 
 #include "views/core/search/CFindDialogLogic.h"
 
+class CFamilySession;
 class CMRUComboBox;
 class wxButton;
 class wxCheckBox;
@@ -43,11 +44,14 @@ public:
     static constexpr int kHistorySize = 16;
 
     // Created with the options and position of the settings, and shown. ownerWindow is the
-    // owner's window: while it lives the owner is asked; once it is gone, no longer.
-    CResFindTextDlg(IFindOwner* owner, wxWindow* ownerWindow);
+    // owner's window: while it lives the owner is asked; once it is gone, no longer. session is
+    // the family session the owner shows, on which "Extended search" runs (null: the dialog
+    // offers no extended search).
+    CResFindTextDlg(IFindOwner* owner, wxWindow* ownerWindow, CFamilySession* session);
     ~CResFindTextDlg() override;
 
-    // The text becomes the find text; "Extended search" is hidden when asked; the dialog is shown
+    // The text becomes the find text; "Extended search" is hidden when asked (and without a
+    // session); the dialog is shown
     // and focused, and a text that is not empty is searched at once.
     void SetFindTextAndShow(const wxString& text, bool hideExtended);
     // The text becomes the find text; "Suchen" is enabled exactly when it is not empty.
@@ -62,8 +66,8 @@ public:
     void SaveSettingsAndClose();
     // The owner goes away: the dialog closes (its settings written) without asking it again.
     void DetachOwner();
-    // The extended search dialog for the open document, modal.
-    static void OnExtendedSearch();
+    // The extended search dialog on the session, modal.
+    static void OnExtendedSearch(CFamilySession& session);
 
     const CFindDialogLogic& GetLogic() const { return m_logic; }
     CMRUComboBox* GetFindCombo() const { return m_cbFind; }
@@ -83,6 +87,7 @@ private:
 
     CFindDialogLogic m_logic;
     IFindOwner* m_pOwner;
+    CFamilySession* m_pSession;
     wxWeakRef<wxWindow> m_ownerWindow;
     bool m_bClosing = false;
     CMRUComboBox* m_cbFind = nullptr;

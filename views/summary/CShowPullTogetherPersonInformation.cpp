@@ -8,12 +8,11 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "session/family/CFamilySession.h"
-#include "model/family/CurrentFamily.h"
 #include "platform/ui/CStaticMY.h"
 #include "platform/ui/DialogHelpers.h"
 #include "platform/ui/PictureResources.h"
 #include "platform/ui/Pictures.h"
+#include "session/family/CFamilySession.h"
 
 namespace {
 
@@ -22,8 +21,10 @@ const wxColour kSeparator(192, 192, 192);
 
 } // namespace
 
-CShowPullTogetherPersonInformation::CShowPullTogetherPersonInformation(CPerson& person, wxWindow* parent)
-    : m_texts(MakePersonSummary(person, GetCurrentFamily())) {
+CShowPullTogetherPersonInformation::CShowPullTogetherPersonInformation(CPerson& person,
+                                                                       CFamilySession& session,
+                                                                       wxWindow* parent)
+    : m_session(session), m_texts(MakePersonSummary(person, session.GetFamily())) {
     Create(parent, wxID_ANY, wxString(m_texts.title), wxDefaultPosition, wxDefaultSize,
            wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     SetDialogIcon(this);
@@ -31,14 +32,12 @@ CShowPullTogetherPersonInformation::CShowPullTogetherPersonInformation(CPerson& 
     CreateControls();
     // The smallest size is the laid-out size; the window reopens where it was closed.
     SetMinSize(GetSize());
-    if (CTriboraOptions* options = GetCurrentOptions()) {
-        const RECT& rect = options->m_rcInfoDlg;
-        if (rect.right > rect.left && rect.bottom > rect.top)
-            SetSize(rect.left, rect.top, std::max(rect.right - rect.left, GetMinSize().x),
-                    std::max(rect.bottom - rect.top, GetMinSize().y));
-        else
-            Centre();
-    }
+    const RECT& rect = m_session.GetOptions().m_rcInfoDlg;
+    if (rect.right > rect.left && rect.bottom > rect.top)
+        SetSize(rect.left, rect.top, std::max(rect.right - rect.left, GetMinSize().x),
+                std::max(rect.bottom - rect.top, GetMinSize().y));
+    else
+        Centre();
     Bind(wxEVT_PAINT, &CShowPullTogetherPersonInformation::OnPaint, this);
 }
 
@@ -164,16 +163,7 @@ void CShowPullTogetherPersonInformation::OnPaint(wxPaintEvent&) {
 }
 
 void CShowPullTogetherPersonInformation::EndModal(int result) {
-    if (CTriboraOptions* options = GetCurrentOptions()) {
-        const wxRect rect = GetRect();
-        options->m_rcInfoDlg = RECT{rect.x, rect.y, rect.GetRight() + 1, rect.GetBottom() + 1};
-    }
+    const wxRect rect = GetRect();
+    m_session.GetOptions().m_rcInfoDlg = RECT{rect.x, rect.y, rect.GetRight() + 1, rect.GetBottom() + 1};
     wxDialog::EndModal(result);
-}
-
-void ShowPersonInformation(CPerson* person, wxWindow* parent) {
-    if (!person)
-        return;
-    CShowPullTogetherPersonInformation dialog(*person, parent);
-    dialog.ShowModal();
 }

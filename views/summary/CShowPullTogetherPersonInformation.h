@@ -2,12 +2,14 @@
 // The person summary: a read-only, resizable window that gathers what is known about one person
 // on one page (name, Sosa caption and generation, picture, birth and death, alias, profession,
 // nationality, biography, the events of the person and its partnerships, parents, siblings,
-// partners and children). It changes nothing in the family; it reopens where it was closed.
+// partners and children). It changes nothing in the family; it reopens where it was closed (the
+// session's settings keep the place).
 
 #include <wx/dialog.h>
 
 #include "views/core/summary/CPersonSummary.h"
 
+class CFamilySession;
 class CPerson;
 class CStaticMY;
 class wxPanel;
@@ -16,7 +18,8 @@ class wxTextCtrl;
 
 class CShowPullTogetherPersonInformation : public wxDialog {
 public:
-    CShowPullTogetherPersonInformation(CPerson& person, wxWindow* parent);
+    // The summary of the person, a member of the session's family.
+    CShowPullTogetherPersonInformation(CPerson& person, CFamilySession& session, wxWindow* parent);
     ~CShowPullTogetherPersonInformation() override;
 
     const PersonSummaryTexts& GetTexts() const { return m_texts; }
@@ -29,9 +32,7 @@ private:
     void CreateControls();
     void OnPaint(wxPaintEvent& event);
 
+    CFamilySession& m_session;
     PersonSummaryTexts m_texts;
     wxPanel* m_picture = nullptr;
 };
-
-// Shows the summary of the person modally (the document's "person information" command).
-void ShowPersonInformation(CPerson* person, wxWindow* parent);

@@ -13,7 +13,7 @@
 
 #include <cmath>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CTriboraTreeView, wxView);
+wxIMPLEMENT_CLASS(CTriboraTreeView, wxView);
 
 namespace {
 
@@ -24,8 +24,9 @@ bool IsViewCommand(int id) {
 
 } // namespace
 
-CTriboraTreeView::CTriboraTreeView()
-    : m_pTree(std::make_unique<CFamilyTree>(GetWxTextMeasurer(), 96, 96, 1.0)) {
+CTriboraTreeView::CTriboraTreeView(CFamilySession& session)
+    : m_session(session), m_pTree(std::make_unique<CFamilyTree>(GetWxTextMeasurer(), 96, 96, 1.0)) {
+    m_pTree->SetDocument(&m_session);
     Bind(wxEVT_MENU, &CTriboraTreeView::OnMenu, this);
 }
 
@@ -47,18 +48,12 @@ CTreeCanvas* CTriboraTreeView::CreateCanvas(wxWindow* parent) {
     const int dpi = static_cast<int>(std::lround(96.0 * scale));
     m_pTree->SetResolution(dpi, dpi, scale);
     m_pTree->ResetView();
-    if (CFamilySession* session = GetCurrentDocument()) {
-        session->AddObserver(this);
-        m_pObserved = session;
-    }
+    m_session.AddObserver(this);
     return m_pCanvas.get();
 }
 
 void CTriboraTreeView::StopObserving() {
-    // The session may have ended before the view.
-    if (m_pObserved && GetCurrentDocument() == m_pObserved)
-        m_pObserved->RemoveObserver(this);
-    m_pObserved = nullptr;
+    m_session.RemoveObserver(this);
 }
 
 // --- The main window's calls -------------------------------------------------------------------------

@@ -1,8 +1,8 @@
 #pragma once
-// The family tree view: the document template's view in the centre of the main window. It owns
-// the tree (CFamilyTree) and its window (CTreeCanvas), follows the document's change hints, and
-// gives the main window what it asks of the tree: rebuild, reset, generations, zoom, start and
-// selected person.
+// The family tree view: the document template's view in the centre of the main window. It is made
+// for the family session of its document, which outlives it; it owns the tree (CFamilyTree) and its
+// window (CTreeCanvas), follows the session's change hints, and gives the main window what it asks
+// of the tree: rebuild, reset, generations, zoom, start and selected person.
 
 #include "session/family/IFamilyObserver.h"
 #include "views/core/tree/CFamilyTree.h"
@@ -20,11 +20,13 @@ class IFamilyObject;
 
 class CTriboraTreeView : public wxView, public IFamilyObserver {
 public:
-    CTriboraTreeView();
+    // The view of the session's family (the document template makes it with its document's).
+    explicit CTriboraTreeView(CFamilySession& session);
     ~CTriboraTreeView() override;
 
+    CFamilySession& GetSession() const { return m_session; }
     // The view's window in parent (the main window's centre); made once. The view follows the
-    // current document from then on.
+    // session's change hints from then on.
     CTreeCanvas* CreateCanvas(wxWindow* parent);
     CTreeCanvas* GetCanvas() const { return m_pCanvas.get(); }
     CFamilyTree& GetTree() { return *m_pTree; }
@@ -65,12 +67,12 @@ private:
     void OnMenu(wxCommandEvent& event);
     void StopObserving();
 
+    CFamilySession& m_session;
     std::unique_ptr<CFamilyTree> m_pTree;
     // The window goes with its parent, which may end before the view.
     wxWeakRef<CTreeCanvas> m_pCanvas;
-    CFamilySession* m_pObserved = nullptr;
     // The main window that shows the view's window, while it does.
     ITreeViewHost* m_pHost = nullptr;
 
-    wxDECLARE_DYNAMIC_CLASS(CTriboraTreeView);
+    wxDECLARE_CLASS(CTriboraTreeView);
 };

@@ -29,7 +29,7 @@ public:
     using FrameTest::Session;
     // The document's tree view in the centre of the window, as the program has it.
     void ShowTree(CMainFrame* frame) {
-        tree = std::make_unique<CTriboraTreeView>();
+        tree = std::make_unique<CTriboraTreeView>(Session());
         if (CTreeCanvas* canvas = tree->CreateCanvas(frame->GetViewParent()))
             frame->AttachTreeView(*tree, *canvas);
     }

@@ -68,7 +68,9 @@ protected:
 TEST_F(AttachmentDialogsTest, NotesDialogWritesTheTextAndSubmitterOnOk) {
     CNote* note = Note(L"Born in the old mill.");
     AttachmentArray list{note};
-    CDialogNotes dialog(nullptr);
+    // The dialog works on the family it is given: no open family is lent meanwhile.
+    TScopedRegistration<COpenFamily> noneOpen{nullptr};
+    CDialogNotes dialog(nullptr, &family);
     dialog.SetData(L"Notes for the person", L"Victoria Hanover", L"", OBJECT_PERSON, 1500, &list);
     EXPECT_EQ(dialog.GetTextView()->GetValue(), "Born in the old mill.");
     EXPECT_EQ(dialog.GetTitle(), "Notes for the person");
@@ -87,7 +89,7 @@ TEST_F(AttachmentDialogsTest, NotesDialogWritesTheTextAndSubmitterOnOk) {
 
 TEST_F(AttachmentDialogsTest, NotesDialogCancelWritesNothing) {
     AttachmentArray list;
-    CDialogNotes dialog(nullptr);
+    CDialogNotes dialog(nullptr, &family);
     dialog.SetData(L"Notes", L"", L"", OBJECT_PERSON, 1500, &list);
     const int result = RunDialog(dialog, [&]() {
         dialog.GetTextView()->SetPlainText("typed");
@@ -101,7 +103,7 @@ TEST_F(AttachmentDialogsTest, SourceDialogFollowsTheListAndStoresAPendingEntryOn
     CSource* first = Source(L"Church book");
     CSource* second = Source(L"Census 1901");
     AttachmentArray list{first, second};
-    CDialogSource dialog(nullptr);
+    CDialogSource dialog(nullptr, &family);
     dialog.SetData(L"Sources for the person", L"Victoria Hanover", L"", OBJECT_PERSON, 1500, &list);
     ASSERT_EQ(dialog.GetList()->GetItemCount(), 2);
     EXPECT_EQ(dialog.GetList()->GetItemText(1, 1), "Census 1901");
@@ -125,7 +127,7 @@ TEST_F(AttachmentDialogsTest, SourceDialogFollowsTheListAndStoresAPendingEntryOn
 
 TEST_F(AttachmentDialogsTest, SourceDialogAddsAndDeletesRows) {
     AttachmentArray list;
-    CDialogSource dialog(nullptr);
+    CDialogSource dialog(nullptr, &family);
     dialog.SetData(L"Sources", L"", L"", OBJECT_PERSON, 1500, &list);
     EXPECT_FALSE(dialog.GetButton(CDialogSource::IDC_NOTES)->IsEnabled());
     dialog.GetTitleField()->SetValue("Parish register");
@@ -157,7 +159,7 @@ TEST_F(AttachmentDialogsTest, MediaDialogShowsTheSelectedMediumAndAddsAChosenFil
         list.push_back(medium);
     }
     ASSERT_TRUE(WritePicture(folder / "church.jpg", 90, 120, wxColour(60, 90, 150)));
-    CDialogMedias dialog(nullptr);
+    CDialogMedias dialog(nullptr, &family);
     dialog.SetFileChooser([&](const std::wstring&) { return FromUtf8((folder / "church.jpg").string()); });
     dialog.SetData(nullptr, L"Pictures", L"Victoria Hanover", L"", OBJECT_PERSON, 1500, &list, 1);
     EXPECT_FALSE(dialog.GetKindList()->IsEnabled());
@@ -238,7 +240,7 @@ TEST_F(AttachmentDialogsTest, TheCloseBoxAndEscapeGoThroughTheDialogsCancel) {
     }
     // A list dialog without a handler of its own ends with Cancel.
     AttachmentArray list;
-    CDialogSource source(nullptr);
+    CDialogSource source(nullptr, &family);
     source.SetData(L"Sources", L"", L"", OBJECT_PERSON, 1500, &list);
     EXPECT_EQ(RunDialog(source, [&]() { source.Close(); }), wxID_CANCEL);
 }

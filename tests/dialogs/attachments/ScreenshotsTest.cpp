@@ -101,7 +101,7 @@ TEST(DISABLED_Screenshots, NotesDialog) {
         family.m_Notes.Add(note);
         list.push_back(note);
     }
-    CDialogNotes dialog(nullptr);
+    CDialogNotes dialog(nullptr, &family);
     dialog.SetData(L"Notes for the person", royal.Name(), royal.LifeDates(), OBJECT_PERSON, id, &list);
     Shoot(dialog, "notes-dialog");
 }
@@ -128,7 +128,7 @@ TEST(DISABLED_Screenshots, SourceDialog) {
         family.m_Sources.Add(source);
         list.push_back(source);
     }
-    CDialogSource dialog(nullptr);
+    CDialogSource dialog(nullptr, &family);
     dialog.SetData(L"Sources for the person", royal.Name(), royal.LifeDates(), OBJECT_PERSON, id, &list);
     Shoot(dialog, "source-dialog");
 }
@@ -162,7 +162,7 @@ TEST(DISABLED_Screenshots, MediaDialog) {
         family.m_Multimedia.Add(medium);
         list.push_back(medium);
     }
-    CDialogMedias dialog(nullptr);
+    CDialogMedias dialog(nullptr, &family);
     dialog.SetData(nullptr, L"Pictures", royal.Name(), royal.LifeDates(), OBJECT_PERSON, id, &list,
                    MEDIA_KIND_ANY);
     dialog.Move(40, 40);

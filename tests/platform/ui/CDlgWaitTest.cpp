@@ -7,10 +7,12 @@
 
 #include <functional>
 
+#include "platform/core/Registry.h"
 #include "platform/core/UserInterface.h"
 #include "platform/ui/CDlgWait.h"
 #include "platform/ui/CMessageBoxEx.h"
 #include "platform/ui/CStaticProgress.h"
+#include "platform/ui/DialogHelpers.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
 namespace {
@@ -99,6 +101,43 @@ TEST(WaitWindow, GlobalWindowThroughTheInstalledInterface) {
     EXPECT_EQ(wait->GetPos(), 4);
     EXPECT_TRUE(CloseWaitDialog());
     EXPECT_FALSE(CloseWaitDialog());
+}
+
+// A window opened without a parent of its own belongs to the window the lent source names (the
+// application's top window in the program); without a source it has none; a given parent wins.
+TEST(WaitWindow, TakesTheCallersParentElseTheLentSources) {
+    class FixedParent : public IDialogParentSource {
+    public:
+        explicit FixedParent(wxWindow* window) : m_window(window) {}
+        wxWindow* GetDialogParent() override { return m_window; }
+
+    private:
+        wxWindow* m_window;
+    };
+    auto* owner = new wxFrame(nullptr, wxID_ANY, "Owner");
+    auto* main = new wxFrame(nullptr, wxID_ANY, "Main");
+    {
+        WaitWindow alone;
+        alone->CreateAndShow();
+        EXPECT_EQ(alone->GetParent(), nullptr);
+        EXPECT_EQ(DialogParent(), nullptr);
+        FixedParent source(main);
+        TScopedRegistration<IDialogParentSource> lent{&source};
+        WaitWindow lentParent;
+        lentParent->CreateAndShow();
+        EXPECT_EQ(lentParent->GetParent(), main);
+        WaitWindow given;
+        delete given.dialog; // not made yet: deleted at once
+        given.dialog = new CDlgWait(owner);
+        given->CreateAndShow();
+        EXPECT_EQ(given->GetParent(), owner);
+        EXPECT_EQ(DialogParent(), main);
+        EXPECT_EQ(DialogParent(owner), owner);
+    }
+    HandlePendingEvents();
+    owner->Destroy();
+    main->Destroy();
+    HandlePendingEvents();
 }
 
 TEST(ProgressBar, PositionStaysInsideTheRangeAndStepsStopAtTheEnd) {

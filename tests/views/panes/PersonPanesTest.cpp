@@ -3,6 +3,7 @@
 // the sort by several columns, and the find dialog that the pane owns.
 
 #include "platform/ui/CMRUComboBox.h"
+#include "session/commands/CommandIds.h"
 #include "tests/support/RecordingUserInterface.h"
 #include "tests/views/PaneWindows.h"
 #include "views/core/panes/CIndividualPaneModel.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <wx/app.h>
 #include <wx/aui/auibar.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -43,9 +45,10 @@ private:
 
 class PersonPanesTest : public ::testing::Test {
 protected:
-    void SendClick(CPersonViewBase& pane, int row) {
+    void SendClick(CPersonViewBase& pane, int row) { SendNotify(pane, LN_ROWCLICK, row); }
+    void SendNotify(CPersonViewBase& pane, int code, int row) {
         CListNotifyEvent event(WM_LIST_NOTIFY, pane.GetList()->GetId());
-        event.GetNotify().code = LN_ROWCLICK;
+        event.GetNotify().code = code;
         event.GetNotify().row = row;
         event.GetNotify().itemData = pane.GetList()->GetRowData(row);
         event.SetEventObject(pane.GetList());
@@ -84,6 +87,27 @@ TEST_F(PersonPanesTest, PersonListShowsTheKnownPersonsAndAClickSelectsThePerson)
     pane->SelectPerson(f.eva, true);
     EXPECT_EQ(pane->GetSelectedRowPerson(), f.eva);
     EXPECT_EQ(f.session.GetSelectedPerson(), f.eva);
+}
+
+// Delete on the selected row is the main window's delete command: it goes to the window that
+// holds the pane, also when another window is the application's top window. On a row that is
+// not the selected one it does nothing.
+TEST_F(PersonPanesTest, DeleteOnTheSelectedRowAsksTheWindowThatHoldsThePane) {
+    PaneFrame top;
+    wxTheApp->SetTopWindow(top.frame);
+    auto* pane = new CPersonView(window.frame, f.session);
+    window.frame->Show();
+    pane->UpdateDocument(true);
+    std::vector<int> commands;
+    window.frame->Bind(wxEVT_MENU, [&commands](wxCommandEvent& event) { commands.push_back(event.GetId()); });
+    const int selected = static_cast<int>(pane->GetModel().RowOfId(f.otto->m_nID));
+    const int other = static_cast<int>(pane->GetModel().RowOfId(f.anna->m_nID));
+    ASSERT_EQ(pane->GetSelectedRowPerson(), f.otto);
+    pane->GetList()->SetItemState(selected, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
+    SendNotify(*pane, LN_ROWDELETE, other);
+    EXPECT_TRUE(commands.empty());
+    SendNotify(*pane, LN_ROWDELETE, selected);
+    EXPECT_EQ(commands, std::vector<int>{Cmd::PersonDelete});
 }
 
 TEST_F(PersonPanesTest, SortedBySurnameThenByBirthDescendingAsTheHeaderSays) {

@@ -76,7 +76,7 @@ TEST_F(SearchWindowsTest, PickerOkWithoutRowAsksForTheTypedNamesOrSaysTheyAreMis
 }
 
 TEST_F(SearchWindowsTest, SummaryShowsThePersonsTexts) {
-    CShowPullTogetherPersonInformation summary(*f.otto, nullptr);
+    CShowPullTogetherPersonInformation summary(*f.otto, f.session, nullptr);
     const PersonSummaryTexts& texts = summary.GetTexts();
     EXPECT_EQ(summary.GetTitle().ToStdWstring(), texts.title);
     auto shown = [&](int id) {
@@ -94,6 +94,28 @@ TEST_F(SearchWindowsTest, SummaryShowsThePersonsTexts) {
     // No death: its line is hidden.
     wxWindow* death = summary.GetControl(IDC_SUMMARY_DEATH);
     EXPECT_TRUE(!death || !death->IsShown());
+}
+
+// The summary opens at the place its own session's settings keep and keeps its new place there,
+// also while another session is the current one.
+TEST_F(SearchWindowsTest, SummaryKeepsItsPlaceInItsOwnSession) {
+    ScratchFolder otherSettings;
+    CFamilySession other(otherSettings.Path().wstring());
+    other.GetOptions().m_rcInfoDlg = RECT{0, 0, 0, 0};
+    f.session.GetOptions().m_rcInfoDlg = RECT{60, 50, 1000, 800};
+    CShowPullTogetherPersonInformation summary(*f.otto, f.session, nullptr);
+    auto* parents = dynamic_cast<wxTextCtrl*>(summary.GetControl(IDC_SUMMARY_PARENTS));
+    ASSERT_NE(parents, nullptr);
+    EXPECT_NE(parents->GetValue().Find("Hans Berg"), wxNOT_FOUND);
+    EXPECT_EQ(summary.GetSize(), wxSize(940, 750));
+    ShowModalAndDo(summary, [&] {
+        summary.SetSize(80, 70, 900, 700);
+        summary.EndModal(wxID_CANCEL);
+    });
+    const wxRect kept = summary.GetRect();
+    const RECT& place = f.session.GetOptions().m_rcInfoDlg;
+    EXPECT_EQ(wxRect(place.left, place.top, place.right - place.left, place.bottom - place.top), kept);
+    EXPECT_EQ(other.GetOptions().m_rcInfoDlg.right, 0);
 }
 
 TEST_F(SearchWindowsTest, ExtendedSearchFindsTheUnionOfTwoSetsAndGivesThemBack) {

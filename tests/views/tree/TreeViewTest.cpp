@@ -107,7 +107,7 @@ protected:
     PersonFamily f;
     RecordingCommands commands;
     TScopedRegistration<IPersonCommands> lent{&commands};
-    CTriboraTreeView view;
+    CTriboraTreeView view{f.session};
     wxFrame* frame = nullptr;
     CTreeCanvas* canvas = nullptr;
     CPerson *paul, *anna, *kid, *unknownWife;
@@ -296,6 +296,22 @@ TEST_F(TreeViewTest, TheMainWindowsCallsAndTheMenuModel) {
     EXPECT_TRUE(view.GetTree().GetObjects().empty());
 }
 
+// The view is made for its own session: when another session becomes the current one (as the
+// next document's would), a view made then still shows and follows its own session's family.
+TEST_F(TreeViewTest, TheViewKeepsToItsOwnSession) {
+    ScratchFolder otherSettings;
+    CFamilySession other(otherSettings.Path().wstring());
+    CTriboraTreeView second(f.session);
+    second.CreateCanvas(frame);
+    second.SetStartPerson(anna);
+    EXPECT_EQ(&second.GetSession(), &f.session);
+    EXPECT_EQ(second.GetTree().GetDocument(), &f.session);
+    EXPECT_TRUE(second.ContainsPerson(kid));
+    f.session.SetSelectedPerson(kid);
+    EXPECT_EQ(second.GetSelectedPerson(), kid);
+    EXPECT_EQ(view.GetSelectedPerson(), kid);
+}
+
 } // namespace
 
 namespace {
@@ -314,7 +330,7 @@ TEST(TreeViewTextTest, ANameOfMissingGlyphsStaysInsideItsBox) {
     f.Child(couple, f.Man(name));
     f.session.StartTreeFrom(anna);
     f.session.SetGenerations(5, f.session.GetMaxGenerations());
-    CTriboraTreeView view;
+    CTriboraTreeView view(f.session);
     auto* frame = new wxFrame(nullptr, wxID_ANY, "Tree", wxPoint(20, 20), wxSize(900, 700));
     CTreeCanvas* canvas = view.CreateCanvas(frame);
     ShowAndWait(*frame);

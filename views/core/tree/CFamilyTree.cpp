@@ -27,10 +27,6 @@ void CFamilyTree::SetResolution(int dpiX, int dpiY, double displayScale) {
     m_dDisplayScale = displayScale > 0 ? displayScale : 1.0;
 }
 
-CFamilySession* CFamilyTree::GetDocument() const {
-    return m_pDoc ? m_pDoc : GetCurrentDocument();
-}
-
 CFamily* CFamilyTree::Family() const {
     CFamilySession* doc = GetDocument();
     return doc ? doc->GetFamily() : nullptr;

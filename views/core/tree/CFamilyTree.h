@@ -47,9 +47,9 @@ public:
     double GetDisplayScale() const { return m_dDisplayScale; }
     // The window that shows the tree (not owned; null: none).
     void SetCanvas(ITreeCanvas* canvas) { m_pCanvas = canvas; }
-    // The document; null takes the current one whenever the tree needs it.
+    // The session whose family the tree shows (not owned; null: none, the tree stays empty).
     void SetDocument(CFamilySession* document) { m_pDoc = document; }
-    CFamilySession* GetDocument() const;
+    CFamilySession* GetDocument() const { return m_pDoc; }
     // The family's records changed (an edit, an import): looked up anew at the next build.
     void InvalidateFamilyData();
     // A change hint of the document: a new family resets the tree, a changed person or start
