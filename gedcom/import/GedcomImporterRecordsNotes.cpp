@@ -1,9 +1,9 @@
 // The static pass of the import: notes, sources and submitters.
 
-#include "gedcom/format/GedcomDates.h"
 #include "gedcom/import/GedcomImporter.h"
 
 #include "gedcom/engine/GedcomRunContext.h"
+#include "gedcom/format/GedcomDates.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/import/ImportRecordsHelpers.h"
 #include "gedcom/model/ChangeDate.h"

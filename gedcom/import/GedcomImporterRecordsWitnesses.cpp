@@ -1,11 +1,11 @@
 // The static pass of the import: witnesses of witness records, of the associations of events
 // and of the family associations that name a family's event.
 
-#include "gedcom/format/GedcomCDates.h"
-#include "gedcom/format/GedcomDates.h"
 #include "gedcom/import/GedcomImporter.h"
 
 #include "gedcom/engine/GedcomRunContext.h"
+#include "gedcom/format/GedcomCDates.h"
+#include "gedcom/format/GedcomDates.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/import/GedcomImportIndex.h"
 #include "gedcom/import/ImportRecordsCounters.h"

@@ -1,5 +1,6 @@
 #include "gedcom/format/GedcomDates.h"
 #include "gedcom/engine/GedcomDateTexts.h"
+#include "gedcom/format/CharacterSets.h"
 #include "gedcom/format/GedcomCDates.h"
 #include "gedcom/format/TagLines.h"
 
