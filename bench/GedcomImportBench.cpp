@@ -10,7 +10,6 @@
 // be compared on one and the same file; with --family=FILE only the open and the export run, on
 // that saved family (argument -1).
 
-#include "session/family/CFamilySession.h"
 #include "bench/support/BenchExport.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchReference.h"
@@ -18,15 +17,16 @@
 #include "bench/support/PeakMemory.h"
 #include "bench/support/SyntheticFamily.h"
 #include "bench/support/SyntheticGedcom.h"
-#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/log/GedcomLog.h"
+#include "gedcom/run/GedcomImportRun.h"
 #include "model/family/CFamily.h"
 #include "model/family/COpenFamily.h"
 #include "model/reference/CDatabaseSystemFamily.h"
 #include "platform/core/FreePages.h"
 #include "platform/core/Utf8.h"
 #include "platform/files/PathHelpers.h"
+#include "session/family/CFamilySession.h"
 
 #include <benchmark/benchmark.h>
 
@@ -105,8 +105,8 @@ bool ImportAndSave(const std::filesystem::path& file, const std::filesystem::pat
     std::optional<KeepFreePages> keepPages(std::in_place);
     bool ok;
     {
-        GEDCOMParser::GedcomParser parser;
-        ok = parser.ImportGEDCOMFromFile(FromUtf8(file.parent_path().string()), FromUtf8(file.string())) !=
+        GEDCOMParser::GedcomImportRun run;
+        ok = run.ImportGEDCOMFromFile(FromUtf8(file.parent_path().string()), FromUtf8(file.string())) !=
              nullptr;
     }
     CFamily* family = session.GetFamily();

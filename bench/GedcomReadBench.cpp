@@ -6,10 +6,11 @@
 // of the file were read apart on several threads.
 
 #include "bench/support/SyntheticGedcom.h"
-#include "gedcom/engine/GedcomParser.h"
+#include "gedcom/engine/GedcomRunContext.h"
 #include "gedcom/format/CharacterSets.h"
 #include "gedcom/model/IndividualRecord.h"
 #include "gedcom/model/LineageLinkageGedcom.h"
+#include "gedcom/reader/GedcomFileReader.h"
 #include "gedcom/validator/GedcomValidator.h"
 #include "platform/core/BackgroundRelease.h"
 
@@ -30,33 +31,34 @@ void ReadAndValidate(benchmark::State& state, const std::filesystem::path& path,
     long long lines = 0;
     std::size_t stretches = 0;
     for (auto _ : state) {
-        auto parser = std::make_unique<GedcomParser>();
+        auto context = std::make_unique<GedcomRunContext>();
+        GedcomFileReader reader(*context);
         GedcomImportOptions options;
         options.pathParts.fullPath = path.wstring();
         options.codePage = codePage;
         options.statisticsMode = 1;
-        parser->SetImportOptions(options);
-        GedcomParser::ReadingSplit split;
+        context->SetImportOptions(options);
+        GedcomFileReader::ReadingSplit split;
         split.threads = threads;
-        parser->SetReadingSplit(split);
-        parser->CreateLog(1);
-        if (!parser->ImportGEDCOM()) {
+        reader.SetReadingSplit(split);
+        context->CreateLog(1);
+        if (!reader.ImportGEDCOM()) {
             state.SkipWithError("cannot read the file");
             return;
         }
         {
-            GedcomValidator validator(parser->GetDocument(), parser->GetLog(), nullptr);
+            GedcomValidator validator(context->GetDocument(), context->GetLog(), nullptr);
             validator.SetThreads(threads);
-            validator.CheckGEDCOMFormat(parser->GetProgressWindow());
+            validator.CheckGEDCOMFormat(context->GetProgressWindow());
         }
-        individuals = parser->GetDocument()->GetIndividualRecords()->size();
-        lines = parser->GetLinesRead();
-        stretches = parser->GetStretchesReadApart();
+        individuals = context->GetDocument()->GetIndividualRecords()->size();
+        lines = reader.GetLinesRead();
+        stretches = reader.GetStretchesReadApart();
         // The document and the log are released outside the measured time: the validator's hold
-        // on them ended above, the parser's ends here, and what goes in the background is gone
+        // on them ended above, the run's ends here, and what goes in the background is gone
         // before the next round.
         state.PauseTiming();
-        parser.reset();
+        context.reset();
         WaitForBackgroundReleases();
         state.ResumeTiming();
     }

@@ -1,6 +1,7 @@
 #include "bench/support/BenchExport.h"
 
-#include "gedcom/engine/GedcomParser.h"
+#include "gedcom/engine/GedcomRunContext.h"
+#include "gedcom/export/GedcomExporter.h"
 #include "gedcom/format/CharacterSets.h"
 #include "gedcom/format/ValueConversions.h"
 #include "platform/core/Utf8.h"
@@ -18,20 +19,20 @@ double Seconds(std::chrono::steady_clock::time_point since) {
 
 bool ExportFamilyForBench(CFamily& family, const std::filesystem::path& target, double& mapping,
                           double& writing) {
-    std::wstring familyName = L"Synthetic";
-    std::wstring exportFolder;
-    GEDCOMParser::GedcomParser parser(&family, &familyName, &exportFolder);
+    const std::wstring familyName = L"Synthetic";
+    GEDCOMParser::GedcomRunContext context(&family);
+    GEDCOMParser::GedcomExporter exporter(context, &familyName);
     GEDCOMParser::GedcomExportOptions options;
     options.pathParts = GEDCOMParser::SplitFilePath(FromUtf8(target.string()));
     options.submitterName = L"Bench";
     options.mediaFlag = 1;
     options.codePage = GEDCOMParser::CP_UTF8;
-    parser.SetExportOptions(options);
-    parser.CreateLog(0);
+    context.SetExportOptions(options);
+    context.CreateLog(0);
     // The records are made and written one at a time: the two steps are one.
     mapping = 0;
     const auto start = std::chrono::steady_clock::now();
-    const bool written = parser.ExportFamilyFile(nullptr, 0);
+    const bool written = exporter.ExportFamilyFile(nullptr, 0);
     writing = Seconds(start);
     return written;
 }

@@ -2,7 +2,9 @@
 
 #include "gedcom/export/ExportIndex.h"
 
-#include "gedcom/engine/GedcomParser.h"
+#include "gedcom/engine/GedcomDateTexts.h"
+#include "gedcom/engine/GedcomRunContext.h"
+#include "gedcom/export/GedcomExporter.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/model/AttachmentManager.h"
 #include "gedcom/model/ChangeDate.h"
@@ -34,10 +36,10 @@ int NextFreeID(IFamilyGroup& group) {
 
 } // namespace
 
-void AddExportCitation(GedcomParser& parser, AttachmentManager& element, const CSource& source) {
+void AddExportCitation(GedcomExporter& exporter, AttachmentManager& element, const CSource& source) {
     const std::shared_ptr<SourceCitation> citation = element.AddSourceCitation();
-    citation->SetSource(GedcomParser::MakeXRef(parser.GetXRefPrefixes().source,
-                                               parser.GetExportIndex().SourceRecordOf(source)));
+    citation->SetSource(GedcomRunContext::MakeXRef(exporter.GetContext().GetXRefPrefixes().source,
+                                                   exporter.GetExportIndex().SourceRecordOf(source)));
     if (!source.HasCitation())
         return;
     const CCitation cited = source.GetCitation();
@@ -49,31 +51,32 @@ void AddExportCitation(GedcomParser& parser, AttachmentManager& element, const C
     citation->SetNoteText(cited.note);
 }
 
-void AddExportSourcesAndNotes(GedcomParser& parser, AttachmentManager& element, int objectID,
+void AddExportSourcesAndNotes(GedcomExporter& exporter, AttachmentManager& element, int objectID,
                               int objectType) {
-    const GedcomParser::XRefPrefixes& words = parser.GetXRefPrefixes();
-    const ExportIndex& index = parser.GetExportIndex();
+    const GedcomRunContext::XRefPrefixes& words = exporter.GetContext().GetXRefPrefixes();
+    const ExportIndex& index = exporter.GetExportIndex();
     for (const CSource* source : index.SourcesOf(objectType, objectID)) {
         PumpWaitMessages();
-        AddExportCitation(parser, element, *source);
+        AddExportCitation(exporter, element, *source);
     }
     for (const CNote* note : index.NotesOf(objectType, objectID)) {
         PumpWaitMessages();
-        element.AddNoteStructure()->SetNoteRecord(GedcomParser::MakeXRef(words.note, note->m_nID));
+        element.AddNoteStructure()->SetNoteRecord(GedcomRunContext::MakeXRef(words.note, note->m_nID));
     }
 }
 
-void AddExportMedia(GedcomParser& parser, AttachmentManager& element, int objectID, int objectType) {
-    for (const CMedia* medium : parser.GetExportIndex().MediaOf(objectType, objectID)) {
+void AddExportMedia(GedcomExporter& exporter, AttachmentManager& element, int objectID, int objectType) {
+    for (const CMedia* medium : exporter.GetExportIndex().MediaOf(objectType, objectID)) {
         PumpWaitMessages();
         element.AddMultimediaLink()->SetRecord(
-            GedcomParser::MakeXRef(parser.GetXRefPrefixes().multimedia, medium->m_nID));
+            GedcomRunContext::MakeXRef(exporter.GetContext().GetXRefPrefixes().multimedia, medium->m_nID));
     }
 }
 
-void AddExportAttachments(GedcomParser& parser, AttachmentManager& element, int objectID, int objectType) {
-    AddExportMedia(parser, element, objectID, objectType);
-    AddExportSourcesAndNotes(parser, element, objectID, objectType);
+void AddExportAttachments(GedcomExporter& exporter, AttachmentManager& element, int objectID,
+                          int objectType) {
+    AddExportMedia(exporter, element, objectID, objectType);
+    AddExportSourcesAndNotes(exporter, element, objectID, objectType);
 }
 
 ExportDates MakeExportDates(CFamily& family, int firstID, int secondID) {
@@ -91,22 +94,23 @@ ExportDates MakeExportDates(CFamily& family, int firstID, int secondID) {
     // Without a first date there is no DATE, whatever the second holds; a date of a phrase alone
     // has its original text only.
     if (first && (!first->IsTextEmpty() || first->HasOriginalText())) {
-        dates.date = second && !second->IsTextEmpty() ? GedcomParser::DateRangeToGEDCOMText(*first, *second)
-                                                      : GedcomParser::DateToGEDCOMText(*first);
-        dates.time = GedcomParser::GetDateTimeText(*first);
+        dates.date = second && !second->IsTextEmpty()
+                         ? GedcomDateTexts::DateRangeToGEDCOMText(*first, *second)
+                         : GedcomDateTexts::DateToGEDCOMText(*first);
+        dates.time = GedcomDateTexts::GetDateTimeText(*first);
     }
     return dates;
 }
 
-void SetExportChangeDate(GedcomParser& parser, ChangelogManager& element, const IFamilyObject& source) {
+void SetExportChangeDate(GedcomExporter& exporter, ChangelogManager& element, const IFamilyObject& source) {
     std::shared_ptr<ChangeDate> changeDate;
-    if (parser.MakeChangeDate(source.m_nState, source.m_dtChange.m_dt, source.m_dtChange.m_status,
-                              changeDate))
+    if (exporter.MakeChangeDate(source.m_nState, source.m_dtChange.m_dt, source.m_dtChange.m_status,
+                                changeDate))
         element.SetChangeDate(changeDate);
 }
 
-std::wstring ExportChangeDateText(const GedcomParser& parser, const IFamilyObject& source) {
-    return parser.ChangeDateText(source.m_nState, source.m_dtChange.m_dt, source.m_dtChange.m_status);
+std::wstring ExportChangeDateText(const GedcomExporter& exporter, const IFamilyObject& source) {
+    return exporter.ChangeDateText(source.m_nState, source.m_dtChange.m_dt, source.m_dtChange.m_status);
 }
 
 int NextFreeNoteID(CFamily& family) {

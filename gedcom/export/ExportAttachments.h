@@ -12,7 +12,7 @@ namespace GEDCOMParser {
 
 class AttachmentManager;
 class ChangelogManager;
-class GedcomParser;
+class GedcomExporter;
 
 // The DATE value (a range or period when the second date has a text), the TIME and the
 // qualifiers and identifiers of the two dates; empty parts for missing dates.
@@ -40,19 +40,20 @@ void ApplyExportDates(Target& target, const ExportDates& dates, bool withIdentif
 }
 
 // The change date of the record the element was made from, set as its CHAN when there is one.
-void SetExportChangeDate(GedcomParser& parser, ChangelogManager& element, const IFamilyObject& source);
+void SetExportChangeDate(GedcomExporter& exporter, ChangelogManager& element, const IFamilyObject& source);
 // The same date as a _CHANDATE text.
-std::wstring ExportChangeDateText(const GedcomParser& parser, const IFamilyObject& source);
+std::wstring ExportChangeDateText(const GedcomExporter& exporter, const IFamilyObject& source);
 
 // Adds to element the citation of the source: a pointer to the source's record with what the
 // citation says of it (page, quality, data, note).
-void AddExportCitation(GedcomParser& parser, AttachmentManager& element, const CSource& source);
+void AddExportCitation(GedcomExporter& exporter, AttachmentManager& element, const CSource& source);
 // Adds to element one multimedia link per live medium of the owner (any kind), then one source
 // citation per live source, then one note structure per live note, each in collection order.
-void AddExportAttachments(GedcomParser& parser, AttachmentManager& element, int objectID, int objectType);
+void AddExportAttachments(GedcomExporter& exporter, AttachmentManager& element, int objectID, int objectType);
 // Only the media, or only the sources and notes.
-void AddExportMedia(GedcomParser& parser, AttachmentManager& element, int objectID, int objectType);
-void AddExportSourcesAndNotes(GedcomParser& parser, AttachmentManager& element, int objectID, int objectType);
+void AddExportMedia(GedcomExporter& exporter, AttachmentManager& element, int objectID, int objectType);
+void AddExportSourcesAndNotes(GedcomExporter& exporter, AttachmentManager& element, int objectID,
+                              int objectType);
 // One past the highest identifier of the collection's records, at least 1000.
 int NextFreeNoteID(CFamily& family);
 int NextFreeSubmitterID(CFamily& family);

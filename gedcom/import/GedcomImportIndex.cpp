@@ -1,7 +1,7 @@
 #include "gedcom/import/GedcomImportIndex.h"
 
-#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
+#include "gedcom/import/GedcomImporter.h"
 #include "gedcom/model/Association.h"
 #include "gedcom/model/Event.h"
 #include "gedcom/model/FamilyEvent.h"
@@ -53,7 +53,7 @@ GedcomImportIndex::GedcomImportIndex(const LineageLinkageGedcom& document, CFami
         for (const auto& attribute : *record->GetIndividualAttributes())
             if (attribute)
                 AddNamedXRefs(attribute->GetEvent().get(), m_namedByEvents);
-        if (GedcomParser::IsEmptyIndividualRecord(*record))
+        if (GedcomImporter::IsEmptyIndividualRecord(*record))
             continue;
         for (const auto& association : *record->GetAssociationsIfAny()) {
             if (!association || UpperCaseText(association->GetType()) != L"FAM")

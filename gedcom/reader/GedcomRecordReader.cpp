@@ -5,7 +5,7 @@
 
 #include "gedcom/format/GedcomCDates.h"
 
-#include "gedcom/engine/GedcomParser.h"
+#include "gedcom/engine/GedcomRunContext.h"
 #include "gedcom/format/TagLines.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/log/GedcomLog.h"
@@ -17,6 +17,7 @@
 #include "gedcom/model/LineageLinkageGedcom.h"
 #include "gedcom/model/Submission.h"
 #include "gedcom/model/SubmitterRecord.h"
+#include "gedcom/reader/GedcomFileReader.h"
 #include "gedcom/reader/ReaderLines.h"
 #include "platform/core/PartsInOrder.h"
 #include "platform/core/UserInterface.h"
@@ -27,19 +28,20 @@
 
 namespace GEDCOMParser {
 
-GedcomRecordReader::GedcomRecordReader(GedcomParser& parser)
-    : m_parser(parser), m_pDocument(parser.GetDocument()), m_pFactory(parser.GetFactory()),
-      m_pLog(parser.GetLog()), m_strWitnessRelation(UpperCaseText(LoadGedcomText(TextId::Witness))),
+GedcomRecordReader::GedcomRecordReader(GedcomFileReader& fileReader)
+    : m_fileReader(fileReader), m_context(fileReader.GetContext()), m_pDocument(m_context.GetDocument()),
+      m_pFactory(m_context.GetFactory()), m_pLog(m_context.GetLog()),
+      m_strWitnessRelation(UpperCaseText(LoadGedcomText(TextId::Witness))),
       m_strWitnessRelationBuiltIn(UpperCaseText(BuiltInGedcomText(TextId::Witness))),
       m_strGodparentRelation(UpperCaseText(LoadGedcomText(TextId::Godparent))),
       m_strGodparentRelationBuiltIn(UpperCaseText(BuiltInGedcomText(TextId::Godparent))) {
     if (!m_pDocument) {
-        m_parser.CreateGedcomDocument();
-        m_pDocument = m_parser.GetDocument();
+        m_context.CreateGedcomDocument();
+        m_pDocument = m_context.GetDocument();
     }
     if (!m_pFactory) {
-        m_parser.AttachFactory();
-        m_pFactory = m_parser.GetFactory();
+        m_context.AttachFactory();
+        m_pFactory = m_context.GetFactory();
     }
 }
 
@@ -108,16 +110,16 @@ void GedcomRecordReader::ReadRecords(GEDCOMLineStore& lines) {
     // Every pointer to a record that is not in the file is named in the log: the link it stands
     // for is lost.
     lines.CheckPointers(lines.RecordXRefs());
-    const int total = m_parser.m_nLineCount;
+    const int total = m_context.GetLineCount();
     IWaitWindow* wait = ShowWaitDialog();
-    m_parser.SetProgressWindow(wait);
+    m_context.SetProgressWindow(wait);
     if (wait) {
         wait->SetRange(0, total);
-        wait->SetMessage(m_parser.m_strWaitImportStart);
+        wait->SetMessage(m_context.GetWaitTexts().importStart);
     }
-    m_parser.SetProgressTexts(m_parser.m_strWaitLines, m_parser.m_strWaitCountFormat);
+    m_context.SetProgressTexts(m_context.GetWaitTexts().lines, m_context.GetWaitTexts().countFormat);
     // A large file's records from its first split on may be read in stretches on several threads.
-    const GedcomParser::ReadingSplit& split = m_parser.m_readingSplit;
+    const GedcomFileReader::ReadingSplit& split = m_fileReader.m_readingSplit;
     // A header changes how the records after it are read: the stretches come after the last one.
     const bool large = split.minimumBytes <= lines.FileSize() && !lines.Splits().empty() &&
                        lines.LastHeaderLine() < lines.Splits().front().lineNumber;
@@ -131,7 +133,7 @@ void GedcomRecordReader::ReadRecords(GEDCOMLineStore& lines) {
             if (ReadApart(lines, counter, total))
                 break;
         }
-        m_parser.StepProgress(counter, total);
+        m_context.StepProgress(counter, total);
         m_nLinesRead += static_cast<long long>(lines.RecordLineCount());
         if (m_pLog)
             lines.ReportPointersWithoutRecord(*m_pLog);
@@ -175,7 +177,7 @@ bool GedcomRecordReader::IsDuplicate(bool filed, const GEDCOMLineNode& record) {
 std::wstring GedcomRecordReader::NewXRef(const std::wstring& word, int& counter) {
     const IdGenerator* generator = m_pDocument->GetIdGenerator().get();
     for (;;) {
-        std::wstring xref = GedcomParser::MakeXRef(word, counter);
+        std::wstring xref = GedcomRunContext::MakeXRef(word, counter);
         if (counter < INT_MAX)
             ++counter;
         // The generator holds the xref of every record of the file from the start, in any case.
@@ -288,14 +290,14 @@ void GedcomRecordReader::ReadHeader(const GEDCOMLineNode& record) {
         } else if (tag == "_REIMPORT") {
             const std::wstring value = ValueOf(line);
             header->SetReimport(value);
-            m_parser.m_importOptions.reimport = IsTrueText(value) ? 1 : 0;
+            m_context.ChangeImportOptions().reimport = IsTrueText(value) ? 1 : 0;
             StoredWithoutChildren(line);
         } else if (tag == "PLAC") {
             Stored(line);
             for (const auto& part : line.Children()) {
                 if (TagOf(*part) == "FORM") {
-                    m_parser.m_strPlaceForm = ValueOf(*part);
-                    header->SetPlaceForm(m_parser.m_strPlaceForm);
+                    m_context.SetPlaceForm(ValueOf(*part));
+                    header->SetPlaceForm(m_context.GetPlaceForm());
                     StoredWithoutChildren(*part);
                 } else {
                     ReportUnrecognized(*part);
@@ -361,7 +363,7 @@ void GedcomRecordReader::ReadSubmission(const GEDCOMLineNode& record) {
             submission->SetFamilyFile(ValueOf(line));
             // The family has no place for it; in the program's own files it is only the name the
             // file was written under.
-            if (m_parser.m_importOptions.reimport != 1 && m_pLog)
+            if (m_context.GetImportOptions().reimport != 1 && m_pLog)
                 m_pLog->AddMessageWarningForLine(GW_SUBMISSION_FAMILY_FILE_NOT_KEPT,
                                                  GEDCOMLineNode(line.Line()), submission->GetXRef());
             StoredWithoutChildren(line);

@@ -21,7 +21,8 @@ class EventDetailManager;
 class FamilyRecord;
 class GEDCOMLineStore;
 class GedcomLog;
-class GedcomParser;
+class GedcomFileReader;
+class GedcomRunContext;
 class IndividualAttribute;
 class IndividualRecord;
 class MultimediaLink;
@@ -38,16 +39,16 @@ struct ReaderChunk;
 // value written in the shape of a cross-reference identifier points to a record.
 class GedcomRecordReader {
 public:
-    explicit GedcomRecordReader(GedcomParser& parser);
+    explicit GedcomRecordReader(GedcomFileReader& fileReader);
     // A reader of one stretch of the file read apart: it files nothing and logs into the
     // stretch's log, and leaves what it read for the walk to file (see ReaderChunk).
-    GedcomRecordReader(GedcomParser& parser, ReaderChunk& chunk);
+    GedcomRecordReader(GedcomFileReader& fileReader, ReaderChunk& chunk);
     GedcomRecordReader(const GedcomRecordReader&) = delete;
     GedcomRecordReader& operator=(const GedcomRecordReader&) = delete;
 
     // The walk over the records of the file's lines in file order; each record's tree is built
     // from the lines and read before the next, and the lines are freed at the end. A large file
-    // may be read in stretches on several threads (GedcomParser::ReadingSplit); the records are
+    // may be read in stretches on several threads (GedcomFileReader::ReadingSplit); the records are
     // filed and the log written in file order all the same.
     void ReadRecords(GEDCOMLineStore& lines);
 
@@ -199,7 +200,8 @@ private:
     // Whether a record of that kind was read under the xref before; then the record is reported.
     bool IsDuplicate(bool filed, const GEDCOMLineNode& record);
 
-    GedcomParser& m_parser;
+    GedcomFileReader& m_fileReader;
+    GedcomRunContext& m_context;
     std::shared_ptr<LineageLinkageGedcom> m_pDocument;
     std::shared_ptr<GEDCOMFactory> m_pFactory;
     std::shared_ptr<GedcomLog> m_pLog;

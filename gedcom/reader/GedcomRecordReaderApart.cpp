@@ -7,7 +7,7 @@
 
 #include "gedcom/reader/GedcomRecordReader.h"
 
-#include "gedcom/engine/GedcomParser.h"
+#include "gedcom/engine/GedcomRunContext.h"
 #include "gedcom/format/TagLines.h"
 #include "gedcom/log/GedcomLog.h"
 #include "gedcom/model/AttributeRecord.h"
@@ -21,6 +21,7 @@
 #include "gedcom/model/SourceCitation.h"
 #include "gedcom/model/SourceRecord.h"
 #include "gedcom/model/Submission.h"
+#include "gedcom/reader/GedcomFileReader.h"
 #include "gedcom/reader/ReaderChunk.h"
 #include "platform/core/PartsInOrder.h"
 
@@ -30,8 +31,8 @@
 
 namespace GEDCOMParser {
 
-GedcomRecordReader::GedcomRecordReader(GedcomParser& parser, ReaderChunk& chunk)
-    : GedcomRecordReader(parser) {
+GedcomRecordReader::GedcomRecordReader(GedcomFileReader& fileReader, ReaderChunk& chunk)
+    : GedcomRecordReader(fileReader) {
     m_pLog = chunk.log;
     m_pChunk = &chunk;
 }
@@ -54,10 +55,10 @@ void GedcomRecordReader::AddInlineRecord(InlineKind kind, std::shared_ptr<void> 
 
 void GedcomRecordReader::FileInlineRecord(InlineKind kind, const std::shared_ptr<void>& record, void* reference,
                                           std::size_t index) {
-    const GedcomParser::XRefPrefixes& prefixes = m_parser.GetXRefPrefixes();
+    const GedcomRunContext::XRefPrefixes& prefixes = m_context.GetXRefPrefixes();
     switch (kind) {
     case InlineKind::Note: {
-        const std::wstring xref = NewXRef(prefixes.note, m_parser.m_nNoteRecordCounter);
+        const std::wstring xref = NewXRef(prefixes.note, m_context.GetCounters().noteRecord);
         static_cast<NoteStructure*>(reference)->SetNoteRecord(xref);
         const auto note = std::static_pointer_cast<NoteRecord>(record);
         note->SetXRef(xref);
@@ -65,7 +66,7 @@ void GedcomRecordReader::FileInlineRecord(InlineKind kind, const std::shared_ptr
         break;
     }
     case InlineKind::Source: {
-        const std::wstring xref = NewXRef(prefixes.source, m_parser.m_nSourceCounter);
+        const std::wstring xref = NewXRef(prefixes.source, m_context.GetCounters().source);
         static_cast<SourceCitation*>(reference)->SetSource(xref);
         const auto source = std::static_pointer_cast<SourceRecord>(record);
         source->SetXRef(xref);
@@ -73,7 +74,7 @@ void GedcomRecordReader::FileInlineRecord(InlineKind kind, const std::shared_ptr
         break;
     }
     case InlineKind::Multimedia: {
-        const std::wstring xref = NewXRef(prefixes.multimedia, m_parser.m_nMultimediaCounter);
+        const std::wstring xref = NewXRef(prefixes.multimedia, m_context.GetCounters().multimedia);
         static_cast<MultimediaLink*>(reference)->SetRecord(xref);
         const auto multimedia = std::static_pointer_cast<MultimediaRecord>(record);
         multimedia->SetXRef(xref);
@@ -81,7 +82,7 @@ void GedcomRecordReader::FileInlineRecord(InlineKind kind, const std::shared_ptr
         break;
     }
     case InlineKind::Witness: {
-        const std::wstring xref = NewXRef(L"EVENWITNESS", m_parser.m_nWitnessCounter);
+        const std::wstring xref = NewXRef(L"EVENWITNESS", m_context.GetCounters().witness);
         static_cast<Event*>(reference)->SetWitnessReference(index, xref);
         const auto witness = std::static_pointer_cast<IndividualRecord>(record);
         witness->SetXRef(xref);
@@ -116,7 +117,7 @@ bool GedcomRecordReader::ReadInOrder() {
 }
 
 void GedcomRecordReader::ReadChunk(ReaderChunk& chunk) {
-    GedcomRecordReader reader(m_parser, chunk);
+    GedcomRecordReader reader(m_fileReader, chunk);
     while (const GEDCOMLineNode* record = chunk.lines.NextRecordInPlace()) {
         const auto count = static_cast<long long>(chunk.lines.RecordLineCount());
         reader.m_nLinesRead += count;
@@ -156,7 +157,7 @@ bool GedcomRecordReader::ReadApart(GEDCOMLineStore& lines, int progressStart, in
     for (std::size_t i = 0; i < splits.size(); ++i) {
         auto chunk = std::make_unique<ReaderChunk>();
         const std::uint64_t end = i + 1 < splits.size() ? splits[i + 1].offset : UINT64_MAX;
-        if (!chunk->lines.ReadRange(m_parser.m_importOptions.Source(), lines.CodePage(), splits[i], end))
+        if (!chunk->lines.ReadRange(m_context.GetImportOptions().Source(), lines.CodePage(), splits[i], end))
             return false;
         chunk->lines.CheckPointers(lines.RecordXRefs());
         if (m_pLog)
@@ -171,7 +172,7 @@ bool GedcomRecordReader::ReadApart(GEDCOMLineStore& lines, int progressStart, in
     long long filedLines = 0;
     std::size_t filed = 0;
     RunPartsInOrder(
-        chunks.size(), HelperThreads(m_parser.m_readingSplit.threads, chunks.size()),
+        chunks.size(), HelperThreads(m_fileReader.m_readingSplit.threads, chunks.size()),
         [&](std::size_t i) { ReadChunk(*chunks[i]); },
         [&](std::size_t i) {
             ReaderChunk& chunk = *chunks[i];
@@ -189,9 +190,9 @@ bool GedcomRecordReader::ReadApart(GEDCOMLineStore& lines, int progressStart, in
             for (std::size_t i = filed; i < chunks.size(); ++i)
                 done += chunks[i]->linesDone.load(std::memory_order_relaxed);
             int counter = static_cast<int>(std::min<long long>(progressStart + filedLines + done, INT_MAX - 1));
-            m_parser.StepProgress(counter, total);
+            m_context.StepProgress(counter, total);
         });
-    m_parser.m_nStretchesReadApart = splits.size();
+    m_fileReader.m_nStretchesReadApart = splits.size();
     return true;
 }
 

@@ -2,7 +2,7 @@
 
 #include "gedcom/reader/GedcomRecordReader.h"
 
-#include "gedcom/engine/GedcomParser.h"
+#include "gedcom/engine/GedcomRunContext.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/log/EGedcomWarning.h"
 #include "gedcom/log/GedcomLog.h"
@@ -461,7 +461,7 @@ void GedcomRecordReader::ReadAddressLines(const GEDCOMLineNode& node, Address& a
     // or give lines it lacks: a repeated line is not kept twice, a new one becomes a line of the
     // text; the log names either.
     constexpr std::size_t kStoredPiece = 255;
-    const bool ownFile = m_parser.m_importOptions.reimport == 1;
+    const bool ownFile = m_context.GetImportOptions().reimport == 1;
     std::size_t kept = text.size();
     for (int i = 0; i < 2; ++i) {
         if (!lines[i])

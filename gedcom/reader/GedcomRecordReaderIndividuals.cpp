@@ -3,7 +3,8 @@
 
 #include "gedcom/reader/GedcomRecordReader.h"
 
-#include "gedcom/engine/GedcomParser.h"
+#include "gedcom/engine/GedcomRunContext.h"
+#include "gedcom/engine/GedcomVocabulary.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/log/GedcomLog.h"
 #include "gedcom/model/Association.h"
@@ -118,7 +119,7 @@ void GedcomRecordReader::ReadIndividualRecord(const GEDCOMLineNode& record) {
             // The family keeps no reference number: a first REFN 1 marks the main person, and the
             // program's own files carry the person's Sosa number, which the family counts anew.
             // Every other REFN, with the TYPE below it, is named.
-            const bool kept = first && (m_parser.m_importOptions.reimport == 1 ||
+            const bool kept = first && (m_context.GetImportOptions().reimport == 1 ||
                                         (line.Line().ValueUtf8() == "1" && line.Children().empty()));
             if (!kept && m_pLog)
                 m_pLog->AddMessageWarningForLine(GW_REFERENCE_NOT_KEPT, line, individual->GetXRef());
@@ -141,13 +142,13 @@ void GedcomRecordReader::ReadIndividualRecord(const GEDCOMLineNode& record) {
                            {"RESN", "ALIA", "ANCI", "DESI", "RFN", "AFN", "BAPL", "CONL", "ENDL", "SLGC"})) {
             ReportUnfilled(line);
         } else {
-            if (const int attributeType = GedcomParser::AttributeTagToType(tag)) {
+            if (const int attributeType = GedcomVocabulary::AttributeTagToType(tag)) {
                 const auto attribute =
                     individual->AddIndividualAttribute(m_pFactory->CreateIndividualAttribute());
                 attribute->SetTypeCode(attributeType);
                 attribute->SetValue(CompactText::FromUtf8(TrimTextView(line.Line().ValueUtf8())));
                 ReadEventLine(line, *attribute, attribute.get());
-            } else if (const int eventType = GedcomParser::IndividualEventTagToType(tag);
+            } else if (const int eventType = GedcomVocabulary::IndividualEventTagToType(tag);
                        eventType && DeniesEvent(line)) {
                 ReportUnrecognized(line);
             } else if (eventType) {

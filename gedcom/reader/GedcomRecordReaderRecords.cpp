@@ -2,7 +2,7 @@
 
 #include "gedcom/reader/GedcomRecordReader.h"
 
-#include "gedcom/engine/GedcomParser.h"
+#include "gedcom/engine/GedcomVocabulary.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/log/EGedcomWarning.h"
 #include "gedcom/log/GedcomLog.h"
@@ -19,6 +19,7 @@
 #include "gedcom/model/Place.h"
 #include "gedcom/model/SourceCitation.h"
 #include "gedcom/model/SourceRecord.h"
+#include "gedcom/reader/GedcomFileReader.h"
 #include "gedcom/reader/ReaderLines.h"
 
 namespace GEDCOMParser {
@@ -92,7 +93,7 @@ void GedcomRecordReader::ReadFamilyRecord(const GEDCOMLineNode& record) {
         } else if (tag == "RESN" || tag == "SLGS" || tag == "REFN") {
             ReportUnfilled(line);
         } else {
-            if (const int eventType = GedcomParser::FamilyEventTagToType(tag);
+            if (const int eventType = GedcomVocabulary::FamilyEventTagToType(tag);
                 eventType && DeniesEvent(line)) {
                 ReportUnrecognized(line);
             } else if (eventType) {
@@ -326,7 +327,7 @@ void GedcomRecordReader::ReadMultimediaRecord(const GEDCOMLineNode& record) {
         }
         for (const auto& reference : *multimedia->GetMultimediaLinks())
             if (!reference->GetFile().empty())
-                GedcomParser::CompleteMultimediaFormat(*reference, reference->GetFile());
+                GedcomFileReader::CompleteMultimediaFormat(*reference, reference->GetFile());
         return;
     }
     // GEDCOM 5.5.1: every FILE line is a file reference of its own; the lines that describe a
@@ -444,7 +445,7 @@ void GedcomRecordReader::ReadMultimediaFile(const GEDCOMLineNode& node, Multimed
             ReportUnrecognized(line);
         }
     }
-    GedcomParser::CompleteMultimediaFormat(link, link.GetFile());
+    GedcomFileReader::CompleteMultimediaFormat(link, link.GetFile());
 }
 
 void GedcomRecordReader::ReadMultimediaDate(const GEDCOMLineNode& node, MultimediaLink& link) {

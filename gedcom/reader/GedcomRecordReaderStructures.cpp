@@ -4,7 +4,6 @@
 
 #include "gedcom/reader/GedcomRecordReader.h"
 
-#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/model/ChangeDate.h"
 #include "gedcom/model/ChangelogManager.h"
 #include "gedcom/model/GEDCOMFactory.h"
@@ -15,6 +14,7 @@
 #include "gedcom/model/NoteStructure.h"
 #include "gedcom/model/SourceCitation.h"
 #include "gedcom/model/SourceRecord.h"
+#include "gedcom/reader/GedcomFileReader.h"
 #include "gedcom/reader/ReaderLines.h"
 
 namespace GEDCOMParser {
@@ -202,7 +202,7 @@ void GedcomRecordReader::ReadMultimediaLink(const GEDCOMLineNode& node, Multimed
             reference->SetTitle(objectTitle);
         // A FORM beside FILE may come after it: the format is completed once both were read.
         if (!reference->GetFile().empty())
-            GedcomParser::CompleteMultimediaFormat(*reference, reference->GetFile());
+            GedcomFileReader::CompleteMultimediaFormat(*reference, reference->GetFile());
     }
 }
 

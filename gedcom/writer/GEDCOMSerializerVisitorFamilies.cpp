@@ -2,7 +2,7 @@
 
 #include "gedcom/writer/GEDCOMSerializerVisitor.h"
 
-#include "gedcom/engine/GedcomParser.h"
+#include "gedcom/engine/GedcomVocabulary.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/model/ChangeDate.h"
 #include "gedcom/model/Event.h"
@@ -58,7 +58,7 @@ void GEDCOMSerializerVisitor::VisitFamilyEvent(FamilyEvent* element) {
     const int code = element->GetTypeCode();
     // Codes outside the vocabulary are written as the generic event.
     std::wstring tag =
-        code > 0 ? GedcomParser::FamilyEventTypeToTag(static_cast<unsigned>(code)) : std::wstring();
+        code > 0 ? GedcomVocabulary::FamilyEventTypeToTag(static_cast<unsigned>(code)) : std::wstring();
     if (tag.empty())
         tag = L"EVEN";
     WriteEventLine(m_nLevel, L" " + tag, detail.get());

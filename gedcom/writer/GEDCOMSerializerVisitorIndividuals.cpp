@@ -2,7 +2,7 @@
 
 #include "gedcom/writer/GEDCOMSerializerVisitor.h"
 
-#include "gedcom/engine/GedcomParser.h"
+#include "gedcom/engine/GedcomVocabulary.h"
 #include "gedcom/model/Association.h"
 #include "gedcom/model/ChangeDate.h"
 #include "gedcom/model/ChildToFamilyLink.h"
@@ -104,7 +104,7 @@ void GEDCOMSerializerVisitor::VisitIndividualEvent(IndividualEvent* element) {
     const int n = m_nLevel;
     const int code = element->GetTypeCode();
     std::wstring tag =
-        code > 0 ? GedcomParser::IndividualEventTypeToTag(static_cast<unsigned>(code)) : std::wstring();
+        code > 0 ? GedcomVocabulary::IndividualEventTypeToTag(static_cast<unsigned>(code)) : std::wstring();
     if (tag.empty())
         tag = L"EVEN";
     const std::shared_ptr<Event> detail = element->GetEvent();
@@ -124,7 +124,7 @@ void GEDCOMSerializerVisitor::VisitIndividualEvent(IndividualEvent* element) {
 void GEDCOMSerializerVisitor::VisitIndividualAttribute(IndividualAttribute* element) {
     const int code = element->GetTypeCode();
     const std::wstring tag =
-        code > 0 ? GedcomParser::AttributeTypeToTag(static_cast<unsigned>(code)) : std::wstring();
+        code > 0 ? GedcomVocabulary::AttributeTypeToTag(static_cast<unsigned>(code)) : std::wstring();
     if (tag.empty())
         return;
     m_pWriter->WriteText(m_nLevel, L" " + tag, element->GetValue(), true);

@@ -1,6 +1,6 @@
 #include "gedcom/writer/WriteGEDCOMFile.h"
 
-#include "gedcom/engine/GedcomParser.h"
+#include "gedcom/engine/GedcomRunContext.h"
 #include "gedcom/log/GedcomLog.h"
 #include "gedcom/model/LineageLinkageGedcom.h"
 #include "gedcom/writer/AtomicFileStreamBuf.h"
@@ -48,13 +48,13 @@ bool WriteGEDCOMFile(LineageLinkageGedcom& document, const std::wstring& path, i
     });
 }
 
-bool WriteGEDCOMFile(const GedcomParser& parser) {
-    const std::shared_ptr<LineageLinkageGedcom> document = parser.GetDocument();
+bool WriteGEDCOMFile(const GedcomRunContext& context) {
+    const std::shared_ptr<LineageLinkageGedcom> document = context.GetDocument();
     if (!document)
         return false;
-    const GedcomExportOptions& options = parser.GetExportOptions();
+    const GedcomExportOptions& options = context.GetExportOptions();
     return WriteGEDCOMFile(*document, options.pathParts.fullPath, options.codePage,
-                           parser.GetProgressWindow(), parser.GetLog().get());
+                           context.GetProgressWindow(), context.GetLog().get());
 }
 
 } // namespace GEDCOMParser

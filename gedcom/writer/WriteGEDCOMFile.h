@@ -10,7 +10,7 @@ class IWaitWindow;
 namespace GEDCOMParser {
 
 class GedcomLog;
-class GedcomParser;
+class GedcomRunContext;
 class LineageLinkageGedcom;
 
 // Writes what write puts into the stream into a temporary file beside the file at path, which
@@ -25,8 +25,8 @@ bool WriteFileAtomically(const std::wstring& path, const std::function<bool(std:
 // named in the log, when there is one.
 bool WriteGEDCOMFile(LineageLinkageGedcom& document, const std::wstring& path, int codePage,
                      IWaitWindow* progress, GedcomLog* log = nullptr);
-// The export run's form: the parser's document into the file of its export options, in their
-// code page, with the parser's progress window and log. False when the run has no document.
-bool WriteGEDCOMFile(const GedcomParser& parser);
+// The export run's form: the run's document into the file of its export options, in their
+// code page, with the run's progress window and log. False when the run has no document.
+bool WriteGEDCOMFile(const GedcomRunContext& context);
 
 } // namespace GEDCOMParser

@@ -1,11 +1,8 @@
 #include "session/family/CFamilySession.h"
 
-#include "session/family/CPendingPersons.h"
-#include "session/family/IDocumentWindows.h"
-#include "session/family/SessionHelpers.h"
-#include "session/settings/CFamilyInfo.h"
-#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/GedcomFileCheck.h"
+#include "gedcom/run/GedcomExportRun.h"
+#include "gedcom/run/GedcomImportRun.h"
 #include "model/base/TextFormat.h"
 #include "model/reference/CDatabaseSystemFamily.h"
 #include "model/reference/ReferenceDatabase.h"
@@ -22,6 +19,10 @@
 #include "platform/loc/MessageBoxes.h"
 #include "platform/system/SystemHelpers.h"
 #include "resources/texts/TextIds.h"
+#include "session/family/CPendingPersons.h"
+#include "session/family/IDocumentWindows.h"
+#include "session/family/SessionHelpers.h"
+#include "session/settings/CFamilyInfo.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -512,10 +513,10 @@ bool CFamilySession::AdvanceDateCheck() {
 
 CFamily* CFamilySession::ImportGEDCOM() {
     const CImportUnderWay importing(m_bImporting);
-    GEDCOMParser::GedcomParser parser;
-    CFamily* family = parser.OnImportGEDCOM();
+    GEDCOMParser::GedcomImportRun run;
+    CFamily* family = run.OnImportGEDCOM();
     if (family)
-        ImportGEDCOMFile(family, parser);
+        ImportGEDCOMFile(family, run.GetContext());
     m_bNewFamily = 0;
     return family;
 }
@@ -527,20 +528,20 @@ CFamily* CFamilySession::ImportGEDCOMPath(const std::wstring& path) {
     const CImportUnderWay importing(m_bImporting);
     // The family's set-up after the run reuses the pages the run freed.
     const KeepFreePages keepPages;
-    GEDCOMParser::GedcomParser parser;
+    GEDCOMParser::GedcomImportRun run;
     std::wstring folder;
     GetFolderOfPath(path, folder, true);
-    CFamily* family = parser.ImportGEDCOMFromFile(folder, path);
+    CFamily* family = run.ImportGEDCOMFromFile(folder, path);
     if (family)
-        ImportGEDCOMFile(family, parser);
+        ImportGEDCOMFile(family, run.GetContext());
     return family;
 }
 
-void CFamilySession::ImportGEDCOMFile(CFamily* family, const GEDCOMParser::GedcomParser& parser) {
+void CFamilySession::ImportGEDCOMFile(CFamily* family, const GEDCOMParser::GedcomRunContext& run) {
     CWaitCursor cursor;
     m_bImportedFamily = 1;
-    const bool intoCurrent = parser.GetImportOptions().currentFamily != 0;
-    const std::wstring baseName = parser.GetImportOptions().pathParts.baseName;
+    const bool intoCurrent = run.GetImportOptions().currentFamily != 0;
+    const std::wstring baseName = run.GetImportOptions().pathParts.baseName;
     if (!family || family != m_pFamily.get())
         return;
     m_pWaitDialog = GetUserInterface().CreateWaitWindow();
@@ -597,8 +598,8 @@ void CFamilySession::ExportGEDCOM() {
     // never takes the export folder for its own.
     std::wstring familyName = m_strFamilyName;
     std::wstring exportFolder = m_strExportFolder;
-    GEDCOMParser::GedcomParser parser(m_pFamily.get(), &familyName, &exportFolder);
-    parser.OnExportGEDCOM();
+    GEDCOMParser::GedcomExportRun run(m_pFamily.get(), &familyName, &exportFolder);
+    run.OnExportGEDCOM();
     SetExportFolder(exportFolder);
 }
 

@@ -32,7 +32,7 @@ class CPendingPersons;
 class IWaitWindow;
 
 namespace GEDCOMParser {
-class GedcomParser;
+class GedcomRunContext;
 }
 
 class CFamilySession : public COpenFamily, public IDocumentFolders, public GEDCOMParser::IGedcomRunHost {
@@ -125,7 +125,7 @@ public:
     CFamily* ImportGEDCOMPath(const std::wstring& path);
     // What the document does with a family that a run filled: links it, chooses and numbers
     // its main person and tells the observers.
-    void ImportGEDCOMFile(CFamily* family, const GEDCOMParser::GedcomParser& parser);
+    void ImportGEDCOMFile(CFamily* family, const GEDCOMParser::GedcomRunContext& run);
     // The export command: the date check when set, then the export dialog and the run; nothing
     // in read-only mode or without a family.
     void ExportGEDCOM();

@@ -5,10 +5,11 @@
 // neither stored nor named as not used is a finding. The bytes are read where they are, as a
 // file would be: an input writes no file, and a small one starts no thread and waits for none.
 
-#include "gedcom/engine/GedcomParser.h"
+#include "gedcom/engine/GedcomRunContext.h"
 #include "gedcom/format/CharacterSets.h"
 #include "gedcom/log/GedcomLog.h"
 #include "gedcom/model/LineageLinkageGedcom.h"
+#include "gedcom/reader/GedcomFileReader.h"
 #include "gedcom/validator/GedcomValidator.h"
 #include "gedcom/writer/GEDCOMSerializerVisitor.h"
 #include "gedcom/writer/GEDCOMWriter.h"
@@ -36,18 +37,19 @@ public:
 };
 
 // Reads the bytes into a new document; the lines must all be accounted for.
-void Import(GedcomParser& parser, std::string_view bytes, int codePage) {
+void Import(GedcomRunContext& context, std::string_view bytes, int codePage) {
     GedcomImportOptions options;
     options.pathParts.fullPath = L"input.ged";
     options.bytes = bytes;
     options.codePage = codePage;
     options.statisticsMode = 1;
-    parser.SetImportOptions(options);
-    parser.CreateLog(1);
+    context.SetImportOptions(options);
+    context.CreateLog(1);
+    GedcomFileReader reader(context);
     GEDCOMRecordList records;
-    if (!parser.ImportGEDCOM(records) || !records.empty())
+    if (!reader.ImportGEDCOM(records) || !records.empty())
         __builtin_trap();
-    if (parser.GetLinesStored() + parser.GetLinesNotUsed() != parser.GetLinesRead())
+    if (reader.GetLinesStored() + reader.GetLinesNotUsed() != reader.GetLinesRead())
         __builtin_trap();
 }
 
@@ -61,26 +63,26 @@ void ReadWriteRead(const std::uint8_t* data, std::size_t size) {
     const int codePage = kCodePages[hash % (sizeof kCodePages / sizeof kCodePages[0])];
     static NoWindows ui;
     static const TScopedRegistration<IUserInterface> installed(&ui);
-    GedcomParser parser;
-    Import(parser, {reinterpret_cast<const char*>(data), size}, codePage);
-    GedcomValidator validator(parser.GetDocument(), parser.GetLog(), nullptr);
+    GedcomRunContext context;
+    Import(context, {reinterpret_cast<const char*>(data), size}, codePage);
+    GedcomValidator validator(context.GetDocument(), context.GetLog(), nullptr);
     // Media files are looked for in a folder that holds none.
     validator.SetFileFolder(L"/proc/self/fdinfo");
-    validator.CheckGEDCOMFormat(parser.GetProgressWindow());
-    parser.GEDCOMStatisticToLog();
-    parser.GEDCOMHeaderToLog();
-    parser.GetLog()->AddMessageImportEnd();
-    parser.GetLog()->MakeLogMessages();
+    validator.CheckGEDCOMFormat(context.GetProgressWindow());
+    context.GEDCOMStatisticToLog();
+    context.GEDCOMHeaderToLog();
+    context.GetLog()->AddMessageImportEnd();
+    context.GetLog()->MakeLogMessages();
 
     // What was read, written and read again.
     std::ostringstream text;
     GEDCOMSerializerVisitor serializer;
     serializer.SetWriter(std::make_shared<GEDCOMWriter>());
-    parser.GetDocument()->Accept(&serializer, nullptr, &text, CP_UTF8);
+    context.GetDocument()->Accept(&serializer, nullptr, &text, CP_UTF8);
     if (!text)
         __builtin_trap();
     const std::string written = text.str();
-    GedcomParser again;
+    GedcomRunContext again;
     Import(again, written, CP_UTF8);
 }
 

@@ -2,7 +2,8 @@
 // A small family made through the family model in a file from the template, exported through
 // the record-by-record export, with the lines of the file at hand.
 
-#include "gedcom/engine/GedcomParser.h"
+#include "gedcom/engine/GedcomRunContext.h"
+#include "gedcom/export/GedcomExporter.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/log/GedcomLog.h"
 #include "gedcom/run/IGedcomRunHost.h"
@@ -83,10 +84,12 @@ protected:
     }
     std::vector<std::string> ExportWith(const GEDCOMParser::GedcomExportOptions& options) {
         std::filesystem::create_directories(exportFolder);
-        parser = std::make_unique<GEDCOMParser::GedcomParser>(family.get(), &familyName, &folderText);
-        parser->SetExportOptions(options);
-        parser->CreateLog(1);
-        EXPECT_TRUE(parser->ExportFamilyFile(nullptr, 0));
+        exporter.reset();
+        context = std::make_unique<GEDCOMParser::GedcomRunContext>(family.get());
+        exporter = std::make_unique<GEDCOMParser::GedcomExporter>(*context, &familyName);
+        context->SetExportOptions(options);
+        context->CreateLog(1);
+        EXPECT_TRUE(exporter->ExportFamilyFile(nullptr, 0));
         return Lines(options.pathParts.fullPath);
     }
     static std::vector<std::string> Lines(const std::wstring& path) {
@@ -148,7 +151,8 @@ protected:
     std::filesystem::path exportFolder = folder.Path() / "export";
     std::wstring familyName = L"Berg";
     std::wstring folderText;
-    std::unique_ptr<GEDCOMParser::GedcomParser> parser;
+    std::unique_ptr<GEDCOMParser::GedcomRunContext> context;
+    std::unique_ptr<GEDCOMParser::GedcomExporter> exporter;
     std::optional<GEDCOMParser::GedcomExportOptions> dialogOptions;
     std::vector<std::shared_ptr<GEDCOMParser::GedcomLog>> shownLogs;
     int dialogs = 0;

@@ -5,7 +5,8 @@
 // are summed as they are: nothing in an export may depend on where the checkout or the scratch
 // folder lies.
 
-#include "gedcom/engine/GedcomParser.h"
+#include "gedcom/engine/GedcomRunContext.h"
+#include "gedcom/export/GedcomExporter.h"
 #include "gedcom/format/CharacterSets.h"
 #include "gedcom/format/ValueConversions.h"
 #include "tests/support/TestData.h"
@@ -76,12 +77,12 @@ inline std::string ExportInto(CFamily* family, GEDCOMParser::GedcomExportOptions
     std::filesystem::create_directories(folder);
     const std::filesystem::path path = folder / "family.ged";
     options.pathParts = GEDCOMParser::SplitFilePath(path.wstring());
-    std::wstring familyName = L"Berg";
-    std::wstring exportFolder;
-    GEDCOMParser::GedcomParser parser(family, &familyName, &exportFolder);
-    parser.SetExportOptions(options);
-    parser.CreateLog(1);
-    EXPECT_TRUE(parser.ExportFamilyFile(nullptr, 0));
+    const std::wstring familyName = L"Berg";
+    GEDCOMParser::GedcomRunContext context(family);
+    GEDCOMParser::GedcomExporter exporter(context, &familyName);
+    context.SetExportOptions(options);
+    context.CreateLog(1);
+    EXPECT_TRUE(exporter.ExportFamilyFile(nullptr, 0));
     return ReadBytes(path);
 }
 

@@ -106,7 +106,7 @@ TEST_F(ExportTest, MediaFilesAreCopiedOrNamedRelative) {
     EXPECT_TRUE(Has(copied, "1 FILE adam_2.JPG"));
     EXPECT_TRUE(Has(copied, "1 FILE ../gone.png"));
     EXPECT_EQ(Content(exportFolder / "adam.JPG") + Content(exportFolder / "adam_2.JPG"), "otherpicture");
-    EXPECT_EQ(parser->GetLog()->GetMissingFileCount(), 1);
+    EXPECT_EQ(context->GetLog()->GetMissingFileCount(), 1);
     const auto record = Record(copied, "0 @MULTIMEDIA1000@ OBJE");
     EXPECT_TRUE(Has(record, "2 FORM JPG"));
     EXPECT_TRUE(Has(record, "3 TYPE PHOTO"));

@@ -100,10 +100,11 @@ TEST_F(ExportTest, AFailedWriteLeavesTheOldFileAndNoOtherFile) {
         const rlimit limit{65536, 65536};
         setrlimit(RLIMIT_FSIZE, &limit);
         std::signal(SIGXFSZ, SIG_IGN);
-        GEDCOMParser::GedcomParser run(family.get(), &familyName, &folderText);
-        run.SetExportOptions(options);
-        run.CreateLog(0);
-        _exit(run.ExportFamilyFile(nullptr, 0) ? 0 : 3);
+        GEDCOMParser::GedcomRunContext context(family.get());
+        GEDCOMParser::GedcomExporter exporter(context, &familyName);
+        context.SetExportOptions(options);
+        context.CreateLog(0);
+        _exit(exporter.ExportFamilyFile(nullptr, 0) ? 0 : 3);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -113,10 +114,11 @@ TEST_F(ExportTest, AFailedWriteLeavesTheOldFileAndNoOtherFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(exportFolder), {}), 1);
 
     // Without the limit the same export replaces the old file.
-    GEDCOMParser::GedcomParser run(family.get(), &familyName, &folderText);
-    run.SetExportOptions(options);
-    run.CreateLog(0);
-    ASSERT_TRUE(run.ExportFamilyFile(nullptr, 0));
+    GEDCOMParser::GedcomRunContext context(family.get());
+    GEDCOMParser::GedcomExporter exporter(context, &familyName);
+    context.SetExportOptions(options);
+    context.CreateLog(0);
+    ASSERT_TRUE(exporter.ExportFamilyFile(nullptr, 0));
     EXPECT_GT(ReadBytes(path).size(), 400000u);
 }
 

@@ -1,5 +1,6 @@
 #include "gedcom/log/GedcomTexts.h"
 #include "gedcom/model/ChangeDate.h"
+#include "gedcom/run/GedcomExportRun.h"
 #include "platform/core/Utf8.h"
 #include "platform/loc/Localization.h"
 #include "tests/gedcom/export/ExportFixture.h"
@@ -10,7 +11,8 @@ namespace {
 
 TEST_F(ExportTest, ChangeDatesAreTheStoredOnesNowOnlyWithout) {
     ASSERT_EQ(Open(), 1);
-    GedcomParser run(family.get(), &familyName, &folderText);
+    GedcomRunContext context(family.get());
+    GedcomExporter exporter(context, &familyName);
     const CChangeDate stored = [] {
         SetLocalNowForTesting({2011, 3, 5, 10, 0, 0});
         return CChangeDate::Now();
@@ -31,11 +33,11 @@ TEST_F(ExportTest, ChangeDatesAreTheStoredOnesNowOnlyWithout) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.state);
         std::shared_ptr<ChangeDate> changeDate;
-        EXPECT_EQ(run.MakeChangeDate(row.state, row.date.m_dt, row.date.m_status, changeDate),
+        EXPECT_EQ(exporter.MakeChangeDate(row.state, row.date.m_dt, row.date.m_status, changeDate),
                   *row.text != 0);
         ASSERT_NE(changeDate, nullptr);
         EXPECT_EQ(changeDate->GetDateText(), row.text);
-        EXPECT_EQ(run.ChangeDateText(row.state, row.date.m_dt, row.date.m_status), row.text);
+        EXPECT_EQ(exporter.ChangeDateText(row.state, row.date.m_dt, row.date.m_status), row.text);
     }
 }
 
@@ -52,7 +54,7 @@ TEST_F(ExportTest, TheRunWritesTheFileAndShowsItsLog) {
     BuildFamily();
     RecordingUserInterface ui;
     const TScopedRegistration<IGedcomRunHost> lent(this);
-    GedcomParser run(family.get(), &familyName, &folderText);
+    GedcomExportRun run(family.get(), &familyName, &folderText);
 
     // Cancelled: nothing happens.
     run.OnExportGEDCOM();
@@ -76,7 +78,7 @@ TEST_F(ExportTest, AFileThatCannotBeWrittenIsNeverReportedAsExported) {
     BuildFamily();
     RecordingUserInterface ui;
     const TScopedRegistration<IGedcomRunHost> lent(this);
-    GedcomParser run(family.get(), &familyName, &folderText);
+    GedcomExportRun run(family.get(), &familyName, &folderText);
     dialogOptions = OptionsFor(folder.Path() / "no such folder" / "family.ged");
     run.OnExportGEDCOM();
     ASSERT_EQ(shownLogs.size(), 1u);

@@ -1,6 +1,6 @@
 #include "gedcom/format/GedcomCDates.h"
+#include "gedcom/engine/GedcomDateTexts.h"
 #include "gedcom/format/GedcomDates.h"
-#include "gedcom/engine/GedcomParser.h"
 
 #include "model/dates/CDate.h"
 #include "model/dates/CDates.h"
@@ -36,14 +36,14 @@ TEST_F(GedcomCDatesTest, TokensMakeAFamilyDate) {
     EXPECT_EQ(date->m_nMonth, 3);
     EXPECT_EQ(date->m_nYear, 1900);
     EXPECT_EQ(date->m_nValidity, DATE_VALID);
-    EXPECT_EQ(GedcomParser::DateToGEDCOMText(*date), L"AFT ABT 12 MAR 1900");
+    EXPECT_EQ(GedcomDateTexts::DateToGEDCOMText(*date), L"AFT ABT 12 MAR 1900");
 
     const std::unique_ptr<CDate> hebrew =
         GEDCOMDateToCDate(PrepareDateTokens(L"@#DHEBREW@ 1 TSH 5760"), false);
     EXPECT_EQ(hebrew->m_nID, 0);
     EXPECT_EQ(hebrew->m_nCalendarTypeID, 2);
     EXPECT_EQ(hebrew->m_nYear, 1999);
-    EXPECT_EQ(GedcomParser::DateToGEDCOMText(*hebrew), L"@#DHEBREW@ 1 TSH 5760");
+    EXPECT_EQ(GedcomDateTexts::DateToGEDCOMText(*hebrew), L"@#DHEBREW@ 1 TSH 5760");
 
     EXPECT_EQ(GEDCOMDateToCDate(PrepareDateTokens(L"31 FEB 1900"), false)->m_nValidity, DATE_INVALID);
     EXPECT_EQ(GEDCOMDateToCDate(PrepareDateTokens(L"1 JAN 2030"), false)->m_nValidity, DATE_INVALID);
@@ -56,10 +56,10 @@ TEST_F(GedcomCDatesTest, RangesAndTimes) {
     SplitRangeTokens(tokens, first, second);
     const auto from = GEDCOMDateToCDate(first, true);
     const auto to = GEDCOMDateToCDate(second, true);
-    EXPECT_EQ(GedcomParser::DateRangeToGEDCOMText(*from, *to), L"BET 1900 AND 1910");
-    EXPECT_EQ(GedcomParser::GetDateTimeText(*from), L"");
+    EXPECT_EQ(GedcomDateTexts::DateRangeToGEDCOMText(*from, *to), L"BET 1900 AND 1910");
+    EXPECT_EQ(GedcomDateTexts::GetDateTimeText(*from), L"");
     from->SetTime(14, 30);
-    EXPECT_EQ(GedcomParser::GetDateTimeText(*from), L"14:30");
+    EXPECT_EQ(GedcomDateTexts::GetDateTimeText(*from), L"14:30");
 }
 
 TEST_F(GedcomCDatesTest, DateValuesJoinTheFamilysDates) {
@@ -70,7 +70,7 @@ TEST_F(GedcomCDatesTest, DateValuesJoinTheFamilysDates) {
     CDate* unknown = AddGEDCOMDateTo(dates, L"unknown");
     ASSERT_NE(unknown, nullptr);
     EXPECT_EQ(unknown->GetOriginalText(), L"(unknown)");
-    EXPECT_EQ(GedcomParser::DateToGEDCOMText(*unknown), L"(unknown)");
+    EXPECT_EQ(GedcomDateTexts::DateToGEDCOMText(*unknown), L"(unknown)");
     CDate* first = AddGEDCOMDateTo(dates, L"ABT 1900");
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(dates.GetByID(first->m_nID, true), first);

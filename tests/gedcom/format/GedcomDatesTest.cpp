@@ -1,5 +1,6 @@
 #include "gedcom/format/GedcomDates.h"
-#include "gedcom/engine/GedcomParser.h"
+#include "gedcom/engine/GedcomDateTexts.h"
+#include "gedcom/format/CharacterSets.h"
 #include "gedcom/format/GedcomCDates.h"
 #include "gedcom/format/TagLines.h"
 
@@ -63,8 +64,8 @@ GedcomDate ReadOne(const std::wstring& text) {
 }
 
 std::wstring Write(const GedcomDatePair& pair) {
-    return pair.count == 2 ? GedcomParser::DateRangeToGEDCOMText(pair.first, pair.second)
-                           : GedcomParser::DateToGEDCOMText(pair.first);
+    return pair.count == 2 ? GedcomDateTexts::DateRangeToGEDCOMText(pair.first, pair.second)
+                           : GedcomDateTexts::DateToGEDCOMText(pair.first);
 }
 
 } // namespace
@@ -320,20 +321,20 @@ TEST(GedcomDatesTest, WritesCalendarEscapesAndBC) {
             << testing::PrintToString(std::wstring(c.read));
 
     // A stored Gregorian date is converted into its calendar; only a whole day can be.
-    EXPECT_EQ(GedcomParser::DateToGEDCOMText(Date(1, 1, 2, 11, 9, 1999)), L"@#DHEBREW@ 1 TSH 5760");
-    EXPECT_EQ(GedcomParser::DateToGEDCOMText(Date(1, 1, 3, 27, 7, 1794)), L"@#DFRENCH R@ 9 THER 2");
-    EXPECT_EQ(GedcomParser::DateToGEDCOMText(Date(1, 1, 2, 0, 9, 1999)), L"SEP 1999");
-    EXPECT_EQ(GedcomParser::DateToGEDCOMText(Date(1, 1, 3, 1, 1, 1900)), L"1 JAN 1900");
-    EXPECT_EQ(GedcomParser::DateToGEDCOMText(Date(2, 1, 1, 0, 0, 0, 2)), L"");
+    EXPECT_EQ(GedcomDateTexts::DateToGEDCOMText(Date(1, 1, 2, 11, 9, 1999)), L"@#DHEBREW@ 1 TSH 5760");
+    EXPECT_EQ(GedcomDateTexts::DateToGEDCOMText(Date(1, 1, 3, 27, 7, 1794)), L"@#DFRENCH R@ 9 THER 2");
+    EXPECT_EQ(GedcomDateTexts::DateToGEDCOMText(Date(1, 1, 2, 0, 9, 1999)), L"SEP 1999");
+    EXPECT_EQ(GedcomDateTexts::DateToGEDCOMText(Date(1, 1, 3, 1, 1, 1900)), L"1 JAN 1900");
+    EXPECT_EQ(GedcomDateTexts::DateToGEDCOMText(Date(2, 1, 1, 0, 0, 0, 2)), L"");
     EXPECT_EQ(FormatGEDCOMDate(Date(1, 1, 1, 12, 0, 1900), 1), L"1900");
 
     GedcomDate timed = Date(1, 1, 1, 1, 1, 1900);
     timed.time = L"00:00";
-    EXPECT_EQ(GedcomParser::GetDateTimeText(timed), L"");
+    EXPECT_EQ(GedcomDateTexts::GetDateTimeText(timed), L"");
     timed.time = L"14:30";
-    EXPECT_EQ(GedcomParser::GetDateTimeText(timed), L"14:30");
+    EXPECT_EQ(GedcomDateTexts::GetDateTimeText(timed), L"14:30");
     timed.time.clear();
-    EXPECT_EQ(GedcomParser::GetDateTimeText(timed), L"");
+    EXPECT_EQ(GedcomDateTexts::GetDateTimeText(timed), L"");
 
     EXPECT_EQ(GregorianMonthToGEDCOM(13), L"");
     EXPECT_EQ(HebrewMonthToGEDCOM(13), L"ELL");
@@ -400,10 +401,10 @@ TEST(GedcomDatesTest, EveryDayRoundTripsThroughTheHebrewAndFrenchCalendars) {
             for (int month = 1; month <= 12; ++month)
                 for (int day = 1; day <= GregorianMonthLength(month, year); ++day) {
                     const std::wstring text =
-                        GedcomParser::DateToGEDCOMText(Date(1, 1, span.calendar, day, month, year));
+                        GedcomDateTexts::DateToGEDCOMText(Date(1, 1, span.calendar, day, month, year));
                     const GedcomDate read = ReadOne(text);
                     if (read.day != day || read.month != month || read.year != year ||
-                        read.calendar != span.calendar || GedcomParser::DateToGEDCOMText(read) != text)
+                        read.calendar != span.calendar || GedcomDateTexts::DateToGEDCOMText(read) != text)
                         ++failures;
                 }
         EXPECT_EQ(failures, 0) << "calendar " << span.calendar;

@@ -33,15 +33,15 @@ TEST_F(ImportRecordsTest, NotesSourcesAndSubmitters) {
             "1 PUBL Verlag", "1 TEXT Eintrag", "1 DATA", "2 AGNC Archiv", "0 @S2@ SOUR", "1 TITL Ohne Daten",
             "0 @U1@ SUBM", "1 NAME Ich", "1 ADDR Weg 1"});
     // The note record is freed once its note is made; its identifier stays for the links.
-    EXPECT_EQ(parser->GetDocument()->GetNoteRecords()->at(L"@N1@"), nullptr);
+    EXPECT_EQ(context->GetDocument()->GetNoteRecords()->at(L"@N1@"), nullptr);
     const CNote* note =
-        family->m_Notes.GetByID(parser->GetDocument()->NoteRecordID(L"@N1@").value_or(0), true);
+        family->m_Notes.GetByID(context->GetDocument()->NoteRecordID(L"@N1@").value_or(0), true);
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(std::wstring(note->GetText()), L"Erste Zeile\nzweite Zeile");
     // A submitter reference to no submitter of the file names none.
     EXPECT_EQ(note->m_nSubmitterID, 0);
     EXPECT_FALSE(note->m_dtChange.IsNull());
-    const auto sources = parser->GetDocument()->GetSourceRecords();
+    const auto sources = context->GetDocument()->GetSourceRecords();
     const CSource* source = family->m_Sources.GetByID(StringToInt(sources->at(L"@S1@")->GetID()), true);
     ASSERT_NE(source, nullptr);
     EXPECT_EQ(source->GetTitle(), L"Kirchenbuch");
@@ -61,7 +61,7 @@ TEST_F(ImportRecordsTest, ReimportFileKeepsSubmitterReferencesOfItsRecords) {
     Read({"0 @S1@ SOUR", "1 _ID 1500", "1 TITL T", "1 _SUBMITTERID 1001", "0 @U1@ SUBM", "1 _ID 1001",
           "1 NAME Ich"},
          true);
-    parser->AddStaticObjects();
+    importer->AddStaticObjects();
     EXPECT_EQ(family->m_Sources.GetByID(1500, true)->m_nSubmitterID, 1001);
     EXPECT_NE(family->m_Submitters.GetByID(1001, true), nullptr);
 }
@@ -71,7 +71,7 @@ TEST_F(ImportRecordsTest, MediaKindsFormatsAndFiles) {
     Import({"0 @M1@ OBJE", "1 FILE C:\\Bilder\\oma.jpg", "2 FORM JPG", "0 @M2@ OBJE", "1 FILE bilder/opa.jpg",
             "2 FORM jpg", "1 FILE zweites.jpg", "0 @M3@ OBJE", "1 FILE urkunde", "0 @M4@ OBJE",
             "1 FILE x.xyz", "2 FORM XYZ", "1 _ACTUAL TRUE"});
-    const auto media = parser->GetDocument()->GetMultimediaRecords();
+    const auto media = context->GetDocument()->GetMultimediaRecords();
     auto medium = [&](const wchar_t* xref) {
         return family->m_Multimedia.GetByID(StringToInt(media->at(xref)->GetID()), true);
     };
@@ -98,7 +98,7 @@ TEST_F(ImportRecordsTest, MediaKindsFormatsAndFiles) {
     EXPECT_EQ(medium(L"@M4@")->m_bActual, 1);
     EXPECT_EQ(medium(L"@M1@")->m_bActual, 0);
     // The record's further file is a medium of its own.
-    EXPECT_EQ(parser->GetLog()->GetExtraTags()->size(), 0u);
+    EXPECT_EQ(context->GetLog()->GetExtraTags()->size(), 0u);
     const auto& links = *media->at(L"@M2@")->GetMultimediaLinks();
     ASSERT_EQ(links.size(), 2u);
     const CMedia* second = family->m_Multimedia.GetByID(StringToInt(links[1]->GetID()), true);
@@ -113,7 +113,7 @@ TEST_F(ImportRecordsTest, MediaDatesAndPlacesOfEachFileReference) {
     Import({"0 @M1@ OBJE", "1 FILE a.jpg", "1 DATE FROM 1950 TO 1955", "1 PLAC Bonn", "1 FILE b.jpg",
             "1 DATE 1960"},
            false, "City");
-    const auto& links = *parser->GetDocument()->GetMultimediaRecords()->at(L"@M1@")->GetMultimediaLinks();
+    const auto& links = *context->GetDocument()->GetMultimediaRecords()->at(L"@M1@")->GetMultimediaLinks();
     ASSERT_EQ(links.size(), 2u);
     ASSERT_NE(family->GetDateByID(StringToInt(links[0]->GetId1())), nullptr);
     ASSERT_NE(family->GetDateByID(StringToInt(links[0]->GetId2())), nullptr);
@@ -135,7 +135,7 @@ TEST_F(ImportRecordsTest, AlbumTakesCopiesOfRegularFilesOnly) {
     Import({"0 @M1@ OBJE", "1 FILE bild.jpg", "0 @M2@ OBJE", "1 FILE verweis.jpg", "0 @M3@ OBJE",
             "1 FILE rohr.jpg", "0 @M4@ OBJE", "1 FILE fehlt.jpg", "0 @M5@ OBJE",
             "1 FILE ..\\outside\\geheim.txt"});
-    const auto media = parser->GetDocument()->GetMultimediaRecords();
+    const auto media = context->GetDocument()->GetMultimediaRecords();
     auto link = [&](const wchar_t* xref) {
         return family->m_Multimedia.GetByID(StringToInt(media->at(xref)->GetID()), true)->GetLink();
     };
@@ -145,7 +145,7 @@ TEST_F(ImportRecordsTest, AlbumTakesCopiesOfRegularFilesOnly) {
     EXPECT_EQ(link(L"@M2@"), (folder / "import" / "verweis.jpg").wstring());
     EXPECT_EQ(link(L"@M3@"), (folder / "import" / "rohr.jpg").wstring());
     EXPECT_EQ(link(L"@M4@"), (folder / "import" / "fehlt.jpg").wstring());
-    EXPECT_EQ(parser->GetLog()->GetMissingFiles()->size(), 2u);
+    EXPECT_EQ(context->GetLog()->GetMissingFiles()->size(), 2u);
     // A path that leaves the GEDCOM folder is copied under its own file name into the album.
     EXPECT_EQ(link(L"@M5@"), (album / "geheim.txt").wstring());
     std::vector<std::string> names;

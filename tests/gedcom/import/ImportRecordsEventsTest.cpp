@@ -62,12 +62,12 @@ TEST_F(ImportRecordsTest, DatesWithoutIdentifiersTakeFreeOnesAndCarryThem) {
     Read({"0 @I1@ INDI", "1 NAME A", "1 BIRT", "2 DATE 12 MAR 1900", "3 _ID1 0", "1 DEAT",
           "2 DATE FROM 1950 TO 1955"});
     const Event& birth = *EventOf(Individual(L"@I1@"), 0);
-    parser->AddStaticEventDates(const_cast<Event&>(birth), birth.GetDateText());
+    importer->AddStaticEventDates(const_cast<Event&>(birth), birth.GetDateText());
     ASSERT_NE(family->GetDateByID(StringToInt(birth.GetId1())), nullptr);
     EXPECT_EQ(family->GetDateByID(StringToInt(birth.GetId1()))->m_nDay, 12);
     Event& death = *EventOf(Individual(L"@I1@"), 1);
     death.SetId1(L"7000");
-    parser->AddStaticEventDates(death, death.GetDateText());
+    importer->AddStaticEventDates(death, death.GetDateText());
     EXPECT_NE(family->GetDateByID(7000), nullptr);
     EXPECT_NE(death.GetId2(), L"");
     EXPECT_EQ(family->GetDateByID(StringToInt(death.GetId2()))->m_nYear, 1955);
@@ -110,7 +110,7 @@ TEST_F(ImportRecordsTest, PlacesAndAddresses) {
     EXPECT_NE(addresses.GetByID(StringToInt(birth.GetPlace()->GetID()), true), nullptr);
     const std::wstring warning = LoadGedcomText(GedcomWarningTextId(GW_EVENT_PLACE_AND_ADDRESS));
     int placeAndAddress = 0;
-    for (const auto& entry : *parser->GetLog()->GetWarnings())
+    for (const auto& entry : *context->GetLog()->GetWarnings())
         placeAndAddress += entry->Message().find(warning) != std::wstring::npos ? 1 : 0;
     EXPECT_EQ(placeAndAddress, 1);
 
@@ -182,12 +182,12 @@ TEST_F(ImportRecordsTest, APlaceMeetsTheAddressesThatStructuresOfTheRunMade) {
           "1 EVEN", "2 ADDR Kirchweg 2", "3 CITY Köln", "3 CTRY Deutschland",                 //
           "1 EMIG", "2 PLAC Köln,,,Deutschland",                                              //
           "1 IMMI", "2 PLAC köln,,,deutschland"});
-    parser->GetGEDCOMImportData();
+    importer->GetGEDCOMImportData();
     const auto anna = Individual(L"@I1@");
     // The burial names the birth's address again, which has no place yet and takes the burial's.
     const std::wstring street = EventOf(anna, 0)->GetAddress()->GetID();
     EventOf(anna, 3)->GetAddress()->SetID(street);
-    parser->AddStaticObjects();
+    importer->AddStaticObjects();
     const auto placeId = [&anna](std::size_t i) { return StringToInt(EventOf(anna, i)->GetPlace()->GetID()); };
 
     // Until then the place has an address of its own; from then on the earlier one comes first.
@@ -233,7 +233,7 @@ TEST_F(ImportRecordsTest, AttributesOfEventsAndIndividuals) {
         int type;
         int eventId;
     };
-    const auto& marriage = *parser->GetDocument()->GetFamilyRecords()->at(L"@F1@")->GetFamilyEvents();
+    const auto& marriage = *context->GetDocument()->GetFamilyRecords()->at(L"@F1@")->GetFamilyEvents();
     const int occupation = StringToInt(anna->GetIndividualAttributes()->at(0)->GetEvent()->GetID());
     const int education = StringToInt(anna->GetIndividualAttributes()->at(1)->GetEvent()->GetID());
     const Case cases[] = {
@@ -265,16 +265,16 @@ TEST_F(ImportRecordsTest, AttributeValuesAndTypesOfReimportFiles) {
     Read({"0 @I1@ INDI", "1 NAME A"}, true);
     const std::wstring none;
     // Types and values come from the program's own identifiers; the birth's kind is no attribute.
-    CAttribute* typed = parser->AddStaticAttribute(L"x", none, L"44", L"3", none, L"TYPE", none);
+    CAttribute* typed = importer->AddStaticAttribute(L"x", none, L"44", L"3", none, L"TYPE", none);
     ASSERT_NE(typed, nullptr);
     EXPECT_EQ(typed->m_nAttributeTypeID, 44);
     EXPECT_EQ(typed->m_nValueID, 3);
-    EXPECT_EQ(parser->AddStaticAttribute(L"x", none, L"1", L"2", none, L"TYPE", none), nullptr);
-    EXPECT_EQ(parser->AddStaticAttribute(L"", none, L"44", L"3", none, L"TYPE", none), nullptr);
-    EXPECT_EQ(parser->AddStaticAttribute(L"0", none, none, none, none, none, none), nullptr);
-    EXPECT_NE(parser->AddStaticAttribute(L"0", none, none, none, none, L"TYPE", none), nullptr);
+    EXPECT_EQ(importer->AddStaticAttribute(L"x", none, L"1", L"2", none, L"TYPE", none), nullptr);
+    EXPECT_EQ(importer->AddStaticAttribute(L"", none, L"44", L"3", none, L"TYPE", none), nullptr);
+    EXPECT_EQ(importer->AddStaticAttribute(L"0", none, none, none, none, none, none), nullptr);
+    EXPECT_NE(importer->AddStaticAttribute(L"0", none, none, none, none, L"TYPE", none), nullptr);
     // An identifier that names a live attribute makes none.
-    EXPECT_EQ(parser->AddStaticAttribute(L"y", IntToString(typed->m_nID), L"44", none, none, L"TYPE", none),
+    EXPECT_EQ(importer->AddStaticAttribute(L"y", IntToString(typed->m_nID), L"44", none, none, L"TYPE", none),
               nullptr);
 }
 
@@ -313,7 +313,7 @@ TEST_F(ImportRecordsTest, AttributeTextsThatNameAValueOfTheirTypeTakeIt) {
                           Case{L"Accident", L"DIV", 31, 0}, Case{L"Separation", L"BURI", 34, 0}}) {
         SCOPED_TRACE(ToUtf8(c.text) + " " + ToUtf8(c.eventTag));
         const CAttribute* attribute =
-            parser->AddStaticAttribute(c.text, none, none, none, none, L"CAUS", c.eventTag);
+            importer->AddStaticAttribute(c.text, none, none, none, none, L"CAUS", c.eventTag);
         ASSERT_NE(attribute, nullptr);
         EXPECT_EQ(attribute->m_nAttributeTypeID, c.type);
         EXPECT_EQ(attribute->m_nValueID, c.value);
@@ -326,7 +326,7 @@ TEST_F(ImportRecordsTest, PartnershipsAndChildLinks) {
             "1 CHIL @I4@",    "1 _ACTUAL TRUE", "1 MARR",      "1 DIV",       "0 @F2@ FAM",
             "1 _ACTUAL true", "1 UTYP 6",       "0 @I1@ INDI", "1 NAME A",    "0 @I2@ INDI",
             "1 NAME B",       "0 @I3@ INDI",    "1 NAME C",    "0 @I4@ INDI", "1 NAME D"});
-    const auto families = parser->GetDocument()->GetFamilyRecords();
+    const auto families = context->GetDocument()->GetFamilyRecords();
     const FamilyRecord& first = *families->at(L"@F1@");
     const CRelationship* partnership = family->m_Relationships.GetByID(StringToInt(first.GetID()), true);
     ASSERT_NE(partnership, nullptr);
@@ -360,7 +360,7 @@ TEST_F(ImportRecordsTest, PartnershipTakesItsFirstCustomAttribute) {
     Import({"0 @F1@ FAM", "1 _ID 5000", "1 _ATTR", "2 _ID 5100", "2 _TYPEID 19", "2 _VALUEID 2", "1 _ATTR",
             "2 _ID 5101", "2 _TYPEID 22", "2 _VALUE Vertrag", "1 UTYP 6"},
            true);
-    const FamilyRecord& record = *parser->GetDocument()->GetFamilyRecords()->at(L"@F1@");
+    const FamilyRecord& record = *context->GetDocument()->GetFamilyRecords()->at(L"@F1@");
     const CRelationship* partnership = family->m_Relationships.GetByID(StringToInt(record.GetID()), true);
     ASSERT_NE(partnership, nullptr);
     const CAttribute* attribute = family->m_Attributes.GetByID(partnership->m_nAttribute, true);

@@ -2,9 +2,10 @@
 // A GEDCOM text read into a run's document and mapped into a family made from the template:
 // the identifier pass and the static pass, with a detailed log.
 
+#include "gedcom/engine/GedcomRunContext.h"
 #include "gedcom/format/CharacterSets.h"
-#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
+#include "gedcom/import/GedcomImporter.h"
 #include "gedcom/log/GedcomLog.h"
 #include "gedcom/model/Address.h"
 #include "gedcom/model/Association.h"
@@ -24,6 +25,7 @@
 #include "gedcom/model/SChild.h"
 #include "gedcom/model/SourceRecord.h"
 #include "gedcom/model/SubmitterRecord.h"
+#include "gedcom/reader/GedcomFileReader.h"
 #include "platform/core/Utf8.h"
 #include "tests/model/family/TemplateFamily.h"
 #include "tests/support/RecordingUserInterface.h"
@@ -40,9 +42,9 @@ protected:
     }
 
     // Reads the lines (between a UTF-8 header and the trailer; reimport adds the header's
-    // _REIMPORT, placeForm its PLAC FORM) into a new parser bound to the family.
-    GEDCOMParser::GedcomParser& Read(const std::vector<std::string>& lines, bool reimport = false,
-                                     const std::string& placeForm = std::string()) {
+    // _REIMPORT, placeForm its PLAC FORM) into a new run bound to the family; its importer.
+    GEDCOMParser::GedcomImporter& Read(const std::vector<std::string>& lines, bool reimport = false,
+                                       const std::string& placeForm = std::string()) {
         std::string text = "0 HEAD\n1 GEDC\n2 VERS 5.5.1\n2 FORM LINEAGE-LINKED\n1 CHAR UTF-8\n";
         if (reimport)
             text += "1 _REIMPORT TRUE\n";
@@ -52,29 +54,31 @@ protected:
             text += line + "\n";
         text += "0 TRLR\n";
         const auto path = folder.WriteFile("import/import" + std::to_string(++m_files) + ".ged", text);
-        parser = std::make_unique<GEDCOMParser::GedcomParser>();
+        importer.reset();
+        context = std::make_unique<GEDCOMParser::GedcomRunContext>();
+        importer = std::make_unique<GEDCOMParser::GedcomImporter>(*context);
         GEDCOMParser::GedcomImportOptions options;
         options.pathParts = GEDCOMParser::SplitFilePath(path.wstring());
         options.codePage = GEDCOMParser::CP_UTF8;
         options.statisticsMode = 1;
-        parser->SetImportOptions(options);
-        parser->CreateLog(1);
+        context->SetImportOptions(options);
+        context->CreateLog(1);
         GEDCOMParser::GEDCOMRecordList records;
-        EXPECT_TRUE(parser->ImportGEDCOM(records));
-        parser->SetFamily(family.get());
-        return *parser;
+        EXPECT_TRUE(GEDCOMParser::GedcomFileReader(*context).ImportGEDCOM(records));
+        context->SetFamily(family.get());
+        return *importer;
     }
     // Read, then the identifier pass and the static pass.
-    GEDCOMParser::GedcomParser& Import(const std::vector<std::string>& lines, bool reimport = false,
-                                       const std::string& placeForm = std::string()) {
+    GEDCOMParser::GedcomImporter& Import(const std::vector<std::string>& lines, bool reimport = false,
+                                         const std::string& placeForm = std::string()) {
         Read(lines, reimport, placeForm);
-        parser->GetGEDCOMImportData();
-        parser->AddStaticObjects();
-        return *parser;
+        importer->GetGEDCOMImportData();
+        importer->AddStaticObjects();
+        return *importer;
     }
 
     std::shared_ptr<GEDCOMParser::IndividualRecord> Individual(const wchar_t* xref) const {
-        const auto records = parser->GetDocument()->GetIndividualRecords();
+        const auto records = context->GetDocument()->GetIndividualRecords();
         const auto found = records->find(xref);
         return found == records->end() ? nullptr : found->second;
     }
@@ -93,13 +97,14 @@ protected:
     // How many extra-tag entries of the log name the value.
     int ExtraTagCount(const std::wstring& value) const {
         int count = 0;
-        for (const auto& entry : *parser->GetLog()->GetExtraTags())
+        for (const auto& entry : *context->GetLog()->GetExtraTags())
             count += entry->Message().find(L"\"" + value + L"\"") != std::wstring::npos ? 1 : 0;
         return count;
     }
 
     RecordingUserInterface ui;
-    std::unique_ptr<GEDCOMParser::GedcomParser> parser;
+    std::unique_ptr<GEDCOMParser::GedcomRunContext> context;
+    std::unique_ptr<GEDCOMParser::GedcomImporter> importer;
 
 private:
     int m_files = 0;

@@ -70,7 +70,7 @@ TEST_F(ImportRecordsTest, IdentifierPassNumbersEveryElementFromTheFamilysNextIde
     EXPECT_EQ(occupation.GetID(), L"1001");
     EXPECT_EQ(occupation.GetValueAttribute().GetID(), L"1002");
 
-    const auto& familyRecord = *parser->GetDocument()->GetFamilyRecords()->at(L"@F1@");
+    const auto& familyRecord = *context->GetDocument()->GetFamilyRecords()->at(L"@F1@");
     EXPECT_EQ(familyRecord.GetID(), L"1000");
     std::vector<std::wstring> children;
     for (const SChild& child : *familyRecord.GetChildren())
@@ -80,14 +80,14 @@ TEST_F(ImportRecordsTest, IdentifierPassNumbersEveryElementFromTheFamilysNextIde
     EXPECT_EQ(marriage.GetId1(), L"1002");
     EXPECT_EQ(marriage.GetId2(), L"");
 
-    const auto& medium = *parser->GetDocument()->GetMultimediaRecords()->at(L"@M1@");
+    const auto& medium = *context->GetDocument()->GetMultimediaRecords()->at(L"@M1@");
     EXPECT_EQ(medium.GetID(), L"1000");
     // Only the first file reference takes date identifiers.
     EXPECT_EQ(medium.GetMultimediaLinks()->at(0)->GetId1(), L"");
     EXPECT_EQ(medium.GetMultimediaLinks()->at(1)->GetId1(), L"");
-    EXPECT_EQ(parser->GetDocument()->GetNoteRecords()->at(L"@N1@")->GetID(), L"1000");
-    EXPECT_EQ(parser->GetDocument()->GetSourceRecords()->at(L"@S1@")->GetID(), L"1000");
-    EXPECT_EQ(parser->GetDocument()->GetSubmitterRecords()->at(L"@U1@")->GetID(), L"1000");
+    EXPECT_EQ(context->GetDocument()->GetNoteRecords()->at(L"@N1@")->GetID(), L"1000");
+    EXPECT_EQ(context->GetDocument()->GetSourceRecords()->at(L"@S1@")->GetID(), L"1000");
+    EXPECT_EQ(context->GetDocument()->GetSubmitterRecords()->at(L"@U1@")->GetID(), L"1000");
 }
 
 TEST_F(ImportRecordsTest, OnlyARangeDateTakesASecondDateIdentifier) {
@@ -133,13 +133,13 @@ TEST_F(ImportRecordsTest, KindsOfIndividualRecords) {
                           Case{L"@I3@", true, false, false}, Case{L"@I4@", false, false, false},
                           Case{L"@I5@", true, true, false}}) {
         const auto record = Individual(c.xref);
-        EXPECT_EQ(GedcomParser::HasNamesOnly(*record), c.namesOnly) << ToUtf8(c.xref);
-        EXPECT_EQ(GedcomParser::IsEmptyIndividualRecord(*record), c.empty) << ToUtf8(c.xref);
-        EXPECT_EQ(GedcomParser::IsWitnessIndividualRecord(*record), c.witness) << ToUtf8(c.xref);
+        EXPECT_EQ(GedcomImporter::HasNamesOnly(*record), c.namesOnly) << ToUtf8(c.xref);
+        EXPECT_EQ(GedcomImporter::IsEmptyIndividualRecord(*record), c.empty) << ToUtf8(c.xref);
+        EXPECT_EQ(GedcomImporter::IsWitnessIndividualRecord(*record), c.witness) << ToUtf8(c.xref);
     }
 
-    parser->GetGEDCOMImportData();
-    parser->AddStaticObjects();
+    importer->GetGEDCOMImportData();
+    importer->AddStaticObjects();
     // A person with nothing but a name and a sex is a person of the tree, not a witness.
     ASSERT_NE(P(IdOf(L"@I1@")), nullptr);
     EXPECT_EQ(family->m_Witnesses.GetByID(IdOf(L"@I2@"), true)->m_nNameID,
@@ -169,9 +169,9 @@ TEST_F(ImportRecordsTest, ReimportFileKeepsSoundIdentifiersAndNumbersTheMissingO
           "0 @I2@ INDI", "1 NAME Bert /Berg/", "0 @W1@ INDI", "1 _ID 7000", "1 _WITNESS TRUE",
           "1 NAME Zeugin", "0 @N1@ NOTE Inline", "1 _ID 1200"},
          true);
-    ASSERT_TRUE(parser->AreFileIdentifiersUsable());
+    ASSERT_TRUE(importer->AreFileIdentifiersUsable());
     // No identifier pass: the static pass keeps what the file carries.
-    parser->AddStaticObjects();
+    importer->AddStaticObjects();
     EXPECT_NE(P(5000), nullptr);
     EXPECT_EQ(family->m_Names.GetByID(6000, true)->m_nIndividualID, 5000);
     EXPECT_NE(family->m_Witnesses.GetByID(7000, true), nullptr);
@@ -205,12 +205,12 @@ TEST_F(ImportRecordsTest, ReimportFileWithUnsoundIdentifiersIsNumberedAnew) {
         Open();
         // The open family holds person 5000 of an earlier import.
         Read({"0 @I9@ INDI", "1 _ID 5000", "1 NAME Alt"}, true);
-        parser->AddStaticObjects();
+        importer->AddStaticObjects();
         ASSERT_NE(P(5000), nullptr);
         Read({"0 @I1@ INDI", "1 _ID " + c.ids[0], "1 NAME A", "0 @I2@ INDI", "1 _ID " + c.ids[1], "1 NAME B"},
              true);
-        EXPECT_FALSE(parser->AreFileIdentifiersUsable());
-        parser->AddStaticObjects();
+        EXPECT_FALSE(importer->AreFileIdentifiersUsable());
+        importer->AddStaticObjects();
         EXPECT_EQ(IdOf(L"@I1@"), 5001);
         EXPECT_EQ(IdOf(L"@I2@"), 5002);
         EXPECT_NE(P(5001), nullptr);
@@ -241,16 +241,16 @@ TEST_F(ImportRecordsTest, ReferencesBetweenTheFilesRecordsFollowTheirNewIdentifi
 TEST_F(ImportRecordsTest, ProgressOfBothPassesCountsTheirRecords) {
     Read(kFamilyFile);
     auto wait = ui.CreateWaitWindow();
-    parser->SetProgressWindow(wait.get());
+    context->SetProgressWindow(wait.get());
     const std::size_t mine = ui.waits.size() - 1;
     // 4 individuals, 1 family, 1 medium, 1 note, 1 source, 1 submitter.
-    parser->GetGEDCOMImportData();
+    importer->GetGEDCOMImportData();
     EXPECT_EQ(ui.waits[mine].rangeMax, 9);
     EXPECT_EQ(ui.waits[mine].positions.back(), 9);
     // The static pass walks the individuals twice.
-    parser->AddStaticObjects();
+    importer->AddStaticObjects();
     EXPECT_EQ(ui.waits[mine].rangeMax, 13);
     EXPECT_EQ(ui.waits[mine].positions.back(), 13);
     EXPECT_FALSE(ui.waits[mine].details.empty());
-    parser->SetProgressWindow(nullptr);
+    context->SetProgressWindow(nullptr);
 }

@@ -25,9 +25,9 @@ TEST_F(ImportRecordsTest, PersonFieldsFromTheRecord) {
     EXPECT_EQ(eva->m_bActual, 0);
     EXPECT_TRUE(eva->m_dtChange.IsNull());
     // Reference numbers the family does not keep are named with their lines, not as extra values.
-    EXPECT_EQ(parser->GetLog()->GetExtraTags()->size(), 0u);
+    EXPECT_EQ(context->GetLog()->GetExtraTags()->size(), 0u);
     std::vector<std::wstring> references;
-    for (const auto& entry : *parser->GetLog()->GetWarnings())
+    for (const auto& entry : *context->GetLog()->GetWarnings())
         if (entry->Message().rfind(LoadGedcomText(GedcomWarningTextId(GW_REFERENCE_NOT_KEPT)), 0) == 0)
             references.push_back(entry->Message().substr(entry->Message().find(L"@I")));
     EXPECT_EQ(references,
@@ -129,23 +129,23 @@ TEST_F(ImportRecordsTest, VocabularyOfNamesSexAndXRefs) {
                                                                               {L"aka", 5},
                                                                               {L"Married", NAME_TYPE_OTHER},
                                                                               {L"other", NAME_TYPE_OTHER}})
-        EXPECT_EQ(GedcomParser::GetNameTypeOfText(text), type) << ToUtf8(text);
+        EXPECT_EQ(GedcomImporter::GetNameTypeOfText(text), type) << ToUtf8(text);
     for (const auto& [sex, gender] :
          std::vector<std::pair<std::wstring, int>>{{L"M", 1}, {L"F", 2}, {L"U", 3}, {L"", 3}, {L"m", 3}})
-        EXPECT_EQ(GedcomParser::GetGenderOfSex(sex), gender) << ToUtf8(sex);
+        EXPECT_EQ(GedcomImporter::GetGenderOfSex(sex), gender) << ToUtf8(sex);
     for (const auto& [xref, number] : std::vector<std::pair<std::wstring, int>>{
              {L"@I12@", 12}, {L"@P7@", 7}, {L"@I12A@", 12}, {L"@INDIVIDUAL5@", 0}, {L"@@", 0}, {L"", 0}})
-        EXPECT_EQ(GedcomParser::GetNumberOfXRef(xref), number) << ToUtf8(xref);
+        EXPECT_EQ(GedcomImporter::GetNumberOfXRef(xref), number) << ToUtf8(xref);
 }
 
 TEST_F(ImportRecordsTest, ExistingPersonsAndNamesAreLeftAsTheyAre) {
     Read({"0 @I1@ INDI", "1 _ID 5000", "1 NAME Anna", "2 _ID 6000", "1 OCCU Magd"}, true);
-    parser->AddStaticObjects();
+    importer->AddStaticObjects();
     family->m_Names.GetByID(6000, true)->SetGivenNames(L"Geändert");
     // The same re-import file into a family that holds its records: nothing is made twice.
     Read({"0 @I1@ INDI", "1 _ID 5000", "1 NAME Anna", "2 _ID 6000", "1 OCCU Magd"}, true);
-    EXPECT_FALSE(parser->AreFileIdentifiersUsable());
-    parser->AddStaticPerson(*Individual(L"@I1@"));
+    EXPECT_FALSE(importer->AreFileIdentifiersUsable());
+    importer->AddStaticPerson(*Individual(L"@I1@"));
     EXPECT_EQ(Made<CPerson>(family->m_Individuals).size(), 1u);
     EXPECT_EQ(family->m_Names.GetByID(6000, true)->GetGivenNames(), L"Geändert");
 }

@@ -122,7 +122,7 @@ TEST_F(ImportRecordsTest, FamilyAssociationNamingAMarriageWitnessesIt) {
             "0 @I3@ INDI",   "1 _WITNESS TRUE",
             "1 NAME Zeugin", "1 ASSO @F1@",
             "2 TYPE FAM",    "2 RELA " + relation});
-    const auto families = parser->GetDocument()->GetFamilyRecords();
+    const auto families = context->GetDocument()->GetFamilyRecords();
     const Event& marriage = *families->at(L"@F1@")->GetFamilyEvents()->at(0)->GetEvent();
     const auto& copies = *marriage.GetAssociations();
     ASSERT_EQ(copies.size(), 2u);

@@ -1,5 +1,5 @@
 #include "gedcom/log/GedcomLog.h"
-#include "gedcom/engine/GedcomParser.h"
+#include "gedcom/engine/GedcomRunContext.h"
 #include "gedcom/log/GedcomTexts.h"
 #include "gedcom/model/Header.h"
 #include "gedcom/model/LineageLinkageGedcom.h"
@@ -170,9 +170,9 @@ TEST(GedcomLog, LineWarningsNameTheLine) {
 }
 
 TEST(GedcomLog, RunStatisticsAndHeaderLines) {
-    GedcomParser parser;
-    parser.CreateLog(1);
-    auto document = parser.GetDocument();
+    GedcomRunContext context;
+    context.CreateLog(1);
+    auto document = context.GetDocument();
     auto header = document->SetHeader();
     header->SetSource(L"Tool");
     header->SetGEDCOMVersion(L"5.5.1");
@@ -188,16 +188,16 @@ TEST(GedcomLog, RunStatisticsAndHeaderLines) {
     addMedia(L"@M3@", L"x.abc", L"");
     document->AddMultimediaRecord(std::make_shared<MultimediaRecord>(L"@M4@"));
     document->AddNoteRecord(std::make_shared<NoteRecord>(L"@N1@"));
-    parser.GEDCOMStatisticToLog();
-    parser.GEDCOMHeaderToLog();
+    context.GEDCOMStatisticToLog();
+    context.GEDCOMHeaderToLog();
     std::vector<std::wstring> counts;
-    for (const auto& entry : *parser.GetLog()->GetStatistics())
+    for (const auto& entry : *context.GetLog()->GetStatistics())
         counts.push_back(entry->Message());
     // families, persons, pictures, audios, videos, documents, unknowns, notes, sources, submitters
     EXPECT_EQ(counts,
               (std::vector<std::wstring>{L"0", L"0", L"1", L"0", L"1", L"0", L"1", L"1", L"0", L"0"}));
     std::vector<std::wstring> names;
-    for (const auto& line : *parser.GetLog()->GetHeaderStrings())
+    for (const auto& line : *context.GetLog()->GetHeaderStrings())
         names.push_back(line->name + L"=" + line->value);
     EXPECT_EQ(names, (std::vector<std::wstring>{L"Approved system ID=Tool", L"Transmission date=1 JAN 2020",
                                                 L"GEDCOM version=5.5.1"}));

@@ -1,5 +1,6 @@
 #include "tests/gedcom/reader/ReaderFixture.h"
 
+#include "gedcom/engine/GedcomVocabulary.h"
 #include "gedcom/log/GedcomTexts.h"
 #include "gedcom/model/Event.h"
 #include "gedcom/model/Header.h"
@@ -11,6 +12,7 @@
 #include "gedcom/model/PersonalName.h"
 #include "gedcom/writer/WriteGEDCOMFile.h"
 #include "platform/core/Utf8.h"
+#include "tests/gedcom/format/GedcomTestFiles.h"
 #include "tests/support/TestData.h"
 
 #include <sys/stat.h>
@@ -42,19 +44,19 @@ TEST(ImportFile, AFileThatCannotBeReadIsAnError) {
     ImportRun run;
     GedcomImportOptions options;
     options.pathParts.fullPath = (run.folder / "missing.ged").wstring();
-    run.parser.SetImportOptions(options);
-    run.parser.CreateLog(1);
+    run.context.SetImportOptions(options);
+    run.context.CreateLog(1);
     GEDCOMRecordList records;
-    EXPECT_FALSE(run.parser.ImportGEDCOM(records));
+    EXPECT_FALSE(run.reader.ImportGEDCOM(records));
     // Also when no character set is known, and for a path that is no regular file.
     options.codePage = -1;
-    run.parser.SetImportOptions(options);
-    EXPECT_FALSE(run.parser.ImportGEDCOM(records));
+    run.context.SetImportOptions(options);
+    EXPECT_FALSE(run.reader.ImportGEDCOM(records));
     const auto pipe = run.folder / "pipe.ged";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     options.pathParts.fullPath = pipe.wstring();
-    run.parser.SetImportOptions(options);
-    EXPECT_FALSE(run.parser.ImportGEDCOM(records));
+    run.context.SetImportOptions(options);
+    EXPECT_FALSE(run.reader.ImportGEDCOM(records));
     EXPECT_TRUE(run.Document()->GetIndividualRecords()->empty());
 }
 
@@ -63,7 +65,7 @@ TEST(ImportFile, UnknownCharacterSetFallsBackForTheWholeFile) {
         "0 HEAD\n1 CHAR MACINTOSH\n0 @I1@ INDI\n1 NAME Ren\xC3\xA9 /M\xC3\xBCller/\n0 TRLR\n";
     const auto asUtf8 = ImportBytes(utf8, -1);
     ASSERT_TRUE(asUtf8->read);
-    EXPECT_EQ(asUtf8->parser.GetImportOptions().codePage, CP_UTF8);
+    EXPECT_EQ(asUtf8->context.GetImportOptions().codePage, CP_UTF8);
     EXPECT_TRUE(HasWarning(*asUtf8, GW_CHARSET_READ_AS_UTF8));
     EXPECT_EQ(RecordOf(asUtf8->Document()->GetIndividualRecords(), L"@I1@")
                   ->GetPersonalNames()
@@ -76,7 +78,7 @@ TEST(ImportFile, UnknownCharacterSetFallsBackForTheWholeFile) {
 
     const std::string cp1252 = "0 HEAD\n0 @I1@ INDI\n1 NAME Ren\xE9 /M\xFCller/\n0 TRLR\n";
     const auto asWindows = ImportBytes(cp1252, 0);
-    EXPECT_EQ(asWindows->parser.GetImportOptions().codePage, CP_WINDOWS_1252);
+    EXPECT_EQ(asWindows->context.GetImportOptions().codePage, CP_WINDOWS_1252);
     EXPECT_TRUE(HasWarning(*asWindows, GW_CHARSET_READ_AS_WINDOWS_1252));
     EXPECT_EQ(RecordOf(asWindows->Document()->GetIndividualRecords(), L"@I1@")
                   ->GetPersonalNames()
@@ -92,8 +94,8 @@ TEST(ImportFile, UnknownCharacterSetFallsBackForTheWholeFile) {
 TEST(ImportFile, LinesTheLineReaderDropsAreCounted) {
     const auto run = ImportBytes("1 NOTE before\n0 HEAD\n-1 BAD\n0 @I1@ INDI\n1 NAME A\n0 TRLR\n");
     ASSERT_TRUE(run->read);
-    EXPECT_EQ(run->parser.GetLinesRead(), 6);
-    EXPECT_EQ(run->parser.GetLinesNotUsed(), 2);
+    EXPECT_EQ(run->reader.GetLinesRead(), 6);
+    EXPECT_EQ(run->reader.GetLinesNotUsed(), 2);
     EXPECT_EQ(run->Log().GetWarnings()->size(), 2u);
 }
 
@@ -102,7 +104,7 @@ TEST(ImportFile, EveryCorpusFileReadsAndAccountsForEveryLine) {
         SCOPED_TRACE(path.filename().string());
         const auto run = ImportFile(path);
         EXPECT_TRUE(run->read);
-        EXPECT_GT(run->parser.GetLinesRead(), 0);
+        EXPECT_GT(run->reader.GetLinesRead(), 0);
     }
 }
 
@@ -113,11 +115,11 @@ TEST(ImportFile, TortureTestFilesLoseNothingButWhatTheLogNames) {
         ASSERT_TRUE(run->read);
         // ImportBytes has checked that stored + not used = read = the file's lines, and that the
         // log names each line not used.
-        EXPECT_EQ(run->parser.GetLinesStored() + run->parser.GetLinesNotUsed(),
+        EXPECT_EQ(run->reader.GetLinesStored() + run->reader.GetLinesNotUsed(),
                   CountTextLines(ReadFileBytes(GedcomTestFile(name))));
-        EXPECT_EQ(LinesNamedNotUsed(*run), run->parser.GetLinesNotUsed());
-        EXPECT_GT(run->parser.GetLinesNotUsed(), 0);
-        EXPECT_GT(run->parser.GetLinesStored(), run->parser.GetLinesNotUsed());
+        EXPECT_EQ(LinesNamedNotUsed(*run), run->reader.GetLinesNotUsed());
+        EXPECT_GT(run->reader.GetLinesNotUsed(), 0);
+        EXPECT_GT(run->reader.GetLinesStored(), run->reader.GetLinesNotUsed());
         EXPECT_FALSE(run->Document()->GetIndividualRecords()->empty());
         EXPECT_FALSE(run->Document()->GetFamilyRecords()->empty());
     }
@@ -137,7 +139,7 @@ TEST(ImportFile, WhatTheWriterWritesReadsBack) {
     auto person = document.AddIndividualRecord(std::make_shared<IndividualRecord>(L"@I1@"));
     person->AddPersonalName()->SetNameValue(L"Ren\u00e9 /M\u00fcller/");
     auto birth = person->AddIndividualEvent();
-    birth->SetTypeCode(GedcomParser::IndividualEventTagToType(L"BIRT"));
+    birth->SetTypeCode(GedcomVocabulary::IndividualEventTagToType(L"BIRT"));
     birth->SetEvent(std::make_shared<Event>())->SetDate(L"1 JAN 1900");
     auto media = document.AddMultimediaRecord(std::make_shared<MultimediaRecord>(L"@M1@"));
     auto file = media->AddMultimediaLink();
@@ -162,4 +164,27 @@ TEST(ImportFile, WhatTheWriterWritesReadsBack) {
     EXPECT_EQ(link.GetMedium(), L"PHOTO");
     EXPECT_EQ(link.GetTitle(), L"Grandma");
     EXPECT_TRUE(run->Unrecognized().empty());
+}
+
+TEST(GedcomFileReaderTest, ReadsTheFileWithTheImportCodePage) {
+    ScratchFolder folder;
+    const auto path = folder.WriteFile("a.ged", "0 HEAD\n1 NOTE K\xE8onig\n0 TRLR\n");
+    GedcomRunContext context;
+    GedcomFileReader reader(context);
+    GedcomImportOptions options;
+    options.codePage = CP_ANSEL;
+    context.SetImportOptions(options);
+    RecordingLineLog log;
+    context.SetLineLog(&log);
+    GEDCOMRecordList records;
+    reader.ReadGEDCOMFile(path.wstring(), records);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0]->Children()[0]->Line().GetValue(), L"K\u00F6nig");
+    EXPECT_EQ(context.GetLineCount(), 5);
+
+    GEDCOMRecordList none;
+    reader.ReadGEDCOMFile((folder / "missing.ged").wstring(), none);
+    EXPECT_TRUE(none.empty());
+    EXPECT_EQ(context.GetLineCount(), 5);
+    EXPECT_TRUE(log.warnings.empty());
 }

@@ -1,5 +1,6 @@
 #include "tests/gedcom/reader/ReaderFixture.h"
 
+#include "gedcom/engine/GedcomVocabulary.h"
 #include "gedcom/model/Association.h"
 #include "gedcom/model/ChildToFamilyLink.h"
 #include "gedcom/model/Event.h"
@@ -107,15 +108,15 @@ TEST(IndividualReader, EventsAndAttributes) {
     ASSERT_TRUE(individual);
     const auto events = individual->GetIndividualEvents();
     ASSERT_EQ(events->size(), 2u);
-    EXPECT_EQ(events->front()->GetTypeCode(), GedcomParser::IndividualEventTagToType(L"BIRT"));
+    EXPECT_EQ(events->front()->GetTypeCode(), GedcomVocabulary::IndividualEventTagToType(L"BIRT"));
     EXPECT_EQ(events->front()->GetEvent()->GetReaderText(), L"BIRT");
     EXPECT_EQ(events->front()->GetEvent()->GetDateText(), L"1 JAN 1900");
     const auto attributes = individual->GetIndividualAttributes();
     ASSERT_EQ(attributes->size(), 2u);
     EXPECT_EQ(attributes->front()->GetValue(), L"Farmer");
-    EXPECT_EQ(attributes->front()->GetTypeCode(), GedcomParser::AttributeTagToType(L"OCCU"));
+    EXPECT_EQ(attributes->front()->GetTypeCode(), GedcomVocabulary::AttributeTagToType(L"OCCU"));
     // RESI is an attribute tag, tested before the event tags.
-    EXPECT_EQ(attributes->back()->GetTypeCode(), GedcomParser::AttributeTagToType(L"RESI"));
+    EXPECT_EQ(attributes->back()->GetTypeCode(), GedcomVocabulary::AttributeTagToType(L"RESI"));
 }
 
 TEST(IndividualReader, AttributeValuesLoseTheirWhiteSpaceOnly) {

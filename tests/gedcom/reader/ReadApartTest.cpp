@@ -3,10 +3,11 @@
 // checking the records one by one. The bytes of a file held in memory read as the file does, and
 // a small file is read on the calling thread alone.
 
-#include "gedcom/engine/GedcomParser.h"
+#include "gedcom/engine/GedcomRunContext.h"
 #include "gedcom/format/CharacterSets.h"
 #include "gedcom/log/GedcomLog.h"
 #include "gedcom/model/LineageLinkageGedcom.h"
+#include "gedcom/reader/GedcomFileReader.h"
 #include "gedcom/validator/GedcomValidator.h"
 #include "gedcom/writer/GEDCOMSerializerVisitor.h"
 #include "gedcom/writer/GEDCOMWriter.h"
@@ -46,23 +47,24 @@ void AppendLines(std::string& out, const GEDCOMLineNode& node) {
 }
 
 // The file is read from its path, or from its bytes in memory with fromMemory.
-Reading Read(const std::filesystem::path& path, int codePage, const GedcomParser::ReadingSplit& split,
+Reading Read(const std::filesystem::path& path, int codePage, const GedcomFileReader::ReadingSplit& split,
              bool validate = true, bool fromMemory = false) {
-    GedcomParser parser;
+    GedcomRunContext context;
+    GedcomFileReader reader(context);
     GedcomImportOptions options;
     options.pathParts.fullPath = path.wstring();
     options.codePage = codePage;
     const std::string bytes = fromMemory ? ReadFileBytes(path) : std::string();
     if (fromMemory)
         options.bytes = bytes;
-    parser.SetImportOptions(options);
-    parser.SetReadingSplit(split);
-    parser.CreateLog(1);
+    context.SetImportOptions(options);
+    reader.SetReadingSplit(split);
+    context.CreateLog(1);
     Reading reading;
-    EXPECT_TRUE(parser.ImportGEDCOM()) << path;
-    GedcomLog& log = *parser.GetLog();
+    EXPECT_TRUE(reader.ImportGEDCOM()) << path;
+    GedcomLog& log = *context.GetLog();
     if (validate) {
-        GedcomValidator validator(parser.GetDocument(), parser.GetLog(), nullptr);
+        GedcomValidator validator(context.GetDocument(), context.GetLog(), nullptr);
         validator.SetFileFolder(path.parent_path().wstring());
         // The checks share the work as the reading does: not at all, or for every record.
         validator.SetThreads(split.threads, split.minimumBytes == 0 ? 0 : SIZE_MAX);
@@ -71,7 +73,7 @@ Reading Read(const std::filesystem::path& path, int codePage, const GedcomParser
     std::ostringstream text;
     GEDCOMSerializerVisitor serializer;
     serializer.SetWriter(std::make_shared<GEDCOMWriter>());
-    parser.GetDocument()->Accept(&serializer, nullptr, &text, CP_UTF8);
+    context.GetDocument()->Accept(&serializer, nullptr, &text, CP_UTF8);
     reading.document = text.str();
     for (const auto& list : {log.GetWarnings(), log.GetUnrecognizedTags(), log.GetUnfilledTags(), log.GetExtraTags(),
                              log.GetMissingFiles()}) {
@@ -86,21 +88,21 @@ Reading Read(const std::filesystem::path& path, int codePage, const GedcomParser
                    std::to_string(log.GetUnrecognizedCount()) + " " + std::to_string(log.GetUnfilledCount()) +
                    " " + std::to_string(log.GetMissingFileCount()) + " " +
                    std::to_string(log.GetPointersWithoutRecordCount()) + " lines " +
-                   std::to_string(parser.GetLinesRead()) + " " + std::to_string(parser.GetLinesStored()) +
-                   " " + std::to_string(parser.GetLinesNotUsed()) + "\n";
-    reading.stretches = parser.GetStretchesReadApart();
+                   std::to_string(reader.GetLinesRead()) + " " + std::to_string(reader.GetLinesStored()) +
+                   " " + std::to_string(reader.GetLinesNotUsed()) + "\n";
+    reading.stretches = reader.GetStretchesReadApart();
     return reading;
 }
 
 // One piece, and stretches as short as can be (a record each) on several threads.
-GedcomParser::ReadingSplit InOnePiece() {
-    GedcomParser::ReadingSplit split;
+GedcomFileReader::ReadingSplit InOnePiece() {
+    GedcomFileReader::ReadingSplit split;
     split.threads = 1;
     return split;
 }
 
-GedcomParser::ReadingSplit RecordByRecordApart(unsigned threads = 4) {
-    GedcomParser::ReadingSplit split;
+GedcomFileReader::ReadingSplit RecordByRecordApart(unsigned threads = 4) {
+    GedcomFileReader::ReadingSplit split;
     split.minimumBytes = 0;
     split.spacing = 1;
     split.threads = threads;
@@ -267,21 +269,22 @@ TEST(ReadApart, ASmallFileIsReadOnTheCallingThreadAlone) {
             const std::size_t handedOver = BackgroundReleasesHandedOver();
             bool read = false;
             {
-                GedcomParser parser;
+                GedcomRunContext context;
+                GedcomFileReader reader(context);
                 GedcomImportOptions options;
                 // No file is read: the path names none.
                 options.pathParts.fullPath = L"/nonexistent/input.ged";
                 options.bytes = bytes;
                 options.codePage = CP_UTF8;
-                parser.SetImportOptions(options);
-                parser.CreateLog(1);
-                read = parser.ImportGEDCOM();
-                GedcomValidator validator(parser.GetDocument(), parser.GetLog(), nullptr);
+                context.SetImportOptions(options);
+                context.CreateLog(1);
+                read = reader.ImportGEDCOM();
+                GedcomValidator validator(context.GetDocument(), context.GetLog(), nullptr);
                 validator.CheckGEDCOMFormat(nullptr);
                 std::ostringstream text;
                 GEDCOMSerializerVisitor serializer;
                 serializer.SetWriter(std::make_shared<GEDCOMWriter>());
-                parser.GetDocument()->Accept(&serializer, nullptr, &text, CP_UTF8);
+                context.GetDocument()->Accept(&serializer, nullptr, &text, CP_UTF8);
                 read = read && text.str().size() > bytes.size() / 2;
             }
             const bool alone = ThreadsOfProcess() == threads && BackgroundReleasesHandedOver() == handedOver;

@@ -80,15 +80,15 @@ std::unique_ptr<ImportRun> ImportBytes(const std::string& bytes, int codePage) {
     options.pathParts.fullPath = path.wstring();
     options.codePage = codePage;
     options.statisticsMode = 1;
-    run->parser.SetImportOptions(options);
-    run->parser.CreateLog(1);
+    run->context.SetImportOptions(options);
+    run->context.CreateLog(1);
     GEDCOMRecordList records;
-    run->read = run->parser.ImportGEDCOM(records);
+    run->read = run->reader.ImportGEDCOM(records);
     EXPECT_TRUE(records.empty());
     if (run->read) {
-        EXPECT_EQ(run->parser.GetLinesStored() + run->parser.GetLinesNotUsed(), run->parser.GetLinesRead());
-        EXPECT_EQ(run->parser.GetLinesRead(), CountTextLines(bytes));
-        EXPECT_EQ(LinesNamedNotUsed(*run), run->parser.GetLinesNotUsed());
+        EXPECT_EQ(run->reader.GetLinesStored() + run->reader.GetLinesNotUsed(), run->reader.GetLinesRead());
+        EXPECT_EQ(run->reader.GetLinesRead(), CountTextLines(bytes));
+        EXPECT_EQ(LinesNamedNotUsed(*run), run->reader.GetLinesNotUsed());
     }
     return run;
 }

@@ -1,10 +1,11 @@
 #pragma once
 // Reading GEDCOM text through a whole import pass, and looking at what came out.
 
+#include "gedcom/engine/GedcomRunContext.h"
 #include "gedcom/format/CharacterSets.h"
-#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/log/GedcomLog.h"
 #include "gedcom/model/LineageLinkageGedcom.h"
+#include "gedcom/reader/GedcomFileReader.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +14,15 @@
 #include <string>
 #include <vector>
 
-// One import of a file: the parser with its document and detailed log.
+// One import of a file: the run's context with its document and detailed log, and its reader.
 struct ImportRun {
     ScratchFolder folder;
-    GEDCOMParser::GedcomParser parser;
+    GEDCOMParser::GedcomRunContext context;
+    GEDCOMParser::GedcomFileReader reader{context};
     bool read = false;
 
-    std::shared_ptr<GEDCOMParser::LineageLinkageGedcom> Document() const { return parser.GetDocument(); }
-    GEDCOMParser::GedcomLog& Log() const { return *parser.GetLog(); }
+    std::shared_ptr<GEDCOMParser::LineageLinkageGedcom> Document() const { return context.GetDocument(); }
+    GEDCOMParser::GedcomLog& Log() const { return *context.GetLog(); }
     // The tags of the lines the log names as unrecognised or unfilled, in order.
     std::vector<std::string> Unrecognized() const;
     std::vector<std::string> Unfilled() const;

@@ -1,5 +1,6 @@
 #include "tests/gedcom/reader/ReaderFixture.h"
 
+#include "gedcom/engine/GedcomVocabulary.h"
 #include "gedcom/model/Address.h"
 #include "gedcom/model/ChangeDate.h"
 #include "gedcom/model/Event.h"
@@ -43,9 +44,9 @@ TEST(FamilyReader, PartnersChildrenEventsAndAttributes) {
     EXPECT_FALSE(family->GetCustomAttribute(1));
     const auto events = family->GetFamilyEvents();
     ASSERT_EQ(events->size(), 2u);
-    EXPECT_EQ(events->front()->GetTypeCode(), GedcomParser::FamilyEventTagToType(L"MARR"));
+    EXPECT_EQ(events->front()->GetTypeCode(), GedcomVocabulary::FamilyEventTagToType(L"MARR"));
     EXPECT_EQ(events->front()->GetEvent()->GetPlace()->GetName(), L"Town");
-    EXPECT_EQ(events->back()->GetTypeCode(), GedcomParser::FamilyEventTagToType(L"EVEN"));
+    EXPECT_EQ(events->back()->GetTypeCode(), GedcomVocabulary::FamilyEventTagToType(L"EVEN"));
     // The child entry that only held a change date is named, not lost.
     EXPECT_EQ(run->Unrecognized(), (Tags{"CHIL", "FOO", "FOO"}));
     EXPECT_EQ(run->Unfilled(), (Tags{"SLGS"}));

@@ -37,17 +37,17 @@ TEST(RecordWalk, HeaderFieldsPlaceFormAndReimportFlag) {
     EXPECT_EQ(header->GetGEDCOMForm(), L"LINEAGE-LINKED");
     EXPECT_EQ(header->GetCharacterSet(), L"UTF-8");
     EXPECT_EQ(header->GetLanguage(), L"English");
-    EXPECT_EQ(run->parser.GetPlaceForm(), L"Town, County, Country");
-    EXPECT_EQ(run->parser.GetImportOptions().reimport, 1);
+    EXPECT_EQ(run->context.GetPlaceForm(), L"Town, County, Country");
+    EXPECT_EQ(run->context.GetImportOptions().reimport, 1);
     EXPECT_EQ(run->Unrecognized(), (Tags{"FOO", "TIME", "VERS", "FOO"}));
     EXPECT_EQ(run->Unfilled(), (Tags{"ADDR", "DATA", "COPR"}));
 }
 
 TEST(RecordWalk, ReimportFlagOnlyForExactTrue) {
     const auto run = ImportLines({"0 @I1@ INDI"});
-    EXPECT_EQ(run->parser.GetImportOptions().reimport, 0);
+    EXPECT_EQ(run->context.GetImportOptions().reimport, 0);
     const auto lower = ImportBytes("0 HEAD\n1 _REIMPORT true\n0 TRLR\n");
-    EXPECT_EQ(lower->parser.GetImportOptions().reimport, 0);
+    EXPECT_EQ(lower->context.GetImportOptions().reimport, 0);
     EXPECT_EQ(lower->Document()->GetHeader()->GetReimport(), L"true");
 }
 

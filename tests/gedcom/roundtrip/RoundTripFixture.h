@@ -3,10 +3,12 @@
 // family made from the template), the family exported for a re-import, and that file imported
 // again, with a description of each family to compare.
 
-#include "gedcom/engine/GedcomParser.h"
+#include "gedcom/engine/GedcomRunContext.h"
+#include "gedcom/export/GedcomExporter.h"
 #include "gedcom/format/CharacterSets.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/log/GedcomLog.h"
+#include "gedcom/run/GedcomImportRun.h"
 #include "gedcom/writer/WriteGEDCOMFile.h"
 #include "model/attachments/CMedia.h"
 #include "model/attachments/CNote.h"
@@ -29,9 +31,9 @@ protected:
     // Imports the file as a given file into a new family and initialises it as the document
     // does; false when no family came back.
     bool Import(const std::filesystem::path& path) {
-        GEDCOMParser::GedcomParser parser;
+        GEDCOMParser::GedcomImportRun fileRun;
         GiveUpOpenFamily();
-        CFamily* imported = parser.ImportGEDCOMFromFile(path.parent_path().wstring(), path.wstring());
+        CFamily* imported = fileRun.ImportGEDCOMFromFile(path.parent_path().wstring(), path.wstring());
         if (!imported || imported != family.get())
             return false;
         InitializeImported();
@@ -43,19 +45,19 @@ protected:
     std::string Export(const std::filesystem::path& path, bool forOtherPrograms = false,
                        int codePage = GEDCOMParser::CP_UTF8) {
         std::filesystem::create_directories(path.parent_path());
-        std::wstring familyName = L"Round trip";
-        std::wstring exportFolder;
-        GEDCOMParser::GedcomParser parser(family.get(), &familyName, &exportFolder);
+        const std::wstring familyName = L"Round trip";
+        GEDCOMParser::GedcomRunContext context(family.get());
+        GEDCOMParser::GedcomExporter exporter(context, &familyName);
         GEDCOMParser::GedcomExportOptions options;
         options.pathParts = GEDCOMParser::SplitFilePath(path.wstring());
         options.submitterName = L"Tester";
         options.mediaFlag = 1;
         options.codePage = codePage;
         options.reimport = forOtherPrograms ? 1 : 0;
-        parser.SetExportOptions(options);
-        parser.CreateLog(1);
-        EXPECT_TRUE(parser.ExportFamilyFile(nullptr, 0));
-        exportLog = parser.GetLog();
+        context.SetExportOptions(options);
+        context.CreateLog(1);
+        EXPECT_TRUE(exporter.ExportFamilyFile(nullptr, 0));
+        exportLog = context.GetLog();
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }

@@ -167,14 +167,14 @@ TEST_F(ImportRunTest, ASnapshotTakesBackWhatARunAdded) {
 
 TEST_F(ImportRunTest, AGivenFileGoesIntoANewFamilyWithTheShortStatistics) {
     const auto path = folder.WriteFile("given/Royal Line.ged", kFile);
-    GEDCOMParser::GedcomParser given;
+    GEDCOMParser::GedcomImportRun given;
     CFamily* imported = given.ImportGEDCOMFromFile((folder / "given").wstring(), path.wstring());
     ASSERT_NE(imported, nullptr);
     EXPECT_EQ(familyName_, L"Royal Line");
     EXPECT_EQ(lastGedcomFolder, (folder / "given").wstring());
     EXPECT_EQ(shownMode, 0);
-    EXPECT_EQ(given.GetImportPathParts().currentFamily, 0);
-    EXPECT_EQ(given.GetImportPathParts().pathParts.fullPath, path.wstring());
+    EXPECT_EQ(given.GetContext().GetImportPathParts().currentFamily, 0);
+    EXPECT_EQ(given.GetContext().GetImportPathParts().pathParts.fullPath, path.wstring());
     EXPECT_EQ(Persons(), 2);
 
     // Character sets: the header's, with the names that stand for Windows-1252.
@@ -187,11 +187,11 @@ TEST_F(ImportRunTest, AGivenFileGoesIntoANewFamilyWithTheShortStatistics) {
           Case{"ASCII", GEDCOMParser::CP_US_ASCII}, Case{"UTF-8", GEDCOMParser::CP_UTF8}}) {
         const auto file = folder.WriteFile("given/cs.ged", std::string("0 HEAD\n1 CHAR ") + c.charSet +
                                                                "\n0 @I1@ INDI\n1 NAME A /B/\n0 TRLR\n");
-        GEDCOMParser::GedcomParser run;
+        GEDCOMParser::GedcomImportRun run;
         GiveUpOpenFamily();
         ASSERT_NE(run.ImportGEDCOMFromFile((folder / "given").wstring(), file.wstring()), nullptr)
             << c.charSet;
-        EXPECT_EQ(run.GetImportPathParts().codePage, c.codePage) << c.charSet;
+        EXPECT_EQ(run.GetContext().GetImportPathParts().codePage, c.codePage) << c.charSet;
     }
 }
 
@@ -205,7 +205,7 @@ TEST_F(ImportRunTest, TheStatisticsCountTheKindsOfMediaWhoseRecordsTheRunFreed) 
     // families, persons, pictures, audios, videos, documents, unknowns, notes, sources, submitters
     EXPECT_EQ(shownStatistics,
               (std::vector<std::wstring>{L"1", L"1", L"1", L"1", L"1", L"0", L"1", L"1", L"0", L"0"}));
-    const auto media = parser->GetDocument()->GetMultimediaRecords();
+    const auto media = importRun->GetContext().GetDocument()->GetMultimediaRecords();
     EXPECT_EQ(media->size(), 5u) << "the records keep their slots";
     for (const auto& [xref, record] : *media)
         EXPECT_EQ(record, nullptr) << "freed once linked: " << ToUtf8(xref.Get());

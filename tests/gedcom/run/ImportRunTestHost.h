@@ -3,14 +3,14 @@
 // shipped template database in its private folder, the open family, scripted import options,
 // and what the run showed. The session counts the new families a run asked for and gave back.
 
-#include "session/family/CFamilySession.h"
-#include "session/family/IDocumentWindows.h"
-#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/log/GedcomLog.h"
+#include "gedcom/run/GedcomImportRun.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/files/PathHelpers.h"
+#include "session/family/CFamilySession.h"
+#include "session/family/IDocumentWindows.h"
 #include "tests/model/family/FamilyHandle.h"
 #include "tests/support/RecordingUserInterface.h"
 #include "tests/support/ScratchFolder.h"
@@ -52,7 +52,7 @@ protected:
         ASSERT_TRUE(session.OpenSystemDatabase());
     }
     void TearDown() override {
-        parser.reset();
+        importRun.reset();
         session.CloseFamily();
         SetClockForTesting({});
     }
@@ -114,8 +114,8 @@ protected:
         importOptions.codePage = GEDCOMParser::CP_UTF8;
         if (current == 0)
             GiveUpOpenFamily();
-        parser = std::make_unique<GEDCOMParser::GedcomParser>();
-        return parser->OnImportGEDCOM();
+        importRun = std::make_unique<GEDCOMParser::GedcomImportRun>();
+        return importRun->OnImportGEDCOM();
     }
     // The family's linking after an import, as the document runs it.
     void InitializeImported() { family->InitializeFamily(0, nullptr); }
@@ -169,7 +169,7 @@ protected:
     CountingSession session{(folder / "settings").wstring()};
     FamilyHandle family{session};
     GEDCOMParser::GedcomImportOptions importOptions;
-    std::unique_ptr<GEDCOMParser::GedcomParser> parser;
+    std::unique_ptr<GEDCOMParser::GedcomImportRun> importRun;
     bool acceptDialog = true;
     int reopened = 0;
     int& created = session.created;

@@ -1,7 +1,7 @@
 #include "gedcom/writer/WriteGEDCOMFile.h"
 
+#include "gedcom/engine/GedcomRunContext.h"
 #include "gedcom/format/CharacterSets.h"
-#include "gedcom/engine/GedcomParser.h"
 #include "gedcom/format/TagLines.h"
 #include "gedcom/model/Address.h"
 #include "gedcom/model/Header.h"
@@ -103,13 +103,13 @@ TEST(WriteGEDCOMFile, WritesAFileThatReadsBack) {
 
 TEST(WriteGEDCOMFile, TheExportRunWritesItsDocumentWithItsOptions) {
     ScratchFolder folder;
-    GedcomParser parser(nullptr, nullptr, nullptr);
-    FillDocument(*parser.GetDocument());
+    GedcomRunContext context;
+    FillDocument(*context.GetDocument());
     GedcomExportOptions options;
     options.pathParts.fullPath = (folder / "export.ged").wstring();
     options.codePage = CP_ANSEL;
-    parser.SetExportOptions(options);
-    ASSERT_TRUE(WriteGEDCOMFile(parser));
+    context.SetExportOptions(options);
+    ASSERT_TRUE(WriteGEDCOMFile(context));
     const std::string bytes = ReadFileBytes(folder / "export.ged");
     EXPECT_NE(bytes.find("1 CHAR ANSEL\r\n"), std::string::npos);
     EXPECT_NE(bytes.find("1 NAME Ren\xe2"
