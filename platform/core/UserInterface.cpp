@@ -153,9 +153,15 @@ int PumpWaitMessages() {
     static bool s_bPumping = false;
     if (s_bPumping)
         return 0;
-    s_bPumping = true;
+    // Cleared also when the pump throws: a run that fails inside it must not leave every later
+    // pump of the process doing nothing.
+    struct PumpingMark {
+        PumpingMark() { s_bPumping = true; }
+        ~PumpingMark() { s_bPumping = false; }
+        PumpingMark(const PumpingMark&) = delete;
+        PumpingMark& operator=(const PumpingMark&) = delete;
+    } pumping;
     GetUserInterface().PumpWaitMessages();
-    s_bPumping = false;
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/core/UserInterface.h"
@@ -13,6 +14,20 @@ TEST(ProgressHelpers, NullWindowDoesNothingAndDoesNotPump) {
     ProgressStepIt(nullptr);
     ProgressComplete(nullptr);
     EXPECT_EQ(ui.pumps, 0);
+}
+
+// A pump that throws leaves later pumps working (the failure is the run's, not the process's).
+TEST(ProgressHelpers, APumpThatThrowsDoesNotStopLaterPumps) {
+    struct ThrowingOnce : RecordingUserInterface {
+        int PumpWaitMessages() override {
+            if (++pumps == 1)
+                throw std::runtime_error("failure inside the pump");
+            return 0;
+        }
+    } ui;
+    EXPECT_THROW(PumpWaitMessages(), std::runtime_error);
+    PumpWaitMessages();
+    EXPECT_EQ(ui.pumps, 2);
 }
 
 TEST(ProgressHelpers, StepClampsBarButShowsNumbersAsGiven) {
