@@ -62,7 +62,6 @@ public:
     void OnFamilyChange(const CFamilyChange& change) override;
 
 private:
-    void OnMenu(wxCommandEvent& event);
     void StopObserving();
 
     std::unique_ptr<CFamilyTree> m_pTree;
