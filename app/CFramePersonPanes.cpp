@@ -35,6 +35,14 @@ void CPersonViewPane::UpdateObject(IFamilyObject* object) {
         m_view.UpdatePerson(person);
 }
 
+void CPersonViewPane::EditSelected() {
+    m_view.OnEdit();
+}
+
+void CPersonViewPane::Search() {
+    m_view.OnSearch();
+}
+
 void CIndividualViewPane::UpdateDocument(bool keepSelection) {
     m_view.UpdateDocument(keepSelection);
 }
@@ -63,6 +71,10 @@ void CIndividualViewPane::UpdateObject(IFamilyObject* object) {
 
 void CIndividualViewPane::EditSelected() {
     m_view.OnEdit();
+}
+
+void CIndividualViewPane::Search() {
+    m_view.OnSearch();
 }
 
 void CIndividualViewPane::RemoveSelected() {

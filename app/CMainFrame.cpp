@@ -30,7 +30,6 @@
 #include "session/commands/Looks.h"
 #include "session/commands/RibbonTexts.h"
 #include "session/family/CFamilySession.h"
-#include "session/family/CPersonCommands.h"
 #include "session/family/SessionHelpers.h"
 #include "session/settings/RibbonSettings.h"
 #include "app/startup/CAboutFile.h"
@@ -223,11 +222,12 @@ void CMainFrame::LayoutBars() {
 
 void CMainFrame::BindCommands() {
     Bind(wxEVT_UPDATE_UI, &CMainFrame::DoUpdateCommand, this);
-    // Every key of the command table that the main window carries out; the document's keys are
-    // bound when the frame is connected to a family session.
+    // Every key of the command table that the main window carries out, once. The document's keys
+    // act on the session the window is connected to when their command runs.
     using H = ECommandHandler;
     CCommandHandlers& on = m_commands;
     CMainFrameController& controller = m_controller;
+    BindDocumentCommands(on, [&controller] { return controller.GetSession(); });
     on.Bind(H::Menu, [this](int id) {
         if (m_pRibbon->FindElement(id))
             m_pRibbon->OpenDropdown(id);
@@ -287,19 +287,27 @@ void CMainFrame::BindCommands() {
     });
     on.Bind(H::Calendar, [this](int) { OnCalendar(); });
     on.Bind(H::ExtendedSearch, [](int) { CResFindTextDlg::OnExtendedSearch(); });
-    on.Bind(H::TreeLayout, [&controller](int id) { controller.RunTreeCommand(id); });
+    // The tree's layout commands come here from the ribbon, a key or the tree's window alike.
+    on.Bind(H::TreeLayout, [&controller](int id) {
+        wxBusyCursor busy;
+        controller.RunTreeCommand(id);
+    });
     on.Bind(H::Look, [&controller](int id) { controller.ChooseLook(id); });
     on.Bind(H::RecentFamily, [&controller](int id) { controller.OpenRecentFamily(id); });
-    // The individual persons' pane carries out its own records' commands.
-    const auto individuals = [&controller](void (IFramePersonPane::*command)()) {
-        return [&controller, command](int) {
-            if (IFramePersonPane* pane = controller.GetPersonPane(kIndividualPaneId))
+    // Each person pane carries out its toolbar's commands on its own rows; the individual persons'
+    // pane its own records' commands too.
+    const auto onPane = [&controller](int paneId, void (IFramePersonPane::*command)()) {
+        return [&controller, paneId, command](int) {
+            if (IFramePersonPane* pane = controller.GetPersonPane(paneId))
                 (pane->*command)();
         };
     };
-    on.Bind(H::EditIndividual, individuals(&IFramePersonPane::EditSelected));
-    on.Bind(H::RemoveIndividual, individuals(&IFramePersonPane::RemoveSelected));
-    on.Bind(H::IndividualToFamily, individuals(&IFramePersonPane::AddSelectedToFamily));
+    on.Bind(H::EditListPerson, onPane(kPersonPaneId, &IFramePersonPane::EditSelected));
+    on.Bind(H::SearchPersons, onPane(kPersonPaneId, &IFramePersonPane::Search));
+    on.Bind(H::SearchIndividuals, onPane(kIndividualPaneId, &IFramePersonPane::Search));
+    on.Bind(H::EditIndividual, onPane(kIndividualPaneId, &IFramePersonPane::EditSelected));
+    on.Bind(H::RemoveIndividual, onPane(kIndividualPaneId, &IFramePersonPane::RemoveSelected));
+    on.Bind(H::IndividualToFamily, onPane(kIndividualPaneId, &IFramePersonPane::AddSelectedToFamily));
     on.Bind(H::NewIndividual, [&controller](int) {
         if (IFramePersonPane* pane = controller.GetPersonPane(kIndividualPaneId))
             pane->NewIndividual();
@@ -348,14 +356,6 @@ void CMainFrame::ConnectSession(CFamilySession* session) {
     DestroyReportWindow();
     m_pReportDocument.reset();
     m_bContextStale = true;
-    // The document's commands act on this session from now on.
-    for (ECommandHandler key : GetDocumentCommandKeys())
-        m_commands.Unbind(key);
-    m_pPersonCommands.reset();
-    if (session) {
-        m_pPersonCommands = std::make_unique<CPersonCommands>(*session);
-        BindDocumentCommands(m_commands, *session, *m_pPersonCommands);
-    }
     // The panes follow the session before the controller does.
     PlacePersonPanes(session);
     m_controller.SetSession(session);
@@ -584,14 +584,18 @@ bool CMainFrame::TryBefore(wxEvent& event) {
 }
 
 ECommandSource CMainFrame::SourceOf(const wxCommandEvent& event) const {
-    // The individual persons' pane's menu, or a key or button while its list has the focus.
+    // A pane's menu or toolbar: that pane. Else (a key, the ribbon) the individual persons' pane
+    // while its list has the focus.
     const auto* menu = dynamic_cast<const wxMenu*>(event.GetEventObject());
-    const wxWindow* invoking = menu ? menu->GetInvokingWindow() : nullptr;
+    const wxWindow* invoking = menu ? menu->GetInvokingWindow() : dynamic_cast<const wxWindow*>(event.GetEventObject());
     const wxWindow* individuals = GetPaneWindow(kIndividualPaneId);
-    if (invoking && individuals)
-        for (const wxWindow* window = invoking; window; window = window->GetParent())
-            if (window == individuals)
-                return ECommandSource::Individuals;
+    const wxWindow* persons = GetPaneWindow(kPersonPaneId);
+    for (const wxWindow* window = invoking; window; window = window->GetParent()) {
+        if (individuals && window == individuals)
+            return ECommandSource::Individuals;
+        if (persons && window == persons)
+            return ECommandSource::MainWindow;
+    }
     return IsIndividualListFocused() ? ECommandSource::Individuals : ECommandSource::MainWindow;
 }
 
@@ -644,6 +648,8 @@ void CMainFrame::DoUpdateCommand(wxUpdateUIEvent& event) {
         id = command;
     else if (const int slider = m_pStatusBar->GetControlCommand(id))
         id = slider;
+    else if (const int pane = Cmd::PaneCommandOfControl(id))
+        id = pane;
     const CommandInfo* row = FindCommand(id);
     // Unknown ids are not the table's; a context menu's items keep what their menu gave them.
     if (!row || IsMenuRule(row->rule)) {

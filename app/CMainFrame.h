@@ -32,7 +32,6 @@
 
 class CDocumentTreeView;
 class CFamilySession;
-class CPersonCommands;
 class CQuickAccessBar;
 class CReportViewBase;
 class CReportViewWindow;
@@ -148,8 +147,7 @@ public:
     CommandState GetCommandState(int id);
     // Fills a menu with the items of a drop-down element, with their states.
     void FillElementMenu(wxMenu& menu, const RibbonElement& element);
-    // The handlers of the command table's keys, all bound by the frame (the document's when a
-    // session is connected).
+    // The handlers of the command table's keys, all bound once by the frame.
     const CCommandHandlers& GetCommandHandlers() const { return m_commands; }
 
     // --- Parts, for the windows of later commands and for tests ----------------------------------
@@ -249,8 +247,6 @@ private:
     CommandContext m_context;
     bool m_bContextStale = true;
 
-    // The handlers of the command table's keys, and the person commands of the session that the
-    // document's keys run.
+    // The handlers of the command table's keys.
     CCommandHandlers m_commands;
-    std::unique_ptr<CPersonCommands> m_pPersonCommands;
 };
