@@ -7,9 +7,9 @@
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
 #include <wx/evtloop.h>
-#include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/ribbon/art.h>
+#include <wx/ribbon/bar.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
@@ -89,7 +89,20 @@ CMainFrame::CMainFrame(wxDocManager* manager)
     m_pQuickAccess = new CQuickAccessBar(
         this, *m_pRibbon,
         [this](wxMenu& menu, const RibbonElement& element) { FillElementMenu(menu, element); },
+        [this](const std::vector<int>& commands, bool onTop) { m_controller.QuickAccessChanged(commands, onTop); },
         [this] { LayoutBars(); });
+    // What the user changes of the bars and the panes goes to the controller as it happens; the
+    // settings are written from there.
+    m_pRibbon->Bind(wxEVT_RIBBONBAR_TOGGLED, [this](wxRibbonBarEvent& event) {
+        event.Skip();
+        m_controller.RibbonMinimized(m_pRibbon->IsMinimized());
+    });
+    const auto ribbonPlaced = [this](wxEvent& event) {
+        event.Skip();
+        m_controller.RibbonPlaced(RectOf(m_pRibbon->GetRect()));
+    };
+    m_pRibbon->Bind(wxEVT_SIZE, ribbonPlaced);
+    m_pRibbon->Bind(wxEVT_MOVE, ribbonPlaced);
     // Once the window manager has placed the window, it is kept on the screen.
     Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
         event.Skip();
@@ -99,7 +112,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
     // The content starts at the frame's size, so that the docked pane gets its best width.
     m_pContent = new wxPanel(this, wxID_ANY, wxDefaultPosition, GetClientSize());
     m_pStatusBar = new CRibbonStatusBar(this);
-    ShowZoomField(m_pStatusBar->GetZoomSlider()->GetPosition());
+    ShowZoomField(m_controller.GetSliders().zoom.position);
     m_normalRect = GetRect();
     // The rectangle the window comes back to is the one it had while it was not maximised.
     const auto keepNormalRect = [this](wxEvent& event) {
@@ -186,6 +199,16 @@ void CMainFrame::CreateDockingWindows() {
                                 .CloseButton(true)
                                 .MaximizeButton(false)
                                 .PinButton(false));
+    // The docking manager draws its layout anew after every change of it (the user's drags, a
+    // pane shown or hidden, a layout loaded); the panes' own size changes with a sash's drag.
+    m_pContent->Bind(wxEVT_AUI_RENDER, [this](wxAuiManagerEvent& event) {
+        event.Skip(); // the manager draws it
+        KeepPaneDocking();
+    });
+    m_pPanes->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        KeepPaneDocking();
+    });
     m_pPanes->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, [this](wxAuiNotebookEvent& event) {
         OnPaneChanged(event.GetSelection());
         event.Skip();
@@ -206,7 +229,7 @@ void CMainFrame::CreateDockingWindows() {
 void CMainFrame::LayoutBars() {
     SetSizer(nullptr); // the bars leave the old sizer before they go into the new one
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    const bool onTop = m_pQuickAccess->IsOnTop();
+    const bool onTop = m_controller.IsQuickAccessOnTop();
     if (onTop)
         sizer->Add(m_pQuickAccess, 0, wxEXPAND);
     sizer->Add(m_pRibbon, 0, wxEXPAND);
@@ -237,22 +260,21 @@ void CMainFrame::BindCommands() {
     });
     on.Bind(H::TogglePanes, [&controller](int) { controller.TogglePanes(); });
     on.Bind(H::ToggleStatusBar, [&controller](int) { controller.ToggleStatusBar(); });
-    // The sliders' and the zoom field's commands carry the user's input in their controls.
+    // The sliders' and the zoom field's commands carry the user's input: a slider's position, the
+    // text typed.
     on.Bind(H::Zoom, [this](int id) {
         if (id == Cmd::ZoomIn)
             m_controller.ZoomIn();
         else if (id == Cmd::ZoomOut)
             m_controller.ZoomOut();
-        else if (id == Cmd::ZoomEdit && m_pRibbon->GetZoomEdit()) {
+        else if (id == Cmd::ZoomEdit) {
             // A zoom that is not taken gives way to the zoom shown.
-            if (!m_controller.TypeZoom(m_pRibbon->GetZoomEdit()->GetValue().ToStdWstring()) && m_shownSliders)
-                ShowZoomField(m_shownSliders->zoom.position);
-        } else if (id != Cmd::ZoomEdit)
-            m_controller.SetZoom(m_pStatusBar->GetZoomSlider()->GetPosition());
+            if (!m_controller.TypeZoom(CommandText()))
+                ShowZoomField(m_controller.GetSliders().zoom.position);
+        } else
+            m_controller.SetZoom(CommandValue());
     });
-    on.Bind(H::GenerationsSlider, [this](int) {
-        m_controller.MoveGenerationsSlider(m_pStatusBar->GetGenerationsSlider()->GetPosition());
-    });
+    on.Bind(H::GenerationsSlider, [this](int) { m_controller.MoveGenerationsSlider(CommandValue()); });
     on.Bind(H::Exit, [this](int) { Close(); });
     on.Bind(H::Options, [this](int) {
         if (RunOptionsDialog(OPTIONS_PAGE_GENERAL) && GetSession())
@@ -356,6 +378,8 @@ void CMainFrame::ConnectSession(CFamilySession* session) {
     DestroyReportWindow();
     m_pReportDocument.reset();
     m_bContextStale = true;
+    // The panes' lists go with the session, and the focus with them.
+    m_controller.SetIndividualListFocused(false);
     // The panes follow the session before the controller does.
     PlacePersonPanes(session);
     m_controller.SetSession(session);
@@ -367,34 +391,20 @@ void CMainFrame::ConnectSession(CFamilySession* session) {
 }
 
 void CMainFrame::ReadRibbonSettings() {
-    XMLDocument* document = GetSession() ? GetSession()->GetOptions().GetSettingsDocument() : nullptr;
-    if (m_bRibbonSettingsRead || !document)
+    // The controller takes the settings (once); the bars show them.
+    const std::optional<RibbonSettingsState> state = m_controller.LoadRibbonSettings();
+    if (!state)
         return;
-    m_bRibbonSettingsRead = true;
-    RibbonSettingsState state;
-    if (!LoadRibbonSettings(document, state))
-        return;
-    m_pRibbon->ApplySettings(state);
-    m_controller.TakeLook(state.applicationLook);
-    ApplyLookColours(state.applicationLook);
+    m_pRibbon->ApplySettings(*state);
+    ApplyLookColours(state->applicationLook);
     // Commands kept in the file stand in the toolbar in place of its defaults.
-    if (state.hasQuickAccessCommands)
-        m_pQuickAccess->SetCommands(state.quickAccessCommands);
-    m_pQuickAccess->SetOnTop(state.quickAccessOnTop != 0);
+    if (state->hasQuickAccessCommands)
+        m_pQuickAccess->SetCommands(state->quickAccessCommands);
+    m_pQuickAccess->SetOnTop(state->quickAccessOnTop != 0);
 }
 
 void CMainFrame::StoreRibbonSettings() {
-    XMLDocument* document = GetSession() ? GetSession()->GetOptions().GetSettingsDocument() : nullptr;
-    if (!document)
-        return;
-    RibbonSettingsState state;
-    m_pRibbon->StoreSettings(state);
-    state.applicationLook = m_controller.GetLook();
-    state.quickAccessOnTop = m_pQuickAccess->IsOnTop() ? 1 : 0;
-    state.quickAccessCommands = m_pQuickAccess->GetCommands();
-    state.pane.id = m_pRibbon->GetId() > 0 ? m_pRibbon->GetId() : 59398;
-    state.pane.rectRecentDocked = RectOf(m_pRibbon->GetRect());
-    SaveRibbonSettings(document, state);
+    m_controller.SaveRibbonSettings();
 }
 
 // --- What the controller shows ------------------------------------------------------------------
@@ -576,11 +586,24 @@ bool CMainFrame::TryBefore(wxEvent& event) {
             const CommandState state = GetCommandState(id);
             if (state.enabled.has_value() && !*state.enabled)
                 return true;
-            if (m_commands.Execute(id, SourceOf(static_cast<wxCommandEvent&>(event))))
+            auto& command = static_cast<wxCommandEvent&>(event);
+            const wxCommandEvent* outer = m_pCommandEvent;
+            m_pCommandEvent = &command;
+            const bool done = m_commands.Execute(id, SourceOf(command));
+            m_pCommandEvent = outer;
+            if (done)
                 return true;
         }
     }
     return wxDocParentFrame::TryBefore(event);
+}
+
+int CMainFrame::CommandValue() const {
+    return m_pCommandEvent ? m_pCommandEvent->GetInt() : 0;
+}
+
+std::wstring CMainFrame::CommandText() const {
+    return m_pCommandEvent ? m_pCommandEvent->GetString().ToStdWstring() : std::wstring();
 }
 
 ECommandSource CMainFrame::SourceOf(const wxCommandEvent& event) const {
@@ -613,7 +636,6 @@ const CommandContext& CMainFrame::GetCommandContext() {
         return m_context;
     CommandContext context;
     m_controller.FillCommandContext(context);
-    context.individualListFocused = IsIndividualListFocused();
     m_context = context;
     m_bContextStale = false;
     return m_context;
@@ -772,15 +794,9 @@ void CMainFrame::OnPaneChanged(int selection) {
 }
 
 bool CMainFrame::IsIndividualListFocused() const {
-    wxWindow* focus = wxWindow::FindFocus();
-    if (!dynamic_cast<wxListCtrl*>(focus) || !m_pPanes)
-        return false;
-    const wxWindow* pane = GetPaneWindow(kIndividualPaneId);
-    for (wxWindow* window = focus; window; window = window->GetParent())
-        if (window == pane)
-            return true;
-    return false;
+    return m_controller.IsIndividualListFocused();
 }
+
 
 bool CMainFrame::OnTreeWheel(const wxMouseEvent& event) {
     return event.ControlDown() && m_controller.WheelZoom(event.GetWheelRotation());
@@ -954,11 +970,15 @@ std::wstring CMainFrame::GetActiveHelpTopic() const {
 
 // --- Workspace -------------------------------------------------------------------------------------
 
-void CMainFrame::SaveWorkspace() {
-    // Where the docking manager keeps the panes' container.
+void CMainFrame::KeepPaneDocking() {
+    if (!m_pPanes || !m_aui.GetManagedWindow())
+        return;
+    const wxAuiPaneInfo& pane = m_aui.GetPane(m_pPanes);
+    if (!pane.IsOk())
+        return;
+    // The layout text and where the docking manager keeps the panes' container.
     PaneDocking docking;
     docking.perspective = m_aui.SavePerspective().ToStdString(wxConvUTF8);
-    const wxAuiPaneInfo& pane = m_aui.GetPane(m_pPanes);
     PanePlacement& container = docking.container;
     container.rectRecentFloat = RectOf(wxRect(pane.floating_pos, pane.floating_size));
     const wxRect docked = m_pPanes->GetRect();
@@ -967,7 +987,12 @@ void CMainFrame::SaveWorkspace() {
     container.recentRowIndex = pane.dock_row;
     container.isFloating = pane.IsFloating() ? 1 : 0;
     container.mruWidth = docked.width;
-    if (XMLNode* node = m_controller.SaveWorkspace(docking))
+    m_controller.PanesDocked(docking);
+}
+
+void CMainFrame::SaveWorkspace() {
+    // The controller writes the workspace as the user left it; the status bar adds its element.
+    if (XMLNode* node = m_controller.SaveWorkspace())
         m_pStatusBar->SaveStatusBarState(node);
 }
 
