@@ -27,7 +27,6 @@ public:
 
     // Binds the key; a key bound again takes the new handler.
     void Bind(ECommandHandler key, Handler handler);
-    void Unbind(ECommandHandler key) { m_handlers.erase(key); }
     bool IsBound(ECommandHandler key) const;
     std::vector<ECommandHandler> GetBoundKeys() const;
     // The key that carries out the command given from the source: the row's handler, or the one
