@@ -3,6 +3,7 @@
 #include "app/CMainFrame.h"
 #include "model/attachments/CWitness.h"
 #include "model/persons/CPerson.h"
+#include "views/panes/CPersonListCtrl.h"
 #include "views/panes/CPersonSingleView.h"
 #include "views/panes/CPersonView.h"
 
@@ -35,6 +36,14 @@ void CPersonViewPane::UpdateObject(IFamilyObject* object) {
         m_view.UpdatePerson(person);
 }
 
+void CPersonViewPane::EditSelected() {
+    m_view.OnEdit();
+}
+
+void CPersonViewPane::Search() {
+    m_view.OnSearch();
+}
+
 void CIndividualViewPane::UpdateDocument(bool keepSelection) {
     m_view.UpdateDocument(keepSelection);
 }
@@ -63,6 +72,10 @@ void CIndividualViewPane::UpdateObject(IFamilyObject* object) {
 
 void CIndividualViewPane::EditSelected() {
     m_view.OnEdit();
+}
+
+void CIndividualViewPane::Search() {
+    m_view.OnSearch();
 }
 
 void CIndividualViewPane::RemoveSelected() {
@@ -113,5 +126,16 @@ void CMainFrame::PlacePersonPanes(CFamilySession* session) {
     if (individuals) {
         m_pIndividualViewPane = std::make_unique<CIndividualViewPane>(*individuals);
         SetPersonPane(kIndividualPaneId, m_pIndividualViewPane.get());
+        // The controller learns when the focus comes to the list and leaves it (the list's inner
+        // window hands its focus events to the list).
+        CPersonListCtrl* list = individuals->GetList();
+        list->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+            event.Skip();
+            m_controller.SetIndividualListFocused(true);
+        });
+        list->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
+            event.Skip();
+            m_controller.SetIndividualListFocused(false);
+        });
     }
 }

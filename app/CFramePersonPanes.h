@@ -18,6 +18,8 @@ public:
     bool ShowPersonAsCurrent(int personId, bool show) override;
     void SelectObject(IFamilyObject* object) override;
     void UpdateObject(IFamilyObject* object) override;
+    void EditSelected() override;
+    void Search() override;
 
 private:
     CPersonView& m_view;
@@ -33,6 +35,7 @@ public:
     void SelectObject(IFamilyObject* object) override;
     void UpdateObject(IFamilyObject* object) override;
     void EditSelected() override;
+    void Search() override;
     void RemoveSelected() override;
     void NewIndividual() override;
     void AddSelectedToFamily() override;

@@ -7,9 +7,9 @@
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
 #include <wx/evtloop.h>
-#include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/ribbon/art.h>
+#include <wx/ribbon/bar.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
@@ -30,7 +30,6 @@
 #include "session/commands/Looks.h"
 #include "session/commands/RibbonTexts.h"
 #include "session/family/CFamilySession.h"
-#include "session/family/CPersonCommands.h"
 #include "session/family/SessionHelpers.h"
 #include "session/settings/RibbonSettings.h"
 #include "app/startup/CAboutFile.h"
@@ -90,7 +89,20 @@ CMainFrame::CMainFrame(wxDocManager* manager)
     m_pQuickAccess = new CQuickAccessBar(
         this, *m_pRibbon,
         [this](wxMenu& menu, const RibbonElement& element) { FillElementMenu(menu, element); },
+        [this](const std::vector<int>& commands, bool onTop) { m_controller.QuickAccessChanged(commands, onTop); },
         [this] { LayoutBars(); });
+    // What the user changes of the bars and the panes goes to the controller as it happens; the
+    // settings are written from there.
+    m_pRibbon->Bind(wxEVT_RIBBONBAR_TOGGLED, [this](wxRibbonBarEvent& event) {
+        event.Skip();
+        m_controller.RibbonMinimized(m_pRibbon->IsMinimized());
+    });
+    const auto ribbonPlaced = [this](wxEvent& event) {
+        event.Skip();
+        m_controller.RibbonPlaced(RectOf(m_pRibbon->GetRect()));
+    };
+    m_pRibbon->Bind(wxEVT_SIZE, ribbonPlaced);
+    m_pRibbon->Bind(wxEVT_MOVE, ribbonPlaced);
     // Once the window manager has placed the window, it is kept on the screen.
     Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
         event.Skip();
@@ -100,7 +112,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
     // The content starts at the frame's size, so that the docked pane gets its best width.
     m_pContent = new wxPanel(this, wxID_ANY, wxDefaultPosition, GetClientSize());
     m_pStatusBar = new CRibbonStatusBar(this);
-    ShowZoomField(m_pStatusBar->GetZoomSlider()->GetPosition());
+    ShowZoomField(m_controller.GetSliders().zoom.position);
     m_normalRect = GetRect();
     // The rectangle the window comes back to is the one it had while it was not maximised.
     const auto keepNormalRect = [this](wxEvent& event) {
@@ -187,6 +199,16 @@ void CMainFrame::CreateDockingWindows() {
                                 .CloseButton(true)
                                 .MaximizeButton(false)
                                 .PinButton(false));
+    // The docking manager draws its layout anew after every change of it (the user's drags, a
+    // pane shown or hidden, a layout loaded); the panes' own size changes with a sash's drag.
+    m_pContent->Bind(wxEVT_AUI_RENDER, [this](wxAuiManagerEvent& event) {
+        event.Skip(); // the manager draws it
+        KeepPaneDocking();
+    });
+    m_pPanes->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        KeepPaneDocking();
+    });
     m_pPanes->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, [this](wxAuiNotebookEvent& event) {
         OnPaneChanged(event.GetSelection());
         event.Skip();
@@ -207,7 +229,7 @@ void CMainFrame::CreateDockingWindows() {
 void CMainFrame::LayoutBars() {
     SetSizer(nullptr); // the bars leave the old sizer before they go into the new one
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    const bool onTop = m_pQuickAccess->IsOnTop();
+    const bool onTop = m_controller.IsQuickAccessOnTop();
     if (onTop)
         sizer->Add(m_pQuickAccess, 0, wxEXPAND);
     sizer->Add(m_pRibbon, 0, wxEXPAND);
@@ -223,11 +245,12 @@ void CMainFrame::LayoutBars() {
 
 void CMainFrame::BindCommands() {
     Bind(wxEVT_UPDATE_UI, &CMainFrame::DoUpdateCommand, this);
-    // Every key of the command table that the main window carries out; the document's keys are
-    // bound when the frame is connected to a family session.
+    // Every key of the command table that the main window carries out, once. The document's keys
+    // act on the session the window is connected to when their command runs.
     using H = ECommandHandler;
     CCommandHandlers& on = m_commands;
     CMainFrameController& controller = m_controller;
+    BindDocumentCommands(on, [&controller] { return controller.GetSession(); });
     on.Bind(H::Menu, [this](int id) {
         if (m_pRibbon->FindElement(id))
             m_pRibbon->OpenDropdown(id);
@@ -237,22 +260,21 @@ void CMainFrame::BindCommands() {
     });
     on.Bind(H::TogglePanes, [&controller](int) { controller.TogglePanes(); });
     on.Bind(H::ToggleStatusBar, [&controller](int) { controller.ToggleStatusBar(); });
-    // The sliders' and the zoom field's commands carry the user's input in their controls.
+    // The sliders' and the zoom field's commands carry the user's input: a slider's position, the
+    // text typed.
     on.Bind(H::Zoom, [this](int id) {
         if (id == Cmd::ZoomIn)
             m_controller.ZoomIn();
         else if (id == Cmd::ZoomOut)
             m_controller.ZoomOut();
-        else if (id == Cmd::ZoomEdit && m_pRibbon->GetZoomEdit()) {
+        else if (id == Cmd::ZoomEdit) {
             // A zoom that is not taken gives way to the zoom shown.
-            if (!m_controller.TypeZoom(m_pRibbon->GetZoomEdit()->GetValue().ToStdWstring()) && m_shownSliders)
-                ShowZoomField(m_shownSliders->zoom.position);
-        } else if (id != Cmd::ZoomEdit)
-            m_controller.SetZoom(m_pStatusBar->GetZoomSlider()->GetPosition());
+            if (!m_controller.TypeZoom(CommandText()))
+                ShowZoomField(m_controller.GetSliders().zoom.position);
+        } else
+            m_controller.SetZoom(CommandValue());
     });
-    on.Bind(H::GenerationsSlider, [this](int) {
-        m_controller.MoveGenerationsSlider(m_pStatusBar->GetGenerationsSlider()->GetPosition());
-    });
+    on.Bind(H::GenerationsSlider, [this](int) { m_controller.MoveGenerationsSlider(CommandValue()); });
     on.Bind(H::Exit, [this](int) { Close(); });
     on.Bind(H::Options, [this](int) {
         if (RunOptionsDialog(OPTIONS_PAGE_GENERAL) && GetSession())
@@ -290,19 +312,27 @@ void CMainFrame::BindCommands() {
         if (CFamilySession* session = GetSession())
             CResFindTextDlg::OnExtendedSearch(*session);
     });
-    on.Bind(H::TreeLayout, [&controller](int id) { controller.RunTreeCommand(id); });
+    // The tree's layout commands come here from the ribbon, a key or the tree's window alike.
+    on.Bind(H::TreeLayout, [&controller](int id) {
+        wxBusyCursor busy;
+        controller.RunTreeCommand(id);
+    });
     on.Bind(H::Look, [&controller](int id) { controller.ChooseLook(id); });
     on.Bind(H::RecentFamily, [&controller](int id) { controller.OpenRecentFamily(id); });
-    // The individual persons' pane carries out its own records' commands.
-    const auto individuals = [&controller](void (IFramePersonPane::*command)()) {
-        return [&controller, command](int) {
-            if (IFramePersonPane* pane = controller.GetPersonPane(kIndividualPaneId))
+    // Each person pane carries out its toolbar's commands on its own rows; the individual persons'
+    // pane its own records' commands too.
+    const auto onPane = [&controller](int paneId, void (IFramePersonPane::*command)()) {
+        return [&controller, paneId, command](int) {
+            if (IFramePersonPane* pane = controller.GetPersonPane(paneId))
                 (pane->*command)();
         };
     };
-    on.Bind(H::EditIndividual, individuals(&IFramePersonPane::EditSelected));
-    on.Bind(H::RemoveIndividual, individuals(&IFramePersonPane::RemoveSelected));
-    on.Bind(H::IndividualToFamily, individuals(&IFramePersonPane::AddSelectedToFamily));
+    on.Bind(H::EditListPerson, onPane(kPersonPaneId, &IFramePersonPane::EditSelected));
+    on.Bind(H::SearchPersons, onPane(kPersonPaneId, &IFramePersonPane::Search));
+    on.Bind(H::SearchIndividuals, onPane(kIndividualPaneId, &IFramePersonPane::Search));
+    on.Bind(H::EditIndividual, onPane(kIndividualPaneId, &IFramePersonPane::EditSelected));
+    on.Bind(H::RemoveIndividual, onPane(kIndividualPaneId, &IFramePersonPane::RemoveSelected));
+    on.Bind(H::IndividualToFamily, onPane(kIndividualPaneId, &IFramePersonPane::AddSelectedToFamily));
     on.Bind(H::NewIndividual, [&controller](int) {
         if (IFramePersonPane* pane = controller.GetPersonPane(kIndividualPaneId))
             pane->NewIndividual();
@@ -351,14 +381,8 @@ void CMainFrame::ConnectSession(CFamilySession* session) {
     DestroyReportWindow();
     m_pReportDocument.reset();
     m_bContextStale = true;
-    // The document's commands act on this session from now on.
-    for (ECommandHandler key : GetDocumentCommandKeys())
-        m_commands.Unbind(key);
-    m_pPersonCommands.reset();
-    if (session) {
-        m_pPersonCommands = std::make_unique<CPersonCommands>(*session);
-        BindDocumentCommands(m_commands, *session, *m_pPersonCommands);
-    }
+    // The panes' lists go with the session, and the focus with them.
+    m_controller.SetIndividualListFocused(false);
     // The panes follow the session before the controller does.
     PlacePersonPanes(session);
     m_controller.SetSession(session);
@@ -370,34 +394,20 @@ void CMainFrame::ConnectSession(CFamilySession* session) {
 }
 
 void CMainFrame::ReadRibbonSettings() {
-    XMLDocument* document = GetSession() ? GetSession()->GetOptions().GetSettingsDocument() : nullptr;
-    if (m_bRibbonSettingsRead || !document)
+    // The controller takes the settings (once); the bars show them.
+    const std::optional<RibbonSettingsState> state = m_controller.LoadRibbonSettings();
+    if (!state)
         return;
-    m_bRibbonSettingsRead = true;
-    RibbonSettingsState state;
-    if (!LoadRibbonSettings(document, state))
-        return;
-    m_pRibbon->ApplySettings(state);
-    m_controller.TakeLook(state.applicationLook);
-    ApplyLookColours(state.applicationLook);
+    m_pRibbon->ApplySettings(*state);
+    ApplyLookColours(state->applicationLook);
     // Commands kept in the file stand in the toolbar in place of its defaults.
-    if (state.hasQuickAccessCommands)
-        m_pQuickAccess->SetCommands(state.quickAccessCommands);
-    m_pQuickAccess->SetOnTop(state.quickAccessOnTop != 0);
+    if (state->hasQuickAccessCommands)
+        m_pQuickAccess->SetCommands(state->quickAccessCommands);
+    m_pQuickAccess->SetOnTop(state->quickAccessOnTop != 0);
 }
 
 void CMainFrame::StoreRibbonSettings() {
-    XMLDocument* document = GetSession() ? GetSession()->GetOptions().GetSettingsDocument() : nullptr;
-    if (!document)
-        return;
-    RibbonSettingsState state;
-    m_pRibbon->StoreSettings(state);
-    state.applicationLook = m_controller.GetLook();
-    state.quickAccessOnTop = m_pQuickAccess->IsOnTop() ? 1 : 0;
-    state.quickAccessCommands = m_pQuickAccess->GetCommands();
-    state.pane.id = m_pRibbon->GetId() > 0 ? m_pRibbon->GetId() : 59398;
-    state.pane.rectRecentDocked = RectOf(m_pRibbon->GetRect());
-    SaveRibbonSettings(document, state);
+    m_controller.SaveRibbonSettings();
 }
 
 // --- What the controller shows ------------------------------------------------------------------
@@ -579,22 +589,39 @@ bool CMainFrame::TryBefore(wxEvent& event) {
             const CommandState state = GetCommandState(id);
             if (state.enabled.has_value() && !*state.enabled)
                 return true;
-            if (m_commands.Execute(id, SourceOf(static_cast<wxCommandEvent&>(event))))
+            auto& command = static_cast<wxCommandEvent&>(event);
+            const wxCommandEvent* outer = m_pCommandEvent;
+            m_pCommandEvent = &command;
+            const bool done = m_commands.Execute(id, SourceOf(command));
+            m_pCommandEvent = outer;
+            if (done)
                 return true;
         }
     }
     return wxDocParentFrame::TryBefore(event);
 }
 
+int CMainFrame::CommandValue() const {
+    return m_pCommandEvent ? m_pCommandEvent->GetInt() : 0;
+}
+
+std::wstring CMainFrame::CommandText() const {
+    return m_pCommandEvent ? m_pCommandEvent->GetString().ToStdWstring() : std::wstring();
+}
+
 ECommandSource CMainFrame::SourceOf(const wxCommandEvent& event) const {
-    // The individual persons' pane's menu, or a key or button while its list has the focus.
+    // A pane's menu or toolbar: that pane. Else (a key, the ribbon) the individual persons' pane
+    // while its list has the focus.
     const auto* menu = dynamic_cast<const wxMenu*>(event.GetEventObject());
-    const wxWindow* invoking = menu ? menu->GetInvokingWindow() : nullptr;
+    const wxWindow* invoking = menu ? menu->GetInvokingWindow() : dynamic_cast<const wxWindow*>(event.GetEventObject());
     const wxWindow* individuals = GetPaneWindow(kIndividualPaneId);
-    if (invoking && individuals)
-        for (const wxWindow* window = invoking; window; window = window->GetParent())
-            if (window == individuals)
-                return ECommandSource::Individuals;
+    const wxWindow* persons = GetPaneWindow(kPersonPaneId);
+    for (const wxWindow* window = invoking; window; window = window->GetParent()) {
+        if (individuals && window == individuals)
+            return ECommandSource::Individuals;
+        if (persons && window == persons)
+            return ECommandSource::MainWindow;
+    }
     return IsIndividualListFocused() ? ECommandSource::Individuals : ECommandSource::MainWindow;
 }
 
@@ -612,7 +639,6 @@ const CommandContext& CMainFrame::GetCommandContext() {
         return m_context;
     CommandContext context;
     m_controller.FillCommandContext(context);
-    context.individualListFocused = IsIndividualListFocused();
     m_context = context;
     m_bContextStale = false;
     return m_context;
@@ -647,6 +673,8 @@ void CMainFrame::DoUpdateCommand(wxUpdateUIEvent& event) {
         id = command;
     else if (const int slider = m_pStatusBar->GetControlCommand(id))
         id = slider;
+    else if (const int pane = Cmd::PaneCommandOfControl(id))
+        id = pane;
     const CommandInfo* row = FindCommand(id);
     // Unknown ids are not the table's; a context menu's items keep what their menu gave them.
     if (!row || IsMenuRule(row->rule)) {
@@ -769,15 +797,9 @@ void CMainFrame::OnPaneChanged(int selection) {
 }
 
 bool CMainFrame::IsIndividualListFocused() const {
-    wxWindow* focus = wxWindow::FindFocus();
-    if (!dynamic_cast<wxListCtrl*>(focus) || !m_pPanes)
-        return false;
-    const wxWindow* pane = GetPaneWindow(kIndividualPaneId);
-    for (wxWindow* window = focus; window; window = window->GetParent())
-        if (window == pane)
-            return true;
-    return false;
+    return m_controller.IsIndividualListFocused();
 }
+
 
 bool CMainFrame::OnTreeWheel(const wxMouseEvent& event) {
     return event.ControlDown() && m_controller.WheelZoom(event.GetWheelRotation());
@@ -951,11 +973,15 @@ std::wstring CMainFrame::GetActiveHelpTopic() const {
 
 // --- Workspace -------------------------------------------------------------------------------------
 
-void CMainFrame::SaveWorkspace() {
-    // Where the docking manager keeps the panes' container.
+void CMainFrame::KeepPaneDocking() {
+    if (!m_pPanes || !m_aui.GetManagedWindow())
+        return;
+    const wxAuiPaneInfo& pane = m_aui.GetPane(m_pPanes);
+    if (!pane.IsOk())
+        return;
+    // The layout text and where the docking manager keeps the panes' container.
     PaneDocking docking;
     docking.perspective = m_aui.SavePerspective().ToStdString(wxConvUTF8);
-    const wxAuiPaneInfo& pane = m_aui.GetPane(m_pPanes);
     PanePlacement& container = docking.container;
     container.rectRecentFloat = RectOf(wxRect(pane.floating_pos, pane.floating_size));
     const wxRect docked = m_pPanes->GetRect();
@@ -964,7 +990,12 @@ void CMainFrame::SaveWorkspace() {
     container.recentRowIndex = pane.dock_row;
     container.isFloating = pane.IsFloating() ? 1 : 0;
     container.mruWidth = docked.width;
-    if (XMLNode* node = m_controller.SaveWorkspace(docking))
+    m_controller.PanesDocked(docking);
+}
+
+void CMainFrame::SaveWorkspace() {
+    // The controller writes the workspace as the user left it; the status bar adds its element.
+    if (XMLNode* node = m_controller.SaveWorkspace())
         m_pStatusBar->SaveStatusBarState(node);
 }
 

@@ -32,7 +32,6 @@
 
 class CDocumentTreeView;
 class CFamilySession;
-class CPersonCommands;
 class CQuickAccessBar;
 class CReportViewBase;
 class CReportViewWindow;
@@ -87,7 +86,8 @@ public:
     // Brings a pane's tab to front (commands 32868 and 32815).
     void ShowPersonView() { m_controller.ShowPane(kPersonPaneId); }
     void ShowIndividualView() { m_controller.ShowPane(kIndividualPaneId); }
-    // The focus is in the list of the individual persons' pane.
+    // The focus is in the list of the individual persons' pane (as the controller was told when
+    // the focus moved).
     bool IsIndividualListFocused() const;
     bool IsPreviewMode() const { return m_controller.IsPreviewMode(); }
 
@@ -148,8 +148,7 @@ public:
     CommandState GetCommandState(int id);
     // Fills a menu with the items of a drop-down element, with their states.
     void FillElementMenu(wxMenu& menu, const RibbonElement& element);
-    // The handlers of the command table's keys, all bound by the frame (the document's when a
-    // session is connected).
+    // The handlers of the command table's keys, all bound once by the frame.
     const CCommandHandlers& GetCommandHandlers() const { return m_commands; }
 
     // --- Parts, for the windows of later commands and for tests ----------------------------------
@@ -192,6 +191,12 @@ private:
     void BindCommands();
     // Where a command was given: the individual persons' menu or list, or anywhere else.
     ECommandSource SourceOf(const wxCommandEvent& event) const;
+    // What the command being carried out brings along: a slider's position, the text typed.
+    int CommandValue() const;
+    std::wstring CommandText() const;
+    // The docking manager's layout and the panes' place, given to the controller when they
+    // changed.
+    void KeepPaneDocking();
     void DoUpdateCommand(wxUpdateUIEvent& event);
     void OnClose(wxCloseEvent& event);
     // The user brought the tab of that index to front: the controller knows it, the docking pane
@@ -241,16 +246,15 @@ private:
     wxRect m_normalRect;
     // The ribbon's built-in colours (the program's own look), taken before the first other look.
     std::optional<std::array<wxColour, 3>> m_builtInLook;
-    bool m_bRibbonSettingsRead = false;
 
     // The tree view of the document as the controller calls it.
     std::unique_ptr<CDocumentTreeView> m_pTreeOfDocument;
 
     CommandContext m_context;
     bool m_bContextStale = true;
+    // The command event whose handler runs (null between commands).
+    const wxCommandEvent* m_pCommandEvent = nullptr;
 
-    // The handlers of the command table's keys, and the person commands of the session that the
-    // document's keys run.
+    // The handlers of the command table's keys.
     CCommandHandlers m_commands;
-    std::unique_ptr<CPersonCommands> m_pPersonCommands;
 };

@@ -36,10 +36,11 @@ bool Holds(const std::vector<int>& commands, int id) {
 } // namespace
 
 CQuickAccessBar::CQuickAccessBar(wxWindow* parent, CRibbonBar& ribbon, ElementMenuFiller fillElementMenu,
-                                 std::function<void()> barsMoved)
+                                 ChangeListener changed, std::function<void()> barsMoved)
     : wxToolBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                 wxTB_HORIZONTAL | wxTB_FLAT | wxTB_NODIVIDER),
-      m_ribbon(ribbon), m_fillElementMenu(std::move(fillElementMenu)), m_barsMoved(std::move(barsMoved)) {
+      m_ribbon(ribbon), m_fillElementMenu(std::move(fillElementMenu)), m_changed(std::move(changed)),
+      m_barsMoved(std::move(barsMoved)) {
     SetToolBitmapSize(FromDIP(wxSize(16, 16)));
     std::vector<int> defaults;
     for (const QuickAccessCommand& command : GetQuickAccessDefaults())
@@ -96,12 +97,16 @@ void CQuickAccessBar::SetCommands(const std::vector<int>& given) {
     Realize();
     if (GetParent()->GetSizer())
         GetParent()->Layout();
+    if (m_changed)
+        m_changed(m_commands, m_bOnTop);
 }
 
 void CQuickAccessBar::SetOnTop(bool onTop) {
     if (m_bOnTop == onTop)
         return;
     m_bOnTop = onTop;
+    if (m_changed)
+        m_changed(m_commands, m_bOnTop);
     m_barsMoved();
 }
 

@@ -17,9 +17,12 @@ class CQuickAccessBar : public wxToolBar {
 public:
     // Fills the menu of a drop-down element with its items and their states.
     using ElementMenuFiller = std::function<void(wxMenu& menu, const RibbonElement& element)>;
-    // barsMoved: the toolbar went above or below the ribbon, or the ribbon changed its size; the
-    // window lays out its bars.
-    CQuickAccessBar(wxWindow* parent, CRibbonBar& ribbon, ElementMenuFiller fillElementMenu,
+    // The toolbar's commands and place as they are now, told whenever either changed (its
+    // default commands too, when it is made).
+    using ChangeListener = std::function<void(const std::vector<int>& commands, bool onTop)>;
+    // barsMoved: the toolbar went above or below the ribbon (told after changed), or the ribbon
+    // changed its size; the window lays out its bars.
+    CQuickAccessBar(wxWindow* parent, CRibbonBar& ribbon, ElementMenuFiller fillElementMenu, ChangeListener changed,
                     std::function<void()> barsMoved);
 
     // The commands in order; only the table's commands, each once.
@@ -40,6 +43,7 @@ private:
 
     CRibbonBar& m_ribbon;
     ElementMenuFiller m_fillElementMenu;
+    ChangeListener m_changed;
     std::function<void()> m_barsMoved;
     std::vector<int> m_commands;
     bool m_bOnTop = true;

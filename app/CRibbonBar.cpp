@@ -258,13 +258,14 @@ void CRibbonBar::AddPanel(wxRibbonPage* page, const RibbonPanel& layout, PageInf
                                         wxSize(FromDIP(element.width), -1), wxTE_PROCESS_ENTER);
             edit->SetToolTip(HelpText(texts));
             const int id = element.id;
-            edit->Bind(wxEVT_TEXT_ENTER, [this, id](wxCommandEvent&) { SendCommand(id); });
+            // The command carries what was typed.
+            edit->Bind(wxEVT_TEXT_ENTER, [this, edit, id](wxCommandEvent&) { SendCommand(id, 0, edit->GetValue()); });
             // What was typed is also taken when the field is left.
             edit->Bind(wxEVT_KILL_FOCUS, [this, edit, id](wxFocusEvent& event) {
                 event.Skip();
                 if (edit->IsModified()) {
                     edit->DiscardEdits();
-                    SendCommand(id);
+                    SendCommand(id, 0, edit->GetValue());
                 }
             });
             m_controlCommands.emplace(edit->GetId(), id);
@@ -309,9 +310,10 @@ void CRibbonBar::AddPanel(wxRibbonPage* page, const RibbonPanel& layout, PageInf
     info.panels.push_back(std::move(panelInfo));
 }
 
-void CRibbonBar::SendCommand(int id, int value) {
+void CRibbonBar::SendCommand(int id, int value, const wxString& text) {
     wxCommandEvent command(wxEVT_MENU, id);
     command.SetInt(value);
+    command.SetString(text);
     command.SetEventObject(this);
     ProcessWindowEvent(command);
 }
@@ -397,19 +399,16 @@ void CRibbonBar::ShowPreviewPage(bool show) {
 }
 
 void CRibbonBar::SetMinimized(bool minimized) {
+    if (minimized == IsMinimized())
+        return;
     ShowPanels(!minimized);
+    // Told as the ribbon's own toggle button tells it.
+    wxRibbonBarEvent toggled(wxEVT_RIBBONBAR_TOGGLED, GetId());
+    toggled.SetEventObject(this);
+    ProcessWindowEvent(toggled);
 }
 
 void CRibbonBar::ApplySettings(const RibbonSettingsState& state) {
-    m_settings = state;
     m_nApplicationLook = state.applicationLook;
     SetMinimized(state.isMinimized != 0);
-}
-
-void CRibbonBar::StoreSettings(RibbonSettingsState& state) const {
-    // The pane values that wx has no counterpart for go back as they were read.
-    state.pane = m_settings.pane;
-    state.applicationLook = m_nApplicationLook;
-    state.isMinimized = IsMinimized() ? 1 : 0;
-    state.pane.isVisible = IsShown() ? 1 : 0;
 }

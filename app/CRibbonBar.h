@@ -80,10 +80,10 @@ public:
     // The captions of disabled buttons are drawn grey in the colours of the current look.
     void GreyDisabledCaptions();
 
-    // The state of the settings file: read once after the ribbon exists, written when the frame
-    // ends. The quick access toolbar's commands and place belong to the frame's toolbar.
+    // The settings file's look and size of the ribbon, applied once after the ribbon exists. A
+    // change of its size is told as wxEVT_RIBBONBAR_TOGGLED, also when it is made here; the
+    // frame's controller keeps what is written back.
     void ApplySettings(const RibbonSettingsState& state);
-    void StoreSettings(RibbonSettingsState& state) const;
     int GetApplicationLook() const { return m_nApplicationLook; }
     void SetApplicationLook(int look) { m_nApplicationLook = look; }
 
@@ -126,7 +126,8 @@ private:
     void AddPanel(wxRibbonPage* page, const RibbonPanel& panel, PageInfo& info);
     void OnButtonClicked(wxRibbonButtonBarEvent& event);
     void OnDropdownClicked(wxRibbonButtonBarEvent& event);
-    void SendCommand(int id, int value = 0);
+    // The element's command as its control sends it, with the value or text the user gave.
+    void SendCommand(int id, int value = 0, const wxString& text = wxString());
 
     MenuFiller m_fillMenu;
     std::vector<PageInfo> m_pages;
@@ -135,5 +136,4 @@ private:
     std::map<wxWindowID, int> m_controlCommands;
     wxTextCtrl* m_pZoomEdit = nullptr;
     int m_nApplicationLook = 0;
-    RibbonSettingsState m_settings; // the pane values read, written back as they were
 };

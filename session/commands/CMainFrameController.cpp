@@ -684,10 +684,11 @@ XMLNode* CMainFrameController::GetWorkspaceStateNode(bool make) const {
     return state || !make ? state : root->AddChild(L"State", XML_NODE_ELEMENT);
 }
 
-XMLNode* CMainFrameController::SaveWorkspace(const PaneDocking& docking) {
+XMLNode* CMainFrameController::SaveWorkspace() {
     XMLNode* state = GetWorkspaceStateNode();
     if (!state)
         return nullptr;
+    const PaneDocking& docking = m_docking;
     Workspace::DockingLayout layout;
     layout.perspective = docking.perspective;
     // The person panes are always the two tabs of their container; a pane is seen when its tab
@@ -736,6 +737,66 @@ std::optional<Workspace::DockingLayout> CMainFrameController::LoadWorkspace() {
     return kept;
 }
 
+// --- What the user changed in the window ----------------------------------------------------------
+
+void CMainFrameController::SetIndividualListFocused(bool focused) {
+    if (m_bIndividualListFocused == focused)
+        return;
+    m_bIndividualListFocused = focused;
+    m_view.CommandStatesChanged(false);
+}
+
+void CMainFrameController::QuickAccessChanged(const std::vector<int>& commands, bool onTop) {
+    m_ribbon.quickAccessCommands = commands;
+    m_ribbon.quickAccessOnTop = onTop ? 1 : 0;
+}
+
+void CMainFrameController::RibbonMinimized(bool minimized) {
+    m_ribbon.isMinimized = minimized ? 1 : 0;
+}
+
+void CMainFrameController::RibbonPlaced(const RECT& rect) {
+    m_ribbon.pane.rectRecentDocked = rect;
+    m_bRibbonPlaced = true;
+}
+
+void CMainFrameController::PanesDocked(const PaneDocking& docking) {
+    m_docking = docking;
+}
+
+std::optional<RibbonSettingsState> CMainFrameController::LoadRibbonSettings() {
+    XMLDocument* document = m_pSession ? m_pSession->GetOptions().GetSettingsDocument() : nullptr;
+    if (m_bRibbonSettingsRead || !document)
+        return std::nullopt;
+    m_bRibbonSettingsRead = true;
+    RibbonSettingsState state;
+    if (!::LoadRibbonSettings(document, state))
+        return std::nullopt;
+    m_nLook = state.applicationLook;
+    // The pane values the window has no counterpart for go back as they were read; the
+    // rectangle is the ribbon's own once it is placed. Without commands in the file the toolbar
+    // keeps those it has.
+    RibbonSettingsState taken = state;
+    if (m_bRibbonPlaced)
+        taken.pane.rectRecentDocked = m_ribbon.pane.rectRecentDocked;
+    if (!state.hasQuickAccessCommands)
+        taken.quickAccessCommands = m_ribbon.quickAccessCommands;
+    m_ribbon = taken;
+    return state;
+}
+
+bool CMainFrameController::SaveRibbonSettings() const {
+    XMLDocument* document = m_pSession ? m_pSession->GetOptions().GetSettingsDocument() : nullptr;
+    if (!document)
+        return false;
+    RibbonSettingsState state = m_ribbon;
+    state.applicationLook = m_nLook;
+    // The ribbon is always shown, and named by its control id.
+    state.pane.isVisible = 1;
+    state.pane.id = kRibbonPaneId;
+    return ::SaveRibbonSettings(document, state);
+}
+
 // --- Command states --------------------------------------------------------------------------------
 
 void CMainFrameController::FillCommandContext(CommandContext& context) const {
@@ -753,6 +814,7 @@ void CMainFrameController::FillCommandContext(CommandContext& context) const {
     context.statusBarVisible = m_bStatusBarShown;
     context.applicationLook = m_nLook;
     context.panesVisible = m_bPanesShown;
+    context.individualListFocused = m_bIndividualListFocused;
     context.relatives = &m_relatives;
 }
 

@@ -17,6 +17,7 @@
 #include "session/commands/Presentations.h"
 #include "session/commands/RelativeLists.h"
 #include "session/family/IFamilyObserver.h"
+#include "session/settings/RibbonSettings.h"
 #include "session/settings/WorkspaceState.h"
 
 class CFamilySession;
@@ -56,8 +57,8 @@ public:
     virtual void OpenWebAddress(const std::wstring& address) = 0;
 };
 
-// The docking manager's part of the workspace, as the window gives it when it is saved: its
-// layout text and where the panes' container stands.
+// The docking manager's part of the workspace, as the window gives it whenever the layout
+// changed: its layout text and where the panes' container stands.
 struct PaneDocking {
     std::string perspective;
     PanePlacement container; // the rectangles, the dock and whether it floats
@@ -70,6 +71,8 @@ public:
     inline static constexpr int kPersonPaneId = 133;
     inline static constexpr int kIndividualPaneId = 156;
     inline static constexpr int kPaneContainerId = 134;
+    // The ribbon's id as its settings name it.
+    inline static constexpr int kRibbonPaneId = 59398;
 
     explicit CMainFrameController(IMainFrameView& view);
     ~CMainFrameController() override;
@@ -214,8 +217,6 @@ public:
     bool OpenRecentFamily(int command);
     // The look applied; 0 until one was.
     int GetLook() const { return m_nLook; }
-    // The look the settings kept (the window has applied it).
-    void TakeLook(int look) { m_nLook = look; }
     // A look command: the same look again does nothing.
     void ChooseLook(int look);
     // The help file and its reader in the folder (the program's); empty when missing.
@@ -231,16 +232,42 @@ public:
     // folder to its application; anything else is not handed on.
     void OnWebsite();
 
+    // --- What the user changed in the window ----------------------------------------------------------
+    // The window tells these as they happen (the controls' and the docking manager's events);
+    // the settings are written from here when the window closes, never read back from a control.
+    // The focus went to a window: whether it is the individual persons' list decides where the
+    // person commands go and which of them are enabled.
+    void SetIndividualListFocused(bool focused);
+    bool IsIndividualListFocused() const { return m_bIndividualListFocused; }
+    // The quick access toolbar's commands (in order) and whether it stands above the ribbon.
+    void QuickAccessChanged(const std::vector<int>& commands, bool onTop);
+    const std::vector<int>& GetQuickAccessCommands() const { return m_ribbon.quickAccessCommands; }
+    bool IsQuickAccessOnTop() const { return m_ribbon.quickAccessOnTop != 0; }
+    // The ribbon was minimised or brought back; the ribbon's rectangle in the window.
+    void RibbonMinimized(bool minimized);
+    bool IsRibbonMinimized() const { return m_ribbon.isMinimized != 0; }
+    void RibbonPlaced(const RECT& rect);
+    // The panes' docking: the layout text and where their container stands.
+    void PanesDocked(const PaneDocking& docking);
+    const PaneDocking& GetPaneDocking() const { return m_docking; }
+    // The ribbon's settings, once, when settings are first there: the look, the toolbar's
+    // commands and place and the ribbon's size are taken, and given back for the window to show;
+    // nothing when the file has none (or they were read already).
+    std::optional<RibbonSettingsState> LoadRibbonSettings();
+    // The ribbon's settings from the controller's state into the settings document; false
+    // without one.
+    bool SaveRibbonSettings() const;
+
     // --- Workspace ---------------------------------------------------------------------------------
     const std::vector<Workspace::Accelerator>& GetAccelerators() const { return m_accelerators; }
     void SetAccelerators(const std::vector<Workspace::Accelerator>& accelerators);
     // The element "State" under the settings document's root (found without regard to case);
     // null without settings or element. make: the element is added when missing.
     XMLNode* GetWorkspaceStateNode(bool make = false) const;
-    // The workspace into "State": the panes' layout and which is in front, the keys, the recent
-    // families. The docking manager's node is given back (the status bar writes its element
-    // into it); null without "State".
-    XMLNode* SaveWorkspace(const PaneDocking& docking);
+    // The workspace into "State": the panes' layout (PanesDocked) and which is in front, the keys,
+    // the recent families. The docking manager's node is given back (the status bar writes its
+    // element into it); null without "State".
+    XMLNode* SaveWorkspace();
     // The workspace from "State", once, when settings are first there: the keys and the recent
     // families are taken; the docking layout, when one is kept, is given back for the window to
     // lay out (the panes' visibility and front tab taken already).
@@ -294,6 +321,13 @@ private:
     std::wstring m_strHelpReader;
     std::vector<Workspace::Accelerator> m_accelerators;
     bool m_bWorkspaceLoaded = false;
+
+    bool m_bIndividualListFocused = false;
+    PaneDocking m_docking;
+    // The ribbon's settings as read and as the user changed them since (the look is m_nLook).
+    RibbonSettingsState m_ribbon;
+    bool m_bRibbonSettingsRead = false;
+    bool m_bRibbonPlaced = false;
 };
 
 // A file dropped on the main window that is imported: a single file whose name holds ".GED" (any

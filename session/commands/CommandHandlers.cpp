@@ -101,80 +101,87 @@ bool CCommandHandlers::Execute(int id, ECommandSource source) const {
     return true;
 }
 
-std::span<const ECommandHandler> GetDocumentCommandKeys() {
+void BindDocumentCommands(CCommandHandlers& handlers, const SessionSource& session) {
     using H = ECommandHandler;
-    static constexpr ECommandHandler kKeys[] = {
-        H::NewFamily,    H::OpenFamily,    H::RenameFamily,    H::SaveFamily,        H::SaveFamilyAs,
-        H::ImportGedcom, H::ExportGedcom,  H::DateCheck,       H::NewPerson,         H::EditPerson,
-        H::DeletePerson, H::SetMainPerson, H::TreeForSelected, H::MakeStartPerson,   H::NewRelative,
-        H::LinkRelative, H::PersonMedia,   H::ShowPicture,     H::PersonInformation, H::PersonToIndividual,
+    // Each handler looks the session up when its command runs: a family opened or closed, or a
+    // session connected or gone, needs no new binding. Without a session a command does nothing.
+    const auto onSession = [&handlers, session](ECommandHandler key, auto action) {
+        handlers.Bind(key, [session, action](int id) {
+            if (CFamilySession* document = session ? session() : nullptr)
+                action(*document, id);
+        });
     };
-    return kKeys;
-}
+    // The person commands act on the session they are made for; they keep nothing of their own.
+    const auto onPersons = [&onSession](ECommandHandler key, auto action) {
+        onSession(key, [action](CFamilySession& document, int id) {
+            CPersonCommands persons(document);
+            action(document, persons, id);
+        });
+    };
+    onSession(H::NewFamily, [](CFamilySession& document, int) { document.FileNewFamily(); });
+    onSession(H::OpenFamily, [](CFamilySession& document, int) { document.FileOpen(); });
+    onSession(H::RenameFamily, [](CFamilySession& document, int) { document.RenameFamily(); });
+    onSession(H::SaveFamily, [](CFamilySession& document, int) { document.FileSave(); });
+    onSession(H::SaveFamilyAs, [](CFamilySession& document, int) { document.FileSaveAs(); });
+    onSession(H::ImportGedcom, [](CFamilySession& document, int) { document.ImportGEDCOM(); });
+    onSession(H::ExportGedcom, [](CFamilySession& document, int) { document.ExportGEDCOM(); });
+    onSession(H::DateCheck, [](CFamilySession& document, int) { document.FamilyDateCheck(); });
 
-void BindDocumentCommands(CCommandHandlers& handlers, CFamilySession& session, CPersonCommands& commands) {
-    using H = ECommandHandler;
-    CFamilySession* document = &session;
-    CPersonCommands* persons = &commands;
-    handlers.Bind(H::NewFamily, [document](int) { document->FileNewFamily(); });
-    handlers.Bind(H::OpenFamily, [document](int) { document->FileOpen(); });
-    handlers.Bind(H::RenameFamily, [document](int) { document->RenameFamily(); });
-    handlers.Bind(H::SaveFamily, [document](int) { document->FileSave(); });
-    handlers.Bind(H::SaveFamilyAs, [document](int) { document->FileSaveAs(); });
-    handlers.Bind(H::ImportGedcom, [document](int) { document->ImportGEDCOM(); });
-    handlers.Bind(H::ExportGedcom, [document](int) { document->ExportGEDCOM(); });
-    handlers.Bind(H::DateCheck, [document](int) { document->FamilyDateCheck(); });
-
-    handlers.Bind(H::NewPerson, [persons](int) { persons->OnPersonNew(); });
-    handlers.Bind(H::EditPerson, [document, persons](int id) {
+    onPersons(H::NewPerson, [](CFamilySession&, CPersonCommands& persons, int) { persons.OnPersonNew(); });
+    onPersons(H::EditPerson, [](CFamilySession& document, CPersonCommands& persons, int id) {
         // The person menu edits its person as the tree and the lists do; the ribbon's commands
         // edit the selected person at their page.
         if (id == Cmd::MenuPersonData)
-            persons->EditPerson(document->GetSelectedPerson(), PERSON_EDITOR_ALL_PAGES, std::wstring());
+            persons.EditPerson(document.GetSelectedPerson(), PERSON_EDITOR_ALL_PAGES, std::wstring());
         else
-            persons->EditSelectedPerson(EditorPageOf(id), std::wstring(), true);
+            persons.EditSelectedPerson(EditorPageOf(id), std::wstring(), true);
     });
-    handlers.Bind(H::DeletePerson,
-                  [document, persons](int) { persons->DeletePerson(document->GetSelectedPerson()); });
-    handlers.Bind(H::SetMainPerson, [persons](int) { persons->OnSetMainPerson(); });
-    handlers.Bind(H::TreeForSelected, [document](int) {
-        if (CPerson* selected = document->GetSelectedPerson())
-            document->SetTreePerson(selected->m_nID);
+    onPersons(H::DeletePerson, [](CFamilySession& document, CPersonCommands& persons, int) {
+        persons.DeletePerson(document.GetSelectedPerson());
     });
-    handlers.Bind(H::MakeStartPerson, [document](int) {
-        CPerson* selected = document->GetSelectedPerson();
+    onPersons(H::SetMainPerson, [](CFamilySession&, CPersonCommands& persons, int) { persons.OnSetMainPerson(); });
+    onSession(H::TreeForSelected, [](CFamilySession& document, int) {
+        if (CPerson* selected = document.GetSelectedPerson())
+            document.SetTreePerson(selected->m_nID);
+    });
+    onSession(H::MakeStartPerson, [](CFamilySession& document, int) {
+        CPerson* selected = document.GetSelectedPerson();
         if (!selected)
             return;
         // The tree is drawn from it again also when it is the tree person already.
-        if (document->GetTreePerson() == selected)
-            document->StartTreeFrom(selected);
+        if (document.GetTreePerson() == selected)
+            document.StartTreeFrom(selected);
         else
-            document->SetTreePerson(selected->m_nID);
+            document.SetTreePerson(selected->m_nID);
     });
-    handlers.Bind(H::NewRelative, [persons](int id) { (persons->*kNewRelative[RelativeOf(id)])(); });
-    handlers.Bind(H::LinkRelative, [persons](int id) { (persons->*kLinkRelative[RelativeOf(id)])(); });
-    handlers.Bind(H::PersonMedia, [document, persons](int id) {
+    onPersons(H::NewRelative,
+              [](CFamilySession&, CPersonCommands& persons, int id) { (persons.*kNewRelative[RelativeOf(id)])(); });
+    onPersons(H::LinkRelative,
+              [](CFamilySession&, CPersonCommands& persons, int id) { (persons.*kLinkRelative[RelativeOf(id)])(); });
+    onPersons(H::PersonMedia, [](CFamilySession& document, CPersonCommands& persons, int id) {
         switch (id) {
         case Cmd::PersonPicture:
-            persons->EditPersonMedia(document->GetSelectedPerson(), nullptr);
+            persons.EditPersonMedia(document.GetSelectedPerson(), nullptr);
             break;
         case Cmd::PersonDocument:
-            persons->EditPersonMediaOfKind(MEDIA_KIND_DOCUMENT);
+            persons.EditPersonMediaOfKind(MEDIA_KIND_DOCUMENT);
             break;
         case Cmd::PersonAudio:
-            persons->EditPersonMediaOfKind(MEDIA_KIND_AUDIO);
+            persons.EditPersonMediaOfKind(MEDIA_KIND_AUDIO);
             break;
         default:
-            persons->EditPersonMediaOfKind(MEDIA_KIND_VIDEO);
+            persons.EditPersonMediaOfKind(MEDIA_KIND_VIDEO);
             break;
         }
     });
-    handlers.Bind(H::ShowPicture,
-                  [document, persons](int) { persons->ShowPersonPicture(document->GetSelectedPerson()); });
-    handlers.Bind(H::PersonInformation, [document, persons](int) {
-        if (CPerson* selected = document->GetSelectedPerson())
-            persons->ShowPersonInformation(selected->m_nID);
+    onPersons(H::ShowPicture, [](CFamilySession& document, CPersonCommands& persons, int) {
+        persons.ShowPersonPicture(document.GetSelectedPerson());
     });
-    handlers.Bind(H::PersonToIndividual,
-                  [document, persons](int) { persons->AddPersonAsWitness(document->GetSelectedPerson()); });
+    onPersons(H::PersonInformation, [](CFamilySession& document, CPersonCommands& persons, int) {
+        if (CPerson* selected = document.GetSelectedPerson())
+            persons.ShowPersonInformation(selected->m_nID);
+    });
+    onPersons(H::PersonToIndividual, [](CFamilySession& document, CPersonCommands& persons, int) {
+        persons.AddPersonAsWitness(document.GetSelectedPerson());
+    });
 }

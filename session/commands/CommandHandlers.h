@@ -1,19 +1,18 @@
 #pragma once
 // The handlers of the command table's rows, bound once by key. The main window binds every key
-// its rows name in one place (its own handlers and the document's, which BindDocumentCommands
-// binds here without windows); a command then runs the handler its row names. Where a command
+// its rows name in one place, once (its own handlers and the document's, which BindDocumentCommands
+// binds here without windows, on whichever session the window is connected to when a command
+// runs); a command then runs the handler its row names. Where a command
 // comes from decides only one thing: the individual persons' list carries out the edit and
 // remove commands on its own records (the row's fromIndividuals).
 
 #include <functional>
-#include <span>
 #include <unordered_map>
 #include <vector>
 
 #include "session/commands/CommandTable.h"
 
 class CFamilySession;
-class CPersonCommands;
 
 // Where a command was given.
 enum class ECommandSource : unsigned char {
@@ -28,7 +27,6 @@ public:
 
     // Binds the key; a key bound again takes the new handler.
     void Bind(ECommandHandler key, Handler handler);
-    void Unbind(ECommandHandler key) { m_handlers.erase(key); }
     bool IsBound(ECommandHandler key) const;
     std::vector<ECommandHandler> GetBoundKeys() const;
     // The key that carries out the command given from the source: the row's handler, or the one
@@ -43,8 +41,9 @@ private:
     std::unordered_map<ECommandHandler, Handler> m_handlers;
 };
 
+// The session the document's commands act on, asked for each time one of them runs (null: none
+// is connected, and the command does nothing).
+using SessionSource = std::function<CFamilySession*()>;
 // Binds the keys of the document's commands: the family's life cycle through the session, and the
-// person commands on the selected person through the person commands.
-void BindDocumentCommands(CCommandHandlers& handlers, CFamilySession& session, CPersonCommands& commands);
-// The keys BindDocumentCommands binds.
-std::span<const ECommandHandler> GetDocumentCommandKeys();
+// person commands on its selected person. The main window binds them once, with its other keys.
+void BindDocumentCommands(CCommandHandlers& handlers, const SessionSource& session);

@@ -1,6 +1,6 @@
 #pragma once
-// The command identifiers of the main window: every ribbon button, menu item, status-bar element
-// and context-menu entry sends one of these as a wxEVT_MENU command. A command's caption,
+// The command identifiers of the main window: every ribbon button, menu item, status-bar element,
+// context-menu entry and person pane's tool sends one of these as a wxEVT_MENU command. A command's caption,
 // description and tooltip are the texts of the same identifier (resources/texts/mainframe.tsv),
 // unless its row of the command table names another text.
 
@@ -136,6 +136,15 @@ inline constexpr int TreeHorizontal = 32967;
 inline constexpr int TreeCompact = 32968;
 inline constexpr int TreeExpand = 32969;
 
+// --- The person panes' toolbars ----------------------------------------------------------------
+// Edit and search act on the pane whose tool was used; the person list's toolbar also carries the
+// extended search (ExtendedSearch). The search type and the search text are windows with ids of
+// their own, which stand for the search command (PaneCommandOfControl).
+inline constexpr int PaneEdit = 135;
+inline constexpr int PaneSearch = 203;
+inline constexpr int PaneSearchType = 202;
+inline constexpr int PaneSearchText = 2889;
+
 // --- Presentation ----------------------------------------------------------------------------
 inline constexpr int ChartAncestors = 32841;
 inline constexpr int ChartDescendants = 32850;
@@ -208,6 +217,11 @@ inline constexpr int Unnamed32871 = 32871;
 inline constexpr int Unnamed32872 = 32872;
 inline constexpr int Unnamed32940 = 32940;
 inline constexpr int Unnamed32957 = 32957;
+
+// The command a control of a person pane's toolbar stands for; 0 for any other window.
+constexpr int PaneCommandOfControl(int windowId) {
+    return windowId == PaneSearchType || windowId == PaneSearchText ? PaneSearch : 0;
+}
 
 // Menu items take ids below 32767 only, and most command ids lie above. A menu item carries
 // the command's menu id; the main frame turns it back into the command id before any handler

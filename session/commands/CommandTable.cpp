@@ -165,6 +165,9 @@ const CommandInfo kCommands[] = {
     Row(Cmd::MenuMainPerson, P::None, R::MenuMain, H::SetMainPerson).Text(TextId::MenuMainPerson),
     Row(Cmd::PersonToIndividual, P::None, R::MenuItem, H::PersonToIndividual).Text(TextId::MenuAsIndividual),
     Row(Cmd::IndividualToFamily, P::None, R::Always, H::IndividualToFamily).Text(TextId::MenuToFamily),
+    // The person panes' toolbars: each pane edits and searches its own rows.
+    Row(Cmd::PaneEdit, P::None, R::Family, H::EditListPerson).FromIndividuals(H::EditIndividual),
+    Row(Cmd::PaneSearch, P::None, R::Family, H::SearchPersons).FromIndividuals(H::SearchIndividuals),
     // Media.
     Row(Cmd::PersonPicture, P::Picture, R::PersonCommand, H::PersonMedia),
     Row(Cmd::PersonDocument, P::Document, R::PersonCommand, H::PersonMedia),

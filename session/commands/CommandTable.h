@@ -112,8 +112,12 @@ enum class ECommandHandler : unsigned char {
     TreeLayout, // the tree's orientation or density, by the command
     PersonInformation,
     PersonToIndividual,
+    // The person list's pane, on its selected row: its toolbar's edit and search.
+    EditListPerson,
+    SearchPersons,
     // The individual persons' pane, on its selected record.
     NewIndividual,
+    SearchIndividuals,
     EditIndividual,
     RemoveIndividual,
     IndividualToFamily,

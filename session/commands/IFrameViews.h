@@ -53,9 +53,11 @@ public:
     virtual void SelectObject(IFamilyObject* object) = 0;
     // Writes the object's rows anew.
     virtual void UpdateObject(IFamilyObject* object) = 0;
-    // The individual persons' own commands, on the pane's selected record: edit it, remove it,
-    // enter a new one, make it a person of the family. The person list has none of them.
+    // The toolbar's commands: the selected row is edited; the search text is looked for.
     virtual void EditSelected() {}
+    virtual void Search() {}
+    // The individual persons' own commands, on the pane's selected record: remove it, enter a new
+    // one, make it a person of the family. The person list has none of them.
     virtual void RemoveSelected() {}
     virtual void NewIndividual() {}
     virtual void AddSelectedToFamily() {}

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/checkbox.h>
+#include <wx/aui/auibar.h>
 #include <wx/modalhook.h>
 #include <wx/textctrl.h>
 
@@ -21,6 +22,8 @@
 #include "session/family/CFamilySession.h"
 #include "tests/app/ProgramWindowTest.h"
 #include "tests/support/wx/AnswerDialogs.h"
+#include "views/panes/CPersonViewBase.h"
+#include "views/tree/CTreeCanvas.h"
 
 namespace fs = std::filesystem;
 
@@ -107,6 +110,17 @@ protected:
                 << step << ": tool " << id;
             ++controls;
         }
+        // The tools of the person pane in front follow the rules of their rows too.
+        for (const int paneId : {CMainFrame::kPersonPaneId, CMainFrame::kIndividualPaneId}) {
+            auto* pane = dynamic_cast<CPersonViewBase*>(frame->GetPaneWindow(paneId));
+            if (!pane || !pane->IsShownOnScreen())
+                continue;
+            for (const int id : {Cmd::PaneEdit, Cmd::PaneSearch, Cmd::ExtendedSearch})
+                if (pane->GetToolBar()->FindTool(id)) {
+                    EXPECT_EQ(pane->GetToolBar()->GetToolEnabled(id), Rule(id)) << step << ": pane tool " << id;
+                    ++controls;
+                }
+        }
         EXPECT_GT(controls, 80) << step;
     }
     bool Rule(int id) { return frame->GetCommandState(id).enabled.value_or(true); }
@@ -144,6 +158,13 @@ TEST_F(CommandStatesTest, EveryControlFollowsItsRuleThroughTheFamilysLife) {
         EXPECT_EQ(Session().GetOptions().m_nTreeDirection, layout.direction) << id;
         EXPECT_EQ(Session().GetOptions().m_nTreeDensity, layout.density) << id;
         EXPECT_FALSE(Rule(id)) << id;
+        // Given once more in the tree's window, it meets the same state check and does nothing.
+        auto* tree = dynamic_cast<CTriboraTreeView*>(document->GetFirstView());
+        ASSERT_NE(tree, nullptr);
+        wxCommandEvent again(wxEVT_MENU, id);
+        tree->GetCanvas()->ProcessWindowEvent(again);
+        EXPECT_EQ(Session().GetOptions().m_nTreeDirection, layout.direction) << id;
+        EXPECT_EQ(Session().GetOptions().m_nTreeDensity, layout.density) << id;
         ExpectDrawnStates("tree layout " + std::to_string(id));
     }
 

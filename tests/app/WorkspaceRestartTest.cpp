@@ -53,6 +53,8 @@ TEST_F(WorkspaceRestartTest, TheWorkspaceSurvivesARestart) {
     frame->Controller().AddRecentFamily(gone);
     frame->Controller().AddRecentFamily(berg);
     const bool maximized = frame->IsMaximized();
+    // The controller learnt the panes' new place when the docking manager laid them out.
+    EXPECT_EQ(frame->Controller().GetPaneDocking().container.recentFrameAlignment, wxAUI_DOCK_RIGHT);
     Stop();
 
     auto settings = SavedSettings();

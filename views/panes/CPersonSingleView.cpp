@@ -29,12 +29,8 @@ constexpr int kDeleteQuestion = 1084;
 CPersonSingleView::CPersonSingleView(wxWindow* parent, CFamilySession& session, wxWindowID id)
     : CPersonViewBase(parent, id, session, PANE_INDIVIDUALS,
                       std::make_unique<CIndividualPaneModel>(session)) {
-    // The pane's toolbar button; the menu's commands are the main window's, which hands edit,
+    // The toolbar's and the menu's commands are the main window's, which hands edit, search,
     // remove, new and "to the family" back to this pane.
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { OnEdit(); }, ID_EDIT);
-    Bind(
-        wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(HasKnownPersons()); }, ID_EDIT);
     FillPersonView(true);
 }
 

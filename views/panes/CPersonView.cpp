@@ -30,22 +30,11 @@ IPersonCommands* Commands() {
 
 CPersonView::CPersonView(wxWindow* parent, CFamilySession& session, wxWindowID id)
     : CPersonViewBase(parent, id, session, PANE_PERSONS, std::make_unique<CPersonPaneModel>(session)) {
-    BindCommands();
     FillPersonView(true);
 }
 
 CPersonPaneModel& CPersonView::GetPersonModel() const {
     return static_cast<CPersonPaneModel&>(*m_model);
-}
-
-void CPersonView::BindCommands() {
-    // The pane's toolbar button; the context menu's commands are the main window's.
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { OnEdit(); }, ID_EDIT);
-    Bind(
-        wxEVT_UPDATE_UI,
-        [this](wxUpdateUIEvent& event) { event.Enable(HasKnownPersons() && GetSelectedRowPerson()); },
-        ID_EDIT);
 }
 
 void CPersonView::FillPersonView(bool createColumns) {

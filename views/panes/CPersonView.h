@@ -39,5 +39,4 @@ protected:
 
 private:
     void SelectInDocument(int personId);
-    void BindCommands();
 };

@@ -8,11 +8,13 @@
 #include <wx/textctrl.h>
 #include <wx/aui/auibar.h>
 
+#include "session/commands/CommandIds.h"
 #include "session/family/CFamilySession.h"
 #include "platform/loc/Localization.h"
 #include "platform/ui/CListGetPictureEvent.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/PictureResources.h"
+#include "resources/texts/TextIds.h"
 #include "views/common/ViewPictures.h"
 #include "views/panes/CPersonListCtrl.h"
 
@@ -61,14 +63,6 @@ CPersonViewBase::CPersonViewBase(wxWindow* parent, wxWindowID id, CFamilySession
     Bind(WM_LIST_SORTED, [this](wxCommandEvent&) { SortRows(); });
     Bind(WM_LIST_GETPICTURE,
          [this](CListGetPictureEvent& event) { event.SetTipText(GetRowPicture(event.GetItemData())); });
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { OnSearch(); }, ID_SEARCH);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { CResFindTextDlg::OnExtendedSearch(m_session); },
-        ID_EXTENDED_SEARCH);
-    for (int command : {ID_SEARCH_TYPE, ID_SEARCH, ID_EXTENDED_SEARCH, ID_SEARCH_TEXT})
-        Bind(
-            wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(HasKnownPersons()); }, command);
 
     AdjustLayout();
 }
@@ -85,24 +79,25 @@ void CPersonViewBase::CreateToolBar() {
                                  wxDefaultPosition, wxDefaultSize,
                                  wxAUI_TB_HORIZONTAL | wxAUI_TB_PLAIN_BACKGROUND | wxAUI_TB_NO_AUTORESIZE);
     m_toolBar->SetToolBitmapSize(FromDIP(wxSize(16, 16)));
-    m_toolBar->AddTool(ID_EDIT, wxString(), PaneToolPicture(PANE_TOOL_EDIT), ToolTip(ID_EDIT));
-    m_searchType = new wxChoice(m_toolBar, ID_SEARCH_TYPE);
+    m_toolBar->AddTool(Cmd::PaneEdit, wxString(), PaneToolPicture(PANE_TOOL_EDIT), ToolTip(Cmd::PaneEdit));
+    m_searchType = new wxChoice(m_toolBar, Cmd::PaneSearchType);
     m_searchType->Append(wxString(LoadLocalizedString(kSearchInSurname)));
     m_searchType->Append(wxString(LoadLocalizedString(kSearchInName)));
     m_searchType->SetSelection(0);
     if (wxFont* font = GetGlobalFont(0))
         m_searchType->SetFont(*font);
     m_toolBar->AddControl(m_searchType);
-    m_searchText = new wxTextCtrl(m_toolBar, ID_SEARCH_TEXT, wxString(), wxDefaultPosition,
+    m_searchText = new wxTextCtrl(m_toolBar, Cmd::PaneSearchText, wxString(), wxDefaultPosition,
                                   FromDIP(wxSize(kSearchFieldMinWidth, -1)), wxTE_PROCESS_ENTER);
     m_searchText->SetMinSize(FromDIP(wxSize(kSearchFieldMinWidth, -1)));
     if (wxFont* font = GetGlobalFont(0))
         m_searchText->SetFont(*font);
     m_toolBar->AddControl(m_searchText)->SetProportion(1);
-    m_toolBar->AddTool(ID_SEARCH, wxString(), PaneToolPicture(PANE_TOOL_SEARCH), ToolTip(ID_SEARCH));
+    m_toolBar->AddTool(Cmd::PaneSearch, wxString(), PaneToolPicture(PANE_TOOL_SEARCH), ToolTip(Cmd::PaneSearch));
+    // The extended search is the ribbon's command; the tool keeps the pane's own tooltip.
     if (m_nPaneKind == PANE_PERSONS)
-        m_toolBar->AddTool(ID_EXTENDED_SEARCH, wxString(), PaneToolPicture(PANE_TOOL_EXTENDED_SEARCH),
-                           ToolTip(ID_EXTENDED_SEARCH));
+        m_toolBar->AddTool(Cmd::ExtendedSearch, wxString(), PaneToolPicture(PANE_TOOL_EXTENDED_SEARCH),
+                           ToolTip(TextId::PaneExtendedSearchTip));
     m_toolBar->Realize();
 
     // The search type is the entry's position: 0 surnames, 1 given names.

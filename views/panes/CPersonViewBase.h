@@ -32,14 +32,10 @@ class CPersonViewBase : public wxPanel, public IFindOwner {
 public:
     // The pane kinds, also the window ids of their lists.
     enum : int { PANE_PERSONS = 4, PANE_INDIVIDUALS = 5 };
-    // Command and control ids of the toolbar.
+    // Window ids of the toolbars. Their tools carry the commands of the command table
+    // (Cmd::PaneEdit, Cmd::PaneSearch, Cmd::ExtendedSearch), which go on to the main window: it
+    // checks their states and carries them out on the pane they came from.
     enum : int {
-        ID_EDIT = 135,
-        ID_SEARCH_TYPE = 202,
-        ID_SEARCH = 203,
-        ID_EXTENDED_SEARCH = 223,
-        // The toolkit takes window ids below 32767 only.
-        ID_SEARCH_TEXT = 2889,
         ID_TOOLBAR_PERSONS = 193,
         ID_TOOLBAR_INDIVIDUALS = 194,
     };
@@ -67,7 +63,7 @@ public:
     wxChoice* GetSearchTypeList() const { return m_searchType; }
     wxTextCtrl* GetSearchEdit() const { return m_searchText; }
     CResFindTextDlg* GetFindDialog() const { return m_findDialog.get(); }
-    // The family is open and has at least one known person (the toolbar's commands need it).
+    // The family is open and has at least one known person.
     bool HasKnownPersons() const;
 
     // --- The handlers, callable as the controls call them ---

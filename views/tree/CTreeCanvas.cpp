@@ -74,7 +74,6 @@ CTreeCanvas::CTreeCanvas(wxWindow* parent, CFamilyTree& tree)
     Bind(wxEVT_CONTEXT_MENU, &CTreeCanvas::OnContextMenu, this);
     Bind(wxEVT_MOUSEWHEEL, &CTreeCanvas::OnWheel, this);
     Bind(wxEVT_TIMER, &CTreeCanvas::OnTimer, this);
-    Bind(wxEVT_MENU, &CTreeCanvas::OnMenu, this);
     Bind(wxEVT_UPDATE_UI, &CTreeCanvas::OnUpdateMenu, this);
 }
 
@@ -358,16 +357,3 @@ void CTreeCanvas::OnUpdateMenu(wxUpdateUIEvent& event) {
     event.Skip();
 }
 
-bool CTreeCanvas::DoCommand(int id) {
-    BeginWaitCursor();
-    const bool done = m_tree.OnCommand(id);
-    EndWaitCursor();
-    return done;
-}
-
-void CTreeCanvas::OnMenu(wxCommandEvent& event) {
-    // The person menu's commands go on to the main window, which carries them out on the
-    // selected person; the tree keeps its own.
-    if (event.GetEventObject() == this || !DoCommand(Cmd::CommandOfMenuId(event.GetId())))
-        event.Skip();
-}

@@ -43,8 +43,6 @@ public:
     // One page up (positive rotation) or down per wheel message; false with Shift or Ctrl, which
     // the window leaves to others.
     bool ScrollByWheel(int rotation, bool shiftOrControl);
-    // Carries out a command of the tree's own (orientation and density); false for another.
-    bool DoCommand(int id);
 
     CCustomToolTipCtrl* GetToolTip() const { return m_pToolTip; }
     bool IsHoverTimerRunning() const { return m_hoverTimer.IsRunning(); }
@@ -73,7 +71,6 @@ private:
     void OnContextMenu(wxContextMenuEvent& event);
     void OnWheel(wxMouseEvent& event);
     void OnTimer(wxTimerEvent& event);
-    void OnMenu(wxCommandEvent& event);
     void OnUpdateMenu(wxUpdateUIEvent& event);
     void ScrollWindow(int dx, int dy, const wxRect* rect) override;
     void SyncScrollPosition();

@@ -1,7 +1,5 @@
 #include "views/tree/CTriboraTreeView.h"
 
-#include "session/commands/CommandIds.h"
-
 #include "session/family/CFamilySession.h"
 #include "platform/core/Registry.h"
 #include "platform/ui/CWxDrawingSurface.h"
@@ -15,19 +13,9 @@
 
 wxIMPLEMENT_CLASS(CTriboraTreeView, wxView);
 
-namespace {
-
-// The tree's own commands (its orientation and density), which may also come from the ribbon.
-bool IsViewCommand(int id) {
-    return id >= Cmd::TreeVertical && id <= Cmd::TreeExpand;
-}
-
-} // namespace
-
 CTriboraTreeView::CTriboraTreeView(CFamilySession& session)
     : m_session(session), m_pTree(std::make_unique<CFamilyTree>(GetWxTextMeasurer(), 96, 96, 1.0)) {
     m_pTree->SetDocument(&m_session);
-    Bind(wxEVT_MENU, &CTriboraTreeView::OnMenu, this);
 }
 
 CTriboraTreeView::~CTriboraTreeView() {
@@ -153,10 +141,4 @@ bool CTriboraTreeView::OnClose(bool deleteWindow) {
 
 void CTriboraTreeView::OnFamilyChange(const CFamilyChange& change) {
     m_pTree->OnFamilyChange(change);
-}
-
-void CTriboraTreeView::OnMenu(wxCommandEvent& event) {
-    if (m_pCanvas && IsViewCommand(event.GetId()) && m_pCanvas->DoCommand(event.GetId()))
-        return;
-    event.Skip();
 }

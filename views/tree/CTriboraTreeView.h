@@ -64,7 +64,6 @@ public:
     void OnFamilyChange(const CFamilyChange& change) override;
 
 private:
-    void OnMenu(wxCommandEvent& event);
     void StopObserving();
 
     CFamilySession& m_session;

@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include <wx/aui/auibar.h>
 #include <wx/aui/auibook.h>
 #include <wx/menu.h>
+#include <wx/textctrl.h>
 
 #include "app/CMainFrame.h"
 #include "session/commands/CommandHandlers.h"
@@ -75,10 +77,12 @@ TEST_F(CommandTableWalkTest, EveryBuiltRowHasABoundHandlerAndEveryHandlerARow) {
     for (ECommandHandler key : handlers.GetBoundKeys())
         EXPECT_TRUE(named.count(key)) << "a bound handler without a row: " << static_cast<int>(key);
 
-    // Without a family session the document's handlers are gone with it, the window's stay.
+    // The handlers are bound once: a session that goes takes none of them with it, and the
+    // document's then do nothing.
+    const std::vector<ECommandHandler> bound = handlers.GetBoundKeys();
     frame->ConnectSession(nullptr);
-    EXPECT_FALSE(frame->GetCommandHandlers().IsBound(ECommandHandler::SaveFamily));
-    EXPECT_TRUE(frame->GetCommandHandlers().IsBound(ECommandHandler::Zoom));
+    EXPECT_EQ(frame->GetCommandHandlers().GetBoundKeys(), bound);
+    EXPECT_TRUE(frame->GetCommandHandlers().Execute(Cmd::FileSave));
 }
 
 TEST_F(CommandTableWalkTest, EveryMenuShowsTheStatesOfItsRows) {
@@ -131,6 +135,7 @@ public:
     void SelectObject(IFamilyObject*) override {}
     void UpdateObject(IFamilyObject*) override {}
     void EditSelected() override { calls.push_back("edit"); }
+    void Search() override { calls.push_back("search"); }
     void RemoveSelected() override { calls.push_back("remove"); }
     std::vector<std::string> calls;
 };
@@ -167,6 +172,62 @@ TEST_F(CommandTableWalkTest, AContextMenusCommandReachesTheMainWindowsHandlerFro
     ChooseFromMenu(pane, records, Cmd::MenuPersonDelete);
     EXPECT_EQ(individuals.calls, (std::vector<std::string>{"edit", "remove"}));
     EXPECT_TRUE(PersonNamed(L"Carl")->IsLive());
+    frame->SetPersonPane(CMainFrame::kIndividualPaneId, nullptr);
+}
+
+// The panes' toolbars carry commands of the table: the main window gives their tools and controls
+// its states and carries a tool's command out on the pane it belongs to, and only when enabled.
+TEST_F(CommandTableWalkTest, ThePanesToolsAreTheTablesCommandsCarriedOutOnTheirPane) {
+    CMainFrame* frame = MakeFrame();
+    auto* persons = dynamic_cast<CPersonView*>(frame->GetPaneWindow(CMainFrame::kPersonPaneId));
+    auto* individuals = dynamic_cast<CPersonSingleView*>(frame->GetPaneWindow(CMainFrame::kIndividualPaneId));
+    ASSERT_NE(persons, nullptr);
+    ASSERT_NE(individuals, nullptr);
+    RecordingIndividuals personPane;
+    RecordingIndividuals individualPane;
+    frame->SetPersonPane(CMainFrame::kPersonPaneId, &personPane);
+    frame->SetPersonPane(CMainFrame::kIndividualPaneId, &individualPane);
+    const auto click = [](CPersonViewBase* pane, int tool) {
+        wxCommandEvent event(wxEVT_MENU, tool);
+        event.SetEventObject(pane->GetToolBar());
+        pane->GetToolBar()->ProcessWindowEvent(event);
+    };
+    // The search text's state, as the toolkit asks for it at idle time.
+    const auto searchTextEnabled = [](CPersonViewBase* pane) {
+        wxUpdateUIEvent update(pane->GetSearchEdit()->GetId());
+        update.SetEventObject(pane->GetSearchEdit());
+        pane->GetSearchEdit()->ProcessWindowEvent(update);
+        EXPECT_TRUE(update.GetSetEnabled());
+        return update.GetEnabled();
+    };
+    // Without a family the tools are disabled and do nothing.
+    frame->RefreshCommandStates();
+    for (const int tool : {Cmd::PaneEdit, Cmd::PaneSearch, Cmd::ExtendedSearch})
+        EXPECT_FALSE(frame->GetCommandState(tool).enabled.value_or(true)) << tool;
+    EXPECT_FALSE(searchTextEnabled(persons));
+    click(persons, Cmd::PaneEdit);
+    click(individuals, Cmd::PaneSearch);
+    EXPECT_TRUE(personPane.calls.empty());
+    EXPECT_TRUE(individualPane.calls.empty());
+
+    ASSERT_TRUE(Session().OpenFamilyFolder(MakeFamily(L"Berg")));
+    frame->RefreshCommandStates();
+    for (const int tool : {Cmd::PaneEdit, Cmd::PaneSearch, Cmd::ExtendedSearch})
+        EXPECT_TRUE(frame->GetCommandState(tool).enabled.value_or(false)) << tool;
+    EXPECT_TRUE(searchTextEnabled(persons));
+    EXPECT_TRUE(searchTextEnabled(individuals));
+    click(persons, Cmd::PaneEdit);
+    click(persons, Cmd::PaneSearch);
+    click(individuals, Cmd::PaneEdit);
+    click(individuals, Cmd::PaneSearch);
+    EXPECT_EQ(personPane.calls, (std::vector<std::string>{"edit", "search"}));
+    EXPECT_EQ(individualPane.calls, (std::vector<std::string>{"edit", "search"}));
+    // In the print preview the state check disables the extended search.
+    frame->Controller().SetPreviewMode(true);
+    frame->RefreshCommandStates();
+    EXPECT_FALSE(frame->GetCommandState(Cmd::ExtendedSearch).enabled.value_or(true));
+    frame->Controller().SetPreviewMode(false);
+    frame->SetPersonPane(CMainFrame::kPersonPaneId, nullptr);
     frame->SetPersonPane(CMainFrame::kIndividualPaneId, nullptr);
 }
 

@@ -11,11 +11,13 @@
 #include <vector>
 
 #include <wx/app.h>
+#include <wx/textctrl.h>
 #include <wx/toolbar.h>
 
 #include "app/CMainFrame.h"
 #include "app/CQuickAccessBar.h"
 #include "app/CRibbonBar.h"
+#include "app/CRibbonStatusBar.h"
 #include "session/family/CFamilySession.h"
 #include "model/family/CFamily.h"
 #include "model/persons/CPerson.h"
@@ -112,6 +114,22 @@ protected:
         wxCommandEvent command(wxEVT_MENU, id);
         command.SetEventObject(frame);
         frame->ProcessWindowEvent(command);
+    }
+    // Moves a status bar slider as the user does: the slider's command carries its new position.
+    static void MoveSlider(CStatusSlider* slider, int position) {
+        slider->SetPosition(position);
+        wxCommandEvent command(wxEVT_MENU, slider->GetCommandId());
+        command.SetInt(slider->GetPosition());
+        command.SetEventObject(slider);
+        slider->ProcessWindowEvent(command);
+    }
+    // Types a zoom into the View page's field and takes it with Return.
+    static void TypeZoom(CMainFrame* frame, const wxString& text) {
+        wxTextCtrl* edit = frame->GetRibbon()->GetZoomEdit();
+        edit->ChangeValue(text);
+        wxCommandEvent enter(wxEVT_TEXT_ENTER, edit->GetId());
+        enter.SetEventObject(edit);
+        edit->ProcessWindowEvent(enter);
     }
     // Drops the files on the window as the desktop does, and lets what it posts arrive.
     static void DropFiles(CMainFrame* frame, const std::vector<wxString>& files) {

@@ -16,7 +16,6 @@
 #include <wx/checkbox.h>
 #include <wx/display.h>
 #include <wx/hyperlink.h>
-#include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/ribbon/art.h>
 #include <wx/ribbon/page.h>
@@ -44,6 +43,8 @@
 #include "tests/app/frame/FrameTestSupport.h"
 #include "tests/reports/support/CFixtureReportView.h"
 #include "views/common/MenuFromModel.h"
+#include "views/panes/CPersonListCtrl.h"
+#include "views/panes/CPersonSingleView.h"
 
 namespace {
 
@@ -274,16 +275,30 @@ TEST_F(MainFrameTest, CommandStatesWithoutDocumentWithoutFamilyWithFamilyReadOnl
     frame->RefreshCommandStates();
     EXPECT_EQ(ButtonLabel(frame, Cmd::ReadOnlyMode), "Lock access (read-only)");
 
-    // The focus in a list of the individual persons' pane.
-    auto* list = new wxListCtrl(frame->GetPaneWindow(CMainFrame::kIndividualPaneId), wxID_ANY,
-                                wxDefaultPosition, wxSize(200, 200), wxLC_REPORT);
+    // The focus comes to the individual persons' list, as the toolkit tells it: the list's inner
+    // window takes it and hands the event to its list.
+    auto* individuals = dynamic_cast<CPersonSingleView*>(frame->GetPaneWindow(CMainFrame::kIndividualPaneId));
+    ASSERT_NE(individuals, nullptr);
+    wxWindow* list = individuals->GetList();
+    ASSERT_FALSE(list->GetChildren().empty());
+    wxWindow* inner = list->GetChildren().front();
     frame->ShowIndividualView();
-    list->SetFocus();
-    YieldToToolkit();
+    const auto focus = [](wxWindow* window, wxEventType type) {
+        wxFocusEvent event(type, window->GetId());
+        event.SetEventObject(window);
+        window->GetEventHandler()->ProcessEvent(event);
+    };
+    focus(inner, wxEVT_SET_FOCUS);
     ASSERT_TRUE(frame->IsIndividualListFocused());
     frame->RefreshCommandStates();
     for (const Row& row : rows)
         EXPECT_EQ(ButtonEnabled(frame, row.id), row.focus) << "focus " << row.id;
+    // The focus leaves the list: the person commands are the person's again.
+    focus(inner, wxEVT_KILL_FOCUS);
+    EXPECT_FALSE(frame->IsIndividualListFocused());
+    frame->RefreshCommandStates();
+    for (const Row& row : rows)
+        EXPECT_EQ(ButtonEnabled(frame, row.id), row.family) << "focus gone " << row.id;
 }
 
 // With a family open, whichever page is in front, the commands that nothing carries out (and
@@ -594,12 +609,15 @@ TEST_F(MainFrameTest, ZoomAndGenerationSliders) {
     EXPECT_EQ(status->GetPaneText(Cmd::StatusZoomPane), "105%");
     EXPECT_EQ(Session().GetZoom(), 105);
     // A typed zoom outside the range is ignored; one inside is taken.
-    frame->GetRibbon()->GetZoomEdit()->ChangeValue("250");
-    SendCommand(frame, Cmd::ZoomEdit);
+    TypeZoom(frame, "250");
     EXPECT_EQ(Session().GetZoom(), 105);
-    frame->GetRibbon()->GetZoomEdit()->ChangeValue("150");
-    SendCommand(frame, Cmd::ZoomEdit);
+    TypeZoom(frame, "150");
     EXPECT_EQ(status->GetPaneText(Cmd::StatusZoomPane), "150%");
+    // The zoom slider's command carries the position the user moved it to.
+    MoveSlider(status->GetZoomSlider(), 120);
+    EXPECT_EQ(Session().GetZoom(), 120);
+    EXPECT_EQ(frame->Controller().GetSliders().zoom.position, 120);
+    TypeZoom(frame, "150");
     // At the maximum zoom in is disabled and does nothing when sent all the same.
     frame->Controller().SetZoom(500);
     EXPECT_EQ(status->GetPaneText(Cmd::StatusZoomPane), "200%");
@@ -619,8 +637,7 @@ TEST_F(MainFrameTest, ZoomAndGenerationSliders) {
     EXPECT_EQ(status->GetPaneText(Cmd::StatusMaxGenerationPane), "9");
     EXPECT_EQ(status->GetPaneText(Cmd::StatusGenerationPane), "5");
     // Moving the slider shows its generations and keeps them in the document.
-    status->GetGenerationsSlider()->SetPosition(3);
-    SendCommand(frame, Cmd::GenerationsSlider);
+    MoveSlider(status->GetGenerationsSlider(), 3);
     EXPECT_EQ(status->GetPaneText(Cmd::StatusGenerationPane), "7");
     EXPECT_EQ(Session().GetGenerations(), 7);
     // A presentation keeps the sliders and its end brings them back.
@@ -685,8 +702,7 @@ TEST_F(MainFrameTest, ANewFamilysGenerationsFollowItAndComeBackWithIt) {
     CPerson* olof = family->CreatePerson(L"Olof", L"Lind", GENDER_MALE);
     Session().SetMainPerson(olof->m_nID);
     added(olof);
-    status->GetGenerationsSlider()->SetPosition(0);
-    SendCommand(frame, Cmd::GenerationsSlider);
+    MoveSlider(status->GetGenerationsSlider(), 0);
     EXPECT_FALSE(Session().IsNewFamily());
     CPerson* per = family->CreatePerson(L"Per", L"Lind", GENDER_MALE);
     CPerson* eva = family->CreatePerson(L"Eva", L"Lind", GENDER_FEMALE);
@@ -754,15 +770,22 @@ TEST_F(MainFrameTest, QuickAccessToolbarAndRibbonStateGoIntoTheSettings) {
               (std::vector<wxString>{"Add to Quick Access Toolbar",
                                      "Show Quick Access Toolbar Below the Ribbon", "Minimize the Ribbon"}));
 
+    // The user's changes reach the controller as they are made.
     frame->GetQuickAccessToolbar()->SetCommands({Cmd::FileSave, Cmd::GedcomImport});
     frame->GetQuickAccessToolbar()->SetOnTop(false);
     frame->GetRibbon()->SetMinimized(true);
+    EXPECT_EQ(frame->Controller().GetQuickAccessCommands(), (std::vector<int>{Cmd::FileSave, Cmd::GedcomImport}));
+    EXPECT_FALSE(frame->Controller().IsQuickAccessOnTop());
+    EXPECT_TRUE(frame->Controller().IsRibbonMinimized());
+    // What is written is the controller's: a rectangle it was told and no control has.
+    frame->Controller().RibbonPlaced(RECT{3, 4, 503, 144});
     frame->ConnectSession(nullptr); // the document ends: the ribbon's state goes into its settings
     RibbonSettingsState state;
     ASSERT_TRUE(LoadRibbonSettings(Session().GetOptions().GetSettingsDocument(), state));
     EXPECT_EQ(state.quickAccessCommands, (std::vector<int>{Cmd::FileSave, Cmd::GedcomImport}));
     EXPECT_EQ(state.quickAccessOnTop, 0);
     EXPECT_EQ(state.isMinimized, 1);
+    EXPECT_EQ(state.pane.rectRecentDocked, (RECT{3, 4, 503, 144}));
 
     // The next start finds them again.
     CMainFrame* next = MakeFrame();
@@ -832,7 +855,8 @@ TEST_F(MainFrameTest, ReportPreviewTakesTheCentreAndItsCommandsReachIt) {
 
     // The generations slider lays the presentation out again from its first page.
     const int builds = view.m_nBuilds;
-    SendCommand(frame, Cmd::GenerationsSlider);
+    CStatusSlider* generations = frame->GetRibbonStatusBar()->GetGenerationsSlider();
+    MoveSlider(generations, generations->GetPosition());
     EXPECT_GT(view.m_nBuilds, builds);
     EXPECT_EQ(preview->Controller().GetCurrentPage(), preview->Controller().GetMinPage());
 

@@ -447,8 +447,7 @@ TEST_F(PresentationTest, TheAncestorsReportReachesTheGenerationsTheSliderShows) 
     frame->RefreshCommandStates();
     EXPECT_TRUE(frame->GetCommandState(Cmd::GenerationsSlider).enabled.value_or(false));
     CStatusSlider* slider = frame->GetRibbonStatusBar()->GetGenerationsSlider();
-    slider->SetPosition(slider->GetState().max);
-    SendCommand(frame, Cmd::GenerationsSlider);
+    MoveSlider(slider, slider->GetState().max);
     EXPECT_EQ(listed(), (std::vector<std::wstring>{L"Ann", L"Bob", L"Emil", L"Fritz"}));
     EndPreview(frame);
 }

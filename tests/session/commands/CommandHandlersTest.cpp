@@ -37,14 +37,14 @@ class CommandHandlersTest : public ::testing::Test, public IFamilyObserver {
 protected:
     void SetUp() override {
         session.emplace((folder.Path() / "settings").wstring());
+        connected = &*session;
         ASSERT_TRUE(session->OpenSystemDatabase());
         const BergFamily berg = MakeBergFamily(*session, folder.Path() / "Berg");
         ASSERT_NE(berg.bob, nullptr);
         bob = berg.bob;
         ann = berg.ann;
         carl = berg.carl;
-        commands.emplace(*session);
-        BindDocumentCommands(handlers, *session, *commands);
+        BindDocumentCommands(handlers, [this] { return connected; });
         session->AddObserver(this);
     }
     void TearDown() override { session->RemoveObserver(this); }
@@ -55,7 +55,8 @@ protected:
     AskedEditor editor;
     TScopedRegistration<IPersonEditor> lentEditor{&editor};
     std::optional<CFamilySession> session;
-    std::optional<CPersonCommands> commands;
+    // The session the handlers act on, as the main window is connected to it.
+    CFamilySession* connected = nullptr;
     CCommandHandlers handlers;
     std::vector<EFamilyChange> hints;
     CPerson* bob = nullptr;
@@ -105,6 +106,34 @@ TEST_F(CommandHandlersTest, TheIndividualPersonsListTakesItsOwnCommands) {
     EXPECT_TRUE(hints.empty());
     // An identifier without a row is none of the table's.
     EXPECT_FALSE(handlers.Execute(4711));
+}
+
+// The handlers are bound once and act on whichever session is connected when a command runs:
+// none connected, the command is done with and nothing happens; another session, that one.
+TEST_F(CommandHandlersTest, TheDocumentsCommandsActOnTheSessionConnectedWhenTheyRun) {
+    session->SetSelectedPerson(carl);
+    connected = nullptr;
+    ui.Answer(IDYES);
+    EXPECT_TRUE(handlers.Execute(Cmd::PersonDelete));
+    EXPECT_TRUE(handlers.Execute(Cmd::PersonData));
+    EXPECT_TRUE(carl->IsLive());
+    EXPECT_TRUE(editor.edited.empty());
+
+    // A second session with a family of its own takes the commands; the first keeps its family.
+    CFamilySession* first = &*session;
+    session->CloseFamily();
+    CFamilySession other((folder.Path() / "other-settings").wstring());
+    ASSERT_TRUE(other.OpenSystemDatabase());
+    const BergFamily lind = MakeBergFamily(other, folder.Path() / "Lind");
+    ASSERT_NE(lind.carl, nullptr);
+    connected = &other;
+    other.SetSelectedPerson(lind.ann);
+    ASSERT_TRUE(handlers.Execute(Cmd::PersonBirth));
+    EXPECT_EQ(editor.edited, std::vector<CPerson*>{lind.ann});
+    ASSERT_TRUE(handlers.Execute(Cmd::SetMainPerson));
+    EXPECT_EQ(other.GetMainPerson(), lind.ann);
+    EXPECT_EQ(first->GetFamily(), nullptr);
+    other.CloseFamily();
 }
 
 } // namespace

@@ -506,10 +506,12 @@ TEST_F(MainFrameControllerTest, TheWorkspaceGoesIntoTheSettingsAndComesBackOnce)
     controller->SetAccelerators({{1, 'S', Cmd::FileSave}});
     controller->AddRecentFamily((folder.Path() / "Gone").wstring());
     controller->AddRecentFamily(kept);
+    // The docking as the window told it when the user last changed it.
     PaneDocking docking;
     docking.perspective = "layout";
     docking.container.mruWidth = 240;
-    ASSERT_NE(controller->SaveWorkspace(docking), nullptr);
+    controller->PanesDocked(docking);
+    ASSERT_NE(controller->SaveWorkspace(), nullptr);
 
     // Another window over the same settings.
     Log nextLog;
@@ -526,6 +528,63 @@ TEST_F(MainFrameControllerTest, TheWorkspaceGoesIntoTheSettingsAndComesBackOnce)
     EXPECT_EQ(reader.GetRecentFamilies().Entries(), std::vector<std::wstring>{kept});
     EXPECT_FALSE(reader.LoadWorkspace().has_value()); // once
     reader.SetSession(nullptr);
+}
+
+// The ribbon's settings are the controller's: read once into it, changed by what the window tells
+// of the user's changes, and written from it.
+TEST_F(MainFrameControllerTest, TheRibbonsSettingsAreWrittenFromWhatTheUserChanged) {
+    XMLDocument* settings = session->GetOptions().GetSettingsDocument();
+    ASSERT_NE(settings, nullptr);
+    controller->QuickAccessChanged({Cmd::FileSave}, true);
+    RibbonSettingsState kept;
+    kept.applicationLook = Cmd::LookBlack;
+    kept.quickAccessOnTop = 0;
+    kept.isMinimized = 1;
+    kept.quickAccessCommands = {Cmd::FileOpen};
+    kept.pane.mruWidth = 777; // a value the window has no counterpart for
+    ASSERT_TRUE(SaveRibbonSettings(settings, kept));
+    const std::optional<RibbonSettingsState> read = controller->LoadRibbonSettings();
+    ASSERT_TRUE(read.has_value());
+    EXPECT_FALSE(controller->LoadRibbonSettings().has_value()); // once
+    EXPECT_EQ(controller->GetLook(), Cmd::LookBlack);
+    EXPECT_FALSE(controller->IsQuickAccessOnTop());
+    EXPECT_TRUE(controller->IsRibbonMinimized());
+    EXPECT_EQ(controller->GetQuickAccessCommands(), std::vector<int>{Cmd::FileOpen});
+
+    controller->QuickAccessChanged({Cmd::FileSave, Cmd::GedcomImport}, true);
+    controller->RibbonMinimized(false);
+    controller->RibbonPlaced(RECT{0, 30, 1280, 170});
+    controller->ChooseLook(Cmd::LookSilver);
+    ASSERT_TRUE(controller->SaveRibbonSettings());
+    RibbonSettingsState saved;
+    ASSERT_TRUE(LoadRibbonSettings(settings, saved));
+    EXPECT_EQ(saved.quickAccessCommands, (std::vector<int>{Cmd::FileSave, Cmd::GedcomImport}));
+    EXPECT_EQ(saved.quickAccessOnTop, 1);
+    EXPECT_EQ(saved.isMinimized, 0);
+    EXPECT_EQ(saved.applicationLook, Cmd::LookSilver);
+    EXPECT_EQ(saved.pane.rectRecentDocked.bottom, 170);
+    EXPECT_EQ(saved.pane.id, CMainFrameController::kRibbonPaneId);
+    EXPECT_EQ(saved.pane.mruWidth, 777);
+
+    // Without a session nothing is written.
+    controller->SetSession(nullptr);
+    EXPECT_FALSE(controller->SaveRibbonSettings());
+}
+
+// The focus in the individual persons' list is the controller's: the rules read it from there.
+TEST_F(MainFrameControllerTest, TheFocusInTheIndividualsListDisablesThePersonCommands) {
+    OpenBerg();
+    CommandContext context;
+    controller->FillCommandContext(context);
+    EXPECT_FALSE(context.individualListFocused);
+    EXPECT_TRUE(EvaluateCommand(Cmd::PersonBirth, context).enabled.value_or(false));
+    controller->SetIndividualListFocused(true);
+    controller->FillCommandContext(context);
+    EXPECT_TRUE(context.individualListFocused);
+    EXPECT_FALSE(EvaluateCommand(Cmd::PersonBirth, context).enabled.value_or(true));
+    controller->SetIndividualListFocused(false);
+    controller->FillCommandContext(context);
+    EXPECT_FALSE(context.individualListFocused);
 }
 
 TEST(DroppedGedcomFile, OneExistingGedcomFileFoundWhereTheNameSays) {

@@ -2,6 +2,7 @@
 // lists, a click that makes the person the document's selected one (the hint the tree follows),
 // the sort by several columns, and the find dialog that the pane owns.
 
+#include "session/commands/CommandIds.h"
 #include "platform/ui/CMRUComboBox.h"
 #include "session/commands/CommandIds.h"
 #include "tests/support/RecordingUserInterface.h"
@@ -213,8 +214,7 @@ TEST_F(PersonPanesTest, TheSearchFieldAndEveryToolFitThePanesDefaultWidth) {
         EXPECT_GE(field.width, pane->FromDIP(60)) << "at " << width;
         EXPECT_TRUE(bar.Contains(field)) << "at " << width;
         EXPECT_TRUE(bar.Contains(pane->GetSearchTypeList()->GetRect())) << "at " << width;
-        for (const int tool : {CPersonViewBase::ID_EDIT, CPersonViewBase::ID_SEARCH,
-                               CPersonViewBase::ID_EXTENDED_SEARCH})
+        for (const int tool : {Cmd::PaneEdit, Cmd::PaneSearch, Cmd::ExtendedSearch})
             EXPECT_TRUE(bar.Contains(tools->GetToolRect(tool))) << tool << " at " << width;
     }
     // A wider pane gives the search field the room.

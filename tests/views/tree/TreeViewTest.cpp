@@ -23,6 +23,7 @@
 #include <clocale>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -289,9 +290,16 @@ TEST_F(TreeViewTest, TheMainWindowsCallsAndTheMenuModel) {
     EXPECT_TRUE(menu->Find(Cmd::MenuStartPerson)->enabled);
     EXPECT_EQ(f.session.GetSelectedPerson(), kid) << "the menu's commands act on the selected person";
     EXPECT_FALSE(canvas->MenuAt(wxPoint(1, 1)).has_value());
-    // The menu's commands are the main window's; the tree's own are its layout.
-    EXPECT_FALSE(canvas->DoCommand(Cmd::MenuStartPerson));
-    EXPECT_TRUE(canvas->DoCommand(Cmd::TreeCompact));
+    // Every command given in the tree's window goes on to the main window, the tree's layout
+    // too: the main window checks its state and carries it out.
+    std::vector<int> passed;
+    frame->Bind(wxEVT_MENU, [&passed](wxCommandEvent& event) { passed.push_back(event.GetId()); });
+    for (const int command : {Cmd::MenuStartPerson, Cmd::TreeExpand}) {
+        wxCommandEvent event(wxEVT_MENU, command);
+        canvas->ProcessWindowEvent(event);
+    }
+    EXPECT_EQ(passed, (std::vector<int>{Cmd::MenuStartPerson, Cmd::TreeExpand}));
+    EXPECT_EQ(f.session.GetOptions().m_nTreeDensity, 0) << "the tree's window does not lay the tree out itself";
     view.ResetView();
     EXPECT_TRUE(view.GetTree().GetObjects().empty());
 }
