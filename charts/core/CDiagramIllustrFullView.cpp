@@ -109,12 +109,12 @@ void CDiagramIllustrFullView::StoreOptions() {
     f.m_nArrangement = m_bVertical;
     f.m_nDirection = m_bMirror;
     f.m_nPartners = m_bNoPartners;
-    if (m_pOptions) {
-        CDiagramIllustrOptions& o = m_pOptions->m_DiagramIllustrOptions;
+    ChangeOptions([this](CTriboraOptions& options) {
+        CDiagramIllustrOptions& o = options.m_DiagramIllustrOptions;
         o.m_bPhotos = m_nPhotos;
         o.m_strFont = m_strFontName;
         o.m_bFantom = m_bPlaceholder;
-    }
+    });
     GetIllustratedOptionFields().m_nTileSet = m_nTileSet;
     GetIllustratedOptionFields().m_nChartType = m_nReportType;
 }
@@ -616,7 +616,8 @@ void CDiagramIllustrFullView::OnRecalcPreview(CReportDevice& dc, int kind) {
         const std::wstring face =
             m_pDiagramOptions ? m_pDiagramOptions->m_Styles[CDiagramOptions::TEXT].strName : std::wstring();
         if (m_pOptions && !face.empty() && face != m_pOptions->m_DiagramIllustrOptions.m_strFont) {
-            m_pOptions->m_DiagramIllustrOptions.m_strFont = face;
+            ChangeOptions(
+                [&face](CTriboraOptions& options) { options.m_DiagramIllustrOptions.m_strFont = face; });
             m_strFontName = face;
             OnBeginPrinting(dc, m_pPreviewInfo);
         }

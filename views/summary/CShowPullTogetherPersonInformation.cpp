@@ -164,6 +164,8 @@ void CShowPullTogetherPersonInformation::OnPaint(wxPaintEvent&) {
 
 void CShowPullTogetherPersonInformation::EndModal(int result) {
     const wxRect rect = GetRect();
-    m_session.GetOptions().m_rcInfoDlg = RECT{rect.x, rect.y, rect.GetRight() + 1, rect.GetBottom() + 1};
+    m_session.ChangeOptions([&rect](CTriboraOptions& options) {
+        options.m_rcInfoDlg = RECT{rect.x, rect.y, rect.GetRight() + 1, rect.GetBottom() + 1};
+    });
     wxDialog::EndModal(result);
 }

@@ -137,7 +137,7 @@ TEST_F(FamilySessionTest, LendsWhatTheLayersBelowReadAndPutsItBack) {
     EXPECT_EQ(GEDCOMParser::GetGedcomRunHost(), &*session);
     EXPECT_EQ(GetFamilyDocument(), &*session);
     EXPECT_EQ(TRegistry<const ISettingsDocument>::Get(), &session->GetOptions());
-    session->GetOptions().m_DateControlOptions.Living[0] = 77;
+    session->ChangeOptions([&](CTriboraOptions& options) { options.m_DateControlOptions.Living[0] = 77; });
     EXPECT_EQ(GetDateCheckOptions().Living[0], 77);
     EXPECT_EQ(GetCurrentFamily(), nullptr);
 
@@ -198,7 +198,8 @@ TEST_F(FamilySessionTest, OpensAFamilyFolderWithItsInfoFileAndClosesIt) {
     EXPECT_EQ(session->GetFamilyInfoText(), L"");
     EXPECT_EQ(session->GetCaptionText(), L"Velmora 8");
     CFamilyInfo written;
-    EXPECT_EQ(written.LoadFamilyInfo(familyFolder, session->GetOptions()), 1001);
+    CTriboraOptions read;
+    EXPECT_EQ(written.LoadFamilyInfo(familyFolder, read), 1001);
     EXPECT_EQ(written.m_nZoom, 150);
 }
 
@@ -445,7 +446,7 @@ TEST_F(FamilySessionTest, TheDocumentsValuesEachSendTheirHintAndLeaveTheFamilyUn
         {"import folder", [&] { session->SetLastGedcomFolder(L"/gedcom"); }, {EFamilyChange::LastFolders}},
         {"export folder", [&] { session->SetExportFolder(L"/export"); }, {EFamilyChange::LastFolders}},
         {"the same export folder", [&] { session->SetExportFolder(L"/export"); }, {}},
-        {"settings", [&] { session->OptionsChanged(); }, {EFamilyChange::Options}},
+        {"settings", [&] { session->ChangeOptions([](CTriboraOptions&) {}); }, {EFamilyChange::Options}},
         {"the chosen generations", [&] { session->KeepChosenGenerations(); }, {}},
     };
     for (const Case& c : cases) {

@@ -101,8 +101,8 @@ TEST_F(SearchWindowsTest, SummaryShowsThePersonsTexts) {
 TEST_F(SearchWindowsTest, SummaryKeepsItsPlaceInItsOwnSession) {
     ScratchFolder otherSettings;
     CFamilySession other(otherSettings.Path().wstring());
-    other.GetOptions().m_rcInfoDlg = RECT{0, 0, 0, 0};
-    f.session.GetOptions().m_rcInfoDlg = RECT{60, 50, 1000, 800};
+    other.ChangeOptions([&](CTriboraOptions& options) { options.m_rcInfoDlg = RECT{0, 0, 0, 0}; });
+    f.session.ChangeOptions([&](CTriboraOptions& options) { options.m_rcInfoDlg = RECT{60, 50, 1000, 800}; });
     CShowPullTogetherPersonInformation summary(*f.otto, f.session, nullptr);
     auto* parents = dynamic_cast<wxTextCtrl*>(summary.GetControl(IDC_SUMMARY_PARENTS));
     ASSERT_NE(parents, nullptr);

@@ -10,7 +10,7 @@ namespace {
 class OptionsSheetDataTest : public ::testing::Test, public OptionsFixture {};
 
 TEST_F(OptionsSheetDataTest, ShownPageWritesItsValuesAndSavesTheFileOnApply) {
-    COptionsSheetData sheet(options);
+    COptionsSheetData sheet(session);
     EXPECT_TRUE(sheet.ShowPage(OPTIONS_PAGE_GENERAL));
     EXPECT_FALSE(sheet.ShowPage(OPTIONS_PAGE_GENERAL)); // loads once only
     sheet.General().m_bVerifyDates = 0;
@@ -22,7 +22,7 @@ TEST_F(OptionsSheetDataTest, ShownPageWritesItsValuesAndSavesTheFileOnApply) {
 }
 
 TEST_F(OptionsSheetDataTest, ShownPageSavesEvenWhenNothingChanged) {
-    COptionsSheetData sheet(options);
+    COptionsSheetData sheet(session);
     sheet.ShowPage(OPTIONS_PAGE_TREE);
     ASSERT_FALSE(std::filesystem::exists(SettingsFile()));
     EXPECT_TRUE(sheet.Apply().saved);
@@ -30,11 +30,11 @@ TEST_F(OptionsSheetDataTest, ShownPageSavesEvenWhenNothingChanged) {
 }
 
 TEST_F(OptionsSheetDataTest, PagesNeverShownWriteNothing) {
-    COptionsSheetData sheet(options);
+    COptionsSheetData sheet(session);
     sheet.ShowPage(OPTIONS_PAGE_GENERAL);
     // Values the user never saw on a page: another part of the program changes them meanwhile.
-    options.m_DiagramOptions.m_bCompression = 1;
-    options.m_ReportOptions.m_nFotos = 1;
+    Change([&](CTriboraOptions& settings) { settings.m_DiagramOptions.m_bCompression = 1; });
+    Change([&](CTriboraOptions& settings) { settings.m_ReportOptions.m_nFotos = 1; });
     sheet.Apply();
     EXPECT_EQ(options.m_DiagramOptions.m_bCompression, 1);
     EXPECT_EQ(options.m_ReportOptions.m_nFotos, 1);
@@ -43,7 +43,7 @@ TEST_F(OptionsSheetDataTest, PagesNeverShownWriteNothing) {
 
 TEST_F(OptionsSheetDataTest, ApplyThenCancelKeepsWhatWasApplied) {
     {
-        COptionsSheetData sheet(options);
+        COptionsSheetData sheet(session);
         sheet.ShowPage(OPTIONS_PAGE_CHART);
         sheet.Chart().m_bCompression = 1;
         ASSERT_TRUE(sheet.Apply().applied);
@@ -54,14 +54,14 @@ TEST_F(OptionsSheetDataTest, ApplyThenCancelKeepsWhatWasApplied) {
     EXPECT_EQ(options.m_DiagramOptions.m_bFooter, 1);
     EXPECT_EQ(ReadBack()->m_DiagramOptions.m_bCompression, 1);
     // Reopening shows the applied value, since it lives in the settings object.
-    COptionsSheetData again(options);
+    COptionsSheetData again(session);
     again.ShowPage(OPTIONS_PAGE_CHART);
     EXPECT_EQ(again.Chart().m_bCompression, 1);
 }
 
 TEST_F(OptionsSheetDataTest, RefusedFieldWritesNothingAndNamesPageAndControl) {
     RecordingUserInterface ui;
-    COptionsSheetData sheet(options);
+    COptionsSheetData sheet(session);
     sheet.ShowPage(OPTIONS_PAGE_GENERAL);
     sheet.ShowPage(OPTIONS_PAGE_TREE);
     sheet.General().m_bVerifyDates = 0;
@@ -78,7 +78,7 @@ TEST_F(OptionsSheetDataTest, RefusedFieldWritesNothingAndNamesPageAndControl) {
 
 TEST_F(OptionsSheetDataTest, FailedSaveIsReportedAndTheValuesStayApplied) {
     RecordingUserInterface ui;
-    COptionsSheetData sheet(options);
+    COptionsSheetData sheet(session);
     sheet.ShowPage(OPTIONS_PAGE_REPORT);
     sheet.Report().m_bPage1 = 0;
     std::filesystem::remove_all(scratch.Path());
@@ -91,7 +91,7 @@ TEST_F(OptionsSheetDataTest, FailedSaveIsReportedAndTheValuesStayApplied) {
 }
 
 TEST_F(OptionsSheetDataTest, ModifiedMarkFollowsThePagesShown) {
-    COptionsSheetData sheet(options);
+    COptionsSheetData sheet(session);
     sheet.ShowPage(OPTIONS_PAGE_PERSON_CARD);
     EXPECT_FALSE(sheet.IsAnyModified());
     sheet.PersonCard().SelectGender(COptionsPersonCardPageData::WOMAN);
