@@ -23,16 +23,6 @@
 
 namespace {
 
-// Shows exactly the columns of the table indexes given.
-void ShowColumns(CFamilySession& session, std::initializer_list<int> indexes) {
-    session.ChangeOptions([indexes](CTriboraOptions& options) {
-        for (CColumnInfo& column : options.m_arrColumns)
-            column.m_bVisible = 0;
-        for (int index : indexes)
-            options.m_arrColumns[static_cast<std::size_t>(index)].m_bVisible = 1;
-    });
-}
-
 // Keeps the change hints of the session, as the tree receives them.
 class HintLog : public IFamilyObserver {
 public:
@@ -63,7 +53,7 @@ protected:
 };
 
 TEST_F(PersonPanesTest, PersonListShowsTheKnownPersonsAndAClickSelectsThePerson) {
-    ShowColumns(f.session, {1, 2, 3, 5});
+    f.ShowColumns({1, 2, 3, 5});
     auto* pane = new CPersonView(window.frame, f.session);
     window.frame->Show();
     pane->UpdateDocument(true);
@@ -113,7 +103,7 @@ TEST_F(PersonPanesTest, DeleteOnTheSelectedRowAsksTheWindowThatHoldsThePane) {
 }
 
 TEST_F(PersonPanesTest, SortedBySurnameThenByBirthDescendingAsTheHeaderSays) {
-    ShowColumns(f.session, {1, 2, 3, 5});
+    f.ShowColumns({1, 2, 3, 5});
     auto* pane = new CPersonView(window.frame, f.session);
     window.frame->Show();
     pane->UpdateDocument(true);
@@ -135,7 +125,7 @@ TEST_F(PersonPanesTest, SortedBySurnameThenByBirthDescendingAsTheHeaderSays) {
 }
 
 TEST_F(PersonPanesTest, IndividualsPaneListsTheWitnessRecordsWithoutDeathDates) {
-    ShowColumns(f.session, {2, 3, 6});
+    f.ShowColumns({2, 3, 6});
     auto* pane = new CPersonSingleView(window.frame, f.session);
     window.frame->Show();
     pane->UpdateDocument(true);
@@ -152,7 +142,7 @@ TEST_F(PersonPanesTest, IndividualsPaneListsTheWitnessRecordsWithoutDeathDates) 
 }
 
 TEST_F(PersonPanesTest, FindDialogSearchesThePaneKeepsItsHistoryAndOutlivesThePane) {
-    ShowColumns(f.session, {1, 2, 3});
+    f.ShowColumns({1, 2, 3});
     auto* pane = new CPersonView(window.frame, f.session);
     window.frame->Show();
     pane->UpdateDocument(true);
@@ -228,7 +218,7 @@ TEST_F(PersonPanesTest, TheSearchFieldAndEveryToolFitThePanesDefaultWidth) {
 
 TEST_F(PersonPanesTest, FindNextStaysEnabledAndWalksEveryMatchThenStartsAgain) {
     RecordingUserInterface ui;
-    ShowColumns(f.session, {1, 2, 3});
+    f.ShowColumns({1, 2, 3});
     auto* pane = new CPersonView(window.frame, f.session);
     window.frame->Show();
     pane->UpdateDocument(true);

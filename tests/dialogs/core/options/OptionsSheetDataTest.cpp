@@ -9,16 +9,29 @@ namespace {
 
 class OptionsSheetDataTest : public ::testing::Test, public OptionsFixture {};
 
+// The windows that show the settings hear of an Apply once, however many pages it wrote.
+struct OptionsHints : IFamilyObserver {
+    void OnFamilyChange(const CFamilyChange& change) override {
+        count += change.kind == EFamilyChange::Options;
+    }
+    int count = 0;
+};
+
 TEST_F(OptionsSheetDataTest, ShownPageWritesItsValuesAndSavesTheFileOnApply) {
+    OptionsHints hints;
+    session.AddObserver(&hints);
     COptionsSheetData sheet(session);
     EXPECT_TRUE(sheet.ShowPage(OPTIONS_PAGE_GENERAL));
     EXPECT_FALSE(sheet.ShowPage(OPTIONS_PAGE_GENERAL)); // loads once only
+    EXPECT_TRUE(sheet.ShowPage(OPTIONS_PAGE_TREE));
     sheet.General().m_bVerifyDates = 0;
     const auto result = sheet.Apply();
     EXPECT_TRUE(result.applied);
     EXPECT_TRUE(result.saved);
+    EXPECT_EQ(hints.count, 1);
     EXPECT_EQ(options.m_bVerifyDates, 0);
     EXPECT_EQ(ReadBack()->m_bVerifyDates, 0);
+    session.RemoveObserver(&hints);
 }
 
 TEST_F(OptionsSheetDataTest, ShownPageSavesEvenWhenNothingChanged) {
@@ -61,6 +74,8 @@ TEST_F(OptionsSheetDataTest, ApplyThenCancelKeepsWhatWasApplied) {
 
 TEST_F(OptionsSheetDataTest, RefusedFieldWritesNothingAndNamesPageAndControl) {
     RecordingUserInterface ui;
+    OptionsHints hints;
+    session.AddObserver(&hints);
     COptionsSheetData sheet(session);
     sheet.ShowPage(OPTIONS_PAGE_GENERAL);
     sheet.ShowPage(OPTIONS_PAGE_TREE);
@@ -71,6 +86,8 @@ TEST_F(OptionsSheetDataTest, RefusedFieldWritesNothingAndNamesPageAndControl) {
     EXPECT_EQ(result.page, OPTIONS_PAGE_TREE);
     EXPECT_EQ(result.error.controlId, 1586);
     EXPECT_EQ(options.m_bVerifyDates, 1); // the good page waits for the bad one
+    EXPECT_EQ(hints.count, 0);
+    session.RemoveObserver(&hints);
     EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, L"Please enter a whole number from 1 to 20.");
