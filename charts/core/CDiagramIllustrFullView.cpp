@@ -616,9 +616,10 @@ void CDiagramIllustrFullView::OnRecalcPreview(CReportDevice& dc, int kind) {
         const std::wstring face =
             m_pDiagramOptions ? m_pDiagramOptions->m_Styles[CDiagramOptions::TEXT].strName : std::wstring();
         if (m_pOptions && !face.empty() && face != m_pOptions->m_DiagramIllustrOptions.m_strFont) {
+            // The view follows the face at once: the settings' hint may lay the preview out anew.
+            m_strFontName = face;
             ChangeOptions(
                 [&face](CTriboraOptions& options) { options.m_DiagramIllustrOptions.m_strFont = face; });
-            m_strFontName = face;
             OnBeginPrinting(dc, m_pPreviewInfo);
         }
     }
