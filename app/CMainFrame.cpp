@@ -276,16 +276,14 @@ void CMainFrame::BindCommands() {
     });
     on.Bind(H::GenerationsSlider, [this](int) { m_controller.MoveGenerationsSlider(CommandValue()); });
     on.Bind(H::Exit, [this](int) { Close(); });
-    on.Bind(H::Options, [this](int) {
-        if (RunOptionsDialog(OPTIONS_PAGE_GENERAL) && GetSession())
-            GetSession()->OptionsChanged();
-    });
+    // The dialog's Apply and OK change the settings through the session, which tells the windows.
+    on.Bind(H::Options, [this](int) { RunOptionsDialog(OPTIONS_PAGE_GENERAL); });
     on.Bind(H::About, [](int) { ShowAboutBox(nullptr); });
     on.Bind(H::PrintSetup, [this](int) {
         if (m_pPreview)
             m_pPreview->ExecuteCommand(ID_FILE_PRINT_SETUP);
         else
-            RunPrintSetup(this, GetSession() ? &GetSession()->GetOptions() : nullptr);
+            RunPrintSetup(this, GetReportDocument());
     });
     on.Bind(H::PreviewCommand, [this](int id) { ExecutePreviewCommand(id); });
     on.Bind(H::RelativeListItem, [&controller](int id) { controller.OnRelativeListItem(id); });
@@ -960,7 +958,7 @@ bool CMainFrame::ExecutePreviewCommand(int id) {
 }
 
 bool CMainFrame::RunOptionsDialog(int page) {
-    return GetSession() && ShowOptionsDialog(this, GetSession()->GetOptions(), page) == wxID_OK;
+    return GetSession() && ShowOptionsDialog(this, *GetSession(), page) == wxID_OK;
 }
 
 std::wstring CMainFrame::GetActiveHelpTopic() const {

@@ -8,6 +8,7 @@
 
 #include <clocale>
 #include <filesystem>
+#include <optional>
 
 #include "app/CMainFrame.h"
 #include "app/CTriboraDoc.h"
@@ -31,6 +32,7 @@
 #include "platform/ui/CWxUserInterface.h"
 #include "platform/ui/DialogHelpers.h"
 #include "reports/CPrinterDefaults.h"
+#include "reports/core/CSessionReportDocument.h"
 #include "session/family/CUpdateCheck.h"
 #include "session/family/CommandLine.h"
 #include "views/tree/CTriboraTreeView.h"
@@ -205,7 +207,7 @@ void CTriboraApp::ShowStartAssistants() {
         return;
     // The assistant's modal loop runs queued calls: the document may be gone when it returns.
     wxWeakRef<CTriboraDoc> alive(document);
-    const int action = ShowStartAssistant(m_pMainFrame, document->GetSession().GetOptions());
+    const int action = ShowStartAssistant(m_pMainFrame, document->GetSession());
     if (alive)
         alive->DoStartAction(action);
 }
@@ -226,6 +228,8 @@ void CTriboraApp::SetPrinterOrientation(wxDC* dc, int orientation) {
     if (dc && !wxDynamicCast(dc, wxPrinterDC))
         return;
     CTriboraDoc* document = GetDocument();
-    ::SetPrinterOrientation(document ? &document->GetSession().GetOptions() : nullptr,
-                            orientation == 2 ? 2 : 1);
+    std::optional<CSessionReportDocument> settings;
+    if (document)
+        settings.emplace(document->GetSession());
+    ::SetPrinterOrientation(settings ? &*settings : nullptr, orientation == 2 ? 2 : 1);
 }

@@ -462,11 +462,13 @@ void FamilySteps(CProgramDriver& driver, CFigures& figures) {
     // The change is saved (untimed, without the date check and its report), so that the family
     // opens again without a question.
     driver.RunOnMain([] {
-        CTriboraOptions& options = Session()->GetOptions();
-        const int verifyDates = options.m_bVerifyDates;
-        options.m_bVerifyDates = 0;
+        const int verifyDates = Session()->GetOptions().m_bVerifyDates;
+        const auto verify = [](int value) {
+            Session()->ChangeOptions([value](CTriboraOptions& options) { options.m_bVerifyDates = value; });
+        };
+        verify(0);
         const bool saved = Session()->Save() == CFamilySession::ESaveResult::Saved;
-        options.m_bVerifyDates = verifyDates;
+        verify(verifyDates);
         return saved;
     });
     driver.WaitQuiet();

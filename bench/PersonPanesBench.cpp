@@ -67,8 +67,10 @@ void Measure(int size, int rounds) {
     const SyntheticFamilyCounts counts = BuildLoadedSyntheticFamily(family, size);
 
     // Every column shown, the birth date among them.
-    for (CColumnInfo& column : session.GetOptions().m_arrColumns)
-        column.m_bVisible = true;
+    session.ChangeOptions([](CTriboraOptions& options) {
+        for (CColumnInfo& column : options.m_arrColumns)
+            column.m_bVisible = true;
+    });
     CPersonPaneModel pane(session);
     const int persons = counts.persons;
     const Spread fill = Time(rounds, [&] { pane.Fill(); });

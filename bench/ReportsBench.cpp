@@ -43,7 +43,8 @@ class BenchFamily : public TOneFamilyAtATime<BenchFamily> {
 public:
     explicit BenchFamily(int persons) {
         m_session = std::make_unique<CFamilySession>(m_folder.Path().wstring());
-        m_session->GetOptions().m_ReportOptions.m_nFotos = 2; // no portraits: no picture files
+        // No portraits: no picture files.
+        m_session->ChangeOptions([](CTriboraOptions& options) { options.m_ReportOptions.m_nFotos = 2; });
         CFamily& family = *m_session->CreateFamily();
         m_session->SetFamilyName(L"Bench");
         m_words.LendTo(family.m_Dates);

@@ -60,8 +60,8 @@ public:
     void Configure(CFamilyTree& tree, int generations, int direction = TREE_VERTICAL,
                    int density = TREE_COMPACT) {
         m_session.SetGenerations(generations, m_session.GetMaxGenerations());
-        m_session.GetOptions().m_nTreeDirection = direction;
-        m_session.GetOptions().m_nTreeDensity = density;
+        m_session.ChangeOptions([&](CTriboraOptions& options) { options.m_nTreeDirection = direction; });
+        m_session.ChangeOptions([&](CTriboraOptions& options) { options.m_nTreeDensity = density; });
         m_session.StartTreeFrom(m_pStart);
         m_session.SetSelectedPerson(m_pStart);
         tree.SetDocument(&m_session);

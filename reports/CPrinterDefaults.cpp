@@ -5,8 +5,9 @@
 #include <wx/paper.h>
 #include <wx/printdlg.h>
 
-#include "session/settings/CTriboraOptions.h"
 #include "reports/GtkPrintJob.h"
+#include "reports/core/IReportDocument.h"
+#include "session/settings/CTriboraOptions.h"
 
 wxPrintData& GetAppPrintData() {
     static wxPrintData data = [] {
@@ -22,22 +23,20 @@ int GetPrinterOrientation() {
     return GetAppPrintData().GetOrientation() == wxLANDSCAPE ? 2 : 1;
 }
 
-void SetPrinterOrientation(CTriboraOptions* options, int orientation) {
+void SetPrinterOrientation(IReportDocument* document, int orientation) {
     GetAppPrintData().SetOrientation(orientation == 2 ? wxLANDSCAPE : wxPORTRAIT);
-    if (options)
-        options->m_nPrintOrient = orientation == 2 ? 2 : 1;
+    KeepPrintOrientation(document, orientation);
 }
 
-bool RunPrintSetup(wxWindow* parent, CTriboraOptions* options) {
-    if (options)
-        SetPrinterOrientation(options, options->m_nPrintOrient);
+bool RunPrintSetup(wxWindow* parent, IReportDocument* document) {
+    if (const CTriboraOptions* options = document ? document->GetOptions() : nullptr)
+        SetPrinterOrientation(document, options->m_nPrintOrient);
     wxPageSetupDialogData setup(GetAppPrintData());
     wxPageSetupDialog dialog(parent, &setup);
     if (dialog.ShowModal() != wxID_OK)
         return false;
     GetAppPrintData() = dialog.GetPageSetupDialogData().GetPrintData();
-    if (options)
-        options->m_nPrintOrient = GetPrinterOrientation();
+    KeepPrintOrientation(document, GetPrinterOrientation());
     return true;
 }
 

@@ -191,12 +191,12 @@ bool CTriboraPreview::RunOptionsSheet(int startPage) {
 
 bool CTriboraPreview::RunPageSetup() {
     wxBusyCursor busy;
-    return RunPrintSetup(this, m_view.View().m_pOptions);
+    return RunPrintSetup(this, m_view.View().GetDocument());
 }
 
 void CTriboraPreview::SetPrinterOrientation(int orientation) {
     m_view.View().m_bRecalcOnly = 1;
-    ::SetPrinterOrientation(m_view.View().m_pOptions, orientation);
+    ::SetPrinterOrientation(m_view.View().GetDocument(), orientation);
 }
 
 void CTriboraPreview::Redraw() {

@@ -21,6 +21,7 @@
 #include "reports/GtkPrintJob.h"
 #include "reports/core/AppPrintSettings.h"
 #include "reports/core/CReportViewBase.h"
+#include "reports/core/IReportDocument.h"
 #include "reports/core/PrintSequence.h"
 #include "resources/texts/TextIds.h"
 #include "session/settings/CTriboraOptions.h"
@@ -41,9 +42,8 @@ public:
         m_caps = m_job.CurrentCaps(*this);
         m_bToFile = m_bToFile || m_job.IsPrintingToFile();
         // The orientation chosen in the system's dialog is the view's unless the view keeps its own.
-        CTriboraOptions* options = m_view.m_pOptions;
-        if (options && m_view.m_bOrientationChangeable)
-            options->m_nPrintOrient = m_caps.physicalWidth > m_caps.physicalHeight ? 2 : 1;
+        if (m_view.m_bOrientationChangeable)
+            KeepPrintOrientation(m_view.GetDocument(), m_caps.physicalWidth > m_caps.physicalHeight ? 2 : 1);
         CReportDevice device(m_caps, GetWxTextMeasurer());
         m_info = CPrintInfo{};
         m_view.OnBeginPrinting(device, &m_info);
@@ -128,12 +128,12 @@ bool PrintReport(CReportViewBase& view, wxWindow* parent, const ReportPrintReque
     wxWindow* frame = parent ? wxGetTopLevelParent(parent) : nullptr;
     if (frame && view.GetDocument())
         view.GetDocument()->SetTitle(frame->GetLabel().ToStdWstring());
-    CTriboraOptions* options = view.m_pOptions;
+    const CTriboraOptions* options = view.m_pOptions;
 
     // The orientation the view prints in.
     view.m_nOrientation =
         view.m_nForcedOrientation != -1 ? view.m_nForcedOrientation : (options ? options->m_nPrintOrient : 1);
-    SetPrinterOrientation(options, view.m_nOrientation);
+    SetPrinterOrientation(view.GetDocument(), view.m_nOrientation);
     wxPrintData data = GetAppPrintData();
 
     AppPrintSettings& settings = GetAppPrintSettings();
@@ -207,7 +207,7 @@ bool PrintReport(CReportViewBase& view, wxWindow* parent, const ReportPrintReque
     CReportDevice device(PreviewDeviceCaps(data, view.m_nOrientation), GetWxTextMeasurer());
     CPrintInfo info;
     view.OnEndPrinting(device, &info);
-    SetPrinterOrientation(options, view.m_nOrientation);
+    SetPrinterOrientation(view.GetDocument(), view.m_nOrientation);
     if (failed) {
         ShowMessageBoxById(MB_ICONERROR, TextId::FailedStartPrint);
         return false;

@@ -13,6 +13,7 @@
 #include "platform/ui/DialogHelpers.h"
 #include "platform/ui/Fonts.h"
 #include "resources/texts/TextIds.h"
+#include "session/family/CFamilySession.h"
 #include "session/settings/CTriboraOptions.h"
 
 namespace {
@@ -174,11 +175,12 @@ void CDlgStartAssistant::End(int result) {
     }
 }
 
-int ShowStartAssistant(wxWindow* parent, CTriboraOptions& options) {
+int ShowStartAssistant(wxWindow* parent, CFamilySession& session) {
+    const CTriboraOptions& options = session.GetOptions();
     if (!options.m_bOptionShowStartAssistent)
         return START_NOTHING;
     CDlgStartAssistant dialog(parent, options.m_strLastFamily);
     if (dialog.ShowModal() != wxID_OK)
-        return ApplyStartAssistantResult(CStartAssistantLogic::Result(), options);
-    return ApplyStartAssistantResult(dialog.GetResult(), options);
+        return ApplyStartAssistantResult(CStartAssistantLogic::Result(), session);
+    return ApplyStartAssistantResult(dialog.GetResult(), session);
 }

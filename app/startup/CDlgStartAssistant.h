@@ -11,7 +11,7 @@
 #include "app/startup/StartAssistantLogic.h"
 
 class CMFCButtonG;
-class CTriboraOptions;
+class CFamilySession;
 class wxButton;
 class wxCheckBox;
 class wxStaticText;
@@ -54,4 +54,4 @@ private:
 // The main window's start: shows the assistant when the settings ask for it ("StartAssist"),
 // takes its answer into the settings, and returns the start action for the document to carry
 // out; START_NOTHING when the assistant is switched off or was closed.
-int ShowStartAssistant(wxWindow* parent, CTriboraOptions& options);
+int ShowStartAssistant(wxWindow* parent, CFamilySession& session);

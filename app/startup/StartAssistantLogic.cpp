@@ -1,7 +1,8 @@
 #include "app/startup/StartAssistantLogic.h"
 
-#include "session/settings/CTriboraOptions.h"
 #include "platform/files/PathHelpers.h"
+#include "session/family/CFamilySession.h"
+#include "session/settings/CTriboraOptions.h"
 
 bool CStartAssistantLogic::IsLastFamilyUsable(const std::wstring& folder) {
     return !folder.empty() && IsFilePresent(folder);
@@ -82,9 +83,11 @@ int CStartAssistantLogic::NextTabItem(int from, bool backward) const {
     return from;
 }
 
-int ApplyStartAssistantResult(const CStartAssistantLogic::Result& result, CTriboraOptions& options) {
+int ApplyStartAssistantResult(const CStartAssistantLogic::Result& result, CFamilySession& session) {
     if (!result.ok)
         return START_NOTHING;
-    options.m_bOptionShowStartAssistent = result.dontShowAgain ? 0 : 1;
+    session.ChangeOptions([show = result.dontShowAgain ? 0 : 1](CTriboraOptions& options) {
+        options.m_bOptionShowStartAssistent = show;
+    });
     return result.action;
 }

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-class CTriboraOptions;
+class CFamilySession;
 
 // What the program does first. The values are those the document's start action takes.
 enum StartAction : int {
@@ -68,5 +68,6 @@ private:
 
 // Takes the answer of the assistant into the settings: after OK the assistant is shown at the
 // next start unless its check box was ticked; the close box changes nothing. Returns the start
-// action to carry out. (The settings file receives the change at its next save.)
-int ApplyStartAssistantResult(const CStartAssistantLogic::Result& result, CTriboraOptions& options);
+// action to carry out. The settings change through the session (the settings file receives the
+// change at its next save).
+int ApplyStartAssistantResult(const CStartAssistantLogic::Result& result, CFamilySession& session);

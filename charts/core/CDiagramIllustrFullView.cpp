@@ -109,12 +109,12 @@ void CDiagramIllustrFullView::StoreOptions() {
     f.m_nArrangement = m_bVertical;
     f.m_nDirection = m_bMirror;
     f.m_nPartners = m_bNoPartners;
-    if (m_pOptions) {
-        CDiagramIllustrOptions& o = m_pOptions->m_DiagramIllustrOptions;
+    ChangeOptions([this](CTriboraOptions& options) {
+        CDiagramIllustrOptions& o = options.m_DiagramIllustrOptions;
         o.m_bPhotos = m_nPhotos;
         o.m_strFont = m_strFontName;
         o.m_bFantom = m_bPlaceholder;
-    }
+    });
     GetIllustratedOptionFields().m_nTileSet = m_nTileSet;
     GetIllustratedOptionFields().m_nChartType = m_nReportType;
 }
@@ -616,8 +616,10 @@ void CDiagramIllustrFullView::OnRecalcPreview(CReportDevice& dc, int kind) {
         const std::wstring face =
             m_pDiagramOptions ? m_pDiagramOptions->m_Styles[CDiagramOptions::TEXT].strName : std::wstring();
         if (m_pOptions && !face.empty() && face != m_pOptions->m_DiagramIllustrOptions.m_strFont) {
-            m_pOptions->m_DiagramIllustrOptions.m_strFont = face;
+            // The view follows the face at once: the settings' hint may lay the preview out anew.
             m_strFontName = face;
+            ChangeOptions(
+                [&face](CTriboraOptions& options) { options.m_DiagramIllustrOptions.m_strFont = face; });
             OnBeginPrinting(dc, m_pPreviewInfo);
         }
     }

@@ -69,13 +69,13 @@ void CDiagramIllustrView::LoadOptions() {
 }
 
 void CDiagramIllustrView::StoreOptions() {
-    if (m_pOptions) {
-        CDiagramIllustrOptions& o = m_pOptions->m_DiagramIllustrOptions;
+    ChangeOptions([this](CTriboraOptions& options) {
+        CDiagramIllustrOptions& o = options.m_DiagramIllustrOptions;
         o.m_bPhotos = m_nPhotos;
         o.m_strFont = m_strFontName;
         o.m_strPicture = m_strBgTitle;
         o.m_bFantom = m_bPlaceholder;
-    }
+    });
     GetIllustratedOptionFields().m_nBgImage = m_nBgImage;
 }
 
@@ -402,8 +402,10 @@ void CDiagramIllustrView::OnRecalcPreview(CReportDevice& dc, int kind) {
         const std::wstring face =
             m_pDiagramOptions ? m_pDiagramOptions->m_Styles[CDiagramOptions::TEXT].strName : std::wstring();
         if (m_pOptions && !face.empty() && face != m_pOptions->m_DiagramIllustrOptions.m_strFont) {
-            m_pOptions->m_DiagramIllustrOptions.m_strFont = face;
+            // The view follows the face at once: the settings' hint may lay the preview out anew.
             m_strFontName = face;
+            ChangeOptions(
+                [&face](CTriboraOptions& options) { options.m_DiagramIllustrOptions.m_strFont = face; });
             RecalcLayout(*m_pPreviewDC, m_pPreviewInfo, 1, 1);
         }
     }

@@ -99,8 +99,9 @@ void CDiagramView::StoreOptions() {
     f.m_nPartners = m_bNoPartners;
     f.m_nPictures = m_bPictures;
     f.m_nDisplay = m_nDisplay;
-    if (!Compression() && m_pOptions)
-        m_pOptions->m_DiagramOptions.m_nScale = m_nZoom;
+    if (!Compression())
+        ChangeOptions(
+            [zoom = m_nZoom](CTriboraOptions& options) { options.m_DiagramOptions.m_nScale = zoom; });
 }
 
 void CDiagramView::GetStyleColors(int style, int* text, int* back) const {
@@ -173,8 +174,9 @@ bool CDiagramView::SetReportType(int type, bool showOptions) {
     m_bMirror = dialog.m_nDirection;
     m_bNoPartners = dialog.m_nPartners;
     m_bPictures = dialog.m_nPictures;
-    if (m_pOptions)
-        m_pOptions->m_DiagramOptions.m_bCompression = dialog.m_bOnePage;
+    ChangeOptions([onePage = dialog.m_bOnePage](CTriboraOptions& options) {
+        options.m_DiagramOptions.m_bCompression = onePage;
+    });
     if (Compression())
         m_nZoom = 100;
     StoreOptions();

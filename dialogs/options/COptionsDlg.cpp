@@ -31,8 +31,8 @@ void CollectTreeItems(wxTreeCtrl* tree, wxTreeItemId parent, std::vector<wxTreeI
 
 } // namespace
 
-COptionsDlg::COptionsDlg(const wxString& caption, wxWindow* parent, CTriboraOptions& options, int initialPage)
-    : m_data(options) {
+COptionsDlg::COptionsDlg(const wxString& caption, wxWindow* parent, CFamilySession& session, int initialPage)
+    : m_data(session) {
     SetSheetStyle(wxPROPSHEET_TREEBOOK);
     SetSheetInnerBorder(0);
     SetSheetOuterBorder(FromDIP(8));
@@ -45,7 +45,7 @@ COptionsDlg::COptionsDlg(const wxString& caption, wxWindow* parent, CTriboraOpti
     wxWindow* pageParent = book;
     m_pages = {
         new COptionsPage11(pageParent, m_data.General()),
-        new COptionsPage13(pageParent, m_data.View(), options),
+        new COptionsPage13(pageParent, m_data.View(), m_data.GetOptions()),
         new COptionsPage21(pageParent, m_data.Report()),
         new COptionsPage22(pageParent, m_data.ReportFonts()),
         new COptionsPage31(pageParent, m_data.Chart()),
@@ -198,8 +198,8 @@ void COptionsDlg::PressOK() {
     }
 }
 
-int ShowOptionsDialog(wxWindow* parent, CTriboraOptions& options, int initialPage) {
-    COptionsDlg dialog(wxString(LoadLocalizedString(TextId::OptionsCaption)), parent, options, initialPage);
+int ShowOptionsDialog(wxWindow* parent, CFamilySession& session, int initialPage) {
+    COptionsDlg dialog(wxString(LoadLocalizedString(TextId::OptionsCaption)), parent, session, initialPage);
     dialog.EnablePageHeader(30);
     return dialog.ShowModal();
 }

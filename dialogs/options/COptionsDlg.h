@@ -1,7 +1,7 @@
 #pragma once
 // The options dialog: the program's settings on eight pages in a tree of three categories, with
-// a description band above each page and the buttons OK, Cancel and Apply. Pages write into the
-// live settings object and save the settings file on Apply and OK; a page takes its values when
+// a description band above each page and the buttons OK, Cancel and Apply. Apply and OK change the
+// session's settings and save the settings file; a page takes its values when
 // it is first shown, and pages never shown write nothing.
 
 #include <array>
@@ -12,14 +12,14 @@
 #include "dialogs/core/options/COptionsSheetData.h"
 
 class CPropertyPageQX;
-class CTriboraOptions;
+class CFamilySession;
 class wxBookCtrlEvent;
 class wxTreebook;
 
 class COptionsDlg : public wxPropertySheetDialog {
 public:
     // caption: the localised text 1188 for every caller; initialPage: an OptionsPageIndex.
-    COptionsDlg(const wxString& caption, wxWindow* parent, CTriboraOptions& options, int initialPage);
+    COptionsDlg(const wxString& caption, wxWindow* parent, CFamilySession& session, int initialPage);
     ~COptionsDlg() override;
 
     // The height of the description band above the pages (30 for every caller); 0 hides it.
@@ -54,4 +54,4 @@ private:
 
 // Runs the options dialog modally at a page with the usual caption and a header band of 30
 // pixels; returns wxID_OK or wxID_CANCEL.
-int ShowOptionsDialog(wxWindow* parent, CTriboraOptions& options, int initialPage);
+int ShowOptionsDialog(wxWindow* parent, CFamilySession& session, int initialPage);

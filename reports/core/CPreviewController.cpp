@@ -19,7 +19,7 @@ int MulDiv(int a, int b, int c) {
 
 } // namespace
 
-CPreviewController::CPreviewController(IPreviewActions& actions, CTriboraOptions* options,
+CPreviewController::CPreviewController(IPreviewActions& actions, const CTriboraOptions* options,
                                        int presentationKind)
     : m_actions(actions), m_pOptions(options), m_nPresentationKind(presentationKind) {}
 

@@ -58,7 +58,7 @@ public:
 
     // presentationKind: that of the previewed view (10, the large illustrated graphic, has pages
     // of its printable size and no wheel paging when zoomed out); -1 without a view.
-    CPreviewController(IPreviewActions& actions, CTriboraOptions* options, int presentationKind);
+    CPreviewController(IPreviewActions& actions, const CTriboraOptions* options, int presentationKind);
 
     // The pages the view laid out (minimum page 1); called after every pagination.
     void SetPageCount(unsigned pages);
@@ -133,7 +133,7 @@ private:
     gfx::Size DisplaySize() const;
 
     IPreviewActions& m_actions;
-    CTriboraOptions* m_pOptions;
+    const CTriboraOptions* m_pOptions;
     int m_nPresentationKind;
     unsigned m_nMinPage = 1;
     unsigned m_nMaxPage = 1;

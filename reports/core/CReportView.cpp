@@ -76,18 +76,20 @@ void CReportView::LoadOptions() {
 void CReportView::StoreOptions() {
     if (!m_pReportOptions)
         return;
-    CReportOptions& o = *m_pReportOptions;
-    o.m_bShowUnknown = m_bShowUnknown;
-    o.m_nReportSortKey = m_nSortKey;
-    o.m_bReportSortDescending = m_bSortDescending;
-    o.m_nReportGrouping = m_nGrouping;
-    o.m_nReportFilter = m_nFilter;
-    o.m_strReportFilterRange = m_strFilterRange;
-    o.m_nReportDisplay = m_nDisplay;
-    o.m_arrReportFilterPersons.clear();
-    for (const CPerson* person : m_arrFilterPersons)
-        if (person)
-            o.m_arrReportFilterPersons.push_back(person->m_nID);
+    ChangeOptions([this](CTriboraOptions& options) {
+        CReportOptions& o = options.m_ReportOptions;
+        o.m_bShowUnknown = m_bShowUnknown;
+        o.m_nReportSortKey = m_nSortKey;
+        o.m_bReportSortDescending = m_bSortDescending;
+        o.m_nReportGrouping = m_nGrouping;
+        o.m_nReportFilter = m_nFilter;
+        o.m_strReportFilterRange = m_strFilterRange;
+        o.m_nReportDisplay = m_nDisplay;
+        o.m_arrReportFilterPersons.clear();
+        for (const CPerson* person : m_arrFilterPersons)
+            if (person)
+                o.m_arrReportFilterPersons.push_back(person->m_nID);
+    });
 }
 
 bool CReportView::SetReportType(int type, bool showOptions) {
@@ -117,8 +119,9 @@ bool CReportView::SetReportType(int type, bool showOptions) {
         m_strTitle = dialog.m_strTitle;
         m_strSubtitle = dialog.m_strSubtitle;
         m_nDisplay = dialog.m_nDisplay != 0 ? 2 : 1;
-        if (m_pReportOptions)
-            m_pReportOptions->m_nReportDisplay = m_nDisplay;
+        ChangeOptions([display = m_nDisplay](CTriboraOptions& options) {
+            options.m_ReportOptions.m_nReportDisplay = display;
+        });
         return true;
     }
     CReportOptionsController dialog(type, m_pDoc);

@@ -278,6 +278,11 @@ void CReportViewBase::DrawPageFrame(CReportDevice& dc, CPrintInfo* info) {
 
 void CReportViewBase::StoreOptions() {}
 
+void CReportViewBase::ChangeOptions(const std::function<void(CTriboraOptions&)>& change) {
+    if (m_pDoc && m_pOptions)
+        m_pDoc->ChangeOptions(change);
+}
+
 void CReportViewBase::GetPaperSize(int orientation, int* w, int* h, double* wPt, double* hPt) const {
     // No list of paper formats is kept, so every page is A4.
     const bool landscape = m_nReportType == 8 || orientation != 1;

@@ -119,8 +119,8 @@ public:
     int m_bRecalcOnly = 0;
     IReportDocument* m_pDoc = nullptr;
     CFamily* m_pFamily = nullptr;
-    CTriboraOptions* m_pOptions = nullptr;
-    CReportOptions* m_pReportOptions = nullptr;
+    const CTriboraOptions* m_pOptions = nullptr;
+    const CReportOptions* m_pReportOptions = nullptr;
     int m_bClipToDrawRect = 0;
     CReportDevice* m_pPreviewDC = nullptr;
     CPrintInfo* m_pPreviewInfo = nullptr;
@@ -163,6 +163,9 @@ public:
 protected:
     // Takes the document, family and settings from the document again.
     void RefreshDocumentPointers();
+    // The view's choices go into the settings through the document (which tells the windows that
+    // show them); nothing without settings.
+    void ChangeOptions(const std::function<void(CTriboraOptions&)>& change);
     // The screen resolution of the RTF export running (the size of its pictures).
     int RtfDpiX() const { return m_nRtfDpiX; }
     int RtfDpiY() const { return m_nRtfDpiY; }

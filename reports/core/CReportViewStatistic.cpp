@@ -66,12 +66,12 @@ void CReportViewStatistic::LoadOptions() {
 }
 
 void CReportViewStatistic::StoreOptions() {
-    if (!m_pReportOptions)
-        return;
-    if (m_nReportType == kCityListType)
-        m_pReportOptions->m_strCityListTitle = m_strTitle;
-    else
-        m_pReportOptions->m_strStatisticTitle = m_strTitle;
+    ChangeOptions([this](CTriboraOptions& options) {
+        if (m_nReportType == kCityListType)
+            options.m_ReportOptions.m_strCityListTitle = m_strTitle;
+        else
+            options.m_ReportOptions.m_strStatisticTitle = m_strTitle;
+    });
 }
 
 bool CReportViewStatistic::SetReportType(int type, bool showOptions) {

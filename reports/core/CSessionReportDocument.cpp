@@ -5,8 +5,12 @@
 
 CSessionReportDocument::CSessionReportDocument(CFamilySession& session) : m_session(session) {}
 
-CTriboraOptions* CSessionReportDocument::GetOptions() {
+const CTriboraOptions* CSessionReportDocument::GetOptions() const {
     return &m_session.GetOptions();
+}
+
+void CSessionReportDocument::ChangeOptions(const std::function<void(CTriboraOptions&)>& change) {
+    m_session.ChangeOptions(change);
 }
 
 CFamily* CSessionReportDocument::GetFamily() {

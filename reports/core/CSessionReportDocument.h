@@ -14,7 +14,8 @@ public:
     // The title starts as the family's name; the print loop sets it to the view's caption.
     explicit CSessionReportDocument(CFamilySession& session);
 
-    CTriboraOptions* GetOptions() override;
+    const CTriboraOptions* GetOptions() const override;
+    void ChangeOptions(const std::function<void(CTriboraOptions&)>& change) override;
     CFamily* GetFamily() override;
     std::wstring GetTitle() const override;
     void SetTitle(const std::wstring& title) override {

@@ -4,6 +4,7 @@
 // generations setting and the display names of persons. CSessionReportDocument serves it from
 // the family session; tests hand in their own.
 
+#include <functional>
 #include <string>
 
 class CDatabaseSystemFamily;
@@ -14,8 +15,11 @@ class CTriboraOptions;
 class IReportDocument {
 public:
     virtual ~IReportDocument() = default;
-    // The settings object; null without one.
-    virtual CTriboraOptions* GetOptions() = 0;
+    // The settings, to read; null without them.
+    virtual const CTriboraOptions* GetOptions() const = 0;
+    // The settings change through the document, which tells every window that shows them;
+    // nothing without settings.
+    virtual void ChangeOptions(const std::function<void(CTriboraOptions&)>& change) = 0;
     // The open family; null while none is open.
     virtual CFamily* GetFamily() = 0;
     // The document's title (default name of the exports, name of a print job) and its setter.
@@ -37,3 +41,7 @@ public:
     // null without one.
     virtual CDatabaseSystemFamily* GetReferenceDatabase() { return nullptr; }
 };
+
+// Keeps the orientation (2 landscape, anything else portrait) as the setting Print/Orient of the
+// document's settings; the settings change only when it differs. Nothing without a document.
+void KeepPrintOrientation(IReportDocument* document, int orientation);

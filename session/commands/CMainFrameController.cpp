@@ -141,6 +141,8 @@ void CMainFrameController::OnFamilyChange(const CFamilyChange& change) {
     case EFamilyChange::Places:
     case EFamilyChange::SearchCriteria:
     case EFamilyChange::LastFolders:
+        // The tree chose the partnership for its next build.
+    case EFamilyChange::CurrentPartnership:
         return;
     case EFamilyChange::FamilyInfo:
         ShowFamilyInfo();

@@ -74,7 +74,7 @@ CFamilySession* GetCurrentDocument() {
     return TRegistry<CFamilySession>::Get();
 }
 
-CTriboraOptions* GetCurrentOptions() {
+const CTriboraOptions* GetCurrentOptions() {
     CFamilySession* document = GetCurrentDocument();
     return document ? &document->GetOptions() : nullptr;
 }
@@ -904,6 +904,22 @@ void CFamilySession::StartTreeFrom(CPerson* person) {
     Notify(EFamilyChange::TreePerson, person);
 }
 
+bool CFamilySession::ShowPartnershipBetween(CPerson* selected, CPerson* person) {
+    if (!m_pFamily || !selected || !person)
+        return false;
+    CFamily& family = *m_pFamily;
+    if (family.IsPartnerOf(selected, person))
+        family.SetCurrentPartnership(selected, person, 1);
+    else if (family.HasChild(selected, person))
+        family.SetCurrentPartnershipOfParents(selected, person, 1);
+    else if (family.HasChild(person, selected))
+        family.SetCurrentPartnershipOfParents(person, selected, 1);
+    else
+        return false;
+    Notify(EFamilyChange::CurrentPartnership, person);
+    return true;
+}
+
 void CFamilySession::Touch() {
     ++m_nRevision;
     m_bModified = true;
@@ -945,8 +961,11 @@ void CFamilySession::SetExportFolder(const std::wstring& folder) {
     Notify(EFamilyChange::LastFolders);
 }
 
-void CFamilySession::OptionsChanged() {
+bool CFamilySession::ChangeOptions(const std::function<void(CTriboraOptions&)>& change, EOptionsSave save) {
+    change(m_Options);
+    const bool saved = save == EOptionsSave::Now ? m_Options.Save() : true;
     Notify(EFamilyChange::Options);
+    return saved;
 }
 
 void CFamilySession::ToggleReadOnly() {

@@ -22,6 +22,7 @@
 #include "platform/db/DatabaseFileCheck.h"
 #include "platform/files/IDocumentFolders.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -221,6 +222,11 @@ public:
     void AddCentralPerson(CPerson* person);
     // The tree starts from the person again, also when it is the tree person already.
     void StartTreeFrom(CPerson* person);
+    // The tree is to show person with selected: the partnership that links them (as partners, or
+    // as the parents of the one's child) becomes the current one of its persons, and the observers
+    // hear CurrentPartnership; the tree shows it at its next build. Nothing when they are not so
+    // linked. The family is not modified: the current partnership is a choice of the display.
+    bool ShowPartnershipBetween(CPerson* selected, CPerson* person);
 
     // --- The document's values ------------------------------------------------------------------
     // Each tells the observers when it changed the value (hints Generations, Zoom, SearchCriteria,
@@ -235,8 +241,14 @@ public:
     void SetSearchCriteria(std::vector<SearchCriteriaSet> sets);
     // The folder of the last exported GEDCOM file (the import's is SetLastGedcomFolder).
     void SetExportFolder(const std::wstring& folder);
-    // The settings object was changed by the options dialog (and saved).
-    void OptionsChanged();
+    // When a change of the settings reaches the settings file: with the session's end (a window's
+    // place, a layout choice), or at once (the options dialog's Apply and OK, the start assistant).
+    enum class EOptionsSave { WithSession, Now };
+    // The one way to change the settings: change writes into them, then (Now) the settings file is
+    // written, and the observers hear one Options hint. False only when the file was to be written
+    // and could not be; the change stays made all the same.
+    bool ChangeOptions(const std::function<void(CTriboraOptions&)>& change,
+                       EOptionsSave save = EOptionsSave::WithSession);
 
     // --- Observers ------------------------------------------------------------------------------
     // Adds an observer (not owned) that stays until it is removed.
@@ -283,7 +295,7 @@ public:
     // The date pattern the dates of the family model compare with.
     const std::wstring& GetDateFormat() const { return m_strDateFormat; }
     CPerson* GetPersonByID(int id) const;
-    CTriboraOptions& GetOptions() { return m_Options; }
+    // The settings, to read; they change through ChangeOptions.
     const CTriboraOptions& GetOptions() const { return m_Options; }
     // The person roles: null without a family (and for a role nobody holds).
     CPerson* GetTreePerson() const { return m_pTreePerson; }
@@ -395,4 +407,4 @@ private:
 // The one document; null before it is made and after it ends.
 CFamilySession* GetCurrentDocument();
 // Its settings object; null without a document.
-CTriboraOptions* GetCurrentOptions();
+const CTriboraOptions* GetCurrentOptions();

@@ -9,22 +9,23 @@ class IFamilyObject;
 
 // What changed.
 enum class EFamilyChange {
-    PersonChanged,  // the person's records were edited
-    PersonAdded,    // the person joined the family
-    PersonRemoved,  // the person was marked deleted
-    MainPerson,     // another person became the main person; the Sosa numbers are new
-    Relationships,  // the person's relations changed but nobody's number: the tree and the relatives
-    Individuals,    // a record of the individual persons (a witness standing alone) changed
-    Places,         // the family's countries or cities grew (no window shows them)
-    TreePerson,     // the tree starts from another person
-    SelectedPerson, // another person is the subject of the person commands
-    Generations,    // the generations shown, or the family's count that bounds them
-    Zoom,           // the tree's zoom
-    SearchCriteria, // the criteria sets of the extended search
-    LastFolders,    // the folders of the last GEDCOM import and export
-    Options,        // the settings (the options dialog confirmed)
-    FamilyInfo,     // the family's name changed: the caption and the status text
-    Reload,         // the family was opened, closed, created or imported: read everything again
+    PersonChanged,      // the person's records were edited
+    PersonAdded,        // the person joined the family
+    PersonRemoved,      // the person was marked deleted
+    MainPerson,         // another person became the main person; the Sosa numbers are new
+    Relationships,      // the person's relations changed but nobody's number: the tree and the relatives
+    CurrentPartnership, // another partnership of the person is the current one (shown at the next build)
+    Individuals,        // a record of the individual persons (a witness standing alone) changed
+    Places,             // the family's countries or cities grew (no window shows them)
+    TreePerson,         // the tree starts from another person
+    SelectedPerson,     // another person is the subject of the person commands
+    Generations,        // the generations shown, or the family's count that bounds them
+    Zoom,               // the tree's zoom
+    SearchCriteria,     // the criteria sets of the extended search
+    LastFolders,        // the folders of the last GEDCOM import and export
+    Options,            // the settings changed
+    FamilyInfo,         // the family's name changed: the caption and the status text
+    Reload,             // the family was opened, closed, created or imported: read everything again
 };
 
 struct CFamilyChange {

@@ -65,7 +65,7 @@ protected:
         ExpectDrawnStates("start");
         // The assistant's option is clicked, as the start-up shows it and carries out its answer.
         ChooseInAssistant choose(action);
-        document->DoStartAction(ShowStartAssistant(frame, Session().GetOptions()));
+        document->DoStartAction(ShowStartAssistant(frame, Session()));
         EXPECT_EQ(choose.shown, 1);
     }
     // The toolkit's idle time after a step, which is when a window draws its controls' states.

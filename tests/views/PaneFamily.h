@@ -8,6 +8,7 @@
 #include "model/base/CType.h"
 #include "tests/session/family/PersonFamily.h"
 
+#include <initializer_list>
 #include <string>
 
 class PaneFamily : public PersonFamily {
@@ -47,6 +48,16 @@ public:
 
         session.TakeMainPerson(otto);
         session.CreateSOSA_Generations(true, true);
+    }
+
+    // Shows exactly the person list's columns of the table indexes given.
+    void ShowColumns(std::initializer_list<int> indexes) {
+        session.ChangeOptions([indexes](CTriboraOptions& options) {
+            for (CColumnInfo& column : options.m_arrColumns)
+                column.m_bVisible = 0;
+            for (int index : indexes)
+                options.m_arrColumns[static_cast<std::size_t>(index)].m_bVisible = 1;
+        });
     }
 
     // A witness record of the family with a name record of its own (or the given one).

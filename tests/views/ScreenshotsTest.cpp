@@ -44,9 +44,11 @@ protected:
 // pictures of another family do without it).
 struct PaneShots {
     PaneShots() {
-        for (CColumnInfo& column : f.session.GetOptions().m_arrColumns)
-            column.m_bVisible = column.m_nKind == COLUMN_SURNAME || column.m_nKind == COLUMN_GIVEN_NAMES ||
-                                column.m_nKind == COLUMN_BIRTH;
+        f.session.ChangeOptions([](CTriboraOptions& options) {
+            for (CColumnInfo& column : options.m_arrColumns)
+                column.m_bVisible = column.m_nKind == COLUMN_SURNAME ||
+                                    column.m_nKind == COLUMN_GIVEN_NAMES || column.m_nKind == COLUMN_BIRTH;
+        });
     }
     PaneFamily f;
     PaneSettings settings;
@@ -140,8 +142,8 @@ TEST_F(DISABLED_Screenshots, FamilyTree) {
                              Shot{TREE_VERTICAL, TREE_EXPANDED, "tree-vertical-expanded"},
                              Shot{TREE_HORIZONTAL, TREE_COMPACT, "tree-horizontal-compact"},
                              Shot{TREE_HORIZONTAL, TREE_EXPANDED, "tree-horizontal-expanded"}}) {
-        session.GetOptions().m_nTreeDirection = shot.direction;
-        session.GetOptions().m_nTreeDensity = shot.density;
+        session.ChangeOptions([&](CTriboraOptions& options) { options.m_nTreeDirection = shot.direction; });
+        session.ChangeOptions([&](CTriboraOptions& options) { options.m_nTreeDensity = shot.density; });
         view.SetStartPerson(session.GetMainPerson());
         view.SelectPerson(session.GetMainPerson(), true);
         EXPECT_TRUE(SaveWindowPicture(frame, shot.name));

@@ -164,6 +164,9 @@ void CShowPullTogetherPersonInformation::OnPaint(wxPaintEvent&) {
 
 void CShowPullTogetherPersonInformation::EndModal(int result) {
     const wxRect rect = GetRect();
-    m_session.GetOptions().m_rcInfoDlg = RECT{rect.x, rect.y, rect.GetRight() + 1, rect.GetBottom() + 1};
+    const RECT kept{rect.x, rect.y, rect.GetRight() + 1, rect.GetBottom() + 1};
+    // The windows hear of the settings only when the summary was moved or sized.
+    if (!(kept == m_session.GetOptions().m_rcInfoDlg))
+        m_session.ChangeOptions([&kept](CTriboraOptions& options) { options.m_rcInfoDlg = kept; });
     wxDialog::EndModal(result);
 }

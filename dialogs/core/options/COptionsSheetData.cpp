@@ -4,11 +4,18 @@
 #include "platform/loc/Localization.h"
 #include "platform/loc/MessageBoxes.h"
 #include "resources/texts/TextIds.h"
+#include "session/family/CFamilySession.h"
 #include "session/settings/CTriboraOptions.h"
 
-COptionsSheetData::COptionsSheetData(CTriboraOptions& options)
-    : m_options(options), m_pages{&m_general, &m_view,       &m_report,     &m_reportFonts,
+#include <algorithm>
+
+COptionsSheetData::COptionsSheetData(CFamilySession& session)
+    : m_session(session), m_pages{&m_general, &m_view,       &m_report,     &m_reportFonts,
                                   &m_chart,   &m_chartFonts, &m_personCard, &m_tree} {}
+
+const CTriboraOptions& COptionsSheetData::GetOptions() const {
+    return m_session.GetOptions();
+}
 
 COptionsPageData& COptionsSheetData::GetPage(int page) {
     return *m_pages[static_cast<std::size_t>(ClampOptionsPage(page))];
@@ -18,7 +25,7 @@ bool COptionsSheetData::ShowPage(int page) {
     if (page < 0 || page >= OPTIONS_PAGE_COUNT || m_shown[static_cast<std::size_t>(page)])
         return false;
     m_shown[static_cast<std::size_t>(page)] = true;
-    GetPage(page).Load(m_options);
+    GetPage(page).Load(GetOptions());
     return true;
 }
 
@@ -44,16 +51,19 @@ COptionsSheetData::ApplyResult COptionsSheetData::Apply() {
             return result;
         }
     }
-    bool any = false;
-    for (int page = 0; page < OPTIONS_PAGE_COUNT; ++page) {
-        if (!m_shown[static_cast<std::size_t>(page)])
-            continue;
-        GetPage(page).Store(m_options);
-        any = true;
-    }
     result.applied = true;
+    if (std::none_of(m_shown.begin(), m_shown.end(), [](bool shown) { return shown; })) {
+        result.saved = true;
+        return result;
+    }
     // One save holds what every page wrote; the backup then keeps the settings from before.
-    result.saved = any ? m_options.Save() : true;
+    result.saved = m_session.ChangeOptions(
+        [this](CTriboraOptions& options) {
+            for (int page = 0; page < OPTIONS_PAGE_COUNT; ++page)
+                if (m_shown[static_cast<std::size_t>(page)])
+                    GetPage(page).Store(options);
+        },
+        CFamilySession::EOptionsSave::Now);
     return result;
 }
 
@@ -65,7 +75,7 @@ COptionsSheetData::ApplyResult COptionsSheetData::ApplyAndReport() {
         std::wstring text = LoadLocalizedString(TextId::SettingsNotSaved);
         const std::size_t at = text.find(L"%s");
         if (at != std::wstring::npos)
-            text.replace(at, 2, m_options.GetSettingsFilePath());
+            text.replace(at, 2, GetOptions().GetSettingsFilePath());
         ShowMessageBox(MB_OK | MB_ICONEXCLAMATION, text);
     }
     return result;

@@ -1,7 +1,8 @@
 #pragma once
 // The options dialog without its window: the page data of the eight pages, which of them have
-// been shown, and Apply. The pages write into the live settings object, so the rest of the
-// program sees applied values at once; Cancel leaves what an earlier Apply wrote.
+// been shown, and Apply. Apply changes the session's settings (which tells every window that
+// shows them), so the rest of the program sees applied values at once; Cancel leaves what an
+// earlier Apply wrote.
 
 #include <array>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "dialogs/core/options/COptionsViewPageData.h"
 #include "dialogs/core/options/OptionsSheetLayout.h"
 
+class CFamilySession;
 class CTriboraOptions;
 
 class COptionsSheetData {
@@ -26,9 +28,9 @@ public:
         OptionsFieldError error;
     };
 
-    explicit COptionsSheetData(CTriboraOptions& options);
+    explicit COptionsSheetData(CFamilySession& session);
 
-    CTriboraOptions& GetOptions() { return m_options; }
+    const CTriboraOptions& GetOptions() const;
     COptionsPageData& GetPage(int page);
     COptionsGeneralPageData& General() { return m_general; }
     COptionsViewPageData& View() { return m_view; }
@@ -46,7 +48,8 @@ public:
 
     // Apply and OK. Every page shown since the dialog opened checks its values; when one
     // refuses, nothing is written and the result names it. Otherwise each shown page writes
-    // its values, changed or not, and the settings file is saved. Pages never shown leave
+    // its values, changed or not, in one change of the session's settings, and the settings file
+    // is saved. Pages never shown leave
     // their values alone.
     ApplyResult Apply();
     // Apply, telling the user what went wrong: the refusing field's message, or that the
@@ -54,7 +57,7 @@ public:
     ApplyResult ApplyAndReport();
 
 private:
-    CTriboraOptions& m_options;
+    CFamilySession& m_session;
     COptionsGeneralPageData m_general;
     COptionsViewPageData m_view;
     COptionsReportPageData m_report;

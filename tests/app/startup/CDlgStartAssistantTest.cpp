@@ -4,10 +4,11 @@
 #include <wx/checkbox.h>
 #include <wx/stattext.h>
 
-#include "session/settings/CTriboraOptions.h"
 #include "app/startup/CDlgStartAssistant.h"
 #include "app/startup/CMFCButtonG.h"
 #include "platform/core/Utf8.h"
+#include "session/family/CFamilySession.h"
+#include "session/settings/CTriboraOptions.h"
 #include "tests/platform/ui/UiTestSupport.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -37,19 +38,23 @@ TEST_F(StartAssistantTest, LastFamilyIsOfferedAndCheckedWhenItsFolderExists) {
 }
 
 TEST_F(StartAssistantTest, CloseBoxIsNoActionAndKeepsTheSetting) {
-    CTriboraOptions options;
+    ScratchFolder settings;
+    CFamilySession session(FromUtf8(settings.Path().string()));
+    const CTriboraOptions& options = session.GetOptions();
     CDlgStartAssistant dialog(nullptr, LastFamily());
     const int result = ShowModalAndDo(dialog, [&]() {
         dialog.GetDontShowBox()->SetValue(true);
         dialog.Close();
     });
     EXPECT_EQ(result, wxID_CANCEL);
-    EXPECT_EQ(ApplyStartAssistantResult(dialog.GetResult(), options), START_NOTHING);
+    EXPECT_EQ(ApplyStartAssistantResult(dialog.GetResult(), session), START_NOTHING);
     EXPECT_EQ(options.m_bOptionShowStartAssistent, 1);
 }
 
 TEST_F(StartAssistantTest, ClickOnAnOptionTakesItsActionAtOnce) {
-    CTriboraOptions options;
+    ScratchFolder settings;
+    CFamilySession session(FromUtf8(settings.Path().string()));
+    const CTriboraOptions& options = session.GetOptions();
     CDlgStartAssistant dialog(nullptr, LastFamily());
     const int result = ShowModalAndDo(dialog, [&]() {
         dialog.GetDontShowBox()->SetValue(true);
@@ -60,7 +65,7 @@ TEST_F(StartAssistantTest, ClickOnAnOptionTakesItsActionAtOnce) {
         create->GetEventHandler()->ProcessEvent(click);
     });
     EXPECT_EQ(result, wxID_OK);
-    EXPECT_EQ(ApplyStartAssistantResult(dialog.GetResult(), options), START_NEW_FAMILY);
+    EXPECT_EQ(ApplyStartAssistantResult(dialog.GetResult(), session), START_NEW_FAMILY);
     EXPECT_EQ(options.m_bOptionShowStartAssistent, 0);
 }
 
@@ -104,9 +109,11 @@ TEST_F(StartAssistantTest, TabMovesRoundOptionsCheckBoxAndOk) {
 }
 
 TEST_F(StartAssistantTest, SwitchedOffItIsNotShown) {
-    CTriboraOptions options;
-    options.m_bOptionShowStartAssistent = 0;
-    EXPECT_EQ(ShowStartAssistant(nullptr, options), START_NOTHING);
+    ScratchFolder settings;
+    CFamilySession session(FromUtf8(settings.Path().string()));
+    session.ChangeOptions([](CTriboraOptions& options) { options.m_bOptionShowStartAssistent = 0; });
+    const CTriboraOptions& options = session.GetOptions();
+    EXPECT_EQ(ShowStartAssistant(nullptr, session), START_NOTHING);
     EXPECT_EQ(options.m_bOptionShowStartAssistent, 0);
 }
 
@@ -119,15 +126,16 @@ TEST_F(StartAssistantTest, TestSettingsFileOfTheDocsSwitchesItOff) {
     const char* previous = std::getenv("XDG_DOCUMENTS_DIR");
     const std::string kept = previous ? previous : "";
     setenv("XDG_DOCUMENTS_DIR", documents.Path().c_str(), 1);
-    CTriboraOptions options;
-    EXPECT_TRUE(options.Load());
+    CFamilySession session;
+    const CTriboraOptions& options = session.GetOptions();
+    EXPECT_NE(options.GetSettingsDocument(), nullptr);
     if (previous)
         setenv("XDG_DOCUMENTS_DIR", kept.c_str(), 1);
     else
         unsetenv("XDG_DOCUMENTS_DIR");
     EXPECT_EQ(options.m_bOptionShowStartAssistent, 0);
     EXPECT_EQ(options.m_bLoadLastFamily, 0);
-    EXPECT_EQ(ShowStartAssistant(nullptr, options), START_NOTHING);
+    EXPECT_EQ(ShowStartAssistant(nullptr, session), START_NOTHING);
 }
 
 } // namespace

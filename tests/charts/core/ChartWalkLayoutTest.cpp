@@ -197,7 +197,9 @@ TEST_F(ChartTest, GeneratedFamiliesLayOutSoundlyUnderEveryOption) {
                         o.m_nDenseBoxes = dense;
                         o.m_nArrangement = vertical;
                         o.m_nDirection = mirror;
-                        adler.Options().m_DiagramOptions.m_bCompression = compression;
+                        adler.Session().ChangeOptions([&](CTriboraOptions& options) {
+                            options.m_DiagramOptions.m_bCompression = compression;
+                        });
                         auto view = Chart(type);
                         const std::string problem = CheckChart(*view);
                         EXPECT_EQ(problem, "")
@@ -223,7 +225,8 @@ TEST_F(ChartTest, MosaicSheetsAndOnePageFit) {
     EXPECT_EQ(CheckChart(*view), "");
     const int fullAcross = view->m_nPagesAcross;
 
-    adler.Options().m_DiagramOptions.m_bCompression = 1;
+    adler.Session().ChangeOptions(
+        [&](CTriboraOptions& options) { options.m_DiagramOptions.m_bCompression = 1; });
     view = Chart(CDiagramView::CHART_DESCENDANTS);
     EXPECT_EQ(view->m_nPages, 1);
     EXPECT_LT(view->m_dScale, 1.0);
@@ -236,8 +239,9 @@ TEST_F(ChartTest, MosaicSheetsAndOnePageFit) {
     }
 
     // A zoom of 50 % halves the boxes' distances and fits on fewer sheets.
-    adler.Options().m_DiagramOptions.m_bCompression = 0;
-    adler.Options().m_DiagramOptions.m_nScale = 50;
+    adler.Session().ChangeOptions(
+        [&](CTriboraOptions& options) { options.m_DiagramOptions.m_bCompression = 0; });
+    adler.Session().ChangeOptions([&](CTriboraOptions& options) { options.m_DiagramOptions.m_nScale = 50; });
     auto half = Chart(CDiagramView::CHART_DESCENDANTS);
     EXPECT_LT(half->m_nPagesAcross, fullAcross);
     EXPECT_EQ(CheckChart(*half), "");

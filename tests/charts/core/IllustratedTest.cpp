@@ -38,7 +38,8 @@ protected:
         GetChartOptionFields() = ChartOptionFields{};
         GetIllustratedOptionFields() = IllustratedOptionFields{};
         ASSERT_TRUE(adler.Session().OpenSystemDatabase());
-        adler.Options().m_DiagramIllustrOptions.m_bFantom = 1;
+        adler.Session().ChangeOptions(
+            [&](CTriboraOptions& options) { options.m_DiagramIllustrOptions.m_bFantom = 1; });
     }
     void TearDown() override {
         GetChartOptionFields() = ChartOptionFields{};

@@ -139,8 +139,10 @@ TEST_F(ChartsUi, EachChartPrintsToPdfAndExportsPictures) {
 // has a white one once the settings have been saved and read again).
 TEST_F(ChartsUi, EachChartPrintsItsNamesFromThePreview) {
     for (const int background : {-1, 0xFFFFFF}) {
-        for (TextStyle& style : adler.Options().m_DiagramOptions.m_Styles)
-            style.crBack = background;
+        adler.Session().ChangeOptions([background](CTriboraOptions& options) {
+            for (TextStyle& style : options.m_DiagramOptions.m_Styles)
+                style.crBack = background;
+        });
         for (EChartKind kind : kKinds) {
             SCOPED_TRACE(static_cast<int>(kind) * 100 + (background == -1 ? 0 : 1));
             auto* frame = new ChartFrame;

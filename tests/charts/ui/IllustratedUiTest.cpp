@@ -81,7 +81,8 @@ protected:
         GetIllustratedOptionFields().m_nChartType = 5;
         GetAppPrintSettings() = AppPrintSettings{};
         ASSERT_TRUE(adler.Session().OpenSystemDatabase());
-        adler.Options().m_DiagramIllustrOptions.m_bFantom = 1;
+        adler.Session().ChangeOptions(
+            [&](CTriboraOptions& options) { options.m_DiagramIllustrOptions.m_bFantom = 1; });
     }
     void TearDown() override {
         GetChartOptionFields() = ChartOptionFields{};
@@ -267,7 +268,8 @@ TEST(DISABLED_Screenshots, IllustratedGraphics) {
     ShippedTexts texts;
     CAdlerFamily adler;
     ASSERT_TRUE(adler.Session().OpenSystemDatabase());
-    adler.Options().m_DiagramIllustrOptions.m_bFantom = 1;
+    adler.Session().ChangeOptions(
+        [&](CTriboraOptions& options) { options.m_DiagramIllustrOptions.m_bFantom = 1; });
     AcceptingIllustrated services;
     CReportServices pictures;
     GetChartOptionFields() = ChartOptionFields{};

@@ -29,7 +29,7 @@ namespace {
 class OptionsDialogTest : public ::testing::Test, public OptionsFixture {
 protected:
     std::unique_ptr<COptionsDlg> Open(int page) {
-        auto dialog = std::make_unique<COptionsDlg>("Velmora Options", nullptr, options, page);
+        auto dialog = std::make_unique<COptionsDlg>("Velmora Options", nullptr, session, page);
         dialog->EnablePageHeader(30);
         return dialog;
     }
@@ -175,7 +175,7 @@ TEST_F(OptionsDialogTest, FontPageShowsAlignmentOnlyForPartsThatKeepOne) {
 }
 
 TEST_F(OptionsDialogTest, PersonCardOffersTheGenderColoursWithoutACommonBackground) {
-    options.m_DiagramOptions.m_bNoBackground = 0;
+    Change([&](CTriboraOptions& settings) { settings.m_DiagramOptions.m_bNoBackground = 0; });
     auto dialog = Open(OPTIONS_PAGE_PERSON_CARD);
     auto* card = PageOf<COptionsPage34>(*dialog, OPTIONS_PAGE_PERSON_CARD);
     EXPECT_TRUE(card->GetBackgroundButton()->IsEnabled());

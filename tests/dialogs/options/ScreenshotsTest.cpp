@@ -17,7 +17,7 @@ TEST(DISABLED_Screenshots, OptionsPages) {
         "options-general", "options-view",        "options-report",      "options-report-fonts",
         "options-chart",   "options-chart-fonts", "options-person-card", "options-tree"};
     for (int page = 0; page < OPTIONS_PAGE_COUNT; ++page) {
-        COptionsDlg dialog(wxString(LoadLocalizedString(1188)), nullptr, fixture.options, page);
+        COptionsDlg dialog(wxString(LoadLocalizedString(1188)), nullptr, fixture.session, page);
         dialog.EnablePageHeader(30);
         dialog.Move(40, 40);
         dialog.Show();

@@ -127,7 +127,7 @@ TEST_F(ImportRunTest, AnImportThatFailsMidwayLeavesTheOpenFamilyAsItWas) {
 }
 
 TEST_F(ImportRunTest, AnImportIntoANewFamilyThatFailsLeavesNoFamilyAndSaysSo) {
-    session.GetOptions().m_bSaveInAlbum = 1;
+    session.ChangeOptions([&](CTriboraOptions& options) { options.m_bSaveInAlbum = 1; });
     session.failInRun = true;
     EXPECT_EQ(ImportText(kFile), nullptr);
     ASSERT_EQ(ui.messages.size(), 1u);

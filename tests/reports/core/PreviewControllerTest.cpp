@@ -21,8 +21,7 @@ public:
     }
     void SetPrinterOrientation(int orientation) override {
         log.push_back("orientation " + std::to_string(orientation));
-        if (options)
-            options->m_nPrintOrient = orientation;
+        KeepPrintOrientation(document, orientation);
     }
     void ResetPrintState() override { log.push_back("reset"); }
     void RecalcView(int kind) override { log.push_back("recalc " + std::to_string(kind)); }
@@ -34,12 +33,12 @@ public:
     bool optionsOk = true;
     bool setupOk = false;
     bool canPrint = true;
-    CTriboraOptions* options = nullptr;
+    IReportDocument* document = nullptr;
 };
 
 class PreviewController : public ::testing::Test {
 protected:
-    PreviewController() { actions.options = document.GetOptions(); }
+    PreviewController() { actions.document = &document; }
 
     void Paginate(unsigned pages) {
         controller.SetPageCount(pages);

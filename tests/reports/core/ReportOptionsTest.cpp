@@ -251,7 +251,8 @@ TEST_F(ReportOptions, TheViewHandsItsOptionsToTheDialogAndTakesThemBack) {
     EXPECT_EQ(next.m_nFilter, 3);
 
     // A display value the list has no entry for (the full entries) comes back unchanged.
-    adler.Options().m_ReportOptions.m_nReportDisplay = 2;
+    adler.Session().ChangeOptions(
+        [&](CTriboraOptions& options) { options.m_ReportOptions.m_nReportDisplay = 2; });
     CReportView full(&adler.Document());
     ASSERT_TRUE(full.SetReportType(CReportView::TYPE_ANCESTORS, true));
     EXPECT_EQ(dialogs.seenDisplay, -1);
@@ -287,14 +288,16 @@ TEST_F(ReportOptions, TheChosenPersonsSurviveTheFamilyBeingClosed) {
 TEST_F(ReportOptions, TheBiographysShortDialogSwitchesBetweenTheTwoFullerDisplays) {
     CScriptedDialogs dialogs;
     // A stored short list shows as the list's entry and becomes 1 on OK.
-    adler.Options().m_ReportOptions.m_nReportDisplay = 0;
+    adler.Session().ChangeOptions(
+        [&](CTriboraOptions& options) { options.m_ReportOptions.m_nReportDisplay = 0; });
     CReportView first(&adler.Document());
     ASSERT_TRUE(first.SetReportType(CReportView::TYPE_BIOGRAPHY, true));
     EXPECT_EQ(dialogs.seenDisplay, 0);
     EXPECT_EQ(first.m_nDisplay, 1);
     EXPECT_EQ(adler.Options().m_ReportOptions.m_nReportDisplay, 1);
     // The full entries show no selection and stay full.
-    adler.Options().m_ReportOptions.m_nReportDisplay = 2;
+    adler.Session().ChangeOptions(
+        [&](CTriboraOptions& options) { options.m_ReportOptions.m_nReportDisplay = 2; });
     CReportView second(&adler.Document());
     ASSERT_TRUE(second.SetReportType(CReportView::TYPE_BIOGRAPHY, true));
     EXPECT_EQ(dialogs.seenDisplay, -1);

@@ -268,8 +268,10 @@ TEST_F(StatisticsReport, ASecondBuildEqualsTheFirstAndTheRtfWritesTheTables) {
     EXPECT_EQ(view->m_nPages, 2);
     EXPECT_EQ(RecordPage(*view, 2, measurer), first);
 
-    adler.Options().m_ReportOptions.m_Styles[5].crText = 0x0000FF;
-    adler.Options().m_ReportOptions.m_Styles[0].crText = 0x00FF00;
+    adler.Session().ChangeOptions(
+        [&](CTriboraOptions& options) { options.m_ReportOptions.m_Styles[5].crText = 0x0000FF; });
+    adler.Session().ChangeOptions(
+        [&](CTriboraOptions& options) { options.m_ReportOptions.m_Styles[0].crText = 0x00FF00; });
     view = Build();
     const std::string rtf = view->BuildRtfDocument(measurer, 96, 96);
     EXPECT_NE(rtf.find("{\\colortbl;\\red0\\green0\\blue0;\\red0\\green255\\blue0;"), std::string::npos)

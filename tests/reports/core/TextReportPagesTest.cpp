@@ -186,7 +186,7 @@ TEST_F(TextReportPages, SpacersSeparatorsAndPortraitsOnPageBreaks) {
 
     // Portraits: a paragraph is at least as high as its picture, and one whose picture does not fit
     // below the last line starts a new page.
-    adler.Options().m_ReportOptions.m_nFotos = 0;
+    adler.Session().ChangeOptions([&](CTriboraOptions& options) { options.m_ReportOptions.m_nFotos = 0; });
     const int picture = TenthMmToPixels(300, 300);
     view.RemoveAllParagraphs();
     view.AddPersonParagraph(L"short", 0, 0, 0, adler.hans, false);

@@ -29,10 +29,11 @@ CAdlerFamily::CAdlerFamily() {
         m_dateFormats.push_back(new CType(i + 1, relations[i]));
 
     m_pSession = std::make_unique<CFamilySession>(FromUtf8(m_folder.Path().string()));
-    CReportOptions& report = Options().m_ReportOptions;
-    report.m_bOnlyName = 0;
-    report.m_nFotos = 2;
-    Options().m_DiagramOptions.m_bOnlyName = 0;
+    m_pSession->ChangeOptions([](CTriboraOptions& options) {
+        options.m_ReportOptions.m_bOnlyName = 0;
+        options.m_ReportOptions.m_nFotos = 2;
+        options.m_DiagramOptions.m_bOnlyName = 0;
+    });
     CFamily& family = *m_pSession->CreateFamily();
     m_pSession->SetFamilyName(L"Adler");
     family.m_Dates.m_pDateTypes = &m_dateTypes;

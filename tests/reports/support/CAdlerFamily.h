@@ -38,7 +38,7 @@ public:
     CFamilySession& Session() { return *m_pSession; }
     CFamily& Family() { return *m_pSession->GetFamily(); }
     CSessionReportDocument& Document() { return *m_pDocument; }
-    CTriboraOptions& Options() { return m_pSession->GetOptions(); }
+    const CTriboraOptions& Options() const { return m_pSession->GetOptions(); }
 
     // Builders, for tests that add to the family.
     CPerson* AddPerson(const std::wstring& given, const std::wstring& surname, int gender);

@@ -13,7 +13,14 @@
 class CFixtureDocument : public IReportDocument {
 public:
     CFixtureDocument();
-    CTriboraOptions* GetOptions() override { return m_pOptions.get(); }
+    const CTriboraOptions* GetOptions() const override { return m_pOptions.get(); }
+    // The fixture's settings change in place; the changes are counted.
+    void ChangeOptions(const std::function<void(CTriboraOptions&)>& change) override {
+        if (m_pOptions) {
+            change(*m_pOptions);
+            ++m_nOptionChanges;
+        }
+    }
     CFamily* GetFamily() override { return nullptr; }
     std::wstring GetTitle() const override { return m_strTitle; }
     void SetTitle(const std::wstring& title) override { m_strTitle = title; }
@@ -25,6 +32,7 @@ public:
     std::wstring GetPersonDisplayName(const CPerson*, bool, bool) override { return std::wstring(); }
 
     std::unique_ptr<CTriboraOptions> m_pOptions;
+    int m_nOptionChanges = 0;
     std::wstring m_strTitle = L"Familie Adler";
     std::wstring m_strFolder;
 };

@@ -120,7 +120,8 @@ TEST(TextReportsUi, TheNotesOfTheFamilyPrintAsTheyWereTyped) {
     RecordingUserInterface ui;
     ScratchFolder folder;
     FrameOfTest frame;
-    frame->adler.Options().m_ReportOptions.m_nReportDisplay = 2;
+    frame->adler.Session().ChangeOptions(
+        [&](CTriboraOptions& options) { options.m_ReportOptions.m_nReportDisplay = 2; });
     frame->services.options = [](CDialogReportOptions& dialog) { dialog.OnOK(); };
     frame->Show();
     CReportViewWindow* view = frame->Open(EReportKind::Descendants);
@@ -224,7 +225,8 @@ TEST(DISABLED_Screenshots, TextReportPreviewAndOptionDialogs) {
     ShippedTexts texts;
     {
         FrameOfTest frame(wxSize(1000, 760));
-        frame->adler.Options().m_ReportOptions.m_nReportDisplay = 1;
+        frame->adler.Session().ChangeOptions(
+            [&](CTriboraOptions& options) { options.m_ReportOptions.m_nReportDisplay = 1; });
         frame->Show();
         ASSERT_NE(frame->Open(EReportKind::AllPersons), nullptr);
         frame->preview->ExecuteCommand(ID_PREVIEW_ZOOM_IN);

@@ -69,7 +69,7 @@ TEST_F(DamagedFamilyFolderTest, EveryDamageIsRefusedAndNoCommandWritesTheFile) {
         if (HasFatalFailure())
             return;
         const std::string before = PathState(database);
-        session->GetOptions().m_strLastFamily = Wide(tal);
+        session->ChangeOptions([&](CTriboraOptions& options) { options.m_strLastFamily = Wide(tal); });
 
         ui.messages.clear();
         EXPECT_FALSE(session->OpenFamilyFolder(Wide(berg)));
@@ -80,7 +80,7 @@ TEST_F(DamagedFamilyFolderTest, EveryDamageIsRefusedAndNoCommandWritesTheFile) {
         EXPECT_EQ(session->GetOptions().m_strLastFamily, Wide(tal));
 
         // Every way to the damaged family is refused the same way; the saves write the open one.
-        session->GetOptions().m_strLastFamily = Wide(berg);
+        session->ChangeOptions([&](CTriboraOptions& options) { options.m_strLastFamily = Wide(berg); });
         session->DoStartAction(0);
         windows.folders.push_back(Wide(berg));
         EXPECT_FALSE(session->FileOpen());

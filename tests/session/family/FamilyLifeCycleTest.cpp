@@ -144,15 +144,16 @@ TEST_F(FamilyLifeCycleTest, StartsWithoutALastFamilyThenWithTheOneLeftAtExit) {
     EXPECT_EQ(session->GetFamilyFolder(), Wide(berg));
     EXPECT_EQ(session->GetKnownPersonCount(), 2);
 
-    session->GetOptions().m_bLoadLastFamily = 0;
+    session->ChangeOptions([&](CTriboraOptions& options) { options.m_bLoadLastFamily = 0; });
     EXPECT_EQ(session->PrepareNewDocument(L""), CFamilySession::EStartAction::None);
     EXPECT_EQ(session->GetFamily(), nullptr) << "the document starts without a family";
-    session->GetOptions().m_bLoadLastFamily = 1;
-    session->GetOptions().m_strLastFamily = Wide(folder / "gone");
+    session->ChangeOptions([&](CTriboraOptions& options) { options.m_bLoadLastFamily = 1; });
+    session->ChangeOptions(
+        [&](CTriboraOptions& options) { options.m_strLastFamily = Wide(folder / "gone"); });
     EXPECT_EQ(session->PrepareNewDocument(L""), CFamilySession::EStartAction::None)
         << "a folder that is gone";
-    session->GetOptions().m_bOptionShowStartAssistent = 1;
-    session->GetOptions().m_strLastFamily = Wide(berg);
+    session->ChangeOptions([&](CTriboraOptions& options) { options.m_bOptionShowStartAssistent = 1; });
+    session->ChangeOptions([&](CTriboraOptions& options) { options.m_strLastFamily = Wide(berg); });
     EXPECT_EQ(session->PrepareNewDocument(L""), CFamilySession::EStartAction::None)
         << "the start assistant decides";
     EXPECT_EQ(session->PrepareNewDocument(L"/files/royal92.ged"),
@@ -654,7 +655,7 @@ TEST_F(FamilyLifeCycleTest, TheDateCheckCommandSaysSoWhenThereIsNoConflict) {
 
 TEST_F(FamilyLifeCycleTest, ADateCheckThatDeletesDatesLeavesTheFamilyChanged) {
     ASSERT_NE(session->ImportGEDCOMPath(Wide(WriteGedcom("Smith.ged"))), nullptr);
-    session->GetOptions().m_DateControlOptions.ResetError = 1;
+    session->ChangeOptions([&](CTriboraOptions& options) { options.m_DateControlOptions.ResetError = 1; });
     EXPECT_FALSE(session->IsModified());
     session->FamilyDateCheck();
     ASSERT_EQ(windows.bigMessages.size(), 2u) << "after the import and on command";

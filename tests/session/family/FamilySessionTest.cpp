@@ -27,6 +27,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -137,7 +138,7 @@ TEST_F(FamilySessionTest, LendsWhatTheLayersBelowReadAndPutsItBack) {
     EXPECT_EQ(GEDCOMParser::GetGedcomRunHost(), &*session);
     EXPECT_EQ(GetFamilyDocument(), &*session);
     EXPECT_EQ(TRegistry<const ISettingsDocument>::Get(), &session->GetOptions());
-    session->GetOptions().m_DateControlOptions.Living[0] = 77;
+    session->ChangeOptions([&](CTriboraOptions& options) { options.m_DateControlOptions.Living[0] = 77; });
     EXPECT_EQ(GetDateCheckOptions().Living[0], 77);
     EXPECT_EQ(GetCurrentFamily(), nullptr);
 
@@ -198,7 +199,8 @@ TEST_F(FamilySessionTest, OpensAFamilyFolderWithItsInfoFileAndClosesIt) {
     EXPECT_EQ(session->GetFamilyInfoText(), L"");
     EXPECT_EQ(session->GetCaptionText(), L"Velmora 8");
     CFamilyInfo written;
-    EXPECT_EQ(written.LoadFamilyInfo(familyFolder, session->GetOptions()), 1001);
+    CTriboraOptions read;
+    EXPECT_EQ(written.LoadFamilyInfo(familyFolder, read), 1001);
     EXPECT_EQ(written.m_nZoom, 150);
 }
 
@@ -309,6 +311,85 @@ TEST_F(FamilySessionTest, AnImportGoesIntoAPrivateTemporaryFamily) {
     session->RemoveObserver(this);
     session.reset();
     EXPECT_FALSE(fs::exists(root));
+}
+
+// The settings change only through the session: each change is one Options hint; the options
+// dialog's change is written to the settings file at once, any other with the session's end, and
+// a failed write is reported by the result while the change stays made.
+TEST_F(FamilySessionTest, SettingsChangeThroughTheSessionAndAreKeptWhenTheyWereKeptBefore) {
+    const std::wstring settingsFolder = Wide(folder / "settings");
+    const auto stored = [&] {
+        CTriboraOptions read;
+        read.Load(settingsFolder);
+        return std::make_tuple(read.m_nTreeDirection, read.m_nInfo, read.m_nTreeDensity);
+    };
+    changes.clear();
+    EXPECT_TRUE(session->ChangeOptions([](CTriboraOptions& options) { options.m_nTreeDirection = 0; }));
+    EXPECT_EQ(Kinds(), std::vector<EFamilyChange>{EFamilyChange::Options});
+    EXPECT_EQ(session->GetOptions().m_nTreeDirection, 0);
+    EXPECT_EQ(stored(), std::make_tuple(1, 0, 0)) << "kept for the session's end";
+
+    changes.clear();
+    EXPECT_TRUE(session->ChangeOptions([](CTriboraOptions& options) { options.m_nInfo = 1; },
+                                       CFamilySession::EOptionsSave::Now));
+    EXPECT_EQ(Kinds(), std::vector<EFamilyChange>{EFamilyChange::Options});
+    EXPECT_EQ(stored(), std::make_tuple(0, 1, 0)) << "the file holds every setting as it stands";
+
+    session->ChangeOptions([](CTriboraOptions& options) { options.m_nTreeDensity = 1; });
+    session->RemoveObserver(this);
+    session.reset();
+    EXPECT_EQ(stored(), std::make_tuple(0, 1, 1)) << "written at the session's end";
+    session.emplace(settingsFolder);
+    session->AddObserver(this);
+    EXPECT_EQ(session->GetOptions().m_nTreeDensity, 1) << "read again by the next session";
+
+    fs::remove_all(settingsFolder);
+    changes.clear();
+    EXPECT_FALSE(session->ChangeOptions([](CTriboraOptions& options) { options.m_nInfo = 0; },
+                                        CFamilySession::EOptionsSave::Now));
+    EXPECT_EQ(Kinds(), std::vector<EFamilyChange>{EFamilyChange::Options});
+    EXPECT_EQ(session->GetOptions().m_nInfo, 0);
+}
+
+// The tree's choice of the partnership to show beside a selected person goes through the session:
+// partners, or a child and its parent, make the partnership that links them the current one with
+// its own hint; the family is not changed by it. Persons not so linked change nothing.
+TEST_F(FamilySessionTest, ThePartnershipToShowIsChosenThroughTheSession) {
+    ASSERT_TRUE(session->OpenFamilyFolder(MakeFamily("Berg", {L"Adam", L"Eva", L"Carl"})));
+    CFamily& family = *session->GetFamily();
+    const auto named = [&](const std::wstring& given) -> CPerson* {
+        for (IFamilyObject* record : *session->GetPersons())
+            if (auto* person = dynamic_cast<CPerson*>(record);
+                person && person->GetActualName() && person->GetActualName()->GetGivenNames() == given)
+                return person;
+        return nullptr;
+    };
+    CPerson* adam = named(L"Adam");
+    CPerson* carl = named(L"Carl");
+    CPerson* eva = named(L"Eva");
+    CPerson* ida = family.CreatePerson(L"Ida", L"Moor", GENDER_FEMALE);
+    CRelationship* second = family.AddPartnerToPerson(adam, ida, 0);
+    ASSERT_TRUE(adam && carl && eva && second);
+    const unsigned long long revision = session->GetRevision();
+    const bool modified = session->IsModified();
+
+    changes.clear();
+    EXPECT_TRUE(session->ShowPartnershipBetween(adam, ida));
+    EXPECT_TRUE(second->m_bCurrent);
+    EXPECT_EQ(Kinds(), std::vector<EFamilyChange>{EFamilyChange::CurrentPartnership});
+    EXPECT_EQ(changes[0].person, ida);
+
+    changes.clear();
+    EXPECT_TRUE(session->ShowPartnershipBetween(carl, eva)) << "the child's parents";
+    EXPECT_FALSE(second->m_bCurrent);
+    EXPECT_EQ(Kinds(), std::vector<EFamilyChange>{EFamilyChange::CurrentPartnership});
+
+    changes.clear();
+    EXPECT_FALSE(session->ShowPartnershipBetween(carl, ida));
+    EXPECT_FALSE(session->ShowPartnershipBetween(nullptr, ida));
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(session->GetRevision(), revision);
+    EXPECT_EQ(session->IsModified(), modified);
 }
 
 // What is done ahead while the program is idle comes to an end, and the look-ups it made answer.
@@ -445,7 +526,7 @@ TEST_F(FamilySessionTest, TheDocumentsValuesEachSendTheirHintAndLeaveTheFamilyUn
         {"import folder", [&] { session->SetLastGedcomFolder(L"/gedcom"); }, {EFamilyChange::LastFolders}},
         {"export folder", [&] { session->SetExportFolder(L"/export"); }, {EFamilyChange::LastFolders}},
         {"the same export folder", [&] { session->SetExportFolder(L"/export"); }, {}},
-        {"settings", [&] { session->OptionsChanged(); }, {EFamilyChange::Options}},
+        {"settings", [&] { session->ChangeOptions([](CTriboraOptions&) {}); }, {EFamilyChange::Options}},
         {"the chosen generations", [&] { session->KeepChosenGenerations(); }, {}},
     };
     for (const Case& c : cases) {

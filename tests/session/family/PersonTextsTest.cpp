@@ -108,7 +108,7 @@ TEST_F(PersonTextsTest, DetailedHoverTextListsPartnersOnlyFromTwoOn) {
     // Not detailed: no partners, no Sosa line.
     EXPECT_EQ(Info(bob), L"Given names:  Bob\nSurname:      Berg##Person information");
     // The settings' "Info" 1 makes every hover text the detailed one.
-    f.session.GetOptions().m_nInfo = 1;
+    f.session.ChangeOptions([&](CTriboraOptions& options) { options.m_nInfo = 1; });
     EXPECT_EQ(Info(bob), Info(bob, true));
 }
 

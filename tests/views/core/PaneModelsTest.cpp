@@ -21,21 +21,13 @@ std::vector<std::wstring> Column(const CPaneModel& model, int column) {
     return texts;
 }
 
-// Shows exactly the columns of the table indexes given.
-void ShowColumns(CTriboraOptions& options, std::initializer_list<int> indexes) {
-    for (CColumnInfo& column : options.m_arrColumns)
-        column.m_bVisible = 0;
-    for (int index : indexes)
-        options.m_arrColumns[static_cast<std::size_t>(index)].m_bVisible = 1;
-}
-
 class PaneModelsTest : public ::testing::Test {
 protected:
     PaneFamily f;
 };
 
 TEST_F(PaneModelsTest, PersonRowsAreTheKnownPersonsInTheChosenColumns) {
-    ShowColumns(f.session.GetOptions(), {0, 1, 2, 3, 5, 6});
+    f.ShowColumns({0, 1, 2, 3, 5, 6});
     CPersonPaneModel model(f.session);
     ASSERT_EQ(model.Columns().size(), 6u);
     EXPECT_EQ(model.Columns()[4].kind, COLUMN_BIRTH);
@@ -56,18 +48,18 @@ TEST_F(PaneModelsTest, PersonRowsAreTheKnownPersonsInTheChosenColumns) {
     EXPECT_EQ(model.RowImage(model.RowOfId(f.anna->m_nID)), GENDER_FEMALE - 1);
 
     // Hiding every column but the given names makes them the first column.
-    ShowColumns(f.session.GetOptions(), {3});
+    f.ShowColumns({3});
     model.TakeColumns();
     ASSERT_EQ(model.Columns().size(), 1u);
     EXPECT_EQ(model.CellText(model.RowOfId(f.eva->m_nID), 0), L"Eva");
     // With no column left the list still has one.
-    ShowColumns(f.session.GetOptions(), {});
+    f.ShowColumns({});
     model.TakeColumns();
     EXPECT_EQ(model.Columns().size(), 1u);
 }
 
 TEST_F(PaneModelsTest, SortingByNameBirthAndSosa) {
-    ShowColumns(f.session.GetOptions(), {1, 2, 3, 5});
+    f.ShowColumns({1, 2, 3, 5});
     CPersonPaneModel model(f.session);
     model.Fill();
     model.Sort({{1, true}}); // surname, then given names
@@ -93,7 +85,7 @@ TEST_F(PaneModelsTest, SortingByNameBirthAndSosa) {
 }
 
 TEST_F(PaneModelsTest, FindRowWrapsAndComparesTheChosenName) {
-    ShowColumns(f.session.GetOptions(), {2, 3});
+    f.ShowColumns({2, 3});
     CPersonPaneModel model(f.session);
     model.Fill();
     model.Sort({{0, true}, {1, true}}); // Berg Eva, Berg Hans, Berg Karl, Berg Otto, Roth, Tal, Ufer
@@ -125,7 +117,7 @@ TEST_F(PaneModelsTest, FindRowWrapsAndComparesTheChosenName) {
 }
 
 TEST_F(PaneModelsTest, IndividualsShowTheLastWitnessRecordOfANameAndNoDeathColumn) {
-    ShowColumns(f.session.GetOptions(), {6, 0, 1, 2, 5});
+    f.ShowColumns({6, 0, 1, 2, 5});
     CIndividualPaneModel model(f.session);
     ASSERT_EQ(model.Columns().size(), 4u); // the death date is never shown here
     model.Fill();

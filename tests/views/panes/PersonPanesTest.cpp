@@ -24,14 +24,6 @@
 
 namespace {
 
-// Shows exactly the columns of the table indexes given.
-void ShowColumns(CTriboraOptions& options, std::initializer_list<int> indexes) {
-    for (CColumnInfo& column : options.m_arrColumns)
-        column.m_bVisible = 0;
-    for (int index : indexes)
-        options.m_arrColumns[static_cast<std::size_t>(index)].m_bVisible = 1;
-}
-
 // Keeps the change hints of the session, as the tree receives them.
 class HintLog : public IFamilyObserver {
 public:
@@ -62,7 +54,7 @@ protected:
 };
 
 TEST_F(PersonPanesTest, PersonListShowsTheKnownPersonsAndAClickSelectsThePerson) {
-    ShowColumns(f.session.GetOptions(), {1, 2, 3, 5});
+    f.ShowColumns({1, 2, 3, 5});
     auto* pane = new CPersonView(window.frame, f.session);
     window.frame->Show();
     pane->UpdateDocument(true);
@@ -112,7 +104,7 @@ TEST_F(PersonPanesTest, DeleteOnTheSelectedRowAsksTheWindowThatHoldsThePane) {
 }
 
 TEST_F(PersonPanesTest, SortedBySurnameThenByBirthDescendingAsTheHeaderSays) {
-    ShowColumns(f.session.GetOptions(), {1, 2, 3, 5});
+    f.ShowColumns({1, 2, 3, 5});
     auto* pane = new CPersonView(window.frame, f.session);
     window.frame->Show();
     pane->UpdateDocument(true);
@@ -134,7 +126,7 @@ TEST_F(PersonPanesTest, SortedBySurnameThenByBirthDescendingAsTheHeaderSays) {
 }
 
 TEST_F(PersonPanesTest, IndividualsPaneListsTheWitnessRecordsWithoutDeathDates) {
-    ShowColumns(f.session.GetOptions(), {2, 3, 6});
+    f.ShowColumns({2, 3, 6});
     auto* pane = new CPersonSingleView(window.frame, f.session);
     window.frame->Show();
     pane->UpdateDocument(true);
@@ -151,7 +143,7 @@ TEST_F(PersonPanesTest, IndividualsPaneListsTheWitnessRecordsWithoutDeathDates) 
 }
 
 TEST_F(PersonPanesTest, FindDialogSearchesThePaneKeepsItsHistoryAndOutlivesThePane) {
-    ShowColumns(f.session.GetOptions(), {1, 2, 3});
+    f.ShowColumns({1, 2, 3});
     auto* pane = new CPersonView(window.frame, f.session);
     window.frame->Show();
     pane->UpdateDocument(true);
@@ -226,7 +218,7 @@ TEST_F(PersonPanesTest, TheSearchFieldAndEveryToolFitThePanesDefaultWidth) {
 
 TEST_F(PersonPanesTest, FindNextStaysEnabledAndWalksEveryMatchThenStartsAgain) {
     RecordingUserInterface ui;
-    ShowColumns(f.session.GetOptions(), {1, 2, 3});
+    f.ShowColumns({1, 2, 3});
     auto* pane = new CPersonView(window.frame, f.session);
     window.frame->Show();
     pane->UpdateDocument(true);

@@ -101,8 +101,15 @@ TEST_F(SearchWindowsTest, SummaryShowsThePersonsTexts) {
 TEST_F(SearchWindowsTest, SummaryKeepsItsPlaceInItsOwnSession) {
     ScratchFolder otherSettings;
     CFamilySession other(otherSettings.Path().wstring());
-    other.GetOptions().m_rcInfoDlg = RECT{0, 0, 0, 0};
-    f.session.GetOptions().m_rcInfoDlg = RECT{60, 50, 1000, 800};
+    other.ChangeOptions([&](CTriboraOptions& options) { options.m_rcInfoDlg = RECT{0, 0, 0, 0}; });
+    f.session.ChangeOptions([&](CTriboraOptions& options) { options.m_rcInfoDlg = RECT{60, 50, 1000, 800}; });
+    struct OptionsHints : IFamilyObserver {
+        void OnFamilyChange(const CFamilyChange& change) override {
+            count += change.kind == EFamilyChange::Options;
+        }
+        int count = 0;
+    } hints;
+    f.session.AddObserver(&hints);
     CShowPullTogetherPersonInformation summary(*f.otto, f.session, nullptr);
     auto* parents = dynamic_cast<wxTextCtrl*>(summary.GetControl(IDC_SUMMARY_PARENTS));
     ASSERT_NE(parents, nullptr);
@@ -116,6 +123,8 @@ TEST_F(SearchWindowsTest, SummaryKeepsItsPlaceInItsOwnSession) {
     const RECT& place = f.session.GetOptions().m_rcInfoDlg;
     EXPECT_EQ(wxRect(place.left, place.top, place.right - place.left, place.bottom - place.top), kept);
     EXPECT_EQ(other.GetOptions().m_rcInfoDlg.right, 0);
+    EXPECT_EQ(hints.count, 1) << "the windows that show the settings hear of the new place";
+    f.session.RemoveObserver(&hints);
 }
 
 TEST_F(SearchWindowsTest, ExtendedSearchFindsTheUnionOfTwoSetsAndGivesThemBack) {

@@ -63,8 +63,8 @@ protected:
         f.session.StartTreeFrom(anna);
         f.session.SetSelectedPerson(anna);
         f.session.SetGenerations(5, f.session.GetMaxGenerations());
-        f.session.GetOptions().m_nTreeDirection = 1;
-        f.session.GetOptions().m_nTreeDensity = 0;
+        f.session.ChangeOptions([&](CTriboraOptions& options) { options.m_nTreeDirection = 1; });
+        f.session.ChangeOptions([&](CTriboraOptions& options) { options.m_nTreeDensity = 0; });
         frame = new wxFrame(nullptr, wxID_ANY, "Tree", wxPoint(20, 20), wxSize(900, 700));
         canvas = view.CreateCanvas(frame);
         ShowAndWait(*frame);

@@ -32,8 +32,8 @@ CFamily* CFamilyTree::Family() const {
     return doc ? doc->GetFamily() : nullptr;
 }
 
-CTriboraOptions* CFamilyTree::Options() const {
-    CFamilySession* doc = GetDocument();
+const CTriboraOptions* CFamilyTree::Options() const {
+    const CFamilySession* doc = GetDocument();
     return doc ? &doc->GetOptions() : nullptr;
 }
 
@@ -84,6 +84,7 @@ void CFamilyTree::UpdateView() {
     if (!doc || !m_pFamily)
         return;
     m_bCanUpdate = false;
+    ++m_nBuilds;
     if (!m_pStartPerson)
         m_pStartPerson = doc->GetTreePerson();
     m_metrics = CalcMetrics(Settings(), m_dDisplayScale, m_dZoom, true);
@@ -185,14 +186,10 @@ void CFamilyTree::SelectPerson(CPerson* person) {
         SetSelectedObject(box, true);
         return;
     }
-    if (CPerson* selected = m_pSelectedPerson; selected && person) {
-        if (family->IsPartnerOf(selected, person))
-            family->SetCurrentPartnership(selected, person, 1);
-        else if (family->HasChild(selected, person))
-            family->SetCurrentPartnershipOfParents(selected, person, 1);
-        else if (family->HasChild(person, selected))
-            family->SetCurrentPartnershipOfParents(person, selected, 1);
-    }
+    // A person not shown: the next build shows it beside the selected person where they are linked.
+    if (CPerson* selected = m_pSelectedPerson; selected && person)
+        if (CFamilySession* doc = GetDocument())
+            doc->ShowPartnershipBetween(selected, person);
     SetSelectedObject(nullptr, false);
 }
 

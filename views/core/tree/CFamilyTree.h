@@ -18,6 +18,7 @@
 #include "views/core/tree/ITreeCanvas.h"
 #include "views/core/tree/TreeMetrics.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -169,7 +170,9 @@ public:
 private:
     // --- Building ---
     CFamily* Family() const;
-    CTriboraOptions* Options() const;
+    const CTriboraOptions* Options() const;
+    // A layout command: the settings change through the session, and the tree is built anew.
+    void ChangeLayout(const std::function<void(CTriboraOptions&)>& change);
     TreeSettings Settings() const;
     void RemoveAllObjects();
     void BuildTree();
@@ -220,6 +223,7 @@ private:
 
     bool m_bCanUpdate = true;
     bool m_bNeedsUpdate = false;
+    unsigned long long m_nBuilds = 0; // grows with every build of the tree (UpdateView)
     // The document's reload being told when the tree was last reset, and when it was built
     // since (0: outside of one, or not built since the reset).
     unsigned long long m_nResetForReload = 0;

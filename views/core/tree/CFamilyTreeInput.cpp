@@ -221,25 +221,34 @@ std::optional<CMenuModel> CFamilyTree::ContextMenuForSelection() {
 // --- Commands ---------------------------------------------------------------------------------------------
 
 bool CFamilyTree::OnCommand(int id) {
-    CTriboraOptions* options = Options();
     switch (id) {
     case Cmd::TreeVertical:
     case Cmd::TreeHorizontal:
-        if (options) {
-            options->m_nTreeDirection = id == Cmd::TreeVertical ? 1 : 0;
-            UpdateView();
-        }
+        ChangeLayout([vertical = id == Cmd::TreeVertical](CTriboraOptions& options) {
+            options.m_nTreeDirection = vertical ? 1 : 0;
+        });
         return true;
     case Cmd::TreeCompact:
     case Cmd::TreeExpand:
-        if (options) {
-            options->m_nTreeDensity = id == Cmd::TreeCompact ? 0 : 1;
-            UpdateView();
-        }
+        ChangeLayout([compact = id == Cmd::TreeCompact](CTriboraOptions& options) {
+            options.m_nTreeDensity = compact ? 0 : 1;
+        });
         return true;
     default:
         return false;
     }
+}
+
+void CFamilyTree::ChangeLayout(const std::function<void(CTriboraOptions&)>& change) {
+    CFamilySession* doc = GetDocument();
+    if (!doc)
+        return;
+    // The main window builds the tree anew when it hears of the settings; a tree without one
+    // builds itself.
+    const unsigned long long builds = m_nBuilds;
+    doc->ChangeOptions(change);
+    if (m_nBuilds == builds)
+        UpdateView();
 }
 
 // --- Change hints ----------------------------------------------------------------------------------------
@@ -286,6 +295,8 @@ void CFamilyTree::OnFamilyChange(const CFamilyChange& change) {
     case EFamilyChange::Options:
         // Nothing the tree draws of the family: the main window passes generations, zoom and
         // settings on to it.
+    case EFamilyChange::CurrentPartnership:
+        // The tree chose it for its next build.
         return;
     }
     Invalidate(false);

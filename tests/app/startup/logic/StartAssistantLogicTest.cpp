@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "session/settings/CTriboraOptions.h"
 #include "app/startup/StartAssistantLogic.h"
 #include "platform/core/Utf8.h"
+#include "session/family/CFamilySession.h"
+#include "session/settings/CTriboraOptions.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -68,20 +69,22 @@ TEST(StartAssistantLogicTest, ClickTakesItsActionAndOkTakesTheCheckedOne) {
 }
 
 TEST(StartAssistantLogicTest, AnswerSetsTheSettingOnlyAfterOk) {
-    CTriboraOptions options;
+    ScratchFolder scratch;
+    CFamilySession session(FromUtf8(scratch.Path().string()));
+    const CTriboraOptions& options = session.GetOptions();
     CStartAssistantLogic logic;
     logic.Init(true);
     logic.PressOK(true);
-    EXPECT_EQ(ApplyStartAssistantResult(logic.GetResult(), options), START_OPEN_LAST_FAMILY);
+    EXPECT_EQ(ApplyStartAssistantResult(logic.GetResult(), session), START_OPEN_LAST_FAMILY);
     EXPECT_EQ(options.m_bOptionShowStartAssistent, 0);
     logic.PressOK(false);
-    ApplyStartAssistantResult(logic.GetResult(), options);
+    ApplyStartAssistantResult(logic.GetResult(), session);
     EXPECT_EQ(options.m_bOptionShowStartAssistent, 1);
 
     // The close box: nothing to do, and the setting stays, ticked box or not.
-    options.m_bOptionShowStartAssistent = 1;
+    session.ChangeOptions([](CTriboraOptions& settings) { settings.m_bOptionShowStartAssistent = 1; });
     logic.Close();
-    EXPECT_EQ(ApplyStartAssistantResult(logic.GetResult(), options), START_NOTHING);
+    EXPECT_EQ(ApplyStartAssistantResult(logic.GetResult(), session), START_NOTHING);
     EXPECT_EQ(options.m_bOptionShowStartAssistent, 1);
 }
 

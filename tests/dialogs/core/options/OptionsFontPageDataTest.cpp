@@ -8,7 +8,7 @@ namespace {
 class OptionsFontPageTest : public ::testing::Test, public OptionsFixture {};
 
 TEST_F(OptionsFontPageTest, ChangesAreKeptPerPartAndAllWrittenByOneApply) {
-    COptionsSheetData sheet(options);
+    COptionsSheetData sheet(session);
     sheet.ShowPage(OPTIONS_PAGE_REPORT_FONTS);
     COptionsFontPageData& page = sheet.ReportFonts();
     EXPECT_EQ(page.GetShownPart(), CReportOptions::TEXT);
@@ -45,7 +45,7 @@ TEST_F(OptionsFontPageTest, ChartPageMapsItsPartsToTheChartStyles) {
     EXPECT_FALSE(page.PartHasAlignment(1));
 
     // The subtitle part writes the SUBTITLE1 style, not the chart's TEXT style.
-    COptionsSheetData sheet(options);
+    COptionsSheetData sheet(session);
     sheet.ShowPage(OPTIONS_PAGE_CHART_FONTS);
     COptionsFontPageData& fonts = sheet.ChartFonts();
     EXPECT_EQ(fonts.Controls().sizeIndex, COptionsFontPageData::SizeIndexOf(8));
@@ -66,7 +66,7 @@ TEST_F(OptionsFontPageTest, BoldStaysStoredForCommentDateAndPageNumber) {
         report.Controls().bold = 1;
         report.Controls().italic = 0;
     }
-    report.Store(options);
+    Change([&](CTriboraOptions& settings) { report.Store(settings); });
     for (int style = 0; style < CReportOptions::STYLE_COUNT; ++style) {
         const bool keeps = style >= CReportOptions::COMMENTARY;
         EXPECT_EQ(options.m_ReportOptions.m_Styles[style].bBold, keeps ? 0 : 1) << style;
@@ -92,20 +92,22 @@ TEST_F(OptionsFontPageTest, AlignmentButtonsActLikeOneChoiceAndStoreTheirCodes) 
     page.ClickAlignment(2, false); // none set: stored as centred
     EXPECT_EQ(page.Controls().AlignmentCode(), 6);
     page.ClickAlignment(0, true);
-    page.Store(options);
+    Change([&](CTriboraOptions& settings) { page.Store(settings); });
     EXPECT_EQ(options.m_ReportOptions.m_Styles[CReportOptions::GROUP2].nAlign, 0);
     EXPECT_TRUE(page.PartHasAlignment(CReportOptions::GROUP2));
     EXPECT_FALSE(page.PartHasAlignment(CReportOptions::COPYRIGHT));
 }
 
 TEST_F(OptionsFontPageTest, SizeMissingFromTheListKeepsItsValue) {
-    options.m_ReportOptions.m_Styles[CReportOptions::TITLE].nSize = 23;
+    Change([&](CTriboraOptions& settings) {
+        settings.m_ReportOptions.m_Styles[CReportOptions::TITLE].nSize = 23;
+    });
     COptionsFontPageData page(false);
     page.Load(options);
     EXPECT_EQ(page.GetPart(CReportOptions::TITLE).sizeIndex, -1);
     page.SelectPart(CReportOptions::TITLE);
     page.Controls().underline = 1;
-    page.Store(options);
+    Change([&](CTriboraOptions& settings) { page.Store(settings); });
     EXPECT_EQ(options.m_ReportOptions.m_Styles[CReportOptions::TITLE].nSize, 23);
     EXPECT_EQ(options.m_ReportOptions.m_Styles[CReportOptions::TITLE].bUnderline, 1);
 }
@@ -114,10 +116,12 @@ TEST_F(OptionsFontPageTest, UntouchedPartsAreNotRewritten) {
     COptionsFontPageData page(false);
     page.Load(options);
     // Changed behind the page's back after it loaded: an untouched part leaves it be.
-    options.m_ReportOptions.m_Styles[CReportOptions::PAGE].strName = L"Other";
+    Change([&](CTriboraOptions& settings) {
+        settings.m_ReportOptions.m_Styles[CReportOptions::PAGE].strName = L"Other";
+    });
     page.SelectPart(CReportOptions::TITLE);
     page.Controls().face = L"TAHOMA"; // a face differs with case
-    page.Store(options);
+    Change([&](CTriboraOptions& settings) { page.Store(settings); });
     EXPECT_EQ(options.m_ReportOptions.m_Styles[CReportOptions::PAGE].strName, L"Other");
     EXPECT_EQ(options.m_ReportOptions.m_Styles[CReportOptions::TITLE].strName, L"TAHOMA");
     EXPECT_FALSE(page.SelectPart(CReportOptions::TITLE));

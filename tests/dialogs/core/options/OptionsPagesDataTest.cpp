@@ -27,7 +27,7 @@ TEST(NumberFieldTest, DigitsOnlyWithinTheRange) {
 }
 
 TEST_F(OptionsPagesTest, GeneralPageRoundTripsEveryValue) {
-    COptionsSheetData sheet(options);
+    COptionsSheetData sheet(session);
     sheet.ShowPage(OPTIONS_PAGE_GENERAL);
     COptionsGeneralPageData& page = sheet.General();
     EXPECT_EQ(page.m_strLimits[COptionsGeneralPageData::LIVING][0], L"120");
@@ -55,7 +55,7 @@ TEST_F(OptionsPagesTest, GeneralPageRoundTripsEveryValue) {
 }
 
 TEST_F(OptionsPagesTest, GeneralPageRefusesALifespanThatCouldClearDates) {
-    COptionsSheetData sheet(options);
+    COptionsSheetData sheet(session);
     sheet.ShowPage(OPTIONS_PAGE_GENERAL);
     COptionsGeneralPageData& page = sheet.General();
     // Letters only, nothing, 0: the old way stored 0 as the men's maximum lifespan.
@@ -80,9 +80,9 @@ TEST_F(OptionsPagesTest, GeneralPageRefusesALifespanThatCouldClearDates) {
 }
 
 TEST_F(OptionsPagesTest, ViewPageStoresColumnFlagsByTableIndexAfterSorting) {
-    options.m_bPdfShow = 0;
-    options.m_bBirthdayPersonsAlways = 0;
-    COptionsSheetData sheet(options);
+    Change([&](CTriboraOptions& settings) { settings.m_bPdfShow = 0; });
+    Change([&](CTriboraOptions& settings) { settings.m_bBirthdayPersonsAlways = 0; });
+    COptionsSheetData sheet(session);
     sheet.ShowPage(OPTIONS_PAGE_VIEW);
     COptionsViewPageData& page = sheet.View();
     ASSERT_EQ(page.m_rows.size(), options.m_arrColumns.size());
@@ -112,7 +112,7 @@ TEST_F(OptionsPagesTest, ViewPageStoresColumnFlagsByTableIndexAfterSorting) {
 }
 
 TEST_F(OptionsPagesTest, ViewPageKeepsAtLeastOneColumn) {
-    COptionsSheetData sheet(options);
+    COptionsSheetData sheet(session);
     sheet.ShowPage(OPTIONS_PAGE_VIEW);
     COptionsViewPageData& page = sheet.View();
     for (int row = 0; row < static_cast<int>(page.m_rows.size()); ++row)
@@ -127,7 +127,7 @@ TEST_F(OptionsPagesTest, ViewPageKeepsAtLeastOneColumn) {
 }
 
 TEST_F(OptionsPagesTest, ReportAndChartPagesWriteTheirSwitches) {
-    COptionsSheetData sheet(options);
+    COptionsSheetData sheet(session);
     sheet.ShowPage(OPTIONS_PAGE_REPORT);
     sheet.ShowPage(OPTIONS_PAGE_CHART);
     sheet.Report().m_bPage1 = 0;
@@ -154,7 +154,7 @@ TEST_F(OptionsPagesTest, ReportAndChartPagesWriteTheirSwitches) {
 }
 
 TEST_F(OptionsPagesTest, PersonCardKeepsAColourPerGender) {
-    COptionsSheetData sheet(options);
+    COptionsSheetData sheet(session);
     sheet.ShowPage(OPTIONS_PAGE_PERSON_CARD);
     COptionsPersonCardPageData& page = sheet.PersonCard();
     const int other = options.m_DiagramOptions.m_crOther;
@@ -187,7 +187,7 @@ TEST_F(OptionsPagesTest, PersonCardOffersEitherTheCommonOrTheGenderColours) {
 }
 
 TEST_F(OptionsPagesTest, LineWidthsAreCheckedNotReadAsLeadingDigits) {
-    COptionsSheetData sheet(options);
+    COptionsSheetData sheet(session);
     sheet.ShowPage(OPTIONS_PAGE_TREE);
     sheet.ShowPage(OPTIONS_PAGE_PERSON_CARD);
     sheet.Tree().m_strLineWidth = L"3abc";

@@ -9,20 +9,33 @@ namespace {
 
 class OptionsSheetDataTest : public ::testing::Test, public OptionsFixture {};
 
+// The windows that show the settings hear of an Apply once, however many pages it wrote.
+struct OptionsHints : IFamilyObserver {
+    void OnFamilyChange(const CFamilyChange& change) override {
+        count += change.kind == EFamilyChange::Options;
+    }
+    int count = 0;
+};
+
 TEST_F(OptionsSheetDataTest, ShownPageWritesItsValuesAndSavesTheFileOnApply) {
-    COptionsSheetData sheet(options);
+    OptionsHints hints;
+    session.AddObserver(&hints);
+    COptionsSheetData sheet(session);
     EXPECT_TRUE(sheet.ShowPage(OPTIONS_PAGE_GENERAL));
     EXPECT_FALSE(sheet.ShowPage(OPTIONS_PAGE_GENERAL)); // loads once only
+    EXPECT_TRUE(sheet.ShowPage(OPTIONS_PAGE_TREE));
     sheet.General().m_bVerifyDates = 0;
     const auto result = sheet.Apply();
     EXPECT_TRUE(result.applied);
     EXPECT_TRUE(result.saved);
+    EXPECT_EQ(hints.count, 1);
     EXPECT_EQ(options.m_bVerifyDates, 0);
     EXPECT_EQ(ReadBack()->m_bVerifyDates, 0);
+    session.RemoveObserver(&hints);
 }
 
 TEST_F(OptionsSheetDataTest, ShownPageSavesEvenWhenNothingChanged) {
-    COptionsSheetData sheet(options);
+    COptionsSheetData sheet(session);
     sheet.ShowPage(OPTIONS_PAGE_TREE);
     ASSERT_FALSE(std::filesystem::exists(SettingsFile()));
     EXPECT_TRUE(sheet.Apply().saved);
@@ -30,11 +43,11 @@ TEST_F(OptionsSheetDataTest, ShownPageSavesEvenWhenNothingChanged) {
 }
 
 TEST_F(OptionsSheetDataTest, PagesNeverShownWriteNothing) {
-    COptionsSheetData sheet(options);
+    COptionsSheetData sheet(session);
     sheet.ShowPage(OPTIONS_PAGE_GENERAL);
     // Values the user never saw on a page: another part of the program changes them meanwhile.
-    options.m_DiagramOptions.m_bCompression = 1;
-    options.m_ReportOptions.m_nFotos = 1;
+    Change([&](CTriboraOptions& settings) { settings.m_DiagramOptions.m_bCompression = 1; });
+    Change([&](CTriboraOptions& settings) { settings.m_ReportOptions.m_nFotos = 1; });
     sheet.Apply();
     EXPECT_EQ(options.m_DiagramOptions.m_bCompression, 1);
     EXPECT_EQ(options.m_ReportOptions.m_nFotos, 1);
@@ -43,7 +56,7 @@ TEST_F(OptionsSheetDataTest, PagesNeverShownWriteNothing) {
 
 TEST_F(OptionsSheetDataTest, ApplyThenCancelKeepsWhatWasApplied) {
     {
-        COptionsSheetData sheet(options);
+        COptionsSheetData sheet(session);
         sheet.ShowPage(OPTIONS_PAGE_CHART);
         sheet.Chart().m_bCompression = 1;
         ASSERT_TRUE(sheet.Apply().applied);
@@ -54,14 +67,16 @@ TEST_F(OptionsSheetDataTest, ApplyThenCancelKeepsWhatWasApplied) {
     EXPECT_EQ(options.m_DiagramOptions.m_bFooter, 1);
     EXPECT_EQ(ReadBack()->m_DiagramOptions.m_bCompression, 1);
     // Reopening shows the applied value, since it lives in the settings object.
-    COptionsSheetData again(options);
+    COptionsSheetData again(session);
     again.ShowPage(OPTIONS_PAGE_CHART);
     EXPECT_EQ(again.Chart().m_bCompression, 1);
 }
 
 TEST_F(OptionsSheetDataTest, RefusedFieldWritesNothingAndNamesPageAndControl) {
     RecordingUserInterface ui;
-    COptionsSheetData sheet(options);
+    OptionsHints hints;
+    session.AddObserver(&hints);
+    COptionsSheetData sheet(session);
     sheet.ShowPage(OPTIONS_PAGE_GENERAL);
     sheet.ShowPage(OPTIONS_PAGE_TREE);
     sheet.General().m_bVerifyDates = 0;
@@ -71,6 +86,8 @@ TEST_F(OptionsSheetDataTest, RefusedFieldWritesNothingAndNamesPageAndControl) {
     EXPECT_EQ(result.page, OPTIONS_PAGE_TREE);
     EXPECT_EQ(result.error.controlId, 1586);
     EXPECT_EQ(options.m_bVerifyDates, 1); // the good page waits for the bad one
+    EXPECT_EQ(hints.count, 0);
+    session.RemoveObserver(&hints);
     EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, L"Please enter a whole number from 1 to 20.");
@@ -78,7 +95,7 @@ TEST_F(OptionsSheetDataTest, RefusedFieldWritesNothingAndNamesPageAndControl) {
 
 TEST_F(OptionsSheetDataTest, FailedSaveIsReportedAndTheValuesStayApplied) {
     RecordingUserInterface ui;
-    COptionsSheetData sheet(options);
+    COptionsSheetData sheet(session);
     sheet.ShowPage(OPTIONS_PAGE_REPORT);
     sheet.Report().m_bPage1 = 0;
     std::filesystem::remove_all(scratch.Path());
@@ -91,7 +108,7 @@ TEST_F(OptionsSheetDataTest, FailedSaveIsReportedAndTheValuesStayApplied) {
 }
 
 TEST_F(OptionsSheetDataTest, ModifiedMarkFollowsThePagesShown) {
-    COptionsSheetData sheet(options);
+    COptionsSheetData sheet(session);
     sheet.ShowPage(OPTIONS_PAGE_PERSON_CARD);
     EXPECT_FALSE(sheet.IsAnyModified());
     sheet.PersonCard().SelectGender(COptionsPersonCardPageData::WOMAN);

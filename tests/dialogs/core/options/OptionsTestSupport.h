@@ -1,16 +1,15 @@
 #pragma once
-// A settings object over a settings file in a scratch folder, and a second one read back from
-// that file, for the tests of the options pages.
+// A family session over a settings file in a scratch folder, and a second settings object read
+// back from that file, for the tests of the options pages.
 
 #include <memory>
 
-#include "session/settings/CTriboraOptions.h"
 #include "platform/core/Utf8.h"
+#include "session/family/CFamilySession.h"
+#include "session/settings/CTriboraOptions.h"
 #include "tests/support/ScratchFolder.h"
 
 struct OptionsFixture {
-    OptionsFixture() { options.Load(Folder()); }
-
     std::wstring Folder() const { return FromUtf8(scratch.Path().string()); }
     std::filesystem::path SettingsFile() const { return scratch / "Velmora_Settings.xml"; }
     // The settings as the file on disk holds them now.
@@ -19,7 +18,10 @@ struct OptionsFixture {
         saved->Load(Folder());
         return saved;
     }
+    // What another part of the program changes in the settings meanwhile.
+    void Change(const std::function<void(CTriboraOptions&)>& change) { session.ChangeOptions(change); }
 
     ScratchFolder scratch;
-    CTriboraOptions options;
+    CFamilySession session{Folder()};
+    const CTriboraOptions& options = session.GetOptions();
 };

@@ -226,7 +226,7 @@ TEST_F(AdlerTreeTest, BoxesShowNameSosaLineAndLifeDataAndThePhotoByTheInfoSettin
     f.Picture(paul, (f.settings / "missing.png").wstring());
     EXPECT_EQ(Box(paul)->m_strPhoto, L"");
 
-    f.session.GetOptions().m_nInfo = 1;
+    f.session.ChangeOptions([&](CTriboraOptions& options) { options.m_nInfo = 1; });
     tree.UpdateView();
     EXPECT_EQ(Box(anna)->m_strInfo, L"*1950, \u20202020");
     EXPECT_EQ(Box(anna)->m_strPhoto, L"");

@@ -85,8 +85,8 @@ protected:
         tree.SetStartPerson(start);
     }
     void Orient(int direction, int density) {
-        f.session.GetOptions().m_nTreeDirection = direction;
-        f.session.GetOptions().m_nTreeDensity = density;
+        f.session.ChangeOptions([&](CTriboraOptions& options) { options.m_nTreeDirection = direction; });
+        f.session.ChangeOptions([&](CTriboraOptions& options) { options.m_nTreeDensity = density; });
     }
     // The given names of the persons of the boxes in the row (placeholders as "-").
     std::vector<std::wstring> Row(int row) const;

@@ -171,8 +171,10 @@ TEST(TreeProperties, GeneratedFamiliesLayOutWithoutOverlapInEveryOrientationAndD
             for (int direction : {TREE_VERTICAL, TREE_HORIZONTAL}) {
                 for (int density : {TREE_COMPACT, TREE_EXPANDED}) {
                     for (int generations : {5, 7}) {
-                        generated.session.GetOptions().m_nTreeDirection = direction;
-                        generated.session.GetOptions().m_nTreeDensity = density;
+                        generated.session.ChangeOptions(
+                            [&](CTriboraOptions& options) { options.m_nTreeDirection = direction; });
+                        generated.session.ChangeOptions(
+                            [&](CTriboraOptions& options) { options.m_nTreeDensity = density; });
                         generated.session.StartTreeFrom(start);
                         generated.session.SetSelectedPerson(start);
                         generated.session.SetGenerations(generations, generated.session.GetMaxGenerations());
