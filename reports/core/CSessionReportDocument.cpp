@@ -10,7 +10,9 @@ const CTriboraOptions* CSessionReportDocument::GetOptions() const {
 }
 
 void CSessionReportDocument::ChangeOptions(const std::function<void(CTriboraOptions&)>& change) {
-    m_session.ChangeOptions(change);
+    // A report's or chart's choices (and the print orientation) are shown by its own window.
+    m_session.ChangeOptions(change, CFamilySession::EOptionsSave::WithSession,
+                            CFamilySession::EOptionsScope::OwnWindow);
 }
 
 CFamily* CSessionReportDocument::GetFamily() {

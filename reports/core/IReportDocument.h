@@ -17,8 +17,8 @@ public:
     virtual ~IReportDocument() = default;
     // The settings, to read; null without them.
     virtual const CTriboraOptions* GetOptions() const = 0;
-    // The settings change through the document, which tells every window that shows them;
-    // nothing without settings.
+    // The report's own choices in the settings change through the document, which keeps them
+    // for the session; nothing without settings.
     virtual void ChangeOptions(const std::function<void(CTriboraOptions&)>& change) = 0;
     // The open family; null while none is open.
     virtual CFamily* GetFamily() = 0;

@@ -135,6 +135,12 @@ void CMainFrameController::OnFamilyChange(const CFamilyChange& change) {
         if (m_bPreviewMode)
             m_view.RefreshPreview(false);
         break;
+    case EFamilyChange::TreeLayout:
+        // Only the tree draws its layout: the panes, their rows and the focus stay.
+        UpdateTreeView();
+        return;
+    case EFamilyChange::WindowSetting:
+        // Shown by the window that chose it alone.
     case EFamilyChange::Generations:
     case EFamilyChange::Zoom:
         // The controller's sliders set these values; they show them already.

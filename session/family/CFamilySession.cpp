@@ -961,10 +961,13 @@ void CFamilySession::SetExportFolder(const std::wstring& folder) {
     Notify(EFamilyChange::LastFolders);
 }
 
-bool CFamilySession::ChangeOptions(const std::function<void(CTriboraOptions&)>& change, EOptionsSave save) {
+bool CFamilySession::ChangeOptions(const std::function<void(CTriboraOptions&)>& change, EOptionsSave save,
+                                   EOptionsScope scope) {
     change(m_Options);
     const bool saved = save == EOptionsSave::Now ? m_Options.Save() : true;
-    Notify(EFamilyChange::Options);
+    Notify(scope == EOptionsScope::TreeLayout  ? EFamilyChange::TreeLayout
+           : scope == EOptionsScope::OwnWindow ? EFamilyChange::WindowSetting
+                                               : EFamilyChange::Options);
     return saved;
 }
 

@@ -244,11 +244,15 @@ public:
     // When a change of the settings reaches the settings file: with the session's end (a window's
     // place, a layout choice), or at once (the options dialog's Apply and OK, the start assistant).
     enum class EOptionsSave { WithSession, Now };
+    // What a change of the settings touches, which names the hint the observers hear: any setting
+    // (Options: the panes and the tree follow), the tree's layout alone (TreeLayout: the tree is
+    // built anew), or a choice only the window that made it shows (WindowSetting).
+    enum class EOptionsScope { All, TreeLayout, OwnWindow };
     // The one way to change the settings: change writes into them, then (Now) the settings file is
-    // written, and the observers hear one Options hint. False only when the file was to be written
-    // and could not be; the change stays made all the same.
+    // written, and the observers hear one hint of the scope. False only when the file was to be
+    // written and could not be; the change stays made all the same.
     bool ChangeOptions(const std::function<void(CTriboraOptions&)>& change,
-                       EOptionsSave save = EOptionsSave::WithSession);
+                       EOptionsSave save = EOptionsSave::WithSession, EOptionsScope scope = EOptionsScope::All);
 
     // --- Observers ------------------------------------------------------------------------------
     // Adds an observer (not owned) that stays until it is removed.

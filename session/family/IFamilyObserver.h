@@ -24,6 +24,8 @@ enum class EFamilyChange {
     SearchCriteria,     // the criteria sets of the extended search
     LastFolders,        // the folders of the last GEDCOM import and export
     Options,            // the settings changed
+    TreeLayout,         // the tree's orientation or density: the tree is built anew
+    WindowSetting,      // a window's own remembered choice (its place, a report's choices): no other window shows it
     FamilyInfo,         // the family's name changed: the caption and the status text
     Reload,             // the family was opened, closed, created or imported: read everything again
 };

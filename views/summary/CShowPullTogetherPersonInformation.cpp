@@ -165,8 +165,9 @@ void CShowPullTogetherPersonInformation::OnPaint(wxPaintEvent&) {
 void CShowPullTogetherPersonInformation::EndModal(int result) {
     const wxRect rect = GetRect();
     const RECT kept{rect.x, rect.y, rect.GetRight() + 1, rect.GetBottom() + 1};
-    // The windows hear of the settings only when the summary was moved or sized.
+    // Kept only when the summary was moved or sized; no other window shows its place.
     if (!(kept == m_session.GetOptions().m_rcInfoDlg))
-        m_session.ChangeOptions([&kept](CTriboraOptions& options) { options.m_rcInfoDlg = kept; });
+        m_session.ChangeOptions([&kept](CTriboraOptions& options) { options.m_rcInfoDlg = kept; },
+                                CFamilySession::EOptionsSave::WithSession, CFamilySession::EOptionsScope::OwnWindow);
     wxDialog::EndModal(result);
 }

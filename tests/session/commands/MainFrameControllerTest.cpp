@@ -229,6 +229,9 @@ TEST_F(MainFrameControllerTest, EachHintRefreshesWhatItNames) {
         {EFamilyChange::LastFolders, {}},
         {EFamilyChange::FamilyInfo, {}},
         {EFamilyChange::Options, {"persons fill", "individuals fill", "tree build", "focus 133"}},
+        // The tree's layout builds the tree alone: the panes keep their rows and the focus stays.
+        {EFamilyChange::TreeLayout, {"tree build"}},
+        {EFamilyChange::WindowSetting, {}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(static_cast<int>(test.kind));

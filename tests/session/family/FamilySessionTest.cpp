@@ -527,6 +527,18 @@ TEST_F(FamilySessionTest, TheDocumentsValuesEachSendTheirHintAndLeaveTheFamilyUn
         {"export folder", [&] { session->SetExportFolder(L"/export"); }, {EFamilyChange::LastFolders}},
         {"the same export folder", [&] { session->SetExportFolder(L"/export"); }, {}},
         {"settings", [&] { session->ChangeOptions([](CTriboraOptions&) {}); }, {EFamilyChange::Options}},
+        {"the tree's layout",
+         [&] {
+             session->ChangeOptions([](CTriboraOptions&) {}, CFamilySession::EOptionsSave::WithSession,
+                                    CFamilySession::EOptionsScope::TreeLayout);
+         },
+         {EFamilyChange::TreeLayout}},
+        {"a window's own setting",
+         [&] {
+             session->ChangeOptions([](CTriboraOptions&) {}, CFamilySession::EOptionsSave::WithSession,
+                                    CFamilySession::EOptionsScope::OwnWindow);
+         },
+         {EFamilyChange::WindowSetting}},
         {"the chosen generations", [&] { session->KeepChosenGenerations(); }, {}},
     };
     for (const Case& c : cases) {

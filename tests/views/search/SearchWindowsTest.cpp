@@ -105,9 +105,10 @@ TEST_F(SearchWindowsTest, SummaryKeepsItsPlaceInItsOwnSession) {
     f.session.ChangeOptions([&](CTriboraOptions& options) { options.m_rcInfoDlg = RECT{60, 50, 1000, 800}; });
     struct OptionsHints : IFamilyObserver {
         void OnFamilyChange(const CFamilyChange& change) override {
-            count += change.kind == EFamilyChange::Options;
+            count += change.kind == EFamilyChange::WindowSetting;
+            others += change.kind != EFamilyChange::WindowSetting;
         }
-        int count = 0;
+        int count = 0, others = 0;
     } hints;
     f.session.AddObserver(&hints);
     CShowPullTogetherPersonInformation summary(*f.otto, f.session, nullptr);
@@ -123,7 +124,8 @@ TEST_F(SearchWindowsTest, SummaryKeepsItsPlaceInItsOwnSession) {
     const RECT& place = f.session.GetOptions().m_rcInfoDlg;
     EXPECT_EQ(wxRect(place.left, place.top, place.right - place.left, place.bottom - place.top), kept);
     EXPECT_EQ(other.GetOptions().m_rcInfoDlg.right, 0);
-    EXPECT_EQ(hints.count, 1) << "the windows that show the settings hear of the new place";
+    EXPECT_EQ(hints.count, 1) << "the new place is kept as the summary's own setting";
+    EXPECT_EQ(hints.others, 0) << "no other window shows it: the panes and the tree are not filled anew";
     f.session.RemoveObserver(&hints);
 }
 

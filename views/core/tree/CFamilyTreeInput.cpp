@@ -246,7 +246,7 @@ void CFamilyTree::ChangeLayout(const std::function<void(CTriboraOptions&)>& chan
     // The main window builds the tree anew when it hears of the settings; a tree without one
     // builds itself.
     const unsigned long long builds = m_nBuilds;
-    doc->ChangeOptions(change);
+    doc->ChangeOptions(change, CFamilySession::EOptionsSave::WithSession, CFamilySession::EOptionsScope::TreeLayout);
     if (m_nBuilds == builds)
         UpdateView();
 }
@@ -293,6 +293,8 @@ void CFamilyTree::OnFamilyChange(const CFamilyChange& change) {
     case EFamilyChange::SearchCriteria:
     case EFamilyChange::LastFolders:
     case EFamilyChange::Options:
+    case EFamilyChange::TreeLayout:
+    case EFamilyChange::WindowSetting:
         // Nothing the tree draws of the family: the main window passes generations, zoom and
         // settings on to it.
     case EFamilyChange::CurrentPartnership:

@@ -208,8 +208,16 @@ TEST_F(TreeInteractionTest, TheTreesOwnCommandsAreItsOrientationAndDensity) {
     tree.OnLeftClick(Centre(Box(kid)), false);
     f.session.StartTreeFrom(kid);
     tree.SetStartPerson(kid);
-    // Orientation and density change the settings and keep start and selected person.
+    // Orientation and density change the settings and keep start and selected person. The
+    // windows hear of the tree's layout alone, so the person panes are not filled anew for it.
+    struct Hints : IFamilyObserver {
+        void OnFamilyChange(const CFamilyChange& change) override { kinds.push_back(change.kind); }
+        std::vector<EFamilyChange> kinds;
+    } hints;
+    f.session.AddObserver(&hints);
     EXPECT_TRUE(tree.OnCommand(Cmd::TreeHorizontal));
+    EXPECT_EQ(hints.kinds, std::vector<EFamilyChange>{EFamilyChange::TreeLayout});
+    f.session.RemoveObserver(&hints);
     EXPECT_EQ(f.session.GetOptions().m_nTreeDirection, 0);
     EXPECT_FALSE(tree.IsVertical());
     EXPECT_TRUE(tree.OnCommand(Cmd::TreeExpand));
