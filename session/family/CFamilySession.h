@@ -252,7 +252,8 @@ public:
     // written, and the observers hear one hint of the scope. False only when the file was to be
     // written and could not be; the change stays made all the same.
     bool ChangeOptions(const std::function<void(CTriboraOptions&)>& change,
-                       EOptionsSave save = EOptionsSave::WithSession, EOptionsScope scope = EOptionsScope::All);
+                       EOptionsSave save = EOptionsSave::WithSession,
+                       EOptionsScope scope = EOptionsScope::All);
 
     // --- Observers ------------------------------------------------------------------------------
     // Adds an observer (not owned) that stays until it is removed.

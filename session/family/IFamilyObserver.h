@@ -25,7 +25,7 @@ enum class EFamilyChange {
     LastFolders,        // the folders of the last GEDCOM import and export
     Options,            // the settings changed
     TreeLayout,         // the tree's orientation or density: the tree is built anew
-    WindowSetting,      // a window's own remembered choice (its place, a report's choices): no other window shows it
+    WindowSetting,      // a window's own choice (its place, a report's options): no other window shows it
     FamilyInfo,         // the family's name changed: the caption and the status text
     Reload,             // the family was opened, closed, created or imported: read everything again
 };

@@ -168,6 +168,7 @@ void CShowPullTogetherPersonInformation::EndModal(int result) {
     // Kept only when the summary was moved or sized; no other window shows its place.
     if (!(kept == m_session.GetOptions().m_rcInfoDlg))
         m_session.ChangeOptions([&kept](CTriboraOptions& options) { options.m_rcInfoDlg = kept; },
-                                CFamilySession::EOptionsSave::WithSession, CFamilySession::EOptionsScope::OwnWindow);
+                                CFamilySession::EOptionsSave::WithSession,
+                                CFamilySession::EOptionsScope::OwnWindow);
     wxDialog::EndModal(result);
 }

@@ -246,7 +246,8 @@ void CFamilyTree::ChangeLayout(const std::function<void(CTriboraOptions&)>& chan
     // The main window builds the tree anew when it hears of the settings; a tree without one
     // builds itself.
     const unsigned long long builds = m_nBuilds;
-    doc->ChangeOptions(change, CFamilySession::EOptionsSave::WithSession, CFamilySession::EOptionsScope::TreeLayout);
+    doc->ChangeOptions(change, CFamilySession::EOptionsSave::WithSession,
+                       CFamilySession::EOptionsScope::TreeLayout);
     if (m_nBuilds == builds)
         UpdateView();
 }
