@@ -16,7 +16,7 @@ if output=$("$compiler" -std=c++20 -fsyntax-only -fno-diagnostics-color -I"$root
     exit 1
 fi
 errors=$(grep -c "error:" <<<"$output")
-if [ "$errors" -ne 1 ] || ! grep -q "SettingsWriteProbe.cpp:$line:.*read-only object" <<<"$output"; then
+if [ "$errors" -ne 1 ] || ! grep -Eq "SettingsWriteProbe.cpp:$line:.*(read-only object|cannot assign)" <<<"$output"; then
     echo "check-settings-const: the probe failed otherwise than on its direct write (line $line):" >&2
     echo "$output" >&2
     exit 1
