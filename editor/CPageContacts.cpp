@@ -87,7 +87,7 @@ void CPageContacts::BuildControls() {
                              wxTE_READONLY);
     AddDateField(m_pDate);
     dates->Add(m_pDate, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, gap);
-    auto* calendar = AttachmentButton(inner, 1352, 0, 196, 1066);
+    auto* calendar = AttachmentButton(inner, 1352, 0, 196, TextId::CalendarTip);
     dates->Add(calendar, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, gap);
     m_pTime = MakeTimeField(inner, P::CTRL_TIME);
     dates->Add(m_pTime, 0, wxALIGN_CENTER_VERTICAL);

@@ -54,7 +54,7 @@ void GedcomParser::LoadWaitTexts() {
     m_bWaitTextsLoaded = true;
     m_strWaitImportStart = LoadLocalizedString(TextId::ImportStarting);
     m_strWaitLines = LoadLocalizedString(TextId::LogLineNumber);
-    m_strWaitCountFormat = LoadLocalizedFormat(TextId::CountFormat);
+    m_strWaitCountFormat = LoadLocalizedFormat(TextId::DateCheckCountFormat);
     m_strWaitObjects = LoadLocalizedString(TextId::LogRecordNumber);
     SetProgressTexts(m_strWaitLines, m_strWaitCountFormat);
 }

@@ -8,17 +8,18 @@
 #include <wx/textctrl.h>
 #include <wx/aui/auibar.h>
 
-#include "session/family/CFamilySession.h"
 #include "platform/loc/Localization.h"
 #include "platform/ui/CListGetPictureEvent.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/PictureResources.h"
+#include "resources/texts/TextIds.h"
+#include "session/family/CFamilySession.h"
 #include "views/common/ViewPictures.h"
 #include "views/panes/CPersonListCtrl.h"
 
 namespace {
 
-enum : int { kSearchInName = 1500, kSearchInSurname = 1501 };
+enum : int { kSearchInName = TextId::SearchInGivenNames, kSearchInSurname = TextId::SearchInSurnames };
 
 // A tool's tooltip from its command's text: the short name after the line break, the description
 // before it.

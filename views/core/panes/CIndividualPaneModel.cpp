@@ -17,7 +17,7 @@ enum : int {
     kGivenNamesLine = 1567,
     kSurnameLine = 1568,
     kGenderLine = 1569,
-    kHoverHeading = 1570,
+    kHoverHeading = TextId::PersonInfoHeading,
     kDateLine = 1571,
     kPlaceLine = 1572,
 };

@@ -17,25 +17,25 @@
 namespace {
 
 enum : int {
-    kGenerationFormat = 2500,
-    kTitle = 2501,
-    kGroupLabel = 2502,
-    kAliasLabel = 2503,
+    kGenerationFormat = TextId::SummaryGenerationFormat,
+    kTitle = TextId::SummaryTitle,
+    kGroupLabel = TextId::SummaryGroupLabel,
+    kAliasLabel = TextId::SummaryAliasLabel,
     kBornWord = 2504,
     kAtWord = 2505,
     kInWord = 2506,
-    kProfessionLabel = 2507,
-    kNationalityLabel = 2508,
-    kBiographyLabel = 2509,
-    kEventsLabel = 2510,
-    kEventCountFormat = 2511,
+    kProfessionLabel = TextId::ChartProfession,
+    kNationalityLabel = TextId::SummaryNationalityLabel,
+    kBiographyLabel = TextId::SummaryBiographyLabel,
+    kEventsLabel = TextId::SummaryEventsLabel,
+    kEventCountFormat = TextId::SummaryEventCountFormat,
     kSonOf = 2512,
     kDaughterOf = 2513,
-    kSiblingsFormat = 2514,
+    kSiblingsFormat = TextId::SummarySiblingsFormat,
     kDiedWord = 2517,
-    kPartnersFormat = 2518,
-    kChildrenFormat = 2519,
-    kCloseLabel = 904,
+    kPartnersFormat = TextId::SummaryPartnersFormat,
+    kChildrenFormat = TextId::SummaryChildrenFormat,
+    kCloseLabel = TextId::Close,
 };
 
 // Event types the summary asks for by number.
