@@ -10,6 +10,7 @@
 #include "model/events/CEventF.h"
 #include "platform/loc/Localization.h"
 #include "platform/ui/CMaskedEdit.h"
+#include "resources/texts/TextIds.h"
 
 #include <wx/button.h>
 #include <wx/listctrl.h>
@@ -20,9 +21,11 @@
 
 namespace {
 
-constexpr int kCaptions[4] = {1040, 1127, 1388, 1403};
+constexpr int kCaptions[4] = {TextId::Witnesses, TextId::NotesCaption, TextId::SourcesCaption,
+                              TextId::MediaCountCaption};
 constexpr int kPictures[4] = {238, 181, 236, 199};
-constexpr int kTips[4] = {1423, 1068, 1069, 1067};
+constexpr int kTips[4] = {TextId::WitnessesTip, TextId::ShowNotesTip, TextId::ShowSources,
+                          TextId::ShowMediaTip};
 
 } // namespace
 

@@ -140,7 +140,7 @@ void CPageBirth::BuildIdentity() {
     m_pIdentityList = new wxListCtrl(inner, 1048, wxDefaultPosition, FromDIP(wxSize(440, 84)),
                                      wxLC_REPORT | wxLC_SINGLE_SEL);
     const int unit = FromDIP(440) / 10;
-    const int titles[4] = {1082, 1447, 1086, 1122};
+    const int titles[4] = {TextId::ColumnNumber, TextId::TypeLabel, TextId::Description, TextId::Date};
     const int widths[4] = {1, 2, 5, 2};
     for (int column = 0; column < 4; ++column)
         m_pIdentityList->AppendColumn(PersonText(titles[column]),
@@ -184,7 +184,7 @@ void CPageBirth::BuildIdentity() {
                                      FromDIP(wxSize(100, -1)), wxTE_READONLY);
     AddDateField(m_pIdentityDate);
     fields->Add(m_pIdentityDate, 0, wxRIGHT, gap);
-    auto* calendar = AttachmentButton(inner, 1295, 0, 196, 1066);
+    auto* calendar = AttachmentButton(inner, 1295, 0, 196, TextId::CalendarTip);
     fields->Add(calendar, 0, wxRIGHT, gap);
     m_pIdentityTime = MakeTimeField(inner, CBirthPageData::CTRL_IDENTITY_TIME);
     fields->Add(m_pIdentityTime, 0);
@@ -193,9 +193,11 @@ void CPageBirth::BuildIdentity() {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     m_pIdentityActual = new wxCheckBox(inner, 1378, PersonText(TextId::Current));
     row->Add(m_pIdentityActual, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(12));
-    const int captions[4] = {1040, 1127, 1388, 1403};
+    const int captions[4] = {TextId::Witnesses, TextId::NotesCaption, TextId::SourcesCaption,
+                             TextId::MediaCountCaption};
     const int icons[4] = {238, 181, 236, 199};
-    const int tips[4] = {1423, 1068, 1069, 1067};
+    const int tips[4] = {TextId::WitnessesTip, TextId::ShowNotesTip, TextId::ShowSources,
+                         TextId::ShowMediaTip};
     for (int i = 0; i < 4; ++i) {
         m_pIdentityAttachments[i] = AttachmentButton(inner, wxID_ANY, captions[i], icons[i], tips[i]);
         m_pIdentityAttachments[i]->Bind(wxEVT_BUTTON,
@@ -281,7 +283,8 @@ void CPageBirth::ShowIdentity() {
     CEventGroupData counts(L"");
     CEventF* event = m_data.GetIdentityEvent(m_data.GetIdentityRow());
     CPerson& person = Sheet().GetPerson();
-    const int captions[4] = {1040, 1127, 1388, 1403};
+    const int captions[4] = {TextId::Witnesses, TextId::NotesCaption, TextId::SourcesCaption,
+                             TextId::MediaCountCaption};
     for (int i = 0; i < 4; ++i) {
         int count = 0;
         if (event) {

@@ -29,11 +29,16 @@ struct FieldControl {
     bool combo;
 };
 constexpr FieldControl kFields[P::FIELDS] = {
-    {P::FIELD_ADDRESS, 1439, 1343, false},     {P::FIELD_CITY, 1440, 1345, true},
-    {P::FIELD_DISTRICT, 1441, 1645, false},    {P::FIELD_STATE, 1436, 1768, false},
-    {P::FIELD_POSTAL_CODE, 1443, 1349, false}, {P::FIELD_COUNTRY, 1442, 1368, true},
-    {P::FIELD_EMAIL, 1445, 1369, false},       {P::FIELD_PHONE, 1448, 1366, false},
-    {P::FIELD_FAX, 22972, 1382, false},        {P::FIELD_WEB, 22973, 1780, false},
+    {P::FIELD_ADDRESS, TextId::Address, 1343, false},
+    {P::FIELD_CITY, TextId::ContactCity, 1345, true},
+    {P::FIELD_DISTRICT, TextId::ContactDistrict, 1645, false},
+    {P::FIELD_STATE, TextId::ContactState, 1768, false},
+    {P::FIELD_POSTAL_CODE, TextId::ContactPostalCode, 1349, false},
+    {P::FIELD_COUNTRY, TextId::ContactCountry, 1368, true},
+    {P::FIELD_EMAIL, TextId::ContactEmail, 1369, false},
+    {P::FIELD_PHONE, TextId::ContactPhone, 1366, false},
+    {P::FIELD_FAX, TextId::ContactFax, 1382, false},
+    {P::FIELD_WEB, TextId::ContactWeb, 1780, false},
 };
 
 wxString FieldValue(wxWindow* control) {
@@ -87,7 +92,7 @@ void CPageContacts::BuildControls() {
                              wxTE_READONLY);
     AddDateField(m_pDate);
     dates->Add(m_pDate, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, gap);
-    auto* calendar = AttachmentButton(inner, 1352, 0, 196, 1066);
+    auto* calendar = AttachmentButton(inner, 1352, 0, 196, TextId::CalendarTip);
     dates->Add(calendar, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, gap);
     m_pTime = MakeTimeField(inner, P::CTRL_TIME);
     dates->Add(m_pTime, 0, wxALIGN_CENTER_VERTICAL);

@@ -26,7 +26,8 @@
 
 namespace {
 
-constexpr int kEventColumnTexts[CCoupleEventsPageData::ECOLUMNS] = {1082, 1472, 1122, 1123, 1086};
+constexpr int kEventColumnTexts[CCoupleEventsPageData::ECOLUMNS] = {
+    TextId::ColumnNumber, TextId::EventType, TextId::Date, TextId::Place, TextId::Description};
 constexpr int kEventColumnUnits[CCoupleEventsPageData::ECOLUMNS] = {1, 2, 2, 2, 3};
 
 } // namespace
@@ -67,10 +68,10 @@ void CPageCoupleEvents::BuildControls() {
     auto* grid = new wxFlexGridSizer(4, gap, FromDIP(8));
     grid->AddGrowableCol(1);
     grid->AddGrowableCol(3);
-    auto label = [&](int id, int text) {
+    auto labelAt = [&](int id, int text) {
         grid->Add(new wxStaticText(box, id, PersonText(text)), 0, wxALIGN_CENTER_VERTICAL);
     };
-    label(1783, 1472);
+    labelAt(1783, TextId::EventType);
     m_pType = new wxComboBox(box, CCoupleEventsPageData::CTRL_TYPE, wxString(), wxDefaultPosition,
                              wxDefaultSize, 0, nullptr, wxCB_DROPDOWN);
     LimitTextLength(m_pType, 255);
@@ -83,39 +84,39 @@ void CPageCoupleEvents::BuildControls() {
     grid->AddSpacer(0);
     grid->Add(ceremony, 0, wxALIGN_CENTER_VERTICAL);
 
-    label(1419, 1122);
+    labelAt(1419, TextId::Date);
     auto* dateRow = new wxBoxSizer(wxHORIZONTAL);
     m_pDate = new wxTextCtrl(box, CCoupleEventsPageData::CTRL_DATE, wxString(), wxDefaultPosition,
                              FromDIP(wxSize(110, -1)), wxTE_READONLY);
     AddDateField(m_pDate);
     dateRow->Add(m_pDate, 1, wxRIGHT, gap);
-    auto* calendar = AttachmentButton(box, IDC_CALENDAR, 0, 196, 1066);
+    auto* calendar = AttachmentButton(box, IDC_CALENDAR, 0, 196, TextId::CalendarTip);
     dateRow->Add(calendar, 0, wxRIGHT, gap);
     m_pTime = MakeTimeField(box, CCoupleEventsPageData::CTRL_TIME);
     dateRow->Add(m_pTime);
     grid->Add(dateRow, 1, wxEXPAND);
-    label(1396, 1123);
+    labelAt(1396, TextId::Place);
     m_pPlace = new wxTextCtrl(box, CCoupleEventsPageData::CTRL_PLACE);
     m_pPlace->SetToolTip(PersonText(TextId::PlaceTip));
     grid->Add(m_pPlace, 1, wxEXPAND);
 
-    label(1413, 1086);
+    labelAt(1413, TextId::Description);
     auto* descriptionRow = new wxBoxSizer(wxHORIZONTAL);
     m_pDescription = new wxComboBox(box, CCoupleEventsPageData::CTRL_DESCRIPTION, wxString(),
                                     wxDefaultPosition, wxDefaultSize, 0, nullptr, wxCB_DROPDOWN | wxCB_SORT);
     m_pDescription->SetToolTip(PersonText(TextId::MultilineTip));
     descriptionRow->Add(m_pDescription, 1, wxRIGHT, gap);
-    m_pMultiline = AttachmentButton(box, 1270, 0, 278, 1688);
+    m_pMultiline = AttachmentButton(box, 1270, 0, 278, TextId::MultilineText);
     descriptionRow->Add(m_pMultiline);
     grid->Add(descriptionRow, 1, wxEXPAND);
-    label(1415, 23005);
+    labelAt(1415, TextId::ContractKindLabel);
     m_pContract = new wxComboBox(box, IDC_CONTRACT, wxString(), wxDefaultPosition, wxDefaultSize, 0, nullptr,
                                  wxCB_DROPDOWN);
     LimitTextLength(m_pContract, 255);
     grid->Add(m_pContract, 1, wxEXPAND);
 
     auto spouseRow = [&](int labelID, int text, wxStaticText*& age, int first) {
-        label(labelID, text);
+        labelAt(labelID, text);
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         age = new wxStaticText(box, wxID_ANY, wxString(), wxDefaultPosition, FromDIP(wxSize(28, -1)));
         row->Add(age, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, gap);
@@ -133,10 +134,10 @@ void CPageCoupleEvents::BuildControls() {
         grid->AddSpacer(0);
         grid->Add(lists, 1, wxEXPAND);
     };
-    spouseRow(1133, 1557, m_pHusbandAge, CCoupleEventsPageData::HUSBAND_A);
-    spouseRow(1132, 1558, m_pWifeAge, CCoupleEventsPageData::WIFE_A);
+    spouseRow(1133, TextId::HusbandAgeLabel, m_pHusbandAge, CCoupleEventsPageData::HUSBAND_A);
+    spouseRow(1132, TextId::WifeAgeLabel, m_pWifeAge, CCoupleEventsPageData::WIFE_A);
 
-    label(1130, 1197);
+    labelAt(1130, TextId::Notary);
     m_pNotary = new wxTextCtrl(box, IDC_NOTARY);
     grid->Add(m_pNotary, 1, wxEXPAND);
     grid->AddSpacer(0);
@@ -145,9 +146,11 @@ void CPageCoupleEvents::BuildControls() {
     events->Add(grid, 0, wxEXPAND | wxALL, gap);
 
     auto* attachments = new wxBoxSizer(wxHORIZONTAL);
-    const int captions[4] = {1040, 1127, 1388, 1403};
+    const int captions[4] = {TextId::Witnesses, TextId::NotesCaption, TextId::SourcesCaption,
+                             TextId::MediaCountCaption};
     const int icons[4] = {238, 181, 236, 199};
-    const int tips[4] = {1423, 1068, 1069, 1067};
+    const int tips[4] = {TextId::WitnessesTip, TextId::ShowNotesTip, TextId::ShowSources,
+                         TextId::ShowMediaTip};
     const int ids[4] = {1330, 1391, 1392, 1393};
     for (int i = 0; i < 4; ++i) {
         m_pAttachments[i] = AttachmentButton(box, ids[i], captions[i], icons[i], tips[i]);
@@ -336,7 +339,8 @@ void CPageCoupleEvents::ShowValues() {
     CEventGroupData counts(L"");
     counts.Adopt(event);
     CPerson& person = Sheet().GetPerson();
-    const int captions[4] = {1040, 1127, 1388, 1403};
+    const int captions[4] = {TextId::Witnesses, TextId::NotesCaption, TextId::SourcesCaption,
+                             TextId::MediaCountCaption};
     for (int i = 0; i < 4; ++i) {
         const int count = !event   ? 0
                           : i == 0 ? counts.CountWitnesses(person)
@@ -413,13 +417,16 @@ void CPageCoupleEvents::OnAttachments(int which) {
         changed = RunWitnesses(event->m_nID, label, event->GetDateText(), true);
         break;
     case 1:
-        changed = RunAttachments(EAttachmentKind::Notes, OBJECT_EVENT, event->m_nID, 1406, label);
+        changed = RunAttachments(EAttachmentKind::Notes, OBJECT_EVENT, event->m_nID, TextId::EventNotesTitle,
+                                 label);
         break;
     case 2:
-        changed = RunAttachments(EAttachmentKind::Sources, OBJECT_EVENT, event->m_nID, 1408, label, event);
+        changed = RunAttachments(EAttachmentKind::Sources, OBJECT_EVENT, event->m_nID,
+                                 TextId::EventSourcesTitle, label, event);
         break;
     default:
-        changed = RunAttachments(EAttachmentKind::Media, OBJECT_EVENT, event->m_nID, 1407, label);
+        changed = RunAttachments(EAttachmentKind::Media, OBJECT_EVENT, event->m_nID, TextId::EventMediaTitle,
+                                 label);
         break;
     }
     if (changed)

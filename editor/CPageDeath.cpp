@@ -119,14 +119,14 @@ void CPageDeath::BuildTestaments() {
     m_pDate = new wxTextCtrl(inner, CDeathPageData::CTRL_TESTAMENT_DATE, wxString(), wxDefaultPosition,
                              FromDIP(wxSize(120, -1)), wxTE_READONLY);
     AddDateField(m_pDate);
-    AddLabelled(inner, dates, 1122, m_pDate);
-    auto* calendar = AttachmentButton(inner, 1455, 0, 196, 1066);
+    AddLabelled(inner, dates, TextId::Date, m_pDate);
+    auto* calendar = AttachmentButton(inner, 1455, 0, 196, TextId::CalendarTip);
     dates->Add(calendar, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, gap);
     m_pTime = MakeTimeField(inner, CDeathPageData::CTRL_TESTAMENT_TIME);
     dates->Add(m_pTime, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(8));
     m_pPlace = new wxTextCtrl(inner, 1457);
     m_pPlace->SetToolTip(PersonText(TextId::PlaceTip));
-    AddLabelled(inner, dates, 1123, m_pPlace, 1);
+    AddLabelled(inner, dates, TextId::Place, m_pPlace, 1);
     box->Add(dates, 0, wxEXPAND | wxLEFT | wxRIGHT, gap);
 
     auto* kinds = new wxBoxSizer(wxHORIZONTAL);

@@ -68,13 +68,13 @@ void CPageEducation::BuildGroup(int group) {
     fields.date = new wxTextCtrl(inner, ids.date, wxString(), wxDefaultPosition, FromDIP(wxSize(120, -1)),
                                  wxTE_READONLY);
     AddDateField(fields.date);
-    AddLabelled(inner, second, 1122, fields.date);
-    auto* calendar = AttachmentButton(inner, ids.calendar, 0, 196, 1066);
+    AddLabelled(inner, second, TextId::Date, fields.date);
+    auto* calendar = AttachmentButton(inner, ids.calendar, 0, 196, TextId::CalendarTip);
     second->Add(calendar, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, gap);
     fields.time = MakeTimeField(inner, ids.time);
     second->Add(fields.time, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(8));
     fields.place = new wxTextCtrl(inner, ids.place);
-    AddLabelled(inner, second, 1123, fields.place, 1);
+    AddLabelled(inner, second, TextId::Place, fields.place, 1);
     box->Add(second, 0, wxEXPAND | wxALL, gap);
     fields.actual = new wxCheckBox(inner, ids.actual, PersonText(TextId::Current));
     AddAttachmentRow(list, inner, box, true, fields.actual);

@@ -42,8 +42,8 @@ void CPageEvents::BuildControls() {
     m_pDate = new wxTextCtrl(inner, CEventsPageData::CTRL_DATE, wxString(), wxDefaultPosition,
                              FromDIP(wxSize(120, -1)), wxTE_READONLY);
     AddDateField(m_pDate);
-    AddLabelled(inner, first, 1122, m_pDate);
-    auto* calendar = AttachmentButton(inner, 1268, 0, 196, 1066);
+    AddLabelled(inner, first, TextId::Date, m_pDate);
+    auto* calendar = AttachmentButton(inner, 1268, 0, 196, TextId::CalendarTip);
     first->Add(calendar, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, gap);
     m_pTime = MakeTimeField(inner, CEventsPageData::CTRL_TIME);
     first->Add(m_pTime, 0, wxALIGN_CENTER_VERTICAL);
@@ -52,7 +52,7 @@ void CPageEvents::BuildControls() {
     auto* second = new wxBoxSizer(wxHORIZONTAL);
     m_pPlace = new wxTextCtrl(inner, 1338);
     m_pPlace->SetToolTip(PersonText(TextId::PlaceTip));
-    AddLabelled(inner, second, 1123, m_pPlace, 1);
+    AddLabelled(inner, second, TextId::Place, m_pPlace, 1);
     box->Add(second, 0, wxEXPAND | wxALL, gap);
 
     auto* third = new wxBoxSizer(wxHORIZONTAL);

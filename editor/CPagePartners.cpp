@@ -23,7 +23,8 @@
 
 namespace {
 
-constexpr int kColumnTexts[COUPLE_COLUMNS] = {1082, 1102, 1101, 1143, 1474};
+constexpr int kColumnTexts[COUPLE_COLUMNS] = {TextId::ColumnNumber, TextId::GivenNamesLabel,
+                                              TextId::NameLabel, TextId::BirthDateLabel, TextId::UnionKind};
 constexpr int kColumnUnits[COUPLE_COLUMNS] = {1, 3, 3, 3, 3};
 
 } // namespace
@@ -96,9 +97,10 @@ void CPagePartners::BuildControls() {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     m_pCurrent = new wxCheckBox(box, IDC_CURRENT, PersonText(TextId::Current));
     row->Add(m_pCurrent, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(12));
-    const int captions[4] = {1127, 1388, 1403, TextId::Children};
+    const int captions[4] = {TextId::NotesCaption, TextId::SourcesCaption, TextId::MediaCountCaption,
+                             TextId::Children};
     const int icons[4] = {181, 236, 199, 247};
-    const int tips[4] = {1068, 1069, 1067, 0};
+    const int tips[4] = {TextId::ShowNotesTip, TextId::ShowSources, TextId::ShowMediaTip, 0};
     const int ids[4] = {IDC_NOTES, IDC_SOURCES, IDC_MEDIA, IDC_CHILDREN};
     for (int i = 0; i < 4; ++i) {
         m_pAttachments[i] = AttachmentButton(box, ids[i], captions[i], icons[i], tips[i]);
@@ -187,7 +189,8 @@ void CPagePartners::ShowValues() {
     const bool couple = m_data.GetCurrentPartnership() != nullptr;
     const int counts[4] = {m_data.CountNotes(), m_data.CountSources(), m_data.CountMedia(),
                            m_data.CountChildren()};
-    const int captions[4] = {1127, 1388, 1403, TextId::Children};
+    const int captions[4] = {TextId::NotesCaption, TextId::SourcesCaption, TextId::MediaCountCaption,
+                             TextId::Children};
     for (int i = 0; i < 4; ++i) {
         m_pAttachments[i]->SetLabel(wxString(FormatTextWithCount(captions[i], couple ? counts[i] : 0)));
         m_pAttachments[i]->Enable(couple);
@@ -242,7 +245,7 @@ void CPagePartners::OnAttachments(int which) {
                                                            {m_data.m_strGivenNames, m_data.m_strSurname});
     const EAttachmentKind kinds[3] = {EAttachmentKind::Notes, EAttachmentKind::Sources,
                                       EAttachmentKind::Media};
-    const int titles[3] = {1478, 1480, 1479};
+    const int titles[3] = {TextId::CoupleNotesTitle, TextId::CoupleSourcesTitle, TextId::CoupleMediaTitle};
     if (RunAttachments(kinds[which], OBJECT_RELATIONSHIP, partnership->m_nID, titles[which], label))
         m_data.OnAttachmentsChanged();
     RefreshFields();

@@ -44,9 +44,9 @@ void CPagePersonData::BuildControls() {
     const int gap = FromDIP(4);
     // The person's notes, sources and media.
     auto* attachments = new wxBoxSizer(wxHORIZONTAL);
-    const int captions[3] = {1127, 1388, 1403};
+    const int captions[3] = {TextId::NotesCaption, TextId::SourcesCaption, TextId::MediaCountCaption};
     const int pictures[3] = {181, 236, 199};
-    const int tips[3] = {1068, 1069, 1067};
+    const int tips[3] = {TextId::ShowNotesTip, TextId::ShowSources, TextId::ShowMediaTip};
     const int ids[3] = {1199, 1200, 1201};
     for (int i = 0; i < 3; ++i) {
         m_pAttachments[i] = AttachmentButton(this, ids[i], captions[i], pictures[i], tips[i]);
@@ -88,7 +88,7 @@ void CPagePersonData::BuildControls() {
     // Gender.
     auto* gender = new wxStaticBoxSizer(wxHORIZONTAL, this, PersonText(TextId::Gender));
     for (int i = 0; i < 3; ++i) {
-        m_pGender[i] = new wxRadioButton(gender->GetStaticBox(), 1016 + i, PersonText(1108 + i),
+        m_pGender[i] = new wxRadioButton(gender->GetStaticBox(), 1016 + i, PersonText(TextId::Male + i),
                                          wxDefaultPosition, wxDefaultSize, i == 0 ? wxRB_GROUP : 0);
         m_pGender[i]->Bind(wxEVT_RADIOBUTTON, [this, i](wxCommandEvent&) {
             if (!IsLoading())
@@ -181,23 +181,23 @@ void CPagePersonData::BuildNameFields(wxWindow* parent, wxSizer* sizer) {
     m_pActual = new wxCheckBox(parent, 1385, PersonText(TextId::Current));
     m_pActual->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnNameChanged(); });
     grid->Add(m_pActual, 0, wxALIGN_CENTER_VERTICAL);
-    label(1121);
+    label(TextId::Prefix);
     m_pPrefix = combo(1047);
-    label(1102);
+    label(TextId::GivenNamesLabel);
     m_pGiven = edit(CNamesPageData::CTRL_GIVEN_NAMES);
-    label(1280);
+    label(TextId::SurnamePrefix);
     m_pSurnamePrefix = combo(1046);
-    label(1101);
+    label(TextId::NameLabel);
     m_pSurname = edit(1007);
-    label(1281);
+    label(TextId::Suffix);
     m_pSuffix = combo(1022);
-    label(1104);
+    label(TextId::Patronymic);
     m_pFatherName = edit(1011);
-    label(1105);
+    label(TextId::CallName);
     m_pCallName = edit(1375);
-    label(1106);
+    label(TextId::Nickname);
     m_pNickname = edit(1043);
-    label(1114);
+    label(TextId::PersonAliasLabel);
     m_pAlias = edit(1056);
     label(TextId::NameValidFrom);
     auto* validity = new wxBoxSizer(wxHORIZONTAL);
@@ -205,7 +205,7 @@ void CPagePersonData::BuildNameFields(wxWindow* parent, wxSizer* sizer) {
                                  wxDefaultSize, wxTE_READONLY);
     AddDateField(m_pValidity);
     validity->Add(m_pValidity, 1, wxRIGHT, gap);
-    auto* calendar = AttachmentButton(parent, 1168, 0, 196, 1066);
+    auto* calendar = AttachmentButton(parent, 1168, 0, 196, TextId::CalendarTip);
     calendar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnValidityCalendar(); });
     m_pValidity->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& event) {
         event.Skip();
@@ -281,7 +281,7 @@ void CPagePersonData::ShowValues() {
                               static_cast<wxWindow*>(m_death.time), static_cast<wxWindow*>(m_death.place)})
         control->Enable(m_data.IsDeceased());
     const int counts[3] = {m_data.CountPersonNotes(), m_data.CountPersonSources(), m_data.CountPersonMedia()};
-    const int captions[3] = {1127, 1388, 1403};
+    const int captions[3] = {TextId::NotesCaption, TextId::SourcesCaption, TextId::MediaCountCaption};
     for (int i = 0; i < 3; ++i)
         m_pAttachments[i]->SetLabel(wxString(FormatTextWithCount(captions[i], counts[i])));
     m_pAttachments[1]->SetToolTip(wxString(m_data.PersonSourcesTip()));
@@ -387,7 +387,7 @@ void CPagePersonData::RunPersonAttachments(int which) {
     CPerson& person = Sheet().GetPerson();
     const EAttachmentKind kinds[3] = {EAttachmentKind::Notes, EAttachmentKind::Sources,
                                       EAttachmentKind::Media};
-    const int titles[3] = {1394, 1395, 1396};
+    const int titles[3] = {TextId::PersonNotesTitle, TextId::PersonSourcesTitle, TextId::PersonMediaTitle};
     if (!RunAttachments(kinds[which], OBJECT_PERSON, person.m_nID, titles[which], Sheet().GetPersonName()))
         return;
     m_data.OnAttachmentsChanged();

@@ -25,7 +25,9 @@
 namespace {
 
 // The captions of the pages by their codes.
-constexpr int kPageCaptions[8] = {910, 912, 911, 1471, 913, 909, 914, 916};
+constexpr int kPageCaptions[8] = {TextId::PageGeneral,       TextId::PageBirth,    TextId::PageEducation,
+                                  TextId::EventsOfThePerson, TextId::PagePartners, TextId::PageCoupleEvents,
+                                  TextId::PageContacts,      TextId::PageDeath};
 
 } // namespace
 

@@ -35,11 +35,11 @@ namespace {
 constexpr int kPictureNone = 231;    // no picture of the person
 constexpr int kPictureMissing = 131; // the file cannot be shown
 constexpr int kPictureCalendar = 196;
-constexpr int kCaptionWitnesses = 1040;
-constexpr int kCaptionNotes = 1127;
-constexpr int kCaptionSources = 1388;
-constexpr int kCaptionMedia = 1403;
-constexpr int kTitleWitnesses = 1422;
+constexpr int kCaptionWitnesses = TextId::Witnesses;
+constexpr int kCaptionNotes = TextId::NotesCaption;
+constexpr int kCaptionSources = TextId::SourcesCaption;
+constexpr int kCaptionMedia = TextId::MediaCountCaption;
+constexpr int kTitleWitnesses = TextId::TitleWitnesses;
 
 } // namespace
 
@@ -170,7 +170,8 @@ CPersonPage::EventControls CPersonPage::AddEventBlock(wxWindow* parent, wxSizer*
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         const int captions[4] = {kCaptionWitnesses, kCaptionNotes, kCaptionSources, kCaptionMedia};
         const int pictures[4] = {238, 181, 236, 199};
-        const int tips[4] = {1423, 1068, 1069, 1067};
+        const int tips[4] = {TextId::WitnessesTip, TextId::ShowNotesTip, TextId::ShowSources,
+                             TextId::ShowMediaTip};
         for (int i = 0; i < 4; ++i) {
             controls.buttons[i] = AttachmentButton(inner, wxID_ANY, captions[i], pictures[i], tips[i]);
             row->Add(controls.buttons[i], 0, wxRIGHT, FromDIP(4));
@@ -282,10 +283,13 @@ bool CPersonPage::RunEventAttachments(CEventF& event, int which, const std::wstr
     case 0:
         return RunWitnesses(event.m_nID, label, event.GetDateText(), hideGodparent);
     case 1:
-        return RunAttachments(EAttachmentKind::Notes, OBJECT_EVENT, event.m_nID, 1406, label);
+        return RunAttachments(EAttachmentKind::Notes, OBJECT_EVENT, event.m_nID, TextId::EventNotesTitle,
+                              label);
     case 2:
-        return RunAttachments(EAttachmentKind::Sources, OBJECT_EVENT, event.m_nID, 1408, label, &event);
+        return RunAttachments(EAttachmentKind::Sources, OBJECT_EVENT, event.m_nID, TextId::EventSourcesTitle,
+                              label, &event);
     default:
-        return RunAttachments(EAttachmentKind::Media, OBJECT_EVENT, event.m_nID, 1407, label);
+        return RunAttachments(EAttachmentKind::Media, OBJECT_EVENT, event.m_nID, TextId::EventMediaTitle,
+                              label);
     }
 }

@@ -19,7 +19,9 @@
 namespace {
 
 const int kOptionIds[CStartAssistantLogic::kOptionCount] = {1716, 1717, 1718, 1719, 1720};
-const int kOptionTexts[CStartAssistantLogic::kOptionCount] = {1702, 1703, 1704, 1705, 1706};
+const int kOptionTexts[CStartAssistantLogic::kOptionCount] = {
+    TextId::StartOpenLastFamily, TextId::StartChooseFamily, TextId::StartImportGedcom, TextId::StartNewFamily,
+    TextId::StartDoNothing};
 
 } // namespace
 

@@ -103,7 +103,8 @@ void CSplashWindow::DrawSkin(wxGraphicsContext& gc) {
 void CreateSplashWindow() {
     const double scale = DisplayScaleFactor();
     CPrivateFontCollection fonts;
-    const std::optional<SplashFontFile> fontFile = ParseSplashFontFile(LoadLocalizedString(87));
+    const std::optional<SplashFontFile> fontFile =
+        ParseSplashFontFile(LoadLocalizedString(TextId::SplashFontFileText));
     bool added = false;
     std::wstring family;
     if (fontFile) {

@@ -414,7 +414,7 @@ std::wstring CDiagramView::FormatNameBlock(CPerson* person) {
         (!actual || actual->GetSurname().find(birth->GetSurname()) == std::wstring::npos)) {
         const std::wstring t = m_nDisplay == 1 ? FormatNameParts(birth, false, false)
                                                : Tag(2, EscapeMarkup(birth->GetSurname()));
-        out += L",\n<f1>" + FormatReportTextId(3003, {t}) + L"\n";
+        out += L",\n<f1>" + FormatReportTextId(TextId::BirthName, {t}) + L"\n";
     }
     std::wstring lines;
     for (int i = 0; CPersonNames* n = person->GetNameAt(i); ++i) {
@@ -584,7 +584,7 @@ void CDiagramView::DrawFooter(CReportDevice& dc) {
     if (m_pDiagramOptions->m_bFooter) {
         const std::wstring family = m_pDoc ? m_pDoc->GetFamilyName() : std::wstring();
         const std::wstring line = FormatReportTextId(
-            3064, {L"Velmora", TodayDateText(), family, std::to_wstring(m_nGenerationRows)});
+            TextId::ChartFooter, {L"Velmora", TodayDateText(), family, std::to_wstring(m_nGenerationRows)});
         surface->DrawText(line, gfx::Point{m_rcFooter.left, y});
     }
     surface->Restore();

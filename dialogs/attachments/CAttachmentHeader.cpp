@@ -3,6 +3,7 @@
 #include "platform/loc/Localization.h"
 #include "platform/ui/CStaticMY.h"
 #include "platform/ui/Pictures.h"
+#include "resources/texts/TextIds.h"
 
 #include <wx/button.h>
 #include <wx/dcclient.h>
@@ -34,9 +35,9 @@ ListButtons MakeListButtons(wxWindow* parent, const std::array<int, 3>& ids, con
                             int gap, bool gapAfterLast, std::function<void()> onAdd,
                             std::function<void()> onUpdate, std::function<void()> onDelete) {
     ListButtons made;
-    made.add = AttachmentButton(parent, ids[0], 1410, 197, tips[0]);
-    made.update = AttachmentButton(parent, ids[1], 1411, 233, tips[1]);
-    made.remove = AttachmentButton(parent, ids[2], 1412, 198, tips[2]);
+    made.add = AttachmentButton(parent, ids[0], TextId::AttachmentAdd, 197, tips[0]);
+    made.update = AttachmentButton(parent, ids[1], TextId::AttachmentUpdate, 233, tips[1]);
+    made.remove = AttachmentButton(parent, ids[2], TextId::AttachmentDelete, 198, tips[2]);
     made.add->Bind(wxEVT_BUTTON, [onAdd](wxCommandEvent&) { onAdd(); });
     made.update->Bind(wxEVT_BUTTON, [onUpdate](wxCommandEvent&) { onUpdate(); });
     made.remove->Bind(wxEVT_BUTTON, [onDelete](wxCommandEvent&) { onDelete(); });

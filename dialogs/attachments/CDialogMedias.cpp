@@ -153,31 +153,31 @@ void CDialogMedias::Build() {
     auto* grid = new wxFlexGridSizer(3, FromDIP(6), gap);
     grid->AddGrowableCol(1, 1);
     auto label = [&](int id) { return new wxStaticText(box, wxID_ANY, AttachmentText(id)); };
-    grid->Add(label(1399), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(label(TextId::MediumFileLabel), 0, wxALIGN_CENTER_VERTICAL);
     auto* fileRow = new wxBoxSizer(wxHORIZONTAL);
     fileRow->Add(m_pKind, 0, wxRIGHT, FromDIP(6));
     fileRow->Add(m_pLink, 1, wxALIGN_CENTER_VERTICAL);
     grid->Add(fileRow, 1, wxEXPAND);
     grid->Add(browse, 0, wxALIGN_CENTER_VERTICAL);
-    grid->Add(label(1647), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(label(TextId::MediumTitleLabel), 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(m_pTitle, 1, wxEXPAND);
     grid->AddSpacer(0);
-    grid->Add(label(1122), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(label(TextId::Date), 0, wxALIGN_CENTER_VERTICAL);
     auto* dateRow = new wxBoxSizer(wxHORIZONTAL);
     dateRow->Add(m_pDate, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(6));
     dateRow->Add(calendar, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(6));
     dateRow->Add(m_pTime, 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(dateRow, 1, wxEXPAND);
     grid->AddSpacer(0);
-    grid->Add(label(1123), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(label(TextId::Place), 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(m_pPlace, 1, wxEXPAND);
     grid->AddSpacer(0);
     grid->AddSpacer(0);
     grid->Add(m_pActual, 0);
     group->Add(grid, 0, wxEXPAND | wxALL, FromDIP(6));
 
-    m_pSources = AttachmentButton(this, IDC_SOURCES, 1388, 236, 1069);
-    m_pNotes = AttachmentButton(this, IDC_NOTES, 1127, 181, 1068);
+    m_pSources = AttachmentButton(this, IDC_SOURCES, TextId::SourcesCaption, 236, TextId::ShowSources);
+    m_pNotes = AttachmentButton(this, IDC_NOTES, TextId::NotesCaption, 181, TextId::ShowNotesTip);
     m_pSources->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSources(); });
     m_pNotes->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnNotes(); });
     Arrange({m_pHeader, {viewRow, 1}, group, MakeBottomRow({m_pSources, m_pNotes})});
@@ -233,8 +233,10 @@ void CDialogMedias::UpdateButtons() {
     m_pDelete->Enable(current);
     m_pNotes->Enable(current);
     m_pSources->Enable(current);
-    m_pNotes->SetLabel(FormatTextWithCount(1127, m_data.CountOfCurrent(EAttachmentKind::Notes)));
-    m_pSources->SetLabel(FormatTextWithCount(1388, m_data.CountOfCurrent(EAttachmentKind::Sources)));
+    m_pNotes->SetLabel(
+        FormatTextWithCount(TextId::NotesCaption, m_data.CountOfCurrent(EAttachmentKind::Notes)));
+    m_pSources->SetLabel(
+        FormatTextWithCount(TextId::SourcesCaption, m_data.CountOfCurrent(EAttachmentKind::Sources)));
 }
 
 void CDialogMedias::FocusBadField() {

@@ -71,14 +71,15 @@ void CDialogSource::Build() {
                              wxLC_REPORT | wxLC_SINGLE_SEL);
     const int unit = (FromDIP(440) - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this)) / 8;
     m_pList->AppendColumn(AttachmentText(TextId::ColumnNumber), wxLIST_FORMAT_CENTRE, unit);
-    m_pList->AppendColumn(AttachmentText(TextId::Sources), wxLIST_FORMAT_LEFT, 7 * unit);
+    m_pList->AppendColumn(AttachmentText(TextId::SourcesCaption), wxLIST_FORMAT_LEFT, 7 * unit);
     m_pList->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent& event) {
         if (!m_bFilling)
             OnRowClicked(static_cast<int>(event.GetIndex()));
     });
     m_pList->Bind(wxEVT_LIST_KEY_DOWN, [this](wxListEvent& event) { OnListKey(event.GetKeyCode()); });
 
-    wxSizer* listRow = MakeListRow(m_pList, 1576, 1577, 1578);
+    wxSizer* listRow =
+        MakeListRow(m_pList, TextId::AddSourceTip, TextId::UpdateSourceTip, TextId::DeleteSourceTip);
 
     auto* group = new wxStaticBoxSizer(wxVERTICAL, this);
     wxWindow* box = group->GetStaticBox();
@@ -125,31 +126,31 @@ void CDialogSource::Build() {
     grid->AddGrowableCol(1, 1);
     grid->AddGrowableCol(3, 1);
     auto label = [&](int textId) { return new wxStaticText(box, wxID_ANY, AttachmentText(textId)); };
-    grid->Add(label(1380), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(label(TextId::SourceTitleLabel), 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(m_pTitle, 1, wxEXPAND);
-    grid->Add(label(1381), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(label(TextId::SourceAbbreviation), 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(m_pShortTitle, 1, wxEXPAND);
-    grid->Add(label(1382), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(label(TextId::SourceAuthor), 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(m_pAuthor, 1, wxEXPAND);
-    grid->Add(label(1409), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(label(TextId::RecordedBy), 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(m_pNotedBy, 1, wxEXPAND);
-    grid->Add(label(1383), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(label(TextId::SourcePublisher), 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(m_pPublisher, 1, wxEXPAND);
-    grid->Add(label(1384), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(label(TextId::SourceAgency), 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(m_pAgency, 1, wxEXPAND);
     group->Add(grid, 0, wxEXPAND | wxALL, FromDIP(6));
-    group->Add(label(1385), 0, wxLEFT | wxRIGHT, FromDIP(6));
+    group->Add(label(TextId::NotesTextLabel), 0, wxLEFT | wxRIGHT, FromDIP(6));
     group->Add(m_pText, 1, wxEXPAND | wxALL, FromDIP(6));
     // What the owner's citation says of the source: read from a file, shown and not edited.
     auto* cited = new wxBoxSizer(wxHORIZONTAL);
-    cited->Add(label(6391), 0, wxRIGHT, FromDIP(6));
+    cited->Add(label(TextId::Citation), 0, wxRIGHT, FromDIP(6));
     m_pCitation = new wxStaticText(box, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                                    wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END);
     cited->Add(m_pCitation, 1, wxEXPAND);
     group->Add(cited, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(6));
 
-    m_pNotes = AttachmentButton(this, IDC_NOTES, 1127, 181, 1068);
-    m_pMedia = AttachmentButton(this, IDC_MEDIA, 1403, 199, 1579);
+    m_pNotes = AttachmentButton(this, IDC_NOTES, TextId::NotesCaption, 181, TextId::ShowNotesTip);
+    m_pMedia = AttachmentButton(this, IDC_MEDIA, TextId::MediaCountCaption, 199, TextId::ShowSourceMediaTip);
     m_pNotes->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnNotes(); });
     m_pMedia->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnMedia(); });
     Arrange({m_pHeader, listRow, {group, 1}, MakeBottomRow({m_pNotes, m_pMedia})});
@@ -201,8 +202,10 @@ void CDialogSource::UpdateButtons() {
     const bool current = m_data.CanEditAttachments();
     m_pNotes->Enable(current);
     m_pMedia->Enable(current && static_cast<bool>(m_mediaRunner));
-    m_pNotes->SetLabel(FormatTextWithCount(1127, m_data.CountOfCurrent(EAttachmentKind::Notes)));
-    m_pMedia->SetLabel(FormatTextWithCount(1403, m_data.CountOfCurrent(EAttachmentKind::Media)));
+    m_pNotes->SetLabel(
+        FormatTextWithCount(TextId::NotesCaption, m_data.CountOfCurrent(EAttachmentKind::Notes)));
+    m_pMedia->SetLabel(
+        FormatTextWithCount(TextId::MediaCountCaption, m_data.CountOfCurrent(EAttachmentKind::Media)));
 }
 
 void CDialogSource::FocusBadField() {

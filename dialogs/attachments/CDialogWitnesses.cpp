@@ -85,7 +85,8 @@ void CDialogWitnesses::Build() {
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { OnRemoveLink(); }, ID_REMOVE_LINK);
 
-    wxSizer* listRow = MakeListRow(m_pList, 1561, 1562, 1563);
+    wxSizer* listRow =
+        MakeListRow(m_pList, TextId::AddWitnessTip, TextId::UpdateWitnessTip, TextId::DeleteWitnessTip);
 
     auto* group = new wxStaticBoxSizer(wxVERTICAL, this);
     wxWindow* box = group->GetStaticBox();

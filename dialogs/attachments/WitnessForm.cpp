@@ -25,7 +25,7 @@ WitnessForm::WitnessForm(wxWindow* parent, const FieldMaker& makeField, std::fun
     });
     place = makeField(IDC_PLACE, 0);
     place->SetToolTip(AttachmentText(TextId::PlaceTip));
-    calendar = AttachmentButton(parent, IDC_CALENDAR, 1122, 196, 1066);
+    calendar = AttachmentButton(parent, IDC_CALENDAR, TextId::Date, 196, TextId::CalendarTip);
     calendar->Bind(wxEVT_BUTTON, [onCalendar](wxCommandEvent&) { onCalendar(); });
 
     const int gap = parent->FromDIP(8);
@@ -38,20 +38,20 @@ WitnessForm::WitnessForm(wxWindow* parent, const FieldMaker& makeField, std::fun
         else
             grid->Add(sizer, 1, wxEXPAND);
     };
-    row(1102, firstNames, nullptr);
-    row(1101, lastNames, nullptr);
-    row(32103, alias, nullptr);
+    row(TextId::GivenNamesLabel, firstNames, nullptr);
+    row(TextId::NameLabel, lastNames, nullptr);
+    row(TextId::Alias, alias, nullptr);
     dateRow = new wxBoxSizer(wxHORIZONTAL);
     dateRow->Add(date, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, parent->FromDIP(6));
     dateRow->Add(calendar, 0, wxALIGN_CENTER_VERTICAL);
-    row(1143, nullptr, dateRow);
-    row(1142, place, nullptr);
+    row(TextId::BirthDateLabel, nullptr, dateRow);
+    row(TextId::BirthPlace, place, nullptr);
 
     genderBox = new wxStaticBoxSizer(wxHORIZONTAL, parent, AttachmentText(TextId::GenderGroup));
     for (int index = 0; index < 3; ++index) {
-        genders[index] =
-            new wxRadioButton(genderBox->GetStaticBox(), IDC_MALE + index, AttachmentText(1108 + index),
-                              wxDefaultPosition, wxDefaultSize, index == 0 ? wxRB_GROUP : 0);
+        genders[index] = new wxRadioButton(genderBox->GetStaticBox(), IDC_MALE + index,
+                                           AttachmentText(TextId::Male + index), wxDefaultPosition,
+                                           wxDefaultSize, index == 0 ? wxRB_GROUP : 0);
         genders[index]->Bind(wxEVT_RADIOBUTTON, [onGender, index](wxCommandEvent&) { onGender(index); });
         genderBox->Add(genders[index], 0, wxALL, genderBorder);
     }

@@ -42,10 +42,13 @@ const int kRowLabelIds[3][2][4] = {{{3033, 3035, 3036, 3037}, {3038, 3039, 3040,
                                    {{3043, 3044, 3045, 3046}, {3047, 3048, 3049, 3050}},
                                    {{3051, 3052, 3053, 3054}, {3055, 3056, 3057, 3058}}};
 const int kButtonIds[3][3] = {{3064, 3065, 3032}, {3066, 3067, 3063}, {3068, 3069, 3060}};
-const int kButtonTextIds[3][2] = {{5076, 5077}, {5078, 5077}, {5078, 5076}};
+const int kButtonTextIds[3][2] = {{TextId::CalendarToJewish, TextId::CalendarToFrench},
+                                  {TextId::CalendarToGregorian, TextId::CalendarToFrench},
+                                  {TextId::CalendarToGregorian, TextId::CalendarToJewish}};
 const int kGroupBoxIds[3] = {3071, 3072, 3073};
-const int kGroupTextIds[3] = {5079, 5080, 5081};
-const int kColumnTextIds[4] = {5002, 5073, 5074, 5075};
+const int kGroupTextIds[3] = {TextId::CalendarGregorian, TextId::CalendarJewish, TextId::CalendarFrench};
+const int kColumnTextIds[4] = {TextId::CalendarTypeColumn, TextId::CalendarDayColumn,
+                               TextId::CalendarMonthColumn, TextId::CalendarYearColumn};
 
 using Conversion = std::optional<CalendarDate> (*)(int, int, int);
 
@@ -296,7 +299,7 @@ void CCalendarDialogDlg::FillFormatList(int group) {
     wxChoice* list = m_choiceFormat[group];
     list->Clear();
     for (int format : FormatsForMode(m_data.formatMode)) {
-        int index = list->Append(UiText(5050 + format));
+        int index = list->Append(UiText(TextId::CalendarFormatFirst + format));
         ComboSetItemData(list, index, format);
     }
     list->SetSelection(ComboFindItemData(list, m_data.groups[group].format));

@@ -22,8 +22,10 @@
 
 namespace {
 
-constexpr int kGenderTexts[3] = {1108, 1109, 1110};
-constexpr int kColumnTexts[CChildrenDialogData::COLUMNS] = {1645, 1102, 1101, 1125, 1143};
+constexpr int kGenderTexts[3] = {TextId::Male, TextId::Female, TextId::UnknownGender};
+constexpr int kColumnTexts[CChildrenDialogData::COLUMNS] = {TextId::SosaColumn, TextId::GivenNamesLabel,
+                                                            TextId::NameLabel, TextId::ParentChildRelation,
+                                                            TextId::BirthDateLabel};
 constexpr int kColumnUnits[CChildrenDialogData::COLUMNS] = {1, 4, 3, 3, 3};
 
 } // namespace

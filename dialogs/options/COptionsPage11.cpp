@@ -10,14 +10,14 @@
 COptionsPage11::COptionsPage11(wxWindow* parent, COptionsGeneralPageData& data)
     : CPropertyPageQX(parent, OPTIONS_PAGE_GENERAL, data), m_data(data),
       m_switches({
-          {1531, 7002, &COptionsGeneralPageData::m_bStartAssist},
-          {1563, 7062, &COptionsGeneralPageData::m_bLoadLastFamily},
-          {1529, 7000, &COptionsGeneralPageData::m_bSaveFamilyState},
-          {8703, 7049, &COptionsGeneralPageData::m_bVerifyDates},
-          {1611, 7033, &COptionsGeneralPageData::m_bBirthDeath},
-          {1612, 7034, &COptionsGeneralPageData::m_bBirthEvent},
-          {1613, 7035, &COptionsGeneralPageData::m_bDeathEvent},
-          {1629, 7047, &COptionsGeneralPageData::m_bResetError},
+          {1531, TextId::OptionShowStartAssistant, &COptionsGeneralPageData::m_bStartAssist},
+          {1563, TextId::OptionOpenLastFamily, &COptionsGeneralPageData::m_bLoadLastFamily},
+          {1529, TextId::OptionOpenSavedState, &COptionsGeneralPageData::m_bSaveFamilyState},
+          {8703, TextId::OptionVerifyDates, &COptionsGeneralPageData::m_bVerifyDates},
+          {1611, TextId::OptionDeathBeforeBirth, &COptionsGeneralPageData::m_bBirthDeath},
+          {1612, TextId::OptionEventBeforeBirth, &COptionsGeneralPageData::m_bBirthEvent},
+          {1613, TextId::OptionEventAfterDeath, &COptionsGeneralPageData::m_bDeathEvent},
+          {1629, TextId::OptionClearConflictDates, &COptionsGeneralPageData::m_bResetError},
       }) {
     using Data = COptionsGeneralPageData;
     wxSizer* content = GetContentSizer();
@@ -41,7 +41,10 @@ COptionsPage11::COptionsPage11(wxWindow* parent, COptionsGeneralPageData& data)
     grid->AddSpacer(0);
     grid->Add(new wxStaticText(box, 1614, Text(TextId::OptionsMen)), 0, wxALIGN_CENTRE_HORIZONTAL);
     grid->Add(new wxStaticText(box, 1615, Text(TextId::OptionsWomen)), 0, wxALIGN_CENTRE_HORIZONTAL);
-    const int labels[Data::LIMIT_COUNT][2] = {{1616, 7036}, {1619, 7037}, {1622, 7038}, {1625, 7039}};
+    const int labels[Data::LIMIT_COUNT][2] = {{1616, TextId::OptionLongestLifespan},
+                                              {1619, TextId::OptionYoungestMarriageAge},
+                                              {1622, TextId::OptionYoungestParentAge},
+                                              {1625, TextId::OptionOldestParentAge}};
     for (int limit = 0; limit < Data::LIMIT_COUNT; ++limit) {
         grid->Add(new wxStaticText(box, labels[limit][0], Text(labels[limit][1])), 0,
                   wxALIGN_CENTRE_VERTICAL);

@@ -9,20 +9,20 @@
 COptionsPage21::COptionsPage21(wxWindow* parent, COptionsReportPageData& data)
     : CPropertyPageQX(parent, OPTIONS_PAGE_REPORT, data), m_data(data) {
     wxSizer* content = GetContentSizer();
-    m_checkPage1 = MakeCheckBox(this, 1547, 7016);
+    m_checkPage1 = MakeCheckBox(this, 1547, TextId::OptionPageNumberFirstPage);
     content->Add(m_checkPage1, 0, wxBOTTOM, FromDIP(10));
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(new wxStaticText(this, 1548, Text(TextId::ShowPhotos)), 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT,
              FromDIP(8));
     m_choiceFotos = new wxChoice(this, 1549);
-    for (int id : {7018, 7019, 7020})
+    for (int id : {TextId::PicturesAlways, TextId::PicturesWhenPresent, TextId::PicturesNever})
         m_choiceFotos->Append(Text(id));
     m_choiceFotos->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { NotifyModified(); });
     row->Add(m_choiceFotos, 0, wxALIGN_CENTRE_VERTICAL);
     content->Add(row, 0, wxBOTTOM, FromDIP(10));
-    m_checkOnlyName = MakeCheckBox(this, 1566, 7072);
+    m_checkOnlyName = MakeCheckBox(this, 1566, TextId::OptionCurrentNamesOnly);
     content->Add(m_checkOnlyName, 0, wxBOTTOM, FromDIP(6));
-    m_checkAllNames = MakeCheckBox(this, 1567, 7073);
+    m_checkAllNames = MakeCheckBox(this, 1567, TextId::OptionAllNameForms);
     content->Add(m_checkAllNames);
 }
 

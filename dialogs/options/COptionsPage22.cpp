@@ -21,12 +21,12 @@ struct ToggleInfo {
 };
 
 const ToggleInfo kToggles[COptionsPage22::TOGGLE_COUNT] = {
-    {1555, 7093, IDB_FONT_BOLD, "button_Bold.png"},
-    {1556, 7094, IDB_FONT_ITALIC, "button_Italic.png"},
-    {1557, 7095, IDB_FONT_UNDERLINE, "button_Underline.png"},
-    {1558, 7096, IDB_ALIGN_LEFT, nullptr},
-    {1559, 7097, IDB_ALIGN_CENTRE, nullptr},
-    {1560, 7098, IDB_ALIGN_RIGHT, nullptr},
+    {1555, TextId::ToggleBold, IDB_FONT_BOLD, "button_Bold.png"},
+    {1556, TextId::ToggleItalic, IDB_FONT_ITALIC, "button_Italic.png"},
+    {1557, TextId::ToggleUnderline, IDB_FONT_UNDERLINE, "button_Underline.png"},
+    {1558, TextId::ToggleAlignLeft, IDB_ALIGN_LEFT, nullptr},
+    {1559, TextId::ToggleAlignCentre, IDB_ALIGN_CENTRE, nullptr},
+    {1560, TextId::ToggleAlignRight, IDB_ALIGN_RIGHT, nullptr},
 };
 
 } // namespace

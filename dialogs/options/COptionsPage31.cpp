@@ -1,18 +1,20 @@
 #include "dialogs/options/COptionsPage31.h"
 
+#include "resources/texts/TextIds.h"
+
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
 
 COptionsPage31::COptionsPage31(wxWindow* parent, COptionsChartPageData& data)
     : CPropertyPageQX(parent, OPTIONS_PAGE_CHART, data), m_data(data),
       m_switches({
-          {1564, 7070, &COptionsChartPageData::m_bPage},
-          {1565, 7071, &COptionsChartPageData::m_bFantom},
-          {1566, 7072, &COptionsChartPageData::m_bOnlyName},
-          {1567, 7073, &COptionsChartPageData::m_bAllNames},
-          {1608, 7088, &COptionsChartPageData::m_bCompression},
-          {1609, 7089, &COptionsChartPageData::m_bFooter},
-          {1610, 7113, &COptionsChartPageData::m_bFrame},
+          {1564, TextId::OptionChartPageNumbers, &COptionsChartPageData::m_bPage},
+          {1565, TextId::PhotoPlaceholder, &COptionsChartPageData::m_bFantom},
+          {1566, TextId::OptionCurrentNamesOnly, &COptionsChartPageData::m_bOnlyName},
+          {1567, TextId::OptionAllNameForms, &COptionsChartPageData::m_bAllNames},
+          {1608, TextId::ChartOnOnePage, &COptionsChartPageData::m_bCompression},
+          {1609, TextId::OptionChartFooter, &COptionsChartPageData::m_bFooter},
+          {1610, TextId::OptionChartFrame, &COptionsChartPageData::m_bFrame},
       }) {
     for (std::size_t i = 0; i < m_switches.size(); ++i)
         GetContentSizer()->Add(

@@ -47,7 +47,7 @@ COptionsPage34::COptionsPage34(wxWindow* parent, COptionsPersonCardPageData& dat
     m_labelGender = new wxStaticText(backgroundBox, 1582, Text(TextId::ColourByGender));
     grid->Add(m_labelGender, 0, wxALIGN_CENTRE_VERTICAL);
     m_choiceGender = new wxChoice(backgroundBox, 1583);
-    for (int id : {7081, 7082, 7083})
+    for (int id : {TextId::CardGenderMale, TextId::CardGenderFemale, TextId::CardGenderOther})
         m_choiceGender->Append(Text(id));
     m_choiceGender->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnGenderSelected(); });
     grid->Add(m_choiceGender, 0, wxALIGN_CENTRE_VERTICAL);

@@ -27,7 +27,7 @@ COptionsPage35::COptionsPage35(wxWindow* parent, COptionsTreePageData& data)
         MakeColourButton(linesBox, 1605, 0x000000, [this](int colour) { m_data.m_crLine = colour; });
     grid->Add(m_buttonLine);
     lines->Add(grid, 0, wxALL, gap);
-    m_checkDot = MakeCheckBox(linesBox, 1588, 7085);
+    m_checkDot = MakeCheckBox(linesBox, 1588, TextId::OptionDashedLineNonBiological);
     lines->Add(m_checkDot, 0, wxLEFT | wxRIGHT | wxBOTTOM, gap);
     content->Add(lines, 0, wxEXPAND | wxBOTTOM, FromDIP(10));
 

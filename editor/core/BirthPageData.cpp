@@ -31,8 +31,9 @@ constexpr int kAttributeKindOfBirth = 1;
 constexpr int kTypeNationality = 50;
 constexpr int kTypeReligion = 56;
 constexpr int kCitizenshipFallback = 18;
-constexpr int kKindTexts[3] = {1432, 1113, 1112};
-constexpr int kKindEmptyTexts[3] = {1619, 1620, 1621};
+constexpr int kKindTexts[3] = {TextId::Citizenship, TextId::Nationality, TextId::Religion};
+constexpr int kKindEmptyTexts[3] = {TextId::FillInCitizenship, TextId::FillInNationality,
+                                    TextId::FillInReligion};
 
 } // namespace
 

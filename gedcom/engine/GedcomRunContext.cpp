@@ -50,7 +50,7 @@ void GedcomRunContext::LoadWaitTexts() {
     m_bWaitTextsLoaded = true;
     m_waitTexts.importStart = LoadLocalizedString(TextId::ImportStarting);
     m_waitTexts.lines = LoadLocalizedString(TextId::LogLineNumber);
-    m_waitTexts.countFormat = LoadLocalizedFormat(TextId::CountFormat);
+    m_waitTexts.countFormat = LoadLocalizedFormat(TextId::DateCheckCountFormat);
     m_waitTexts.objects = LoadLocalizedString(TextId::LogRecordNumber);
     SetProgressTexts(m_waitTexts.lines, m_waitTexts.countFormat);
 }

@@ -9,6 +9,7 @@
 #include "gedcom/model/LineageLinkageGedcom.h"
 #include "gedcom/model/MultimediaLink.h"
 #include "gedcom/model/MultimediaRecord.h"
+#include "resources/texts/TextIds.h"
 
 #include <climits>
 
@@ -84,13 +85,19 @@ void GedcomRunContext::GEDCOMHeaderToLog() {
     if (!header)
         return;
     const std::pair<int, std::wstring> fields[] = {
-        {6194, header->GetSource()},        {6195, header->GetVersion()},
-        {6196, header->GetProductName()},   {6197, header->GetCorporation()},
-        {6198, header->GetDestination()},   {6199, header->GetDateText()},
-        {6200, header->GetSubmitter()},     {6201, header->GetFile()},
-        {6202, header->GetGEDCOMVersion()}, {6203, header->GetGEDCOMForm()},
-        {6204, header->GetCharacterSet()},  {6205, header->GetLanguage()},
-        {6206, header->GetNote()},
+        {TextId::GedcomFieldSystemId, header->GetSource()},
+        {TextId::GedcomFieldVersionNumber, header->GetVersion()},
+        {TextId::GedcomFieldProductName, header->GetProductName()},
+        {TextId::GedcomFieldBusinessName, header->GetCorporation()},
+        {TextId::GedcomFieldReceivingSystem, header->GetDestination()},
+        {TextId::GedcomFieldTransmissionDate, header->GetDateText()},
+        {TextId::GedcomFieldSubmitterXref, header->GetSubmitter()},
+        {TextId::GedcomFieldFileName, header->GetFile()},
+        {TextId::GedcomFieldGedcomVersion, header->GetGEDCOMVersion()},
+        {TextId::GedcomFieldGedcomForm, header->GetGEDCOMForm()},
+        {TextId::GedcomFieldCharacterSet, header->GetCharacterSet()},
+        {TextId::GedcomFieldLanguage, header->GetLanguage()},
+        {TextId::GedcomFieldContentDescription, header->GetNote()},
     };
     for (const auto& [textId, value] : fields)
         if (!value.empty())

@@ -239,7 +239,7 @@ void GedcomValidator::CheckGEDCOMFormat(IWaitWindow* progress) {
         m_nTotal = CountOf(static_cast<std::size_t>(total));
         m_pProgress->SetRange(0, m_nTotal);
         m_strProgressLabel = LoadGedcomText(TextId::LogRecordNumber);
-        m_strProgressFormat = LoadGedcomText(TextId::CountFormat);
+        m_strProgressFormat = LoadGedcomText(TextId::DateCheckCountFormat);
     }
     // The records in the order of the checks: families, individuals, submitters, notes, media and
     // sources, each list in the order of its xrefs.

@@ -23,26 +23,27 @@
 namespace {
 
 enum : int {
-    TEXT_PERSON_PROBLEM = 906, // "Person %s: %s"
-    TEXT_CHECK_STARTING = 936, // "Please wait. The process verification of dates is starting..."
-    TEXT_PERSONS_NUMBER = 941, // "Persons Nr.:"
-    TEXT_COUNT_OF = 943,       // "%8i from %i"
+    TEXT_PERSON_PROBLEM = TextId::DateCheckPersonProblem, // "Person %s: %s"
+    TEXT_CHECK_STARTING =
+        TextId::DateCheckStarting, // "Please wait. The process verification of dates is starting..."
+    TEXT_PERSONS_NUMBER = TextId::DateCheckPersonLabel, // "Persons Nr.:"
+    TEXT_COUNT_OF = TextId::DateCheckCountFormat,       // "%8i from %i"
     // The problems that follow a name and a colon in a line of the check.
     TEXT_BIRTH_INVALID = TextId::CheckBirthNotCorrect,
     TEXT_DEATH_INVALID = TextId::CheckDeathNotCorrect,
     TEXT_BIRTH_AFTER_DEATH = TextId::CheckBirthAfterDeath,
-    TEXT_LIFE_TOO_LONG = 1750,
-    TEXT_BORN_BEFORE_PARENT = 1751,
-    TEXT_BORN_AFTER_PARENT_DIED = 1752,
-    TEXT_MARRIED_TOO_YOUNG = 1753,
-    TEXT_MOTHER_AGE = 1754,
-    TEXT_EVENT_BEFORE_BIRTH = 1755,
-    TEXT_EVENT_BEFORE_DEATH = 1757,
-    TEXT_EVENT_AFTER_DEATH = 1758,
-    TEXT_FATHER_AGE = 1765,
-    TEXT_BORN_AFTER_PARTNER_DIED = 1766,
-    TEXT_DIED_BEFORE_PARTNER_BORN = 1767,
-    TEXT_PARTNERS_TOO_FAR_APART = 1768,
+    TEXT_LIFE_TOO_LONG = TextId::LifeTooLong,
+    TEXT_BORN_BEFORE_PARENT = TextId::BornBeforeParent,
+    TEXT_BORN_AFTER_PARENT_DIED = TextId::BornAfterParentDied,
+    TEXT_MARRIED_TOO_YOUNG = TextId::MarriedTooYoung,
+    TEXT_MOTHER_AGE = TextId::MotherAge,
+    TEXT_EVENT_BEFORE_BIRTH = TextId::EventBeforeBirth,
+    TEXT_EVENT_BEFORE_DEATH = TextId::EventBeforeDeath,
+    TEXT_EVENT_AFTER_DEATH = TextId::EventAfterDeath,
+    TEXT_FATHER_AGE = TextId::FatherAge,
+    TEXT_BORN_AFTER_PARTNER_DIED = TextId::BornAfterPartnerDied,
+    TEXT_DIED_BEFORE_PARTNER_BORN = TextId::DiedBeforePartnerBorn,
+    TEXT_PARTNERS_TOO_FAR_APART = TextId::PartnersTooFarApart,
     // An age that comes out below zero is said in words: the event lies before the birth.
     TEXT_MARRIED_BEFORE_BIRTH = TextId::CheckMarriedBeforeBirth,
     TEXT_CHILD_BORN_BEFORE_PARENT = TextId::CheckChildBornBeforeParent,

@@ -13,6 +13,7 @@
 #include "model/places/CAddresses.h"
 #include "platform/loc/Localization.h"
 #include "platform/text/Collation.h"
+#include "resources/texts/TextIds.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -310,8 +311,10 @@ std::wstring CPersonSelection::GetLifeDataText(CPerson* person, int longForm) co
             return FormatLocalized(place, {part.place});
         return std::wstring();
     };
-    std::wstring text = sentence(birth, 3001, 3236, 3011, 3234, 3013);
-    const std::wstring died = sentence(death, 3002, 3237, 3012, 3235, 3095);
+    std::wstring text = sentence(birth, TextId::BornOnDateInPlace, TextId::BornDateInPlace,
+                                 TextId::BornOnDate, TextId::BornDate, TextId::BornInPlace);
+    const std::wstring died = sentence(death, TextId::DiedOnDateInPlace, TextId::DiedDateInPlace,
+                                       TextId::DiedOnDate, TextId::DiedDate, TextId::DiedInPlace);
     if (!text.empty() && !died.empty())
         text += L", ";
     return text + died;

@@ -4,11 +4,15 @@
 
 #include "model/base/TFamilyGroup.h"
 #include "model/persons/CPersonNames.h"
+#include "resources/texts/TextIds.h"
 
 #include <string>
 
 // The surname of a placeholder person (text 919) and the marked form older files may carry.
-enum : int { TEXT_UNKNOWN_PERSON = 919, TEXT_UNKNOWN_PERSON_MARKED = 918 };
+enum : int {
+    TEXT_UNKNOWN_PERSON = TextId::UnknownPerson,
+    TEXT_UNKNOWN_PERSON_MARKED = TextId::UnknownPersonMarked
+};
 
 class CDates;
 

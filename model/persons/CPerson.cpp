@@ -12,8 +12,8 @@ namespace {
 
 CIdentifierCounter g_personIDs;
 
-constexpr int kCaptionSosaFormat = 1626;
-constexpr int kSosaFormat = 1691;
+constexpr int kCaptionSosaFormat = TextId::CaptionSosaFormat;
+constexpr int kSosaFormat = TextId::SosaFormat;
 
 void ReleaseCollection(IFamilyGroup*& group) {
     if (!group)

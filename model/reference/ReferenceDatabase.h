@@ -5,13 +5,15 @@
 #include <memory>
 #include <string>
 
+#include "resources/texts/TextIds.h"
+
 class CDatabaseSystemFamily;
 
 // Texts of the failures.
 enum : int {
-    REFERENCE_FILE_MISSING = 1180, // "File %s is not found"
-    REFERENCE_CANNOT_OPEN = 1628,  // "Cannot open database %s"
-    REFERENCE_NOT_CORRECT = 1665,  // "Database %s is not correct"
+    REFERENCE_FILE_MISSING = TextId::FileNotFound,       // "File %s is not found"
+    REFERENCE_CANNOT_OPEN = TextId::ReferenceCannotOpen, // "Cannot open database %s"
+    REFERENCE_NOT_CORRECT = TextId::ReferenceNotCorrect, // "Database %s is not correct"
 };
 
 // The path of the reference database: Databases/velmora.mdb in the program folder.

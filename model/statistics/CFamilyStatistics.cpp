@@ -9,13 +9,14 @@
 #include "model/events/CEventType.h"
 #include "model/family/CFamily.h"
 #include "model/settings/DateCheckOptions.h"
+#include "resources/texts/TextIds.h"
 
 #include <algorithm>
 #include <optional>
 
 namespace {
 
-enum : int { TEXT_PERSON_NUMBER = 1185 }; // "Person %i"
+enum : int { TEXT_PERSON_NUMBER = TextId::PersonNumberFormat }; // "Person %i"
 
 std::wstring Trimmed(const std::wstring& text) {
     const auto first = text.find_first_not_of(L' ');

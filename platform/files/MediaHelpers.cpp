@@ -118,9 +118,10 @@ int GetMediaKindOfExtension(const std::wstring& extension) {
     // A file without an extension is of no known kind.
     if (extension.empty())
         return MEDIA_KIND_OTHER;
-    const unsigned filterIds[] = {840, 842, 844, 846};
+    const unsigned filterTexts[] = {TextId::MediaFilterPictures, TextId::MediaFilterVideo,
+                                    TextId::MediaFilterAudio, TextId::MediaFilterDocuments};
     for (int kind = 0; kind < 4; ++kind)
-        if (FilterListsExtension(LoadFilesText(filterIds[kind]), extension))
+        if (FilterListsExtension(LoadFilesText(filterTexts[kind]), extension))
             return kind + 1;
     return MEDIA_KIND_OTHER;
 }

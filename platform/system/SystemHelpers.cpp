@@ -13,12 +13,13 @@
 #include <vector>
 
 #include "platform/core/Utf8.h"
+#include "resources/texts/TextIds.h"
 
 extern char** environ;
 
 namespace {
 
-constexpr int kErrorFormatId = 1666;
+constexpr int kErrorFormatId = TextId::SystemError;
 constexpr const wchar_t* kBuiltInErrorFormat = L"Error %d: %s";
 
 

@@ -9,6 +9,7 @@
 #include <wx/dialog.h>
 
 #include "platform/core/UserInterface.h"
+#include "resources/texts/TextIds.h"
 
 class wxButton;
 
@@ -56,7 +57,7 @@ private:
     wxString m_strText;
     wxString m_strCaption;
     // Localised text identifiers of OK, Yes, No, Cancel.
-    std::array<int, 4> m_arrButtonTextIds{900, 902, 903, 901};
+    std::array<int, 4> m_arrButtonTextIds{TextId::Ok, TextId::Yes, TextId::No, TextId::Cancel};
     wxFont* m_pFont = nullptr;
     wxRect m_rcText;
     wxBitmap m_bmpIcon;

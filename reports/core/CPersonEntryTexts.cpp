@@ -523,7 +523,7 @@ std::wstring CPersonEntryTexts::FormatEvents(CPerson* person, std::vector<CEvent
                 EndLine(line);
                 if (L != -1)
                     line += Level(L + 2);
-                line += Font(kPlainRun) + Text(TextId::Sources) + L": ";
+                line += Font(kPlainRun) + Text(TextId::SourcesCaption) + L": ";
                 const std::wstring r = Level(L + 3) + Font(kPlainRun);
                 const std::wstring o = Level(L + 4) + Font(kPlainRun);
                 std::wstring block;

@@ -16,17 +16,17 @@
 
 namespace {
 
-constexpr int kPersonNumberFormat = 1185; // "Person %i"
-constexpr int kBirthFormat = 1565;
-constexpr int kDeathFormat = 1566;
-constexpr int kGivenNamesFormat = 1567;
-constexpr int kSurnameFormat = 1568;
-constexpr int kGenderFormat = 1569;
-constexpr int kPersonInfoHeading = 1570; // "Person information"
-constexpr int kEventFormat = 1630;       // event, date and place of a couple's event
-constexpr int kHusbandFormat = 1632;
-constexpr int kWifeFormat = 1633;
-constexpr int kUnionFormat = 1634;
+constexpr int kPersonNumberFormat = TextId::PersonNumberFormat; // "Person %i"
+constexpr int kBirthFormat = TextId::BirthFormat;
+constexpr int kDeathFormat = TextId::DeathFormat;
+constexpr int kGivenNamesFormat = TextId::GivenNamesFormat;
+constexpr int kSurnameFormat = TextId::SurnameFormat;
+constexpr int kGenderFormat = TextId::GenderFormat;
+constexpr int kPersonInfoHeading = TextId::PersonInfoHeading; // "Person information"
+constexpr int kEventFormat = TextId::EventFormat;             // event, date and place of a couple's event
+constexpr int kHusbandFormat = TextId::HusbandFormat;
+constexpr int kWifeFormat = TextId::WifeFormat;
+constexpr int kUnionFormat = TextId::UnionFormat;
 
 const wchar_t* const kHoverSeparator = L"##";
 

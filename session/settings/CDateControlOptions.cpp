@@ -1,9 +1,10 @@
 #include "session/settings/CDateControlOptions.h"
 
-#include "session/settings/SettingsXml.h"
 #include "platform/loc/Localization.h"
 #include "platform/text/TextHelpers.h"
 #include "platform/xml/XMLNode.h"
+#include "resources/texts/TextIds.h"
+#include "session/settings/SettingsXml.h"
 
 namespace {
 
@@ -17,10 +18,10 @@ struct Limit {
 };
 
 const Limit kLimits[4] = {
-    {L"Living", &DateCheckOptions::Living, true, 7042},
-    {L"Marriage", &DateCheckOptions::Marriage, false, 7044},
-    {L"ChildMin", &DateCheckOptions::ChildMin, false, 7045},
-    {L"ChildMax", &DateCheckOptions::ChildMax, true, 7046},
+    {L"Living", &DateCheckOptions::Living, true, TextId::DefaultLifespanLimit},
+    {L"Marriage", &DateCheckOptions::Marriage, false, TextId::DefaultMarriageAgeLimit},
+    {L"ChildMin", &DateCheckOptions::ChildMin, false, TextId::DefaultChildMinAgeLimit},
+    {L"ChildMax", &DateCheckOptions::ChildMax, true, TextId::DefaultChildMaxAgeLimit},
 };
 
 const wchar_t* const kSides[2] = {L"MAN", L"WOMAN"};

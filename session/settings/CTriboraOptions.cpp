@@ -67,8 +67,10 @@ CTriboraOptions::CTriboraOptions() {
         int kind;
         int visible;
     };
-    static const Column columns[] = {{1659, 6, 1}, {1645, 0, 1}, {1101, 1, 1}, {1102, 2, 1},
-                                     {1114, 3, 0}, {7014, 4, 0}, {7015, 5, 0}};
+    static const Column columns[] = {{TextId::PersonIdLabel, 6, 1},    {TextId::SosaColumn, 0, 1},
+                                     {TextId::NameLabel, 1, 1},        {TextId::GivenNamesLabel, 2, 1},
+                                     {TextId::PersonAliasLabel, 3, 0}, {TextId::ColumnBirthDate, 4, 0},
+                                     {TextId::ColumnDeathDate, 5, 0}};
     for (const Column& column : columns)
         m_arrColumns.emplace_back(column.visible, column.kind, LoadLocalizedString(column.captionId));
     m_strPdfTitle = LoadLocalizedString(TextId::PdfTitleDefault);

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kDeleteQuestion = 1084;
+constexpr int kDeleteQuestion = TextId::DeletePerson;
 
 } // namespace
 

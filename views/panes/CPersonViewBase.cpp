@@ -20,7 +20,7 @@
 
 namespace {
 
-enum : int { kSearchInName = 1500, kSearchInSurname = 1501 };
+enum : int { kSearchInName = TextId::SearchInGivenNames, kSearchInSurname = TextId::SearchInSurnames };
 
 // A tool's tooltip from its command's text: the short name after the line break, the description
 // before it.

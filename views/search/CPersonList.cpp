@@ -25,12 +25,12 @@
 namespace {
 
 enum : int {
-    kListCaption = 1487,
+    kListCaption = TextId::PersonListCaption,
     kSelectPerson = 1491,
     kNewEntry = 1513,
-    kGivenNamesLabel = 1102,
-    kSurnameLabel = 1101,
-    kFindTip = 1486,
+    kGivenNamesLabel = TextId::GivenNamesLabel,
+    kSurnameLabel = TextId::NameLabel,
+    kFindTip = TextId::FindAPerson,
     kListSearchInName = 1500,
     kListSearchInSurname = 1501,
 };

@@ -7,28 +7,29 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
-#include "session/family/CFamilySession.h"
 #include "platform/core/UserInterface.h"
 #include "platform/loc/Localization.h"
 #include "platform/loc/MessageBoxes.h"
 #include "platform/ui/CMRUComboBox.h"
 #include "platform/ui/DialogHelpers.h"
 #include "platform/ui/SettingsDocument.h"
+#include "resources/texts/TextIds.h"
+#include "session/family/CFamilySession.h"
 #include "views/search/CSearchDlg.h"
 
 namespace {
 
 enum : int {
-    kTitle = 920,
-    kFindWhatLabel = 921,
-    kWholeWordLabel = 922,
-    kMatchCaseLabel = 923,
-    kDirectionLabel = 924,
-    kUpLabel = 925,
-    kDownLabel = 926,
-    kFindSearchLabel = 927,
-    kCancelLabel = 928,
-    kExtendedLabel = 929,
+    kTitle = TextId::FindTextTitle,
+    kFindWhatLabel = TextId::FindWhatLabel,
+    kWholeWordLabel = TextId::FindWholeWordLabel,
+    kMatchCaseLabel = TextId::FindMatchCaseLabel,
+    kDirectionLabel = TextId::FindDirectionLabel,
+    kUpLabel = TextId::FindUpLabel,
+    kDownLabel = TextId::FindDownLabel,
+    kFindSearchLabel = TextId::FindSearchLabel,
+    kCancelLabel = TextId::FindCancelLabel,
+    kExtendedLabel = TextId::FindExtendedLabel,
     kSearchFinished = 1627,
 };
 

@@ -17,37 +17,38 @@
 #include "model/persons/CPerson.h"
 #include "platform/loc/Localization.h"
 #include "platform/ui/DialogHelpers.h"
+#include "resources/texts/TextIds.h"
 #include "views/common/ViewPictures.h"
 
 namespace {
 
 enum : int {
-    kCaption = 3522,
-    kPersonsLabel = 3500,
-    kOrLabel = 3501,
-    kValuesLabel = 3502,
-    kSosaLabel = 3503,
-    kNameLabel = 3504,
-    kGenderLabel = 3505,
-    kMaleLabel = 3506,
-    kFemaleLabel = 3507,
-    kUnknownLabel = 3508,
-    kBirthLabel = 3509,
-    kDateLabel = 3510,
-    kPlaceLabel = 3511,
-    kDeathLabel = 3512,
-    kSearchLabel = 3513,
-    kClearLabel = 3514,
-    kIdentificationLabel = 3515,
-    kEducationLabel = 3516,
-    kProfessionLabel = 3517,
-    kContactLabel = 3518,
-    kEventsLabel = 3519,
-    kFullTextLabel = 3520,
-    kDescriptionLabel = 3521,
-    kNumberLabel = 1659,
-    kCloseLabel = 904,
-    kCalendarTip = 1066,
+    kCaption = TextId::SearchCaption,
+    kPersonsLabel = TextId::SearchPersonsLabel,
+    kOrLabel = TextId::SearchOrLabel,
+    kValuesLabel = TextId::SearchValuesLabel,
+    kSosaLabel = TextId::SearchSosaLabel,
+    kNameLabel = TextId::SearchNameLabel,
+    kGenderLabel = TextId::SearchGenderLabel,
+    kMaleLabel = TextId::SearchMaleLabel,
+    kFemaleLabel = TextId::SearchFemaleLabel,
+    kUnknownLabel = TextId::SearchUnknownLabel,
+    kBirthLabel = TextId::SearchBirthLabel,
+    kDateLabel = TextId::SearchDateLabel,
+    kPlaceLabel = TextId::SearchPlaceLabel,
+    kDeathLabel = TextId::SearchDeathLabel,
+    kSearchLabel = TextId::SearchButtonLabel,
+    kClearLabel = TextId::SearchClearLabel,
+    kIdentificationLabel = TextId::SearchIdentificationLabel,
+    kEducationLabel = TextId::SearchEducationLabel,
+    kProfessionLabel = TextId::SearchProfessionLabel,
+    kContactLabel = TextId::SearchContactLabel,
+    kEventsLabel = TextId::SearchEventsLabel,
+    kFullTextLabel = TextId::SearchFullTextLabel,
+    kDescriptionLabel = TextId::SearchDescriptionLabel,
+    kNumberLabel = TextId::PersonIdLabel,
+    kCloseLabel = TextId::Close,
+    kCalendarTip = TextId::CalendarTip,
 };
 
 // The result list: a virtual list over the search's results.

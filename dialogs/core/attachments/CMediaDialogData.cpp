@@ -40,7 +40,7 @@ std::wstring Fill(int id, std::initializer_list<std::wstring> values) {
 } // namespace
 
 int CMediaDialogData::KindTextId(int entry) {
-    static const int ids[KIND_COUNT] = {1654, 1656, 1655, 1657};
+    static const int ids[KIND_COUNT] = {TextId::Picture, TextId::Video, TextId::Audio, TextId::Document};
     return entry >= 0 && entry < KIND_COUNT ? ids[entry] : 0;
 }
 
@@ -147,7 +147,8 @@ bool CMediaDialogData::CheckMediaDate(const std::wstring& phrase, bool show) con
         const CEventF* birth = m_pOwner->GetEvent(FindEventTypeByTag(L"BIRT", OBJECT_PERSON));
         if (birth && !birth->GetDateText().empty() && CompareDatePhrases(phrase, birth->GetDateText()) == 2) {
             if (show)
-                ShowMessageBox(MB_ICONEXCLAMATION, Fill(1646, {birth->GetDateText(), phrase}));
+                ShowMessageBox(MB_ICONEXCLAMATION,
+                               Fill(TextId::BirthDateAfterDateMedium, {birth->GetDateText(), phrase}));
             return false;
         }
     }
@@ -166,7 +167,7 @@ bool CMediaDialogData::ValidateEntry(bool show) {
     }
     if (!IsFilePresent(m_strLink) && !IsUrlPath(m_strLink)) {
         if (show)
-            ShowMessageBox(MB_ICONEXCLAMATION, Fill(1180, {m_strLink}));
+            ShowMessageBox(MB_ICONEXCLAMATION, Fill(TextId::FileNotFound, {m_strLink}));
         m_nFocusField = FIELD_LINK;
         return false;
     }
@@ -254,7 +255,7 @@ bool CMediaDialogData::Add() {
     // the media out of step.
     for (const CMedia* medium : LiveMedia())
         if (EqualTextNoCase(medium->GetLink(), m_strLink)) {
-            ShowMessageBox(MB_ICONEXCLAMATION, Fill(32101, {m_strLink}));
+            ShowMessageBox(MB_ICONEXCLAMATION, Fill(TextId::MediaAlreadyAttached, {m_strLink}));
             m_nFocusField = FIELD_LINK;
             return false;
         }
@@ -277,7 +278,7 @@ bool CMediaDialogData::DeleteCurrent() {
     CMedia* medium = GetCurrent();
     if (!medium)
         return false;
-    if (ShowMessageBox(MB_YESNO, Fill(1400, {medium->GetLink()})) != IDYES)
+    if (ShowMessageBox(MB_YESNO, Fill(TextId::AskDeleteMedium, {medium->GetLink()})) != IDYES)
         return false;
     const int index = m_nCurrent;
     if (m_created.count(medium->m_nID)) {
@@ -336,7 +337,8 @@ bool CMediaDialogData::CanClose() {
     }
     // Other owners' media of the same file keep their own title, date and place unless the user
     // wants them to share these; then their date and place records are made as for this one.
-    if (others.empty() || ShowMessageBox(MB_YESNO | MB_ICONQUESTION, Fill(32102, {m_strLink})) != IDYES)
+    if (others.empty() || ShowMessageBox(MB_YESNO | MB_ICONQUESTION,
+                                         Fill(TextId::MediaGiveOthersSameDetails, {m_strLink})) != IDYES)
         return true;
     for (CMedia* medium : others) {
         medium->SetTitle(m_strTitle);
@@ -388,8 +390,8 @@ AttachmentDialogOutcome CMediaDialogData::EditAttachments(EAttachmentKind kind,
     AttachmentDialogRequest request;
     request.caption = LoadLocalizedString(kind == EAttachmentKind::Notes ? TextId::MediumNotesCaption
                                                                          : TextId::MediumSourcesCaption);
-    request.name =
-        LoadLocalizedString(TextId::MediaItem) + L" " + std::to_wstring(GetVisibleIndex(m_nCurrent) + 1);
+    request.name = LoadLocalizedString(TextId::MediaCountCaption) + L" " +
+                   std::to_wstring(GetVisibleIndex(m_nCurrent) + 1);
     request.objectType = OBJECT_MEDIA;
     request.objectID = medium->m_nID;
     const AttachmentDialogOutcome outcome = RunAttachmentDialog(*m_pFamily, kind, request, runner);
@@ -402,11 +404,11 @@ std::wstring CMediaDialogData::BuildInfoText(const std::wstring& title, const st
                                              const std::wstring& place) const {
     std::wstring text;
     if (!title.empty())
-        text += Fill(1674, {title}) + L"\n";
+        text += Fill(TextId::TitleLine, {title}) + L"\n";
     if (!date.empty())
-        text += Fill(1571, {date}) + L"\n";
+        text += Fill(TextId::DateLine, {date}) + L"\n";
     if (!place.empty())
-        text += Fill(1572, {place}) + L"\n";
+        text += Fill(TextId::PlaceLine, {place}) + L"\n";
     return text;
 }
 

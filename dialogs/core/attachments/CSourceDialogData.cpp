@@ -311,7 +311,7 @@ AttachmentDialogOutcome CSourceDialogData::EditAttachments(EAttachmentKind kind,
     AttachmentDialogRequest request;
     request.caption = LoadLocalizedString(kind == EAttachmentKind::Notes ? TextId::SourceNotesCaption
                                                                          : TextId::SourceMediaCaption);
-    request.name = LoadLocalizedString(TextId::Sources) + L" " + std::to_wstring(m_nCurrent + 1);
+    request.name = LoadLocalizedString(TextId::SourcesCaption) + L" " + std::to_wstring(m_nCurrent + 1);
     request.objectType = OBJECT_SOURCE;
     request.objectID = source->m_nID;
     const AttachmentDialogOutcome outcome = RunAttachmentDialog(*m_pFamily, kind, request, runner);

@@ -7,6 +7,7 @@
 
 #include "dialogs/core/attachments/AttachmentDialogRun.h"
 #include "dialogs/core/attachments/AttachmentListKeys.h"
+#include "resources/texts/TextIds.h"
 
 #include <string>
 #include <unordered_set>
@@ -35,8 +36,8 @@ public:
         FIELD_NOTED_BY
     };
     // Text ids of the title suggestions (source kinds), in order.
-    static constexpr int FIRST_KIND_TEXT = 1011;
-    static constexpr int LAST_KIND_TEXT = 1036;
+    static constexpr int FIRST_KIND_TEXT = TextId::SourceKindFirst;
+    static constexpr int LAST_KIND_TEXT = TextId::SourceKindLast;
 
     explicit CSourceDialogData(CFamily* family) : m_pFamily(family) {}
 

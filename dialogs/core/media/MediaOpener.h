@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "resources/texts/TextIds.h"
+
 enum class MediaOpenResult {
     Opened,
     NotFound, // no such file, or not a regular file (told to the user)
@@ -25,7 +27,7 @@ std::wstring FormatMediaText(int id, const std::wstring& value);
 
 // Texts of the opener.
 enum : int {
-    IDS_MEDIA_OPEN_PROGRAM = 31001,
-    IDS_MEDIA_OPEN_OTHER_KIND = 31002,
-    IDS_MEDIA_OPEN_REFUSED = 31003,
+    IDS_MEDIA_OPEN_PROGRAM = TextId::MediaOpenProgram,
+    IDS_MEDIA_OPEN_OTHER_KIND = TextId::MediaOpenOtherKind,
+    IDS_MEDIA_OPEN_REFUSED = TextId::MediaOpenRefused,
 };

@@ -1,12 +1,18 @@
 #include "dialogs/core/options/COptionsFontPageData.h"
 
+#include "resources/texts/TextIds.h"
 #include "session/settings/CTriboraOptions.h"
 
 namespace {
 
-const int kReportPartTexts[CReportOptions::STYLE_COUNT] = {7023, 7024, 7025, 7026, 7027,
-                                                           7028, 7029, 7030, 7031, 7032};
-const int kChartPartTexts[CDiagramOptions::STYLE_COUNT] = {7023, 7024, 7028, 7029, 7031, 7032};
+const int kReportPartTexts[CReportOptions::STYLE_COUNT] = {
+    TextId::StylePartTitle,      TextId::StylePartSubtitle, TextId::StylePartSubtitle2,
+    TextId::StylePartHeading1,   TextId::StylePartHeading2, TextId::StylePartText,
+    TextId::StylePartEmphasised, TextId::StylePartComment,  TextId::StylePartDateCopyright,
+    TextId::StylePartPageNumber};
+const int kChartPartTexts[CDiagramOptions::STYLE_COUNT] = {
+    TextId::StylePartTitle,      TextId::StylePartSubtitle,      TextId::StylePartText,
+    TextId::StylePartEmphasised, TextId::StylePartDateCopyright, TextId::StylePartPageNumber};
 // The chart page lists its parts in another order than the chart group keeps its styles.
 const int kChartStyles[CDiagramOptions::STYLE_COUNT] = {
     CDiagramOptions::TITLE,    CDiagramOptions::SUBTITLE1, CDiagramOptions::TEXT,

@@ -1,28 +1,32 @@
 #include "dialogs/core/options/OptionsSheetLayout.h"
 
 #include "platform/loc/Localization.h"
+#include "resources/texts/TextIds.h"
 
 namespace {
 
 const std::array<OptionsCategoryInfo, kOptionsCategoryCount> kCategories = {{
-    {7050, 0, 2, OPTIONS_PAGE_GENERAL, 2},
-    {7051, 1, 3, OPTIONS_PAGE_REPORT, 2},
-    {7063, 14, 15, OPTIONS_PAGE_CHART, 4},
+    {TextId::OptionsCategoryOptions, 0, 2, OPTIONS_PAGE_GENERAL, 2},
+    {TextId::OptionsCategoryPresentation, 1, 3, OPTIONS_PAGE_REPORT, 2},
+    {TextId::OptionsCategoryCharts, 14, 15, OPTIONS_PAGE_CHART, 4},
 }};
 
 const std::array<OptionsPageInfo, OPTIONS_PAGE_COUNT> kPages = {{
-    {910, 4, 9},
-    {7054, 6, 11},
-    {7055, 7, 12},
-    {7056, 8, 13},
-    {7087, 16, 17},
-    {7056, 8, 13},
-    {7068, 22, 23},
-    {7069, 24, 25},
+    {TextId::PageGeneral, 4, 9},
+    {TextId::OptionsPageView, 6, 11},
+    {TextId::OptionsPageReportsGeneral, 7, 12},
+    {TextId::OptionsPageFonts, 8, 13},
+    {TextId::OptionsPageChartsGeneral, 16, 17},
+    {TextId::OptionsPageFonts, 8, 13},
+    {TextId::OptionsPagePersonCard, 22, 23},
+    {TextId::OptionsPageTree, 24, 25},
 }};
 
 // The chart pages share the descriptions of the general and the font page.
-const std::array<int, OPTIONS_PAGE_COUNT> kHeaderTexts = {7057, 7059, 7060, 7061, 7057, 7061, 7065, 7066};
+const std::array<int, OPTIONS_PAGE_COUNT> kHeaderTexts = {
+    TextId::OptionsGeneralDescription, TextId::OptionsDisplayDescription, TextId::OptionsReportsDescription,
+    TextId::OptionsFontsDescription,   TextId::OptionsGeneralDescription, TextId::OptionsFontsDescription,
+    TextId::OptionsCardsDescription,   TextId::OptionsTreeDescription};
 
 bool IsPage(int page) {
     return page >= 0 && page < OPTIONS_PAGE_COUNT;

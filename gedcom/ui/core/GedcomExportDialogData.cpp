@@ -14,7 +14,8 @@
 
 namespace GEDCOMParser {
 
-const int GedcomExportDialogData::kCharacterSetTextIds[kCharacterSetCount] = {6308, 6309, 6310};
+const int GedcomExportDialogData::kCharacterSetTextIds[kCharacterSetCount] = {
+    TextId::CharacterSetUtf8, TextId::CharacterSetAnsel, TextId::CharacterSetAscii};
 
 GedcomExportDialogData::GedcomExportDialogData(const GedcomExportOptions& options, std::wstring* familyName,
                                                std::wstring* exportFolder)

@@ -25,7 +25,9 @@ std::wstring FormatTwoTexts(const std::wstring& format, const std::wstring& firs
 
 } // namespace
 
-const int GedcomImportDialogData::kCharacterSetTextIds[kCharacterSetCount] = {6308, 6309, 6310, 21021};
+const int GedcomImportDialogData::kCharacterSetTextIds[kCharacterSetCount] = {
+    TextId::CharacterSetUtf8, TextId::CharacterSetAnsel, TextId::CharacterSetAscii,
+    TextId::CharacterSetWindows1252};
 
 GedcomImportDialogData::GedcomImportDialogData(const GedcomImportOptions& options, bool familyOpen,
                                                std::wstring lastFolder)

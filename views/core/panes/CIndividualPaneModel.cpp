@@ -14,12 +14,12 @@ namespace {
 
 // Texts of the pane.
 enum : int {
-    kGivenNamesLine = 1567,
-    kSurnameLine = 1568,
-    kGenderLine = 1569,
-    kHoverHeading = 1570,
-    kDateLine = 1571,
-    kPlaceLine = 1572,
+    kGivenNamesLine = TextId::GivenNamesFormat,
+    kSurnameLine = TextId::SurnameFormat,
+    kGenderLine = TextId::GenderFormat,
+    kHoverHeading = TextId::PersonInfoHeading,
+    kDateLine = TextId::DateLine,
+    kPlaceLine = TextId::PlaceLine,
 };
 
 bool IsShownRecord(const CWitness& witness) {

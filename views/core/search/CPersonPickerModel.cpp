@@ -19,11 +19,11 @@
 namespace {
 
 enum : int {
-    kSosaCaption = 1645,
-    kSurnameCaption = 1101,
-    kGivenNamesCaption = 1102,
-    kBirthCaption = 1143,
-    kAddPersonQuestion = 1488,
+    kSosaCaption = TextId::SosaColumn,
+    kSurnameCaption = TextId::NameLabel,
+    kGivenNamesCaption = TextId::GivenNamesLabel,
+    kBirthCaption = TextId::BirthDateLabel,
+    kAddPersonQuestion = TextId::AddPerson,
 };
 
 } // namespace

@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr int kEventsOfCoupleTitle = 1537;
-constexpr int kEventsOfCoupleHeaders = 1538;
+constexpr int kEventsOfCoupleTitle = TextId::EventsOfCoupleTitle;
+constexpr int kEventsOfCoupleHeaders = TextId::EventsOfCoupleColumns;
 constexpr int kEventsOfCouplePicture = 230;
 constexpr int kEditorLastPage = 99;
 constexpr int kEditorPartnersPage = 4;
