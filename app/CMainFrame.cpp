@@ -113,15 +113,21 @@ CMainFrame::CMainFrame(wxDocManager* manager)
     m_pContent = new wxPanel(this, wxID_ANY, wxDefaultPosition, GetClientSize());
     m_pStatusBar = new CRibbonStatusBar(this);
     ShowZoomField(m_controller.GetSliders().zoom.position);
+    m_pStatusBar->SetStateListener([this](const StatusBarState& state) { m_controller.StatusBarChanged(state); });
     m_normalRect = GetRect();
-    // The rectangle the window comes back to is the one it had while it was not maximised.
+    // The rectangle the window comes back to is the one it had while it was not maximised; the
+    // controller is told the placement whenever it changes.
     const auto keepNormalRect = [this](wxEvent& event) {
         if (!IsMaximized() && !IsIconized() && !IsFullScreen())
             m_normalRect = GetRect();
+        TellWindowPlacement();
         event.Skip();
     };
     Bind(wxEVT_SIZE, keepNormalRect);
     Bind(wxEVT_MOVE, keepNormalRect);
+    Bind(wxEVT_MAXIMIZE, keepNormalRect);
+    Bind(wxEVT_ICONIZE, keepNormalRect);
+    TellWindowPlacement();
     CreateDockingWindows();
     LayoutBars();
     BindCommands();
@@ -732,7 +738,6 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
     // The workspace is written into "State" under the root.
     m_controller.GetWorkspaceStateNode(true);
     SaveWorkspace();
-    StoreWindowPlacement();
     StoreRibbonSettings();
     event.Skip();
 }
@@ -992,9 +997,9 @@ void CMainFrame::KeepPaneDocking() {
 }
 
 void CMainFrame::SaveWorkspace() {
-    // The controller writes the workspace as the user left it; the status bar adds its element.
-    if (XMLNode* node = m_controller.SaveWorkspace())
-        m_pStatusBar->SaveStatusBarState(node);
+    // The controller writes the workspace as the user left it, the status bar's element and the
+    // window's placement included.
+    m_controller.SaveWorkspace();
 }
 
 void CMainFrame::LoadWorkspace() {
@@ -1009,9 +1014,8 @@ void CMainFrame::LoadWorkspace() {
     Layout();
 }
 
-void CMainFrame::StoreWindowPlacement() {
-    if (XMLNode* state = m_controller.GetWorkspaceStateNode())
-        Workspace::SaveWindowPlacement(state, PlacementOf(*this, m_normalRect));
+void CMainFrame::TellWindowPlacement() {
+    m_controller.WindowPlaced(PlacementOf(*this, m_normalRect));
 }
 
 void CMainFrame::KeepOnScreen() {
@@ -1024,5 +1028,6 @@ bool CMainFrame::ReloadWindowPlacement() {
         return false;
     if (const std::optional<wxRect> normal = ApplyPlacement(*this, placement))
         m_normalRect = *normal;
+    TellWindowPlacement();
     return true;
 }

@@ -126,7 +126,7 @@ public:
     // --- The window's placement ------------------------------------------------------------------
     // The normal rectangle and whether the window is maximised, kept in the workspace; restored
     // once before the window is first shown.
-    void StoreWindowPlacement();
+    void TellWindowPlacement();
     bool ReloadWindowPlacement();
     // A window that reaches past the screen's work area (where the window manager put it) is
     // moved, and made smaller if need be, into it.

@@ -199,6 +199,14 @@ CRibbonStatusBar::CRibbonStatusBar(wxWindow* parent) : wxPanel(parent, wxID_ANY)
     outer->Add(sizer, 1, wxEXPAND | wxTOP | wxBOTTOM, FromDIP(2));
     SetSizer(outer);
     Bind(wxEVT_CONTEXT_MENU, &CRibbonStatusBar::OnContextMenu, this);
+    // Whoever keeps the state hears of every change of the bar's visibility and place.
+    const auto placed = [this](wxEvent& event) {
+        event.Skip();
+        TellState();
+    };
+    Bind(wxEVT_SHOW, placed);
+    Bind(wxEVT_SIZE, placed);
+    Bind(wxEVT_MOVE, placed);
 }
 
 wxWindow* CRibbonStatusBar::FindElement(int id) const {
@@ -221,6 +229,7 @@ void CRibbonStatusBar::ShowElement(wxWindow* element, bool show) {
         return;
     element->Show(show);
     Layout();
+    TellState();
 }
 
 bool CRibbonStatusBar::IsElementShown(wxWindow* element) const {
@@ -301,12 +310,6 @@ void CRibbonStatusBar::StoreState(StatusBarState& state) const {
     state.pane.rectRecentDocked = RECT{rect.x, rect.y, rect.x + rect.width, rect.y + rect.height};
 }
 
-bool CRibbonStatusBar::SaveStatusBarState(XMLNode* node, int extraId) const {
-    StatusBarState state;
-    StoreState(state);
-    return ::SaveStatusBarState(node, state, kWindowId, extraId);
-}
-
 bool CRibbonStatusBar::LoadStatusBarState(const XMLNode* node, int extraId) {
     StatusBarState state;
     if (!::LoadStatusBarState(node, state, kWindowId, extraId))
@@ -323,4 +326,18 @@ void CRibbonStatusBar::ApplyState(const StatusBarState& state) {
     Layout();
     if (state.hasPane)
         Show(state.pane.isVisible != 0);
+    TellState();
+}
+
+void CRibbonStatusBar::SetStateListener(std::function<void(const StatusBarState&)> listener) {
+    m_stateListener = std::move(listener);
+    TellState();
+}
+
+void CRibbonStatusBar::TellState() {
+    if (!m_stateListener)
+        return;
+    StatusBarState state;
+    StoreState(state);
+    m_stateListener(state);
 }

@@ -7,6 +7,7 @@
 // The sliders send their command (a wxEVT_MENU of the slider's identifier) when they move; the
 // frame carries it out.
 
+#include <functional>
 #include <vector>
 
 #include <wx/panel.h>
@@ -82,15 +83,20 @@ public:
 
     // The state kept in the settings file.
     void StoreState(StatusBarState& state) const;
+    // Told the state now and whenever an element is shown or hidden, the bar is shown or hidden
+    // or it is laid out anew.
+    void SetStateListener(std::function<void(const StatusBarState&)> listener);
     void ApplyState(const StatusBarState& state);
-    // The element "StatusBar" under the workspace's node: written and read with the workspace
-    // (extraId as the workspace gives it, -1 for none).
-    bool SaveStatusBarState(XMLNode* node, int extraId = -1) const;
+    // The element "StatusBar" under the workspace's node, read with the workspace (extraId as the
+    // workspace gives it, -1 for none); the main window's controller writes it as it was told.
     bool LoadStatusBarState(const XMLNode* node, int extraId = -1);
 
 private:
     void OnContextMenu(wxContextMenuEvent& event);
 
+    void TellState();
+
+    std::function<void(const StatusBarState&)> m_stateListener;
     std::vector<Element> m_elements;
     std::vector<std::pair<wxWindowID, int>> m_controlCommands;
     wxStaticText* m_pFamilyInfo = nullptr;

@@ -712,8 +712,13 @@ XMLNode* CMainFrameController::SaveWorkspace() {
     layout.individualPane.isVisible = layout.personPane.isVisible ? 0 : 1;
     layout.individualPane.pinState = 0;
     XMLNode* node = Workspace::SaveDockingLayout(state, layout);
+    // The status bar's element goes under the docking layout, as the bar was last told.
+    if (node && m_statusBar)
+        SaveStatusBarState(node, *m_statusBar, m_statusBar->pane.id);
     Workspace::SaveAccelerators(state, m_accelerators);
     m_recent.Save(state, Exists);
+    if (m_placement)
+        Workspace::SaveWindowPlacement(state, *m_placement);
     return node;
 }
 
@@ -770,6 +775,14 @@ void CMainFrameController::RibbonPlaced(const RECT& rect) {
 
 void CMainFrameController::PanesDocked(const PaneDocking& docking) {
     m_docking = docking;
+}
+
+void CMainFrameController::WindowPlaced(const Workspace::WindowPlacement& placement) {
+    m_placement = placement;
+}
+
+void CMainFrameController::StatusBarChanged(const StatusBarState& state) {
+    m_statusBar = state;
 }
 
 std::optional<RibbonSettingsState> CMainFrameController::LoadRibbonSettings() {

@@ -249,6 +249,14 @@ public:
     void RibbonPlaced(const RECT& rect);
     // The panes' docking: the layout text and where their container stands.
     void PanesDocked(const PaneDocking& docking);
+    // Where the window stands (its normal rectangle and whether it is maximised), told whenever
+    // it is moved, resized, maximised or restored.
+    void WindowPlaced(const Workspace::WindowPlacement& placement);
+    const std::optional<Workspace::WindowPlacement>& GetWindowPlacement() const { return m_placement; }
+    // The status bar's state (its hidden elements, whether it is shown and where), told whenever
+    // an element is shown or hidden or the bar is laid out.
+    void StatusBarChanged(const StatusBarState& state);
+    const std::optional<StatusBarState>& GetStatusBarState() const { return m_statusBar; }
     const PaneDocking& GetPaneDocking() const { return m_docking; }
     // The ribbon's settings, once, when settings are first there: the look, the toolbar's
     // commands and place and the ribbon's size are taken, and given back for the window to show;
@@ -265,8 +273,9 @@ public:
     // null without settings or element. make: the element is added when missing.
     XMLNode* GetWorkspaceStateNode(bool make = false) const;
     // The workspace into "State": the panes' layout (PanesDocked) and which is in front, the keys,
-    // the recent families. The docking manager's node is given back (the status bar writes its
-    // element into it); null without "State".
+    // the recent families, the status bar's element (under the docking manager's node) and the
+    // window's placement, as the window last told them. The docking manager's node is given back;
+    // null without "State".
     XMLNode* SaveWorkspace();
     // The workspace from "State", once, when settings are first there: the keys and the recent
     // families are taken; the docking layout, when one is kept, is given back for the window to
@@ -324,6 +333,8 @@ private:
 
     bool m_bIndividualListFocused = false;
     PaneDocking m_docking;
+    std::optional<Workspace::WindowPlacement> m_placement;
+    std::optional<StatusBarState> m_statusBar;
     // The ribbon's settings as read and as the user changed them since (the look is m_nLook).
     RibbonSettingsState m_ribbon;
     bool m_bRibbonSettingsRead = false;

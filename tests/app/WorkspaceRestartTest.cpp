@@ -53,8 +53,14 @@ TEST_F(WorkspaceRestartTest, TheWorkspaceSurvivesARestart) {
     frame->Controller().AddRecentFamily(gone);
     frame->Controller().AddRecentFamily(berg);
     const bool maximized = frame->IsMaximized();
-    // The controller learnt the panes' new place when the docking manager laid them out.
+    // The controller learnt the panes' new place when the docking manager laid them out, the
+    // window's placement and the status bar's hidden element when they changed.
     EXPECT_EQ(frame->Controller().GetPaneDocking().container.recentFrameAlignment, wxAUI_DOCK_RIGHT);
+    ASSERT_TRUE(frame->Controller().GetWindowPlacement().has_value());
+    EXPECT_EQ(frame->Controller().GetWindowPlacement()->showCmd,
+              maximized ? Workspace::kShowMaximized : Workspace::kShowNormal);
+    ASSERT_TRUE(frame->Controller().GetStatusBarState().has_value());
+    EXPECT_EQ(frame->Controller().GetStatusBarState()->hiddenElements, std::vector<int>{Cmd::ZoomSlider});
     Stop();
 
     auto settings = SavedSettings();

@@ -211,10 +211,14 @@ TEST_F(MainFrameTest, PanesStatusBarAndTitle) {
     StatusBarState state;
     status->StoreState(state);
     EXPECT_EQ(state.hiddenElements, (std::vector<int>{Cmd::ZoomSlider}));
-    // A hidden element stays hidden in the next window that reads the workspace.
+    // The frame's controller was told at once; a hidden element stays hidden in the next window
+    // that reads the workspace it writes.
+    ASSERT_TRUE(frame->Controller().GetStatusBarState().has_value());
+    EXPECT_EQ(frame->Controller().GetStatusBarState()->hiddenElements, state.hiddenElements);
     XMLDocument document;
     XMLNode* workspace = document.GetRoot()->AddChild(L"State", XML_NODE_ELEMENT);
-    ASSERT_TRUE(status->SaveStatusBarState(workspace));
+    const StatusBarState& told = *frame->Controller().GetStatusBarState();
+    ASSERT_TRUE(SaveStatusBarState(workspace, told, told.pane.id));
     CMainFrame* next = MakeFrame();
     ASSERT_TRUE(next->GetRibbonStatusBar()->LoadStatusBarState(workspace));
     EXPECT_FALSE(next->GetRibbonStatusBar()->FindElement(Cmd::ZoomSlider)->IsShown());

@@ -514,7 +514,24 @@ TEST_F(MainFrameControllerTest, TheWorkspaceGoesIntoTheSettingsAndComesBackOnce)
     docking.perspective = "layout";
     docking.container.mruWidth = 240;
     controller->PanesDocked(docking);
-    ASSERT_NE(controller->SaveWorkspace(), nullptr);
+    // The window's placement and the status bar's state, as the window told them.
+    Workspace::WindowPlacement placement;
+    placement.normal = RECT{10, 20, 810, 620};
+    placement.showCmd = Workspace::kShowMaximized;
+    controller->WindowPlaced(placement);
+    StatusBarState bar;
+    bar.hiddenElements = {Cmd::ZoomSlider};
+    bar.pane.id = 59393;
+    controller->StatusBarChanged(bar);
+    XMLNode* dockingNode = controller->SaveWorkspace();
+    ASSERT_NE(dockingNode, nullptr);
+    StatusBarState barRead;
+    ASSERT_TRUE(LoadStatusBarState(dockingNode, barRead, 59393));
+    EXPECT_EQ(barRead.hiddenElements, std::vector<int>{Cmd::ZoomSlider});
+    Workspace::WindowPlacement placementRead;
+    ASSERT_TRUE(Workspace::LoadWindowPlacement(controller->GetWorkspaceStateNode(), placementRead));
+    EXPECT_EQ(placementRead.normal.right, 810);
+    EXPECT_EQ(placementRead.showCmd, Workspace::kShowMaximized);
 
     // Another window over the same settings.
     Log nextLog;
