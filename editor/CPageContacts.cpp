@@ -56,9 +56,14 @@ void CPageContacts::BuildControls() {
     const int gap = FromDIP(4);
     auto* box = new wxStaticBoxSizer(wxVERTICAL, this, PersonText(TextId::AddressesGroup));
     wxWindow* inner = box->GetStaticBox();
-    ListControls& list =
-        AddList(inner, box, m_data.Contacts(),
-                {{1082, 1}, {1439, 2}, {1440, 2}, {1436, 1}, {1443, 2}, {1442, 2}}, 1337, wxSize(480, 160));
+    ListControls& list = AddList(inner, box, m_data.Contacts(),
+                                 {{TextId::ColumnNumber, 1},
+                                  {TextId::Address, 2},
+                                  {TextId::ContactCity, 2},
+                                  {TextId::ContactState, 1},
+                                  {TextId::ContactPostalCode, 2},
+                                  {TextId::ContactCountry, 2}},
+                                 1337, wxSize(480, 160));
     list.read = [this] { Read(); };
     list.label = [] { return LoadLocalizedString(TextId::ContactTitle); };
 

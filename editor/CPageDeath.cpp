@@ -110,7 +110,8 @@ void CPageDeath::BuildTestaments() {
     auto* box = new wxStaticBoxSizer(wxVERTICAL, this, PersonText(TextId::Will));
     wxWindow* inner = box->GetStaticBox();
     ListControls& list =
-        AddList(inner, box, m_data.Testaments(), {{1082, 1}, {1122, 3}, {1123, 3}, {TextId::KindOfWill, 3}},
+        AddList(inner, box, m_data.Testaments(),
+                {{TextId::ColumnNumber, 1}, {TextId::Date, 3}, {TextId::Place, 3}, {TextId::KindOfWill, 3}},
                 1449, wxSize(440, 84));
     list.read = [this] { ReadTestament(); };
     list.label = [] { return LoadLocalizedString(TextId::EventsOfThePerson); };

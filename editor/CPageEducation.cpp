@@ -20,12 +20,21 @@
 
 namespace {
 
+// The texts of a group: its box, the description's label and the group's name in the list's title.
+struct GroupTexts {
+    int frame, label, groupLabel;
+};
+constexpr GroupTexts kTexts[2] = {
+    {TextId::EducationBox, TextId::EducationLabel, TextId::EducationLabel},
+    {TextId::OccupationBox, TextId::OccupationLabel, TextId::OccupationGroupLabel},
+};
+// The window ids of a group's controls.
 struct GroupIDs {
-    int frame, label, groupLabel, description, multiline, date, calendar, time, place, actual, list;
+    int description, multiline, date, calendar, time, place, actual, list;
 };
 constexpr GroupIDs kIDs[2] = {
-    {1433, 1094, 1094, 1644, 1328, 1304, 1307, 1788, 1306, 1380, 1767},
-    {1434, 1137, 1095, 1327, 1329, 1314, 1315, 1789, 1316, 1640, 1264},
+    {1644, 1328, 1304, 1307, 1788, 1306, 1380, 1767},
+    {1327, 1329, 1314, 1315, 1789, 1316, 1640, 1264},
 };
 constexpr int kPictureMultiline = 278;
 
@@ -42,22 +51,24 @@ void CPageEducation::BuildControls() {
 
 void CPageEducation::BuildGroup(int group) {
     const GroupIDs& ids = kIDs[group];
+    const GroupTexts& texts = kTexts[group];
     Fields& fields = m_fields[group];
     const int gap = FromDIP(4);
-    auto* box = new wxStaticBoxSizer(wxVERTICAL, this, PersonText(ids.frame));
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, this, PersonText(texts.frame));
     wxWindow* inner = box->GetStaticBox();
     ListControls& list =
-        AddList(inner, box, m_data.Group(group), {{1082, 1}, {ids.label, 2}, {1123, 4}, {1122, 3}}, ids.list,
-                wxSize(440, 84));
+        AddList(inner, box, m_data.Group(group),
+                {{TextId::ColumnNumber, 1}, {texts.label, 2}, {TextId::Place, 4}, {TextId::Date, 3}},
+                ids.list, wxSize(440, 84));
     list.read = [this, group] { Read(group); };
-    list.label = [ids] {
-        return LoadLocalizedString(TextId::Event) + L" : " + LoadLocalizedString(ids.groupLabel);
+    list.label = [texts] {
+        return LoadLocalizedString(TextId::Event) + L" : " + LoadLocalizedString(texts.groupLabel);
     };
 
     auto* first = new wxBoxSizer(wxHORIZONTAL);
     fields.description = new wxTextCtrl(inner, ids.description);
     fields.description->SetToolTip(PersonText(TextId::MultilineTip));
-    AddLabelled(inner, first, ids.label, fields.description, 1);
+    AddLabelled(inner, first, texts.label, fields.description, 1);
     fields.multiline =
         new wxStaticBitmap(inner, ids.multiline, LoadBitmapResource(kPictureMultiline, nullptr, nullptr));
     fields.multiline->SetToolTip(PersonText(TextId::MultilineText));
@@ -116,7 +127,7 @@ void CPageEducation::EditDescription(int group) {
     auto& entry = m_data.Group(group);
     CDialogMultilineText dialog(this);
     dialog.SetTexts(PersonText(TextId::Description),
-                    PersonText(TextId::Event) + " : " + PersonText(kIDs[group].groupLabel),
+                    PersonText(TextId::Event) + " : " + PersonText(kTexts[group].groupLabel),
                     wxString(Sheet().GetPersonName()), wxString(entry.m_strDescription));
     if (dialog.ShowModal() != wxID_OK)
         return;

@@ -28,10 +28,13 @@ void CPageEvents::BuildControls() {
     const int gap = FromDIP(4);
     auto* box = new wxStaticBoxSizer(wxVERTICAL, this, PersonText(TextId::Events));
     wxWindow* inner = box->GetStaticBox();
-    ListControls& list =
-        AddList(inner, box, m_data.Events(),
-                {{1082, 1}, {TextId::EventType, 2}, {1122, 2}, {1123, 2}, {TextId::Description, 3}}, 1386,
-                wxSize(480, 200));
+    ListControls& list = AddList(inner, box, m_data.Events(),
+                                 {{TextId::ColumnNumber, 1},
+                                  {TextId::EventType, 2},
+                                  {TextId::Date, 2},
+                                  {TextId::Place, 2},
+                                  {TextId::Description, 3}},
+                                 1386, wxSize(480, 200));
     list.read = [this] { Read(); };
     list.label = [this] { return LoadLocalizedString(TextId::Event) + L" : " + m_data.Events().m_strType; };
 
