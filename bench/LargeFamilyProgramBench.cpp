@@ -10,7 +10,8 @@
 //      until the family is shown; the resident memory then and its peak; Save (Ctrl+S) through
 //      the folder dialog, with the peak of the resident memory while saving;
 //   2. a new process: the saved family opened from the recent list; one click on a row of the
-//      person list; Ctrl+Home; Page Down steps; 30 notches of the mouse wheel; the generations
+//      person list; Ctrl+Home; Page Down steps; 30 notches of the mouse wheel; single notches, each
+//      timed on its own until the list is drawn (the list is scrolled back after them); the generations
 //      slider clicked from 5 to 15 generations, to its end and back; the person editor opened with
 //      Return and closed with OK after one change; Save (Ctrl+S) with the date check's report,
 //      which is closed with its OK button; the editor once more; Save As after a change with 15
@@ -300,6 +301,43 @@ void ImportStart(CProgramDriver& driver, Clock::time_point started, const fs::pa
 
 // --- Step 2: the saved family ----------------------------------------------------------------------
 
+// Ten single notches of the wheel down over the list, each on its own and timed until the list is
+// drawn and the program quiet: the median and the slowest of the ten, and the median processor
+// time. The list is scrolled back afterwards (untimed), so that the steps after it find the top
+// row they found before.
+void SingleNotches(CProgramDriver& driver, CFigures& figures, long topBefore) {
+    const int notches = 10;
+    std::vector<double> drawn, cpu;
+    for (int notch = 0; notch < notches; ++notch) {
+        const StepTime step = driver.Measure([](CXTestInput& input) { input.Wheel(1, true); });
+        if (!step.ok) {
+            figures.Add("mouse wheel, single notches", "did not end");
+            return;
+        }
+        drawn.push_back(step.drawnMs);
+        cpu.push_back(step.cpuMs);
+        std::fprintf(stderr, "(mouse wheel, notch %d: from %.6f to %.6f s)\n", notch + 1, step.fromSeconds,
+                     step.toSeconds);
+    }
+    const auto median = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        const std::size_t half = values.size() / 2;
+        return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
+    };
+    char text[160];
+    std::snprintf(text, sizeof text, "%8.1f ms drawn, slowest %.1f ms, processor %.1f ms", median(drawn),
+                  *std::max_element(drawn.begin(), drawn.end()), median(cpu));
+    figures.Add("mouse wheel, one notch (median of ten)", text);
+    const long topNotched = driver.RunOnMain([] { return PersonPane()->GetList()->GetTopItem(); });
+    driver.Input().Wheel(notches, false);
+    driver.WaitQuiet();
+    const long topBack = driver.RunOnMain([] { return PersonPane()->GetList()->GetTopItem(); });
+    std::string rows = "top row " + std::to_string(topBefore) + " to " + std::to_string(topNotched);
+    if (topBack != topBefore)
+        rows += ", back to " + std::to_string(topBack) + " instead of " + std::to_string(topBefore);
+    figures.Add("mouse wheel, one notch", rows);
+}
+
 void FamilySteps(CProgramDriver& driver, CFigures& figures) {
     driver.RunOnMain([] {
         Frame()->SetSize(0, 0, 1280, 900);
@@ -360,6 +398,7 @@ void FamilySteps(CProgramDriver& driver, CFigures& figures) {
     // Three lines a notch (fewer at the end of the list).
     const long topAfter = driver.RunOnMain([] { return PersonPane()->GetList()->GetTopItem(); });
     figures.Add("mouse wheel", "top row " + std::to_string(topBefore) + " to " + std::to_string(topAfter));
+    SingleNotches(driver, figures, topAfter);
 
     // The generations slider (each of its positions shows two generations more): to 5 generations
     // first (untimed), then clicked to 15, to its end and back to 5.
