@@ -57,7 +57,9 @@ CMaskedEdit* MakeTimeField(wxWindow* parent, int id) {
 }
 
 CPersonPage::CPersonPage(wxWindow* parent, CPersonSheetData& sheet)
-    : wxPanel(parent, wxID_ANY), m_sheet(sheet) {}
+    : wxPanel(parent, wxID_ANY), m_sheet(sheet) {
+    SetBackgroundColour(AttachmentDialogColour());
+}
 
 wxSize CPersonPage::LargestPageRoom() const {
     // The room of the largest page, in units of the font, so that the sheet opens at the size
@@ -66,8 +68,6 @@ wxSize CPersonPage::LargestPageRoom() const {
 }
 
 void CPersonPage::Build() {
-    // A page is never seen before it is made, so it takes its colour only now.
-    SetBackgroundColour(AttachmentDialogColour());
     auto* top = new wxBoxSizer(wxVERTICAL);
     auto* header = new wxBoxSizer(wxHORIZONTAL);
     m_pPicture = new wxPanel(this, 1271, wxDefaultPosition, FromDIP(wxSize(48, 56)));
