@@ -54,6 +54,8 @@ CPersonData::CPersonData(wxWindow* parent, CFamilySession& session, CPerson& per
         event.Skip();
     });
     wxBookCtrlBase* book = GetBookCtrl();
+    // Every page has the same least size: it is measured once.
+    wxSize room = wxDefaultSize;
     for (int i = 0; i < m_data.GetPageCount(); ++i) {
         CPersonPageData& data = m_data.GetPage(i);
         CPersonPage* page = nullptr;
@@ -83,6 +85,9 @@ CPersonData::CPersonData(wxWindow* parent, CFamilySession& session, CPerson& per
             page = new CPageDeath(book, m_data, static_cast<CDeathPageData&>(data));
             break;
         }
+        if (room == wxDefaultSize)
+            room = page->LargestPageRoom();
+        page->SetMinSize(room);
         m_pages.push_back(page);
         book->AddPage(page, wxString(LoadLocalizedString(kPageCaptions[data.GetCode()])), false);
     }

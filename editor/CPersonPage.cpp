@@ -59,9 +59,12 @@ CMaskedEdit* MakeTimeField(wxWindow* parent, int id) {
 CPersonPage::CPersonPage(wxWindow* parent, CPersonSheetData& sheet)
     : wxPanel(parent, wxID_ANY), m_sheet(sheet) {
     SetBackgroundColour(AttachmentDialogColour());
+}
+
+wxSize CPersonPage::LargestPageRoom() const {
     // The room of the largest page, in units of the font, so that the sheet opens at the size
     // its pages need before they are made; a page that needs more makes the sheet grow.
-    SetMinSize(ConvertDialogToPixels(wxSize(356, 308)));
+    return ConvertDialogToPixels(wxSize(356, 308));
 }
 
 void CPersonPage::Build() {
@@ -101,18 +104,14 @@ void CPersonPage::OnPaintHeader(wxPaintEvent&) {
                          wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
 }
 
-void CPersonPage::EnsureCreated() {
-    // The controls are made when the page is shown the first time, not with the sheet.
+void CPersonPage::Activate() {
+    // The controls are made when the page is shown the first time, not with the sheet, and
+    // the controller loads then. The fields show the values once, after the page has taken
+    // over what other pages changed.
     if (!m_bBuilt)
         Build();
-    if (Data().IsCreated())
-        return;
-    Data().Create();
-    RefreshFields();
-}
-
-void CPersonPage::Activate() {
-    EnsureCreated();
+    if (!Data().IsCreated())
+        Data().Create();
     Data().OnSetActive();
     RefreshFields();
 }

@@ -26,12 +26,13 @@ public:
     CPersonPage(wxWindow* parent, CPersonSheetData& sheet);
 
     virtual CPersonPageData& Data() = 0;
-    // The page is shown the first time: its controls are made, the controller loads and the
-    // fields show it. Until then the page is an empty panel.
-    void EnsureCreated();
     bool IsBuilt() const { return m_bBuilt; }
-    // The page comes to the front again: what other pages changed is taken over.
+    // The page comes to the front: the first time its controls are made and the controller
+    // loads (until then the page is an empty panel); what other pages changed is taken over.
     void Activate();
+    // The least size of a page: the room of the largest page, so that the sheet opens at the
+    // size its pages need before they are made.
+    wxSize LargestPageRoom() const;
     // The fields show the controller's values (events from doing so are ignored).
     void RefreshFields();
     // Gives the control of that number the focus.

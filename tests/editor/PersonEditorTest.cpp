@@ -268,6 +268,31 @@ TEST_F(PersonEditorWindowTest, APageGetsItsControlsWhenFirstShown) {
     EXPECT_FALSE(Changed());
 }
 
+// A page made when it is first shown takes over what the page before it changed: the birth place
+// typed on the birth page stands in the names page's birth block from its first showing, on a
+// page in the sheet's colour; Cancel with No leaves the person as it was.
+TEST_F(PersonEditorWindowTest, APageFirstShownShowsWhatThePageBeforeItChanged) {
+    CPerson* victoria = Victoria();
+    ASSERT_NE(victoria, nullptr);
+    PersonEditorRequest request;
+    request.startPage = PERSON_PAGE_BIRTH;
+    CPersonData sheet(nullptr, Session(), *victoria, request);
+    auto* birth = static_cast<CPageBirth*>(sheet.GetPage(1));
+    const wxColour pageColour = birth->GetBackgroundColour();
+    birth->GetBirth().place->SetValue("Kensington");
+    auto* names = static_cast<CPagePersonData*>(sheet.GetPage(0));
+    ASSERT_FALSE(names->IsBuilt());
+    sheet.GetBookCtrl()->SetSelection(0);
+    ASSERT_TRUE(names->IsBuilt());
+    EXPECT_EQ(names->GetBirth().place->GetValue(), "Kensington");
+    EXPECT_EQ(names->GetBirth().date->GetValue(), "24.05.1819");
+    EXPECT_EQ(names->GetSurname()->GetValue(), "Hanover");
+    EXPECT_EQ(names->GetBackgroundColour(), pageColour);
+    ui.Answer(IDNO);
+    sheet.PressCancel();
+    EXPECT_FALSE(Changed());
+}
+
 std::wstring EventLine(const CEventF& event) {
     return L"event " + std::to_wstring(event.m_nID) + L" type " + std::to_wstring(event.event_type_id) + L" " +
            event.GetDateText() + L" at " + event.GetPlaceText();
