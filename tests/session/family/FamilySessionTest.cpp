@@ -5,6 +5,7 @@
 #include "session/family/CFamilySession.h"
 #include "session/family/CPersonEdit.h"
 #include "session/family/IDocumentWindows.h"
+#include "session/family/WitnessRecords.h"
 #include "session/settings/CFamilyInfo.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/run/IGedcomRunHost.h"
@@ -568,6 +569,48 @@ TEST_F(FamilySessionTest, TheDocumentsValuesEachSendTheirHintAndLeaveTheFamilyUn
     session->FamilyChanged(EFamilyChange::PersonChanged);
     EXPECT_EQ(session->GetRevision(), closed);
     EXPECT_TRUE(changes.empty());
+}
+
+// The windows hold the family's records to read and hand them back to the session's operations,
+// which change the family's own record; a record the family does not hold (a copy of one with the
+// same identifier) changes nothing and nobody is told.
+TEST_F(FamilySessionTest, TheOperationsChangeTheFamilysOwnRecordOfWhatAWindowShows) {
+    ASSERT_TRUE(session->OpenFamilyFolder(MakeFamily("Berg", {L"Adam", L"Eva"})));
+    const CPerson* eva = session->GetPersonByID(1001);
+    ASSERT_NE(eva, nullptr);
+    CPerson evaCopy(0);
+    evaCopy.CopyFrom(eva);
+    evaCopy.m_nID = eva->m_nID;
+    changes.clear();
+    session->SetSelectedPerson(&evaCopy);
+    EXPECT_NE(session->GetSelectedPerson(), &evaCopy);
+    EXPECT_TRUE(changes.empty());
+    session->SetSelectedPerson(eva);
+    EXPECT_EQ(session->GetSelectedPerson(), eva);
+    EXPECT_EQ(Kinds(), std::vector<EFamilyChange>{EFamilyChange::SelectedPerson});
+
+    auto paul = std::make_unique<CWitness>(0);
+    paul->SetGivenNames(L"Paul");
+    paul->SetSurname(L"Stein");
+    const CWitness* held = AddIndividual(*session, std::move(paul));
+    ASSERT_NE(held, nullptr);
+    CWitness edited(0);
+    edited.CopyFrom(held);
+    edited.SetGivenNames(L"Paula");
+    CWitness stranger(0);
+    stranger.CopyFrom(held);
+    changes.clear();
+    ApplyWitnessEdit(*session, stranger, edited);
+    DeleteWitness(*session, stranger);
+    EXPECT_EQ(held->GetGivenNames(), L"Paul");
+    EXPECT_TRUE(held->IsLive());
+    EXPECT_TRUE(changes.empty());
+    ApplyWitnessEdit(*session, *held, edited);
+    EXPECT_EQ(held->GetGivenNames(), L"Paula");
+    EXPECT_EQ(held->m_nID, stranger.m_nID) << "the record keeps its identifier";
+    DeleteWitness(*session, *held);
+    EXPECT_TRUE(held->IsDeleted());
+    EXPECT_EQ(Kinds(), (std::vector<EFamilyChange>{EFamilyChange::Individuals, EFamilyChange::Individuals}));
 }
 
 TEST_F(FamilySessionTest, AnEndingSessionTellsNoObserver) {
