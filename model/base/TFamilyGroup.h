@@ -17,6 +17,12 @@ public:
     const TRecord* Item(std::size_t index) const { return static_cast<const TRecord*>(m_arrItems[index]); }
     // The records to read, as the record class.
     TConstRecords<TRecord> Items() const { return TConstRecords<TRecord>(&m_arrItems); }
+    // The collection's own record that a reader holds to read, to change it; null for null and
+    // for a record the collection does not hold (a copy with the same identifier too).
+    TRecord* Held(const TRecord* record) {
+        TRecord* held = record ? GetByID(record->m_nID, false) : nullptr;
+        return held == record ? held : nullptr;
+    }
 
 protected:
     // The merge of edited copies (MergeFrom); new records are made without an identifier.

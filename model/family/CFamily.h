@@ -328,7 +328,7 @@ private:
     // The family itself for the const forms of the look-ups (see "Reading a const family").
     CFamily& Self() const { return const_cast<CFamily&>(*this); }
     // A record the family holds, handed to the look-ups that read it (see Self).
-    static CPerson* Held(const CPerson* person) { return const_cast<CPerson*>(person); }
+    static CPerson* ForLookup(const CPerson* person) { return const_cast<CPerson*>(person); }
     // The collections in the order in which a family's tables are counted.
     std::vector<IFamilyGroup*> LoadOrder();
     // Reads every table but the name parts into its collection; false when one cannot be read.

@@ -28,28 +28,28 @@ std::wstring CFamily::GetPersonFullName(const CPerson* person) const {
 }
 
 const CPerson* CFamily::GetParent(const CPerson* person, int fromSide) const {
-    return Self().GetParent(Held(person), fromSide);
+    return Self().GetParent(ForLookup(person), fromSide);
 }
 
 int CFamily::GetParents(const CPerson* person, IDArray& out, int side, int knownOnly) const {
-    return Self().GetParents(Held(person), out, side, knownOnly);
+    return Self().GetParents(ForLookup(person), out, side, knownOnly);
 }
 
 int CFamily::GetChildren(const CPerson* person, IDArray& out, int otherParentID) const {
-    return Self().GetChildren(Held(person), out, otherParentID);
+    return Self().GetChildren(ForLookup(person), out, otherParentID);
 }
 
 int CFamily::GetSiblings(const CPerson* person, IDArray& out, const CPerson* father, const CPerson* mother) const {
-    return Self().GetSiblings(Held(person), out, Held(father), Held(mother));
+    return Self().GetSiblings(ForLookup(person), out, ForLookup(father), ForLookup(mother));
 }
 
 const CPerson* CFamily::GetActualPartner(const CPerson* person) const {
-    return Self().GetActualPartner(Held(person));
+    return Self().GetActualPartner(ForLookup(person));
 }
 
 void CFamily::GetPersonPartnerships(const CPerson* person, ConstRelationshipArray& out, int knownOnly) const {
     RelationshipArray partnerships;
-    Self().GetPersonPartnerships(Held(person), partnerships, knownOnly);
+    Self().GetPersonPartnerships(ForLookup(person), partnerships, knownOnly);
     out.assign(partnerships.begin(), partnerships.end());
 }
 
@@ -60,31 +60,31 @@ void CFamily::GetKnownPartnerships(ConstRelationshipArray& out) const {
 }
 
 int CFamily::GetPartnersByDate(const CPerson* person, IDArray& out, int knownOnly) const {
-    return Self().GetPartnersByDate(Held(person), out, knownOnly);
+    return Self().GetPartnersByDate(ForLookup(person), out, knownOnly);
 }
 
 void CFamily::GetChildrenOfCouple(const CPerson* person, const CPerson* partner, ConstPersonArray& out) const {
     PersonArray children;
-    Self().GetChildrenOfCouple(Held(person), Held(partner), children);
+    Self().GetChildrenOfCouple(ForLookup(person), ForLookup(partner), children);
     out.insert(out.end(), children.begin(), children.end());
 }
 
 int CFamily::IsPartnerOf(const CPerson* person, const CPerson* other) const {
-    return Self().IsPartnerOf(Held(person), Held(other));
+    return Self().IsPartnerOf(ForLookup(person), ForLookup(other));
 }
 
 int CFamily::HasChildren(const CPerson* person) const {
-    return Self().HasChildren(Held(person));
+    return Self().HasChildren(ForLookup(person));
 }
 
 int CFamily::IsUnrelatedPerson(const CPerson* person, const CPerson* mainPerson) const {
-    return Self().IsUnrelatedPerson(Held(person), Held(mainPerson));
+    return Self().IsUnrelatedPerson(ForLookup(person), ForLookup(mainPerson));
 }
 
 int CFamily::IsLegitimateChildOfEither(const CPerson* first, const CPerson* second, const CPerson* child) const {
-    return Self().IsLegitimateChildOfEither(Held(first), Held(second), Held(child));
+    return Self().IsLegitimateChildOfEither(ForLookup(first), ForLookup(second), ForLookup(child));
 }
 
 int CFamily::HasLegitimateParents(const CPerson* person) const {
-    return Self().HasLegitimateParents(Held(person));
+    return Self().HasLegitimateParents(ForLookup(person));
 }

@@ -1048,6 +1048,5 @@ const CPerson* CFamilySession::GetPersonByID(int id) const {
 }
 
 CPerson* CFamilySession::Held(const CPerson* person) const {
-    CPerson* held = m_pFamily && person ? m_pFamily->m_Individuals.GetByID(person->m_nID, false) : nullptr;
-    return held == person ? held : nullptr;
+    return m_pFamily ? m_pFamily->m_Individuals.Held(person) : nullptr;
 }

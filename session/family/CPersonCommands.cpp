@@ -51,21 +51,17 @@ CFamily* CPersonCommands::Family() const {
 
 CPerson* CPersonCommands::Held(const CPerson* person) const {
     CFamily* family = Family();
-    CPerson* held = family && person ? family->m_Individuals.GetByID(person->m_nID, false) : nullptr;
-    return held == person ? held : nullptr;
+    return family ? family->m_Individuals.Held(person) : nullptr;
 }
 
 CWitness* CPersonCommands::Held(const CWitness* witness) const {
     CFamily* family = Family();
-    CWitness* held = family && witness ? family->m_Witnesses.GetByID(witness->m_nID, false) : nullptr;
-    return held == witness ? held : nullptr;
+    return family ? family->m_Witnesses.Held(witness) : nullptr;
 }
 
 CRelationship* CPersonCommands::Held(const CRelationship* relationship) const {
     CFamily* family = Family();
-    CRelationship* held =
-        family && relationship ? family->m_Relationships.GetByID(relationship->m_nID, false) : nullptr;
-    return held == relationship ? held : nullptr;
+    return family ? family->m_Relationships.Held(relationship) : nullptr;
 }
 
 bool CPersonCommands::EditPerson(const CPerson* person, int page) {

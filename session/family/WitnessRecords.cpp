@@ -8,8 +8,7 @@ namespace {
 // The family's own witness record that a window shows to read; null when it holds none such.
 CWitness* HeldWitness(CFamilySession& session, const CWitness& record) {
     CFamily* family = session.COpenFamily::GetFamily();
-    CWitness* held = family ? family->m_Witnesses.GetByID(record.m_nID, false) : nullptr;
-    return held == &record ? held : nullptr;
+    return family ? family->m_Witnesses.Held(&record) : nullptr;
 }
 
 } // namespace

@@ -372,6 +372,29 @@ TEST_F(PersonCommandsTest, DeletingTheMainPersonMovesAllThreeRolesAndOutlivesThe
     EXPECT_NE(session->GetMainPerson(), nullptr);
 }
 
+// The windows hand their commands the records they show to read; the commands work on the
+// family's own record, and a copy of one (the same identifier) is no record of the family.
+TEST_F(PersonCommandsTest, TheWindowsCommandsWorkOnTheFamilysOwnRecordOfWhatTheyShow) {
+    CPersonCommands commands(*session);
+    IPersonCommands& forWindows = commands;
+    const CPerson* shown = paul;
+    CPerson copy(0);
+    copy.CopyFrom(shown);
+    copy.m_nID = shown->m_nID;
+    changes.clear();
+    EXPECT_FALSE(forWindows.DeletePerson(&copy));
+    EXPECT_EQ(forWindows.AddPersonAsWitness(&copy), nullptr);
+    EXPECT_FALSE(forWindows.EditPerson(&copy, PERSON_EDITOR_ALL_PAGES));
+    EXPECT_TRUE(changes.empty());
+    EXPECT_TRUE(windows.individuals.empty());
+    EXPECT_TRUE(paul->IsLive());
+
+    ui.Answer(IDYES);
+    EXPECT_TRUE(forWindows.DeletePerson(shown));
+    EXPECT_TRUE(paul->IsDeleted());
+    EXPECT_EQ(changes, std::vector<EFamilyChange>{EFamilyChange::PersonRemoved});
+}
+
 TEST_F(PersonCommandsTest, DeletingTheLastPersonLeavesNoRoles) {
     CPersonCommands commands(*session);
     for (CPerson* person : {otto, erna, hans, anna, paul, lena, maria}) {
