@@ -18,7 +18,7 @@ void CPersonViewPane::ResetList() {
     m_view.ResetList();
 }
 
-void CPersonViewPane::SelectPerson(CPerson* person, bool show) {
+void CPersonViewPane::SelectPerson(const CPerson* person, bool show) {
     m_view.SelectPerson(person, show);
 }
 
@@ -52,7 +52,7 @@ void CIndividualViewPane::ResetList() {
     m_view.ResetList();
 }
 
-void CIndividualViewPane::SelectPerson(CPerson* person, bool show) {
+void CIndividualViewPane::SelectPerson(const CPerson* person, bool show) {
     m_view.SelectPerson(person, show);
 }
 

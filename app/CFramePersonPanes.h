@@ -14,7 +14,7 @@ public:
     explicit CPersonViewPane(CPersonView& view) : m_view(view) {}
     void UpdateDocument(bool keepSelection) override;
     void ResetList() override;
-    void SelectPerson(CPerson* person, bool show) override;
+    void SelectPerson(const CPerson* person, bool show) override;
     bool ShowPersonAsCurrent(int personId, bool show) override;
     void SelectObject(IFamilyObject* object) override;
     void UpdateObject(IFamilyObject* object) override;
@@ -30,7 +30,7 @@ public:
     explicit CIndividualViewPane(CPersonSingleView& view) : m_view(view) {}
     void UpdateDocument(bool keepSelection) override;
     void ResetList() override;
-    void SelectPerson(CPerson* person, bool show) override;
+    void SelectPerson(const CPerson* person, bool show) override;
     bool ShowPersonAsCurrent(int personId, bool show) override;
     void SelectObject(IFamilyObject* object) override;
     void UpdateObject(IFamilyObject* object) override;

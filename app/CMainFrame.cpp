@@ -946,7 +946,7 @@ void CMainFrame::PreviewCommandsChanged() {
 
 bool CMainFrame::CanPrint() const {
     const CFamilySession* session = GetSession();
-    CFamily* family = session ? session->GetFamily() : nullptr;
+    const CFamily* family = session ? session->GetFamily() : nullptr;
     return session && session->GetPersons() && family && family->GetFirstKnownPerson();
 }
 

@@ -18,7 +18,7 @@ bool CTriboraDoc::RemoveRelative(int personId, int kind) {
 }
 
 bool CTriboraDoc::RunMediaDialog(const MediaDialogRequest& request, bool& changed) {
-    CDialogMedias dialog(GetMainWindow(), m_pSession->GetFamily());
+    CDialogMedias dialog(GetMainWindow(), *m_pSession);
     dialog.SetData(request.owner, request.caption, request.name, request.object, request.objectType,
                    request.objectID, request.list, request.kind);
     const bool ok = dialog.ShowModal() == wxID_OK;

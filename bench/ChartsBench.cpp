@@ -163,7 +163,7 @@ void BM_IllustratedLargeAncestors(benchmark::State& state) {
     // A person with a full pedigree of 11 generations above (4,095 boxes), added to the family once.
     static CPerson* full = nullptr;
     if (!full) {
-        CFamily& f = *family.Session().GetFamily();
+        CFamily& f = *family.Session().COpenFamily::GetFamily();
         full = f.CreatePerson(L"Root", L"Pedigree", GENDER_MALE);
         std::vector<CPerson*> row{full};
         for (int g = 1; g < 12; ++g) {

@@ -109,7 +109,7 @@ bool ImportAndSave(const std::filesystem::path& file, const std::filesystem::pat
         ok = run.ImportGEDCOMFromFile(FromUtf8(file.parent_path().string()), FromUtf8(file.string())) !=
              nullptr;
     }
-    CFamily* family = session.GetFamily();
+    CFamily* family = session.COpenFamily::GetFamily();
     if (ok && family) {
         family->InitializeFamily(0, nullptr);
         keepPages.reset();

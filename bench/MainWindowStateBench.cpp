@@ -69,12 +69,12 @@ bool Measure(int persons) {
         std::fprintf(stderr, "cannot open the family of %d persons\n", persons);
         return false;
     }
-    CFamily* family = session.GetFamily();
+    CFamily* family = session.COpenFamily::GetFamily();
     // Every 97th person, and the person with the most relatives of all.
     std::vector<CPerson*> selected;
     CPerson* busiest = nullptr;
     std::size_t mostRelatives = 0;
-    IFamilyGroup::ObjectArray& all = *session.GetPersons();
+    IFamilyGroup::ObjectArray& all = *session.COpenFamily::GetFamily()->m_pPersonArray;
     CRelativeLists lists;
     for (std::size_t i = 0; i < all.size(); ++i) {
         auto* person = static_cast<CPerson*>(all[i]);

@@ -35,7 +35,7 @@ struct EditFixture {
         family.InitializeFamily(0, nullptr);
         // The first person, an ancestor of much of the family, is the main and the tree person:
         // the generations are counted over all its descendants.
-        auto* persons = session.GetPersons();
+        auto* persons = session.COpenFamily::GetFamily()->m_pPersonArray;
         CPerson* main = static_cast<CPerson*>((*persons)[0]);
         session.SetMainPerson(main->m_nID);
         session.SetTreePerson(main->m_nID);
@@ -94,7 +94,7 @@ void BM_RenumberSosa(benchmark::State& state) {
 // The two halves of the renumbering: the Sosa numbers, and the generations around the tree person.
 void BM_SosaNumbers(benchmark::State& state) {
     EditFixture& fixture = Fixture(static_cast<int>(state.range(0)));
-    CFamily& family = *fixture.session.GetFamily();
+    CFamily& family = *fixture.session.COpenFamily::GetFamily();
     for (auto _ : state)
         family.CreateSOSA(fixture.session.GetMainPerson(), nullptr, 0, nullptr);
 }

@@ -40,7 +40,7 @@ void Measure(int size, int rounds) {
     CFamily& family = *session.CreateFamily();
     BuildLoadedSyntheticFamily(family, size);
     // A person in the middle of the family, with parents where the family gives them.
-    auto& persons = *session.GetPersons();
+    auto& persons = *session.COpenFamily::GetFamily()->m_pPersonArray;
     CPerson* person = static_cast<CPerson*>(persons[persons.size() / 2]);
     for (std::size_t i = persons.size() / 2; i < persons.size(); ++i)
         if (family.GetParent(static_cast<CPerson*>(persons[i]), 1)) {

@@ -18,7 +18,11 @@ quotes or angle brackets, nor declare its classes.
 The windows (the folders in WINDOW_FOLDERS, their core/ subfolders too) receive the document,
 session or family they serve from the object that makes them, and the parent of a dialog from
 their caller or DialogParent(): their code never calls GetAppMainWnd, GetCurrentDocument or
-GetCurrentFamily (a mention in a comment or a string does not count).
+GetCurrentFamily (a mention in a comment or a string does not count). They read the open family
+through the session's GetFamily(), which is const; only the person editor and the attachment and
+children dialogs reach it to change through the session's FamilyForEdit() (the other windows, app/
+too, neither call it nor name COpenFamily; FAMILY_EDIT_PENDING names the sources still being made
+to read it const).
 
 The text of the sources does not tell everything the compiler reads (an include through a macro,
 a folder added to the include path, a header made at configure time, a symlinked folder) nor what
@@ -158,6 +162,20 @@ COMMENT = re.compile(r"/\*.*?\*/|//.*$")
 # registry's main window, document or family, which their code does not call.
 WINDOW_FOLDERS = ("views/", "dialogs/", "editor/", "reports/", "charts/", "gedcom/ui/", "platform/ui/")
 REGISTRY_CALLS = ("GetAppMainWnd", "GetCurrentDocument", "GetCurrentFamily")
+# The windows (app/ among them) read the open family through the session's GetFamily(), which is
+# const, and change it through the session's operations. The folders that still change records in
+# place while they are open reach it through the session's FamilyForEdit(); no other window calls
+# it, nor names COpenFamily, whose GetFamily() would go round the session.
+FAMILY_WINDOW_FOLDERS = WINDOW_FOLDERS + ("app/",)
+FAMILY_EDIT_FOLDERS = ("editor/", "dialogs/attachments/", "dialogs/core/attachments/", "dialogs/children/",
+                       "dialogs/core/children/")
+FAMILY_EDIT = re.compile(r"(?<![\w])(FamilyForEdit(?=\s*\()|COpenFamily\b)")
+# Sources of the other windows that still read the family through FamilyForEdit() while their
+# records are made const, as "path reason"; an entry whose source no longer needs it is an error too.
+FAMILY_EDIT_PENDING = """
+views/core/tree/CFamilyTree.cpp          the tree's boxes and walks still hold persons to change
+reports/core/CSessionReportDocument.cpp  the reports and charts still read through persons to change
+"""
 # What a source holds besides code: comments, string and character literals (raw strings too),
 # and numbers, whose digit separators (1'000) would read as the start of a character literal.
 NOT_CODE = re.compile(r"""
@@ -457,6 +475,33 @@ def check_registry_calls(root, files, problems):
                 problems.append(f"{path}:{number}: calls {match.group(1)}(), which the windows do not: a window "
                                 f"receives the document, session or family it serves from the object that makes "
                                 f"it, and a dialog's parent from its caller or DialogParent()")
+
+
+def check_family_edit_calls(root, files, problems):
+    """Only the person editor and the attachment and children dialogs reach the open family to
+    change it; the other windows read it through the session."""
+    pending = {}
+    for line in FAMILY_EDIT_PENDING.splitlines():
+        parts = line.split(None, 1)
+        if parts:
+            pending[parts[0]] = 0
+    for path in files:
+        if not path.startswith(FAMILY_WINDOW_FOLDERS) or path.startswith(FAMILY_EDIT_FOLDERS):
+            continue
+        with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
+            code = code_only(f.read())
+        for number, line in enumerate(code.splitlines(), 1):
+            for match in FAMILY_EDIT.finditer(line):
+                if path in pending:
+                    pending[path] += 1
+                    continue
+                problems.append(f"{path}:{number}: uses {match.group(1)}, which reaches the open family to change "
+                                f"it: a window reads the family through the session's GetFamily() and changes it "
+                                f"through the session's operations (only the person editor and the attachment "
+                                f"and children dialogs use FamilyForEdit())")
+    for path, count in sorted(pending.items()):
+        if count == 0 and path in files:
+            problems.append(f'the pending entry "{path}" of FamilyForEdit() is needed no more')
 
 
 # --- What the build shows ----------------------------------------------------------------------
@@ -792,6 +837,7 @@ def check(root, build):
     problems = []
     scan_sources(root, order, files, libraries, closure, problems)
     check_registry_calls(root, files, problems)
+    check_family_edit_calls(root, files, problems)
     if build is not None:
         if not os.path.isfile(os.path.join(build, "build.ninja")):
             print(f"check-layers: {build} is no configured ninja build: configure and build it first, "

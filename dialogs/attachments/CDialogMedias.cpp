@@ -14,6 +14,7 @@
 #include "platform/ui/CMaskedEdit.h"
 #include "platform/ui/Pictures.h"
 #include "resources/texts/TextIds.h"
+#include "session/family/CFamilySession.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -54,6 +55,9 @@ CDialogMedias::CDialogMedias(wxWindow* parent, CFamily* family)
     m_data.m_strCaption = LoadLocalizedString(TextId::MediaCaption);
     m_chooser = [this](const std::wstring& link) { return ChooseFile(this, link); };
 }
+
+CDialogMedias::CDialogMedias(wxWindow* parent, CFamilySession& session)
+    : CDialogMedias(parent, session.FamilyForEdit()) {}
 
 void CDialogMedias::SetData(CPerson* owner, const std::wstring& caption, const std::wstring& name,
                             const std::wstring& object, int objectType, int objectID, AttachmentArray* media,

@@ -9,6 +9,7 @@
 
 class CAttachmentHeader;
 class CFamily;
+class CFamilySession;
 class CMaskedEdit;
 class CScrollViewImages;
 class wxButton;
@@ -34,6 +35,8 @@ public:
 
     // The media belong to the family (the caller's open family).
     CDialogMedias(wxWindow* parent, CFamily* family);
+    // The media belong to the session's open family.
+    CDialogMedias(wxWindow* parent, CFamilySession& session);
 
     // Before ShowModal (see CMediaDialogData::SetData); builds the window's contents.
     void SetData(CPerson* owner, const std::wstring& caption, const std::wstring& name,

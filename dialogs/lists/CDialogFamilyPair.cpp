@@ -23,7 +23,7 @@ enum : int {
 
 } // namespace
 
-CDialogFamilyPair::CDialogFamilyPair(CFamily* family, CPerson* subject, wxWindow* parent)
+CDialogFamilyPair::CDialogFamilyPair(const CFamily* family, const CPerson* subject, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, UiText(TextId::ListOfFamilyPairs), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_data(family, subject) {

@@ -29,7 +29,7 @@ public:
     };
 
     // Set the prompt and the relation attribute on GetData() before Init.
-    CDialogFamilyPair(CFamily* family, CPerson* subject, wxWindow* parent);
+    CDialogFamilyPair(const CFamily* family, const CPerson* subject, wxWindow* parent);
     ~CDialogFamilyPair() override;
 
     CFamilyPairData& GetData() { return m_data; }

@@ -117,7 +117,7 @@ CPersonSheetData::~CPersonSheetData() {
 }
 
 CFamily* CPersonSheetData::GetFamily() const {
-    return m_session.GetFamily();
+    return m_session.FamilyForEdit();
 }
 
 int CPersonSheetData::GetPageCode(int index) const {

@@ -43,6 +43,9 @@ public:
     CMedia* GetActualMediaOfKind(int kind);
     // The same among the media of one person.
     CMedia* GetPersonActualMedia(int personID, int kind);
+    const CMedia* GetPersonActualMedia(int personID, int kind) const {
+        return const_cast<CMultimedia*>(this)->GetPersonActualMedia(personID, kind);
+    }
     // The other live actual media of the medium's owner and of the kind lose the flag (and are
     // marked changed); the medium's flag becomes value. Its state is left to the caller.
     void SetActualMedia(CMedia* media, int value, int kind);

@@ -37,6 +37,12 @@ public:
             if (record->IsLive())
                 out.push_back(record);
     }
+    // The same to read (the owner index is built on first use, hence the cast).
+    void CollectForObject(int objectID, std::vector<const IFamilyObject*>& out, int objectType) const {
+        ObjectArray records;
+        const_cast<TAttachmentGroup*>(this)->CollectForObject(objectID, records, objectType);
+        out.insert(out.end(), records.begin(), records.end());
+    }
 
     // Every live record of the owner is marked deleted; the next save removes it. Returns how
     // many were marked.

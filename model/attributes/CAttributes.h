@@ -69,10 +69,17 @@ public:
 
     // The first live attribute of that type and owner; null when there is none.
     CAttribute* FindAttribute(int typeID, int objectType, int objectID);
+    // The same to read (the owner index is built on first use, hence the cast).
+    const CAttribute* FindAttribute(int typeID, int objectType, int objectID) const {
+        return const_cast<CAttributes*>(this)->FindAttribute(typeID, objectType, objectID);
+    }
     // Appends the live attributes of the owner (of that type, unless typeID is 0); the array's size.
     int CollectAttributes(int typeID, int objectType, int objectID, AttributeArray& out);
     // The value's text when the attribute has a value, else its own text; empty for null.
     std::wstring GetAttributeText(const CAttribute* attribute);
+    std::wstring GetAttributeText(const CAttribute* attribute) const {
+        return const_cast<CAttributes*>(this)->GetAttributeText(attribute);
+    }
 
     // The first value of that type with that identifier; null when there is none.
     CAttributeValue* FindValue(int typeID, int valueID);
@@ -80,6 +87,9 @@ public:
     // Appends the values of the type in list order, then sorts the whole array by identifier;
     // the array's size.
     int GetValuesForType(int typeID, ValueList& out);
+    int GetValuesForType(int typeID, ValueList& out) const {
+        return const_cast<CAttributes*>(this)->GetValuesForType(typeID, out);
+    }
     // The first value of that type whose text equals text without regard to case.
     CAttributeValue* FindValueByText(int typeID, std::wstring_view text);
     // That value, or a new one (next value identifier, state new) appended to the list.

@@ -2,7 +2,7 @@
 
 CLiveIds::CLiveIds(const IFamilyGroup& group) {
     const CIdIndex& index = group.GetIndexMap();
-    const IFamilyGroup::ObjectArray& records = group.Records();
+    const TConstRecords<IFamilyObject> records = group.Records();
     for (std::size_t i = 0; i < records.size(); ++i) {
         const IFamilyObject* record = records[i];
         // A record the index does not give its identifier (an earlier one of the same

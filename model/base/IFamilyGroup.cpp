@@ -1,5 +1,7 @@
 #include "model/base/IFamilyGroup.h"
 
+#include <utility>
+
 #include "model/base/ProgressSteps.h"
 #include "model/base/RenumberIndexMap.h"
 #include "platform/core/UserInterface.h"
@@ -36,12 +38,16 @@ bool IFamilyGroup::CloseRecordsets() {
 }
 
 IFamilyObject* IFamilyGroup::GetByID(int id, bool skipDeleted) {
+    return const_cast<IFamilyObject*>(std::as_const(*this).GetByID(id, skipDeleted));
+}
+
+const IFamilyObject* IFamilyGroup::GetByID(int id, bool skipDeleted) const {
     if (id == 0)
         return nullptr;
     const int index = m_mapIDs.Find(id);
     if (index == CIdIndex::kNone)
         return nullptr;
-    IFamilyObject* record = m_arrItems.at(static_cast<std::size_t>(index));
+    const IFamilyObject* record = m_arrItems.at(static_cast<std::size_t>(index));
     if (skipDeleted && record->IsDeleted())
         return nullptr;
     return record;

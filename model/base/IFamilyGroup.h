@@ -7,6 +7,7 @@
 #include "model/base/CTableWriter.h"
 #include "model/base/CType.h"
 #include "model/base/IFamilyObject.h"
+#include "model/base/RecordView.h"
 #include "platform/core/UserInterface.h"
 
 #include <cstdint>
@@ -38,6 +39,8 @@ public:
     IFamilyGroup& operator=(const IFamilyGroup&) = delete;
 
     virtual ObjectArray* GetArray() { return &m_arrItems; }
+    // The records to read: a const collection hands out no record to change.
+    TConstRecords<IFamilyObject> GetArray() const { return TConstRecords<IFamilyObject>(&m_arrItems); }
     virtual TypeArray* GetTypeArray() { return nullptr; }
     virtual TypeArray* GetValueArray() { return nullptr; }
     // Reads the collection's table; false without a database. wait may be null; counter is the
@@ -65,6 +68,7 @@ public:
     // The record with that identifier; null for 0, an identifier not held, or (skipDeleted)
     // a deleted record.
     virtual IFamilyObject* GetByID(int id, bool skipDeleted);
+    const IFamilyObject* GetByID(int id, bool skipDeleted) const;
     // Null outside the array.
     virtual IFamilyObject* GetAt(int index);
     virtual void CollectForObject(int /*objectID*/, ObjectArray& /*out*/, int /*objectType*/) {}
@@ -92,7 +96,8 @@ public:
 
     const IndexMap& GetIndexMap() const { return m_mapIDs; }
     // The records in collection order, as the index and GetByID see them.
-    const ObjectArray& Records() const { return m_arrItems; }
+    const ObjectArray& Records() { return m_arrItems; }
+    TConstRecords<IFamilyObject> Records() const { return TConstRecords<IFamilyObject>(&m_arrItems); }
     // Whether a record is new, changed or deleted: the save has something to write.
     bool HasPendingRecords() const;
     // How many times records were taken out of the collection (removed, or dropped after a

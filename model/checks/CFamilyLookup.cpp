@@ -9,6 +9,14 @@
 
 #include <algorithm>
 
+FamilyRecords ReadRecordsOf(const CFamily* family) {
+    if (!family)
+        return FamilyRecords();
+    // The look-ups read through the family's own look-ups, which build their indexes on first use.
+    CFamily& read = const_cast<CFamily&>(*family);
+    return FamilyRecords{&read, &read.m_Events, &read.m_Dates, &read.m_Addresses, &read.m_Witnesses};
+}
+
 CFamilyLookup::CFamilyLookup(const FamilyRecords& records, bool indexAllEvents)
     : m_records(records), m_bAllEvents(indexAllEvents) {
     if (CEvents* events = m_bAllEvents ? m_records.events : nullptr) {

@@ -251,12 +251,12 @@ CPersonSelection::PersonArray CPersonSelection::CreateKnownPersonsArray() const 
     return persons;
 }
 
-std::wstring CPersonSelection::GetContactAddressText(CPerson* person) const {
+std::wstring CPersonSelection::GetContactAddressText(const CPerson* person) const {
     const FamilyRecords& records = m_lookup.Records();
     return ContactAddressText(records.events, records.addresses, person);
 }
 
-std::wstring CPersonSelection::ContactAddressText(CEvents* events, CAddresses* addresses, CPerson* person) {
+std::wstring CPersonSelection::ContactAddressText(const CEvents* events, const CAddresses* addresses, const CPerson* person) {
     if (!person || !events || !addresses)
         return std::wstring();
     const CEventF* contact =
@@ -268,7 +268,7 @@ std::wstring CPersonSelection::ContactAddressText(CEvents* events, CAddresses* a
     return address->GetAddressText() + L";" + addresses->GetPlaceText(address);
 }
 
-std::wstring CPersonSelection::GetLifeDataText(CPerson* person, int longForm) const {
+std::wstring CPersonSelection::GetLifeDataText(const CPerson* person, int longForm) const {
     if (!person)
         return std::wstring();
     struct Part {
@@ -330,7 +330,7 @@ std::wstring CPersonSelection::GetPersonSummary(CPerson* person, std::wstring& p
     return GetLifeDataText(person, longForm);
 }
 
-std::wstring CPersonSelection::GetPersonNameAndLifeData(CPerson* person) const {
+std::wstring CPersonSelection::GetPersonNameAndLifeData(const CPerson* person) const {
     const std::wstring name = m_lookup.FullName(person);
     const std::wstring life = GetLifeDataText(person, 0);
     return name + (!name.empty() && !life.empty() ? L" " : L"") + life;

@@ -55,14 +55,14 @@ public:
     // The known persons in list order.
     PersonArray CreateKnownPersonsArray() const;
     // "address;place" of the person's contact event; empty without one.
-    std::wstring GetContactAddressText(CPerson* person) const;
+    std::wstring GetContactAddressText(const CPerson* person) const;
     // The same from the family's events and addresses alone, for one person without an index
     // of the whole family; empty when either collection is null.
-    static std::wstring ContactAddressText(CEvents* events, CAddresses* addresses, CPerson* person);
+    static std::wstring ContactAddressText(const CEvents* events, const CAddresses* addresses, const CPerson* person);
     // Short form "*birth, †death", long form the sentences of texts 3001 to 3237.
-    std::wstring GetLifeDataText(CPerson* person, int longForm) const;
+    std::wstring GetLifeDataText(const CPerson* person, int longForm) const;
     std::wstring GetPersonSummary(CPerson* person, std::wstring& pictureLink, int longForm) const;
-    std::wstring GetPersonNameAndLifeData(CPerson* person) const;
+    std::wstring GetPersonNameAndLifeData(const CPerson* person) const;
     std::wstring GetPersonPictureLink(int personID) const;
     std::wstring GetChartPictureLink() const;
 

@@ -17,3 +17,7 @@ struct FamilyRecords {
     CAddresses* addresses = nullptr;
     CWitnesses* witnesses = nullptr;
 };
+
+// The collections of a family that its reader holds to read, for the look-ups built over them
+// (which build indexes of their own and write no record); empty without a family.
+FamilyRecords ReadRecordsOf(const CFamily* family);

@@ -31,6 +31,7 @@ public:
     TypeArray* GetDateFormats() const { return m_pDateFormats; }
     // The live date of that identifier; null for none or a deleted one.
     CDate* GetLiveByID(int id) { return GetByID(id, true); }
+    const CDate* GetLiveByID(int id) const { return GetByID(id, true); }
     // The relation word of an identifier; empty when there is none.
     std::wstring GetFormatName(int id) const;
 

@@ -36,6 +36,10 @@ public:
     const std::vector<CEventF*>& EventsOf(int objectType, int objectID) {
         return m_ownerIndex.Of(objectType, objectID);
     }
+    // The same to read (the owner index is built on first use, hence the cast).
+    TConstRecords<CEventF, CEventF> EventsOf(int objectType, int objectID) const {
+        return TConstRecords<CEventF, CEventF>(&const_cast<CEvents*>(this)->m_ownerIndex.Of(objectType, objectID));
+    }
     // Builds the look-up of the owners' events a stretch at a time until the moment given;
     // true once it is made.
     bool PrepareLookupsUntil(std::chrono::steady_clock::time_point until) {
@@ -72,13 +76,24 @@ public:
     // The owner's actual event of that type (of any type with anyType), else the one with the
     // latest date phrase; null when the owner has none.
     CEventF* FindActualOrLatestEvent(int eventType, int objectID, int objectType, bool anyType);
+    const CEventF* FindActualOrLatestEvent(int eventType, int objectID, int objectType, bool anyType) const {
+        return const_cast<CEvents*>(this)->FindActualOrLatestEvent(eventType, objectID, objectType, anyType);
+    }
     // Gives the event the actual flag value; a set flag is taken from the owner's other live
     // events of the same type (of any type with anyType). Changed records are marked.
     void SetActualEvent(CEventF* event, int value, bool anyType);
     void CollectByType(int eventType, EventArray& out);
+    void CollectByType(int eventType, std::vector<const CEventF*>& out) const {
+        EventArray events;
+        const_cast<CEvents*>(this)->CollectByType(eventType, events);
+        out.insert(out.end(), events.begin(), events.end());
+    }
     void CollectByTypeAndObject(int eventType, int objectType, int objectID, EventArray& out);
     // The first live event of that type of the person; null when none.
     CEventF* FindPersonEvent(int eventType, int personID);
+    const CEventF* FindPersonEvent(int eventType, int personID) const {
+        return const_cast<CEvents*>(this)->FindPersonEvent(eventType, personID);
+    }
     // The first live event of that type of the owner; with type -1 the owner's live event with
     // the actual flag, else its last live event. Null when none.
     CEventF* FindEvent(int eventType, int objectType, int objectID);

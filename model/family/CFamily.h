@@ -17,6 +17,7 @@
 #include "model/persons/CNamesPrefixSuffix.h"
 #include "model/persons/CRelationships.h"
 #include "model/places/CAddresses.h"
+#include "model/base/RecordView.h"
 #include "platform/db/DatabaseFileCheck.h"
 
 #include <chrono>
@@ -241,6 +242,36 @@ public:
                                    int noAncestors, IWaitWindow* wait);
     int GetNumberGenerations() const { return m_nNumberGenerations; }
 
+    // --- Reading a const family ------------------------------------------------------------------
+    // The look-ups and kinship questions for whoever holds the family only to read it: they take
+    // and hand out const records. The collections build their indexes on first use, so these run
+    // the code of the forms above on the same family (no family is ever made const); only what
+    // they give back is const.
+    using ConstPersonArray = std::vector<const CPerson*>;
+    using ConstRelationshipArray = std::vector<const CRelationship*>;
+    const CPerson* GetPersonByID(int id) const;
+    const CDate* GetDateByID(int id) const { return m_Dates.GetByID(id, true); }
+    const CEventF* GetPersonEvent(int eventType, int personID) const;
+    const CEventF* GetPartnershipEvent(int eventType, int personID, int otherID) const;
+    const CPerson* GetFirstKnownPerson() const;
+    int GetKnownPersonCount() const;
+    int GetWitnessCount() const { return Self().GetWitnessCount(); }
+    std::wstring GetPersonFullName(const CPerson* person) const;
+    const CPerson* GetParent(const CPerson* person, int fromSide) const;
+    int GetParents(const CPerson* person, IDArray& out, int side, int knownOnly) const;
+    int GetChildren(const CPerson* person, IDArray& out, int otherParentID) const;
+    int GetSiblings(const CPerson* person, IDArray& out, const CPerson* father, const CPerson* mother) const;
+    const CPerson* GetActualPartner(const CPerson* person) const;
+    void GetPersonPartnerships(const CPerson* person, ConstRelationshipArray& out, int knownOnly) const;
+    void GetKnownPartnerships(ConstRelationshipArray& out) const;
+    int GetPartnersByDate(const CPerson* person, IDArray& out, int knownOnly) const;
+    void GetChildrenOfCouple(const CPerson* person, const CPerson* partner, ConstPersonArray& out) const;
+    int IsPartnerOf(const CPerson* person, const CPerson* other) const;
+    int HasChildren(const CPerson* person) const;
+    int IsUnrelatedPerson(const CPerson* person, const CPerson* mainPerson) const;
+    int IsLegitimateChildOfEither(const CPerson* first, const CPerson* second, const CPerson* child) const;
+    int HasLegitimateParents(const CPerson* person) const;
+
     // --- Removing ------------------------------------------------------------------------------
     int MarkPersonObjectsDeleted(CPerson* person);
     void MarkPersonDeleted(CPerson* person);
@@ -253,7 +284,8 @@ public:
     int RemoveEmptyUnknownPartnerships(CPerson* person);
 
     // The persons in load order: the item array of m_Individuals.
-    IFamilyGroup::ObjectArray* m_pPersonArray = nullptr;
+    // A const family hands out its persons only as const records.
+    TRecordArrayPointer<CPerson> m_pPersonArray;
     IFamilyGroup::TypeArray* m_pReferencedObjectTypes = nullptr;
     IFamilyGroup::TypeArray* m_pGenders = nullptr;
     std::unique_ptr<CDatabaseFamily> m_pDatabase;
@@ -292,7 +324,11 @@ private:
     unsigned m_nReadArenaSet = kNoReadArenas;
     std::uint64_t m_nRemovalsBeforeSave = 0;
     std::uint64_t m_nRemovalsAfterSave = 0;
-    CPerson* PersonAt(std::size_t index) const { return static_cast<CPerson*>((*m_pPersonArray)[index]); }
+    CPerson* PersonAt(std::size_t index) { return static_cast<CPerson*>((*m_pPersonArray)[index]); }
+    // The family itself for the const forms of the look-ups (see "Reading a const family").
+    CFamily& Self() const { return const_cast<CFamily&>(*this); }
+    // A record the family holds, handed to the look-ups that read it (see Self).
+    static CPerson* ForLookup(const CPerson* person) { return const_cast<CPerson*>(person); }
     // The collections in the order in which a family's tables are counted.
     std::vector<IFamilyGroup*> LoadOrder();
     // Reads every table but the name parts into its collection; false when one cannot be read.

@@ -156,7 +156,7 @@ static CIdSet RelationshipsWithOwnRecords(CFamily& family, CIdSet owners) {
 
 namespace {
 
-CPerson* PersonAt(const CFamily& family, std::size_t index) {
+CPerson* PersonAt(CFamily& family, std::size_t index) {
     return static_cast<CPerson*>((*family.m_pPersonArray)[index]);
 }
 

@@ -34,6 +34,9 @@ public:
     int IndexOfType(int typeID) override;
     // The localised display text of a name type (text 1310 + type).
     std::wstring GetTypeName(int typeID) override;
+    std::wstring GetTypeName(int typeID) const { return const_cast<CNames*>(this)->GetTypeName(typeID); }
+    // The name types, to read.
+    const TypeArray& GetTypes() const { return m_arrTypes; }
     void AddType(CType* type) override { m_arrTypes.push_back(type); }
     // Marks deleted the names of a person (object type 1); other owners have no names here.
     int MarkDeletedForObject(int objectID, int objectType) override;

@@ -52,6 +52,12 @@ public:
     CPersonNames* GetActualName();
     CPersonNames* GetNameAt(int index);
     CPersonNames* GetNameOfType(int typeID, bool skipDeleted);
+    // The same to read: a const person hands out its own names as const records.
+    const CPersonNames* GetActualName() const { return const_cast<CPerson*>(this)->GetActualName(); }
+    const CPersonNames* GetNameAt(int index) const { return const_cast<CPerson*>(this)->GetNameAt(index); }
+    const CPersonNames* GetNameOfType(int typeID, bool skipDeleted) const {
+        return const_cast<CPerson*>(this)->GetNameOfType(typeID, skipDeleted);
+    }
     // The first live event of the type that belongs to this person among its working events;
     // null without working events.
     CEventF* GetEvent(int eventType);

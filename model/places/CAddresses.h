@@ -60,6 +60,10 @@ public:
     // Its name; the empty text when there is none.
     std::wstring GetCityName(int cityID);
     std::wstring GetCountryName(int countryID);
+    std::wstring GetCityName(int cityID) const { return const_cast<CAddresses*>(this)->GetCityName(cityID); }
+    std::wstring GetCountryName(int countryID) const {
+        return const_cast<CAddresses*>(this)->GetCountryName(countryID);
+    }
     // The first country that is not deleted and whose name equals name without regard to case;
     // an empty name finds nothing.
     CCountry* FindCountryByName(std::wstring_view name);
@@ -104,6 +108,9 @@ public:
     // The place text of an address: its city's name, district, state and its country's name,
     // joined; empty when it has none of them.
     std::wstring GetPlaceText(const CAddress* address);
+    std::wstring GetPlaceText(const CAddress* address) const {
+        return const_cast<CAddresses*>(this)->GetPlaceText(address);
+    }
     // The first live address whose place text equals placeText (case aside), or which carries no
     // contact data and whose four place parts equal those of placeText (case and blanks around
     // commas aside); null when there is none.
@@ -114,6 +121,9 @@ public:
     // The whole address on one line: address text, postal code, place text, phone, fax, e-mail
     // and web address, separated by single blanks.
     std::wstring GetAddressLine(const CAddress* address);
+    std::wstring GetAddressLine(const CAddress* address) const {
+        return const_cast<CAddresses*>(this)->GetAddressLine(address);
+    }
 
 private:
     void AppendCity(CCity* city);

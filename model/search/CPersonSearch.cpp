@@ -24,10 +24,8 @@ bool NameMatches(const CPersonNames& name, const std::wstring& text, int op) {
 
 } // namespace
 
-CPersonSearch::CPersonSearch(CFamily& family, SearchLists lists)
-    : m_family(family), m_lists(std::move(lists)),
-      m_lookup(FamilyRecords{&family, &family.m_Events, &family.m_Dates, &family.m_Addresses,
-                             &family.m_Witnesses}) {}
+CPersonSearch::CPersonSearch(const CFamily& family, SearchLists lists)
+    : m_family(family), m_lists(std::move(lists)), m_lookup(ReadRecordsOf(&family)) {}
 
 const CFamilyLookup::EventArray& CPersonSearch::EventsOf(const CPerson& person, int eventType) {
     if (m_pEventsPerson != &person) {
@@ -182,12 +180,11 @@ bool CPersonSearch::MatchFullText(const CPerson& person, const SearchCriterion& 
            MatchEventAddress(EVENT_TYPE_CONTACT, person, criterion);
 }
 
-std::vector<CPerson*> CPersonSearch::Search(const std::vector<SearchCriteriaSet>& sets) {
-    std::vector<CPerson*> found;
+std::vector<const CPerson*> CPersonSearch::Search(const std::vector<SearchCriteriaSet>& sets) {
+    std::vector<const CPerson*> found;
     if (!m_family.m_pPersonArray)
         return found;
-    for (IFamilyObject* record : *m_family.m_pPersonArray) {
-        auto* person = static_cast<CPerson*>(record);
+    for (const CPerson* person : *m_family.m_pPersonArray) {
         if (person->IsDeleted() || person->m_bUnknownPerson)
             continue;
         for (const SearchCriteriaSet& set : sets) {

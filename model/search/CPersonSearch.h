@@ -34,12 +34,12 @@ class CPersonSearch {
 public:
     // The family's events are indexed once here; the family must not change while the search
     // lives.
-    CPersonSearch(CFamily& family, SearchLists lists);
+    CPersonSearch(const CFamily& family, SearchLists lists);
 
     // The persons that meet any of the sets (with its full-text slot when that is in use),
     // deleted persons and unknown placeholders left out. A set with nothing in use finds
     // everyone.
-    std::vector<CPerson*> Search(const std::vector<SearchCriteriaSet>& sets);
+    std::vector<const CPerson*> Search(const std::vector<SearchCriteriaSet>& sets);
 
     // Every criterion of the set but the full text: Sosa number, person number, name, gender,
     // birth, death, events, identification, education, profession and contact.
@@ -71,7 +71,7 @@ private:
     const CFamilyLookup::EventArray& EventsOf(const CPerson& person, int eventType);
     std::wstring AttributeText(const CEventF& event, int attributeType);
 
-    CFamily& m_family;
+    const CFamily& m_family;
     SearchLists m_lists;
     CFamilyLookup m_lookup;
     // The events of the person asked for last, and a filtered copy.

@@ -35,7 +35,7 @@ int CFamilyStatistics::GetAgeBand(int age) {
     return std::min((age - 30) / 10, 6);
 }
 
-std::wstring CFamilyStatistics::GetPersonDisplayName(CPerson* person) {
+std::wstring CFamilyStatistics::GetPersonDisplayName(const CPerson* person) {
     if (!person)
         return std::wstring();
     const CPersonNames* name = person->GetActualName();

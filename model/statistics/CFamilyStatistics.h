@@ -26,7 +26,7 @@ public:
     static int GetAgeBand(int age);
     // The given-name part and the surname part of the actual name, then the alias in "[" "]";
     // text 1185 with the visible number for a person without a name.
-    static std::wstring GetPersonDisplayName(CPerson* person);
+    static std::wstring GetPersonDisplayName(const CPerson* person);
 
 private:
     CFamilyLookup m_lookup;

@@ -16,7 +16,7 @@ void CSessionReportDocument::ChangeOptions(const std::function<void(CTriboraOpti
 }
 
 CFamily* CSessionReportDocument::GetFamily() {
-    return m_session.GetFamily();
+    return m_session.FamilyForEdit();
 }
 
 std::wstring CSessionReportDocument::GetTitle() const {

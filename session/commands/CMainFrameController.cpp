@@ -565,7 +565,8 @@ void CMainFrameController::OnRelativeListItem(int commandId) {
         return;
     const RelativeEntry entry = *found; // the lists are rebuilt below
     if (entry.kind == 1) {
-        CPerson* person = session->GetPersonByID(entry.personId);
+        CFamily* family = session->COpenFamily::GetFamily();
+        CPerson* person = family ? family->GetPersonByID(entry.personId) : nullptr;
         if (!person)
             return;
         if (m_pPersonPane)

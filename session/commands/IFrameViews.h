@@ -46,7 +46,7 @@ public:
     // Empties the list.
     virtual void ResetList() = 0;
     // Selects the row of the person (or of the individual's record).
-    virtual void SelectPerson(CPerson* person, bool show) = 0;
+    virtual void SelectPerson(const CPerson* person, bool show) = 0;
     // Makes the person's row the current one; true when the row changed.
     virtual bool ShowPersonAsCurrent(int personId, bool show) = 0;
     // Selects and shows the row of the object (a person or a witness record).

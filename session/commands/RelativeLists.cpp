@@ -79,7 +79,7 @@ std::vector<RelativeEntry> CFamilyRelativeSource::GetEntries(ERelation relation)
     entries.reserve(ids.size());
     for (unsigned id : ids) {
         // Identifiers whose person is missing are skipped.
-        if (CPerson* person = m_pFamily->GetPersonByID(static_cast<int>(id)))
+        if (const CPerson* person = m_pFamily->GetPersonByID(static_cast<int>(id)))
             entries.push_back(
                 RelativeEntry{CFamilyStatistics::GetPersonDisplayName(person), person->m_nID, 0, 0});
     }
@@ -87,7 +87,7 @@ std::vector<RelativeEntry> CFamilyRelativeSource::GetEntries(ERelation relation)
 }
 
 bool CFamilyRelativeSource::IsUnknownPerson(int personId) {
-    CPerson* person = m_pFamily ? m_pFamily->GetPersonByID(personId) : nullptr;
+    const CPerson* person = m_pFamily ? m_pFamily->GetPersonByID(personId) : nullptr;
     return person && person->m_bUnknownPerson;
 }
 

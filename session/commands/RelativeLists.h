@@ -62,13 +62,13 @@ public:
 // with the person's display name. A null person has no relatives.
 class CFamilyRelativeSource : public IRelativeEntrySource {
 public:
-    CFamilyRelativeSource(CFamily* family, CPerson* person) : m_pFamily(family), m_pPerson(person) {}
+    CFamilyRelativeSource(const CFamily* family, const CPerson* person) : m_pFamily(family), m_pPerson(person) {}
     std::vector<RelativeEntry> GetEntries(ERelation relation) override;
     bool IsUnknownPerson(int personId) override;
 
 private:
-    CFamily* m_pFamily;
-    CPerson* m_pPerson;
+    const CFamily* m_pFamily;
+    const CPerson* m_pPerson;
 };
 
 class CRelativeLists {

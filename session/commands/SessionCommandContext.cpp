@@ -9,7 +9,7 @@ void FillDocumentState(CommandContext& context, CFamilySession* session) {
     context.family = session && session->GetPersons() != nullptr;
     // The first known person stands at the front; counting them all would cost a pass over the
     // family on every idle time.
-    CFamily* family = session ? session->GetFamily() : nullptr;
+    const CFamily* family = session ? session->GetFamily() : nullptr;
     context.knownPerson = family && family->GetFirstKnownPerson() != nullptr;
     context.familyNamed = session && !session->GetFamilyName().empty();
     context.readOnly = session && session->IsReadOnly();

@@ -30,6 +30,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -764,8 +765,9 @@ void CFamilySession::SetTreePerson(int id) {
     Notify(EFamilyChange::TreePerson, person);
 }
 
-void CFamilySession::SetSelectedPerson(CPerson* person) {
-    if (person == m_pSelectedPerson)
+void CFamilySession::SetSelectedPerson(const CPerson* shown) {
+    CPerson* person = Held(shown);
+    if (person == m_pSelectedPerson || person != shown)
         return;
     m_pSelectedPerson = person;
     Notify(EFamilyChange::SelectedPerson, person);
@@ -1041,6 +1043,10 @@ std::wstring CFamilySession::GetCaptionText() const {
     return m_strFamilyName + L" - " + caption;
 }
 
-CPerson* CFamilySession::GetPersonByID(int id) const {
-    return m_pFamily ? m_pFamily->GetPersonByID(id) : nullptr;
+const CPerson* CFamilySession::GetPersonByID(int id) const {
+    return m_pFamily ? std::as_const(*m_pFamily).GetPersonByID(id) : nullptr;
+}
+
+CPerson* CFamilySession::Held(const CPerson* person) const {
+    return m_pFamily ? m_pFamily->m_Individuals.Held(person) : nullptr;
 }

@@ -186,8 +186,9 @@ public:
     void SetMainPerson(int id);
     // The person with the id becomes the tree person and the selected person.
     void SetTreePerson(int id);
-    // The person becomes the selected person (no change to the family).
-    void SetSelectedPerson(CPerson* person);
+    // The person becomes the selected person (no change to the family); a person the family does
+    // not hold changes nothing.
+    void SetSelectedPerson(const CPerson* person);
     // Adds a person made elsewhere (a witness's person, a child dialog's) to the family.
     void AddPerson(CPerson* person) override;
     // Marks the person deleted (it leaves the family's database at the next save) and moves the
@@ -278,8 +279,17 @@ public:
     bool IsImportedFamily() const { return m_bImportedFamily != 0; }
     // A new family: its generations shown follow its own count until the user chooses them.
     bool IsNewFamily() const { return m_bNewFamily != 0; }
-    // The family's persons in load order; null without a family.
-    IFamilyGroup::ObjectArray* GetPersons() const { return m_pFamily ? m_pFamily->m_pPersonArray : nullptr; }
+    // The open family, to read; null when none is open. The windows change it only through the
+    // session's operations, which tell the observers. (The session's own code, and the layers
+    // below that drive a family, reach it to change through COpenFamily::GetFamily.)
+    const CFamily* GetFamily() const { return m_pFamily.get(); }
+    // The open family to change in place, for the person editor and the attachment and children
+    // dialogs alone, which still change records while they are open; no other window uses it.
+    CFamily* FamilyForEdit() { return m_pFamily.get(); }
+    // The family's persons in load order, to read; null without a family.
+    const TConstRecords<CPerson>* GetPersons() const {
+        return m_pFamily && m_pFamily->m_pPersonArray ? &m_pFamily->m_pPersonArray.view() : nullptr;
+    }
     int GetKnownPersonCount() const;
     // Whether the family has a person that is neither deleted nor unknown: asked on every idle
     // time, so it stops at the first one instead of counting them all.
@@ -299,7 +309,7 @@ public:
     const std::wstring& GetCommentFile() const { return m_strCommentFile; }
     // The date pattern the dates of the family model compare with.
     const std::wstring& GetDateFormat() const { return m_strDateFormat; }
-    CPerson* GetPersonByID(int id) const;
+    const CPerson* GetPersonByID(int id) const;
     // The settings, to read; they change through ChangeOptions.
     const CTriboraOptions& GetOptions() const { return m_Options; }
     // The person roles: null without a family (and for a role nobody holds).
@@ -339,6 +349,9 @@ public:
     bool IsImportedUnsaved() const override { return m_bTemporaryFamily != 0; }
 
 private:
+    // The family's own record of a person a window holds to read; null for null and for a
+    // person the family does not hold.
+    CPerson* Held(const CPerson* person) const;
     // Tells every observer of a change that a document operation made.
     void Notify(EFamilyChange kind, CPerson* person = nullptr, IFamilyObject* object = nullptr);
     // The family changed: a new revision, and the family is modified.

@@ -46,7 +46,57 @@ bool EqualsIgnoringCase(std::wstring a, std::wstring b) {
 } // namespace
 
 CFamily* CPersonCommands::Family() const {
-    return m_session.GetFamily();
+    return m_session.COpenFamily::GetFamily();
+}
+
+CPerson* CPersonCommands::Held(const CPerson* person) const {
+    CFamily* family = Family();
+    return family ? family->m_Individuals.Held(person) : nullptr;
+}
+
+CWitness* CPersonCommands::Held(const CWitness* witness) const {
+    CFamily* family = Family();
+    return family ? family->m_Witnesses.Held(witness) : nullptr;
+}
+
+CRelationship* CPersonCommands::Held(const CRelationship* relationship) const {
+    CFamily* family = Family();
+    return family ? family->m_Relationships.Held(relationship) : nullptr;
+}
+
+bool CPersonCommands::EditPerson(const CPerson* person, int page) {
+    CPerson* held = Held(person);
+    return held && EditPerson(held, page);
+}
+
+bool CPersonCommands::EditPersonMedia(const CPerson* person, std::wstring& photoPath) {
+    CPerson* held = Held(person);
+    return held && EditPersonMedia(held, &photoPath);
+}
+
+bool CPersonCommands::HasPersonPicture(const CPerson* person) {
+    CPerson* held = Held(person);
+    return held && HasPersonPicture(held);
+}
+
+void CPersonCommands::ShowPersonPicture(const CPerson* person) {
+    if (CPerson* held = Held(person))
+        ShowPersonPicture(held);
+}
+
+bool CPersonCommands::DeletePerson(const CPerson* person) {
+    CPerson* held = Held(person);
+    return held && DeletePerson(held);
+}
+
+CWitness* CPersonCommands::AddPersonAsWitness(const CPerson* person) {
+    CPerson* held = Held(person);
+    return held ? AddPersonAsWitness(held) : nullptr;
+}
+
+CPerson* CPersonCommands::AddWitnessAsPerson(const CWitness* witness) {
+    CWitness* held = Held(witness);
+    return held ? AddWitnessAsPerson(held) : nullptr;
 }
 
 void CPersonCommands::Changed(CPerson* person, EFamilyChange kind) {
@@ -364,8 +414,8 @@ void CPersonCommands::OnPersonChildNew() {
     if (!child)
         return;
     const PairDialogResult choice = ChooseParentsCouple(subject, child);
-    if (choice.ok && choice.couple) {
-        CRelationship* link = family->AddChildToPartnership(choice.couple, child, 1);
+    if (CRelationship* couple = choice.ok ? Held(choice.couple) : nullptr) {
+        CRelationship* link = family->AddChildToPartnership(couple, child, 1);
         family->SetRelationshipAttributeText(link, kChildRelationType, choice.relationText);
     } else {
         family->AddChildToPerson(subject, child, 1);
@@ -467,7 +517,8 @@ CPerson* CPersonCommands::PickRelative(CPerson* person, int kind, bool selectOnl
         *cancelled = result.outcome == PersonPickResult::EOutcome::Cancelled;
     switch (result.outcome) {
     case PersonPickResult::EOutcome::Person:
-        return result.person;
+        // The picker shows the family to read; the command changes the family's own record.
+        return result.person ? family->GetPersonByID(result.person->m_nID) : nullptr;
     case PersonPickResult::EOutcome::NewPerson:
         if (request.allowNewPerson && (!result.givenNames.empty() || !result.surname.empty())) {
             // The picker offers any gender; a father or mother typed there is one by its role.
@@ -640,11 +691,11 @@ bool CPersonCommands::LinkChildToPerson(CPerson* person) {
     if (!child)
         return false;
     const PairDialogResult choice = ChooseParentsCouple(person, child);
-    if (!choice.ok || !choice.couple) {
+    CRelationship* couple = choice.ok ? Held(choice.couple) : nullptr;
+    if (!couple) {
         family->AddChildToPerson(person, child, 1);
         return true;
     }
-    CRelationship* couple = choice.couple;
     const bool legitimate =
         choice.relationIndex == 1 ||
         EqualsIgnoringCase(choice.relationText, LoadLocalizedString(TextId::LegitimateChild));
@@ -839,10 +890,6 @@ bool CPersonCommands::EditPersonMedia(CPerson* person, std::wstring* link) {
     return true;
 }
 
-bool CPersonCommands::EditPersonMedia(CPerson* person, std::wstring& photoPath) {
-    return EditPersonMedia(person, &photoPath);
-}
-
 bool CPersonCommands::EditPersonMediaOfKind(int kind) {
     CFamily* family = Family();
     CPerson* person = m_session.GetSelectedPerson();
@@ -886,7 +933,7 @@ bool CPersonCommands::AddCountry(const std::wstring& name) {
 }
 
 void CPersonCommands::ShowPersonInformation(int personId) {
-    CPerson* person = m_session.GetPersonByID(personId);
+    CPerson* person = Family() ? Family()->GetPersonByID(personId) : nullptr;
     auto* windows = TRegistry<IPersonCommandWindows>::Get();
     if (person && windows)
         windows->ShowPersonSummary(person);

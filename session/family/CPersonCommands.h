@@ -88,19 +88,33 @@ public:
     bool AddCountry(const std::wstring& name);
 
     // --- IPersonCommands ------------------------------------------------------------------------
-    bool EditPerson(CPerson* person, int page) override;
-    bool EditPersonMedia(CPerson* person, std::wstring& photoPath) override;
-    bool HasPersonPicture(CPerson* person) override;
-    void ShowPersonPicture(CPerson* person) override;
+    // The windows hand over the records they show to read; each command works on the family's
+    // own record of it (nothing for a record the family does not hold).
+    bool EditPerson(const CPerson* person, int page) override;
+    bool EditPersonMedia(const CPerson* person, std::wstring& photoPath) override;
+    bool HasPersonPicture(const CPerson* person) override;
+    void ShowPersonPicture(const CPerson* person) override;
     void ShowPersonInformation(int personId) override;
-    bool DeletePerson(CPerson* person) override;
+    bool DeletePerson(const CPerson* person) override;
     void ShowList(const std::wstring& title, const std::wstring& headers, int picture, int columns,
                   const std::vector<std::wstring>& rows) override;
-    CWitness* AddPersonAsWitness(CPerson* person) override;
-    CPerson* AddWitnessAsPerson(CWitness* witness) override;
+    CWitness* AddPersonAsWitness(const CPerson* person) override;
+    CPerson* AddWitnessAsPerson(const CWitness* witness) override;
+    // The same on records held to change.
+    bool EditPerson(CPerson* person, int page);
+    bool HasPersonPicture(CPerson* person);
+    void ShowPersonPicture(CPerson* person);
+    bool DeletePerson(CPerson* person);
+    CWitness* AddPersonAsWitness(CPerson* person);
+    CPerson* AddWitnessAsPerson(CWitness* witness);
 
 private:
     CFamily* Family() const;
+    // The family's own record of a person or witness record that a window shows; null for null
+    // and for a record the family does not hold.
+    CPerson* Held(const CPerson* person) const;
+    CWitness* Held(const CWitness* witness) const;
+    CRelationship* Held(const CRelationship* relationship) const;
     // Runs the editor on the person with the flag road; true when the sheet applied changes.
     // ok receives whether it ended with OK.
     bool RunEditor(CPerson& person, const std::wstring& caption, int startPage, const std::wstring& pageList,

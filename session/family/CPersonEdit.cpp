@@ -3,7 +3,7 @@
 #include "session/family/CFamilySession.h"
 
 CPersonEdit::CPersonEdit(CFamilySession& session, CPerson& person) : m_session(session), m_person(person) {
-    if (CFamily* family = m_session.GetFamily())
+    if (CFamily* family = m_session.COpenFamily::GetFamily())
         family->FillLinkedObjectsForPerson(&m_person);
 }
 

@@ -12,7 +12,7 @@ class CRelationship;
 
 struct PairDialogRequest {
     // The person whose couples are listed; null for every couple of the family.
-    CPerson* subject = nullptr;
+    const CPerson* subject = nullptr;
     // The prompt line; the dialog's own when empty.
     std::wstring prompt;
     // The attribute type whose values the relation list offers; 0: no relation list.
@@ -23,7 +23,7 @@ struct PairDialogRequest {
 struct PairDialogResult {
     // The dialog ended with OK (a subject without couples ends it at once with Cancel).
     bool ok = false;
-    CRelationship* couple = nullptr;
+    const CRelationship* couple = nullptr;
     // The chosen entry of the relation list: -1 and empty without one.
     int relationIndex = -1;
     std::wstring relationText;

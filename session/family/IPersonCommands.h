@@ -20,26 +20,26 @@ public:
 
     // The person editor at the page (PERSON_EDITOR_ALL_PAGES, or 4: the partners); the document
     // merges the changes, renumbers and refreshes the windows. True when it applied changes.
-    virtual bool EditPerson(CPerson* person, int page) = 0;
+    virtual bool EditPerson(const CPerson* person, int page) = 0;
     // The person's pictures in the media dialog, starting with the picture at photoPath, which
     // receives the link of the person's picture afterwards; true when the dialog changed them.
-    virtual bool EditPersonMedia(CPerson* person, std::wstring& photoPath) = 0;
+    virtual bool EditPersonMedia(const CPerson* person, std::wstring& photoPath) = 0;
     // The person has a picture whose file exists.
-    virtual bool HasPersonPicture(CPerson* person) = 0;
+    virtual bool HasPersonPicture(const CPerson* person) = 0;
     // The person's picture in the picture viewer.
-    virtual void ShowPersonPicture(CPerson* person) = 0;
+    virtual void ShowPersonPicture(const CPerson* person) = 0;
     // The summary of the person with the identifier.
     virtual void ShowPersonInformation(int personId) = 0;
     // Asks, then marks the person deleted; true when it was deleted.
-    virtual bool DeletePerson(CPerson* person) = 0;
+    virtual bool DeletePerson(const CPerson* person) = 0;
     // Rows of columns texts each (row after row) in the list dialog, modally, with its title,
     // the column headers ("name|name#width|...") and the picture of the number.
     virtual void ShowList(const std::wstring& title, const std::wstring& headers, int picture, int columns,
                           const std::vector<std::wstring>& rows) = 0;
     // The person becomes an individual of the individual-persons pane; the new record.
-    virtual CWitness* AddPersonAsWitness(CPerson* person) = 0;
+    virtual const CWitness* AddPersonAsWitness(const CPerson* person) = 0;
     // The witness record becomes a person of the family, selected and shown; the new person.
-    virtual CPerson* AddWitnessAsPerson(CWitness* witness) = 0;
+    virtual const CPerson* AddWitnessAsPerson(const CWitness* witness) = 0;
 };
 
 // The dialog of one witness record: given names, surname, alias, date, residence, distinction

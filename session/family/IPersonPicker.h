@@ -43,8 +43,8 @@ struct PersonPickResult {
     };
 
     EOutcome outcome = EOutcome::Cancelled;
-    CPerson* person = nullptr;
-    CWitness* witness = nullptr;
+    const CPerson* person = nullptr;
+    const CWitness* witness = nullptr;
     // The names typed in (given names, surname); either may be empty, not both for NewPerson.
     std::wstring givenNames;
     std::wstring surname;

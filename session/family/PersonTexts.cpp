@@ -117,7 +117,7 @@ std::wstring GetPersonDisplayName(const CPerson* person, bool withNameParts, boo
     return TrimWhiteSpace(text);
 }
 
-void GetPersonInfoText(CPerson* person, std::wstring* text, std::wstring* pictureLink, bool detailed) {
+void GetPersonInfoText(const CPerson* person, std::wstring* text, std::wstring* pictureLink, bool detailed) {
     if (!person)
         return;
     detailed = IsDetailed(detailed);

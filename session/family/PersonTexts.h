@@ -24,7 +24,7 @@ std::wstring GetPersonDisplayName(const CPerson* person, bool withNameParts = tr
 // the surname, birth and death (detailed: the Sosa caption, the gender, every partner with the
 // date and place of the marriage when there are two or more partners, the contact address);
 // without an actual name the text is left as it was. Nothing for null.
-void GetPersonInfoText(CPerson* person, std::wstring* text, std::wstring* pictureLink, bool detailed);
+void GetPersonInfoText(const CPerson* person, std::wstring* text, std::wstring* pictureLink, bool detailed);
 
 // The hover text of a couple: its events as the body, the husband's and wife's lines and the
 // kind of union as the heading. Empty when the two are no couple or either has no actual name.

@@ -3,8 +3,18 @@
 #include "session/family/CFamilySession.h"
 #include "model/family/CFamily.h"
 
-CWitness* AddIndividual(CFamilySession& session, std::unique_ptr<CWitness> record) {
-    CFamily* family = session.GetFamily();
+namespace {
+
+// The family's own witness record that a window shows to read; null when it holds none such.
+CWitness* HeldWitness(CFamilySession& session, const CWitness& record) {
+    CFamily* family = session.COpenFamily::GetFamily();
+    return family ? family->m_Witnesses.Held(&record) : nullptr;
+}
+
+} // namespace
+
+const CWitness* AddIndividual(CFamilySession& session, std::unique_ptr<CWitness> record) {
+    CFamily* family = session.COpenFamily::GetFamily();
     if (!family || !record)
         return nullptr;
     record->SetID(-1);
@@ -20,18 +30,21 @@ CWitness* AddIndividual(CFamilySession& session, std::unique_ptr<CWitness> recor
     return added;
 }
 
-void ApplyWitnessEdit(CFamilySession& session, CWitness& record) {
-    if (CFamily* family = session.GetFamily()) {
-        family->SaveWitnessInformation(&record);
-        if (record.m_nState == STATE_UNCHANGED)
-            record.SetState(STATE_CHANGED);
-        session.FamilyChanged(EFamilyChange::Individuals, nullptr, &record);
-    }
+void ApplyWitnessEdit(CFamilySession& session, const CWitness& record, const CWitness& edited) {
+    CWitness* held = HeldWitness(session, record);
+    if (!held)
+        return;
+    held->CopyFrom(&edited);
+    session.COpenFamily::GetFamily()->SaveWitnessInformation(held);
+    if (held->m_nState == STATE_UNCHANGED)
+        held->SetState(STATE_CHANGED);
+    session.FamilyChanged(EFamilyChange::Individuals, nullptr, held);
 }
 
-void DeleteWitness(CFamilySession& session, CWitness& record) {
-    if (!session.GetFamily())
+void DeleteWitness(CFamilySession& session, const CWitness& record) {
+    CWitness* held = HeldWitness(session, record);
+    if (!held)
         return;
-    record.SetState(STATE_DELETED);
-    session.FamilyChanged(EFamilyChange::Individuals, nullptr, &record);
+    held->SetState(STATE_DELETED);
+    session.FamilyChanged(EFamilyChange::Individuals, nullptr, held);
 }

@@ -12,8 +12,10 @@ class CWitness;
 // and the state new, and its texts are written into its name, dates and place. When the family
 // already holds an equal record (same names, date, place and gender), that record stands for the
 // individual and the new one is dropped. The record that stands for it; null without a family.
-CWitness* AddIndividual(CFamilySession& session, std::unique_ptr<CWitness> record);
-// The record's edited texts into its name, dates and place.
-void ApplyWitnessEdit(CFamilySession& session, CWitness& record);
-// Marks the record deleted; it leaves the family's database at the next save.
-void DeleteWitness(CFamilySession& session, CWitness& record);
+const CWitness* AddIndividual(CFamilySession& session, std::unique_ptr<CWitness> record);
+// The family's record takes the fields of its edited copy, and its texts go into its name, dates
+// and place. Nothing when the family does not hold the record.
+void ApplyWitnessEdit(CFamilySession& session, const CWitness& record, const CWitness& edited);
+// Marks the record deleted; it leaves the family's database at the next save. Nothing when the
+// family does not hold the record.
+void DeleteWitness(CFamilySession& session, const CWitness& record);

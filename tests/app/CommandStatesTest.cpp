@@ -77,7 +77,7 @@ protected:
     void MakeBerg() {
         windows.newFamilies.push_back({L"Berg", L"Berg", Wide(folder / "families")});
         ASSERT_TRUE(Session().FileNewFamily());
-        CFamily* family = Session().GetFamily();
+        CFamily* family = Session().COpenFamily::GetFamily();
         Session().AddPerson(family->CreatePerson(L"Adam", L"Berg", GENDER_MALE));
         Session().AddPerson(family->CreatePerson(L"Eva", L"Berg", GENDER_FEMALE));
         ASSERT_EQ(Session().Save(), CFamilySession::ESaveResult::Saved);
@@ -211,7 +211,7 @@ TEST_F(CommandStatesTest, EveryChoiceOfTheStartAssistantShowsTheStatesOfItsRules
         import.codePage = GEDCOMParser::CP_UTF8;
         windows.importAnswers.push_back(import);
         StartWith(choice.action);
-        EXPECT_EQ(Session().GetFamily() != nullptr, choice.family) << choice.name;
+        EXPECT_EQ(Session().COpenFamily::GetFamily() != nullptr, choice.family) << choice.name;
         ExpectDrawnStates(choice.name);
         lentWindows.reset();
         Stop();

@@ -30,7 +30,7 @@ TEST_F(FailureReportsTest, AFailingHandlerIsReportedAndTheChangedFamilyCanStillB
     RecordWindows();
     windows.newFamilies.push_back({L"Berg", L"Berg", TextFromPath(folder / "families")});
     ASSERT_TRUE(Command(Cmd::FileNew));
-    Session().AddPerson(Session().GetFamily()->CreatePerson(L"Adam", L"Berg", GENDER_MALE));
+    Session().AddPerson(Session().COpenFamily::GetFamily()->CreatePerson(L"Adam", L"Berg", GENDER_MALE));
     ASSERT_TRUE(document->IsModified());
 
     int thrown = 0;
@@ -61,7 +61,7 @@ TEST_F(FailureReportsTest, AFailingHandlerIsReportedAndTheChangedFamilyCanStillB
     EXPECT_TRUE(document->IsModified());
     EXPECT_TRUE(Command(Cmd::FileSave));
     EXPECT_EQ(PersonRowsOnDisk(folder / "families" / "Berg"), 1);
-    Session().AddPerson(Session().GetFamily()->CreatePerson(L"Eva", L"Berg", GENDER_FEMALE));
+    Session().AddPerson(Session().COpenFamily::GetFamily()->CreatePerson(L"Eva", L"Berg", GENDER_FEMALE));
     {
         wxCommandEvent event(wxEVT_MENU, kFailingCommand);
         EXPECT_NO_THROW(frame->HandleWindowEvent(event));

@@ -295,7 +295,7 @@ protected:
     }
 
     CFamilySession& Session() { return app->GetDocument()->GetSession(); }
-    CFamily* Family() { return Session().GetFamily(); }
+    CFamily* Family() { return Session().COpenFamily::GetFamily(); }
     CTriboraTreeView* Tree() { return dynamic_cast<CTriboraTreeView*>(app->GetDocument()->GetFirstView()); }
     CPersonViewBase* PersonPane() {
         return dynamic_cast<CPersonViewBase*>(frame->GetPaneWindow(CMainFrame::kPersonPaneId));
@@ -325,7 +325,7 @@ protected:
         return names;
     }
     CPerson* PersonNamed(const std::wstring& given, const std::wstring& surname) {
-        for (IFamilyObject* record : *Session().GetPersons()) {
+        for (IFamilyObject* record : *Session().COpenFamily::GetFamily()->m_pPersonArray) {
             auto* person = static_cast<CPerson*>(record);
             CPersonNames* name = person->GetActualName();
             if (name && name->GetGivenNames() == given && name->GetSurname() == surname)
@@ -761,7 +761,7 @@ TEST_F(RoadTest, AFamilyFromTheFirstStartToTheLast) {
     status = frame->GetRibbonStatusBar();
     EXPECT_FALSE(status->IsElementShown(status->FindElement(Cmd::ZoomSlider)));
     EXPECT_EQ(frame->GetSize(), size);
-    found = Session().GetPersonByID(foundId);
+    found = Family()->GetPersonByID(foundId);
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(Family()->GetPersonEvent(EVENT_TYPE_BIRTH, found->m_nID)->GetDateText(), L"02.03.1820");
     Picture("5-last-start");

@@ -80,7 +80,7 @@ TEST_F(TriboraDocTest, TheMainWindowsCommandsDriveTheFamilyAndItsCaption) {
     EXPECT_EQ(windows.recent, std::vector<std::wstring>{Wide(berg)});
 
     // A change, then save.
-    Session().AddPerson(Session().GetFamily()->CreatePerson(L"Adam", L"Berg", GENDER_MALE));
+    Session().AddPerson(Session().COpenFamily::GetFamily()->CreatePerson(L"Adam", L"Berg", GENDER_MALE));
     EXPECT_TRUE(document->IsModified());
     EXPECT_TRUE(Command(Cmd::FileSave));
     EXPECT_FALSE(document->IsModified());
@@ -101,7 +101,7 @@ TEST_F(TriboraDocTest, TheMainWindowsCommandsDriveTheFamilyAndItsCaption) {
     EXPECT_EQ(frame->GetTitle(), "Smith line - Velmora 8");
     // The report views see the imported family, but no folder to start a file chooser in.
     IReportDocument* report = frame->GetReportDocument();
-    EXPECT_EQ(report->GetFamily(), Session().GetFamily());
+    EXPECT_EQ(report->GetFamily(), Session().COpenFamily::GetFamily());
     EXPECT_EQ(report->GetOptions(), &Session().GetOptions());
     EXPECT_EQ(report->GetFamilyName(), L"Smith line");
     EXPECT_EQ(report->GetFamilyFolder(), L"");
@@ -135,11 +135,11 @@ TEST_F(TriboraDocTest, ClosingTheMainWindowAsksAboutAChangedFamilyAndCancelKeeps
     RecordWindows();
     windows.newFamilies.push_back({L"Berg", L"Berg", Wide(folder / "families")});
     ASSERT_TRUE(Command(Cmd::FileNew));
-    Session().AddPerson(Session().GetFamily()->CreatePerson(L"Adam", L"Berg", GENDER_MALE));
+    Session().AddPerson(Session().COpenFamily::GetFamily()->CreatePerson(L"Adam", L"Berg", GENDER_MALE));
 
     ui.Answer(IDCANCEL);
     EXPECT_FALSE(frame->Close()) << "the close was stopped";
-    EXPECT_NE(Session().GetFamily(), nullptr);
+    EXPECT_NE(Session().COpenFamily::GetFamily(), nullptr);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].flags & MB_TYPEMASK, static_cast<unsigned>(MB_YESNOCANCEL));
 
@@ -196,7 +196,7 @@ TEST_F(TriboraDocTest, AnOpenedFamilysTreeIsBuiltOnceWithTheFamilysZoom) {
     RecordWindows();
     windows.newFamilies.push_back({L"Berg", L"Berg", Wide(folder / "families")});
     ASSERT_TRUE(Command(Cmd::FileNew));
-    CPerson* adam = Session().GetFamily()->CreatePerson(L"Adam", L"Berg", GENDER_MALE);
+    CPerson* adam = Session().COpenFamily::GetFamily()->CreatePerson(L"Adam", L"Berg", GENDER_MALE);
     Session().AddPerson(adam);
     Session().TakeMainPerson(adam);
     ASSERT_TRUE(Command(Cmd::FileSave));

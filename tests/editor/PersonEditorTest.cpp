@@ -99,7 +99,7 @@ protected:
     }
     // A person of the sample with a given name and a birth date.
     CPerson* Victoria() {
-        for (IFamilyObject* record : *s_session->GetPersons()) {
+        for (IFamilyObject* record : *s_session->COpenFamily::GetFamily()->m_pPersonArray) {
             auto* person = static_cast<CPerson*>(record);
             CPersonNames* name = person->GetActualName();
             if (name && name->GetGivenNames().find(L"Victoria") == 0 && name->GetSurname() == L"Hanover")
@@ -175,7 +175,7 @@ TEST_F(PersonEditorWindowTest, ApplyIsEnabledByAnEditAndWritesIntoTheFamily) {
     EXPECT_EQ(victoria->GetActualName()->GetGivenNames(), L"Alexandrina Victoria");
     // OK ends the sheet; the family keeps the name.
     EXPECT_EQ(ShowModalAndDo(sheet, [&] { sheet.PressOK(); }), wxID_OK);
-    CPersonNames* merged = Session().GetFamily()->m_Names.GetByID(victoria->GetActualName()->m_nID, true);
+    CPersonNames* merged = Session().COpenFamily::GetFamily()->m_Names.GetByID(victoria->GetActualName()->m_nID, true);
     ASSERT_NE(merged, nullptr);
     EXPECT_EQ(merged->GetGivenNames(), L"Alexandrina Victoria");
     victoria->GetActualName()->SetGivenNames(L"Victoria");
@@ -345,9 +345,9 @@ TEST_F(PersonEditorWindowTest, PagesNeverShownKeepThePersonThroughSaveAndReopen)
     ASSERT_TRUE(Session().SaveAs(saved.wstring()));
     CPerson* victoria = Victoria();
     ASSERT_NE(victoria, nullptr);
-    std::vector<std::wstring> expected = KeptOf(*Session().GetFamily(), *victoria);
+    std::vector<std::wstring> expected = KeptOf(*Session().COpenFamily::GetFamily(), *victoria);
     ASSERT_GT(expected.size(), 8u) << "the sample's person has linked records";
-    CEventF* born = Session().GetFamily()->GetPersonEvent(EVENT_TYPE_BIRTH, victoria->m_nID);
+    CEventF* born = Session().COpenFamily::GetFamily()->GetPersonEvent(EVENT_TYPE_BIRTH, victoria->m_nID);
     ASSERT_NE(born, nullptr);
     const std::wstring bornLine = EventLine(*born);
     const int nameID = victoria->GetActualName()->m_nID;
@@ -385,11 +385,11 @@ TEST_F(PersonEditorWindowTest, PagesNeverShownKeepThePersonThroughSaveAndReopen)
     const int personID = victoria->m_nID;
     ASSERT_TRUE(Session().OpenFamilyFolder(saved.wstring()));
     victoria = nullptr;
-    for (IFamilyObject* record : *Session().GetPersons())
+    for (IFamilyObject* record : *Session().COpenFamily::GetFamily()->m_pPersonArray)
         if (record->m_nID == personID)
             victoria = static_cast<CPerson*>(record);
     ASSERT_NE(victoria, nullptr);
-    EXPECT_EQ(KeptOf(*Session().GetFamily(), *victoria), expected);
+    EXPECT_EQ(KeptOf(*Session().COpenFamily::GetFamily(), *victoria), expected);
 }
 
 TEST_F(PersonEditorWindowTest, CancelAsksAndNoLeavesThePersonAsItWas) {
@@ -410,7 +410,7 @@ TEST_F(PersonEditorWindowTest, CancelAsksAndNoLeavesThePersonAsItWas) {
 }
 
 TEST_F(PersonEditorWindowTest, TheCalendarButtonFillsTheDate) {
-    CPerson* dora = Session().GetFamily()->CreatePerson(L"Dora", L"Stein", GENDER_FEMALE);
+    CPerson* dora = Session().COpenFamily::GetFamily()->CreatePerson(L"Dora", L"Stein", GENDER_FEMALE);
     PersonEditorRequest request;
     request.pageList = L"1";
     CPersonData sheet(nullptr, Session(), *dora, request);
@@ -444,10 +444,10 @@ TEST_F(PersonEditorWindowTest, TheCalendarButtonFillsTheDate) {
     typed.SetEventObject(birth->GetBirth().time);
     birth->GetBirth().time->ProcessWindowEvent(typed);
     EXPECT_EQ(ShowModalAndDo(sheet, [&] { sheet.PressOK(); }), wxID_OK);
-    CEventF* event = Session().GetFamily()->GetPersonEvent(EVENT_TYPE_BIRTH, dora->m_nID);
+    CEventF* event = Session().COpenFamily::GetFamily()->GetPersonEvent(EVENT_TYPE_BIRTH, dora->m_nID);
     ASSERT_NE(event, nullptr);
     EXPECT_EQ(event->GetDateText(), L"12.03.1900");
-    EXPECT_EQ(Session().GetFamily()->GetDateByID(event->date1_id)->GetTimeText(), L"10:30");
+    EXPECT_EQ(Session().COpenFamily::GetFamily()->GetDateByID(event->date1_id)->GetTimeText(), L"10:30");
 }
 
 // Pictures for the documentation; run by docs/screenshots/make-screenshots.sh.

@@ -192,6 +192,46 @@ expect "the names in comments and strings, a member of that name and the layers 
     session/family/Session.cpp 'CFamily* family = GetCurrentFamily();' \
     app/App.cpp 'wxWindow* top = GetAppMainWnd();'
 
+# Only the person editor and the attachment and children dialogs reach the open family to change it:
+# in any other window folder (app/ too) a call of FamilyForEdit() or a use of COpenFamily fails,
+# naming its line; a source still being made to read the family const passes while it needs it.
+for planted in "views/panes/Pane.cpp|CFamily* family = m_session.FamilyForEdit();" \
+    "views/core/search/Model.cpp|auto* family = session->FamilyForEdit ();" \
+    "dialogs/lists/List.cpp|CDialogFamilyPair dialog(m_session.FamilyForEdit(), subject, parent);" \
+    "dialogs/core/lists/Data.cpp|return m_session.FamilyForEdit()->m_Dates;" \
+    "reports/core/Report.cpp|m_pFamily = m_session.FamilyForEdit();" \
+    "charts/Chart.cpp|Draw(*doc.FamilyForEdit());" \
+    "gedcom/ui/Log.cpp|Log(m_session.FamilyForEdit());" \
+    "platform/ui/Box.cpp|return session.FamilyForEdit() != nullptr;" \
+    "app/Doc.cpp|CDialogMedias dialog(GetMainWindow(), m_pSession->FamilyForEdit());" \
+    "views/tree/Tree.cpp|CFamily* family = static_cast<COpenFamily&>(m_session).GetFamily();" \
+    "app/Frame.cpp|CFamily* family = m_pSession->COpenFamily::GetFamily();"; do
+    file=${planted%%|*}
+    call=${planted#*|}
+    name=$(grep -oE 'FamilyForEdit|COpenFamily' <<<"$call" | head -1)
+    expect "$name in $file fails" 1 "$file:1: uses $name, which reaches the open family to change it" \
+        "$file" "$call"
+done
+expect "the person editor, the attachment and children dialogs and the session reach the family to change" \
+    0 "$PASS" \
+    editor/core/Sheet.cpp 'CFamily* family = m_session.FamilyForEdit();' \
+    editor/Page.cpp 'Fill(m_session.FamilyForEdit());' \
+    dialogs/attachments/Medias.cpp 'CDialogMedias(parent, session.FamilyForEdit());' \
+    dialogs/core/attachments/Witnesses.cpp 'CFamily* family = m_session.FamilyForEdit();' \
+    dialogs/children/Children.cpp 'm_data(session.FamilyForEdit());' \
+    dialogs/core/children/Data.cpp 'return m_session.FamilyForEdit();' \
+    session/family/Session.cpp 'CFamily* family = session.COpenFamily::GetFamily();' \
+    views/panes/Pane.cpp '// Reads the family; never FamilyForEdit() nor COpenFamily::GetFamily().' \
+    views/panes/Pane.cpp 'const CFamily* family = m_session.GetFamily(); const char* kText = "FamilyForEdit()";' \
+    views/panes/Pane.cpp 'int MyFamilyForEdit(); int n = MyFamilyForEdit() + COpenFamilyCount;'
+expect "a source still being made to read the family const passes while it needs it" 0 "$PASS" \
+    views/core/tree/CFamilyTree.cpp 'return doc ? doc->FamilyForEdit() : nullptr;' \
+    reports/core/CSessionReportDocument.cpp 'return m_session.FamilyForEdit();'
+expect "a source still listed that reads the family const fails" 1 \
+    'the pending entry "views/core/tree/CFamilyTree.cpp" of FamilyForEdit() is needed no more' \
+    views/core/tree/CFamilyTree.cpp 'return doc ? doc->GetFamily() : nullptr;' \
+    reports/core/CSessionReportDocument.cpp 'return m_session.FamilyForEdit();'
+
 # Includes the text alone hid before: through a comment, in any header's extension, in a template
 # of configure_file, in a folder whose name begins with "build", through a symlinked folder.
 expect "an include with a comment inside fails" 1 \

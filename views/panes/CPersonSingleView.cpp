@@ -48,7 +48,7 @@ void CPersonSingleView::FillPersonView(bool createColumns) {
     ShowSortMarks();
 }
 
-void CPersonSingleView::SelectPerson(CPerson* /*person*/, bool /*show*/) {}
+void CPersonSingleView::SelectPerson(const CPerson* /*person*/, bool /*show*/) {}
 
 bool CPersonSingleView::SelectRowById(int id) {
     const int row = m_model->RowOfId(id);
@@ -58,11 +58,11 @@ bool CPersonSingleView::SelectRowById(int id) {
     return true;
 }
 
-bool CPersonSingleView::SelectObject(CWitness* witness) {
+bool CPersonSingleView::SelectObject(const CWitness* witness) {
     return witness && SelectRowById(witness->m_nID);
 }
 
-void CPersonSingleView::UpdatePerson(CWitness* witness) {
+void CPersonSingleView::UpdatePerson(const CWitness* witness) {
     if (!witness)
         return;
     const int row = m_model->RowOfId(witness->m_nID);
@@ -70,7 +70,7 @@ void CPersonSingleView::UpdatePerson(CWitness* witness) {
         m_list->RefreshItem(row);
 }
 
-CWitness* CPersonSingleView::GetSelectedRecord() const {
+const CWitness* CPersonSingleView::GetSelectedRecord() const {
     return GetIndividualModel().RowWitness(static_cast<int>(m_list->GetSelectedRow()));
 }
 
@@ -96,13 +96,16 @@ void CPersonSingleView::OnListNotify(const LIST_NOTIFY& notify) {
 }
 
 void CPersonSingleView::OnEdit() {
-    CWitness* witness = GetSelectedRecord();
+    const CWitness* witness = GetSelectedRecord();
     IWitnessDialog* dialog = TRegistry<IWitnessDialog>::Get();
     if (!witness || !dialog)
         return;
-    // The pane shows the change when the session's hint has reached it.
-    if (dialog->EditWitness(CIndividualPaneModel::DialogCaption(*witness), *witness))
-        ApplyWitnessEdit(m_session, *witness);
+    // The dialog edits a copy, which the session takes over; the pane shows the change when the
+    // session's hint has reached it.
+    CWitness edited(0);
+    edited.CopyFrom(witness);
+    if (dialog->EditWitness(CIndividualPaneModel::DialogCaption(*witness), edited))
+        ApplyWitnessEdit(m_session, *witness, edited);
     SelectObject(witness);
     m_list->SetFocus();
 }
@@ -115,7 +118,7 @@ void CPersonSingleView::OnNewIndividual() {
     if (!dialog->EditWitness(LoadLocalizedString(TextId::MenuAsIndividual), *record))
         return;
     // The family keeps an equal record it already has: that record's row is shown.
-    CWitness* added = AddIndividual(m_session, std::move(record));
+    const CWitness* added = AddIndividual(m_session, std::move(record));
     if (!added)
         return;
     SelectObject(added);
@@ -123,7 +126,7 @@ void CPersonSingleView::OnNewIndividual() {
 }
 
 void CPersonSingleView::OnRemove() {
-    CWitness* witness = GetSelectedRecord();
+    const CWitness* witness = GetSelectedRecord();
     if (!witness || witness->m_nID <= 0)
         return;
     const std::wstring question =
@@ -131,14 +134,14 @@ void CPersonSingleView::OnRemove() {
     if (ShowMessageBox(MB_YESNO | MB_ICONQUESTION, question) != IDYES)
         return;
     DeleteWitness(m_session, *witness);
-    if (CWitness* first = GetIndividualModel().FirstIndividual())
+    if (const CWitness* first = GetIndividualModel().FirstIndividual())
         SelectRowById(first->m_nID);
     Refresh();
     Update();
 }
 
 void CPersonSingleView::OnAddToFamily() {
-    CWitness* witness = GetSelectedRecord();
+    const CWitness* witness = GetSelectedRecord();
     if (IPersonCommands* commands = TRegistry<IPersonCommands>::Get(); commands && witness)
         commands->AddWitnessAsPerson(witness);
 }
@@ -157,8 +160,8 @@ wxMenu* CPersonSingleView::CreateContextMenu() {
 }
 
 wxString CPersonSingleView::GetRowPicture(long itemData) {
-    CFamily* family = m_session.GetFamily();
-    CWitness* witness = family ? family->m_Witnesses.GetByID(static_cast<int>(itemData), true) : nullptr;
+    const CFamily* family = m_session.GetFamily();
+    const CWitness* witness = family ? family->m_Witnesses.GetByID(static_cast<int>(itemData), true) : nullptr;
     if (!witness)
         return wxString();
     m_list->SetHeaderTipImage(IDB_PERSON_PLACEHOLDER, 0);

@@ -15,13 +15,13 @@ public:
 
     CIndividualPaneModel& GetIndividualModel() const;
     // A person has no row here: nothing (the frame calls it on both panes).
-    void SelectPerson(CPerson* person, bool show) override;
+    void SelectPerson(const CPerson* person, bool show) override;
     // Selects the record's row (the document is not told); false when no row shows it.
-    bool SelectObject(CWitness* witness);
+    bool SelectObject(const CWitness* witness);
     bool SelectRowById(int id);
     // The row of one record as it is now.
-    void UpdatePerson(CWitness* witness);
-    CWitness* GetSelectedRecord() const;
+    void UpdatePerson(const CWitness* witness);
+    const CWitness* GetSelectedRecord() const;
 
     // The pane's commands.
     void OnEdit();

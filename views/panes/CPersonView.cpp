@@ -42,7 +42,7 @@ void CPersonView::FillPersonView(bool createColumns) {
         m_model->TakeColumns();
         CreateColumns();
     }
-    CPerson* current = GetPersonModel().Fill();
+    const CPerson* current = GetPersonModel().Fill();
     m_list->ShowRows();
     ShowSortMarks();
     if (!current || !HasKnownPersons())
@@ -51,12 +51,12 @@ void CPersonView::FillPersonView(bool createColumns) {
     ShowPersonAsCurrent(current->m_nID, true);
 }
 
-CPerson* CPersonView::GetSelectedRowPerson() const {
+const CPerson* CPersonView::GetSelectedRowPerson() const {
     return GetPersonModel().RowPerson(static_cast<int>(m_list->GetSelectedRow()));
 }
 
 void CPersonView::SelectInDocument(int personId) {
-    if (CPerson* person = m_session.GetPersonByID(personId))
+    if (const CPerson* person = m_session.GetPersonByID(personId))
         m_session.SetSelectedPerson(person);
 }
 
@@ -71,12 +71,12 @@ bool CPersonView::ShowPersonAsCurrent(int personId, bool /*show*/) {
     return changed;
 }
 
-void CPersonView::SelectPerson(CPerson* person, bool show) {
+void CPersonView::SelectPerson(const CPerson* person, bool show) {
     if (person)
         ShowPersonAsCurrent(person->m_nID, show);
 }
 
-void CPersonView::UpdatePerson(CPerson* person) {
+void CPersonView::UpdatePerson(const CPerson* person) {
     if (!person)
         return;
     const int row = m_model->RowOfId(person->m_nID);
@@ -121,7 +121,7 @@ void CPersonView::OnListNotify(const LIST_NOTIFY& notify) {
 }
 
 void CPersonView::OnEdit() {
-    CPerson* person = GetSelectedRowPerson();
+    const CPerson* person = GetSelectedRowPerson();
     IPersonCommands* commands = Commands();
     if (!person || !commands)
         return;
@@ -137,7 +137,7 @@ wxMenu* CPersonView::CreateContextMenu() {
         return nullptr;
     CommandContext context;
     FillDocumentState(context, &m_session);
-    CPerson* person = GetSelectedRowPerson();
+    const CPerson* person = GetSelectedRowPerson();
     if (!person)
         return CreateMenuFromModel(
             CMenuModel({MenuItemOf(Cmd::PersonNewInFamily, context, TextId::MenuAddNewPerson)}));
@@ -156,7 +156,7 @@ wxMenu* CPersonView::CreateContextMenu() {
 }
 
 wxString CPersonView::GetRowPicture(long itemData) {
-    CPerson* person = m_session.GetPersonByID(static_cast<int>(itemData));
+    const CPerson* person = m_session.GetPersonByID(static_cast<int>(itemData));
     if (!person)
         return wxString();
     std::wstring text, picture;

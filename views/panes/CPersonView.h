@@ -15,15 +15,15 @@ public:
     CPersonView(wxWindow* parent, CFamilySession& session, wxWindowID id = wxID_ANY);
 
     CPersonPaneModel& GetPersonModel() const;
-    void SelectPerson(CPerson* person, bool show) override;
+    void SelectPerson(const CPerson* person, bool show) override;
     // Makes the person's row current: when it was not, the person becomes the document's
     // selected person; then the row is selected, focused and scrolled into view. False for an
     // identifier without a row.
     bool ShowPersonAsCurrent(int personId, bool show);
     // The rows of one person as they are now (after its records changed).
-    void UpdatePerson(CPerson* person);
+    void UpdatePerson(const CPerson* person);
     // The person of the selected row; null when no row is selected.
-    CPerson* GetSelectedRowPerson() const;
+    const CPerson* GetSelectedRowPerson() const;
 
     // Edits the person of the selected row (the toolbar's button, a double click, Return).
     void OnEdit();

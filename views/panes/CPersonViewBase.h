@@ -52,7 +52,7 @@ public:
     virtual void ResetList();
     // Makes the person's row the selected one (the person list pane makes the person the
     // document's selected person when it was not); nothing for a person without a row.
-    virtual void SelectPerson(CPerson* person, bool show) = 0;
+    virtual void SelectPerson(const CPerson* person, bool show) = 0;
 
     // --- The pane's parts, for the frame and for tests ---
     int GetPaneKind() const { return m_nPaneKind; }

@@ -21,7 +21,7 @@ const wxColour kSeparator(192, 192, 192);
 
 } // namespace
 
-CShowPullTogetherPersonInformation::CShowPullTogetherPersonInformation(CPerson& person,
+CShowPullTogetherPersonInformation::CShowPullTogetherPersonInformation(const CPerson& person,
                                                                        CFamilySession& session,
                                                                        wxWindow* parent)
     : m_session(session), m_texts(MakePersonSummary(person, session.GetFamily())) {

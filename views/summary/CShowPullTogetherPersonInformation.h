@@ -19,7 +19,7 @@ class wxTextCtrl;
 class CShowPullTogetherPersonInformation : public wxDialog {
 public:
     // The summary of the person, a member of the session's family.
-    CShowPullTogetherPersonInformation(CPerson& person, CFamilySession& session, wxWindow* parent);
+    CShowPullTogetherPersonInformation(const CPerson& person, CFamilySession& session, wxWindow* parent);
     ~CShowPullTogetherPersonInformation() override;
 
     const PersonSummaryTexts& GetTexts() const { return m_texts; }

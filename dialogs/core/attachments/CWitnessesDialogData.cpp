@@ -433,7 +433,9 @@ bool CWitnessesDialogData::ActionLink() {
     request.rows = PersonPickRequest::ERows::Both;
     const PersonPickResult pick = PickPerson(request);
     if (pick.outcome == PersonPickResult::EOutcome::Person && pick.person) {
-        AddWitnessFromPerson(pick.person);
+        // The picker shows the family to read; the witness links the family's own record.
+        if (CPerson* person = m_pFamily ? m_pFamily->GetPersonByID(pick.person->m_nID) : nullptr)
+            AddWitnessFromPerson(person);
     } else if (pick.outcome == PersonPickResult::EOutcome::Witness && pick.witness) {
         // Always a copy with an identifier of its own: the picked record stays where it is, and
         // two attachments never share one identifier.

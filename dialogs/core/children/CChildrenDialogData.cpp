@@ -51,7 +51,7 @@ CChildrenDialogData::CChildrenDialogData(CPersonEdit& edit, int partnershipID)
 CChildrenDialogData::~CChildrenDialogData() = default;
 
 CFamily* CChildrenDialogData::Family() const {
-    return m_session.GetFamily();
+    return m_session.FamilyForEdit();
 }
 
 CRelationships* CChildrenDialogData::Relationships() const {

@@ -12,7 +12,7 @@
 
 namespace {
 
-std::wstring SortKey(CPerson* person) {
+std::wstring SortKey(const CPerson* person) {
     std::wstring key = GetPersonDisplayName(person, false, false);
     MakeLowerAll(key);
     return key;
@@ -34,14 +34,14 @@ bool CFamilyPairData::FillPairs() {
     m_pChosen = nullptr;
     if (!m_pFamily)
         return false;
-    CFamily::RelationshipArray couples;
+    CFamily::ConstRelationshipArray couples;
     if (m_pSubject)
         m_pFamily->GetPersonPartnerships(m_pSubject, couples, 1);
     else
         m_pFamily->GetKnownPartnerships(couples);
-    for (CRelationship* couple : couples) {
-        CPerson* first = m_pFamily->GetPersonByID(couple->m_nIndividualFrom);
-        CPerson* second = m_pFamily->GetPersonByID(couple->m_nIndividualTo);
+    for (const CRelationship* couple : couples) {
+        const CPerson* first = m_pFamily->GetPersonByID(couple->m_nIndividualFrom);
+        const CPerson* second = m_pFamily->GetPersonByID(couple->m_nIndividualTo);
         m_rows.push_back({couple, GetPersonDisplayName(first, true, false),
                           GetPersonDisplayName(second, true, false), SortKey(first), SortKey(second)});
     }

@@ -13,7 +13,7 @@ class CRelationship;
 class CFamilyPairData {
 public:
     struct Row {
-        CRelationship* couple = nullptr;
+        const CRelationship* couple = nullptr;
         std::wstring first; // the display names shown
         std::wstring second;
         std::wstring firstSortKey; // plain given names and surname, lower case
@@ -24,7 +24,7 @@ public:
         std::wstring text;
     };
 
-    CFamilyPairData(CFamily* family, CPerson* subject) : m_pFamily(family), m_pSubject(subject) {}
+    CFamilyPairData(const CFamily* family, const CPerson* subject) : m_pFamily(family), m_pSubject(subject) {}
 
     // The prompt the caller set, else the dialog's own text (with its placeholder as it is).
     void SetPrompt(const std::wstring& prompt) { m_strPrompt = prompt; }
@@ -43,7 +43,7 @@ public:
 
     // The row (a position in Rows()) is chosen; a position outside keeps the choice.
     void ChooseRow(int row);
-    CRelationship* GetChosenCouple() const { return m_pChosen; }
+    const CRelationship* GetChosenCouple() const { return m_pChosen; }
     void ChooseRelation(int index);
     int GetRelationIndex() const { return m_nRelationIndex; }
     const std::wstring& GetRelationText() const { return m_strRelationText; }
@@ -57,14 +57,14 @@ public:
     int CompareRows(const Row& a, const Row& b, int column, bool descending) const;
 
 private:
-    CFamily* m_pFamily;
-    CPerson* m_pSubject;
+    const CFamily* m_pFamily;
+    const CPerson* m_pSubject;
     std::wstring m_strPrompt;
     int m_nAttributeType = 0;
     std::wstring m_strAttributeLabel;
     std::vector<Row> m_rows;
     std::vector<Relation> m_relations;
-    CRelationship* m_pChosen = nullptr;
+    const CRelationship* m_pChosen = nullptr;
     int m_nRelationIndex = -1;
     std::wstring m_strRelationText;
     int m_nSortColumn = -1;

@@ -130,7 +130,7 @@ class RecordingIndividuals : public IFramePersonPane {
 public:
     void UpdateDocument(bool) override {}
     void ResetList() override {}
-    void SelectPerson(CPerson*, bool) override {}
+    void SelectPerson(const CPerson*, bool) override {}
     bool ShowPersonAsCurrent(int, bool) override { return false; }
     void SelectObject(IFamilyObject*) override {}
     void UpdateObject(IFamilyObject*) override {}

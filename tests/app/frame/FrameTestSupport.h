@@ -62,7 +62,7 @@ protected:
     std::wstring MakeFamily(const std::wstring& name) {
         const std::wstring folder = FolderFor(name);
         EXPECT_TRUE(m_session->NewFamily(name, folder));
-        CFamily* family = m_session->GetFamily();
+        CFamily* family = m_session->COpenFamily::GetFamily();
         CPerson* bob = family->CreatePerson(L"Bob", name, GENDER_MALE);
         CPerson* ann = family->CreatePerson(L"Ann", name, GENDER_FEMALE);
         CPerson* carl = family->CreatePerson(L"Carl", name, GENDER_MALE);
@@ -78,12 +78,12 @@ protected:
 
     // The open family's person with that given name.
     CPerson* PersonNamed(const std::wstring& given) {
-        IFamilyGroup::ObjectArray* persons = m_session->GetPersons();
+        IFamilyGroup::ObjectArray* persons = m_session->COpenFamily::GetFamily()->m_pPersonArray;
         if (!persons)
             return nullptr;
         for (IFamilyObject* object : *persons) {
             auto* person = static_cast<CPerson*>(object);
-            if (m_session->GetFamily()->GetPersonFullName(person).find(given) == 0)
+            if (m_session->COpenFamily::GetFamily()->GetPersonFullName(person).find(given) == 0)
                 return person;
         }
         return nullptr;

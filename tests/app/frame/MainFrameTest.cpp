@@ -100,7 +100,7 @@ public:
     RecordingPane(std::vector<std::string>& log, std::string name) : m_log(log), m_name(std::move(name)) {}
     void UpdateDocument(bool) override { m_log.push_back(m_name + " fill"); }
     void ResetList() override { m_log.push_back(m_name + " reset"); }
-    void SelectPerson(CPerson*, bool) override { m_log.push_back(m_name + " select"); }
+    void SelectPerson(const CPerson*, bool) override { m_log.push_back(m_name + " select"); }
     bool ShowPersonAsCurrent(int, bool) override { return true; }
     void SelectObject(IFamilyObject*) override { m_log.push_back(m_name + " select"); }
     void UpdateObject(IFamilyObject*) override { m_log.push_back(m_name + " rewrite"); }
@@ -668,7 +668,7 @@ TEST_F(MainFrameTest, ANewFamilysGenerationsFollowItAndComeBackWithIt) {
     const std::wstring folder = FolderFor(L"Berg");
     ASSERT_TRUE(Session().NewFamily(L"Berg", folder));
     EXPECT_EQ(Session().GetGenerations(), 1);
-    CFamily* family = Session().GetFamily();
+    CFamily* family = Session().COpenFamily::GetFamily();
     CPerson* anna = family->CreatePerson(L"Anna", L"Berg", GENDER_FEMALE);
     Session().SetMainPerson(anna->m_nID);
     // Each relative added, as the relative commands end.
@@ -702,7 +702,7 @@ TEST_F(MainFrameTest, ANewFamilysGenerationsFollowItAndComeBackWithIt) {
 
     // Once the user has moved the slider, a new family's slider stays where it was put.
     ASSERT_TRUE(Session().NewFamily(L"Lind", FolderFor(L"Lind")));
-    family = Session().GetFamily();
+    family = Session().COpenFamily::GetFamily();
     CPerson* olof = family->CreatePerson(L"Olof", L"Lind", GENDER_MALE);
     Session().SetMainPerson(olof->m_nID);
     added(olof);

@@ -209,9 +209,9 @@ TEST_F(PresentationTest, DroppedGedcomFileIsImportedTwoFilesAreNot) {
         WriteFile("Smith line.GED", "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Ann /Smith/\n0 TRLR\n");
     auto drop = [&](std::vector<wxString> files) { DropFiles(frame, files); };
     drop({wxString(gedcom), wxString(gedcom)});
-    EXPECT_EQ(Session().GetFamily(), nullptr);
+    EXPECT_EQ(Session().COpenFamily::GetFamily(), nullptr);
     drop({wxString(gedcom)});
-    ASSERT_NE(Session().GetFamily(), nullptr);
+    ASSERT_NE(Session().COpenFamily::GetFamily(), nullptr);
     EXPECT_TRUE(Session().IsTemporaryFamily());
     EXPECT_EQ(Session().GetFamilyName(), L"Smith line");
     EXPECT_EQ(frame->GetTitle(), "Smith line - Velmora 8");
@@ -310,7 +310,7 @@ public:
 
 protected:
     int Enter(wxDialog*) override {
-        familyOpen.push_back(m_session.GetFamily() != nullptr);
+        familyOpen.push_back(m_session.COpenFamily::GetFamily() != nullptr);
         return wxID_CANCEL;
     }
     void Exit(wxDialog*) override {}
@@ -379,12 +379,12 @@ TEST_F(PresentationTest, TheCalendarWithoutAFamilyBorrowsTheTemplate) {
     CancelDialogs dialogs(Session());
     SendCommand(frame, Cmd::Calendar);
     EXPECT_EQ(dialogs.familyOpen, std::vector<bool>{true});
-    EXPECT_EQ(Session().GetFamily(), nullptr);
+    EXPECT_EQ(Session().COpenFamily::GetFamily(), nullptr);
     // With a family the family serves and stays.
     ASSERT_TRUE(Session().OpenFamilyFolder(MakeFamily(L"Berg")));
     SendCommand(frame, Cmd::Calendar);
     EXPECT_EQ(dialogs.familyOpen, (std::vector<bool>{true, true}));
-    EXPECT_NE(Session().GetFamily(), nullptr);
+    EXPECT_NE(Session().COpenFamily::GetFamily(), nullptr);
 }
 
 TEST_F(PresentationTest, RecentFamiliesOpenAndAreOfferedInTheirMenu) {
@@ -418,7 +418,7 @@ TEST_F(PresentationTest, TheAncestorsReportReachesTheGenerationsTheSliderShows) 
     ASSERT_TRUE(Session().OpenFamilyFolder(MakeFamily(L"Berg")));
     frame->ConnectSession(&Session());
     // Three generations above Carl: his parents, Bob's parents and their parents.
-    CFamily* family = Session().GetFamily();
+    CFamily* family = Session().COpenFamily::GetFamily();
     CPerson* below = PersonNamed(L"Bob");
     for (const wchar_t* father : {L"Emil", L"Fritz"}) {
         CPerson* parent = family->CreatePerson(father, L"Berg", GENDER_MALE);

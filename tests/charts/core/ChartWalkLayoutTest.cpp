@@ -258,7 +258,7 @@ TEST(RoyalChartTest, AMosaicLeavesOutTheSheetsThatNoBoxLiesOn) {
     ASSERT_TRUE(session.OpenSystemDatabase());
     const std::filesystem::path royal = std::filesystem::path(TestSourceDir()) / "tests/data/gedcom/royal92.ged";
     ASSERT_NE(session.ImportGEDCOMPath(royal.wstring()), nullptr) << royal;
-    for (IFamilyObject* record : *session.GetPersons()) {
+    for (IFamilyObject* record : *session.COpenFamily::GetFamily()->m_pPersonArray) {
         auto* person = static_cast<CPerson*>(record);
         CPersonNames* name = person->GetActualName();
         if (name && name->GetGivenNames().starts_with(L"Victoria") && name->GetSurname() == L"Hanover")

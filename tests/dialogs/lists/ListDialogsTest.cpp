@@ -84,7 +84,7 @@ TEST_F(PairDialogTest, ListsSortsFindsAndEndsWithTheChosenCouple) {
     choice.SetInt(1);
     dialog.GetRelationList()->GetEventHandler()->ProcessEvent(choice);
     EXPECT_EQ(RunDialog(dialog, [&] { dialog.OnOK(); }), wxID_OK);
-    CRelationship* chosen = dialog.GetData().GetChosenCouple();
+    const CRelationship* chosen = dialog.GetData().GetChosenCouple();
     ASSERT_NE(chosen, nullptr);
     EXPECT_TRUE(chosen->HasPartner(anna->m_nID));
     EXPECT_EQ(dialog.GetData().GetRelationIndex(), 1);

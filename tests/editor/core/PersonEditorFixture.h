@@ -41,7 +41,7 @@ protected:
         session.emplace((folder / "settings").wstring());
         ASSERT_TRUE(session->OpenSystemDatabase());
         ASSERT_TRUE(session->NewFamily(L"Berg", (folder / "Berg").wstring()));
-        family = session->GetFamily();
+        family = session->COpenFamily::GetFamily();
         bob = family->CreatePerson(L"Bob", L"Berg", GENDER_MALE);
         ann = family->CreatePerson(L"Ann", L"Berg", GENDER_FEMALE);
         carl = family->CreatePerson(L"Carl", L"Berg", GENDER_MALE);

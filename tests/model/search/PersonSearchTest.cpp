@@ -17,7 +17,7 @@ protected:
                            {18, 50, 56},
                            {0, EVENT_TYPE_BIRTH, EVENT_TYPE_MARRIAGE}};
     }
-    std::vector<CPerson*> Find(const std::vector<SearchCriteriaSet>& sets) {
+    std::vector<const CPerson*> Find(const std::vector<SearchCriteriaSet>& sets) {
         CPersonSearch search(f.family, Lists());
         return search.Search(sets);
     }
@@ -39,12 +39,12 @@ TEST_F(PersonSearchTest, AnEmptySetFindsEveryKnownPersonAndTwoSetsGiveTheirUnion
     CPerson* gone = f.Person(L"Gone", L"Berg");
     gone->m_nState = STATE_DELETED;
 
-    EXPECT_EQ(Find({SearchCriteriaSet()}), (std::vector<CPerson*>{anna, otto, eva, karl}));
+    EXPECT_EQ(Find({SearchCriteriaSet()}), (std::vector<const CPerson*>{anna, otto, eva, karl}));
     // A matches Anna and Otto (through the alias-free names "Berg" and "Otto"), B Otto and Eva.
     SearchCriteriaSet a = With(SEARCH_SLOT_FULL_TEXT, L"Berg", SEARCH_OP_CONTAINS);
     SearchCriteriaSet a2 = With(SEARCH_SLOT_NAME, L"Otto", SEARCH_OP_CONTAINS);
     SearchCriteriaSet b = With(SEARCH_SLOT_NAME, L"Roth", SEARCH_OP_CONTAINS);
-    EXPECT_EQ(Find({b, a, a2}), (std::vector<CPerson*>{anna, otto, eva}));
+    EXPECT_EQ(Find({b, a, a2}), (std::vector<const CPerson*>{anna, otto, eva}));
     EXPECT_TRUE(Find({With(SEARCH_SLOT_NAME, L"nobody", SEARCH_OP_CONTAINS)}).empty());
 }
 
@@ -63,9 +63,9 @@ TEST_F(PersonSearchTest, NamesOfEveryTypeAndEveryPartMatch) {
     // The name criterion looks at the names of the type chosen (the first: birth names); the full
     // text at every type of the list.
     EXPECT_EQ(Find({With(SEARCH_SLOT_NAME, L"MAR", SEARCH_OP_BEGINS)}),
-              (std::vector<CPerson*>{maria, marten}));
+              (std::vector<const CPerson*>{maria, marten}));
     EXPECT_EQ(Find({With(SEARCH_SLOT_FULL_TEXT, L"MAR", SEARCH_OP_BEGINS)}),
-              (std::vector<CPerson*>{maria, marten, married, nick}));
+              (std::vector<const CPerson*>{maria, marten, married, nick}));
 
     CPersonSearch search(f.family, Lists());
     EXPECT_TRUE(search.MatchName(NAME_TYPE_MARRIED, *married, L"quardt", SEARCH_OP_ENDS));
@@ -76,7 +76,7 @@ TEST_F(PersonSearchTest, NamesOfEveryTypeAndEveryPartMatch) {
     // The set's name type position chooses the type.
     SearchCriteriaSet set = With(SEARCH_SLOT_NAME, L"Marq", SEARCH_OP_BEGINS);
     set.nameTypePosition = 2; // married
-    EXPECT_EQ(Find({set}), (std::vector<CPerson*>{married}));
+    EXPECT_EQ(Find({set}), (std::vector<const CPerson*>{married}));
 }
 
 TEST_F(PersonSearchTest, GenderMaskLeavesOutTheGendersNotTicked) {
@@ -85,7 +85,7 @@ TEST_F(PersonSearchTest, GenderMaskLeavesOutTheGendersNotTicked) {
     f.Person(L"C", L"X", GENDER_UNKNOWN);
     SearchCriteriaSet set;
     set.genderMask = SEARCH_GENDER_MALE | SEARCH_GENDER_FEMALE;
-    EXPECT_EQ(Find({set}), (std::vector<CPerson*>{man, woman}));
+    EXPECT_EQ(Find({set}), (std::vector<const CPerson*>{man, woman}));
 }
 
 TEST_F(PersonSearchTest, BirthDatesFindEqualAndNotComparableDates) {
@@ -97,9 +97,9 @@ TEST_F(PersonSearchTest, BirthDatesFindEqualAndNotComparableDates) {
     f.PersonEvent(later, EVENT_TYPE_BIRTH, L"1851");
     f.Person(L"D", L"X"); // no birth at all
     EXPECT_EQ(Find({With(SEARCH_SLOT_BIRTH_DATE, L"1850", SEARCH_OP_EQUALS)}),
-              (std::vector<CPerson*>{year, day}));
+              (std::vector<const CPerson*>{year, day}));
     EXPECT_EQ(Find({With(SEARCH_SLOT_BIRTH_DATE, L"1851", SEARCH_OP_BEFORE)}),
-              (std::vector<CPerson*>{year, day}));
+              (std::vector<const CPerson*>{year, day}));
 }
 
 TEST_F(PersonSearchTest, EventsByPlaceOnlyMatchPartnershipEventsOfAnyType) {
@@ -111,7 +111,7 @@ TEST_F(PersonSearchTest, EventsByPlaceOnlyMatchPartnershipEventsOfAnyType) {
     f.Event(OBJECT_RELATIONSHIP, partnership->m_nID, EVENT_TYPE_MARRIAGE, L"1870", L"Bern");
 
     SearchCriteriaSet set = With(SEARCH_SLOT_EVENT_PLACE, L"bern", SEARCH_OP_CONTAINS);
-    EXPECT_EQ(Find({set}), (std::vector<CPerson*>{husband, wife}));
+    EXPECT_EQ(Find({set}), (std::vector<const CPerson*>{husband, wife}));
     set.eventTypePosition = 1; // births only
     EXPECT_TRUE(Find({set}).empty());
 
@@ -132,17 +132,17 @@ TEST_F(PersonSearchTest, DescriptionsIdentificationProfessionAndContacts) {
     f.Contact(teacher, L"Hauptstrasse 12", L"Thun");
 
     EXPECT_EQ(Find({With(SEARCH_SLOT_PROFESSION, L"smith", SEARCH_OP_CONTAINS)}),
-              (std::vector<CPerson*>{smith}));
+              (std::vector<const CPerson*>{smith}));
     EXPECT_EQ(Find({With(SEARCH_SLOT_IDENTIFICATION, L"schw", SEARCH_OP_CONTAINS)}),
-              (std::vector<CPerson*>{smith}));
+              (std::vector<const CPerson*>{smith}));
     EXPECT_EQ(Find({With(SEARCH_SLOT_EDUCATION, L"Seminar", SEARCH_OP_BEGINS)}),
-              (std::vector<CPerson*>{teacher}));
+              (std::vector<const CPerson*>{teacher}));
     EXPECT_EQ(Find({With(SEARCH_SLOT_CONTACT, L"HAUPTSTRASSE", SEARCH_OP_CONTAINS)}),
-              (std::vector<CPerson*>{teacher}));
+              (std::vector<const CPerson*>{teacher}));
     EXPECT_EQ(Find({With(SEARCH_SLOT_CONTACT, L"thun", SEARCH_OP_CONTAINS)}),
-              (std::vector<CPerson*>{teacher}));
+              (std::vector<const CPerson*>{teacher}));
     SearchCriteriaSet described = With(SEARCH_SLOT_EVENT_DESCRIPTION, L"black", SEARCH_OP_BEGINS);
-    EXPECT_EQ(Find({described}), (std::vector<CPerson*>{smith}));
+    EXPECT_EQ(Find({described}), (std::vector<const CPerson*>{smith}));
 }
 
 TEST_F(PersonSearchTest, FullTextLooksAtNumbersNamesEventsDescriptionsAndContacts) {
@@ -159,11 +159,11 @@ TEST_F(PersonSearchTest, FullTextLooksAtNumbersNamesEventsDescriptionsAndContact
     byNumber->m_nNumber = 1850;
     f.Person(L"G", L"X");
     const auto found = Find({With(SEARCH_SLOT_FULL_TEXT, L"1850", SEARCH_OP_CONTAINS)});
-    EXPECT_EQ(found, (std::vector<CPerson*>{byBirth, byName, byDescription, byContact, byPlace, byNumber}));
+    EXPECT_EQ(found, (std::vector<const CPerson*>{byBirth, byName, byDescription, byContact, byPlace, byNumber}));
     // The full text is an extra condition of its set.
     SearchCriteriaSet set = With(SEARCH_SLOT_FULL_TEXT, L"1850", SEARCH_OP_CONTAINS);
     set.slots[SEARCH_SLOT_NAME] = {L"Haus", SEARCH_OP_BEGINS, 1};
-    EXPECT_EQ(Find({set}), (std::vector<CPerson*>{byName}));
+    EXPECT_EQ(Find({set}), (std::vector<const CPerson*>{byName}));
 }
 
 TEST_F(PersonSearchTest, SosaAndPersonNumbersCompareWhole) {
@@ -173,8 +173,8 @@ TEST_F(PersonSearchTest, SosaAndPersonNumbersCompareWhole) {
     CRelationship* parents = f.family.AddPartnerToPerson(father, mother, 0);
     f.family.AddChildToPartnership(parents, main, 0);
     f.family.CreateSOSA(main, nullptr, 0, nullptr);
-    EXPECT_EQ(Find({With(SEARCH_SLOT_SOSA, L"2", SEARCH_OP_NONE)}), (std::vector<CPerson*>{father}));
-    EXPECT_EQ(Find({With(SEARCH_SLOT_NUMBER, L"2", SEARCH_OP_NONE)}), (std::vector<CPerson*>{father}));
+    EXPECT_EQ(Find({With(SEARCH_SLOT_SOSA, L"2", SEARCH_OP_NONE)}), (std::vector<const CPerson*>{father}));
+    EXPECT_EQ(Find({With(SEARCH_SLOT_NUMBER, L"2", SEARCH_OP_NONE)}), (std::vector<const CPerson*>{father}));
     EXPECT_TRUE(Find({With(SEARCH_SLOT_SOSA, L"22", SEARCH_OP_NONE)}).empty());
 }
 

@@ -36,7 +36,7 @@ public:
     CAdlerFamily& operator=(const CAdlerFamily&) = delete;
 
     CFamilySession& Session() { return *m_pSession; }
-    CFamily& Family() { return *m_pSession->GetFamily(); }
+    CFamily& Family() { return *m_pSession->COpenFamily::GetFamily(); }
     CSessionReportDocument& Document() { return *m_pDocument; }
     const CTriboraOptions& Options() const { return m_pSession->GetOptions(); }
 

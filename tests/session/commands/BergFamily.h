@@ -19,7 +19,7 @@ struct BergFamily {
 inline BergFamily MakeBergFamily(CFamilySession& session, const std::filesystem::path& folder) {
     BergFamily berg;
     EXPECT_TRUE(session.NewFamily(L"Berg", folder.wstring()));
-    CFamily* family = session.GetFamily();
+    CFamily* family = session.COpenFamily::GetFamily();
     if (!family)
         return berg;
     berg.bob = family->CreatePerson(L"Bob", L"Berg", GENDER_MALE);

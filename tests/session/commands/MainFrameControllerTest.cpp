@@ -114,7 +114,7 @@ public:
     RecordingPane(Log& log, std::string name) : m_log(log), m_name(std::move(name)) {}
     void UpdateDocument(bool) override { m_log.push_back(m_name + " fill"); }
     void ResetList() override { m_log.push_back(m_name + " reset"); }
-    void SelectPerson(CPerson*, bool) override { m_log.push_back(m_name + " select"); }
+    void SelectPerson(const CPerson*, bool) override { m_log.push_back(m_name + " select"); }
     bool ShowPersonAsCurrent(int personId, bool) override {
         current = personId;
         return true;

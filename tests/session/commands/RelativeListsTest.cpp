@@ -183,7 +183,7 @@ TEST(RelativeLists, ThePersonsOfAFamily) {
     CFamilySession session((folder / "settings").wstring());
     ASSERT_TRUE(session.OpenSystemDatabase());
     ASSERT_TRUE(session.NewFamily(L"Berg", (folder / "Berg").wstring()));
-    CFamily* family = session.GetFamily();
+    CFamily* family = session.COpenFamily::GetFamily();
     CPerson* bob = family->CreatePerson(L"Bob", L"Berg", GENDER_MALE);
     CPerson* ann = family->CreatePerson(L"Ann", L"Berg", GENDER_FEMALE);
     CPerson* carl = family->CreatePerson(L"Carl", L"Berg", GENDER_MALE);

@@ -59,7 +59,7 @@ TEST_F(DamagedFamilyFolderTest, EveryDamageIsRefusedAndNoCommandWritesTheFile) {
     // The family the user works on meanwhile, with a change not saved yet.
     const fs::path tal = MakeFamily("Tal", 1);
     AddPersons(1);
-    CFamily* open = session->GetFamily();
+    CFamily* open = session->COpenFamily::GetFamily();
 
     for (const DatabaseDamage& damage : DatabaseDamages()) {
         SCOPED_TRACE(damage.what);
@@ -74,7 +74,7 @@ TEST_F(DamagedFamilyFolderTest, EveryDamageIsRefusedAndNoCommandWritesTheFile) {
         ui.messages.clear();
         EXPECT_FALSE(session->OpenFamilyFolder(Wide(berg)));
         ExpectRefusal(berg, damage.refusedAs);
-        EXPECT_EQ(session->GetFamily(), open) << "the open family stays open";
+        EXPECT_EQ(session->COpenFamily::GetFamily(), open) << "the open family stays open";
         EXPECT_EQ(session->GetFamilyFolder(), Wide(tal));
         EXPECT_TRUE(session->IsModified());
         EXPECT_EQ(session->GetOptions().m_strLastFamily, Wide(tal));
@@ -85,7 +85,7 @@ TEST_F(DamagedFamilyFolderTest, EveryDamageIsRefusedAndNoCommandWritesTheFile) {
         windows.folders.push_back(Wide(berg));
         EXPECT_FALSE(session->FileOpen());
         EXPECT_EQ(ui.messages.size(), 3u);
-        EXPECT_EQ(session->GetFamily(), open);
+        EXPECT_EQ(session->COpenFamily::GetFamily(), open);
         EXPECT_EQ(PathState(database), before);
     }
     ASSERT_TRUE(session->FileSave());
@@ -96,7 +96,7 @@ TEST_F(DamagedFamilyFolderTest, EveryDamageIsRefusedAndNoCommandWritesTheFile) {
     const std::string before = PathState(database);
     ui.messages.clear();
     EXPECT_FALSE(session->OpenFamilyFolder(Wide(berg)));
-    EXPECT_EQ(session->GetFamily(), nullptr);
+    EXPECT_EQ(session->COpenFamily::GetFamily(), nullptr);
     EXPECT_FALSE(session->FileSave());
     EXPECT_FALSE(session->FileSaveAs());
     session.reset();
@@ -120,7 +120,7 @@ TEST_F(DamagedFamilyFolderTest, AFamilyDatabaseThatCannotBeReadIsRefused) {
     }
     ExpectRefusal(berg, EDatabaseFileState::Unreadable);
     EXPECT_NE(ui.messages[0].text.find(L"Permission denied"), std::wstring::npos);
-    EXPECT_EQ(session->GetFamily(), nullptr);
+    EXPECT_EQ(session->COpenFamily::GetFamily(), nullptr);
     EXPECT_EQ(ReadFileBytes(database), bytes);
 }
 

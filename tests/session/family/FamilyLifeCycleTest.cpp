@@ -80,13 +80,13 @@ protected:
     }
     void AddPersons(const std::vector<std::wstring>& persons) {
         for (const std::wstring& given : persons)
-            session->AddPerson(session->GetFamily()->CreatePerson(given, L"Berg", GENDER_MALE));
+            session->AddPerson(session->COpenFamily::GetFamily()->CreatePerson(given, L"Berg", GENDER_MALE));
     }
     // How the open family's database waits for the disk: 0 not at all, 2 (the engine's default)
     // at every commit.
     int Synchronous() const {
         int value = -1;
-        sqlite3* db = session->GetFamily()->GetDatabase()->GetDatabase()->GetConnection()->Handle();
+        sqlite3* db = session->COpenFamily::GetFamily()->GetDatabase()->GetDatabase()->GetConnection()->Handle();
         sqlite3_exec(
             db, "PRAGMA synchronous",
             [](void* out, int, char** values, char**) {
@@ -146,7 +146,7 @@ TEST_F(FamilyLifeCycleTest, StartsWithoutALastFamilyThenWithTheOneLeftAtExit) {
 
     session->ChangeOptions([&](CTriboraOptions& options) { options.m_bLoadLastFamily = 0; });
     EXPECT_EQ(session->PrepareNewDocument(L""), CFamilySession::EStartAction::None);
-    EXPECT_EQ(session->GetFamily(), nullptr) << "the document starts without a family";
+    EXPECT_EQ(session->COpenFamily::GetFamily(), nullptr) << "the document starts without a family";
     session->ChangeOptions([&](CTriboraOptions& options) { options.m_bLoadLastFamily = 1; });
     session->ChangeOptions(
         [&](CTriboraOptions& options) { options.m_strLastFamily = Wide(folder / "gone"); });
@@ -245,7 +245,7 @@ TEST_F(FamilyLifeCycleTest, TheRoyalSampleImportsAndSavesWithEveryPerson) {
     // The save lets go of the unknown partners that stand for nobody; every other person is
     // written.
     int persons = 0;
-    for (IFamilyObject* record : *session->GetPersons())
+    for (IFamilyObject* record : *session->COpenFamily::GetFamily()->m_pPersonArray)
         persons += record->IsLive();
     EXPECT_EQ(PersonRowsOnDisk(folder / "Royal"), persons);
     EXPECT_EQ(session->GetKnownPersonCount(), known);
@@ -419,7 +419,7 @@ TEST_F(FamilyLifeCycleTest, AFamilyImportedIntoAnotherIsSavedIntoTheCopyOnly) {
     options.currentFamily = 1;
     options.codePage = GEDCOMParser::CP_UTF8;
     windows.importAnswers.push_back(options);
-    ASSERT_EQ(session->ImportGEDCOM(), session->GetFamily());
+    ASSERT_EQ(session->ImportGEDCOM(), session->COpenFamily::GetFamily());
     EXPECT_EQ(session->GetKnownPersonCount(), 4);
 
     // Save goes through Save As; a No to the question about another folder writes nowhere.
@@ -515,7 +515,7 @@ TEST_F(FamilyLifeCycleTest, AFamilyDatabaseWithoutATableIsReportedAndItsInfoFile
     ASSERT_FALSE(ui.messages.empty());
     EXPECT_NE(ui.messages.back().text.find(L"has no table Events"), std::wstring::npos)
         << Narrow(ui.messages.back().text);
-    EXPECT_EQ(session->GetFamily(), nullptr);
+    EXPECT_EQ(session->COpenFamily::GetFamily(), nullptr);
     EXPECT_EQ(ReadFileBytes(InfoFileOf(berg)), info) << "the main person stays in the info file";
 }
 
@@ -527,7 +527,7 @@ TEST_F(FamilyLifeCycleTest, AFullDiskDuringSaveIsReportedAndLosesNothing) {
         many.push_back(L"Person " + std::to_wstring(i));
     AddPersons(many);
     // The database may not grow by a single page: what a full disk does to a save.
-    CADODatabase* connection = session->GetFamily()->GetDatabase()->GetDatabase();
+    CADODatabase* connection = session->COpenFamily::GetFamily()->GetDatabase()->GetDatabase();
     ASSERT_TRUE(connection->Execute("PRAGMA max_page_count = 1"));
     ui.messages.clear();
     EXPECT_FALSE(session->FileSave());

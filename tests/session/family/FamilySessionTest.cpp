@@ -5,6 +5,7 @@
 #include "session/family/CFamilySession.h"
 #include "session/family/CPersonEdit.h"
 #include "session/family/IDocumentWindows.h"
+#include "session/family/WitnessRecords.h"
 #include "session/settings/CFamilyInfo.h"
 #include "gedcom/format/ValueConversions.h"
 #include "gedcom/run/IGedcomRunHost.h"
@@ -64,7 +65,7 @@ protected:
     std::wstring MakeFamily(const std::string& name, const std::vector<std::wstring>& persons) {
         const std::wstring familyFolder = Wide(folder / name);
         EXPECT_TRUE(session->NewFamily(std::wstring(name.begin(), name.end()), familyFolder));
-        CFamily* family = session->GetFamily();
+        CFamily* family = session->COpenFamily::GetFamily();
         std::vector<CPerson*> made;
         for (std::size_t i = 0; i < persons.size(); ++i)
             made.push_back(family->CreatePerson(persons[i], L"Berg", i % 2 ? GENDER_FEMALE : GENDER_MALE));
@@ -89,7 +90,7 @@ protected:
     }
     int LivePersons() {
         int count = 0;
-        for (IFamilyObject* record : *session->GetPersons())
+        for (IFamilyObject* record : *session->COpenFamily::GetFamily()->m_pPersonArray)
             count += record->IsLive();
         return count;
     }
@@ -144,7 +145,7 @@ TEST_F(FamilySessionTest, LendsWhatTheLayersBelowReadAndPutsItBack) {
 
     const std::wstring familyFolder = MakeFamily("Berg", {L"Adam", L"Eva"});
     ASSERT_TRUE(session->OpenFamilyFolder(familyFolder));
-    EXPECT_EQ(GetCurrentFamily(), session->GetFamily());
+    EXPECT_EQ(GetCurrentFamily(), session->COpenFamily::GetFamily());
     EXPECT_EQ(GetCurrentFamilyFolder(), familyFolder);
 
     session->RemoveObserver(this);
@@ -190,7 +191,7 @@ TEST_F(FamilySessionTest, OpensAFamilyFolderWithItsInfoFileAndClosesIt) {
     // Closing writes the family-info file with the main person and forgets everything.
     session->SetZoom(150);
     session->CloseFamily();
-    EXPECT_EQ(session->GetFamily(), nullptr);
+    EXPECT_EQ(session->COpenFamily::GetFamily(), nullptr);
     EXPECT_EQ(session->GetMainPerson(), nullptr);
     EXPECT_EQ(session->GetSelectedPerson(), nullptr);
     EXPECT_EQ(session->GetMainPersonID(), 0);
@@ -207,10 +208,10 @@ TEST_F(FamilySessionTest, OpensAFamilyFolderWithItsInfoFileAndClosesIt) {
 TEST_F(FamilySessionTest, AFolderWithoutFamilyDatabaseLeavesTheOpenFamilyOpen) {
     const std::wstring familyFolder = MakeFamily("Berg", {L"Adam"});
     ASSERT_TRUE(session->OpenFamilyFolder(familyFolder));
-    CFamily* open = session->GetFamily();
+    CFamily* open = session->COpenFamily::GetFamily();
     fs::create_directories(folder / "empty");
     EXPECT_FALSE(session->OpenFamilyFolder(Wide(folder / "empty")));
-    EXPECT_EQ(session->GetFamily(), open);
+    EXPECT_EQ(session->COpenFamily::GetFamily(), open);
     EXPECT_EQ(session->GetFamilyFolder(), familyFolder);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_NE(ui.messages[0].text.find(L"Triborie.mdb"), std::wstring::npos);
@@ -218,7 +219,7 @@ TEST_F(FamilySessionTest, AFolderWithoutFamilyDatabaseLeavesTheOpenFamilyOpen) {
     // A database that is not one: reported, and the open family stays open as well.
     folder.WriteFile("broken/Triborie.mdb", "not a database");
     EXPECT_FALSE(session->OpenFamilyFolder(Wide(folder / "broken")));
-    EXPECT_EQ(session->GetFamily(), open);
+    EXPECT_EQ(session->COpenFamily::GetFamily(), open);
     EXPECT_EQ(session->GetFamilyFolder(), familyFolder);
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_NE(ui.messages[1].text.find(L"is not a family database"), std::wstring::npos);
@@ -242,7 +243,7 @@ TEST_F(FamilySessionTest, ANewFamilyIsMadeFromTheTemplateOrNotAtAll) {
     SetExecutableFolderForTesting({});
     EXPECT_FALSE(fs::exists(folder / "other"));
     EXPECT_EQ(session->GetFamilyFolder(), familyFolder) << "the open family stays open";
-    EXPECT_NE(session->GetFamily(), nullptr);
+    EXPECT_NE(session->COpenFamily::GetFamily(), nullptr);
 }
 
 TEST_F(FamilySessionTest, SaveWritesOnlyWhatCanBeWritten) {
@@ -250,7 +251,7 @@ TEST_F(FamilySessionTest, SaveWritesOnlyWhatCanBeWritten) {
     ASSERT_TRUE(session->OpenFamilyFolder(familyFolder));
     EXPECT_EQ(session->Save(), CFamilySession::ESaveResult::Unchanged);
 
-    CPerson* carl = session->GetFamily()->CreatePerson(L"Carl", L"Berg", GENDER_MALE);
+    CPerson* carl = session->COpenFamily::GetFamily()->CreatePerson(L"Carl", L"Berg", GENDER_MALE);
     session->AddPerson(carl);
     EXPECT_TRUE(session->IsModified());
     // Read-only mode writes nothing and says so; the change stays unsaved.
@@ -273,7 +274,7 @@ TEST_F(FamilySessionTest, AnImportGoesIntoAPrivateTemporaryFamily) {
 
     CFamily* imported = session->ImportGEDCOMPath(Wide(WriteGedcom()));
     ASSERT_NE(imported, nullptr);
-    EXPECT_EQ(imported, session->GetFamily());
+    EXPECT_EQ(imported, session->COpenFamily::GetFamily());
     EXPECT_EQ(session->GetFamilyName(), L"Smith line");
     EXPECT_TRUE(session->IsTemporaryFamily());
     EXPECT_EQ(session->IsImportedFamily(), 1);
@@ -356,9 +357,9 @@ TEST_F(FamilySessionTest, SettingsChangeThroughTheSessionAndAreKeptWhenTheyWereK
 // its own hint; the family is not changed by it. Persons not so linked change nothing.
 TEST_F(FamilySessionTest, ThePartnershipToShowIsChosenThroughTheSession) {
     ASSERT_TRUE(session->OpenFamilyFolder(MakeFamily("Berg", {L"Adam", L"Eva", L"Carl"})));
-    CFamily& family = *session->GetFamily();
+    CFamily& family = *session->COpenFamily::GetFamily();
     const auto named = [&](const std::wstring& given) -> CPerson* {
-        for (IFamilyObject* record : *session->GetPersons())
+        for (IFamilyObject* record : *session->COpenFamily::GetFamily()->m_pPersonArray)
             if (auto* person = dynamic_cast<CPerson*>(record);
                 person && person->GetActualName() && person->GetActualName()->GetGivenNames() == given)
                 return person;
@@ -400,7 +401,7 @@ TEST_F(FamilySessionTest, TheWorkDoneAheadEndsAndItsLookupsAnswer) {
         ++steps;
     EXPECT_LT(steps, 1000);
     IFamilyGroup::ObjectArray events;
-    session->GetFamily()->m_Events.CollectForObject(session->GetMainPerson()->m_nID, events, OBJECT_PERSON);
+    session->COpenFamily::GetFamily()->m_Events.CollectForObject(session->GetMainPerson()->m_nID, events, OBJECT_PERSON);
     EXPECT_FALSE(events.empty());
 }
 
@@ -412,7 +413,7 @@ TEST_F(FamilySessionTest, AnImportIntoTheOpenFamilyMarksItModified) {
     options.currentFamily = 1;
     options.codePage = GEDCOMParser::CP_UTF8;
     importOptions = options;
-    CFamily* open = session->GetFamily();
+    CFamily* open = session->COpenFamily::GetFamily();
     EXPECT_EQ(session->ImportGEDCOM(), open);
     EXPECT_EQ(session->GetKnownPersonCount(), 7);
     EXPECT_TRUE(session->IsModified());
@@ -423,7 +424,7 @@ TEST_F(FamilySessionTest, AnImportIntoTheOpenFamilyMarksItModified) {
     // A cancelled dialog changes nothing.
     importOptions.reset();
     EXPECT_EQ(session->ImportGEDCOM(), nullptr);
-    EXPECT_EQ(session->GetFamily(), open);
+    EXPECT_EQ(session->COpenFamily::GetFamily(), open);
 }
 
 TEST_F(FamilySessionTest, TheExportKeepsTheFamilysNameAndFolder) {
@@ -446,8 +447,8 @@ TEST_F(FamilySessionTest, TheExportKeepsTheFamilysNameAndFolder) {
 TEST_F(FamilySessionTest, DocumentOperationsEndInTheModifiedFlagAndOneHint) {
     const std::wstring familyFolder = MakeFamily("Berg", {L"Adam", L"Eva", L"Carl"});
     ASSERT_TRUE(session->OpenFamilyFolder(familyFolder));
-    CPerson* adam = session->GetPersonByID(1000);
-    CPerson* carl = session->GetPersonByID(1002);
+    CPerson* adam = session->COpenFamily::GetFamily()->GetPersonByID(1000);
+    CPerson* carl = session->COpenFamily::GetFamily()->GetPersonByID(1002);
     ASSERT_EQ(session->GetMainPerson(), adam);
     changes.clear();
 
@@ -471,7 +472,7 @@ TEST_F(FamilySessionTest, DocumentOperationsEndInTheModifiedFlagAndOneHint) {
 
     // The person editor's merge.
     unsigned long long revision = session->GetRevision();
-    CFamily* family = session->GetFamily();
+    CFamily* family = session->COpenFamily::GetFamily();
     family->FillLinkedObjectsForPerson(adam);
     ASSERT_NE(adam->AddEvent(EVENT_TYPE_BIRTH, L"12.03.1900", L"Berlin"), nullptr);
     EXPECT_EQ(session->UpdateLinkedObjectsForPerson(adam), 1);
@@ -570,6 +571,48 @@ TEST_F(FamilySessionTest, TheDocumentsValuesEachSendTheirHintAndLeaveTheFamilyUn
     EXPECT_TRUE(changes.empty());
 }
 
+// The windows hold the family's records to read and hand them back to the session's operations,
+// which change the family's own record; a record the family does not hold (a copy of one with the
+// same identifier) changes nothing and nobody is told.
+TEST_F(FamilySessionTest, TheOperationsChangeTheFamilysOwnRecordOfWhatAWindowShows) {
+    ASSERT_TRUE(session->OpenFamilyFolder(MakeFamily("Berg", {L"Adam", L"Eva"})));
+    const CPerson* eva = session->GetPersonByID(1001);
+    ASSERT_NE(eva, nullptr);
+    CPerson evaCopy(0);
+    evaCopy.CopyFrom(eva);
+    evaCopy.m_nID = eva->m_nID;
+    changes.clear();
+    session->SetSelectedPerson(&evaCopy);
+    EXPECT_NE(session->GetSelectedPerson(), &evaCopy);
+    EXPECT_TRUE(changes.empty());
+    session->SetSelectedPerson(eva);
+    EXPECT_EQ(session->GetSelectedPerson(), eva);
+    EXPECT_EQ(Kinds(), std::vector<EFamilyChange>{EFamilyChange::SelectedPerson});
+
+    auto paul = std::make_unique<CWitness>(0);
+    paul->SetGivenNames(L"Paul");
+    paul->SetSurname(L"Stein");
+    const CWitness* held = AddIndividual(*session, std::move(paul));
+    ASSERT_NE(held, nullptr);
+    CWitness edited(0);
+    edited.CopyFrom(held);
+    edited.SetGivenNames(L"Paula");
+    CWitness stranger(0);
+    stranger.CopyFrom(held);
+    changes.clear();
+    ApplyWitnessEdit(*session, stranger, edited);
+    DeleteWitness(*session, stranger);
+    EXPECT_EQ(held->GetGivenNames(), L"Paul");
+    EXPECT_TRUE(held->IsLive());
+    EXPECT_TRUE(changes.empty());
+    ApplyWitnessEdit(*session, *held, edited);
+    EXPECT_EQ(held->GetGivenNames(), L"Paula");
+    EXPECT_EQ(held->m_nID, stranger.m_nID) << "the record keeps its identifier";
+    DeleteWitness(*session, *held);
+    EXPECT_TRUE(held->IsDeleted());
+    EXPECT_EQ(Kinds(), (std::vector<EFamilyChange>{EFamilyChange::Individuals, EFamilyChange::Individuals}));
+}
+
 TEST_F(FamilySessionTest, AnEndingSessionTellsNoObserver) {
     ASSERT_TRUE(session->OpenFamilyFolder(MakeFamily("Berg", {L"Adam", L"Eva"})));
     changes.clear();
@@ -582,8 +625,8 @@ TEST_F(FamilySessionTest, AnEndingSessionTellsNoObserver) {
 TEST_F(FamilySessionTest, APersonEditMergesOnApplyAndLeavesNothingWhenItEnds) {
     const std::wstring familyFolder = MakeFamily("Berg", {L"Adam", L"Eva"});
     ASSERT_TRUE(session->OpenFamilyFolder(familyFolder));
-    CPerson* adam = session->GetPersonByID(1000);
-    CFamily* family = session->GetFamily();
+    CPerson* adam = session->COpenFamily::GetFamily()->GetPersonByID(1000);
+    CFamily* family = session->COpenFamily::GetFamily();
     changes.clear();
     {
         CPersonEdit edit(*session, *adam);
@@ -630,8 +673,8 @@ TEST_F(FamilySessionTest, TheDateCheckShowsItsConflictsWithTheFamilysName) {
     const std::wstring familyFolder = MakeFamily("Berg", {L"Adam", L"Eva"});
     ASSERT_TRUE(session->OpenFamilyFolder(familyFolder));
     EXPECT_TRUE(session->VerifyFamilyDates(nullptr, false));
-    CFamily* family = session->GetFamily();
-    CPerson* adam = session->GetPersonByID(1000);
+    CFamily* family = session->COpenFamily::GetFamily();
+    CPerson* adam = session->COpenFamily::GetFamily()->GetPersonByID(1000);
     family->FillLinkedObjectsForPerson(adam);
     ASSERT_NE(adam->AddEvent(EVENT_TYPE_BIRTH, L"12.03.1900", L""), nullptr);
     ASSERT_NE(adam->AddEvent(EVENT_TYPE_DEATH, L"01.01.1890", L""), nullptr);
@@ -657,7 +700,7 @@ TEST_F(FamilySessionTest, FamiliesOneAfterTheOtherLeaveNothingBehind) {
     EXPECT_EQ(SharedFamilyState(), clean);
 
     ASSERT_TRUE(session->OpenFamilyFolder(first));
-    session->GetFamily()->m_NamesPrefixSuffix.AddNameParts(L"Dr.", nullptr, nullptr);
+    session->COpenFamily::GetFamily()->m_NamesPrefixSuffix.AddNameParts(L"Dr.", nullptr, nullptr);
     session->CloseFamily();
     EXPECT_EQ(SharedFamilyState(), clean);
 
@@ -668,7 +711,7 @@ TEST_F(FamilySessionTest, FamiliesOneAfterTheOtherLeaveNothingBehind) {
 
     ASSERT_TRUE(session->OpenFamilyFolder(second));
     EXPECT_EQ(session->GetKnownPersonCount(), 1);
-    EXPECT_EQ(session->GetFamily()->CreatePerson(L"Hanna", L"Berg", GENDER_FEMALE)->m_nID, 1001)
+    EXPECT_EQ(session->COpenFamily::GetFamily()->CreatePerson(L"Hanna", L"Berg", GENDER_FEMALE)->m_nID, 1001)
         << "the next identifier follows this family's own records";
     for (const CValue* part : CNamesPrefixSuffix::GetValues())
         EXPECT_TRUE(part->m_bSystemType) << "the first family's own name part went with it";

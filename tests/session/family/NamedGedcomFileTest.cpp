@@ -21,7 +21,7 @@ TEST_F(NamedGedcomFileTest, APathThatIsNoReadableGedcomFileIsReportedAndCostsNot
     // The family the user works on, with a change not saved yet.
     MakeFamily("Berg", 1);
     AddPersons(1);
-    CFamily* open = session->GetFamily();
+    CFamily* open = session->COpenFamily::GetFamily();
 
     fs::create_directories(folder / "dir.ged");
     ASSERT_EQ(::mkfifo((folder / "pipe.ged").c_str(), 0600), 0);
@@ -49,7 +49,7 @@ TEST_F(NamedGedcomFileTest, APathThatIsNoReadableGedcomFileIsReportedAndCostsNot
         }
         ASSERT_EQ(ui.messages.size(), 1u) << "no question about the open family first";
         EXPECT_EQ(ui.messages[0].text, c.message);
-        EXPECT_EQ(session->GetFamily(), open);
+        EXPECT_EQ(session->COpenFamily::GetFamily(), open);
         EXPECT_TRUE(session->IsModified());
     }
 }

@@ -76,13 +76,13 @@ TEST_P(PathsOutsideAscii, EveryPlaceOfTheSessionTakesAndKeepsTheNames) {
          }},
         {"save and open again",
          [&] {
-             session->AddPerson(session->GetFamily()->CreatePerson(L"Jürgen", L"Ørsted", GENDER_MALE));
+             session->AddPerson(session->COpenFamily::GetFamily()->CreatePerson(L"Jürgen", L"Ørsted", GENDER_MALE));
              ASSERT_TRUE(session->FileSave());
              EXPECT_EQ(PersonRowsOnDisk(family), 1);
              session->CloseFamily();
              ASSERT_TRUE(session->OpenFamilyFolder(TextFromPath(family)));
-             ASSERT_NE(session->GetFamily(), nullptr);
-             EXPECT_EQ(session->GetFamily()->GetKnownPersonCount(), 1);
+             ASSERT_NE(session->COpenFamily::GetFamily(), nullptr);
+             EXPECT_EQ(session->COpenFamily::GetFamily()->GetKnownPersonCount(), 1);
          }},
         {"album copy of a picture",
          [&] {

@@ -169,7 +169,7 @@ protected:
         session.emplace((folder.Path() / "settings").wstring());
         ASSERT_TRUE(session->OpenSystemDatabase());
         ASSERT_TRUE(session->NewFamily(L"Berg", FamilyFolder().wstring()));
-        CFamily* family = session->GetFamily();
+        CFamily* family = session->COpenFamily::GetFamily();
         // Otto and Erna with their son Hans; Hans with Anna has Paul and Lena, and married
         // Maria later.
         otto = family->CreatePerson(L"Otto", L"Berg", GENDER_MALE);
@@ -197,7 +197,7 @@ protected:
 
     fs::path FamilyFolder() const { return folder.Path() / "Berg"; }
     CPerson* Find(const std::wstring& given) {
-        for (IFamilyObject* record : *session->GetPersons()) {
+        for (IFamilyObject* record : *session->COpenFamily::GetFamily()->m_pPersonArray) {
             auto* person = static_cast<CPerson*>(record);
             CPersonNames* name = person->GetActualName();
             if (person->IsLive() && name && name->GetGivenNames() == given)
@@ -224,7 +224,7 @@ protected:
     }
     std::vector<unsigned> Parents(CPerson* person) {
         std::vector<unsigned> ids;
-        session->GetFamily()->GetParents(person, ids, 3, 1);
+        session->COpenFamily::GetFamily()->GetParents(person, ids, 3, 1);
         std::sort(ids.begin(), ids.end());
         return ids;
     }
@@ -303,7 +303,7 @@ TEST_F(PersonCommandsTest, AnEditorThatAppliedNothingChangesNothingAndApplyChang
 
 TEST_F(PersonCommandsTest, TheUnknownFlagGoesOnlyThroughTheEditingOfThatPerson) {
     CPersonCommands commands(*session);
-    CPerson* unknown = session->GetFamily()->CreateUnknownPerson(GENDER_MALE);
+    CPerson* unknown = session->COpenFamily::GetFamily()->CreateUnknownPerson(GENDER_MALE);
     Select(unknown);
     editor.answers.push_back({true, L"Karl", L"Berg", GENDER_MALE});
     EXPECT_TRUE(commands.EditSelectedPerson(0, std::wstring(), true));
@@ -359,7 +359,7 @@ TEST_F(PersonCommandsTest, DeletingTheMainPersonMovesAllThreeRolesAndOutlivesThe
 
     ui.Answer(IDYES);
     EXPECT_TRUE(commands.DeletePerson(paul));
-    CPerson* first = session->GetFamily()->GetFirstKnownPerson();
+    CPerson* first = session->COpenFamily::GetFamily()->GetFirstKnownPerson();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(session->GetMainPerson(), first);
     EXPECT_EQ(session->GetTreePerson(), first);
@@ -370,6 +370,29 @@ TEST_F(PersonCommandsTest, DeletingTheMainPersonMovesAllThreeRolesAndOutlivesThe
     ASSERT_TRUE(SaveAndReopen());
     EXPECT_EQ(Find(L"Paul"), nullptr);
     EXPECT_NE(session->GetMainPerson(), nullptr);
+}
+
+// The windows hand their commands the records they show to read; the commands work on the
+// family's own record, and a copy of one (the same identifier) is no record of the family.
+TEST_F(PersonCommandsTest, TheWindowsCommandsWorkOnTheFamilysOwnRecordOfWhatTheyShow) {
+    CPersonCommands commands(*session);
+    IPersonCommands& forWindows = commands;
+    const CPerson* shown = paul;
+    CPerson copy(0);
+    copy.CopyFrom(shown);
+    copy.m_nID = shown->m_nID;
+    changes.clear();
+    EXPECT_FALSE(forWindows.DeletePerson(&copy));
+    EXPECT_EQ(forWindows.AddPersonAsWitness(&copy), nullptr);
+    EXPECT_FALSE(forWindows.EditPerson(&copy, PERSON_EDITOR_ALL_PAGES));
+    EXPECT_TRUE(changes.empty());
+    EXPECT_TRUE(windows.individuals.empty());
+    EXPECT_TRUE(paul->IsLive());
+
+    ui.Answer(IDYES);
+    EXPECT_TRUE(forWindows.DeletePerson(shown));
+    EXPECT_TRUE(paul->IsDeleted());
+    EXPECT_EQ(changes, std::vector<EFamilyChange>{EFamilyChange::PersonRemoved});
 }
 
 TEST_F(PersonCommandsTest, DeletingTheLastPersonLeavesNoRoles) {
@@ -405,7 +428,7 @@ TEST_F(PersonCommandsTest, ANewFatherWithAChosenMotherOrWithAnUnknownOne) {
     CPersonCommands commands(*session);
     Select(anna);
     editor.answers.push_back({true, L"Fritz", L"Tal", GENDER_MALE});
-    CPerson* gisela = session->GetFamily()->CreatePerson(L"Gisela", L"Tal", GENDER_FEMALE);
+    CPerson* gisela = session->COpenFamily::GetFamily()->CreatePerson(L"Gisela", L"Tal", GENDER_FEMALE);
     picker.Choose(gisela);
     commands.OnPersonFatherNew();
     CPerson* fritz = Find(L"Fritz");
@@ -428,7 +451,7 @@ TEST_F(PersonCommandsTest, ANewFatherWithAChosenMotherOrWithAnUnknownOne) {
     CPerson* udo = Find(L"Udo");
     ASSERT_NE(udo, nullptr);
     std::vector<unsigned> parents;
-    session->GetFamily()->GetParents(maria, parents, 3, 0);
+    session->COpenFamily::GetFamily()->GetParents(maria, parents, 3, 0);
     ASSERT_EQ(parents.size(), 2u); // Udo and an unknown mother
     EXPECT_TRUE(session->IsModified());
 
@@ -480,7 +503,7 @@ TEST_F(PersonCommandsTest, ANewMotherBesideAFatherWithAnUnknownPartnerBecomesHis
     ASSERT_NE(udo, nullptr);
     ASSERT_NE(vera, nullptr);
     std::vector<unsigned> parents;
-    session->GetFamily()->GetParents(maria, parents, 3, 0);
+    session->COpenFamily::GetFamily()->GetParents(maria, parents, 3, 0);
     std::sort(parents.begin(), parents.end());
     EXPECT_EQ(parents, Ids({udo, vera})) << "one couple, without unknown persons";
     EXPECT_EQ(maria->m_arrParentsPartnerships.size(), 1u);
@@ -493,7 +516,7 @@ TEST_F(PersonCommandsTest, ANewMotherBesideAFatherWithAnUnknownPartnerBecomesHis
 TEST_F(PersonCommandsTest, ANewChildOfAChosenCoupleInheritsItsFathersSurname) {
     CPersonCommands commands(*session);
     Select(hans);
-    CRelationship* couple = session->GetFamily()->m_Relationships.GetPartnershipOfPersons(hans, maria);
+    CRelationship* couple = session->COpenFamily::GetFamily()->m_Relationships.GetPartnershipOfPersons(hans, maria);
     ASSERT_NE(couple, nullptr);
     // OK without anything applied keeps a child: its surname came from the parent.
     editor.answers.push_back(RecordingEditor::OkOnly());
@@ -502,7 +525,7 @@ TEST_F(PersonCommandsTest, ANewChildOfAChosenCoupleInheritsItsFathersSurname) {
     ASSERT_EQ(pairs.requests.size(), 1u);
     EXPECT_EQ(pairs.requests[0].subject, hans);
     EXPECT_EQ(pairs.requests[0].attributeType, 2);
-    CPerson* child = static_cast<CPerson*>(session->GetPersons()->back());
+    CPerson* child = static_cast<CPerson*>(session->COpenFamily::GetFamily()->m_pPersonArray->back());
     ASSERT_NE(child->GetActualName(), nullptr);
     EXPECT_EQ(child->GetActualName()->GetSurname(), L"Berg");
     EXPECT_EQ(Parents(child), Ids({hans, maria}));
@@ -515,8 +538,8 @@ TEST_F(PersonCommandsTest, ANewChildOfAChosenCoupleInheritsItsFathersSurname) {
     ASSERT_NE(child->GetActualName(), nullptr);
     EXPECT_EQ(child->GetActualName()->GetSurname(), L"Berg");
     // With two husbands nobody knows whose child it is yet: hers.
-    CPerson* ede = session->GetFamily()->CreatePerson(L"Ede", L"Rau", GENDER_MALE);
-    session->GetFamily()->AddPartnerToPerson(ede, anna, 0);
+    CPerson* ede = session->COpenFamily::GetFamily()->CreatePerson(L"Ede", L"Rau", GENDER_MALE);
+    session->COpenFamily::GetFamily()->AddPartnerToPerson(ede, anna, 0);
     editor.answers.push_back(RecordingEditor::OkOnly());
     commands.OnPersonChildNew();
     child = editor.edited.back();
@@ -526,7 +549,7 @@ TEST_F(PersonCommandsTest, ANewChildOfAChosenCoupleInheritsItsFathersSurname) {
 
 TEST_F(PersonCommandsTest, ARefusedParentsLinkChangesNothing) {
     CPersonCommands commands(*session);
-    CFamily* family = session->GetFamily();
+    CFamily* family = session->COpenFamily::GetFamily();
     // Karl is Otto's son with an unknown mother, and Otto is linked as the father of Lena's
     // couple: Karl also has Hans and Maria's couple in view, which he cannot join.
     CPerson* karl = family->CreatePerson(L"Karl", L"Berg", GENDER_MALE);
@@ -562,7 +585,7 @@ TEST_F(PersonCommandsTest, ARefusedParentsLinkChangesNothing) {
 
 TEST_F(PersonCommandsTest, AChildLinkReplacesTheUnknownParentPartnership) {
     CPersonCommands commands(*session);
-    CFamily* family = session->GetFamily();
+    CFamily* family = session->COpenFamily::GetFamily();
     CPerson* karl = family->CreatePerson(L"Karl", L"Berg", GENDER_MALE);
     family->AddParentToPerson(karl, hans, 1);
     CRelationship* couple = family->m_Relationships.GetPartnershipOfPersons(hans, maria);
@@ -574,7 +597,7 @@ TEST_F(PersonCommandsTest, AChildLinkReplacesTheUnknownParentPartnership) {
 
 TEST_F(PersonCommandsTest, CancelInEitherPickerOfALinkLeavesTheFamilyAsItWas) {
     CPersonCommands commands(*session);
-    CFamily* family = session->GetFamily();
+    CFamily* family = session->COpenFamily::GetFamily();
     // Maria has a father and an unknown mother.
     CPerson* udo = family->CreatePerson(L"Udo", L"Ost", GENDER_MALE);
     CPerson* elise = family->CreatePerson(L"Elise", L"Ost", GENDER_FEMALE);
@@ -582,7 +605,7 @@ TEST_F(PersonCommandsTest, CancelInEitherPickerOfALinkLeavesTheFamilyAsItWas) {
     ASSERT_TRUE(SaveAndReopen());
     udo = Find(L"Udo");
     elise = Find(L"Elise");
-    family = session->GetFamily();
+    family = session->COpenFamily::GetFamily();
     ASSERT_EQ(maria->m_arrParentsPartnerships.size(), 1u);
     const unsigned partnershipsBefore = static_cast<unsigned>(family->m_Relationships.GetCount());
 
@@ -632,13 +655,13 @@ TEST_F(PersonCommandsTest, CancelInEitherPickerOfALinkLeavesTheFamilyAsItWas) {
     EXPECT_EQ(Parents(maria), Ids({Find(L"Udo"), Find(L"Elise")}));
     EXPECT_EQ(maria->m_arrParentsPartnerships.size(), 1u);
     std::vector<unsigned> all;
-    session->GetFamily()->GetParents(maria, all, 3, 0);
+    session->COpenFamily::GetFamily()->GetParents(maria, all, 3, 0);
     EXPECT_EQ(all.size(), 2u) << "no unknown person among the parents";
 }
 
 TEST_F(PersonCommandsTest, AParentLinkConfirmedWithoutTheOtherParentLinksTheOneChosen) {
     CPersonCommands commands(*session);
-    CFamily* family = session->GetFamily();
+    CFamily* family = session->COpenFamily::GetFamily();
     CPerson* udo = family->CreatePerson(L"Udo", L"Ost", GENDER_MALE);
     CPerson* elise = family->CreatePerson(L"Elise", L"Ost", GENDER_FEMALE);
     CPerson* lone = family->CreatePerson(L"Lone", L"Ost", GENDER_FEMALE);
@@ -660,7 +683,7 @@ TEST_F(PersonCommandsTest, AParentLinkConfirmedWithoutTheOtherParentLinksTheOneC
 
 TEST_F(PersonCommandsTest, AParentBornAfterTheChildDiedIsLinkedOnlyWhenTheUserSaysSo) {
     CPersonCommands commands(*session);
-    CFamily* family = session->GetFamily();
+    CFamily* family = session->COpenFamily::GetFamily();
     CPerson* thomas = family->CreatePerson(L"Thomas", L"Rau", GENDER_MALE);
     CPerson* george = family->CreatePerson(L"George", L"Rau", GENDER_MALE);
     CPerson* jane = family->CreatePerson(L"Jane", L"Rau", GENDER_FEMALE);
@@ -730,13 +753,13 @@ TEST_F(PersonCommandsTest, RemovingASiblingOutlivesTheSaveAndNoRemovesNothing) {
     Select(hans);
     ui.Answer(IDYES);
     EXPECT_TRUE(commands.RemoveRelative(maria->m_nID, 3));
-    EXPECT_FALSE(session->GetFamily()->IsPartnerOf(hans, maria));
+    EXPECT_FALSE(session->COpenFamily::GetFamily()->IsPartnerOf(hans, maria));
     Select(paul);
     ui.Answer(IDYES);
     EXPECT_TRUE(commands.RemoveRelative(anna->m_nID, 5));
     EXPECT_EQ(Parents(paul), Ids({hans}));
     ASSERT_TRUE(SaveAndReopen());
-    EXPECT_FALSE(session->GetFamily()->IsPartnerOf(hans, maria));
+    EXPECT_FALSE(session->COpenFamily::GetFamily()->IsPartnerOf(hans, maria));
     EXPECT_EQ(Parents(paul), Ids({hans}));
 }
 
@@ -756,7 +779,7 @@ TEST_F(PersonCommandsTest, ACancelledDocumentsDialogLeavesThePersonWithoutTheNew
     };
     EXPECT_FALSE(commands.EditPersonMediaOfKind(4));
     AttachmentArray media;
-    session->GetFamily()->m_Multimedia.GetMediaOfObject(paul->m_nID, media, OBJECT_PERSON, MEDIA_KIND_ANY);
+    session->COpenFamily::GetFamily()->m_Multimedia.GetMediaOfObject(paul->m_nID, media, OBJECT_PERSON, MEDIA_KIND_ANY);
     EXPECT_TRUE(media.empty());
     EXPECT_FALSE(session->IsModified());
 
@@ -765,7 +788,7 @@ TEST_F(PersonCommandsTest, ACancelledDocumentsDialogLeavesThePersonWithoutTheNew
         return true;
     };
     EXPECT_TRUE(commands.EditPersonMediaOfKind(4));
-    session->GetFamily()->m_Multimedia.GetMediaOfObject(paul->m_nID, media, OBJECT_PERSON, MEDIA_KIND_ANY);
+    session->COpenFamily::GetFamily()->m_Multimedia.GetMediaOfObject(paul->m_nID, media, OBJECT_PERSON, MEDIA_KIND_ANY);
     EXPECT_EQ(media.size(), 1u);
     EXPECT_TRUE(session->IsModified());
 }
@@ -777,7 +800,7 @@ TEST_F(PersonCommandsTest, APictureWhoseFileIsGoneIsNoPicture) {
     media->SetObject(OBJECT_PERSON, paul->m_nID);
     media->SetLink(file.wstring());
     media->m_nKind = MEDIA_KIND_PICTURE;
-    session->GetFamily()->m_Multimedia.Add(media);
+    session->COpenFamily::GetFamily()->m_Multimedia.Add(media);
     EXPECT_TRUE(commands.HasPersonPicture(paul));
     commands.ShowPersonPicture(paul);
     EXPECT_EQ(windows.pictures.size(), 1u);

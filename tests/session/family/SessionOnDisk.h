@@ -36,7 +36,7 @@ protected:
     // Persons "Given 0", "Given 1" and on, of forty surnames, added to the open family.
     void AddPersons(int count) {
         for (int i = 0; i < count; ++i)
-            session->AddPerson(session->GetFamily()->CreatePerson(
+            session->AddPerson(session->COpenFamily::GetFamily()->CreatePerson(
                 L"Given " + std::to_wstring(i), L"Surname " + std::to_wstring(i % 40), GENDER_MALE));
     }
 

@@ -31,7 +31,7 @@ TEST_F(PaneModelsTest, PersonRowsAreTheKnownPersonsInTheChosenColumns) {
     CPersonPaneModel model(f.session);
     ASSERT_EQ(model.Columns().size(), 6u);
     EXPECT_EQ(model.Columns()[4].kind, COLUMN_BIRTH);
-    CPerson* current = model.Fill();
+    const CPerson* current = model.Fill();
     // Without a selected person the main person is the current one.
     EXPECT_EQ(current, f.otto);
     EXPECT_EQ(model.RowCount(), 7); // neither the placeholder nor the deleted person
@@ -160,7 +160,7 @@ TEST_F(PaneModelsTest, ANewIndividualLikeAHeldOneIsThatRecordAndGetsOneRow) {
         return record;
     };
     const unsigned long long revision = f.session.GetRevision();
-    CWitness* added = AddIndividual(f.session, individual(L"Paul"));
+    const CWitness* added = AddIndividual(f.session, individual(L"Paul"));
     ASSERT_NE(added, nullptr);
     EXPECT_NE(f.session.GetRevision(), revision);
     EXPECT_TRUE(f.session.IsModified());

@@ -227,7 +227,7 @@ TEST_F(PersonPanesTest, FindNextStaysEnabledAndWalksEveryMatchThenStartsAgain) {
     CResFindTextDlg* dialog = pane->GetFindDialog();
     ASSERT_NE(dialog, nullptr);
     const int firstRow = pane->GetModel().GetFoundRow();
-    std::vector<CPerson*> found{pane->GetSelectedRowPerson()};
+    std::vector<const CPerson*> found{pane->GetSelectedRowPerson()};
     // The history the hit refilled must not cost the button its state.
     ASSERT_TRUE(dialog->GetSearchButton()->IsEnabled());
     while (ui.messages.empty() && found.size() < 10) {
@@ -238,7 +238,7 @@ TEST_F(PersonPanesTest, FindNextStaysEnabledAndWalksEveryMatchThenStartsAgain) {
     }
     // Every Berg once, then "nothing more" once, and the next step starts at the top again.
     std::sort(found.begin(), found.end());
-    std::vector<CPerson*> bergs{f.otto, f.karl, f.eva, f.hans};
+    std::vector<const CPerson*> bergs{f.otto, f.karl, f.eva, f.hans};
     std::sort(bergs.begin(), bergs.end());
     EXPECT_EQ(found, bergs);
     ASSERT_EQ(ui.messages.size(), 1u);

@@ -29,24 +29,24 @@ namespace {
 
 class RecordingCommands : public IPersonCommands {
 public:
-    bool EditPerson(CPerson*, int page) override {
+    bool EditPerson(const CPerson*, int page) override {
         calls.push_back("edit " + std::to_string(page));
         return false;
     }
-    bool EditPersonMedia(CPerson*, std::wstring&) override {
+    bool EditPersonMedia(const CPerson*, std::wstring&) override {
         calls.push_back("media");
         return false;
     }
-    bool HasPersonPicture(CPerson*) override { return false; }
-    void ShowPersonPicture(CPerson*) override {}
+    bool HasPersonPicture(const CPerson*) override { return false; }
+    void ShowPersonPicture(const CPerson*) override {}
     void ShowPersonInformation(int) override {}
-    bool DeletePerson(CPerson*) override { return false; }
+    bool DeletePerson(const CPerson*) override { return false; }
     void ShowList(const std::wstring&, const std::wstring&, int, int,
                   const std::vector<std::wstring>&) override {
         calls.push_back("list");
     }
-    CWitness* AddPersonAsWitness(CPerson*) override { return nullptr; }
-    CPerson* AddWitnessAsPerson(CWitness*) override { return nullptr; }
+    const CWitness* AddPersonAsWitness(const CPerson*) override { return nullptr; }
+    const CPerson* AddWitnessAsPerson(const CWitness*) override { return nullptr; }
     std::vector<std::string> calls;
 };
 

@@ -49,14 +49,14 @@ bool CIndividualPaneModel::IsAttachedWitness(const CWitness& witness) {
 
 void CIndividualPaneModel::Fill() {
     m_rows.clear();
-    CFamily* family = Session().GetFamily();
+    const CFamily* family = Session().GetFamily();
     if (family) {
         // One pass from the end: a record is shown unless a later live witness record ("Z") of
         // its name follows it. Records without a name record stand each for themselves.
-        const IFamilyGroup::ObjectArray& records = *family->m_Witnesses.GetArray();
+        const TConstRecords<CWitness> records = family->m_Witnesses.Items();
         std::unordered_set<int> laterWitnessNames;
-        for (auto record = records.rbegin(); record != records.rend(); ++record) {
-            auto* witness = static_cast<CWitness*>(*record);
+        for (auto record = records.end(); record != records.begin();) {
+            const CWitness* witness = *--record;
             if (IsShownRecord(*witness) &&
                 (witness->m_nNameID == 0 || !laterWitnessNames.contains(witness->m_nNameID)))
                 m_rows.push_back(witness);
@@ -69,7 +69,7 @@ void CIndividualPaneModel::Fill() {
         IndexRows();
 }
 
-int CIndividualPaneModel::AddRow(CWitness* witness) {
+int CIndividualPaneModel::AddRow(const CWitness* witness) {
     if (!witness)
         return -1;
     if (RowOfId(witness->m_nID) < 0)
@@ -79,7 +79,7 @@ int CIndividualPaneModel::AddRow(CWitness* witness) {
     return RowOfId(witness->m_nID);
 }
 
-CWitness* CIndividualPaneModel::RowWitness(int row) const {
+const CWitness* CIndividualPaneModel::RowWitness(int row) const {
     return row >= 0 && row < RowCount() ? m_rows[static_cast<std::size_t>(row)] : nullptr;
 }
 
@@ -100,18 +100,18 @@ int CIndividualPaneModel::RowImage(int row) const {
     return witness ? witness->m_nGender - 1 : -1;
 }
 
-CWitness* CIndividualPaneModel::FirstIndividual() const {
-    CFamily* family = Session().GetFamily();
+const CWitness* CIndividualPaneModel::FirstIndividual() const {
+    const CFamily* family = Session().GetFamily();
     if (!family)
         return nullptr;
-    for (IFamilyObject* record : *family->m_Witnesses.GetArray())
-        if (IsShownRecord(*static_cast<CWitness*>(record)))
-            return static_cast<CWitness*>(record);
+    for (const CWitness* witness : family->m_Witnesses.Items())
+        if (IsShownRecord(*witness))
+            return witness;
     return nullptr;
 }
 
 void CIndividualPaneModel::SortRows(const std::vector<SortSpec>& specs) {
-    CFamily* family = Session().GetFamily();
+    const CFamily* family = Session().GetFamily();
     SortRowsBy(m_rows, specs, [family](const CWitness* witness, int kind) {
         return WitnessSortKey(*witness, kind, family);
     });
@@ -119,7 +119,7 @@ void CIndividualPaneModel::SortRows(const std::vector<SortSpec>& specs) {
 
 bool CIndividualPaneModel::RowNames(int row, std::wstring& surname, std::wstring& givenNames) const {
     const CWitness* witness = RowWitness(row);
-    CFamily* family = Session().GetFamily();
+    const CFamily* family = Session().GetFamily();
     if (!witness || !family || !IsShownRecord(*witness))
         return false;
     const CPersonNames* name =

@@ -21,15 +21,15 @@ public:
     void Clear() override;
     // Appends a row for the record (unless it has one already) and sorts the rows again; the
     // record's row.
-    int AddRow(CWitness* witness);
+    int AddRow(const CWitness* witness);
 
     int RowCount() const override { return static_cast<int>(m_rows.size()); }
     std::wstring CellText(int row, int column) const override;
     int RowId(int row) const override;
     int RowImage(int row) const override;
-    CWitness* RowWitness(int row) const;
+    const CWitness* RowWitness(int row) const;
     // The first live record of the family that was not taken into the family; null when none.
-    CWitness* FirstIndividual() const;
+    const CWitness* FirstIndividual() const;
 
     // The hover text of a record: given names, surname, gender, date and place, "##" and the
     // heading.
@@ -45,5 +45,5 @@ protected:
     bool RowNames(int row, std::wstring& surname, std::wstring& givenNames) const override;
 
 private:
-    std::vector<CWitness*> m_rows;
+    std::vector<const CWitness*> m_rows;
 };

@@ -19,19 +19,18 @@ void CPersonPaneModel::Clear() {
     m_values.reset();
 }
 
-CPerson* CPersonPaneModel::Fill() {
+const CPerson* CPersonPaneModel::Fill() {
     m_rows.clear();
-    CFamily* family = Session().GetFamily();
+    const CFamily* family = Session().GetFamily();
     m_values = std::make_unique<CPersonColumns>(family, true);
-    IFamilyGroup::ObjectArray* persons = Session().GetPersons();
+    const TConstRecords<CPerson>* persons = Session().GetPersons();
     CPerson* current =
         Session().GetSelectedPerson() ? Session().GetSelectedPerson() : Session().GetMainPerson();
-    CPerson* firstSosa = nullptr;
+    const CPerson* firstSosa = nullptr;
     bool currentShown = false;
     if (persons && family) {
         m_rows.reserve(persons->size());
-        for (IFamilyObject* record : *persons) {
-            auto* person = static_cast<CPerson*>(record);
+        for (const CPerson* person : *persons) {
             if (person->IsDeleted() || person->m_bUnknownPerson)
                 continue;
             m_rows.push_back(person);
@@ -54,7 +53,7 @@ std::wstring CPersonPaneModel::CellText(int row, int column) const {
     return m_values->CellText(*person, m_columns[static_cast<std::size_t>(column)].kind);
 }
 
-CPerson* CPersonPaneModel::RowPerson(int row) const {
+const CPerson* CPersonPaneModel::RowPerson(int row) const {
     return row >= 0 && row < RowCount() ? m_rows[static_cast<std::size_t>(row)] : nullptr;
 }
 
@@ -76,7 +75,7 @@ void CPersonPaneModel::SortRows(const std::vector<SortSpec>& specs) {
 }
 
 bool CPersonPaneModel::RowNames(int row, std::wstring& surname, std::wstring& givenNames) const {
-    CPerson* person = RowPerson(row);
+    const CPerson* person = RowPerson(row);
     if (!person || person->IsDeleted() || person->m_bUnknownPerson)
         return false;
     const CPersonNames* name = person->GetActualName();

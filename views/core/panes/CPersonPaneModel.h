@@ -18,7 +18,7 @@ public:
     // The rows anew from the family (none without one), sorted by the current sort. The person
     // the pane then shows as current: the document's selected person, else its main person, else
     // the person of Sosa number 1; null when there is none or it has no row.
-    CPerson* Fill();
+    const CPerson* Fill();
     void Clear() override;
 
     int RowCount() const override { return static_cast<int>(m_rows.size()); }
@@ -26,14 +26,14 @@ public:
     int RowId(int row) const override;
     int RowImage(int row) const override;
     // The person of the row; null outside the rows.
-    CPerson* RowPerson(int row) const;
-    const std::vector<CPerson*>& Rows() const { return m_rows; }
+    const CPerson* RowPerson(int row) const;
+    const std::vector<const CPerson*>& Rows() const { return m_rows; }
 
 protected:
     void SortRows(const std::vector<SortSpec>& specs) override;
     bool RowNames(int row, std::wstring& surname, std::wstring& givenNames) const override;
 
 private:
-    std::vector<CPerson*> m_rows;
+    std::vector<const CPerson*> m_rows;
     std::unique_ptr<CPersonColumns> m_values;
 };

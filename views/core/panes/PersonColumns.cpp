@@ -58,14 +58,14 @@ int CompareRowKeysFirst(const RowSortKey& a, const RowSortKey& b, int kind) {
     }
 }
 
-CPersonColumns::CPersonColumns(CFamily* family, bool nameParts) : m_pFamily(family), m_bNameParts(nameParts) {}
+CPersonColumns::CPersonColumns(const CFamily* family, bool nameParts) : m_pFamily(family), m_bNameParts(nameParts) {}
 
 CPersonColumns::~CPersonColumns() = default;
 
 const CEventF* CPersonColumns::PersonEvent(const CPerson& person, int eventType) const {
     if (!m_pFamily)
         return nullptr;
-    for (CEventF* event : m_pFamily->m_Events.EventsOf(OBJECT_PERSON, person.m_nID))
+    for (const CEventF* event : m_pFamily->m_Events.EventsOf(OBJECT_PERSON, person.m_nID))
         if (event->IsLive() && event->event_type_id == eventType)
             return event;
     return nullptr;
@@ -77,7 +77,7 @@ const CDate* CPersonColumns::LifeDate(const CPerson& person, int eventType) cons
 }
 
 std::wstring CPersonColumns::CellText(const CPerson& person, int kind) const {
-    const CPersonNames* name = const_cast<CPerson&>(person).GetActualName();
+    const CPersonNames* name = person.GetActualName();
     switch (kind) {
     case COLUMN_NUMBER:
         return person.GetNumberText();
@@ -119,7 +119,7 @@ RowSortKey CPersonColumns::SortKey(const CPerson& person, int kind) const {
     case COLUMN_ALIAS:
         // A person without an actual name has empty keys: it sorts before the named persons and
         // equal to the other nameless ones, which keeps the order transitive.
-        if (const CPersonNames* name = const_cast<CPerson&>(person).GetActualName()) {
+        if (const CPersonNames* name = person.GetActualName()) {
             if (kind == COLUMN_ALIAS) {
                 key.text = LowerAll(name->GetAlias());
             } else {
@@ -165,7 +165,7 @@ std::wstring WitnessCellText(const CWitness& witness, int kind) {
     }
 }
 
-RowSortKey WitnessSortKey(const CWitness& witness, int kind, CFamily* family) {
+RowSortKey WitnessSortKey(const CWitness& witness, int kind, const CFamily* family) {
     RowSortKey key;
     switch (kind) {
     case COLUMN_BIRTH:

@@ -82,7 +82,7 @@ class CPersonColumns {
 public:
     // nameParts: surname and given names with their prefixes and suffix, as the panes show them;
     // otherwise the plain names (the extended search's results).
-    CPersonColumns(CFamily* family, bool nameParts);
+    CPersonColumns(const CFamily* family, bool nameParts);
     ~CPersonColumns();
     CPersonColumns(const CPersonColumns&) = delete;
     CPersonColumns& operator=(const CPersonColumns&) = delete;
@@ -96,12 +96,12 @@ private:
     // The person's first live event of that type; null without one.
     const CEventF* PersonEvent(const CPerson& person, int eventType) const;
 
-    CFamily* m_pFamily;
+    const CFamily* m_pFamily;
     bool m_bNameParts;
 };
 
 // The texts and sort keys of an individual (a witness record) by column kind.
 std::wstring WitnessCellText(const CWitness& witness, int kind);
-RowSortKey WitnessSortKey(const CWitness& witness, int kind, CFamily* family);
+RowSortKey WitnessSortKey(const CWitness& witness, int kind, const CFamily* family);
 
 #include "views/core/panes/PersonColumns.inl"

@@ -35,16 +35,14 @@ CPersonPickerModel::~CPersonPickerModel() = default;
 
 void CPersonPickerModel::Fill() {
     m_rows.clear();
-    CFamily* family = m_session.GetFamily();
+    const CFamily* family = m_session.GetFamily();
     if (!family)
         return;
-    m_lookup = std::make_unique<CFamilyLookup>(FamilyRecords{family, &family->m_Events, &family->m_Dates,
-                                                             &family->m_Addresses, &family->m_Witnesses});
+    m_lookup = std::make_unique<CFamilyLookup>(ReadRecordsOf(family));
     using ERows = PersonPickRequest::ERows;
     if (m_request.rows != ERows::Witnesses && family->m_pPersonArray) {
         const CPerson* selected = m_session.GetSelectedPerson();
-        for (IFamilyObject* record : *family->m_pPersonArray) {
-            auto* person = static_cast<CPerson*>(record);
+        for (const CPerson* person : *family->m_pPersonArray) {
             if (person->IsDeleted() || person->m_bUnknownPerson)
                 continue;
             if (m_request.excludeIds ? std::find(m_request.excludeIds->begin(), m_request.excludeIds->end(),
@@ -57,8 +55,7 @@ void CPersonPickerModel::Fill() {
         }
     }
     if (m_request.rows != ERows::Persons)
-        for (IFamilyObject* record : *family->m_Witnesses.GetArray()) {
-            auto* witness = static_cast<CWitness*>(record);
+        for (const CWitness* witness : family->m_Witnesses.Items()) {
             if (witness->IsLive() && witness->m_nPersonLink != WITNESS_PERSON_OF_FAMILY)
                 m_rows.push_back(Row{nullptr, witness});
         }

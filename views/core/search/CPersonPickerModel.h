@@ -18,8 +18,8 @@ class CWitness;
 class CPersonPickerModel {
 public:
     struct Row {
-        CPerson* person = nullptr;
-        CWitness* witness = nullptr;
+        const CPerson* person = nullptr;
+        const CWitness* witness = nullptr;
     };
     // The picker's four columns.
     enum : int {

@@ -70,7 +70,7 @@ void CSearchDialogModel::FillLists() {
     m_identificationKinds.clear();
     m_eventTypes.clear();
     if (m_pFamily)
-        for (CType* type : *m_pFamily->m_Names.GetTypeArray()) {
+        for (const CType* type : m_pFamily->m_Names.GetTypes()) {
             std::wstring name = m_pFamily->m_Names.GetTypeName(type->m_nID);
             m_nameTypes.push_back(Entry{name.empty() ? type->GetName() : name, type->m_nID});
         }
@@ -106,7 +106,7 @@ std::vector<CSearchDialogModel::Entry> CSearchDialogModel::IdentificationValues(
                 values.push_back(Entry{country->GetNameText(), 0});
         break;
     case 1: {
-        CEvents::EventArray events;
+        std::vector<const CEventF*> events;
         m_pFamily->m_Events.CollectByType(EVENT_TYPE_IDENTIFICATION_2, events);
         for (const CEventF* event : events)
             if (const CAttribute* attribute = m_pFamily->m_Attributes.FindAttribute(
@@ -252,7 +252,7 @@ void CSearchDialogModel::Close() {
     m_session.SetSearchCriteria(m_sets);
 }
 
-CPerson* CSearchDialogModel::ResultPerson(int row) const {
+const CPerson* CSearchDialogModel::ResultPerson(int row) const {
     return row >= 0 && row < ResultCount() ? m_results[static_cast<std::size_t>(row)] : nullptr;
 }
 
@@ -278,7 +278,7 @@ void CSearchDialogModel::SortResults(int column, bool ascending) {
                [this](const CPerson* person, int kind) { return m_values->SortKey(*person, kind); });
 }
 
-bool CSearchDialogModel::EditResultPerson(CPerson* person) {
+bool CSearchDialogModel::EditResultPerson(const CPerson* person) {
     IPersonCommands* commands = TRegistry<IPersonCommands>::Get();
     if (!person || !commands)
         return false;

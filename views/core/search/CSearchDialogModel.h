@@ -89,7 +89,7 @@ public:
     // --- The results ---
     const std::vector<PaneColumn>& ResultColumns() const { return m_columns; }
     int ResultCount() const { return static_cast<int>(m_results.size()); }
-    CPerson* ResultPerson(int row) const;
+    const CPerson* ResultPerson(int row) const;
     std::wstring ResultText(int row, int column) const;
     // A click on a result column's header: the column sorted ascending, or descending when it
     // was sorted ascending.
@@ -99,7 +99,7 @@ public:
     bool IsSortAscending() const { return m_bSortAscending; }
     // Opens the person editor on a result; when the editor changed the family the search runs
     // again (true). The document's modified flag stays set when it was set before.
-    bool EditResultPerson(CPerson* person);
+    bool EditResultPerson(const CPerson* person);
 
 private:
     void FillLists();
@@ -107,7 +107,7 @@ private:
     int OperatorCode(int slot, int position) const;
 
     CFamilySession& m_session;
-    CFamily* m_pFamily;
+    const CFamily* m_pFamily;
     std::vector<SearchCriteriaSet> m_sets;
     int m_nCurrent = 0;
     SearchCriteriaSet m_fields;
@@ -115,7 +115,7 @@ private:
     std::vector<Entry> m_identificationKinds;
     std::vector<Entry> m_eventTypes;
     std::vector<PaneColumn> m_columns;
-    std::vector<CPerson*> m_results;
+    std::vector<const CPerson*> m_results;
     std::unique_ptr<CPersonColumns> m_values;
     int m_nSortColumn = 0;
     bool m_bSortAscending = true;

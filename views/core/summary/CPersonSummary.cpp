@@ -59,7 +59,7 @@ std::wstring Joined(const std::vector<std::wstring>& lines) {
     return text;
 }
 
-std::wstring LifeLine(CFamily& family, const CPerson& person, int eventType, int wordId) {
+std::wstring LifeLine(const CFamily& family, const CPerson& person, int eventType, int wordId) {
     const CEventF* event = family.GetPersonEvent(eventType, person.m_nID);
     if (!event)
         return std::wstring();
@@ -79,15 +79,15 @@ std::wstring LifeLine(CFamily& family, const CPerson& person, int eventType, int
 }
 
 // The description text of the person's actual or latest event of the type.
-std::wstring EventDescription(CFamily& family, const CPerson& person, int eventType) {
-    CEventF* event = family.m_Events.FindActualOrLatestEvent(eventType, person.m_nID, OBJECT_PERSON, false);
+std::wstring EventDescription(const CFamily& family, const CPerson& person, int eventType) {
+    const CEventF* event = family.m_Events.FindActualOrLatestEvent(eventType, person.m_nID, OBJECT_PERSON, false);
     const CAttribute* attribute =
         event ? family.m_Attributes.FindAttribute(ATTRIBUTE_TYPE_DESCRIPTION, OBJECT_EVENT, event->m_nID)
               : nullptr;
     return attribute ? family.m_Attributes.GetAttributeText(attribute) : std::wstring();
 }
 
-std::wstring EventLine(CFamily& family, const CPerson& person, const CEventF& event,
+std::wstring EventLine(const CFamily& family, const CPerson& person, const CEventF& event,
                        const std::wstring& typeName) {
     const CDate* date = family.GetDateByID(event.date1_id);
     const std::wstring when = TrimWhiteSpace(event.GetDateText());
@@ -125,7 +125,7 @@ std::wstring EventLine(CFamily& family, const CPerson& person, const CEventF& ev
 
 } // namespace
 
-PersonSummaryTexts MakePersonSummary(CPerson& person, CFamily* family) {
+PersonSummaryTexts MakePersonSummary(const CPerson& person, const CFamily* family) {
     PersonSummaryTexts t;
     t.title = LoadLocalizedString(kTitle);
     t.caption = person.GetCaption() + L" " + FormatLocalized(kGenerationFormat, {person.m_nGeneration});
@@ -159,14 +159,12 @@ PersonSummaryTexts MakePersonSummary(CPerson& person, CFamily* family) {
     t.profession = EventDescription(*family, person, occupation != 0 ? occupation : EVENT_TYPE_OCCUPATION);
     t.nationality = EventDescription(*family, person, EVENT_TYPE_SUMMARY_NATIONALITY);
 
-    IFamilyGroup::ObjectArray notes;
+    std::vector<const IFamilyObject*> notes;
     family->m_Notes.CollectForObject(person.m_nID, notes, OBJECT_PERSON);
     if (!notes.empty())
-        t.biography = static_cast<CNote*>(notes.front())->GetText();
+        t.biography = static_cast<const CNote*>(notes.front())->GetText();
 
-    const FamilyRecords records{family, &family->m_Events, &family->m_Dates, &family->m_Addresses,
-                                &family->m_Witnesses};
-    CPersonSelection selection(records);
+    CPersonSelection selection(ReadRecordsOf(family));
     CFamilyLookup::EventArray events;
     selection.GetPersonAndPartnershipEvents(person.m_nID, events);
     selection.SortEventsByDate(events, 0);
@@ -181,18 +179,18 @@ PersonSummaryTexts MakePersonSummary(CPerson& person, CFamily* family) {
     t.events = Joined(lines);
     t.eventCount = FormatLocalized(kEventCountFormat, {static_cast<int>(lines.size())});
 
-    auto describe = [&](CPerson* relative) { return selection.GetPersonNameAndLifeData(relative); };
+    auto describe = [&](const CPerson* relative) { return selection.GetPersonNameAndLifeData(relative); };
     auto describeIds = [&](const CFamily::IDArray& ids) {
         std::vector<std::wstring> relatives;
         for (unsigned id : ids)
-            if (CPerson* relative = family->GetPersonByID(static_cast<int>(id)))
+            if (const CPerson* relative = family->GetPersonByID(static_cast<int>(id)))
                 relatives.push_back(describe(relative));
         return relatives;
     };
-    CPerson* father = family->GetParent(&person, 1);
-    CPerson* mother = family->GetParent(&person, 0);
+    const CPerson* father = family->GetParent(&person, 1);
+    const CPerson* mother = family->GetParent(&person, 0);
     std::vector<std::wstring> parents;
-    for (CPerson* parent : {father, mother})
+    for (const CPerson* parent : {father, mother})
         if (parent)
             parents.push_back(describe(parent));
     t.parents = Joined(parents);

@@ -63,4 +63,4 @@ struct PersonSummaryTexts {
 
 // The texts of the person's summary from the family (and without one what the person alone
 // gives). Lines of the multi-line texts are joined with line feeds.
-PersonSummaryTexts MakePersonSummary(CPerson& person, CFamily* family);
+PersonSummaryTexts MakePersonSummary(const CPerson& person, const CFamily* family);

@@ -29,7 +29,7 @@ void CFamilyTree::SetResolution(int dpiX, int dpiY, double displayScale) {
 
 CFamily* CFamilyTree::Family() const {
     CFamilySession* doc = GetDocument();
-    return doc ? doc->GetFamily() : nullptr;
+    return doc ? doc->FamilyForEdit() : nullptr;
 }
 
 const CTriboraOptions* CFamilyTree::Options() const {

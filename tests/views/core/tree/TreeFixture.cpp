@@ -22,7 +22,7 @@ std::string Describe(const CPersonObject* box) {
 
 } // namespace
 
-std::string RecordingPersonCommands::Name(CPerson* person) {
+std::string RecordingPersonCommands::Name(const CPerson* person) {
     const CPersonNames* name = person ? person->GetActualName() : nullptr;
     return name ? Narrow(name->GetGivenNames()) : std::string("-");
 }

@@ -31,21 +31,21 @@ public:
 
 class RecordingPersonCommands : public IPersonCommands {
 public:
-    bool EditPerson(CPerson* person, int page) override {
+    bool EditPerson(const CPerson* person, int page) override {
         calls.push_back("edit " + Name(person) + " page " + std::to_string(page));
         return true;
     }
-    bool EditPersonMedia(CPerson* person, std::wstring& photoPath) override {
+    bool EditPersonMedia(const CPerson* person, std::wstring& photoPath) override {
         calls.push_back("media " + Name(person));
         photoPath = newPhoto;
         return true;
     }
-    bool HasPersonPicture(CPerson* person) override { return person && person == withPicture; }
-    void ShowPersonPicture(CPerson* person) override { calls.push_back("picture " + Name(person)); }
+    bool HasPersonPicture(const CPerson* person) override { return person && person == withPicture; }
+    void ShowPersonPicture(const CPerson* person) override { calls.push_back("picture " + Name(person)); }
     void ShowPersonInformation(int personId) override {
         calls.push_back("summary " + std::to_string(personId));
     }
-    bool DeletePerson(CPerson* person) override {
+    bool DeletePerson(const CPerson* person) override {
         calls.push_back("delete " + Name(person));
         return agreeToDelete;
     }
@@ -57,9 +57,9 @@ public:
         listHeaders = headers;
         listPicture = picture;
     }
-    CWitness* AddPersonAsWitness(CPerson*) override { return nullptr; }
-    CPerson* AddWitnessAsPerson(CWitness*) override { return nullptr; }
-    static std::string Name(CPerson* person);
+    const CWitness* AddPersonAsWitness(const CPerson*) override { return nullptr; }
+    const CPerson* AddWitnessAsPerson(const CWitness*) override { return nullptr; }
+    static std::string Name(const CPerson* person);
 
     std::vector<std::string> calls;
     std::wstring newPhoto;
