@@ -2,6 +2,7 @@
 
 #include "model/attachments/CSubmitter.h"
 #include "model/attachments/CWitness.h"
+#include "model/base/ChangeJournal.h"
 #include "model/base/CIdSet.h"
 #include "model/base/CLiveIds.h"
 #include "model/base/CSaveTransaction.h"
@@ -687,6 +688,9 @@ int CFamily::Save(IWaitWindow* wait) {
     std::sort(written.begin(), written.end());
     const std::uint64_t removalsBefore = GetPersonDataRemovals();
 
+    // Everything the journal holds now is written by the groups below or was only a copy's:
+    // once committed, it is forgotten.
+    const ChangeJournal::Mark journalMark = ChangeJournal::Take();
     // One transaction: either every table is written or none is, and the records become
     // unchanged only once it is committed.
     CSaveTransaction transaction(*m_pDatabase);
@@ -700,6 +704,7 @@ int CFamily::Save(IWaitWindow* wait) {
     }
     if (!transaction.Commit())
         return 0;
+    ChangeJournal::ForgetUpTo(journalMark);
     // The engine's cache of pages (2 MB) is not read again before the next save: it goes with
     // the save's own memory.
     if (const CADODatabase* database = m_pDatabase->GetDatabase())
@@ -743,7 +748,7 @@ void CFamily::TakeOwnNames(CPerson* person) {
             // Most persons' names are as the family holds them: only the state is taken then,
             // and no text is made anew.
             if (record != own && SameNameFields(*record, *own))
-                record->SetState(own->m_nState);
+                record->SetState(own->GetState());
             else if (record != own)
                 record->CopyFrom(own);
         } else {

@@ -9,7 +9,7 @@ CWitness* AddIndividual(CFamilySession& session, std::unique_ptr<CWitness> recor
         return nullptr;
     record->SetID(-1);
     record->SetKindCode(WITNESS_ALONE);
-    record->m_nState = STATE_NEW;
+    record->ForceState(STATE_NEW);
     CWitness* added = record.get();
     // The family keeps an equal record it already has and leaves the new one to its caller.
     if (CWitness* held = family->AddWitness(added))
@@ -23,7 +23,7 @@ CWitness* AddIndividual(CFamilySession& session, std::unique_ptr<CWitness> recor
 void ApplyWitnessEdit(CFamilySession& session, CWitness& record) {
     if (CFamily* family = session.GetFamily()) {
         family->SaveWitnessInformation(&record);
-        if (record.m_nState == STATE_UNCHANGED)
+        if (record.GetState() == STATE_UNCHANGED)
             record.SetState(STATE_CHANGED);
         session.FamilyChanged(EFamilyChange::Individuals, nullptr, &record);
     }
