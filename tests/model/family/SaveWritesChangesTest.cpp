@@ -10,8 +10,11 @@
 #include "model/events/CEventType.h"
 #include "platform/text/TextFields.h"
 #include "tests/model/family/TemplateFamily.h"
+#include "tests/support/RecordingUserInterface.h"
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -228,6 +231,30 @@ TEST_F(SaveWritesChangesTest, RecordsTheJournalCannotNameAreStillWritten) {
     first->SetState(STATE_CHANGED);
     ASSERT_EQ(family->Save(nullptr), 1);
     EXPECT_EQ(scratch.QueryValue("SELECT note FROM Notes WHERE note_id = 6003"), "Y");
+}
+
+// The link-integrity pass moves the bar one step a record of the collections it walks; the
+// window is told in batches, and the bar ends where single steps would have put it.
+TEST_F(SaveWritesChangesTest, TheLinkPassEndsTheBarWhereOneStepARecordWould) {
+    MakeFixture(scratch);
+    ASSERT_EQ(OpenAt(scratch), 1);
+    // Enough records for several batches.
+    for (int i = 0; i < 700; ++i)
+        family->CreatePerson(L"Kim", L"Viel", GENDER_FEMALE);
+    CFamily& f = *family;
+    const int steps = f.m_Names.GetCount() + f.m_Individuals.GetCount() + f.m_Events.GetCount() +
+                      f.m_Relationships.GetCount() + f.m_Addresses.GetCount() + f.m_Witnesses.GetCount() +
+                      f.m_Submitters.GetCount() + f.m_Attributes.GetCount() + f.m_Multimedia.GetCount() +
+                      f.m_Notes.GetCount() + f.m_Sources.GetCount();
+    RecordingUserInterface ui;
+    std::unique_ptr<IWaitWindow> wait = ui.CreateWaitWindow();
+    f.SynchronizeFamilyObjects(1, wait.get());
+    ASSERT_EQ(ui.waits.size(), 1U);
+    const std::vector<int>& positions = ui.waits[0].positions;
+    ASSERT_GE(positions.size(), 3U);
+    EXPECT_EQ(positions.back(), steps);
+    EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()));
+    EXPECT_GT(ui.pumps, 0);
 }
 
 } // namespace
