@@ -2,29 +2,54 @@
 
 #include "model/base/IFamilyObject.h"
 
+#include <array>
+#include <atomic>
 #include <mutex>
 #include <typeinfo>
-#include <utility>
 
 namespace {
 
+// The notes of one record class. A class that overflowed stays so until the journal starts over
+// (a family comes or goes), so that its notes need neither the lock nor a count: an import notes
+// every record it makes, on several threads.
 struct ClassNotes {
-    std::vector<int> ids;
-    bool overflowed = false;
+    std::atomic<const std::type_info*> recordClass{nullptr};
+    std::atomic<bool> overflowed{false};
     // Every note of the class, also those not kept: a mark counts them.
-    std::size_t notes = 0;
+    std::atomic<std::size_t> notes{0};
+    std::mutex mutex;
+    std::vector<int> ids;
 };
 
-struct Journal {
-    std::mutex mutex;
-    // A dozen classes or so: found by a short walk, without hashing the class's name.
-    std::vector<std::pair<std::type_index, ClassNotes>> classes;
-    bool walkEverything = false;
+// Far more than the record classes of a family; a class beyond them is never found, and its
+// collections walk all of their records.
+constexpr std::size_t kClasses = 64;
 
-    ClassNotes* Find(std::type_index recordClass) {
-        for (auto& [known, notes] : classes)
-            if (known == recordClass)
+struct Journal {
+    std::mutex claiming;
+    std::array<ClassNotes, kClasses> classes;
+    std::atomic<bool> walkEverything{false};
+    // A class found no room: nothing can be said about it until the process ends.
+    std::atomic<bool> noRoom{false};
+
+    // The notes of the class, claimed for it when claim is set; null when it has none.
+    ClassNotes* Find(const std::type_info& recordClass, bool claim) {
+        for (ClassNotes& notes : classes) {
+            const std::type_info* known = notes.recordClass.load();
+            if (known == nullptr) {
+                if (!claim)
+                    return nullptr;
+                const std::lock_guard<std::mutex> lock(claiming);
+                // Another thread may have claimed this slot, for this class or another.
+                if (notes.recordClass.load() == nullptr) {
+                    notes.recordClass.store(&recordClass);
+                    return &notes;
+                }
+                known = notes.recordClass.load();
+            }
+            if (known == &recordClass || *known == recordClass)
                 return &notes;
+        }
         return nullptr;
     }
 };
@@ -34,25 +59,34 @@ Journal& TheJournal() {
     return journal;
 }
 
+// Starts the class over; its lock is held.
+void Clear(ClassNotes& notes) {
+    notes.ids = std::vector<int>();
+    notes.notes.store(0);
+}
+
 } // namespace
 
 void ChangeJournal::Note(const IFamilyObject& record) {
-    const std::type_index recordClass(typeid(record));
     Journal& journal = TheJournal();
-    const std::lock_guard<std::mutex> lock(journal.mutex);
-    ClassNotes* found = journal.Find(recordClass);
-    if (!found)
-        found = &journal.classes.emplace_back(recordClass, ClassNotes()).second;
+    ClassNotes* found = journal.Find(typeid(record), true);
+    if (!found) {
+        journal.noRoom.store(true);
+        return;
+    }
     ClassNotes& notes = *found;
-    ++notes.notes;
-    if (notes.overflowed)
+    if (notes.overflowed.load())
+        return;
+    const std::lock_guard<std::mutex> lock(notes.mutex);
+    notes.notes.fetch_add(1);
+    if (notes.overflowed.load())
         return;
     // The same record noted twice in a row (new, then changed) needs one entry.
     if (!notes.ids.empty() && notes.ids.back() == record.m_nID)
         return;
     if (notes.ids.size() >= kKeptPerClass) {
-        notes.overflowed = true;
         notes.ids = std::vector<int>();
+        notes.overflowed.store(true);
         return;
     }
     notes.ids.push_back(record.m_nID);
@@ -60,62 +94,76 @@ void ChangeJournal::Note(const IFamilyObject& record) {
 
 bool ChangeJournal::Noted(std::type_index recordClass, std::vector<int>& ids) {
     Journal& journal = TheJournal();
-    const std::lock_guard<std::mutex> lock(journal.mutex);
-    if (journal.walkEverything)
+    if (journal.walkEverything.load() || journal.noRoom.load())
         return false;
-    const ClassNotes* found = journal.Find(recordClass);
-    if (!found) {
-        ids.clear();
+    ids.clear();
+    for (ClassNotes& notes : journal.classes) {
+        const std::type_info* known = notes.recordClass.load();
+        if (known == nullptr)
+            return true;
+        if (std::type_index(*known) != recordClass)
+            continue;
+        const std::lock_guard<std::mutex> lock(notes.mutex);
+        if (notes.overflowed.load())
+            return false;
+        ids = notes.ids;
         return true;
     }
-    if (found->overflowed)
-        return false;
-    ids = found->ids;
     return true;
 }
 
 ChangeJournal::Mark ChangeJournal::Take() {
     Journal& journal = TheJournal();
-    const std::lock_guard<std::mutex> lock(journal.mutex);
     Mark mark;
-    for (const auto& [recordClass, notes] : journal.classes)
-        mark.notes.emplace(recordClass, notes.notes);
+    for (ClassNotes& notes : journal.classes) {
+        const std::type_info* known = notes.recordClass.load();
+        if (known == nullptr)
+            break;
+        const std::lock_guard<std::mutex> lock(notes.mutex);
+        mark.notes.emplace(std::type_index(*known), notes.notes.load());
+    }
     return mark;
 }
 
 void ChangeJournal::ForgetUpTo(const Mark& mark) {
     Journal& journal = TheJournal();
-    const std::lock_guard<std::mutex> lock(journal.mutex);
-    journal.walkEverything = false;
-    for (auto& [recordClass, notes] : journal.classes) {
-        const auto marked = mark.notes.find(recordClass);
+    for (ClassNotes& notes : journal.classes) {
+        const std::type_info* known = notes.recordClass.load();
+        if (known == nullptr)
+            break;
+        const auto marked = mark.notes.find(std::type_index(*known));
         if (marked == mark.notes.end())
             continue;
-        if (notes.notes == marked->second) {
-            notes = ClassNotes();
+        const std::lock_guard<std::mutex> lock(notes.mutex);
+        // An overflow stays until the journal starts over.
+        if (notes.overflowed.load())
+            continue;
+        const std::size_t total = notes.notes.load();
+        if (total == marked->second) {
+            Clear(notes);
             continue;
         }
-        // Noted since: an overflow stays (it may hold notes of both sides); else the kept
-        // entries since the mark are the last ones (a note left out as a repeat counts as one
-        // kept, so at most one entry too many stays).
-        if (notes.overflowed)
-            continue;
-        const std::size_t since = notes.notes - marked->second;
+        // Noted since: the kept entries since the mark are the last ones (a note left out as a
+        // repeat counts as one kept, so at most one entry too many stays).
+        const std::size_t since = total - marked->second;
         if (since < notes.ids.size())
             notes.ids.erase(notes.ids.begin(), notes.ids.end() - static_cast<std::ptrdiff_t>(since));
-        notes.notes = since;
+        notes.notes.store(since);
     }
+    // The journal names again what every collection has to write.
+    journal.walkEverything.store(false);
 }
 
 void ChangeJournal::ForgetAll() {
     Journal& journal = TheJournal();
-    const std::lock_guard<std::mutex> lock(journal.mutex);
-    journal.classes.clear();
-    journal.walkEverything = false;
+    for (ClassNotes& notes : journal.classes) {
+        const std::lock_guard<std::mutex> lock(notes.mutex);
+        Clear(notes);
+        notes.overflowed.store(false);
+    }
+    journal.walkEverything.store(false);
 }
 
 void ChangeJournal::WalkEverything() {
-    Journal& journal = TheJournal();
-    const std::lock_guard<std::mutex> lock(journal.mutex);
-    journal.walkEverything = true;
+    TheJournal().walkEverything.store(true);
 }

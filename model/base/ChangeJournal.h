@@ -8,8 +8,8 @@
 // Entries are identifiers, not records: a record freed since (on the releasing thread too), a
 // temporary copy (an editor's) or a record since written only cost a look-up that finds an
 // unchanged record or none. A class whose records were noted more often than the journal keeps
-// overflows: its collections then walk all of their records, as without a journal, until the
-// journal starts over.
+// (an import) overflows: its collections then walk all of their records, as without a journal,
+// until the journal starts over.
 
 #include <cstddef>
 #include <typeindex>
