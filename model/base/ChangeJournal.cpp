@@ -34,6 +34,15 @@ struct Journal {
 
     // The notes of the class, claimed for it when claim is set; null when it has none.
     ClassNotes* Find(const std::type_info& recordClass, bool claim) {
+        // Each class has one description in the program: its address finds it at once, without
+        // comparing names.
+        for (ClassNotes& notes : classes) {
+            const std::type_info* known = notes.recordClass.load(std::memory_order_acquire);
+            if (known == &recordClass)
+                return &notes;
+            if (known == nullptr)
+                break;
+        }
         for (ClassNotes& notes : classes) {
             const std::type_info* known = notes.recordClass.load();
             if (known == nullptr) {
@@ -75,7 +84,7 @@ void ChangeJournal::Note(const IFamilyObject& record) {
         return;
     }
     ClassNotes& notes = *found;
-    if (notes.overflowed.load())
+    if (notes.overflowed.load(std::memory_order_acquire))
         return;
     const std::lock_guard<std::mutex> lock(notes.mutex);
     notes.notes.fetch_add(1);
