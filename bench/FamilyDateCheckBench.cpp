@@ -27,11 +27,11 @@ void MarkUnchanged(CFamily& family) {
                                                           &family.m_Relationships, &family.m_Events,
                                                           &family.m_Attributes, &family.m_Dates})
         for (int i = 0; i < group->GetCount(); ++i)
-            group->GetAt(i)->m_nState = STATE_UNCHANGED;
+            group->GetAt(i)->ForceState(STATE_UNCHANGED);
     for (IFamilyObject* object : *family.m_Individuals.GetArray()) {
         auto* person = static_cast<CPerson*>(object);
         for (int n = 0; n < person->m_Names.GetCount(); ++n)
-            person->m_Names.Item(static_cast<std::size_t>(n))->m_nState = STATE_UNCHANGED;
+            person->m_Names.Item(static_cast<std::size_t>(n))->ForceState(STATE_UNCHANGED);
     }
 }
 

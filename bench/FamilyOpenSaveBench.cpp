@@ -7,7 +7,8 @@
 // through the family; the time per person must not grow with the family. first_us is the first
 // person right after the family was built, the owner index of the events included.
 // BM_SaveOneChangeAfterOpen: the save right after the open with one person changed, and its
-// link-integrity pass alone.
+// link-integrity pass alone (from 1,000 persons on: the save of one change should grow little
+// with the family).
 
 #include "bench/support/BenchReference.h"
 #include "bench/support/SyntheticFamily.h"
@@ -165,7 +166,7 @@ void BM_OnePersonsEvents(benchmark::State& state) {
 
 BENCHMARK(BM_OpenSosaSave)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveOneChangeAfterOpen)
-    ->ArgsProduct({{10000, 100000}, {0, 1}})
+    ->ArgsProduct({{1000, 10000, 100000}, {0, 1}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OnePersonsEvents)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);

@@ -83,7 +83,7 @@ private:
     CPerson* Person(int gender, const wchar_t* surname) {
         auto* person = new CPerson(1);
         person->m_nGender = gender;
-        person->m_nState = STATE_NEW;
+        person->ForceState(STATE_NEW);
         m_family.m_Individuals.Add(person);
         ++m_counts.persons;
         CPersonNames* name = Name(person, NAME_TYPE_BIRTH, surname);
@@ -115,7 +115,7 @@ private:
         name->SetGivenNames(person->m_nGender == GENDER_MALE ? Pick(m_random, kMaleNames)
                                                              : Pick(m_random, kFemaleNames));
         name->SetSurname(surname);
-        name->m_nState = STATE_NEW;
+        name->ForceState(STATE_NEW);
         m_family.m_Names.Add(name);
         ++m_counts.names;
         return name;
@@ -127,7 +127,7 @@ private:
         relationship->m_nIndividualFrom = from;
         relationship->m_nIndividualTo = to;
         relationship->m_nRelationshipTo = partnership;
-        relationship->m_nState = STATE_NEW;
+        relationship->ForceState(STATE_NEW);
         m_family.m_Relationships.Add(relationship);
         ++m_counts.relationships;
         return relationship;
@@ -142,7 +142,7 @@ private:
                                                             std::to_wstring(year)
                                                       : std::to_wstring(year);
         date->ParseDateText(text);
-        date->m_nState = STATE_NEW;
+        date->ForceState(STATE_NEW);
         m_family.m_Dates.Add(date);
         auto* event = new CEventF(1);
         event->event_type_id = type;
@@ -153,7 +153,7 @@ private:
             std::wstring(Pick(m_random, kCities)) + L", " + Pick(m_random, kStates) + L", Deutschland";
         if (CAddress* address = m_family.m_Addresses.FindOrAddAddress(place, -1, 0))
             event->address_id = address->m_nID;
-        event->m_nState = STATE_NEW;
+        event->ForceState(STATE_NEW);
         m_family.m_Events.Add(event);
     }
 
@@ -162,7 +162,7 @@ private:
         note->SetObject(objectType, objectID);
         note->SetText(m_random.Chance(50) ? L"Lived on the farm of the family until the war."
                                           : L"Emigrated and came back after some years.");
-        note->m_nState = STATE_NEW;
+        note->ForceState(STATE_NEW);
         m_family.m_Notes.Add(note);
     }
 
@@ -171,7 +171,7 @@ private:
         source->SetObject(objectType, objectID);
         source->SetTitle(L"Church register");
         source->SetAuthor(std::wstring(L"Parish of ") + Pick(m_random, kCities));
-        source->m_nState = STATE_NEW;
+        source->ForceState(STATE_NEW);
         m_family.m_Sources.Add(source);
     }
 

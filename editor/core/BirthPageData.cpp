@@ -453,7 +453,7 @@ bool CBirthPageData::DeleteIdentity() {
     if (ShowMessageBox(MB_YESNO, FormatTwoNumbers(LoadLocalizedFormat(TextId::DeleteIdentity), number, 0)) !=
         IDYES)
         return false;
-    event->m_nState = STATE_DELETED;
+    event->ForceState(STATE_DELETED);
     Person().MarkDeletedLinkedObjects(event->m_nID, OBJECT_EVENT);
     m_identity.erase(m_identity.begin() + m_nIdentityRow);
     // The rows listed after it move up one number.

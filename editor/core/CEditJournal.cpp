@@ -33,7 +33,7 @@ void CEditJournal::Keep(IFamilyObject* record) {
     else
         return;
     copy->CopyFrom(record);
-    m_records.push_back({record, std::move(copy), record->m_nState});
+    m_records.push_back({record, std::move(copy), record->GetState()});
 }
 
 void CEditJournal::KeepPerson(CPerson* person) {
@@ -42,7 +42,7 @@ void CEditJournal::KeepPerson(CPerson* person) {
     for (const KeptPerson& kept : m_persons)
         if (kept.person == person)
             return;
-    m_persons.push_back({person, person->m_nGender, person->m_nState, person->m_nPartnerSide,
+    m_persons.push_back({person, person->m_nGender, person->GetState(), person->m_nPartnerSide,
                          person->m_arrParentsPartnerships, person->m_arrPartnerships,
                          person->m_arrChildLinks});
 }
@@ -87,11 +87,11 @@ void CEditJournal::KeepPlaces(CAddresses* addresses) {
 void CEditJournal::Restore(CFamilySession& session) {
     for (auto kept = m_records.rbegin(); kept != m_records.rend(); ++kept) {
         kept->record->CopyFrom(kept->copy.get());
-        kept->record->m_nState = kept->state;
+        kept->record->ForceState(kept->state);
     }
     for (auto kept = m_persons.rbegin(); kept != m_persons.rend(); ++kept) {
         kept->person->m_nGender = kept->gender;
-        kept->person->m_nState = kept->state;
+        kept->person->ForceState(kept->state);
         kept->person->m_nPartnerSide = kept->side;
         kept->person->m_arrParentsPartnerships = kept->parents;
         kept->person->m_arrPartnerships = kept->partnerships;
@@ -105,7 +105,7 @@ void CEditJournal::Restore(CFamilySession& session) {
         RemoveEventType(*type);
     for (const auto& [collection, count] : m_counts)
         for (int i = collection->GetCount(); i-- > count;)
-            if (collection->GetAt(i)->m_nState == STATE_NEW)
+            if (collection->GetAt(i)->GetState() == STATE_NEW)
                 collection->RemoveAt(i);
     // After the addresses, which may name them.
     for (const auto& [addresses, mark] : m_places)

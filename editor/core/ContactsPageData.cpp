@@ -156,7 +156,7 @@ void CContactsPageData::CContacts::WriteEntry(CEventF& event, bool created) {
         if (const CAddress* old = beforeID ? addresses.GetByID(beforeID, true) : nullptr)
             address->CopyContactFields(old);
         event.address_id = address->m_nID;
-        if (event.m_nState != STATE_NEW)
+        if (event.GetState() != STATE_NEW)
             event.SetState(STATE_CHANGED);
     }
     bool changed = false;
@@ -166,7 +166,7 @@ void CContactsPageData::CContacts::WriteEntry(CEventF& event, bool created) {
             (address->*direct.set)(m_fields[direct.field]);
             changed = true;
         }
-    if (changed && address->m_nState != STATE_NEW)
+    if (changed && address->GetState() != STATE_NEW)
         address->SetState(STATE_CHANGED);
 }
 

@@ -316,7 +316,7 @@ void CEventListData::WriteCommon(CEventF& event, bool created) {
     if (events && (event.m_bActual != 0) != m_bActual) {
         events->SetActualEvent(&event, m_bActual ? 1 : 0, false);
         event.m_bActual = m_bActual ? 1 : 0;
-        if (event.m_nState != STATE_NEW)
+        if (event.GetState() != STATE_NEW)
             event.SetState(STATE_CHANGED);
     }
 }

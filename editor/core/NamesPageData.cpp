@@ -316,9 +316,9 @@ bool CNamesPageData::AddName() {
     CPerson& person = Person();
     auto* record = new CPersonNames(1);
     record->m_nIndividualID = person.m_nID;
-    record->m_nState = STATE_NEW;
+    record->ForceState(STATE_NEW);
     FillNameFromFields(*record);
-    record->m_nState = STATE_NEW;
+    record->ForceState(STATE_NEW);
     person.m_Names.Add(record);
     m_rows.push_back(record);
     m_nSelected = GetRowCount() - 1;
@@ -361,7 +361,7 @@ bool CNamesPageData::DeleteName() {
     // What refers to the name (its notes, sources and media) goes with it; the person's other
     // names stay.
     person.MarkDeletedLinkedObjects(record->m_nID, OBJECT_NAME);
-    record->m_nState = STATE_DELETED;
+    record->ForceState(STATE_DELETED);
     m_rows.erase(m_rows.begin() + m_nSelected);
     const int row = m_rows.empty() ? -1 : std::min(m_nSelected, GetRowCount() - 1);
     LoadRow(row);
@@ -415,7 +415,7 @@ void CNamesPageData::FillNameFromFields(CPersonNames& record) {
             } else {
                 date = new CDate(1);
                 date->Assign(parsed);
-                date->m_nState = STATE_NEW;
+                date->ForceState(STATE_NEW);
                 family->AddDate(date);
                 id = date->m_nID;
                 record.SetState(STATE_CHANGED);
@@ -423,7 +423,7 @@ void CNamesPageData::FillNameFromFields(CPersonNames& record) {
             if (withTime && date->CompareTimeText(m_fields.validityTime) != 0) {
                 Sheet().RememberDate(date);
                 SetDateTime(*date, m_fields.validityTime);
-                if (date->m_nState != STATE_NEW)
+                if (date->GetState() != STATE_NEW)
                     date->SetState(STATE_CHANGED);
             }
         };
@@ -474,7 +474,7 @@ void CNamesPageData::SetDeceased(bool deceased) {
         if (!m_death.GetEvent())
             m_death.MakeEvent(person);
     } else if (CEventF* death = m_death.GetEvent()) {
-        death->m_nState = STATE_DELETED;
+        death->ForceState(STATE_DELETED);
         m_death.Forget();
     }
     SetChangedData(true);
@@ -561,7 +561,7 @@ bool CNamesPageData::SaveBirthDeathInformation() {
             person.m_nGender = GenderFromComboIndex(m_nGenderIndex);
     }
     auto wrote = [](const CEventF* event) {
-        return event && (event->m_nState == STATE_CHANGED || event->m_nState == STATE_NEW);
+        return event && (event->GetState() == STATE_CHANGED || event->GetState() == STATE_NEW);
     };
     if (!m_birth.Save(person, family, &Sheet()))
         return false;
@@ -576,7 +576,7 @@ bool CNamesPageData::SaveBirthDeathInformation() {
         if (wrote(m_death.GetEvent()))
             m_bChanged = true;
     } else if (CEventF* death = m_death.GetEvent()) {
-        death->m_nState = STATE_DELETED;
+        death->ForceState(STATE_DELETED);
         m_death.Forget();
         m_bChanged = true;
     }

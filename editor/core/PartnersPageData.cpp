@@ -466,7 +466,7 @@ bool CPartnersPageData::Delete() {
     }
     relationships->RemovePartnership(row.partner->m_nID, person.m_nID);
     if (row.created)
-        row.partner->m_nState = STATE_DELETED;
+        row.partner->ForceState(STATE_DELETED);
     m_couples.erase(m_couples.begin() + position);
     Renumber(position);
     LoadRow(std::min(position, GetCoupleCount() - 1));

@@ -263,11 +263,11 @@ void CPersonSheetData::TakeSnapshot() {
     }
     m_snapshot.gender = m_person.m_nGender;
     m_snapshot.living = m_person.m_bLiving;
-    m_snapshot.state = m_person.m_nState;
+    m_snapshot.state = m_person.GetState();
     for (IFamilyObject* record : *m_person.m_Names.GetArray()) {
         auto copy = std::make_unique<CPersonNames>();
         copy->CopyFrom(record);
-        copy->m_nState = record->m_nState;
+        copy->ForceState(record->GetState());
         m_snapshot.names.push_back(std::move(copy));
     }
 }
@@ -285,7 +285,7 @@ void CPersonSheetData::RestoreSnapshot() {
             continue;
         }
         record->CopyFrom(kept->get());
-        record->m_nState = (*kept)->m_nState;
+        record->ForceState((*kept)->GetState());
     }
     // Names the sheet made leave the person (the collection deletes them).
     for (IFamilyObject* record : made)
@@ -297,6 +297,6 @@ void CPersonSheetData::RestoreSnapshot() {
             m_person.m_nGender = m_snapshot.gender;
     }
     m_person.m_bLiving = m_snapshot.living;
-    m_person.m_nState = m_snapshot.state;
+    m_person.ForceState(m_snapshot.state);
     m_journal.Restore(m_session);
 }

@@ -104,13 +104,13 @@ ExportDates MakeExportDates(CFamily& family, int firstID, int secondID) {
 
 void SetExportChangeDate(GedcomExporter& exporter, ChangelogManager& element, const IFamilyObject& source) {
     std::shared_ptr<ChangeDate> changeDate;
-    if (exporter.MakeChangeDate(source.m_nState, source.m_dtChange.m_dt, source.m_dtChange.m_status,
+    if (exporter.MakeChangeDate(source.GetState(), source.m_dtChange.m_dt, source.m_dtChange.m_status,
                                 changeDate))
         element.SetChangeDate(changeDate);
 }
 
 std::wstring ExportChangeDateText(const GedcomExporter& exporter, const IFamilyObject& source) {
-    return exporter.ChangeDateText(source.m_nState, source.m_dtChange.m_dt, source.m_dtChange.m_status);
+    return exporter.ChangeDateText(source.GetState(), source.m_dtChange.m_dt, source.m_dtChange.m_status);
 }
 
 int NextFreeNoteID(CFamily& family) {

@@ -49,7 +49,7 @@ ExportIndex& GedcomExporter::GetExportIndex() {
         ExportIndex::ChangeDateText changeDateText;
         if (m_context.GetExportOptions().reimport != 0)
             changeDateText = [this](const IFamilyObject& record) {
-                return ChangeDateText(record.m_nState, record.m_dtChange.m_dt, record.m_dtChange.m_status);
+                return ChangeDateText(record.GetState(), record.m_dtChange.m_dt, record.m_dtChange.m_status);
             };
         m_pExportIndex = std::make_shared<ExportIndex>(*m_context.GetFamily(), changeDateText);
     }

@@ -226,7 +226,7 @@ void GedcomImporter::AddStaticPlace(Place& place, const std::wstring& form, Addr
     // can. Only an address this import made takes them: records that were there stay.
     if (address) {
         CAddress* own = addresses.GetByID(address->GetIDNumber(), true);
-        const bool kept = own && FillAddressPlace(addresses, *own, text, own->m_nState == STATE_NEW);
+        const bool kept = own && FillAddressPlace(addresses, *own, text, own->GetState() == STATE_NEW);
         if (m_context.GetLog()) {
             const GEDCOMLine line(place.GetLineLevel(), {}, L"PLAC", place.GetName(), place.GetLineNumber());
             m_context.GetLog()->AddMessageWarningForLine(

@@ -50,7 +50,7 @@ void CMedia::CopyFrom(const IFamilyObject* other) {
     m_nDateFromID = media->m_nDateFromID;
     m_nDateToID = media->m_nDateToID;
     m_nAddressID = media->m_nAddressID;
-    SetState(media->m_nState);
+    SetState(media->GetState());
 }
 
 void CMedia::FreeStrings() {

@@ -43,7 +43,7 @@ void CNote::CopyFrom(const IFamilyObject* other) {
     SetObject(note->GetObjectType(), note->GetObjectID());
     m_nSubmitterID = note->m_nSubmitterID;
     m_dtChange = note->m_dtChange;
-    SetState(note->m_nState);
+    SetState(note->GetState());
 }
 
 void CNote::FreeStrings() {

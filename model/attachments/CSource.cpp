@@ -43,7 +43,7 @@ void CSource::CopyFrom(const IFamilyObject* other) {
     SetObject(source->GetObjectType(), source->GetObjectID());
     m_nSubmitterID = source->m_nSubmitterID;
     m_dtChange = source->m_dtChange;
-    SetState(source->m_nState);
+    SetState(source->GetState());
 }
 
 void CSource::FreeStrings() {

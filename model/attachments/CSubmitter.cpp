@@ -29,7 +29,7 @@ void CSubmitter::CopyFrom(const IFamilyObject* other) {
     m_nID = submitter->m_nID;
     m_nName = submitter->m_nName;
     m_dtChange = submitter->m_dtChange;
-    SetState(submitter->m_nState);
+    SetState(submitter->GetState());
 }
 
 const wchar_t* CSubmitter::GetName() const {

@@ -11,7 +11,7 @@ CWitness::CWitness(int takeNewID) {
     if (takeNewID)
         m_nID = g_witnessIDs.Draw();
     Clear();
-    m_nState = STATE_UNCHANGED;
+    ForceState(STATE_UNCHANGED);
 }
 
 CWitness::~CWitness() {
@@ -32,7 +32,7 @@ void CWitness::Clear() {
     m_nPersonLink = WITNESS_PERSON_PENDING;
     m_pPerson.reset();
     m_bGodparent = 0;
-    m_nState = STATE_CHANGED;
+    ForceState(STATE_CHANGED);
 }
 
 void CWitness::SetID(int id) {
@@ -62,7 +62,7 @@ void CWitness::CopyFrom(const IFamilyObject* other) {
     m_dtChange = witness->m_dtChange;
     m_nPersonLink = witness->m_nPersonLink;
     m_bGodparent = witness->m_bGodparent;
-    SetState(witness->m_nState);
+    SetState(witness->GetState());
 }
 
 void CWitness::FreeStrings() {

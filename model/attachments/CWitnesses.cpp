@@ -58,7 +58,7 @@ bool CWitnesses::Load(CDatabaseCommon* database, const Progress& progress) {
             cursor.GetFieldInt("submitter_id", witness->m_nSubmitterID);
             witness->m_dtChange = CChangeDate::Read(cursor, "change_date");
             witness->SetKindCode(objectID != 0 ? WITNESS_ATTACHED : WITNESS_ALONE);
-            witness->m_nState = STATE_UNCHANGED;
+            witness->ForceState(STATE_UNCHANGED);
             Add(witness);
         });
 }

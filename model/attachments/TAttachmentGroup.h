@@ -101,7 +101,7 @@ protected:
             TRecord* record = this->GetByID(item->m_nID, true);
             if (record && record != item) {
                 record->CopyFrom(item);
-                record->m_nState = item->m_nState;
+                record->ForceState(item->GetState());
             }
         }
         for (IFamilyObject* record : this->m_arrItems)

@@ -42,7 +42,7 @@ void ApplyCopies(AttachmentArray& target, const AttachmentArray& copies, bool de
         if (found == firstOfID.end())
             continue;
         found->second->CopyFrom(copy);
-        found->second->m_nState = copy->m_nState;
+        found->second->ForceState(copy->GetState());
     }
     std::erase_if(target, [&](IFamilyObject* record) {
         if (!record || copied.count(record->m_nID))

@@ -43,7 +43,7 @@ void CAttribute::CopyFrom(const IFamilyObject* other) {
     m_nObjectType = attribute->m_nObjectType;
     m_nUserText = attribute->m_nUserText;
     m_dtChange = attribute->m_dtChange;
-    SetState(attribute->m_nState);
+    SetState(attribute->GetState());
     OwnerChanged();
 }
 

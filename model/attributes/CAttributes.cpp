@@ -81,7 +81,7 @@ void TakeEntries(std::vector<TEntry*>& list, const std::vector<TEntry*>& from, i
         TEntry* copy = make(entry);
         copy->CopyFrom(entry);
         if (reset)
-            copy->m_nState = STATE_UNCHANGED;
+            copy->ForceState(STATE_UNCHANGED);
         list.push_back(copy);
     }
 }
@@ -207,17 +207,17 @@ bool CAttributes::Save(CDatabaseCommon* database, const Progress& progress) {
     for (std::size_t i = 0; written && i < m_arrItems.size(); ++i) {
         progress.Step();
         auto& attribute = *static_cast<CAttribute*>(m_arrItems[i]);
-        if (attribute.m_nState == STATE_UNCHANGED)
+        if (attribute.GetState() == STATE_UNCHANGED)
             continue;
         if (attribute.IsEmpty() && !attribute.IsDeleted()) {
             // An attribute that was emptied loses its stored row and leaves the collection.
             bool exists = false;
             written = RowExists(*m_pRecordset, KeyFilter("attribute_id", attribute.m_nID), exists);
             if (written && exists) {
-                const int state = attribute.m_nState;
-                attribute.m_nState = STATE_DELETED;
+                const int state = attribute.GetState();
+                attribute.ForceState(STATE_DELETED);
                 written = writer.WriteByKey(attribute, "attribute_id", {});
-                attribute.m_nState = state;
+                attribute.ForceState(state);
                 continue;
             }
         }
@@ -250,7 +250,7 @@ bool CAttributes::SaveAttributeValues(CDatabaseCommon* database, const Progress&
     const bool written = WriteList(
         writer, m_arrValues, "attribute_value_id", [&progress] { progress.Step(); },
         // Only values that users added are written, once.
-        [](const CAttributeValue& value) { return value.m_bSystemType != 0 || value.m_nState != STATE_NEW; },
+        [](const CAttributeValue& value) { return value.m_bSystemType != 0 || value.GetState() != STATE_NEW; },
         [hasGedcom, hasResource](CRowColumns& cursor, const CAttributeValue& value) {
             return cursor.SetFieldInt("attribute_value_id", value.m_nID) &&
                    cursor.SetFieldInt("attribute_type_id", value.m_nAttributeTypeID) &&
@@ -278,7 +278,7 @@ void CAttributes::SynchronizeFrom(IFamilyGroup* other) {
     for (int i = source->GetCount() - 1; i >= 0; --i)
         SynchronizeObject(source->GetAt(i));
     for (CAttributeValue* value : source->m_arrValues) {
-        if (value->m_nState != STATE_NEW)
+        if (value->GetState() != STATE_NEW)
             continue;
         // A value brought back before is updated, not added a second time.
         if (CAttributeValue* own = FindValue(value->m_nAttributeTypeID, value->m_nID)) {
@@ -293,7 +293,7 @@ void CAttributes::SynchronizeFrom(IFamilyGroup* other) {
 }
 
 void CAttributes::SynchronizeObject(IFamilyObject* record) {
-    if (!record || record->m_nState == STATE_UNCHANGED)
+    if (!record || record->GetState() == STATE_UNCHANGED)
         return;
     // A deleted attribute of that identifier is revived in place, so that one identifier never
     // names two attributes.
@@ -425,7 +425,7 @@ CAttributeValue* CAttributes::FindOrAddValue(int typeID, std::wstring_view text)
         return value;
     auto* value = new CAttributeValue(0, std::wstring(text).c_str(), typeID);
     value->SetID(-1);
-    value->m_nState = STATE_NEW;
+    value->ForceState(STATE_NEW);
     m_arrValues.push_back(value);
     return value;
 }
@@ -481,7 +481,7 @@ CAttribute* CAttributes::AddAttributeWithValue(CAttributes* collection, int type
     attribute->m_nAttributeTypeID = typeID;
     attribute->m_nValueID = valueID;
     attribute->SetObject(objectType, objectID);
-    attribute->m_nState = STATE_NEW;
+    attribute->ForceState(STATE_NEW);
     collection->Add(attribute);
     return attribute;
 }

@@ -93,13 +93,13 @@ bool CTableWriter::WriteByKey(IFamilyObject& record, std::string_view keyColumn,
 template <class TSeen, class TMakeFilter>
 bool CTableWriter::WriteRow(IFamilyObject& record, const TSeen& seen, const TMakeFilter& makeFilter,
                             const WriteColumns& writeColumns) {
-    if (record.m_nState == STATE_UNCHANGED)
+    if (record.GetState() == STATE_UNCHANGED)
         return true;
     CADORecordset& cursor = *m_pCursor;
     bool rowExists = false;
     // A record to be written is counted among the table's rows at once: should its write
     // fail, the save stops, and a hash too many only sends a record the long way.
-    if (!m_bEmptyAtOpen || seen(record.m_nState != STATE_DELETED)) {
+    if (!m_bEmptyAtOpen || seen(record.GetState() != STATE_DELETED)) {
         if (!cursor.SetFilter(makeFilter())) {
             m_bFailed = true;
             return false;
@@ -107,7 +107,7 @@ bool CTableWriter::WriteRow(IFamilyObject& record, const TSeen& seen, const TMak
         rowExists = cursor.GetRecordCount() != 0;
     }
     bool ok = true;
-    if (record.m_nState == STATE_DELETED) {
+    if (record.GetState() == STATE_DELETED) {
         if (rowExists)
             ok = cursor.Delete();
         if (ok)
@@ -179,7 +179,7 @@ bool CTableWriter::Finish(DropRecords drop) {
                                  now = m_dtNow, drop = std::move(drop)] {
         written.ForEach([&now](IFamilyObject* record) {
             record->m_dtChange = now;
-            record->m_nState = STATE_UNCHANGED;
+            record->ForceState(STATE_UNCHANGED);
         });
         if (!dropped.empty())
             drop(dropped);

@@ -21,6 +21,6 @@ void CType::CopyFrom(const IFamilyObject* other) {
     m_dtChange = type->m_dtChange;
     CopyStringField(type->m_pszName, &m_pszName);
     CopyStringField(type->m_pszGedcomTag, &m_pszGedcomTag);
-    SetState(type->m_nState);
+    SetState(type->GetState());
     m_bSystemType = type->m_bSystemType;
 }

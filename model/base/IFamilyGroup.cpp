@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "model/base/ChangeJournal.h"
 #include "model/base/ProgressSteps.h"
 #include "model/base/RenumberIndexMap.h"
 #include "platform/core/UserInterface.h"
@@ -26,6 +27,9 @@ void IFamilyGroup::RemoveAll() {
         delete record;
     m_arrItems.clear();
     m_mapIDs.Clear();
+    m_pRecordClass = nullptr;
+    m_bMixedClasses = false;
+    m_bShadowedIds = false;
     ++m_nRemovals;
     CloseRecordsets();
 }
@@ -62,8 +66,17 @@ IFamilyObject* IFamilyGroup::GetAt(int index) {
 void IFamilyGroup::Add(IFamilyObject* record) {
     if (!record)
         return;
+    if (!m_pRecordClass)
+        m_pRecordClass = &typeid(*record);
+    else if (*m_pRecordClass != typeid(*record))
+        m_bMixedClasses = true;
+    if (m_mapIDs.Find(record->m_nID) != CIdIndex::kNone)
+        m_bShadowedIds = true;
     m_arrItems.push_back(record);
     m_mapIDs.Set(record->m_nID, static_cast<int>(m_arrItems.size()) - 1);
+    // Its state may have been set before the journal last started over.
+    if (record->GetState() != STATE_UNCHANGED)
+        ChangeJournal::Note(*record);
 }
 
 int IFamilyGroup::Remove(IFamilyObject* record) {
@@ -163,8 +176,43 @@ int IFamilyGroup::CountRowsOnce(CDatabaseCommon* database, std::string_view tabl
 }
 
 bool IFamilyGroup::HasPendingRecords() const {
+    std::vector<std::size_t> indexes;
+    if (PendingIndexesFromJournal(indexes))
+        return !indexes.empty();
     return std::any_of(m_arrItems.begin(), m_arrItems.end(),
-                       [](const IFamilyObject* record) { return record->m_nState != STATE_UNCHANGED; });
+                       [](const IFamilyObject* record) { return record->GetState() != STATE_UNCHANGED; });
+}
+
+bool IFamilyGroup::PendingIndexesFromJournal(std::vector<std::size_t>& indexes) const {
+    indexes.clear();
+    if (m_arrItems.empty())
+        return true;
+    if (!m_pRecordClass || m_bMixedClasses || !MapReachesAllRecords())
+        return false;
+    std::vector<int> ids;
+    if (!ChangeJournal::Noted(std::type_index(*m_pRecordClass), ids))
+        return false;
+    for (const int id : ids) {
+        const int index = m_mapIDs.Find(id);
+        if (index == CIdIndex::kNone || index >= static_cast<int>(m_arrItems.size()))
+            continue;
+        const IFamilyObject* record = m_arrItems[static_cast<std::size_t>(index)];
+        // An entry of a copy, of a record since written, or of an identifier now another's.
+        if (record->m_nID == id && record->GetState() != STATE_UNCHANGED)
+            indexes.push_back(static_cast<std::size_t>(index));
+    }
+    std::sort(indexes.begin(), indexes.end());
+    indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+    return true;
+}
+
+std::vector<std::size_t> IFamilyGroup::PendingIndexes() const {
+    std::vector<std::size_t> indexes;
+    if (!PendingIndexesFromJournal(indexes))
+        for (std::size_t i = 0; i < m_arrItems.size(); ++i)
+            if (m_arrItems[i]->GetState() != STATE_UNCHANGED)
+                indexes.push_back(i);
+    return indexes;
 }
 
 bool IFamilyGroup::SaveRows(CDatabaseCommon* database, std::string_view table, std::string_view createSql,
@@ -186,21 +234,19 @@ bool IFamilyGroup::SaveRows(CDatabaseCommon* database, std::string_view table, s
         ok = writer.AddMissingColumn(table, column);
     }
     writer.ExpectRecords(m_arrItems.size());
-    // The progress of the unchanged records between two written ones is shown at once.
-    std::size_t unchanged = 0;
-    for (std::size_t i = 0; ok && i < m_arrItems.size(); ++i) {
-        IFamilyObject& record = *m_arrItems[i];
-        if (record.m_nState == STATE_UNCHANGED) {
-            ++unchanged;
-            continue;
-        }
-        StepProgressBy(progress, unchanged + 1);
-        unchanged = 0;
+    // The progress stands after each written record where a walk over every record would have
+    // it; the unchanged records between two written ones are shown at once.
+    const std::vector<std::size_t> indexes = PendingIndexes();
+    std::size_t shown = 0;
+    for (std::size_t k = 0; ok && k < indexes.size(); ++k) {
+        IFamilyObject& record = *m_arrItems[indexes[k]];
+        StepProgressBy(progress, indexes[k] + 1 - shown);
+        shown = indexes[k] + 1;
         ok = writer.WriteByKey(record, keyColumn, [&writeColumns, &record](CRowColumns& row) {
             return writeColumns(row, record);
         });
     }
-    StepProgressBy(progress, unchanged);
+    StepProgressBy(progress, m_arrItems.size() - shown);
     if (!ok) {
         CloseRecordsets();
         return false;
@@ -215,7 +261,7 @@ void IFamilyGroup::MergeFrom(IFamilyGroup* other, bool lastFirst,
     const int count = other->GetCount();
     for (int n = 0; n < count; ++n) {
         IFamilyObject* source = other->GetAt(lastFirst ? count - 1 - n : n);
-        if (!source || source->m_nState == STATE_UNCHANGED)
+        if (!source || source->GetState() == STATE_UNCHANGED)
             continue;
         // A deleted record here is taken too: the copy revives it in place, so that one
         // identifier never stands for two records.
@@ -258,8 +304,16 @@ void IFamilyGroup::DropRecords(const std::vector<IFamilyObject*>& records) {
 void IFamilyGroup::RebuildIndexMap() {
     m_mapIDs.Clear();
     m_mapIDs.Reserve(m_arrItems.size());
-    for (std::size_t i = 0; i < m_arrItems.size(); ++i)
-        m_mapIDs.Set(m_arrItems[i]->m_nID, static_cast<int>(i));
+    m_bShadowedIds = false;
+    for (std::size_t i = 0; i < m_arrItems.size(); ++i) {
+        IFamilyObject* record = m_arrItems[i];
+        if (m_mapIDs.Find(record->m_nID) != CIdIndex::kNone)
+            m_bShadowedIds = true;
+        m_mapIDs.Set(record->m_nID, static_cast<int>(i));
+        // Identifiers may have changed since the records were noted.
+        if (record->GetState() != STATE_UNCHANGED)
+            ChangeJournal::Note(*record);
+    }
 }
 
 void IFamilyGroup::FreeTypeList(TypeArray& list) {

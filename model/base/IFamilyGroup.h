@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -100,6 +101,11 @@ public:
     TConstRecords<IFamilyObject> Records() const { return TConstRecords<IFamilyObject>(&m_arrItems); }
     // Whether a record is new, changed or deleted: the save has something to write.
     bool HasPendingRecords() const;
+    // The indexes of the records that are new, changed or deleted, in collection order: those
+    // of the change journal's entries (ChangeJournal.h) that the look-up finds with such a
+    // state, or, where the journal cannot tell for this collection, those a walk over every
+    // record finds.
+    std::vector<std::size_t> PendingIndexes() const;
     // How many times records were taken out of the collection (removed, or dropped after a
     // save): a reader that keeps results about the records tells by it that some are gone.
     std::uint64_t GetRemovalCount() const { return m_nRemovals; }
@@ -144,8 +150,24 @@ protected:
     // Deletes the type entries that the collection owns and empties the list.
     static void FreeTypeList(TypeArray& list);
 
+    // Whether the identifier map reaches every record of the array, so that the journal's
+    // identifiers name every record that may have something to save. A collection that takes
+    // records out of its map while they stay in the array says so here.
+    virtual bool MapReachesAllRecords() const { return !m_bShadowedIds; }
+
     IndexMap m_mapIDs;
     ObjectArray m_arrItems;
     std::unique_ptr<CADORecordset> m_pRecordset;
     std::uint64_t m_nRemovals = 0;
+
+private:
+    // The class of the records added (null while none was), and whether records of other
+    // classes or a second record of an identifier were added: the journal, which notes
+    // identifiers by class, then cannot tell which records have something to save.
+    const std::type_info* m_pRecordClass = nullptr;
+    bool m_bMixedClasses = false;
+    bool m_bShadowedIds = false;
+    // The indexes of the records with something to save as the journal names them; false when
+    // the journal cannot tell.
+    bool PendingIndexesFromJournal(std::vector<std::size_t>& indexes) const;
 };

@@ -38,7 +38,11 @@ public:
     virtual void CopyFrom(const IFamilyObject* other) = 0;
     // Asks for a change state: 0 and the current state are ignored, and a changed record stays
     // changed when it is asked to become new. Only a table writer makes a record unchanged.
-    virtual void SetState(int state);
+    void SetState(int state);
+    // Takes the state as given, without the rules of SetState: copies of records, states put
+    // back after an edit is undone, the table writer once a save is committed.
+    void ForceState(int state);
+    int GetState() const { return m_nState; }
     // Releases the record's owned texts.
     virtual void FreeStrings() {}
 
@@ -49,6 +53,12 @@ public:
     // derived record's first number takes the room after them (most records are small and many).
     CChangeDate m_dtChange;
     int m_nID = 0;
+
+private:
+    // Written only through SetState and ForceState, which note every record that has something
+    // to save in the change journal (ChangeJournal.h): the save finds what to write there.
     int m_nState = STATE_UNCHANGED;
+
+public:
     int m_bActual = 0;
 };

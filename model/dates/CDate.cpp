@@ -78,7 +78,7 @@ CDate::CDate(int takeID) {
     if (takeID)
         m_nID = g_dateIDs.Draw();
     Clear();
-    m_nState = STATE_UNCHANGED;
+    ForceState(STATE_UNCHANGED);
 }
 
 CDate::~CDate() {
@@ -193,7 +193,7 @@ void CDate::CopyFrom(const IFamilyObject* other) {
     CopyStringField(date->m_pszOriginalText, &m_pszOriginalText);
     m_nValidity = date->m_nValidity;
     m_dtChange = date->m_dtChange;
-    SetState(date->m_nState);
+    SetState(date->GetState());
 }
 
 void CDate::Assign(const CDate& other) {

@@ -131,26 +131,23 @@ bool CDates::Save(CDatabaseCommon* database, const Progress& progress) {
     const bool hasFormat = writer.HasColumn("date_format_id");
     const bool hasOldDate = writer.HasColumn("date");
     // The column of the texts a file gave is made only when a date has one.
+    const std::vector<std::size_t> pending = PendingIndexes();
     bool hasOriginal = writer.HasColumn("date_original");
     if (!hasOriginal)
-        for (IFamilyObject* record : m_arrItems)
-            if (record->m_nState != STATE_UNCHANGED && static_cast<CDate*>(record)->HasOriginalText()) {
+        for (const std::size_t i : pending)
+            if (Item(i)->HasOriginalText()) {
                 hasOriginal = writer.AddMissingColumn(kDatesTable, {"date_original", "MEMO", ""});
                 break;
             }
     writer.ExpectRecords(m_arrItems.size());
     std::vector<IFamilyObject*> withoutRow;
     bool ok = true;
-    // The progress of the unchanged dates between two written ones is shown at once.
-    std::size_t unchanged = 0;
-    for (std::size_t i = 0; ok && i < m_arrItems.size(); ++i) {
-        CDate& date = *Item(i);
-        if (date.m_nState == STATE_UNCHANGED) {
-            ++unchanged;
-            continue;
-        }
-        StepProgressBy(progress, unchanged + 1);
-        unchanged = 0;
+    // The progress stands after each written date where a walk over every date would have it.
+    std::size_t shown = 0;
+    for (std::size_t k = 0; ok && k < pending.size(); ++k) {
+        CDate& date = *Item(pending[k]);
+        StepProgressBy(progress, pending[k] + 1 - shown);
+        shown = pending[k] + 1;
         // A record without identifier has no row to write.
         if (date.m_nID == 0) {
             withoutRow.push_back(&date);
@@ -172,7 +169,7 @@ bool CDates::Save(CDatabaseCommon* database, const Progress& progress) {
                    cursor.SetFieldInt("calendar_type_id", date.m_nCalendarTypeID);
         });
     }
-    StepProgressBy(progress, unchanged);
+    StepProgressBy(progress, m_arrItems.size() - shown);
     if (!ok) {
         CloseRecordsets();
         return false;

@@ -65,7 +65,7 @@ void CEventF::CopyFrom(const IFamilyObject* other) {
     m_bActual = event->m_bActual;
     m_dtChange = event->m_dtChange;
     m_nCommentID = event->m_nCommentID;
-    SetState(event->m_nState);
+    SetState(event->GetState());
 }
 
 void CEventF::FreeStrings() {

@@ -35,6 +35,6 @@ void CEventType::CopyFrom(const IFamilyObject* other) {
     CopyStringField(type->variants, &variants);
     m_bSystemType = type->m_bSystemType;
     referenced_object_subtype_id = type->referenced_object_subtype_id;
-    m_nState = type->m_nState;
+    ForceState(type->GetState());
     m_dtChange = type->m_dtChange;
 }

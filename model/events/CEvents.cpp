@@ -190,7 +190,7 @@ void CEvents::SynchronizeFrom(IFamilyGroup* other) {
 }
 
 void CEvents::SynchronizeObject(IFamilyObject* record) {
-    if (!record || record->m_nState == STATE_UNCHANGED)
+    if (!record || record->GetState() == STATE_UNCHANGED)
         return;
     // A deleted event here is taken too, so that one identifier never names two events.
     if (CEventF* target = GetByID(record->m_nID, false)) {
@@ -233,7 +233,7 @@ int CEvents::ApplyEditedArray(ObjectArray& edited) {
         editedIDs.insert(record->m_nID);
         if (CEventF* target = GetByID(record->m_nID, true)) {
             target->CopyFrom(record);
-            target->m_nState = record->m_nState;
+            target->ForceState(record->GetState());
         }
     }
     int marked = 0;
@@ -445,7 +445,7 @@ void CEvents::MergeEventTypes(const TypeArray& list) {
 CEventType* CEvents::AddEventType(int id, const std::wstring& name, const std::wstring& gedcomTag,
                                   int referencedObjectType) {
     auto* type = new CEventType(id, name.c_str(), gedcomTag.c_str(), referencedObjectType);
-    type->m_nState = STATE_NEW;
+    type->ForceState(STATE_NEW);
     WritableEventTypes().push_back(type);
     return type;
 }
@@ -503,7 +503,7 @@ CEventF* CEvents::AddNewEvent(int eventType, int objectType, int objectID, const
     event->referenced_object_id = objectID;
     SetStringField(datePhrase, &event->m_pszDateText);
     event->SetPlaceText(placeText);
-    event->m_nState = STATE_NEW;
+    event->ForceState(STATE_NEW);
     Add(event);
 
     if (!datePhrase.empty()) {

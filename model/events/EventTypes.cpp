@@ -46,7 +46,7 @@ void DropEntries(const std::vector<IFamilyObject*>& entries) {
 }
 
 bool IsUserTypeToSave(const CEventType& type) {
-    return !type.m_bSystemType && type.m_nState != STATE_UNCHANGED && type.m_nID >= FIRST_FAMILY_ID;
+    return !type.m_bSystemType && type.GetState() != STATE_UNCHANGED && type.m_nID >= FIRST_FAMILY_ID;
 }
 
 } // namespace

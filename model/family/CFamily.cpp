@@ -4,6 +4,7 @@
 #include "model/attachments/CWitness.h"
 #include "model/attachments/CitationPool.h"
 #include "model/base/CValue.h"
+#include "model/base/ChangeJournal.h"
 #include "model/base/TextComparison.h"
 #include "model/base/TextFormat.h"
 #include "model/dates/DateTexts.h"
@@ -73,6 +74,7 @@ struct CSharedTablesLetGo {
 } // namespace
 
 void ResetObjectIDs() {
+    ChangeJournal::ForgetAll();
     ResetNameIDs();
     ResetDateIDs();
     ResetAddressIDs();
@@ -116,6 +118,8 @@ CFamily::CFamily() {
     m_nSerial = ++s_families;
     assert(g_nLiveFamilies == 0 && "only one family lives at a time");
     ++g_nLiveFamilies;
+    // Records noted before this family came are noted again when a collection takes them.
+    ChangeJournal::ForgetAll();
     m_pPersonArray = m_Individuals.GetArray();
     m_Relationships.SetFamily(this);
 }

@@ -28,34 +28,34 @@ void CFamily::CollectChangedPersons(std::unordered_set<int>& out) {
     };
     for (IFamilyObject* object : *m_Individuals.GetArray()) {
         auto* person = static_cast<CPerson*>(object);
-        if (person->m_nState != STATE_UNCHANGED) {
+        if (person->GetState() != STATE_UNCHANGED) {
             out.insert(person->m_nID);
             continue;
         }
         for (int n = 0; n < person->m_Names.GetCount(); ++n)
-            if (person->m_Names.Item(static_cast<std::size_t>(n))->m_nState != STATE_UNCHANGED) {
+            if (person->m_Names.Item(static_cast<std::size_t>(n))->GetState() != STATE_UNCHANGED) {
                 out.insert(person->m_nID);
                 break;
             }
     }
     for (IFamilyObject* object : *m_Names.GetArray()) {
         const auto* name = static_cast<const CPersonNames*>(object);
-        if (name->m_nState != STATE_UNCHANGED && name->m_nIndividualID != 0)
+        if (name->GetState() != STATE_UNCHANGED && name->m_nIndividualID != 0)
             out.insert(name->m_nIndividualID);
     }
     for (IFamilyObject* object : *m_Relationships.GetArray())
-        if (object->m_nState != STATE_UNCHANGED)
+        if (object->GetState() != STATE_UNCHANGED)
             AddRelationshipPersons(static_cast<const CRelationship*>(object), out);
     for (IFamilyObject* object : *m_Events.GetArray()) {
         const auto* event = static_cast<const CEventF*>(object);
-        if (event->m_nState != STATE_UNCHANGED)
+        if (event->GetState() != STATE_UNCHANGED)
             addOwner(event->GetObjectType(), event->GetObjectID());
     }
     // Of the attributes only those of relationships tell about persons' dates and relatives
     // (which parents a child counts); those of persons and events (kinds, comments) do not.
     for (IFamilyObject* object : *m_Attributes.GetArray()) {
         const auto* attribute = static_cast<const CAttribute*>(object);
-        if (attribute->m_nState != STATE_UNCHANGED && attribute->GetObjectType() == OBJECT_RELATIONSHIP)
+        if (attribute->GetState() != STATE_UNCHANGED && attribute->GetObjectType() == OBJECT_RELATIONSHIP)
             addOwner(OBJECT_RELATIONSHIP, attribute->GetObjectID());
     }
 }

@@ -333,7 +333,7 @@ void CFamily::RemovePerson(CPerson* person) {
         return;
     // A person the database may hold stays as a deleted record, so that the next save deletes its
     // row; destroyed now, it would come back, without its names, when the family is opened again.
-    if (person->m_nState != STATE_NEW) {
+    if (person->GetState() != STATE_NEW) {
         MarkPersonDeleted(person);
         return;
     }

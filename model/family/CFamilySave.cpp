@@ -2,6 +2,7 @@
 
 #include "model/attachments/CSubmitter.h"
 #include "model/attachments/CWitness.h"
+#include "model/base/ChangeJournal.h"
 #include "model/base/CIdSet.h"
 #include "model/base/CLiveIds.h"
 #include "model/base/CSaveTransaction.h"
@@ -98,9 +99,9 @@ private:
 // The attachment rule of media, notes and sources: a missing owner of the kinds 1 to 6 deletes
 // the record; a missing source only loses its identifier.
 template <class TGroup>
-static void CheckAttachmentOwners(CSettledOwners& owners, TGroup& group, IWaitWindow* wait) {
+static void CheckAttachmentOwners(CSettledOwners& owners, TGroup& group, CBatchedSteps& steps) {
     for (int i = 0; i < group.GetCount(); ++i) {
-        ProgressStepIt(wait);
+        steps.Step();
         auto* record = group.Item(static_cast<std::size_t>(i));
         if (!record->IsLive())
             continue;
@@ -166,12 +167,12 @@ bool DateMissing(CFamily& family, int id) {
 
 // Name records: dates that are gone are dropped; a record of a missing person goes with what is
 // attached to it. The persons that have a name record.
-CIdSet SynchronizeNames(CFamily& family, IWaitWindow* wait) {
+CIdSet SynchronizeNames(CFamily& family, CBatchedSteps& steps) {
     CIdSet personsWithNames;
     // This pass deletes no person.
     const CLiveIds livePersons(family.m_Individuals);
     for (int i = 0; i < family.m_Names.GetCount(); ++i) {
-        ProgressStepIt(wait);
+        steps.Step();
         CPersonNames* name = family.m_Names.Item(static_cast<std::size_t>(i));
         if (name->m_nIndividualID != 0) {
             personsWithNames.insert(name->m_nIndividualID);
@@ -231,7 +232,7 @@ private:
 // Persons: one without a name record goes, a submitter that is gone is dropped, and a placeholder
 // that is nobody's partner leaves.
 void SynchronizePersons(CFamily& family, const CIdSet& personsWithNames, CPlaceholderRemoval& placeholders,
-                        IWaitWindow* wait) {
+                        CBatchedSteps& steps) {
     CIdSet partnered;
     for (int i = 0; i < family.m_Relationships.GetCount(); ++i) {
         CRelationship* relationship = family.m_Relationships.Item(static_cast<std::size_t>(i));
@@ -241,7 +242,7 @@ void SynchronizePersons(CFamily& family, const CIdSet& personsWithNames, CPlaceh
         }
     }
     for (std::size_t i = 0; i < family.m_pPersonArray->size(); ++i) {
-        ProgressStepIt(wait);
+        steps.Step();
         CPerson* person = PersonAt(family, i);
         if (!personsWithNames.count(person->m_nID) || person->IsDeleted()) {
             person->SetState(STATE_DELETED);
@@ -285,7 +286,7 @@ struct EventUses {
 // that event only). The shared dates are found in one walk over the events and their events
 // gathered in a second, where there are any, rather than through a list of every dated event (6 MB
 // at 400,000 events). Gives what the later passes read of the live events.
-EventUses SynchronizeEvents(CFamily& family, int saveMode, IWaitWindow* wait) {
+EventUses SynchronizeEvents(CFamily& family, int saveMode, CBatchedSteps& steps) {
     CIdSet firstDates, sharedFirstDates;
     bool anyShared = false;
     for (int i = 0; i < family.m_Events.GetCount(); ++i) {
@@ -319,7 +320,7 @@ EventUses SynchronizeEvents(CFamily& family, int saveMode, IWaitWindow* wait) {
     EventUses uses;
     const CIdIndex& eventIndex = family.m_Events.GetIndexMap();
     for (int i = 0; i < family.m_Events.GetCount(); ++i) {
-        ProgressStepIt(wait);
+        steps.Step();
         CEventF* event = family.m_Events.Item(static_cast<std::size_t>(i));
         if (event->IsLive()) {
             const int kind = event->referenced_object_type_id;
@@ -387,9 +388,9 @@ EventUses SynchronizeEvents(CFamily& family, int saveMode, IWaitWindow* wait) {
 // partner and no common child goes, unless it carries something of its own (a marriage of a
 // foreign file that names one partner).
 void SynchronizeRelationships(CFamily& family, const CIdSet& withOwnRecords,
-                              CPlaceholderRemoval& placeholders, IWaitWindow* wait) {
+                              CPlaceholderRemoval& placeholders, CBatchedSteps& steps) {
     for (int i = 0; i < family.m_Relationships.GetCount(); ++i) {
-        ProgressStepIt(wait);
+        steps.Step();
         CRelationship* relationship = family.m_Relationships.Item(static_cast<std::size_t>(i));
         const int type = relationship->m_nRelationshipType;
         if (type == RELATIONSHIP_CHILD && relationship->IsLive()) {
@@ -452,7 +453,7 @@ void SynchronizeRelationships(CFamily& family, const CIdSet& withOwnRecords,
 }
 
 // Addresses that nothing uses (used holds those of the live events).
-void DeleteUnusedAddresses(CFamily& family, CIdSet used, IWaitWindow* wait) {
+void DeleteUnusedAddresses(CFamily& family, CIdSet used, CBatchedSteps& steps) {
     for (int i = 0; i < family.m_Witnesses.GetCount(); ++i)
         if (family.m_Witnesses.Item(static_cast<std::size_t>(i))->IsLive())
             used.insert(family.m_Witnesses.Item(static_cast<std::size_t>(i))->m_nAddressID);
@@ -460,7 +461,7 @@ void DeleteUnusedAddresses(CFamily& family, CIdSet used, IWaitWindow* wait) {
         if (family.m_Multimedia.Item(static_cast<std::size_t>(i))->IsLive())
             used.insert(family.m_Multimedia.Item(static_cast<std::size_t>(i))->m_nAddressID);
     for (int i = 0; i < family.m_Addresses.GetCount(); ++i) {
-        ProgressStepIt(wait);
+        steps.Step();
         CAddress* address = family.m_Addresses.Item(static_cast<std::size_t>(i));
         if (address->IsLive() && !used.count(address->m_nID))
             address->SetState(STATE_DELETED);
@@ -468,7 +469,7 @@ void DeleteUnusedAddresses(CFamily& family, CIdSet used, IWaitWindow* wait) {
 }
 
 // Dates that nothing uses (used holds those of the live events).
-void DeleteUnusedDates(CFamily& family, CIdSet used) {
+void DeleteUnusedDates(CFamily& family, CIdSet used, CBatchedSteps& steps) {
     for (int i = 0; i < family.m_Names.GetCount(); ++i) {
         CPersonNames* name = family.m_Names.Item(static_cast<std::size_t>(i));
         if (name->IsLive()) {
@@ -491,7 +492,7 @@ void DeleteUnusedDates(CFamily& family, CIdSet used) {
         }
     }
     for (int i = 0; i < family.m_Dates.GetCount(); ++i) {
-        PumpWaitMessages();
+        steps.Pump();
         CDate* date = family.m_Dates.Item(static_cast<std::size_t>(i));
         if (date->IsLive() && !used.count(date->m_nID))
             date->SetState(STATE_DELETED);
@@ -500,9 +501,9 @@ void DeleteUnusedDates(CFamily& family, CIdSet used) {
 
 // Witnesses: one without its name record or owner goes; what is gone of its submitter, address
 // and dates is dropped; on a save its date and place texts get their records.
-void SynchronizeWitnesses(CFamily& family, CSettledOwners& owners, int saveMode, IWaitWindow* wait) {
+void SynchronizeWitnesses(CFamily& family, CSettledOwners& owners, int saveMode, CBatchedSteps& steps) {
     for (int i = 0; i < family.m_Witnesses.GetCount(); ++i) {
-        ProgressStepIt(wait);
+        steps.Step();
         CWitness* witness = family.m_Witnesses.Item(static_cast<std::size_t>(i));
         if (!witness->IsLive())
             continue;
@@ -547,7 +548,7 @@ void SynchronizeWitnesses(CFamily& family, CSettledOwners& owners, int saveMode,
 }
 
 // Submitters that nothing names (used holds those of the live events).
-void DeleteUnusedSubmitters(CFamily& family, CIdSet used, IWaitWindow* wait) {
+void DeleteUnusedSubmitters(CFamily& family, CIdSet used, CBatchedSteps& steps) {
     if (family.m_Submitters.GetCount() == 0)
         return;
     for (int i = 0; i < family.m_Relationships.GetCount(); ++i)
@@ -566,7 +567,7 @@ void DeleteUnusedSubmitters(CFamily& family, CIdSet used, IWaitWindow* wait) {
         if (family.m_Notes.Item(static_cast<std::size_t>(i))->IsLive())
             used.insert(family.m_Notes.Item(static_cast<std::size_t>(i))->m_nSubmitterID);
     for (int i = 0; i < family.m_Submitters.GetCount(); ++i) {
-        ProgressStepIt(wait);
+        steps.Step();
         CSubmitter* submitter = family.m_Submitters.Item(static_cast<std::size_t>(i));
         if (submitter->IsLive() && !used.count(submitter->m_nID))
             submitter->SetState(STATE_DELETED);
@@ -574,9 +575,9 @@ void DeleteUnusedSubmitters(CFamily& family, CIdSet used, IWaitWindow* wait) {
 }
 
 // Attributes of missing owners.
-void DeleteAttributesOfMissingOwners(CFamily& family, CSettledOwners& owners, IWaitWindow* wait) {
+void DeleteAttributesOfMissingOwners(CFamily& family, CSettledOwners& owners, CBatchedSteps& steps) {
     for (int i = 0; i < family.m_Attributes.GetCount(); ++i) {
-        ProgressStepIt(wait);
+        steps.Step();
         CAttribute* attribute = family.m_Attributes.Item(static_cast<std::size_t>(i));
         if (!attribute->IsLive())
             continue;
@@ -626,24 +627,25 @@ void CFamily::SynchronizeFamilyObjects(int saveMode, IWaitWindow* wait) {
                               m_Names.GetCount() + m_Dates.GetCount() + m_Addresses.GetCount());
         wait->SetPos(0);
     }
+    CBatchedSteps steps(wait);
     // The passes in this order: each relies on what the ones before have settled.
-    const CIdSet personsWithNames = SynchronizeNames(*this, wait);
+    const CIdSet personsWithNames = SynchronizeNames(*this, steps);
     CPlaceholderRemoval placeholders(*this);
-    SynchronizePersons(*this, personsWithNames, placeholders, wait);
-    EventUses uses = SynchronizeEvents(*this, saveMode, wait);
+    SynchronizePersons(*this, personsWithNames, placeholders, steps);
+    EventUses uses = SynchronizeEvents(*this, saveMode, steps);
     const CIdSet withOwnRecords = RelationshipsWithOwnRecords(*this, std::move(uses.owners));
-    SynchronizeRelationships(*this, withOwnRecords, placeholders, wait);
-    DeleteUnusedAddresses(*this, std::move(uses.addresses), wait);
-    DeleteUnusedDates(*this, std::move(uses.dates));
+    SynchronizeRelationships(*this, withOwnRecords, placeholders, steps);
+    DeleteUnusedAddresses(*this, std::move(uses.addresses), steps);
+    DeleteUnusedDates(*this, std::move(uses.dates), steps);
     CSettledOwners owners(*this, uses.events);
-    SynchronizeWitnesses(*this, owners, saveMode, wait);
-    DeleteUnusedSubmitters(*this, std::move(uses.submitters), wait);
-    DeleteAttributesOfMissingOwners(*this, owners, wait);
-    CheckAttachmentOwners(owners, m_Multimedia, wait);
+    SynchronizeWitnesses(*this, owners, saveMode, steps);
+    DeleteUnusedSubmitters(*this, std::move(uses.submitters), steps);
+    DeleteAttributesOfMissingOwners(*this, owners, steps);
+    CheckAttachmentOwners(owners, m_Multimedia, steps);
     if (saveMode)
         StoreMediaTexts(*this);
-    CheckAttachmentOwners(owners, m_Notes, wait);
-    CheckAttachmentOwners(owners, m_Sources, wait);
+    CheckAttachmentOwners(owners, m_Notes, steps);
+    CheckAttachmentOwners(owners, m_Sources, steps);
 }
 
 int CFamily::Save(IWaitWindow* wait) {
@@ -687,6 +689,9 @@ int CFamily::Save(IWaitWindow* wait) {
     std::sort(written.begin(), written.end());
     const std::uint64_t removalsBefore = GetPersonDataRemovals();
 
+    // Everything the journal holds now is written by the groups below or was only a copy's:
+    // once committed, it is forgotten.
+    const ChangeJournal::Mark journalMark = ChangeJournal::Take();
     // One transaction: either every table is written or none is, and the records become
     // unchanged only once it is committed.
     CSaveTransaction transaction(*m_pDatabase);
@@ -700,6 +705,7 @@ int CFamily::Save(IWaitWindow* wait) {
     }
     if (!transaction.Commit())
         return 0;
+    ChangeJournal::ForgetUpTo(journalMark);
     // The engine's cache of pages (2 MB) is not read again before the next save: it goes with
     // the save's own memory.
     if (const CADODatabase* database = m_pDatabase->GetDatabase())
@@ -743,7 +749,7 @@ void CFamily::TakeOwnNames(CPerson* person) {
             // Most persons' names are as the family holds them: only the state is taken then,
             // and no text is made anew.
             if (record != own && SameNameFields(*record, *own))
-                record->SetState(own->m_nState);
+                record->SetState(own->GetState());
             else if (record != own)
                 record->CopyFrom(own);
         } else {

@@ -19,7 +19,7 @@ namespace {
 template <class TRecord> TRecord* WorkingCopy(const IFamilyObject* record) {
     auto* copy = new TRecord(0);
     copy->CopyFrom(record);
-    copy->m_nState = STATE_UNCHANGED;
+    copy->ForceState(STATE_UNCHANGED);
     return copy;
 }
 
@@ -136,7 +136,7 @@ int CFamily::UpdateLinkedObjectsForPerson(CPerson* person) {
         // A relationship the edit deleted, or gave other persons, leaves the identifier lists of
         // the persons it no longer joins; new ones reach theirs at once.
         for (IFamilyObject* record : *person->m_pRelationships->GetArray())
-            if (record->m_nState != STATE_UNCHANGED)
+            if (record->GetState() != STATE_UNCHANGED)
                 if (CRelationship* held = m_Relationships.GetByID(record->m_nID, true))
                     ForgetRelationshipIDs(*held, *static_cast<const CRelationship*>(record));
         m_Relationships.SynchronizeFrom(person->m_pRelationships);
@@ -156,7 +156,7 @@ int CFamily::UpdateLinkedObjectsForPerson(CPerson* person) {
     if (person->m_pWitnesses) {
         for (IFamilyObject* record : *person->m_pWitnesses->GetArray()) {
             auto* witness = static_cast<CWitness*>(record);
-            if (witness->m_nState == STATE_UNCHANGED)
+            if (witness->GetState() == STATE_UNCHANGED)
                 continue;
             if (witness->IsDeleted()) {
                 if (witness->m_nPersonLink == WITNESS_PERSON_PENDING && witness->m_pPerson) {
@@ -256,7 +256,7 @@ void CFamily::SaveWitnessInformation(CWitness* witness) {
                     // A missing record is made again, so that the witness names a stored date.
                     record = new CDate(1);
                     record->Assign(*date);
-                    record->m_nState = STATE_NEW;
+                    record->ForceState(STATE_NEW);
                     m_Dates.Add(record);
                     *id = record->m_nID;
                     witness->SetState(STATE_CHANGED);
@@ -327,7 +327,7 @@ CPerson* CFamily::CreatePersonFromWitness(CWitness* witness) {
     auto* person = new CPerson(1);
     person->m_nGender = witness->m_nGender;
     person->m_nSubmitter = witness->m_nSubmitterID;
-    person->m_nState = STATE_NEW;
+    person->ForceState(STATE_NEW);
     m_Individuals.Add(person);
     if (CPersonNames* name = witness->m_nNameID ? m_Names.GetByID(witness->m_nNameID, true) : nullptr) {
         name->m_nIndividualID = person->m_nID;
@@ -350,7 +350,7 @@ CPerson* CFamily::CreatePersonFromWitness(CWitness* witness) {
             birth->address_id = witness->m_nAddressID;
             birth->SetPlaceText(witness->GetPlaceText());
         }
-        birth->m_nState = STATE_NEW;
+        birth->ForceState(STATE_NEW);
         m_Events.Add(birth);
     }
     witness->SetState(STATE_DELETED);
@@ -369,7 +369,7 @@ CWitness* CFamily::CreateWitnessFromPerson(CPerson* person) {
     witness->m_nSubmitterID = person->m_nSubmitter;
     witness->SetKindCode(WITNESS_ALONE);
     witness->m_nPersonLink = WITNESS_PERSON_OWN;
-    witness->m_nState = STATE_NEW;
+    witness->ForceState(STATE_NEW);
     m_Witnesses.Add(witness);
     name->m_nIndividualID = 0;
     name->SetState(STATE_CHANGED);
@@ -414,7 +414,7 @@ void CFamily::SetMediaDates(CMedia* media) {
                     continue;
                 auto* record = new CDate(1);
                 record->Assign(*date);
-                record->m_nState = STATE_NEW;
+                record->ForceState(STATE_NEW);
                 m_Dates.Add(record);
                 *id = record->m_nID;
             }

@@ -73,7 +73,7 @@ int CIndividuals::MarkDeletedForObject(int objectID, int /*objectType*/) {
     CPerson* person = GetByID(objectID, true);
     if (!person)
         return 0;
-    person->m_nState = STATE_DELETED;
+    person->ForceState(STATE_DELETED);
     return 1;
 }
 

@@ -140,7 +140,7 @@ bool CNames::Load(CDatabaseCommon* database, const Progress& progress) {
             name->SetAlias(ReadText(cursor, "alias"));
             name->SetFatherName(ReadText(cursor, "fathername"));
             name->m_dtChange = CChangeDate::Read(cursor, "change_date");
-            name->m_nState = STATE_UNCHANGED;
+            name->ForceState(STATE_UNCHANGED);
             // Every row is kept, an empty one too: it is the only name of a person or witness
             // known by none, and a person or witness without its name record leaves the family
             // at the next save with everything it owns.
@@ -338,7 +338,7 @@ CPersonNames* CNames::AddName(int takeNewID, int typeID, const wchar_t* givenNam
     CopyStringField(givenNames, &name->m_pszGivenNames);
     CopyStringField(surname, &name->m_pszSurname);
     CopyStringField(alias, &name->m_pszAlias);
-    name->m_nState = STATE_NEW;
+    name->ForceState(STATE_NEW);
     Add(name);
     return name;
 }

@@ -101,7 +101,7 @@ void CNamesPrefixSuffix::AddNameParts(const wchar_t* prefix, const wchar_t* surn
         if (!words[i] || !*words[i] || FindValue(words[i], kinds[i]))
             continue;
         auto* value = new CValue(-1, kinds[i], words[i]);
-        value->m_nState = STATE_NEW;
+        value->ForceState(STATE_NEW);
         g_values.push_back(value);
     }
 }
@@ -159,7 +159,7 @@ bool CNamesPrefixSuffix::Save(CDatabaseCommon* database, const Progress& progres
         return false;
     for (CValue* value : g_values) {
         progress.Step();
-        if (value->m_bSystemType || value->m_nState == STATE_UNCHANGED || value->m_nID < FIRST_FAMILY_ID)
+        if (value->m_bSystemType || value->GetState() == STATE_UNCHANGED || value->m_nID < FIRST_FAMILY_ID)
             continue;
         const std::string filter = "([id]=" + std::to_string(value->m_nID) +
                                    " AND [type_id]=" + std::to_string(value->m_nValue) + ")";
@@ -192,7 +192,7 @@ void CNamesPrefixSuffix::SynchronizeFrom(IFamilyGroup* other) {
 
 void CNamesPrefixSuffix::SynchronizeObject(IFamilyObject* record) {
     const auto* source = dynamic_cast<const CValue*>(record);
-    if (!source || source->m_nState == STATE_UNCHANGED || source->IsDeleted())
+    if (!source || source->GetState() == STATE_UNCHANGED || source->IsDeleted())
         return;
     g_values.push_back(new CValue(source->m_nID, source->m_nValue, source->m_pszName));
 }

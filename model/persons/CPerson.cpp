@@ -63,7 +63,7 @@ void CPerson::CopyFrom(const IFamilyObject* other) {
     m_nRestriction = person->m_nRestriction;
     m_nGender = person->m_nGender;
     m_nSubmitter = person->m_nSubmitter;
-    SetState(person->m_nState);
+    SetState(person->GetState());
     m_bLiving = person->m_bLiving;
     m_bUnknownPerson = person->m_bUnknownPerson;
     CopyStringField(person->m_pszSosaText, &m_pszSosaText);

@@ -19,7 +19,7 @@ CPersonNames::CPersonNames(int takeNewID) {
     if (takeNewID)
         m_nID = g_nameIDs.Draw();
     CPersonNames::Clear();
-    m_nState = STATE_UNCHANGED;
+    ForceState(STATE_UNCHANGED);
 }
 
 CPersonNames::~CPersonNames() {
@@ -33,7 +33,7 @@ void CPersonNames::Clear() {
     m_nValidFromID = 0;
     m_nValidToID = 0;
     m_bActual = 0;
-    m_nState = STATE_CHANGED;
+    ForceState(STATE_CHANGED);
 }
 
 void CPersonNames::SetID(int id) {
@@ -60,7 +60,7 @@ void CPersonNames::CopyFrom(const IFamilyObject* other) {
     m_nValidToID = name->m_nValidToID;
     m_bActual = name->m_bActual;
     m_dtChange = name->m_dtChange;
-    SetState(name->m_nState);
+    SetState(name->GetState());
 }
 
 void CPersonNames::FreeStrings() {

@@ -64,5 +64,5 @@ void CRelationship::CopyFrom(const IFamilyObject* other) {
     m_bActual = relationship->m_bActual;
     m_dtChange = relationship->m_dtChange;
     m_bCurrent = relationship->m_bActual;
-    SetState(relationship->m_nState);
+    SetState(relationship->GetState());
 }

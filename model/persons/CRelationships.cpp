@@ -202,7 +202,7 @@ int CRelationships::ApplyEditedArray(ObjectArray& edited) {
         if (!target)
             continue;
         target->CopyFrom(record);
-        target->m_nState = record->m_nState;
+        target->ForceState(record->GetState());
     }
     return static_cast<int>(edited.size());
 }
@@ -648,7 +648,7 @@ CRelationship* CRelationships::NewRelationship(int type, int from, int to, int r
     relationship->m_nIndividualFrom = from;
     relationship->m_nIndividualTo = to;
     relationship->m_nRelationshipTo = relationshipTo;
-    relationship->m_nState = STATE_NEW;
+    relationship->ForceState(STATE_NEW);
     Append(relationship);
     return relationship;
 }
@@ -690,7 +690,7 @@ CRelationship* CRelationships::CreatePartnershipForChildLink(int side, int gende
         return nullptr;
     auto* partnership = new CRelationship(1);
     partnership->m_nRelationshipType = RELATIONSHIP_PARTNERSHIP;
-    partnership->m_nState = STATE_NEW;
+    partnership->ForceState(STATE_NEW);
     CPerson* placeholder = m_pFamily->CreateUnknownPerson(gender);
     if (side == PARTNER_SIDE_FROM) {
         partnership->m_nIndividualFrom = placeholder->m_nID;

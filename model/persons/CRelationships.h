@@ -138,6 +138,11 @@ private:
     // The live child link of the child to the partnership.
     CRelationship* FindOwnChildLink(int childID, const CRelationship& partnership);
 
+    // A relationship out of the map is not found by its identifier.
+    bool MapReachesAllRecords() const override {
+        return IFamilyGroup::MapReachesAllRecords() && m_setUnmapped.empty();
+    }
+
     IRelationshipFamily* m_pFamily = nullptr;
     TypeArray m_arrTypes;
     TypeArray m_arrSecond;

@@ -10,9 +10,9 @@ CPerson* MakeNamedPerson(const std::wstring& givenNames, const std::wstring& sur
     name->SetGivenNames(givenNames);
     name->m_nIndividualID = person->m_nID;
     name->m_nNameTypeID = NAME_TYPE_BIRTH;
-    name->m_nState = STATE_NEW;
+    name->ForceState(STATE_NEW);
     person->m_Names.Add(name);
     person->m_nGender = gender;
-    person->m_nState = STATE_NEW;
+    person->ForceState(STATE_NEW);
     return person;
 }

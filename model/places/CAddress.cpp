@@ -23,7 +23,7 @@ void CAddress::Clear() {
     m_nCityID = 0;
     m_nCountryID = 0;
     FreeStrings();
-    m_nState = STATE_UNCHANGED;
+    ForceState(STATE_UNCHANGED);
 }
 
 void CAddress::SetID(int id) {
@@ -45,7 +45,7 @@ void CAddress::CopyFrom(const IFamilyObject* other) {
     CopyStringField(address->m_pszFax, &m_pszFax);
     CopyStringField(address->m_pszEmail, &m_pszEmail);
     CopyStringField(address->m_pszWww, &m_pszWww);
-    SetState(address->m_nState);
+    SetState(address->GetState());
     Changed();
 }
 

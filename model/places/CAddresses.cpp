@@ -262,7 +262,7 @@ void CAddresses::SynchronizeFrom(IFamilyGroup* other) {
     if (!source || source == this)
         return;
     for (CCountry* country : source->m_arrCountries) {
-        if (country->m_nState == STATE_UNCHANGED)
+        if (country->GetState() == STATE_UNCHANGED)
             continue;
         if (CCountry* own = FindCountryByID(country->m_nID)) {
             // A borrowed reference country is not the family's to change.
@@ -277,7 +277,7 @@ void CAddresses::SynchronizeFrom(IFamilyGroup* other) {
         }
     }
     for (CCity* city : source->m_arrCities) {
-        if (city->m_nState == STATE_UNCHANGED)
+        if (city->GetState() == STATE_UNCHANGED)
             continue;
         if (CCity* own = FindCityByID(city->m_nID)) {
             own->CopyFrom(city);
@@ -355,7 +355,7 @@ void CAddresses::RemoveCountry(CCountry* country) {
 void CAddresses::DropNewPlaces(std::pair<std::size_t, std::size_t> mark) {
     bool dropped = false;
     for (std::size_t i = m_arrCities.size(); i-- > mark.first;) {
-        if (m_arrCities[i]->m_nState != STATE_NEW)
+        if (m_arrCities[i]->GetState() != STATE_NEW)
             continue;
         delete m_arrCities[i];
         m_arrCities.erase(m_arrCities.begin() + static_cast<std::ptrdiff_t>(i));
@@ -363,7 +363,7 @@ void CAddresses::DropNewPlaces(std::pair<std::size_t, std::size_t> mark) {
     }
     for (std::size_t i = m_arrCountries.size(); i-- > mark.second;) {
         CCountry* country = m_arrCountries[i];
-        if (country->m_nState != STATE_NEW || country->m_bShared)
+        if (country->GetState() != STATE_NEW || country->m_bShared)
             continue;
         delete country;
         m_arrCountries.erase(m_arrCountries.begin() + static_cast<std::ptrdiff_t>(i));
@@ -491,7 +491,7 @@ CAddress* CAddresses::FindOrAddAddress(std::wstring_view placeText, int addressI
     address->m_nCountryID = countryID;
     SetStringField(std::wstring(state), &address->m_pszState);
     SetStringField(std::wstring(district), &address->m_pszDistrict);
-    address->m_nState = STATE_NEW;
+    address->ForceState(STATE_NEW);
     Add(address);
     return address;
 }

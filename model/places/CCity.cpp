@@ -20,7 +20,7 @@ CCity::~CCity() {
 void CCity::Clear() {
     FreeStringField(&m_pszName);
     m_nCountryID = 0;
-    m_nState = STATE_UNCHANGED;
+    ForceState(STATE_UNCHANGED);
     m_dtChange = CChangeDate();
     Changed();
 }
@@ -38,7 +38,7 @@ void CCity::CopyFrom(const IFamilyObject* other) {
     CopyStringField(city->m_pszName, &m_pszName);
     m_nCountryID = city->m_nCountryID;
     m_dtChange = city->m_dtChange;
-    SetState(city->m_nState);
+    SetState(city->GetState());
     Changed();
 }
 

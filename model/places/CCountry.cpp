@@ -19,7 +19,7 @@ CCountry::~CCountry() {
 
 void CCountry::Clear() {
     FreeStringField(&m_pszName);
-    m_nState = STATE_UNCHANGED;
+    ForceState(STATE_UNCHANGED);
     m_bShared = 0;
     Changed();
 }
@@ -36,7 +36,7 @@ void CCountry::CopyFrom(const IFamilyObject* other) {
     m_nID = country->m_nID;
     CopyStringField(country->m_pszName, &m_pszName);
     m_bShared = country->m_bShared;
-    SetState(country->m_nState);
+    SetState(country->GetState());
     Changed();
 }
 

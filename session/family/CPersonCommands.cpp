@@ -156,8 +156,8 @@ bool CPersonCommands::EditPerson(CPerson* person, int startPage, const std::wstr
     if (RunEditor(*person, GetPersonEditorCaption(person), startPage, pageList, true, false, ok)) {
         session::CWaitCursor cursor;
         // A person not yet saved stays new, so that the save inserts it.
-        if (person->m_nState == STATE_UNCHANGED)
-            person->m_nState = STATE_CHANGED;
+        if (person->GetState() == STATE_UNCHANGED)
+            person->ForceState(STATE_CHANGED);
         if (person->m_bUnknownPerson && !person->m_Names.HasUnknownPersonSurname())
             person->m_bUnknownPerson = 0;
         m_session.CreateSOSA_Generations(true, true);
@@ -177,8 +177,8 @@ bool CPersonCommands::EditSelectedPerson(int startPage, const std::wstring& page
     bool ok = false;
     if (RunEditor(*person, GetPersonEditorCaption(person), startPage, pageList, resetPosition, false, ok)) {
         session::CWaitCursor cursor;
-        if (person->m_nState == STATE_UNCHANGED)
-            person->m_nState = STATE_CHANGED;
+        if (person->GetState() == STATE_UNCHANGED)
+            person->ForceState(STATE_CHANGED);
         m_session.CreateSOSA_Generations(true, true);
         m_session.FamilyChanged(EFamilyChange::PersonChanged, person);
     }
@@ -195,7 +195,7 @@ CPerson* CPersonCommands::CreateNewPerson(int startPage, const std::wstring& pag
     person->m_nGender = GENDER_UNKNOWN;
     person->m_nSosaNumber = SOSA_IN_LAW;
     person->m_bLiving = 1;
-    person->m_nState = STATE_NEW;
+    person->ForceState(STATE_NEW);
     if (central) {
         person->m_bActual = 1;
         person->m_nSosaNumber = 1;
@@ -208,7 +208,7 @@ CPerson* CPersonCommands::CreateNewPerson(int startPage, const std::wstring& pag
         family->RemovePerson(person);
         return nullptr;
     }
-    person->m_nState = STATE_NEW;
+    person->ForceState(STATE_NEW);
     if (central) {
         m_session.AddCentralPerson(person);
         return person;
@@ -283,7 +283,7 @@ CPerson* CPersonCommands::NewRelative(CPerson* subject, ERelativeRole role) {
     if (!family || !TRegistry<IPersonEditor>::Get())
         return nullptr;
     auto* person = new CPerson(1);
-    person->m_nState = STATE_NEW;
+    person->ForceState(STATE_NEW);
     if ((role == ERelativeRole::Father || role == ERelativeRole::Mother) && subject) {
         // The editor shows the parent as what it is about to become.
         const int side = role == ERelativeRole::Father ? PARTNER_SIDE_FROM : PARTNER_SIDE_TO;
@@ -298,7 +298,7 @@ CPerson* CPersonCommands::NewRelative(CPerson* subject, ERelativeRole role) {
             name->SetSuffix(own->GetSuffix());
             name->m_nIndividualID = person->m_nID;
             name->m_nNameTypeID = NAME_TYPE_BIRTH;
-            name->m_nState = STATE_NEW;
+            name->ForceState(STATE_NEW);
             person->m_Names.Add(name);
         }
     }
@@ -311,7 +311,7 @@ CPerson* CPersonCommands::NewRelative(CPerson* subject, ERelativeRole role) {
         family->RemovePerson(person);
         return nullptr;
     }
-    person->m_nState = STATE_NEW;
+    person->ForceState(STATE_NEW);
     m_session.CreateSOSA_Generations(true, true);
     return person;
 }

@@ -19,7 +19,7 @@ const CWitness* AddIndividual(CFamilySession& session, std::unique_ptr<CWitness>
         return nullptr;
     record->SetID(-1);
     record->SetKindCode(WITNESS_ALONE);
-    record->m_nState = STATE_NEW;
+    record->ForceState(STATE_NEW);
     CWitness* added = record.get();
     // The family keeps an equal record it already has and leaves the new one to its caller.
     if (CWitness* held = family->AddWitness(added))
@@ -36,7 +36,7 @@ void ApplyWitnessEdit(CFamilySession& session, const CWitness& record, const CWi
         return;
     held->CopyFrom(&edited);
     session.COpenFamily::GetFamily()->SaveWitnessInformation(held);
-    if (held->m_nState == STATE_UNCHANGED)
+    if (held->GetState() == STATE_UNCHANGED)
         held->SetState(STATE_CHANGED);
     session.FamilyChanged(EFamilyChange::Individuals, nullptr, held);
 }

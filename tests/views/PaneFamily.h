@@ -36,7 +36,7 @@ public:
         Married(first, L"1874", L"Bern");
         unknown = Unknown(GENDER_FEMALE);
         gone = Man(L"Gone", L"Away");
-        gone->m_nState = STATE_DELETED;
+        gone->ForceState(STATE_DELETED);
 
         weberFirst = Witness(L"Max", L"Weber", WITNESS_ATTACHED, GENDER_MALE);
         weberSecond = Witness(L"Max", L"Weber", WITNESS_ATTACHED, GENDER_MALE, weberFirst->m_nNameID);

@@ -163,7 +163,7 @@ CSource* CSourceDialogData::StoreSource(CSource* source) {
         source->SetObject(m_nObjectType, m_nObjectID);
         m_created.insert(source->m_nID);
     }
-    const bool isNew = source->m_nState == STATE_NEW;
+    const bool isNew = source->GetState() == STATE_NEW;
     source->SetAgency(m_strAgency);
     source->SetAuthor(m_strAuthor);
     source->SetPublisher(m_strPublisher);

@@ -93,7 +93,7 @@ void CWitnessesDialogData::SetData(const std::wstring& name, const std::wstring&
         }
         auto copy = std::make_unique<CWitness>();
         copy->CopyFrom(witness);
-        copy->m_nState = STATE_UNCHANGED;
+        copy->ForceState(STATE_UNCHANGED);
         m_arrWitnesses.push_back(std::move(copy));
         m_rows.push_back(static_cast<int>(m_arrWitnesses.size()) - 1);
     }
@@ -253,7 +253,7 @@ bool CWitnessesDialogData::Add() {
     if (!Validate(true))
         return false;
     auto witness = std::make_unique<CWitness>();
-    witness->m_nState = STATE_NEW;
+    witness->ForceState(STATE_NEW);
     witness->SetObject(m_nObjectType, m_nObjectID);
     StoreFields(*witness);
     witness->m_nPersonLink = WITNESS_PERSON_PENDING;
@@ -392,7 +392,7 @@ void CWitnessesDialogData::ActionNew() {
 
 void CWitnessesDialogData::AddWitnessFromPerson(CPerson* person) {
     auto witness = std::make_unique<CWitness>();
-    witness->m_nState = STATE_NEW;
+    witness->ForceState(STATE_NEW);
     witness->SetKindCode(person->GetSosaText().c_str());
     witness->SetObject(m_nObjectType, m_nObjectID);
     if (CPersonNames* names = person->GetActualName()) {
@@ -446,7 +446,7 @@ bool CWitnessesDialogData::ActionLink() {
         witness->SetObject(m_nObjectType, m_nObjectID);
         witness->SetKindCode(WITNESS_ATTACHED);
         witness->m_nPersonLink = WITNESS_PERSON_OWN;
-        witness->m_nState = STATE_NEW;
+        witness->ForceState(STATE_NEW);
         m_arrWitnesses.push_back(std::move(witness));
         AppendRow(m_arrWitnesses.back().get());
     } else {
@@ -502,7 +502,7 @@ bool CWitnessesDialogData::OnOK() {
     if (!m_bChanged || !m_pWitnesses)
         return true;
     for (const auto& copy : m_arrWitnesses) {
-        if (copy->m_nState == STATE_UNCHANGED)
+        if (copy->GetState() == STATE_UNCHANGED)
             continue;
         // A witness added and removed again before OK never reaches the caller.
         if (copy->m_nID == 0 && copy->IsDeleted())

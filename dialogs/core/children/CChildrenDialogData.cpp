@@ -367,7 +367,7 @@ void CChildrenDialogData::StoreRelationKind(const Row& row, CRelationship& link)
         kind->SetState(STATE_CHANGED);
     }
     // A link made here stays new.
-    if (link.m_nState != STATE_NEW)
+    if (link.GetState() != STATE_NEW)
         link.SetState(STATE_CHANGED);
 }
 
@@ -545,7 +545,7 @@ void CChildrenDialogData::OK() {
             link->m_nRelationshipType = RELATIONSHIP_CHILD;
             link->m_nIndividualFrom = row.person->m_nID;
             link->m_nRelationshipTo = m_nPartnershipID;
-            link->m_nState = STATE_NEW;
+            link->ForceState(STATE_NEW);
             relationships->Add(link);
             row.link = link;
             StoreRelationKind(row, *link);

@@ -47,7 +47,7 @@ protected:
         auto* note = new CNote(1);
         note->SetText(text);
         note->SetObject(OBJECT_PERSON, 1500);
-        note->m_nState = STATE_UNCHANGED;
+        note->ForceState(STATE_UNCHANGED);
         family.m_Notes.Add(note);
         return note;
     }
@@ -55,7 +55,7 @@ protected:
         auto* source = new CSource(1);
         source->SetTitle(title);
         source->SetObject(OBJECT_PERSON, 1500);
-        source->m_nState = STATE_UNCHANGED;
+        source->ForceState(STATE_UNCHANGED);
         family.m_Sources.Add(source);
         return source;
     }
@@ -82,7 +82,7 @@ TEST_F(AttachmentDialogsTest, NotesDialogWritesTheTextAndSubmitterOnOk) {
     EXPECT_EQ(result, wxID_OK);
     EXPECT_TRUE(dialog.NotesChanged());
     EXPECT_EQ(note->GetText(), L"Born in the new mill.");
-    EXPECT_EQ(note->m_nState, STATE_CHANGED);
+    EXPECT_EQ(note->GetState(), STATE_CHANGED);
     ASSERT_NE(family.GetSubmitterByID(note->m_nSubmitterID), nullptr);
     EXPECT_STREQ(family.GetSubmitterByID(note->m_nSubmitterID)->GetName(), L"Anna Berg");
 }
@@ -120,8 +120,8 @@ TEST_F(AttachmentDialogsTest, SourceDialogFollowsTheListAndStoresAPendingEntryOn
     const int result = RunDialog(dialog, [&]() { Press(dialog, wxID_OK); });
     EXPECT_EQ(result, wxID_OK);
     EXPECT_EQ(second->GetPublisher(), L"Registry office");
-    EXPECT_EQ(second->m_nState, STATE_CHANGED);
-    EXPECT_EQ(first->m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(second->GetState(), STATE_CHANGED);
+    EXPECT_EQ(first->GetState(), STATE_UNCHANGED);
     EXPECT_TRUE(dialog.Changed());
 }
 
@@ -154,7 +154,7 @@ TEST_F(AttachmentDialogsTest, MediaDialogShowsTheSelectedMediumAndAddsAChosenFil
         medium->m_nKind = 1;
         medium->SetTitle(FromUtf8(name));
         medium->SetObject(OBJECT_PERSON, 1500);
-        medium->m_nState = STATE_UNCHANGED;
+        medium->ForceState(STATE_UNCHANGED);
         family.m_Multimedia.Add(medium);
         list.push_back(medium);
     }
@@ -213,7 +213,7 @@ TEST_F(AttachmentDialogsTest, WitnessDialogStoresTypedNamesAndGenderOnOk) {
     EXPECT_TRUE(dialog.Changed());
     EXPECT_EQ(witness.GetGivenNames(), L" Anna ");
     EXPECT_EQ(witness.m_nGender, 2);
-    EXPECT_EQ(witness.m_nState, STATE_CHANGED);
+    EXPECT_EQ(witness.GetState(), STATE_CHANGED);
 }
 
 TEST_F(AttachmentDialogsTest, TheCloseBoxAndEscapeGoThroughTheDialogsCancel) {

@@ -229,7 +229,7 @@ TEST_F(ThumbnailViewWindow, FilledFromMediaRecordsWithToolTipsAndOpenedByDoubleC
         media->SetTitle(L"Medium " + std::to_wstring(i));
         media->SetFormat(i == 7 ? L"doc" : L"pic");
         if (i == 5)
-            media->m_nState = STATE_DELETED;
+            media->ForceState(STATE_DELETED);
         list.push_back(media.get());
         records.push_back(std::move(media));
     }

@@ -101,7 +101,7 @@ TEST_F(BirthPageTest, KindOfBirthIsStoredByItsValueIdentifierOrAsText) {
     EXPECT_EQ(attributes->GetAttributeText(kind), L"at sea");
     page.ChooseKind(0);
     ASSERT_TRUE(sheet->Apply());
-    EXPECT_EQ(kind->m_nState, STATE_DELETED);
+    EXPECT_EQ(kind->GetState(), STATE_DELETED);
 }
 
 TEST_F(BirthPageTest, ParentsAgesAreUnknownWithoutParentsOrDate) {

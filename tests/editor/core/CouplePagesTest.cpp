@@ -61,7 +61,7 @@ protected:
             // A name record made and deleted again is never stored.
             if (dynamic_cast<CPersonNames*>(record) && record->IsDeleted())
                 continue;
-            out << record->m_nID << ':' << record->m_nState;
+            out << record->m_nID << ':' << record->GetState();
             if (auto* link = dynamic_cast<CRelationship*>(record))
                 out << " t" << link->m_nRelationshipType << ' ' << link->m_nIndividualFrom << '-'
                     << link->m_nIndividualTo << " r" << link->m_nRelationshipTo << " a" << link->m_nAttribute
@@ -83,12 +83,12 @@ protected:
             // A person made and deleted again is never stored.
             if (person->IsDeleted())
                 continue;
-            out << person->m_nID << ' ' << person->m_nState << ' ' << person->m_nGender << ' '
+            out << person->m_nID << ' ' << person->GetState() << ' ' << person->m_nGender << ' '
                 << person->m_nPartnerSide << " p" << Ids(person->m_arrParentsPartnerships) << " s"
                 << Ids(person->m_arrPartnerships) << " c" << Ids(person->m_arrChildLinks);
             for (IFamilyObject* name : *person->m_Names.GetArray()) {
                 const std::wstring given = static_cast<CPersonNames*>(name)->GetGivenNames();
-                out << " n" << name->m_nState << std::string(given.begin(), given.end());
+                out << " n" << name->GetState() << std::string(given.begin(), given.end());
             }
             out << '\n';
         }
@@ -521,7 +521,7 @@ TEST_F(ChildrenDialogTest, ARemovedChildLeavesTheCoupleWithTheApply) {
     EXPECT_FALSE(Has(carl->m_arrParentsPartnerships, couple));
     EXPECT_FALSE(Has(bob->m_arrChildLinks, link->m_nID));
     EXPECT_FALSE(Has(ann->m_arrChildLinks, link->m_nID));
-    EXPECT_EQ(family->m_Relationships.GetByID(link->m_nID, false)->m_nState, STATE_DELETED);
+    EXPECT_EQ(family->m_Relationships.GetByID(link->m_nID, false)->GetState(), STATE_DELETED);
     EXPECT_EQ(family->GetPersonByID(carl->m_nID), carl) << "the child stays a person of the family";
 }
 
@@ -605,7 +605,7 @@ TEST_F(ChildrenDialogTest, WhatTheDialogWroteWaitsForTheEditorsApply) {
     EXPECT_EQ(ida->GetActualName()->GetGivenNames(), L"Ida");
     EXPECT_TRUE(Has(ida->m_arrParentsPartnerships, couple->m_nID));
     EXPECT_EQ(carl->GetActualName()->GetGivenNames(), L"Karl");
-    EXPECT_EQ(carl->m_nState, STATE_CHANGED);
+    EXPECT_EQ(carl->GetState(), STATE_CHANGED);
 }
 
 } // namespace

@@ -66,7 +66,7 @@ TEST_F(NamesPageTest, DeletingANameKeepsTheOthersAndMovesTheSelection) {
     EXPECT_FALSE(page.DeleteName());
     ui.Answer(IDYES);
     ASSERT_TRUE(page.DeleteName());
-    EXPECT_EQ(married->m_nState, STATE_DELETED);
+    EXPECT_EQ(married->GetState(), STATE_DELETED);
     EXPECT_EQ(page.GetRowCount(), 1);
     EXPECT_EQ(page.GetSelectedRow(), 0) << "the new last row";
     EXPECT_EQ(LiveNames(dora), 1);
@@ -80,7 +80,7 @@ TEST_F(NamesPageTest, DeletingANameKeepsTheOthersAndMovesTheSelection) {
 TEST_F(NamesPageTest, ANewPersonNeedsANameAndTypingOneIsEnough) {
     CPerson* born = family->CreatePerson(L"", L"", GENDER_UNKNOWN);
     for (IFamilyObject* name : *born->m_Names.GetArray())
-        name->m_nState = STATE_DELETED;
+        name->ForceState(STATE_DELETED);
     CNamesPageData& page = Names(born, L"0", true);
     EXPECT_FALSE(sheet->OK());
     EXPECT_EQ(page.GetBadControl(), CNamesPageData::CTRL_GIVEN_NAMES);
@@ -158,7 +158,7 @@ TEST_F(NamesPageTest, DeceasedBoxMakesAndDropsTheDeathEventAndTheLivingFlagFollo
     ASSERT_NE(death, nullptr);
     EXPECT_EQ(carl->m_bLiving, 1) << "the living flag changes only with the save";
     page.SetDeceased(false);
-    EXPECT_EQ(death->m_nState, STATE_DELETED);
+    EXPECT_EQ(death->GetState(), STATE_DELETED);
     EXPECT_EQ(carl->GetEvent(EVENT_TYPE_DEATH), nullptr);
     page.SetDeceased(true);
     ASSERT_TRUE(page.TakeDeathDate(L"1950"));
@@ -216,7 +216,7 @@ TEST_F(NamesPageTest, GenderChangeAndLivingFlagOnCancel) {
     ASSERT_TRUE(sheet->OK());
     Close();
     EXPECT_EQ(bob->m_nGender, GENDER_FEMALE);
-    EXPECT_EQ(bob->m_nState, STATE_CHANGED);
+    EXPECT_EQ(bob->GetState(), STATE_CHANGED);
 }
 
 } // namespace

@@ -14,7 +14,7 @@ inline int AddOwnedEvent(CFamily& family, int type, int ownerType, int owner) {
     event->event_type_id = type;
     event->referenced_object_id = owner;
     event->referenced_object_type_id = ownerType;
-    event->m_nState = STATE_NEW;
+    event->ForceState(STATE_NEW);
     family.m_Events.Add(event);
     return event->m_nID;
 }
@@ -28,6 +28,6 @@ inline void AddOwnWitness(CFamily& family, int event) {
     witness->m_nPersonLink = WITNESS_PERSON_OWN;
     witness->SetKindCode(WITNESS_ATTACHED);
     witness->SetObject(OBJECT_EVENT, event);
-    witness->m_nState = STATE_NEW;
+    witness->ForceState(STATE_NEW);
     EXPECT_EQ(family.AddWitness(witness), nullptr);
 }

@@ -16,7 +16,7 @@ std::vector<int> States(CFamily& family) {
              &family.m_Multimedia, &family.m_Witnesses, &family.m_Submitters}) {
         states.push_back(group->GetCount());
         for (IFamilyObject* record : *group->GetArray())
-            states.push_back(record->m_nState);
+            states.push_back(record->GetState());
     }
     return states;
 }
@@ -114,7 +114,7 @@ TEST_F(ExportTest, ChildrenStayWithTheirOwnPartnership) {
     auto* early = new CRelationship(1);
     early->m_nRelationshipType = RELATIONSHIP_CHILD;
     early->m_nIndividualFrom = zeno->m_nID;
-    early->m_nState = STATE_NEW;
+    early->ForceState(STATE_NEW);
     family->m_Relationships.Add(early);
     CRelationship* later = family->m_Relationships.CreatePartnership(adam, eva);
     early->m_nRelationshipTo = later->m_nID;

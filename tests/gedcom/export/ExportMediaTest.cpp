@@ -91,12 +91,12 @@ TEST_F(ExportTest, MediaFilesAreCopiedOrNamedRelative) {
     auto* second = new CMedia(1);
     second->SetObject(OBJECT_PERSON, eva);
     second->SetLink(elsewhere.wstring());
-    second->m_nState = STATE_NEW;
+    second->ForceState(STATE_NEW);
     family->m_Multimedia.Add(second);
     auto* missing = new CMedia(1);
     missing->SetObject(OBJECT_PERSON, eva);
     missing->SetLink((folder.Path() / "gone.png").wstring());
-    missing->m_nState = STATE_NEW;
+    missing->ForceState(STATE_NEW);
     family->m_Multimedia.Add(missing);
 
     const auto copied = Export(0, 0);

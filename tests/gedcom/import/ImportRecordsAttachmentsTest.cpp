@@ -54,7 +54,7 @@ TEST_F(ImportRecordsTest, NotesSourcesAndSubmitters) {
     EXPECT_EQ(family->m_Sources.GetByID(StringToInt(sources->at(L"@S2@")->GetID()), true)->GetAgency(), L"");
     const CSubmitter* submitter = family->FindSubmitter(L"Ich");
     ASSERT_NE(submitter, nullptr);
-    EXPECT_EQ(submitter->m_nState, STATE_NEW);
+    EXPECT_EQ(submitter->GetState(), STATE_NEW);
 }
 
 TEST_F(ImportRecordsTest, ReimportFileKeepsSubmitterReferencesOfItsRecords) {

@@ -25,7 +25,7 @@ TEST_F(ImportRecordsTest, EventsAndTheirDates) {
     const Event& birth = *EventOf(anna, 0);
     const CEventF* event = family->m_Events.GetByID(StringToInt(birth.GetID()), true);
     ASSERT_NE(event, nullptr);
-    EXPECT_EQ(event->m_nState, STATE_NEW);
+    EXPECT_EQ(event->GetState(), STATE_NEW);
     EXPECT_EQ(event->m_bActual, 1);
     EXPECT_EQ(std::wstring(event->GetComment()), L"Taufbuch");
     EXPECT_FALSE(event->m_dtChange.IsNull());
@@ -47,7 +47,7 @@ TEST_F(ImportRecordsTest, EventsAndTheirDates) {
     ASSERT_NE(phrase, nullptr);
     EXPECT_EQ(phrase->GetOriginalText(), L"(XYZ)");
     EXPECT_TRUE(phrase->IsTextEmpty());
-    EXPECT_EQ(phrase->m_nState, STATE_NEW);
+    EXPECT_EQ(phrase->GetState(), STATE_NEW);
     EXPECT_EQ(family->m_Dates.GetCount(), dates + 4);
     // RINI names the submitter, made once; a _SUBMITTERID is left to the link pass.
     const CSubmitter* submitter = family->FindSubmitter(L"ABC");
@@ -133,7 +133,7 @@ TEST_F(ImportRecordsTest, PlacesAndAddresses) {
     EXPECT_EQ(noCountry->GetCityID(), 0);
     int countries = 0;
     for (const CCountry* country : addresses.GetCountries())
-        countries += country->m_nState == STATE_NEW ? 1 : 0;
+        countries += country->GetState() == STATE_NEW ? 1 : 0;
     EXPECT_EQ(countries, 1);
     // The header's place form rearranges a place without a form of its own.
     const CAddress* cologne = addresses.GetByID(StringToInt(EventOf(anna, 5)->GetPlace()->GetID()), true);
@@ -204,9 +204,9 @@ TEST_F(ImportRecordsTest, APlaceMeetsTheAddressesThatStructuresOfTheRunMade) {
 TEST_F(ImportRecordsTest, APlaceOfTheOpenFamilyIsTakenUnlessItIsDeleted) {
     CAddresses& addresses = family->m_Addresses;
     CAddress* bonn = addresses.FindOrAddAddress(L"Bonn,,,Deutschland", -1, 1);
-    bonn->m_nState = STATE_UNCHANGED;
+    bonn->ForceState(STATE_UNCHANGED);
     CAddress* cologne = addresses.FindOrAddAddress(L"Köln,,,Deutschland", -1, 1);
-    cologne->m_nState = STATE_DELETED;
+    cologne->ForceState(STATE_DELETED);
     Import({"0 @I1@ INDI", "1 NAME A",                      //
             "1 BIRT", "2 PLAC bonn, , , deutschland",       //
             "1 DEAT", "2 PLAC bonn, , , deutschland",       //

@@ -90,7 +90,7 @@ protected:
     template <class TRecord, class TCollection> std::vector<TRecord*> Made(TCollection& collection) const {
         std::vector<TRecord*> made;
         for (IFamilyObject* record : *collection.GetArray())
-            if (record->m_nState == STATE_NEW)
+            if (record->GetState() == STATE_NEW)
                 made.push_back(static_cast<TRecord*>(record));
         return made;
     }

@@ -12,7 +12,7 @@ TEST_F(ImportRecordsTest, PersonFieldsFromTheRecord) {
             "0 @P7@ INDI", "1 OCCU Knecht", "1 DEAT Y", "0 @INDIVIDUAL5@ INDI", "1 SEX f", "1 BURI"});
     const CPerson* john = P(IdOf(L"@I12@"));
     ASSERT_NE(john, nullptr);
-    EXPECT_EQ(john->m_nState, STATE_NEW);
+    EXPECT_EQ(john->GetState(), STATE_NEW);
     EXPECT_EQ(john->m_nNumber, 12);
     EXPECT_EQ(john->m_nGender, GENDER_MALE);
     EXPECT_EQ(john->m_nSosaNumber, 1);

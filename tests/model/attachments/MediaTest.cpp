@@ -91,7 +91,7 @@ TEST_F(MediaTest, NewChangedAndDeletedMediaReachTheTable) {
     portrait->m_nDateFromID = 1007;
     portrait->m_nAddressID = 1003;
     ASSERT_TRUE(SaveCollection(media, family.db));
-    EXPECT_EQ(portrait->m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(portrait->GetState(), STATE_UNCHANGED);
     EXPECT_EQ(Stored(1000, "multimedia_title"), "'Portrait 1920'");
     EXPECT_EQ(Stored(1001, "multimedia_title"), "NULL");
     EXPECT_EQ(Stored(1000, "actual"), "1");
@@ -119,7 +119,7 @@ TEST_F(MediaTest, NewChangedAndDeletedMediaReachTheTable) {
     EXPECT_EQ(loaded->m_nDateFromID, 1007);
     EXPECT_EQ(loaded->GetObjectID(), 1000);
     EXPECT_EQ(loaded->GetObjectType(), OBJECT_PERSON);
-    EXPECT_EQ(loaded->m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(loaded->GetState(), STATE_UNCHANGED);
 }
 
 TEST_F(MediaTest, KindWordsComeFromTheRowOrTheFile) {
@@ -217,12 +217,12 @@ TEST_F(MediaTest, QueriesByOwnerKindAndDate) {
     EXPECT_EQ(media.GetPersonActualMedia(1001, MEDIA_KIND_PICTURE), other);
     EXPECT_EQ(media.GetPersonActualMedia(1002, MEDIA_KIND_PICTURE), nullptr);
     // Setting another actual picture of the same owner clears the first one's flag.
-    sameLink->m_nState = STATE_UNCHANGED;
+    sameLink->ForceState(STATE_UNCHANGED);
     media.SetActualMedia(sameLink, 1, MEDIA_KIND_PICTURE);
     CMedia* second = NewMedia(media, L"/p/d.jpg", 1000);
     media.SetActualMedia(second, 1, MEDIA_KIND_PICTURE);
     EXPECT_EQ(sameLink->m_bActual, 0);
-    EXPECT_EQ(sameLink->m_nState, STATE_CHANGED);
+    EXPECT_EQ(sameLink->GetState(), STATE_CHANGED);
     EXPECT_EQ(media.GetPersonActualMedia(1000, MEDIA_KIND_PICTURE), second);
 
     // The owner index follows a change of owner and the removal of media.
@@ -249,14 +249,14 @@ TEST_F(MediaTest, RebasingMovesTheLinksInsideTheOldFolder) {
     CMedia* outside = NewMedia(media, L"/elsewhere/b.jpg", 1000);
     CMedia* foreign = NewMedia(media, L"D:/c.jpg", 1000);
     for (CMedia* medium : {inside, outside, foreign})
-        medium->m_nState = STATE_UNCHANGED;
+        medium->ForceState(STATE_UNCHANGED);
     media.RebaseLinks(L"/old/family", L"/new/place/family");
     EXPECT_EQ(inside->GetLink(), L"/new/place/family/Media/a.jpg");
-    EXPECT_EQ(inside->m_nState, STATE_CHANGED);
+    EXPECT_EQ(inside->GetState(), STATE_CHANGED);
     EXPECT_EQ(outside->GetLink(), L"/elsewhere/b.jpg");
-    EXPECT_EQ(outside->m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(outside->GetState(), STATE_UNCHANGED);
     EXPECT_EQ(foreign->GetLink(), L"D:/c.jpg");
-    EXPECT_EQ(foreign->m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(foreign->GetState(), STATE_UNCHANGED);
 }
 
 TEST(MediaLinksTest, StoredTextsAndFullPaths) {

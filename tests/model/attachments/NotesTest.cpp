@@ -52,19 +52,19 @@ TEST(NoteTest, TextsOfEveryScriptComeBackAsGiven) {
 
 TEST(NoteTest, CopyAndClear) {
     CNote note(0);
-    note.m_nState = STATE_CHANGED;
+    note.ForceState(STATE_CHANGED);
     CNote other(0);
     other.m_nID = 1500;
     other.SetText(L"text");
     other.SetObject(OBJECT_EVENT, 1200);
     other.m_nSubmitterID = 1003;
-    other.m_nState = STATE_NEW;
+    other.ForceState(STATE_NEW);
     note.CopyFrom(&other);
     EXPECT_EQ(note.m_nID, 1500);
     EXPECT_EQ(note.GetText(), L"text");
     EXPECT_NE(note.GetTextUtf8().data(), other.GetTextUtf8().data());
     EXPECT_TRUE(note.BelongsTo(1200, OBJECT_EVENT));
-    EXPECT_EQ(note.m_nState, STATE_CHANGED); // new does not replace changed
+    EXPECT_EQ(note.GetState(), STATE_CHANGED); // new does not replace changed
     note.Clear();
     EXPECT_FALSE(note.HasText());
     EXPECT_EQ(note.GetObjectID(), 0);
@@ -169,11 +169,11 @@ TEST_F(NotesTableTest, EditedCopiesComeBack) {
     notes.SynchronizeFrom(&working);
     ASSERT_EQ(notes.GetCount(), 3);
     EXPECT_EQ(kept->GetText(), L"kept, edited");
-    EXPECT_EQ(kept->m_nState, STATE_CHANGED);
+    EXPECT_EQ(kept->GetState(), STATE_CHANGED);
 
     IFamilyGroup::ObjectArray edited{copy};
     notes.ApplyEditedArray(edited);
-    EXPECT_EQ(dropped->m_nState, STATE_DELETED);
+    EXPECT_EQ(dropped->GetState(), STATE_DELETED);
     ASSERT_TRUE(SaveCollection(notes, family.db));
     EXPECT_EQ(family.database.QueryValue("SELECT group_concat(note, '/') FROM Notes"), "kept, edited");
 }

@@ -29,7 +29,7 @@ struct EventKind {
         event->event_type_id = 20;
         event->referenced_object_type_id = type;
         event->referenced_object_id = id;
-        event->m_nState = STATE_NEW;
+        event->ForceState(STATE_NEW);
         return event;
     }
     static void Move(Record& record, int type, int id) {
@@ -48,7 +48,7 @@ struct NoteKind {
         auto* note = new CNote(1);
         note->SetText(L"note");
         note->SetObject(type, id);
-        note->m_nState = STATE_NEW;
+        note->ForceState(STATE_NEW);
         return note;
     }
     static void Move(Record& record, int type, int id) { record.SetObject(type, id); }
@@ -157,7 +157,7 @@ protected:
             {"restored",
              [&] {
                  if (Record* record = Pick())
-                     record->m_nState = STATE_CHANGED;
+                     record->ForceState(STATE_CHANGED);
              }},
             {"edited copy merged",
              [&] {
@@ -168,7 +168,7 @@ protected:
                  Record* copy = Kind::Make(0, 0);
                  copy->CopyFrom(record);
                  Kind::Move(*copy, AnyType(), AnyID());
-                 copy->m_nState = STATE_CHANGED;
+                 copy->ForceState(STATE_CHANGED);
                  edited.Add(copy);
                  m_group.SynchronizeFrom(&edited);
              }},

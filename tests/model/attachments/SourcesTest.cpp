@@ -87,15 +87,15 @@ TEST_F(SourcesTest, SourcesDroppedByAnEditAreDeletedFromTheTable) {
     auto* edited = new CSource(0);
     edited->CopyFrom(kept);
     edited->SetTitle(L"kept, edited");
-    edited->m_nState = STATE_CHANGED;
+    edited->ForceState(STATE_CHANGED);
     IFamilyGroup::ObjectArray list{edited};
     sources.ApplyEditedArray(list);
     delete edited;
     EXPECT_EQ(kept->GetTitle(), L"kept, edited");
-    EXPECT_EQ(kept->m_nState, STATE_CHANGED);
+    EXPECT_EQ(kept->GetState(), STATE_CHANGED);
     // Marked, not forgotten: the save deletes its row, so that it does not come back.
     ASSERT_EQ(sources.GetCount(), 2);
-    EXPECT_EQ(dropped->m_nState, STATE_DELETED);
+    EXPECT_EQ(dropped->GetState(), STATE_DELETED);
     ASSERT_TRUE(SaveCollection(sources, family.db));
     EXPECT_EQ(sources.GetCount(), 1);
 
@@ -199,7 +199,7 @@ TEST(SourcesTableTest, ACitationIsKeptAndOlderTablesGetItsColumns) {
 TEST_F(SourcesTest, MergeFromEditedCopies) {
     CSources sources;
     CSource* present = NewSource(sources, L"present", OBJECT_PERSON, 1000);
-    present->m_nState = STATE_UNCHANGED;
+    present->ForceState(STATE_UNCHANGED);
     CSources working;
     auto* unchanged = new CSource(0);
     unchanged->CopyFrom(present);
@@ -207,15 +207,15 @@ TEST_F(SourcesTest, MergeFromEditedCopies) {
     working.Add(unchanged);
     auto* ghost = new CSource(0);
     ghost->SetID(1900);
-    ghost->m_nState = STATE_DELETED;
+    ghost->ForceState(STATE_DELETED);
     working.Add(ghost);
     sources.SynchronizeFrom(&working);
     EXPECT_EQ(sources.GetCount(), 1); // unchanged items and unknown deleted ones bring nothing
     EXPECT_EQ(present->GetTitle(), L"present");
 
-    unchanged->m_nState = STATE_DELETED;
+    unchanged->ForceState(STATE_DELETED);
     sources.SynchronizeFrom(&working);
-    EXPECT_EQ(present->m_nState, STATE_DELETED);
+    EXPECT_EQ(present->GetState(), STATE_DELETED);
     EXPECT_EQ(sources.FindBySubmitter(0), nullptr);
 }
 

@@ -20,7 +20,7 @@ TEST_F(SubmittersTest, FindOrAddByName) {
     CSubmitter* miller = submitters.FindOrAddByName(L"Miller", 1, created);
     EXPECT_EQ(created, 1);
     EXPECT_EQ(miller->m_nID, 1000);
-    EXPECT_EQ(miller->m_nState, STATE_NEW);
+    EXPECT_EQ(miller->GetState(), STATE_NEW);
     EXPECT_EQ(submitters.FindOrAddByName(L"MILLER", 1, created), miller);
     EXPECT_EQ(created, 0);
     EXPECT_EQ(submitters.FindByName(L"miller"), miller);
@@ -38,7 +38,7 @@ TEST_F(SubmittersTest, FindOrAddByName) {
     CSubmitter* fresh = submitters.FindOrAddByName(L"Miller", 1, created);
     EXPECT_NE(fresh, miller);
     EXPECT_EQ(created, 1);
-    EXPECT_EQ(fresh->m_nState, STATE_NEW);
+    EXPECT_EQ(fresh->GetState(), STATE_NEW);
 
     // Without the identifier flag a new submitter has none until it gets one.
     CSubmitter* unnumbered = submitters.FindOrAddByName(L"Smith", 0, created);
@@ -66,7 +66,7 @@ TEST_F(SubmittersTest, RoundTrip) {
     submitters.FindOrAddByName(L"Library", 1, created);
     ASSERT_TRUE(SaveCollection(submitters, family.db));
     EXPECT_EQ(submitters.GetCount(), 4);
-    EXPECT_EQ(submitters.GetByID(1004, true)->m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(submitters.GetByID(1004, true)->GetState(), STATE_UNCHANGED);
     EXPECT_EQ(submitters.GetByID(1000, true)->m_nID, 1000); // the others stay reachable
     EXPECT_EQ(family.database.QueryValue("SELECT quote(submitter) FROM Submitters WHERE submitter_id=1002"),
               "NULL");

@@ -10,7 +10,7 @@ CWitness* NewWitness(CWitnesses& witnesses, int eventID, int gender = 1) {
     auto* witness = new CWitness(1);
     witness->SetObject(OBJECT_EVENT, eventID);
     witness->m_nGender = gender;
-    witness->m_nState = STATE_NEW;
+    witness->ForceState(STATE_NEW);
     witnesses.Add(witness);
     return witness;
 }
@@ -40,7 +40,7 @@ TEST_F(WitnessesTest, RoundTripWithKindCodesAndDefaults) {
     EXPECT_EQ(attached->m_nDate2ID, 1201);
     EXPECT_EQ(attached->m_nAddressID, 1300);
     EXPECT_EQ(attached->m_nSubmitterID, 1002);
-    EXPECT_EQ(attached->m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(attached->GetState(), STATE_UNCHANGED);
 
     // A pending person goes with its witness (the sanitizer would see it left behind).
     attached->m_pPerson = std::make_unique<CPerson>(0);
@@ -54,7 +54,7 @@ TEST_F(WitnessesTest, RoundTripWithKindCodesAndDefaults) {
     EXPECT_EQ(family.database.QueryValue("SELECT group_concat(witness_id || ':' || gender_id || ':' || "
                                          "ifnull(date1_id, '-')) FROM Witnesses"),
               "1001:2:0,1002:1:1210");
-    EXPECT_EQ(witnesses.GetByID(1001, true)->m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(witnesses.GetByID(1001, true)->GetState(), STATE_UNCHANGED);
 }
 
 TEST(WitnessesTableTest, TableWithoutDateColumns) {
@@ -97,7 +97,7 @@ TEST_F(WitnessesTest, LookUps) {
     EXPECT_EQ(witnesses.FindLikeWitness(L"Berg", L"Anna Maria", L"", L"01.02.1900", L"Bremen", 3), nullptr);
     male->SetState(STATE_DELETED);
     EXPECT_EQ(witnesses.FindLikeWitness(L"Berg", L"Anna Maria", L"", L"01.02.1900", L"Bremen", 1), nullptr);
-    male->m_nState = STATE_NEW;
+    male->ForceState(STATE_NEW);
 
     male->m_nDate1ID = 10;
     female->m_nDate1ID = 11;
@@ -140,16 +140,16 @@ TEST_F(WitnessesTest, MarkingByNameAddressAndOwner) {
     CWitness* b = NewWitness(witnesses, 1100);
     CWitness* c = NewWitness(witnesses, 1101);
     for (CWitness* witness : {a, b, c})
-        witness->m_nState = STATE_UNCHANGED;
+        witness->ForceState(STATE_UNCHANGED);
     a->m_nNameID = c->m_nNameID = 500;
     b->m_nAddressID = 600;
     EXPECT_EQ(witnesses.MarkDeletedForObject(500, OBJECT_NAME), 2);
     EXPECT_EQ(a->m_nNameID, 0);
-    EXPECT_EQ(a->m_nState, STATE_CHANGED);
-    EXPECT_EQ(c->m_nState, STATE_CHANGED);
+    EXPECT_EQ(a->GetState(), STATE_CHANGED);
+    EXPECT_EQ(c->GetState(), STATE_CHANGED);
     EXPECT_EQ(witnesses.MarkDeletedForObject(600, 8), 1);
     EXPECT_EQ(b->m_nAddressID, 0);
-    EXPECT_EQ(b->m_nState, STATE_CHANGED);
+    EXPECT_EQ(b->GetState(), STATE_CHANGED);
     EXPECT_EQ(witnesses.GetLiveCount(), 3);
     EXPECT_EQ(witnesses.MarkDeletedForObject(1100, OBJECT_EVENT), 2);
     EXPECT_EQ(witnesses.GetLiveCount(), 1);
@@ -165,26 +165,26 @@ TEST(WitnessTest, CopyClearAndIdentifiers) {
     source.SetSurname(L"Berg");
     source.m_bGodparent = 1;
     source.m_nPersonLink = WITNESS_PERSON_OWN;
-    source.m_nState = STATE_NEW;
+    source.ForceState(STATE_NEW);
     CWitness blank(0);
     blank.CopyFrom(&source);
     EXPECT_EQ(blank.m_nID, 1500); // a witness without identifier takes the other's
     EXPECT_EQ(blank.GetSurname(), L"Berg");
     EXPECT_EQ(blank.m_bGodparent, 1);
-    EXPECT_EQ(blank.m_nState, STATE_NEW);
+    EXPECT_EQ(blank.GetState(), STATE_NEW);
     CWitness numbered(0);
     numbered.m_nID = 1600;
     numbered.CopyFrom(&source);
     EXPECT_EQ(numbered.m_nID, 1600);
 
-    numbered.m_nState = STATE_DELETED;
+    numbered.ForceState(STATE_DELETED);
     numbered.Clear();
-    EXPECT_EQ(numbered.m_nState, STATE_CHANGED);
+    EXPECT_EQ(numbered.GetState(), STATE_CHANGED);
     EXPECT_EQ(numbered.GetSurname(), L"");
     EXPECT_EQ(numbered.GetKindCode(), L"Z");
     EXPECT_EQ(numbered.m_nGender, 3);
     EXPECT_EQ(numbered.m_nID, 1600);
-    EXPECT_EQ(CWitness(0).m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(CWitness(0).GetState(), STATE_UNCHANGED);
 }
 
 } // namespace

@@ -31,14 +31,14 @@ TEST(WorkingCopiesTest, CancelPutsBackContentsAndStates) {
     CMedia* second = records.Make<CMedia>(1001);
     first->SetTitle(L"First");
     second->SetTitle(L"Second");
-    second->m_nState = STATE_CHANGED;
+    second->ForceState(STATE_CHANGED);
     IFamilyGroup::ObjectArray list{first, second};
     IFamilyGroup::ObjectArray backup;
     CopyMediaArray(list, backup);
     ASSERT_EQ(backup.size(), 2u);
     EXPECT_NE(backup[0], first);
     EXPECT_EQ(backup[0]->m_nID, 1000);
-    EXPECT_EQ(backup[1]->m_nState, STATE_CHANGED);
+    EXPECT_EQ(backup[1]->GetState(), STATE_CHANGED);
     static_cast<CMedia*>(backup[0])->SetTitle(L"changed copy");
     EXPECT_EQ(first->GetTitle(), L"First"); // copies are records of their own
     static_cast<CMedia*>(backup[0])->SetTitle(L"First");
@@ -54,8 +54,8 @@ TEST(WorkingCopiesTest, CancelPutsBackContentsAndStates) {
     ApplyMediaCopies(list, backup, 1);
     ASSERT_EQ(list.size(), 2u); // the added medium is gone
     EXPECT_EQ(first->GetTitle(), L"First");
-    EXPECT_EQ(first->m_nState, STATE_UNCHANGED);
-    EXPECT_EQ(second->m_nState, STATE_CHANGED);
+    EXPECT_EQ(first->GetState(), STATE_UNCHANGED);
+    EXPECT_EQ(second->GetState(), STATE_CHANGED);
     FreeMediaCopies(backup);
     EXPECT_TRUE(backup.empty());
 
@@ -64,7 +64,7 @@ TEST(WorkingCopiesTest, CancelPutsBackContentsAndStates) {
     list.push_back(kept);
     ApplyMediaCopies(list, backup, 0);
     EXPECT_EQ(list.size(), 3u);
-    EXPECT_EQ(kept->m_nState, STATE_DELETED);
+    EXPECT_EQ(kept->GetState(), STATE_DELETED);
 }
 
 TEST(WorkingCopiesTest, NotesAndSources) {
@@ -78,7 +78,7 @@ TEST(WorkingCopiesTest, NotesAndSources) {
     note->SetState(STATE_DELETED);
     ApplyNoteCopies(notes, noteBackup);
     EXPECT_EQ(note->GetText(), L"before");
-    EXPECT_EQ(note->m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(note->GetState(), STATE_UNCHANGED);
     FreeNoteCopies(noteBackup);
 
     // An empty backup applied to records the dialog made deletes them all.
@@ -124,7 +124,7 @@ TEST(AttachmentEditTest, ACancelledOrAbandonedEditPutsBackAndFreesWhatTheDialogM
     }
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(kept->GetText(), L"before");
-    EXPECT_EQ(kept->m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(kept->GetState(), STATE_UNCHANGED);
 
     // A dialog that throws: the edit is undone on the way out.
     try {

@@ -44,7 +44,7 @@ TEST_F(AttributesTableTest, AttributesGoThroughTheFileAndBack) {
         CAttributes::AddAttribute(&attributes, 100, L"Kommentar", OBJECT_EVENT, 3000, 0);
         CAttributes::AddAttribute(&attributes, 1, L"", OBJECT_PERSON, 1000, 0); // neither value nor text
         ASSERT_TRUE(SaveAll(attributes, db));
-        EXPECT_EQ(smith->m_nState, STATE_UNCHANGED);
+        EXPECT_EQ(smith->GetState(), STATE_UNCHANGED);
         // Saved again: the value is written once.
         attributes.GetAt(0)->SetState(STATE_CHANGED);
         ASSERT_TRUE(SaveAll(attributes, db));
@@ -67,7 +67,7 @@ TEST_F(AttributesTableTest, AttributesGoThroughTheFileAndBack) {
     ASSERT_NE(job, nullptr);
     EXPECT_EQ(attributes.GetAttributeText(job), L"Schmied");
     EXPECT_STREQ(attributes.FindAttribute(100, OBJECT_EVENT, 3000)->GetUserText(), L"Kommentar");
-    EXPECT_EQ(job->m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(job->GetState(), STATE_UNCHANGED);
     EXPECT_FALSE(job->m_dtChange.IsNull());
     // The row left out still raised nothing: its identifier is taken again, and its row rewritten.
     EXPECT_EQ(CAttributes::AddAttribute(&attributes, 1, L"x", OBJECT_PERSON, 1, 0)->m_nID, 1002);
@@ -94,7 +94,7 @@ TEST_F(AttributesTableTest, DeletedAndEmptiedAttributesLoseTheirRows) {
     ASSERT_TRUE(SaveAll(attributes, db));
     EXPECT_EQ(attributes.GetCount(), 1);
     EXPECT_EQ(attributes.GetAt(0), changed);
-    EXPECT_EQ(changed->m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(changed->GetState(), STATE_UNCHANGED);
     EXPECT_EQ(Query("SELECT count(*) FROM Attributes"), "1");
     EXPECT_EQ(Query("SELECT attribute_value_user FROM Attributes"), "C");
 }

@@ -45,7 +45,7 @@ TEST_F(AttributesTest, AddMatchesTheTextToAValueOfTheType) {
     EXPECT_EQ(byText->m_nValueID, 0);
     EXPECT_STREQ(byText->GetUserText(), L"Landwirt");
     EXPECT_EQ(attributes.GetAttributeText(byText), L"Landwirt");
-    EXPECT_EQ(byText->m_nState, STATE_NEW);
+    EXPECT_EQ(byText->GetState(), STATE_NEW);
     EXPECT_EQ(byValue->m_nID, 1000);
     EXPECT_EQ(byText->m_nID, 1001);
 
@@ -142,9 +142,9 @@ TEST_F(AttributesTest, LookupsBuiltInStretchesFollowTheChangesMeanwhile) {
 
 TEST_F(AttributesTest, ClearLeavesAnEmptyChangedAttribute) {
     CAttribute* attribute = CAttributes::AddAttribute(&attributes, 1, L"text", OBJECT_PERSON, 1000, 0);
-    attribute->m_nState = STATE_UNCHANGED;
+    attribute->ForceState(STATE_UNCHANGED);
     attribute->Clear();
-    EXPECT_EQ(attribute->m_nState, STATE_CHANGED);
+    EXPECT_EQ(attribute->GetState(), STATE_CHANGED);
     EXPECT_TRUE(attribute->IsEmpty());
     EXPECT_EQ(attribute->GetObjectID(), 0);
     EXPECT_EQ(attributes.FindAttribute(1, OBJECT_PERSON, 1000), nullptr);
@@ -157,7 +157,7 @@ TEST_F(AttributesTest, ValuesAreFoundOrAddedWithinTheirType) {
 
     CAttributeValue* added = attributes.FindOrAddValue(6, L"katholisch");
     EXPECT_NE(added, catholic);
-    EXPECT_EQ(added->m_nState, STATE_NEW);
+    EXPECT_EQ(added->GetState(), STATE_NEW);
     EXPECT_EQ(added->m_nID, 1000);
     EXPECT_EQ(attributes.FindValue(6, 1000), added);
     EXPECT_EQ(attributes.FindValue(5, 1000), nullptr);
@@ -217,7 +217,7 @@ TEST_F(AttributesTest, ReferenceEntriesReplaceOwnEntriesOfTheirIdentifier) {
 
 TEST_F(AttributesTest, MergeBringsBackAWorkingCollection) {
     CAttribute* kept = CAttributes::AddAttribute(&attributes, 1, L"old", OBJECT_PERSON, 1000, 0);
-    kept->m_nState = STATE_UNCHANGED;
+    kept->ForceState(STATE_UNCHANGED);
 
     CAttributes work;
     work.TakeTypes(attributes.GetAttributeTypes(), 1);
@@ -232,7 +232,7 @@ TEST_F(AttributesTest, MergeBringsBackAWorkingCollection) {
 
     attributes.SynchronizeFrom(&work);
     EXPECT_STREQ(kept->GetUserText(), L"new");
-    EXPECT_EQ(kept->m_nState, STATE_CHANGED);
+    EXPECT_EQ(kept->GetState(), STATE_CHANGED);
     CAttribute* added = attributes.FindAttribute(18, OBJECT_EVENT, 3000);
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(attributes.GetAttributeText(added), L"Schmied");

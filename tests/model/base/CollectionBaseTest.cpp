@@ -30,7 +30,7 @@ public:
         m_nValue = thing->m_nValue;
         m_nExtra = thing->m_nExtra;
         CopyStringField(thing->m_pszText, &m_pszText);
-        SetState(thing->m_nState);
+        SetState(thing->GetState());
     }
     void FreeStrings() override { FreeStringField(&m_pszText); }
 
@@ -89,7 +89,7 @@ CThing* MakeThing(int id, int value, const wchar_t* text, int state) {
     thing->m_nID = id;
     thing->m_nValue = value;
     CopyStringField(text, &thing->m_pszText);
-    thing->m_nState = state;
+    thing->ForceState(state);
     return thing;
 }
 
@@ -134,7 +134,7 @@ TEST_F(CollectionBaseTest, LoadChangeSaveReload) {
     EXPECT_EQ(things.GetByID(1002, false), nullptr);
     EXPECT_EQ(things.GetByID(1004, false), nullptr);
     for (int i = 0; i < things.GetCount(); ++i)
-        EXPECT_EQ(things.GetAt(i)->m_nState, STATE_UNCHANGED);
+        EXPECT_EQ(things.GetAt(i)->GetState(), STATE_UNCHANGED);
     EXPECT_EQ(things.GetByID(1003, true)->m_dtChange.m_status, CChangeDate::valid);
     // The missing column was added, 0 in the rows that were not written.
     EXPECT_EQ(scratch.QueryValue("SELECT extra FROM Things WHERE thing_id=1000"), "42");
@@ -233,9 +233,9 @@ TEST_F(CollectionBaseTest, RowThatCannotBeWrittenKeepsEveryStateAndReportsFailur
     things.GetByID(1001, true)->SetState(STATE_DELETED);
     things.Add(MakeThing(1004, 4, L"refused", STATE_NEW));
     EXPECT_FALSE(SaveAll(things, db));
-    EXPECT_EQ(things.GetByID(1000, true)->m_nState, STATE_CHANGED);
-    EXPECT_EQ(things.GetByID(1001, false)->m_nState, STATE_DELETED);
-    EXPECT_EQ(things.GetByID(1004, true)->m_nState, STATE_NEW);
+    EXPECT_EQ(things.GetByID(1000, true)->GetState(), STATE_CHANGED);
+    EXPECT_EQ(things.GetByID(1001, false)->GetState(), STATE_DELETED);
+    EXPECT_EQ(things.GetByID(1004, true)->GetState(), STATE_NEW);
     // Nothing of the save reached the file, not even the added column.
     EXPECT_EQ(scratch.QueryValue("SELECT value FROM Things WHERE thing_id=1000"), "5");
     EXPECT_EQ(scratch.QueryValue("SELECT count(*) FROM Things"), "3");
@@ -252,18 +252,18 @@ TEST_F(CollectionBaseTest, FamilyTransactionDefersStatesUntilCommit) {
         CSaveTransaction save(db);
         ASSERT_TRUE(save.IsActive());
         ASSERT_TRUE(SaveAll(things, db));
-        EXPECT_EQ(things.GetByID(1000, true)->m_nState, STATE_CHANGED);
+        EXPECT_EQ(things.GetByID(1000, true)->GetState(), STATE_CHANGED);
         EXPECT_NE(things.GetByID(1002, false), nullptr);
         // Not committed: rolled back, states as they were.
     }
-    EXPECT_EQ(things.GetByID(1000, true)->m_nState, STATE_CHANGED);
+    EXPECT_EQ(things.GetByID(1000, true)->GetState(), STATE_CHANGED);
     EXPECT_EQ(scratch.QueryValue("SELECT count(*) FROM Things"), "3");
     {
         CSaveTransaction save(db);
         ASSERT_TRUE(SaveAll(things, db));
         ASSERT_TRUE(save.Commit());
     }
-    EXPECT_EQ(things.GetByID(1000, true)->m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(things.GetByID(1000, true)->GetState(), STATE_UNCHANGED);
     EXPECT_EQ(things.GetByID(1002, false), nullptr);
     EXPECT_EQ(things.GetCount(), 2);
     EXPECT_EQ(scratch.QueryValue("SELECT count(*) FROM Things"), "2");
@@ -354,12 +354,12 @@ TEST(CollectionOperationsTest, MergeCases) {
     family.SynchronizeFrom(&edited);
     ASSERT_EQ(family.GetCount(), 4);
     EXPECT_EQ(family.GetByID(1000, true)->m_nValue, 10);
-    EXPECT_EQ(family.GetByID(1000, true)->m_nState, STATE_CHANGED);
+    EXPECT_EQ(family.GetByID(1000, true)->GetState(), STATE_CHANGED);
     EXPECT_EQ(family.GetAt(1)->m_nValue, 20);
-    EXPECT_EQ(family.GetAt(1)->m_nState, STATE_CHANGED);
+    EXPECT_EQ(family.GetAt(1)->GetState(), STATE_CHANGED);
     EXPECT_EQ(family.GetByID(1001, true), family.GetAt(1));
     EXPECT_EQ(family.GetByID(1002, true)->m_nValue, 3);
-    EXPECT_EQ(family.GetByID(1003, true)->m_nState, STATE_NEW);
+    EXPECT_EQ(family.GetByID(1003, true)->GetState(), STATE_NEW);
     EXPECT_EQ(family.GetByID(1004, false), nullptr);
 }
 

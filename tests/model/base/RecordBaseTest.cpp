@@ -32,9 +32,9 @@ TEST(RecordStateTest, TransitionTable) {
     };
     for (const Case& c : cases) {
         CType record;
-        record.m_nState = c.from;
+        record.ForceState(c.from);
         record.SetState(c.asked);
-        EXPECT_EQ(record.m_nState, c.expected) << "from " << c.from << " asked " << c.asked;
+        EXPECT_EQ(record.GetState(), c.expected) << "from " << c.from << " asked " << c.asked;
     }
 }
 
@@ -57,7 +57,7 @@ TEST(IdentifierCounterTest, DrawAndAssignRule) {
 
 TEST(TypeEntryTest, CopyFromTakesStateThroughSetStateAndKeepsActual) {
     CType source(7, L"Birth name", L"birth");
-    source.m_nState = STATE_DELETED;
+    source.ForceState(STATE_DELETED);
     source.m_bSystemType = 1;
     source.m_bActual = 1;
     source.m_dtChange = CChangeDate(45000.5, CChangeDate::valid);
@@ -66,17 +66,17 @@ TEST(TypeEntryTest, CopyFromTakesStateThroughSetStateAndKeepsActual) {
     EXPECT_EQ(target.m_nID, 7);
     EXPECT_EQ(target.GetName(), L"Birth name");
     EXPECT_EQ(target.GetGedcomTag(), L"birth");
-    EXPECT_EQ(target.m_nState, STATE_DELETED);
+    EXPECT_EQ(target.GetState(), STATE_DELETED);
     EXPECT_EQ(target.m_bSystemType, 1);
     EXPECT_EQ(target.m_bActual, 0);
     EXPECT_EQ(target.m_dtChange, source.m_dtChange);
 
     CType changed;
-    changed.m_nState = STATE_CHANGED;
+    changed.ForceState(STATE_CHANGED);
     CType fresh(1, nullptr, nullptr);
-    fresh.m_nState = STATE_NEW;
+    fresh.ForceState(STATE_NEW);
     changed.CopyFrom(&fresh);
-    EXPECT_EQ(changed.m_nState, STATE_CHANGED);
+    EXPECT_EQ(changed.GetState(), STATE_CHANGED);
     EXPECT_EQ(changed.m_pszName, nullptr);
 }
 

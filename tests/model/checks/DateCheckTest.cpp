@@ -234,7 +234,7 @@ TEST_F(DateCheckTest, ResetErrorClearsDatesAndPhrase) {
     EXPECT_NE(Check(), L"");
     EXPECT_EQ(birth->date1_id, 0);
     EXPECT_EQ(birth->GetDateText(), L"");
-    EXPECT_EQ(birth->m_nState, STATE_CHANGED);
+    EXPECT_EQ(birth->GetState(), STATE_CHANGED);
     EXPECT_EQ(death->GetDateText(), L"1850"); // nothing wrong with the death alone
     // The reset lasts: the next check has no birth to complain about.
     EXPECT_EQ(Check(), L"");
@@ -244,7 +244,7 @@ TEST_F(DateCheckTest, WaitWindowCountsListPositions) {
     RecordingUserInterface ui;
     auto wait = ui.CreateWaitWindow();
     Person(1, L"A", L"A");
-    Person(1, L"B", L"B")->m_nState = STATE_DELETED;
+    Person(1, L"B", L"B")->ForceState(STATE_DELETED);
     Person(1, L"C", L"C");
     CDateCheck(records).VerifyDates(options, 1, wait.get());
     ASSERT_EQ(ui.waits.size(), 1u);

@@ -143,7 +143,7 @@ TEST_F(PersonSelectionTest, LifeDataTexts) {
 
 TEST_F(PersonSelectionTest, ContactAddressAndKnownPersons) {
     CPerson* person = Person(1, L"Adam", L"Berg");
-    Person(1, L"Gone", L"X")->m_nState = STATE_DELETED;
+    Person(1, L"Gone", L"X")->ForceState(STATE_DELETED);
     auto* address = new CAddress(1);
     address->SetAddressText(L"");
     addresses.Add(address);

@@ -17,7 +17,7 @@ TEST(CDateTest, IdentifierCounter) {
     EXPECT_EQ(d.m_nID, 5001);
     CDate drawn(1);
     EXPECT_EQ(drawn.m_nID, 5002);
-    EXPECT_EQ(drawn.m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(drawn.GetState(), STATE_UNCHANGED);
     EXPECT_EQ(CDate().m_nID, 0);
     ResetDateIDs();
     EXPECT_EQ(CDate(1).m_nID, 1000);
@@ -35,10 +35,10 @@ TEST(CDateTest, NewAndClearedDates) {
     date.ClearValue();
     EXPECT_EQ(date.m_nDateTypeID, DATE_TYPE_ABOUT);
     EXPECT_EQ(date.m_nYear, 0);
-    EXPECT_EQ(date.m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(date.GetState(), STATE_UNCHANGED);
     date.Clear();
     EXPECT_EQ(date.m_nDateTypeID, DATE_TYPE_NONE);
-    EXPECT_EQ(date.m_nState, STATE_CHANGED);
+    EXPECT_EQ(date.GetState(), STATE_CHANGED);
 }
 
 TEST(CDateTest, CopyKeepsQualifierOfADateWithoutText) {
@@ -47,7 +47,7 @@ TEST(CDateTest, CopyKeepsQualifierOfADateWithoutText) {
     source.m_nDateTypeID = DATE_TYPE_ESTIMATED;
     source.m_nDateFormatID = DATE_FORMAT_BEFORE;
     source.m_nCalendarTypeID = 2;
-    source.m_nState = STATE_NEW;
+    source.ForceState(STATE_NEW);
 
     CDate copy;
     copy.CopyFrom(&source);
@@ -56,13 +56,13 @@ TEST(CDateTest, CopyKeepsQualifierOfADateWithoutText) {
     EXPECT_EQ(copy.m_nDateFormatID, DATE_FORMAT_BEFORE);
     EXPECT_EQ(copy.m_nCalendarTypeID, 2);
     EXPECT_EQ(copy.m_nValidity, DATE_EMPTY);
-    EXPECT_EQ(copy.m_nState, STATE_NEW);
+    EXPECT_EQ(copy.GetState(), STATE_NEW);
 
     // An unchanged source leaves the copy's state alone.
-    source.m_nState = STATE_UNCHANGED;
+    source.ForceState(STATE_UNCHANGED);
     CDate unchanged;
     unchanged.CopyFrom(&source);
-    EXPECT_EQ(unchanged.m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(unchanged.GetState(), STATE_UNCHANGED);
 }
 
 TEST(CDateTest, CopyTakesNumbersFromTheText) {
@@ -145,13 +145,13 @@ TEST_F(DateWordsTest, SetDateAndTime) {
     date.SetDate(1850, 3, 7);
     EXPECT_EQ(date.GetDateText(), L"07.03.1850");
     EXPECT_EQ(date.m_nValidity, DATE_VALID);
-    EXPECT_EQ(date.m_nState, STATE_CHANGED);
+    EXPECT_EQ(date.GetState(), STATE_CHANGED);
     date.SetDate(2024, 6, 16);
     EXPECT_EQ(date.m_nValidity, DATE_INVALID);
 
     CDate same;
     same.SetDate(0, 0, 0);
-    EXPECT_EQ(same.m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(same.GetState(), STATE_UNCHANGED);
 
     date.SetTime(9, 5);
     EXPECT_EQ(date.GetTimeText(), L" 9: 5");
@@ -165,14 +165,14 @@ TEST_F(DateWordsTest, SetFromDateTime) {
     EXPECT_EQ(date.m_nHour, 18);
     EXPECT_EQ(date.GetTimeText(), L"18: 0");
     EXPECT_EQ(date.m_nValidity, DATE_VALID);
-    EXPECT_EQ(date.m_nState, STATE_CHANGED);
+    EXPECT_EQ(date.GetState(), STATE_CHANGED);
 
     CDate invalid;
     invalid.ParseDateText(L"1900");
     invalid.SetFromDateTime(CChangeDate(0, CChangeDate::null));
     EXPECT_TRUE(invalid.IsTextEmpty());
     EXPECT_EQ(invalid.m_nValidity, DATE_EMPTY);
-    EXPECT_EQ(invalid.m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(invalid.GetState(), STATE_UNCHANGED);
 }
 
 TEST_F(DateWordsTest, SetText) {
@@ -181,23 +181,23 @@ TEST_F(DateWordsTest, SetText) {
     date.SetText(L"1.5.1900");
     EXPECT_EQ(date.GetDateText(), L"1.5.1900");
     EXPECT_EQ(date.m_nValidity, DATE_VALID);
-    EXPECT_EQ(date.m_nState, STATE_CHANGED);
+    EXPECT_EQ(date.GetState(), STATE_CHANGED);
     EXPECT_EQ(date.m_nDateTypeID, DATE_TYPE_ABOUT);
 
     // Not a valid date: the value goes, qualifier and state stay.
-    date.m_nState = STATE_UNCHANGED;
+    date.ForceState(STATE_UNCHANGED);
     date.SetText(L"1.5.2100");
     EXPECT_TRUE(date.IsTextEmpty());
     EXPECT_EQ(date.m_nValidity, DATE_EMPTY);
     EXPECT_EQ(date.m_nDateTypeID, DATE_TYPE_ABOUT);
-    EXPECT_EQ(date.m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(date.GetState(), STATE_UNCHANGED);
 
     // A text that differs in letters only is still a change.
     date.SetText(L"1900a");
-    date.m_nState = STATE_UNCHANGED;
+    date.ForceState(STATE_UNCHANGED);
     date.SetText(L"1900A");
     EXPECT_EQ(date.GetDateText(), L"1900A");
-    EXPECT_EQ(date.m_nState, STATE_CHANGED);
+    EXPECT_EQ(date.GetState(), STATE_CHANGED);
 
     date.SetText(L"");
     EXPECT_TRUE(date.IsTextEmpty());
@@ -211,12 +211,12 @@ TEST(CDateTest, AssignMarksOnlyWordAndCalendarChanges) {
     target.ParseDateText(L"1900");
     target.Assign(source);
     EXPECT_EQ(target.m_nYear, 1910);
-    EXPECT_EQ(target.m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(target.GetState(), STATE_UNCHANGED);
 
     source.m_nDateTypeID = DATE_TYPE_ABOUT;
     target.Assign(source);
     EXPECT_EQ(target.m_nDateTypeID, DATE_TYPE_ABOUT);
-    EXPECT_EQ(target.m_nState, STATE_CHANGED);
+    EXPECT_EQ(target.GetState(), STATE_CHANGED);
 
     CDate other;
     other.ParseDateText(L"1910");
@@ -224,7 +224,7 @@ TEST(CDateTest, AssignMarksOnlyWordAndCalendarChanges) {
     source.m_nCalendarTypeID = 3;
     other.Assign(source);
     EXPECT_EQ(other.m_nCalendarTypeID, 3);
-    EXPECT_EQ(other.m_nState, STATE_CHANGED);
+    EXPECT_EQ(other.GetState(), STATE_CHANGED);
 }
 
 TEST(CDateTest, ValueAndTimeComparisons) {

@@ -50,15 +50,15 @@ TEST_F(DatesTableTest, RoundTripThroughTheFamilyFile) {
     first->m_nDateFormatID = DATE_FORMAT_FROM;
     first->SetTime(10, 30);
     first->m_nCalendarTypeID = 2;
-    first->m_nState = STATE_NEW;
+    first->ForceState(STATE_NEW);
     dates.Add(first);
     auto* second = new CDate(1);
     second->ParseDateText(L"03.1910");
     second->m_nDateFormatID = DATE_FORMAT_TO;
-    second->m_nState = STATE_NEW;
+    second->ForceState(STATE_NEW);
     dates.Add(second);
     ASSERT_TRUE(Save(dates));
-    EXPECT_EQ(first->m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(first->GetState(), STATE_UNCHANGED);
     EXPECT_FALSE(first->m_dtChange.IsNull());
     EXPECT_EQ(Query("SELECT quote(date_text) FROM Dates WHERE date_id=1001"), "'03.1910'");
     EXPECT_EQ(Query("SELECT quote(date_time) FROM Dates WHERE date_id=1001"), "NULL");
@@ -75,7 +75,7 @@ TEST_F(DatesTableTest, RoundTripThroughTheFamilyFile) {
     EXPECT_EQ(back->GetTimeText(), L"10:30");
     EXPECT_EQ(back->m_nCalendarTypeID, 2);
     EXPECT_EQ(back->m_nValidity, DATE_VALID);
-    EXPECT_EQ(back->m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(back->GetState(), STATE_UNCHANGED);
     EXPECT_EQ(back->m_dtChange, first->m_dtChange);
     EXPECT_EQ(loaded.GetLiveByID(1001)->GetTimeText(), L"00:00");
     EXPECT_EQ(loaded.GetLiveByID(1001)->m_nDateFormatID, DATE_FORMAT_TO);
@@ -116,7 +116,7 @@ TEST_F(DatesTableTest, OldTableFormIsReadAndCompleted) {
     EXPECT_EQ(date->m_nDateFormatID, DATE_FORMAT_NONE);
     EXPECT_EQ(date->m_nCalendarTypeID, 1);
     EXPECT_EQ(date->m_nValidity, DATE_VALID);
-    EXPECT_EQ(date->m_nState, STATE_CHANGED) << "so that the next save writes its text";
+    EXPECT_EQ(date->GetState(), STATE_CHANGED) << "so that the next save writes its text";
 
     // The relation cannot be kept without its column, which no save adds.
     date->m_nDateFormatID = DATE_FORMAT_AFTER;
@@ -133,7 +133,7 @@ TEST_F(DatesTableTest, OldTableFormIsReadAndCompleted) {
     CDates loaded;
     ASSERT_TRUE(Load(loaded));
     ASSERT_EQ(loaded.GetCount(), 1);
-    EXPECT_EQ(loaded.GetLiveByID(1500)->m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(loaded.GetLiveByID(1500)->GetState(), STATE_UNCHANGED);
     EXPECT_EQ(loaded.GetLiveByID(1500)->m_nDateFormatID, DATE_FORMAT_NONE);
 }
 
@@ -162,14 +162,14 @@ TEST_F(DatesTableTest, RecordsWithoutRowsAreDropped) {
     CDates dates;
     auto* noID = new CDate();
     noID->ParseDateText(L"1900");
-    noID->m_nState = STATE_NEW;
+    noID->ForceState(STATE_NEW);
     dates.Add(noID);
     auto* deleted = new CDate(1);
-    deleted->m_nState = STATE_DELETED;
+    deleted->ForceState(STATE_DELETED);
     dates.Add(deleted);
     auto* kept = new CDate(1);
     kept->ParseDateText(L"1910");
-    kept->m_nState = STATE_CHANGED;
+    kept->ForceState(STATE_CHANGED);
     dates.Add(kept);
     ASSERT_TRUE(Save(dates)) << "the table is created when missing";
     ASSERT_EQ(dates.GetCount(), 1);
@@ -228,7 +228,7 @@ TEST_F(DatesTableTest, MergeOfEditedCopies) {
     edited.Add(copy);
     auto* added = new CDate(1);
     added->ParseDateText(L"1950");
-    added->m_nState = STATE_NEW;
+    added->ForceState(STATE_NEW);
     edited.Add(added);
     auto* unchanged = new CDate(1);
     edited.Add(unchanged);
@@ -236,7 +236,7 @@ TEST_F(DatesTableTest, MergeOfEditedCopies) {
     family.SynchronizeFrom(&edited);
     ASSERT_EQ(family.GetCount(), 2);
     EXPECT_EQ(stored->m_nYear, 1901);
-    EXPECT_EQ(stored->m_nState, STATE_CHANGED);
+    EXPECT_EQ(stored->GetState(), STATE_CHANGED);
     EXPECT_EQ(family.GetLiveByID(added->m_nID)->m_nYear, 1950);
     EXPECT_EQ(family.GetLiveByID(unchanged->m_nID), nullptr);
 }

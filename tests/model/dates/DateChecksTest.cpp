@@ -256,7 +256,7 @@ TEST_F(DateWordsTest, EarliestDateText) {
     auto add = [&dates](const wchar_t* text, int state) {
         auto* date = new CDate(1);
         date->ParseDateText(text);
-        date->m_nState = state;
+        date->ForceState(state);
         dates.Add(date);
     };
     add(L"1.5.1900", STATE_UNCHANGED);

@@ -67,7 +67,7 @@ TEST_F(DateWordsTest, ParseDateTextChecksOnlyFullDates) {
     EXPECT_EQ(words.m_nDateTypeID, DATE_TYPE_NONE);
     EXPECT_EQ(words.m_nDateFormatID, DATE_FORMAT_NONE);
     EXPECT_EQ(words.m_nCalendarTypeID, 1);
-    EXPECT_EQ(words.m_nState, STATE_CHANGED);
+    EXPECT_EQ(words.GetState(), STATE_CHANGED);
 }
 
 struct PhraseCase {
@@ -240,7 +240,7 @@ TEST_F(DateWordsTest, AddingDatesFromPhrases) {
     EXPECT_EQ(first, 1001);
     EXPECT_EQ(second, 1002);
     ASSERT_EQ(dates.GetCount(), 3);
-    EXPECT_EQ(dates.GetLiveByID(1002)->m_nState, STATE_NEW);
+    EXPECT_EQ(dates.GetLiveByID(1002)->GetState(), STATE_NEW);
     EXPECT_EQ(dates.GetLiveByID(1002)->m_nDateFormatID, DATE_FORMAT_TO);
 
     // Half a phrase is never stored.

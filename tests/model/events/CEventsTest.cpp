@@ -40,10 +40,10 @@ TEST_F(CEventsTest, RecordBasics) {
     CEventF event(1);
     EXPECT_EQ(event.m_nID, 1000);
     EXPECT_EQ(event.m_nCommentID, -1);
-    EXPECT_EQ(event.m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(event.GetState(), STATE_UNCHANGED);
     event.SetComment(L"A comment");
     EXPECT_STREQ(event.GetComment(), L"A comment");
-    EXPECT_EQ(event.m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(event.GetState(), STATE_UNCHANGED);
     event.SetComment(L"");
     EXPECT_EQ(event.GetComment(), nullptr);
 
@@ -56,17 +56,17 @@ TEST_F(CEventsTest, RecordBasics) {
     event.SetComment(L"Shared");
     event.event_type_id = 2;
     CopyStringField(L"1900", &event.m_pszDateText);
-    event.m_nState = STATE_NEW;
+    event.ForceState(STATE_NEW);
     CEventF copy;
     copy.CopyFrom(&event);
     EXPECT_EQ(copy.m_nID, 1000);
     EXPECT_EQ(copy.GetDateText(), L"1900");
     EXPECT_EQ(copy.m_nCommentID, event.m_nCommentID);
-    EXPECT_EQ(copy.m_nState, STATE_NEW);
+    EXPECT_EQ(copy.GetState(), STATE_NEW);
     copy.Clear();
     EXPECT_EQ(copy.event_type_id, 0);
     EXPECT_EQ(copy.m_pszDateText, nullptr);
-    EXPECT_EQ(copy.m_nState, STATE_CHANGED);
+    EXPECT_EQ(copy.GetState(), STATE_CHANGED);
 }
 
 TEST_F(CEventsTest, EventsRoundTripThroughTheFamilyFile) {
@@ -75,16 +75,16 @@ TEST_F(CEventsTest, EventsRoundTripThroughTheFamilyFile) {
     birth->date2_id = 1006;
     birth->address_id = 1007;
     birth->submitter_id = 1008;
-    birth->m_nState = STATE_NEW;
+    birth->ForceState(STATE_NEW);
     CEventF* marriage = AddEvent(EVENT_TYPE_MARRIAGE, 1001, OBJECT_RELATIONSHIP);
-    marriage->m_nState = STATE_CHANGED;
+    marriage->ForceState(STATE_CHANGED);
     CEventF* dropped = AddEvent(EVENT_TYPE_DEATH, 1000);
-    dropped->m_nState = STATE_DELETED;
+    dropped->ForceState(STATE_DELETED);
 
     auto database = Open();
     ASSERT_TRUE(m_events.Save(database.get(), {})) << "the table is created";
     EXPECT_EQ(m_events.GetCount(), 2) << "a deleted event without a row is dropped";
-    EXPECT_EQ(birth->m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(birth->GetState(), STATE_UNCHANGED);
     EXPECT_EQ(m_file.QueryValue("SELECT quote(date) FROM Events WHERE event_id=1000"), "NULL");
 
     ResetEventIDs();
@@ -143,7 +143,7 @@ TEST_F(CEventsTest, FindingEventsOfAnOwner) {
     CEventF* other = AddEvent(21, 1000);
     AddEvent(20, 1000, OBJECT_RELATIONSHIP);
     CEventF* deleted = AddEvent(22, 1000);
-    deleted->m_nState = STATE_DELETED;
+    deleted->ForceState(STATE_DELETED);
 
     EXPECT_EQ(m_events.FindEvent(20, OBJECT_PERSON, 1000), first);
     EXPECT_EQ(m_events.FindPersonEvent(21, 1000), other);
@@ -184,13 +184,13 @@ TEST_F(CEventsTest, OneActualEventPerOwner) {
 
     m_events.SetActualEvent(b, 1, false);
     EXPECT_EQ(a->m_bActual, 0);
-    EXPECT_EQ(a->m_nState, STATE_CHANGED);
+    EXPECT_EQ(a->GetState(), STATE_CHANGED);
     EXPECT_EQ(b->m_bActual, 1);
     EXPECT_EQ(c->m_bActual, 1) << "another type keeps its flag";
 
-    c->m_nState = STATE_UNCHANGED;
+    c->ForceState(STATE_UNCHANGED);
     m_events.SetActualEvent(c, 1, true);
-    EXPECT_EQ(c->m_nState, STATE_UNCHANGED) << "the value it already has changes nothing";
+    EXPECT_EQ(c->GetState(), STATE_UNCHANGED) << "the value it already has changes nothing";
     EXPECT_EQ(b->m_bActual, 1);
 
     m_events.SetActualEvent(a, 1, true);
@@ -220,7 +220,7 @@ TEST_F(CEventsTest, RemovalsKeepTheIdentifierMapRight) {
     CEventF* a = AddEvent(20, 1000);
     AddEvent(20, 2000);
     CEventF* c = AddEvent(20, 1000);
-    c->m_nState = STATE_DELETED;
+    c->ForceState(STATE_DELETED);
     CEventF* d = AddEvent(20, 3000);
     CEventF* e = AddEvent(20, 2000);
     const int dID = d->m_nID;
@@ -246,32 +246,32 @@ TEST_F(CEventsTest, MergingEditedCopies) {
     auto* copy = new CEventF();
     copy->CopyFrom(kept);
     copy->date1_id = 1234;
-    copy->m_nState = STATE_CHANGED;
+    copy->ForceState(STATE_CHANGED);
     edited.Add(copy);
     auto* added = new CEventF(1);
     added->event_type_id = 22;
-    added->m_nState = STATE_NEW;
+    added->ForceState(STATE_NEW);
     edited.Add(added);
     auto* deletedCopy = new CEventF();
     deletedCopy->CopyFrom(gone);
-    deletedCopy->m_nState = STATE_DELETED;
+    deletedCopy->ForceState(STATE_DELETED);
     edited.Add(deletedCopy);
 
     m_events.SynchronizeFrom(&edited);
     ASSERT_EQ(m_events.GetCount(), 3);
     EXPECT_EQ(kept->date1_id, 1234);
-    EXPECT_EQ(kept->m_nState, STATE_CHANGED);
-    EXPECT_EQ(gone->m_nState, STATE_DELETED);
+    EXPECT_EQ(kept->GetState(), STATE_CHANGED);
+    EXPECT_EQ(gone->GetState(), STATE_DELETED);
     EXPECT_EQ(m_events.GetByID(added->m_nID, true)->event_type_id, 22);
 
     // The edited array of a dialog: events not in it are deleted, unknown ones are not added.
     IFamilyGroup::ObjectArray array{copy};
-    copy->m_nState = STATE_UNCHANGED;
+    copy->ForceState(STATE_UNCHANGED);
     copy->date1_id = 99;
     EXPECT_EQ(m_events.ApplyEditedArray(array), 2);
     EXPECT_EQ(kept->date1_id, 99);
-    EXPECT_EQ(kept->m_nState, STATE_UNCHANGED);
-    EXPECT_EQ(m_events.GetByID(added->m_nID, false)->m_nState, STATE_DELETED);
+    EXPECT_EQ(kept->GetState(), STATE_UNCHANGED);
+    EXPECT_EQ(m_events.GetByID(added->m_nID, false)->GetState(), STATE_DELETED);
 
     CEvents::EventArray source{kept}, target;
     target.push_back(new CEventF());
@@ -312,7 +312,7 @@ TEST_F(CEventsTest, OwnerIndexFollowsAddDeleteAndOwnerChanges) {
     CEventF copy;
     copy.CopyFrom(c);
     copy.referenced_object_id = 1000;
-    copy.m_nState = STATE_CHANGED;
+    copy.ForceState(STATE_CHANGED);
     m_events.SynchronizeObject(&copy);
     EXPECT_EQ(m_events.FindPersonEvent(21, 1000), c);
     EXPECT_TRUE(m_events.EventsOf(OBJECT_PERSON, 3000).empty());
@@ -338,7 +338,7 @@ TEST_F(CEventsTest, OwnerIndexAfterReopen) {
     CEventF* marriage = AddEvent(EVENT_TYPE_MARRIAGE, 1000, OBJECT_RELATIONSHIP);
     CEventF* death = AddEvent(EVENT_TYPE_DEATH, 1000);
     for (CEventF* event : {birth, marriage, death})
-        event->m_nState = STATE_NEW;
+        event->ForceState(STATE_NEW);
     EXPECT_EQ(m_events.EventsOf(OBJECT_PERSON, 1000).size(), 2u);
     death->referenced_object_id = 1001;
     auto database = Open();

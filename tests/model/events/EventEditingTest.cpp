@@ -21,9 +21,9 @@ protected:
     CEventF* StoredEvent(int type, const wchar_t* phrase, const wchar_t* place) {
         CEventF* event = m_person.AddEvent(type, phrase, place);
         EXPECT_NE(event, nullptr);
-        event->m_nState = STATE_UNCHANGED;
+        event->ForceState(STATE_UNCHANGED);
         for (int i = 0; i < Dates().GetCount(); ++i)
-            Dates().GetAt(i)->m_nState = STATE_UNCHANGED;
+            Dates().GetAt(i)->ForceState(STATE_UNCHANGED);
         return event;
     }
 
@@ -37,13 +37,13 @@ TEST_F(EventEditingTest, AddingEvents) {
     EXPECT_EQ(Working().GetByID(birth->m_nID, true), birth);
     EXPECT_EQ(birth->referenced_object_id, m_person.m_nID);
     EXPECT_EQ(birth->referenced_object_type_id, OBJECT_PERSON);
-    EXPECT_EQ(birth->m_nState, STATE_NEW);
+    EXPECT_EQ(birth->GetState(), STATE_NEW);
     EXPECT_EQ(birth->GetDateText(), L"about 1.5.1900");
     EXPECT_EQ(birth->GetPlaceText(), L"Berlin");
     const CDate* date = Dates().GetLiveByID(birth->date1_id);
     ASSERT_NE(date, nullptr);
     EXPECT_EQ(date->m_nDateTypeID, DATE_TYPE_ABOUT);
-    EXPECT_EQ(date->m_nState, STATE_NEW);
+    EXPECT_EQ(date->GetState(), STATE_NEW);
     EXPECT_EQ(birth->date2_id, 0);
     EXPECT_EQ(Dates().GetCount(), 1);
 
@@ -99,30 +99,30 @@ TEST_F(EventEditingTest, UpdatingDatesInPlace) {
 
     // The same phrase in other letters: the values are equal, nothing is marked.
     ASSERT_TRUE(CEvents::UpdateEvent(event, L"FROM 1900 TO 1910", L"Berlin"));
-    EXPECT_EQ(event->m_nState, STATE_UNCHANGED);
-    EXPECT_EQ(Dates().GetLiveByID(first)->m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(event->GetState(), STATE_UNCHANGED);
+    EXPECT_EQ(Dates().GetLiveByID(first)->GetState(), STATE_UNCHANGED);
 
     ASSERT_TRUE(CEvents::UpdateEvent(event, L"from 1900 to 1920", L"Berlin"));
     EXPECT_EQ(event->date1_id, first);
     EXPECT_EQ(event->date2_id, second);
-    EXPECT_EQ(Dates().GetLiveByID(first)->m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(Dates().GetLiveByID(first)->GetState(), STATE_UNCHANGED);
     EXPECT_EQ(Dates().GetLiveByID(second)->m_nYear, 1920);
-    EXPECT_EQ(Dates().GetLiveByID(second)->m_nState, STATE_CHANGED);
-    EXPECT_EQ(event->m_nState, STATE_CHANGED);
+    EXPECT_EQ(Dates().GetLiveByID(second)->GetState(), STATE_CHANGED);
+    EXPECT_EQ(event->GetState(), STATE_CHANGED);
     EXPECT_EQ(event->GetDateText(), L"from 1900 to 1920");
 
     // A place spelled anew is a change.
-    event->m_nState = STATE_UNCHANGED;
+    event->ForceState(STATE_UNCHANGED);
     ASSERT_TRUE(CEvents::UpdateEvent(event, L"from 1900 to 1920", L"BERLIN"));
     EXPECT_EQ(event->GetPlaceText(), L"BERLIN");
-    EXPECT_EQ(event->m_nState, STATE_CHANGED);
+    EXPECT_EQ(event->GetState(), STATE_CHANGED);
 
     // The phrase loses its second date: the event no longer names it.
-    event->m_nState = STATE_UNCHANGED;
+    event->ForceState(STATE_UNCHANGED);
     ASSERT_TRUE(CEvents::UpdateEvent(event, L"1900", L"BERLIN"));
     EXPECT_EQ(event->date1_id, first);
     EXPECT_EQ(event->date2_id, 0);
-    EXPECT_EQ(event->m_nState, STATE_CHANGED);
+    EXPECT_EQ(event->GetState(), STATE_CHANGED);
     EXPECT_EQ(Dates().GetLiveByID(second), nullptr);
     EXPECT_EQ(Dates().GetLiveByID(first)->m_nDateFormatID, DATE_FORMAT_NONE);
 
@@ -148,14 +148,14 @@ TEST_F(EventEditingTest, AnUnparsablePhraseLeavesTheEventAlone) {
     EXPECT_EQ(event->date1_id, first);
     EXPECT_EQ(event->address_id, address);
     EXPECT_EQ(event->referenced_object_type_id, OBJECT_PERSON);
-    EXPECT_EQ(event->m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(event->GetState(), STATE_UNCHANGED);
     EXPECT_EQ(Dates().GetLiveByID(first)->m_nYear, 1900);
     EXPECT_FALSE(CEvents::UpdateEvent(nullptr, L"1900", L""));
 
     // The owner alone changes when asked to.
     ASSERT_TRUE(CEvents::UpdateEvent(event, L"1900", L"Berlin", OBJECT_RELATIONSHIP, 99));
     EXPECT_EQ(event->referenced_object_id, 99);
-    EXPECT_EQ(event->m_nState, STATE_CHANGED);
+    EXPECT_EQ(event->GetState(), STATE_CHANGED);
 }
 
 TEST_F(EventEditingTest, SharedDatesAreRebuilt) {
@@ -169,10 +169,10 @@ TEST_F(EventEditingTest, SharedDatesAreRebuilt) {
     Working().RebuildEventDates(ids, a->m_nID, STATE_UNCHANGED);
     EXPECT_NE(b->date1_id, a->date1_id);
     EXPECT_NE(b->date2_id, a->date2_id);
-    EXPECT_EQ(Dates().GetLiveByID(b->date1_id)->m_nState, STATE_NEW) << "a record without a row is new";
+    EXPECT_EQ(Dates().GetLiveByID(b->date1_id)->GetState(), STATE_NEW) << "a record without a row is new";
     EXPECT_EQ(Dates().GetLiveByID(b->date2_id)->m_nYear, 1910);
-    EXPECT_EQ(b->m_nState, STATE_CHANGED);
-    EXPECT_EQ(a->m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(b->GetState(), STATE_CHANGED);
+    EXPECT_EQ(a->GetState(), STATE_UNCHANGED);
 }
 
 TEST_F(EventEditingTest, PersonEventIsMadeOnceAndThenUpdated) {

@@ -72,7 +72,7 @@ TEST_F(EventTypesTest, ReadingATypeTable) {
     EXPECT_EQ(marriage->referenced_object_subtype_id, 0);
     EXPECT_EQ(marriage->variants, nullptr);
     EXPECT_EQ(marriage->m_bSystemType, 1);
-    EXPECT_EQ(marriage->m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(marriage->GetState(), STATE_UNCHANGED);
     EXPECT_FALSE(m_reference[0]->m_dtChange.IsNull());
     EXPECT_EQ(static_cast<const CEventType*>(m_reference[3])->comment_internal, L"internal");
 
@@ -174,7 +174,7 @@ TEST_F(EventTypesTest, UserTypesAreSavedWithEveryColumn) {
     auto family = Open(m_familyFile);
     CEvents events;
     ASSERT_TRUE(events.Save(family.get(), {}));
-    EXPECT_EQ(type->m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(type->GetState(), STATE_UNCHANGED);
     EXPECT_FALSE(type->m_dtChange.IsNull());
     EXPECT_EQ(m_familyFile.QueryValue("SELECT count(*) FROM Event_Types"), "1");
 
@@ -194,7 +194,7 @@ TEST_F(EventTypesTest, UserTypesAreSavedWithEveryColumn) {
     // Reference identifiers cannot be deleted; a user type goes with the next save.
     CEvents::DeleteUserEventType(13);
     CEvents::DeleteUserEventType(id);
-    EXPECT_EQ(GetEventTypeByID(id)->m_nState, STATE_DELETED);
+    EXPECT_EQ(GetEventTypeByID(id)->GetState(), STATE_DELETED);
     ASSERT_TRUE(SaveEventTypes(family.get()));
     EXPECT_EQ(GetEventTypeByID(id), nullptr);
     EXPECT_EQ(m_familyFile.QueryValue("SELECT count(*) FROM Event_Types"), "0");

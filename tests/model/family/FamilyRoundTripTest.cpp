@@ -97,7 +97,7 @@ TEST_F(FamilyRoundTripTest, OpenLinksEveryKindOfRecord) {
     ASSERT_NE(P(1006), nullptr);
     // Notes of one owner become one, the later ones appended last first, once.
     EXPECT_EQ(std::wstring(Note(6000)->GetText()), L"A\n\nC\n\nB");
-    EXPECT_EQ(Note(6000)->m_nState, STATE_CHANGED);
+    EXPECT_EQ(Note(6000)->GetState(), STATE_CHANGED);
     EXPECT_TRUE(Note(6001)->IsDeleted());
     EXPECT_TRUE(Note(6002)->IsDeleted());
     EXPECT_EQ(std::wstring(Note(6003)->GetText()), L"X");
@@ -142,10 +142,10 @@ TEST_F(FamilyRoundTripTest, NotesBecomeOneByOwnerKindAndIdentifier) {
     EXPECT_EQ(std::wstring(Note(6005)->GetText()), L"F1\n\nF2");
     EXPECT_EQ(std::wstring(Note(6006)->GetText()), L"Y");
     for (int id : {6004, 6005})
-        EXPECT_EQ(Note(id)->m_nState, STATE_CHANGED) << id;
+        EXPECT_EQ(Note(id)->GetState(), STATE_CHANGED) << id;
     for (int id : {6007, 6008, 6009})
         EXPECT_TRUE(Note(id)->IsDeleted()) << id;
-    EXPECT_EQ(Note(6006)->m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(Note(6006)->GetState(), STATE_UNCHANGED);
 }
 
 TEST_F(FamilyRoundTripTest, EditSaveReopenGivesTheSameFamily) {
@@ -181,7 +181,7 @@ TEST_F(FamilyRoundTripTest, EditSaveReopenGivesTheSameFamily) {
     EXPECT_EQ(Snapshot(), saved);
     // The merged note is stored once and does not grow at the next load.
     EXPECT_EQ(std::wstring(Note(6000)->GetText()), L"A\n\nC\n\nB");
-    EXPECT_EQ(Note(6000)->m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(Note(6000)->GetState(), STATE_UNCHANGED);
 }
 
 TEST_F(FamilyRoundTripTest, PersonsOwnNamesGoBackIntoTheFamilysNamesAtSave) {
@@ -218,13 +218,13 @@ TEST_F(FamilyRoundTripTest, AFailedSaveLeavesTheFileAsItWasAndSaysSo) {
     family->AddPartnerToPerson(carl, added, 0);
     EXPECT_EQ(family->Save(nullptr), 0);
     EXPECT_EQ(FileBytes(), before);
-    EXPECT_EQ(carl->m_nState, STATE_CHANGED);
-    EXPECT_EQ(added->m_nState, STATE_NEW);
-    EXPECT_EQ(Note(6001)->m_nState, STATE_DELETED);
+    EXPECT_EQ(carl->GetState(), STATE_CHANGED);
+    EXPECT_EQ(added->GetState(), STATE_NEW);
+    EXPECT_EQ(Note(6001)->GetState(), STATE_DELETED);
 
     ASSERT_TRUE(scratch.Execute("DROP TRIGGER refuse"));
     ASSERT_EQ(family->Save(nullptr), 1);
-    EXPECT_EQ(carl->m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(carl->GetState(), STATE_UNCHANGED);
     const int addedID = added->m_nID;
     ASSERT_EQ(Open(), 1);
     EXPECT_EQ(P(1002)->m_nGender, GENDER_UNKNOWN);
@@ -300,7 +300,7 @@ CWitness* NewWitness(const wchar_t* given, const wchar_t* date, const wchar_t* p
     witness->m_nGender = GENDER_FEMALE;
     witness->m_nPersonLink = WITNESS_PERSON_OWN;
     witness->SetKindCode(L"E");
-    witness->m_nState = STATE_NEW;
+    witness->ForceState(STATE_NEW);
     return witness;
 }
 
@@ -332,28 +332,28 @@ TEST_F(FamilyRoundTripTest, AddedWitnessTextsBecomeRecordsThatSurviveSave) {
     // Cleared date and godparent flag: the ids go, the row is rewritten, the attribute says 2.
     stored->SetDateText(L"");
     stored->m_bGodparent = 0;
-    stored->m_nState = STATE_UNCHANGED;
+    stored->ForceState(STATE_UNCHANGED);
     family->SaveWitnessInformation(stored);
     EXPECT_EQ(stored->m_nDate1ID, 0);
-    EXPECT_EQ(stored->m_nState, STATE_CHANGED);
+    EXPECT_EQ(stored->GetState(), STATE_CHANGED);
     // A renamed witness changes its name record; an id that names no record gets a new one.
     stored->SetGivenNames(L"Olga Maria");
     const int nameID = stored->m_nNameID;
     family->SaveWitnessInformation(stored);
     EXPECT_EQ(stored->m_nNameID, nameID);
-    EXPECT_EQ(family->m_Names.GetByID(nameID, true)->m_nState, STATE_CHANGED);
+    EXPECT_EQ(family->m_Names.GetByID(nameID, true)->GetState(), STATE_CHANGED);
     stored->m_nNameID = 999999;
-    stored->m_nState = STATE_UNCHANGED;
+    stored->ForceState(STATE_UNCHANGED);
     family->SaveWitnessInformation(stored);
     EXPECT_NE(stored->m_nNameID, 999999);
-    EXPECT_EQ(stored->m_nState, STATE_CHANGED);
+    EXPECT_EQ(stored->GetState(), STATE_CHANGED);
     // Another place: another address, and the row must be rewritten for it.
     const int addressID = stored->m_nAddressID;
     stored->SetPlaceText(L"Westdorf");
-    stored->m_nState = STATE_UNCHANGED;
+    stored->ForceState(STATE_UNCHANGED);
     family->SaveWitnessInformation(stored);
     EXPECT_NE(stored->m_nAddressID, addressID);
-    EXPECT_EQ(stored->m_nState, STATE_CHANGED);
+    EXPECT_EQ(stored->GetState(), STATE_CHANGED);
     ASSERT_EQ(family->Save(nullptr), 1);
     EXPECT_EQ(scratch.QueryValue("SELECT date1_id FROM Witnesses WHERE witness_id=" + std::to_string(id)),
               "0");
@@ -438,7 +438,7 @@ TEST_F(FamilyRoundTripTest, MediumDateAndPlaceTexts) {
         EXPECT_EQ(media.m_nDateToID != 0, row.dateTo);
         EXPECT_EQ(media.m_nAddressID != 0, row.address);
         // New identifiers must reach the medium's row at the next save.
-        EXPECT_EQ(media.m_nState, STATE_CHANGED);
+        EXPECT_EQ(media.GetState(), STATE_CHANGED);
         if (row.dateFrom) {
             EXPECT_NE(family->GetDateByID(media.m_nDateFromID), nullptr);
         }

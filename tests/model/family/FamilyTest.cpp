@@ -118,7 +118,7 @@ TEST_F(FamilyTest, ChangeSaveReload) {
     family->m_Names.MarkDeletedForObject(1003, OBJECT_PERSON);
     ASSERT_EQ(family->Save(nullptr), 1);
     EXPECT_EQ(family->m_Individuals.GetByID(1003, false), nullptr);
-    EXPECT_EQ(P(1002)->m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(P(1002)->GetState(), STATE_UNCHANGED);
     EXPECT_EQ(scratch.QueryValue("SELECT count(*) FROM Names_Prefix_Suffix"), "1");
 
     const int newcomerID = newcomer->m_nID;
@@ -151,9 +151,9 @@ TEST_F(FamilyTest, AFailedSaveWritesNothingAndKeepsEveryState) {
     // The relationships were written before the persons failed: rolled back, states kept.
     EXPECT_EQ(scratch.QueryValue("SELECT restriction_id FROM Relationships WHERE relationship_id=2000"), "1");
     EXPECT_EQ(scratch.QueryValue("SELECT count(*) FROM Relationships"), "4");
-    EXPECT_EQ(partnership->m_nState, STATE_CHANGED);
+    EXPECT_EQ(partnership->GetState(), STATE_CHANGED);
     EXPECT_NE(family->m_Relationships.GetByID(2003, false), nullptr);
-    EXPECT_EQ(P(1002)->m_nState, STATE_CHANGED);
+    EXPECT_EQ(P(1002)->GetState(), STATE_CHANGED);
 
     ASSERT_TRUE(scratch.Execute("DROP TRIGGER refuse"));
     EXPECT_EQ(family->Save(nullptr), 1);

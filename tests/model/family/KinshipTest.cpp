@@ -122,7 +122,7 @@ TEST_F(KinshipTest, TheLegitimateOfTwoParentsPartnershipsIsFound) {
     CPerson* newMother = family.GetParent(child, 0);
     ASSERT_NE(newMother, nullptr);
     EXPECT_TRUE(newMother->m_bUnknownPerson);
-    EXPECT_EQ(second->m_nState, STATE_CHANGED);
+    EXPECT_EQ(second->GetState(), STATE_CHANGED);
     EXPECT_EQ(child->m_arrParentsPartnerships, IDs{static_cast<unsigned>(second->m_nRelationshipTo)});
     EXPECT_EQ(mother->m_arrChildLinks, IDs{});
 }

@@ -83,7 +83,7 @@ TEST(MissingTablesTest, DatesWrittenIntoAMadeTableKeepTheirRelation) {
     auto* date = new CDate(1);
     date->ParseDateText(L"1.5.1900");
     date->m_nDateFormatID = DATE_FORMAT_FROM;
-    date->m_nState = STATE_NEW;
+    date->ForceState(STATE_NEW);
     dates.Add(date);
     const int id = date->m_nID;
     ASSERT_TRUE(SaveCollection(dates, db));

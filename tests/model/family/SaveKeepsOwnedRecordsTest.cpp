@@ -18,7 +18,7 @@ CEventF* AddEvent(CFamily& family, int type, int ownerKind, int ownerID, const w
     event->referenced_object_type_id = ownerKind;
     event->referenced_object_id = ownerID;
     SetStringField(date, &event->m_pszDateText);
-    event->m_nState = STATE_NEW;
+    event->ForceState(STATE_NEW);
     family.m_Events.Add(event);
     return event;
 }
@@ -211,8 +211,8 @@ TEST_F(SaveKeepsOwnedRecordsTest, SharedFirstDatesAreSplitAndLonePlaceholdersLea
         firsts.insert(event->date1_id);
     }
     EXPECT_EQ(firsts.size(), 4u) << "every live event has a first date of its own";
-    EXPECT_EQ(events[1]->m_nState, STATE_CHANGED);
-    EXPECT_EQ(events[2]->m_nState, STATE_CHANGED);
+    EXPECT_EQ(events[1]->GetState(), STATE_CHANGED);
+    EXPECT_EQ(events[2]->GetState(), STATE_CHANGED);
 }
 
 } // namespace

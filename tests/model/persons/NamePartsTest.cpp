@@ -54,15 +54,15 @@ TEST_F(NamePartsTest, LoadFiltersRowsAndSaveWritesOnlyTheFamilysOwnEntries) {
     ASSERT_EQ(parts.GetCount(), 8);
     for (int i = 5; i < 8; ++i) {
         EXPECT_GT(parts.GetAt(i)->m_nID, 4000);
-        EXPECT_EQ(parts.GetAt(i)->m_nState, STATE_NEW);
+        EXPECT_EQ(parts.GetAt(i)->GetState(), STATE_NEW);
     }
     // Changes to stored entries: one below 1000 and one shared are never written.
     parts.GetAt(0)->SetState(STATE_CHANGED); // id 12
-    dr.m_nState = STATE_CHANGED;
+    dr.ForceState(STATE_CHANGED);
     parts.GetAt(2)->SetState(STATE_DELETED); // 4000 of kind 3
     ASSERT_TRUE(parts.Save(&db, {}));
     EXPECT_EQ(parts.GetCount(), 7);
-    EXPECT_EQ(parts.GetAt(0)->m_nState, STATE_CHANGED);
+    EXPECT_EQ(parts.GetAt(0)->GetState(), STATE_CHANGED);
     EXPECT_EQ(scratch.QueryValue("SELECT count(*) FROM Names_Prefix_Suffix"), "8");
     EXPECT_EQ(scratch.QueryValue("SELECT value FROM Names_Prefix_Suffix WHERE id=4000"), "zu");
     EXPECT_EQ(scratch.QueryValue("SELECT count(*) FROM Names_Prefix_Suffix WHERE value IN ('Dr.','von')"),
@@ -72,7 +72,7 @@ TEST_F(NamePartsTest, LoadFiltersRowsAndSaveWritesOnlyTheFamilysOwnEntries) {
         "3");
 
     // Deleted entries are found (and so not remembered again) but not offered.
-    parts.GetAt(1)->m_nState = STATE_DELETED; // "zu"
+    parts.GetAt(1)->ForceState(STATE_DELETED); // "zu"
     parts.AddNameParts(nullptr, L"ZU", nullptr);
     EXPECT_EQ(parts.GetCount(), 7);
     CNamesPrefixSuffix::ValueArray kind2;
@@ -93,7 +93,7 @@ TEST_F(NamePartsTest, MissingTableIsCreatedBySave) {
     parts.AddNameParts(L"Dr.", nullptr, nullptr);
     ASSERT_TRUE(parts.Save(&db, {}));
     EXPECT_EQ(scratch.QueryValue("SELECT type_id || ' ' || value FROM Names_Prefix_Suffix"), "1 Dr.");
-    EXPECT_EQ(parts.GetAt(0)->m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(parts.GetAt(0)->GetState(), STATE_UNCHANGED);
 }
 
 TEST(NamePartsListTest, MergeReplacesOnlyTheSameKind) {
@@ -114,13 +114,13 @@ TEST(NamePartsListTest, MergeReplacesOnlyTheSameKind) {
 TEST(NamePartsListTest, SynchronizeObjectAppendsCopiesOfNewEntries) {
     CNamesPrefixSuffix parts;
     CValue fresh(1200, 2, L"zur");
-    fresh.m_nState = STATE_NEW;
+    fresh.ForceState(STATE_NEW);
     CValue unchanged(1201, 2, L"vom");
     parts.SynchronizeObject(&fresh);
     parts.SynchronizeObject(&unchanged);
     parts.SynchronizeObject(&fresh);
     ASSERT_EQ(parts.GetCount(), 2);
-    EXPECT_EQ(parts.GetAt(0)->m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(parts.GetAt(0)->GetState(), STATE_UNCHANGED);
     EXPECT_EQ(static_cast<CValue*>(parts.GetAt(1))->m_nValue, 2);
     EXPECT_EQ(parts.RemoveByID(1200), 1);
     EXPECT_THROW(parts.RemoveAt(3), std::out_of_range);

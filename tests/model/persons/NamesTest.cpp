@@ -54,7 +54,7 @@ TEST(NameRecordTest, ClearCopyAndCounter) {
     ResetNameIDs();
     CPersonNames drawn(1);
     EXPECT_EQ(drawn.m_nID, 1000);
-    EXPECT_EQ(drawn.m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(drawn.GetState(), STATE_UNCHANGED);
     drawn.m_nIndividualID = 1005;
     drawn.SetGivenNames(L"Anna");
     drawn.SetAlias(L"");
@@ -64,17 +64,17 @@ TEST(NameRecordTest, ClearCopyAndCounter) {
     EXPECT_EQ(drawn.m_nIndividualID, 1005);
     EXPECT_EQ(drawn.m_pszGivenNames, nullptr);
     EXPECT_EQ(drawn.m_bActual, 0);
-    EXPECT_EQ(drawn.m_nState, STATE_CHANGED);
+    EXPECT_EQ(drawn.GetState(), STATE_CHANGED);
 
     CPersonNames source;
     Fill(source, nullptr, L"", nullptr, L"Berg", nullptr);
     source.m_nID = 1007;
-    source.m_nState = STATE_DELETED;
+    source.ForceState(STATE_DELETED);
     CPersonNames copy;
     copy.CopyFrom(&source);
     EXPECT_NE(copy.m_pszGivenNames, nullptr); // an empty text stays an empty text
     EXPECT_EQ(copy.m_pszPrefix, nullptr);
-    EXPECT_EQ(copy.m_nState, STATE_DELETED);
+    EXPECT_EQ(copy.GetState(), STATE_DELETED);
     copy.SetID(5000);
     EXPECT_EQ(CPersonNames(1).m_nID, 5001);
 }
@@ -237,7 +237,7 @@ TEST(NamesCollectionTest, LookupsAndActualName) {
         name->m_nIndividualID = person;
         name->m_nNameTypeID = type;
         Fill(*name, nullptr, given, nullptr, surname, nullptr);
-        name->m_nState = STATE_NEW;
+        name->ForceState(STATE_NEW);
         names.Add(name);
         return name;
     };
@@ -248,14 +248,14 @@ TEST(NamesCollectionTest, LookupsAndActualName) {
     a1->m_bActual = 1;
     b1->m_bActual = 1;
     b2->m_bActual = 1;
-    a2->m_nState = STATE_NEW;
+    a2->ForceState(STATE_NEW);
     names.SetActualName(a2, 1);
     EXPECT_EQ(a1->m_bActual, 0);
-    EXPECT_EQ(a1->m_nState, STATE_CHANGED);
+    EXPECT_EQ(a1->GetState(), STATE_CHANGED);
     EXPECT_EQ(a2->m_bActual, 1);
-    EXPECT_EQ(a2->m_nState, STATE_NEW);
+    EXPECT_EQ(a2->GetState(), STATE_NEW);
     EXPECT_EQ(b1->m_bActual, 1);
-    EXPECT_EQ(b1->m_nState, STATE_NEW); // another person's name is untouched
+    EXPECT_EQ(b1->GetState(), STATE_NEW); // another person's name is untouched
 
     EXPECT_EQ(names.FindName(1, 2, L"BERT", L"berg", nullptr), b1);
     EXPECT_EQ(names.FindName(1, 1, L"BERT", L"berg", L""), nullptr);
@@ -271,14 +271,14 @@ TEST(NamesCollectionTest, LookupsAndActualName) {
     // Only a person owns names: an event or name record of the same identifier marks nothing.
     EXPECT_EQ(names.MarkDeletedForObject(2, OBJECT_EVENT), 0);
     EXPECT_EQ(names.MarkDeletedForObject(2, OBJECT_NAME), 0);
-    EXPECT_EQ(b1->m_nState, STATE_NEW);
+    EXPECT_EQ(b1->GetState(), STATE_NEW);
     EXPECT_EQ(names.MarkDeletedForObject(2, OBJECT_PERSON), 2);
-    EXPECT_EQ(b1->m_nState, STATE_DELETED);
+    EXPECT_EQ(b1->GetState(), STATE_DELETED);
     EXPECT_EQ(names.FindName(1, 2, L"Bert", L"Berg", nullptr), b1); // deleted ones are found
 
     EXPECT_EQ(names.GetFirstActualItem(), a2);
     for (int i = 0; i < names.GetCount(); ++i)
-        names.GetAt(i)->m_nState = STATE_DELETED;
+        names.GetAt(i)->ForceState(STATE_DELETED);
     EXPECT_EQ(names.GetFirstActualItem(), nullptr);
 }
 
@@ -286,7 +286,7 @@ TEST(NamesCollectionTest, UnknownPersonSurname) {
     CNames names;
     names.AddName(0, 1, nullptr, L"unknown PERSON", nullptr);
     EXPECT_TRUE(names.HasUnknownPersonSurname());
-    names.GetAt(0)->m_nState = STATE_DELETED;
+    names.GetAt(0)->ForceState(STATE_DELETED);
     EXPECT_FALSE(names.HasUnknownPersonSurname());
 }
 

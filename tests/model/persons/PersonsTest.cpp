@@ -49,7 +49,7 @@ TEST_F(PersonsTableTest, OlderTableRoundTrip) {
     persons.GetByID(1001, true)->SetState(STATE_CHANGED);
     persons.MarkDeletedForObject(1003, 0);
     auto* added = new CPerson(1);
-    added->m_nState = STATE_NEW;
+    added->ForceState(STATE_NEW);
     added->m_nGender = GENDER_MALE;
     persons.Add(added);
     EXPECT_EQ(added->m_nNumber, 1005 - 999);
@@ -78,7 +78,7 @@ TEST_F(PersonsTableTest, MissingTableIsCreatedBySave) {
     ASSERT_TRUE(LoadAll(persons, db));
     EXPECT_EQ(persons.GetCount(), 0);
     auto* person = new CPerson(1);
-    person->m_nState = STATE_NEW;
+    person->ForceState(STATE_NEW);
     persons.Add(person);
     ASSERT_TRUE(SaveAll(persons, db));
     EXPECT_EQ(
@@ -107,7 +107,7 @@ TEST(PersonTest, CopyFromKeepsActualFlagAndGeneration) {
     source.m_bActual = 1;
     source.m_nGeneration = 4;
     source.m_nGender = GENDER_FEMALE;
-    source.m_nState = STATE_NEW;
+    source.ForceState(STATE_NEW);
     source.m_arrPartnerships = {2000, 2001};
     source.SetSosaTextField(L"V");
     CPerson target;
@@ -117,7 +117,7 @@ TEST(PersonTest, CopyFromKeepsActualFlagAndGeneration) {
     target.CopyFrom(&source);
     EXPECT_EQ(target.m_nID, 1010);
     EXPECT_EQ(target.m_nGender, GENDER_FEMALE);
-    EXPECT_EQ(target.m_nState, STATE_NEW);
+    EXPECT_EQ(target.GetState(), STATE_NEW);
     EXPECT_EQ(target.m_bActual, 0);
     EXPECT_EQ(target.m_nGeneration, -1);
     EXPECT_EQ(target.m_arrPartnerships, (std::vector<unsigned>{2000, 2001}));
@@ -137,7 +137,7 @@ TEST(PersonTest, EventsComeFromTheWorkingEvents) {
         event->event_type_id = type;
         event->referenced_object_type_id = OBJECT_PERSON;
         event->referenced_object_id = owner;
-        event->m_nState = state;
+        event->ForceState(state);
         events->Add(event);
         return event;
     };
@@ -169,20 +169,20 @@ TEST(PersonsCollectionTest, ActualPersonAndCounts) {
     EXPECT_EQ(persons.GetFirstActualItem()->m_nID, 1000);
     CPerson* main = persons.GetByID(1002, true);
     persons.SetActualPerson(main, 0); // already 0: nothing
-    EXPECT_EQ(main->m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(main->GetState(), STATE_UNCHANGED);
     persons.GetByID(1001, true)->m_bActual = 1;
-    main->m_nState = STATE_NEW;
+    main->ForceState(STATE_NEW);
     persons.SetActualPerson(main, 1);
     EXPECT_EQ(persons.GetByID(1001, true)->m_bActual, 0);
-    EXPECT_EQ(persons.GetByID(1001, true)->m_nState, STATE_CHANGED);
-    EXPECT_EQ(main->m_nState, STATE_CHANGED);
+    EXPECT_EQ(persons.GetByID(1001, true)->GetState(), STATE_CHANGED);
+    EXPECT_EQ(main->GetState(), STATE_CHANGED);
     EXPECT_EQ(persons.GetFirstActualItem(), main);
 
     persons.GetByID(1003, true)->m_bUnknownPerson = 1;
     persons.MarkDeletedForObject(1000, 1);
     EXPECT_EQ(persons.GetKnownCount(), 2);
     for (int i = 0; i < 4; ++i)
-        persons.GetAt(i)->m_nState = STATE_DELETED;
+        persons.GetAt(i)->ForceState(STATE_DELETED);
     EXPECT_EQ(persons.GetFirstActualItem(), nullptr);
 }
 

@@ -166,7 +166,7 @@ protected:
         relationship->m_nIndividualFrom = from;
         relationship->m_nIndividualTo = to;
         relationship->m_nRelationshipTo = target;
-        relationship->m_nState = STATE_NEW;
+        relationship->ForceState(STATE_NEW);
         return relationship;
     }
     CRelationship* Pick() {
@@ -288,7 +288,7 @@ protected:
             {"restored",
              [&] {
                  if (CRelationship* r = Pick())
-                     r->m_nState = STATE_CHANGED;
+                     r->ForceState(STATE_CHANGED);
              }},
             {"actual set",
              [&] {
@@ -319,7 +319,7 @@ protected:
                  copy->CopyFrom(r);
                  copy->m_nIndividualFrom = AnyPerson();
                  copy->m_nRelationshipTo = AnyTarget();
-                 copy->m_nState = STATE_CHANGED;
+                 copy->ForceState(STATE_CHANGED);
                  edited.Add(copy);
                  m_group.SynchronizeFrom(&edited);
              }},
@@ -331,7 +331,7 @@ protected:
                  CRelationship copy(0);
                  copy.CopyFrom(r);
                  copy.m_nIndividualTo = AnyPerson();
-                 copy.m_nState = STATE_CHANGED;
+                 copy.ForceState(STATE_CHANGED);
                  IFamilyGroup::ObjectArray edited{&copy};
                  m_group.ApplyEditedArray(edited);
              }},

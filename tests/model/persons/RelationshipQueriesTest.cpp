@@ -117,7 +117,7 @@ TEST_F(RelationshipQueriesTest, ParentsChildrenAndSiblings) {
     rel.GetChildren(EVA, out, 1);
     EXPECT_EQ(out, (IDs{CARL, DORA}));
     // A placeholder child or a deleted person is never listed.
-    P(DORA)->m_nState = STATE_DELETED;
+    P(DORA)->ForceState(STATE_DELETED);
     out.clear();
     rel.GetChildren(ADAM, out, 0);
     EXPECT_EQ(out, (IDs{CARL, EMIL}));
@@ -243,7 +243,7 @@ TEST_F(RelationshipQueriesTest, CurrentPartnershipFollowsTheSelection) {
     EXPECT_EQ(ca->m_bCurrent, 1);
     EXPECT_EQ(ab->m_bCurrent, 0);
     EXPECT_EQ(bd->m_bCurrent, 1);
-    EXPECT_EQ(ca->m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(ca->GetState(), STATE_UNCHANGED);
 
     rel.SetCurrentPartnershipOfParents(EVA, FRITZ, 1);
     EXPECT_EQ(R(UNKNOWN_EVA)->m_bCurrent, 1);
@@ -253,17 +253,17 @@ TEST_F(RelationshipQueriesTest, CurrentPartnershipFollowsTheSelection) {
 TEST_F(RelationshipQueriesTest, RemovingAFatherKeepsTheMother) {
     EXPECT_EQ(rel.RemoveChildFromParent(CARL, ADAM, 1), 1);
     CRelationship* link = R(3000);
-    EXPECT_EQ(link->m_nState, STATE_CHANGED);
+    EXPECT_EQ(link->GetState(), STATE_CHANGED);
     CRelationship* moved = R(link->m_nRelationshipTo);
     ASSERT_NE(moved, nullptr);
     EXPECT_NE(moved->m_nID, ADAM_EVA);
-    EXPECT_EQ(moved->m_nState, STATE_NEW);
+    EXPECT_EQ(moved->GetState(), STATE_NEW);
     EXPECT_EQ(moved->m_nIndividualTo, EVA);
     CPerson* placeholder = P(moved->m_nIndividualFrom);
     ASSERT_NE(placeholder, nullptr);
     EXPECT_TRUE(placeholder->m_bUnknownPerson);
     EXPECT_EQ(placeholder->m_nGender, GENDER_MALE);
-    EXPECT_EQ(placeholder->m_nState, STATE_NEW);
+    EXPECT_EQ(placeholder->GetState(), STATE_NEW);
     EXPECT_EQ(placeholder->m_arrPartnerships, (IDs{static_cast<unsigned>(moved->m_nID)}));
     EXPECT_EQ(placeholder->m_arrChildLinks, (IDs{3000}));
     EXPECT_EQ(P(CARL)->m_arrParentsPartnerships, (IDs{static_cast<unsigned>(moved->m_nID)}));
@@ -272,7 +272,7 @@ TEST_F(RelationshipQueriesTest, RemovingAFatherKeepsTheMother) {
                         static_cast<unsigned>(moved->m_nID)),
               P(EVA)->m_arrPartnerships.end());
     EXPECT_EQ(rel.GetByID(3000, true), link); // the link is mapped again
-    EXPECT_EQ(R(ADAM_EVA)->m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(R(ADAM_EVA)->GetState(), STATE_UNCHANGED);
     // The placeholder's name joined the family's names.
     EXPECT_EQ(family.GetPersonFullName(placeholder), L" Unknown Person");
 
@@ -297,14 +297,14 @@ TEST_F(RelationshipQueriesTest, RemovingAParentWithoutKeepingOrBesideAPlaceholde
     CRelationship* carlsLink = R(3000);
     CRelationship* fritzsLink = R(3003);
     EXPECT_EQ(rel.RemoveChildFromParent(CARL, ADAM, 0), 1);
-    EXPECT_EQ(carlsLink->m_nState, STATE_DELETED);
+    EXPECT_EQ(carlsLink->GetState(), STATE_DELETED);
     EXPECT_EQ(R(3000), nullptr);
     EXPECT_TRUE(P(CARL)->m_arrParentsPartnerships.empty());
     IDs out;
     EXPECT_EQ(rel.GetParents(CARL, out, 0, 0), 0);
     // The other partner is an unknown placeholder: nothing to keep.
     EXPECT_EQ(rel.RemoveChildFromParent(FRITZ, EVA, 1), 1);
-    EXPECT_EQ(fritzsLink->m_nState, STATE_DELETED);
+    EXPECT_EQ(fritzsLink->GetState(), STATE_DELETED);
     EXPECT_EQ(rel.RemoveChildFromParent(EMIL, EVA, 1), 0);
     EXPECT_EQ(family.m_Individuals.GetCount(), 10);
 }
@@ -314,8 +314,8 @@ TEST_F(RelationshipQueriesTest, RemovePartnershipClearsTheArrays) {
         CAttributes::AddAttributeWithValue(&family.m_Attributes, 19, 9, OBJECT_RELATIONSHIP, ADAM_BERTA, 0);
     EXPECT_EQ(rel.RemovePartnership(ADAM, BERTA), 1);
     EXPECT_FALSE(attribute->IsDeleted()); // the attachments are left to the caller
-    EXPECT_EQ(R(ADAM_BERTA)->m_nState, STATE_DELETED);
-    EXPECT_EQ(R(3002)->m_nState, STATE_DELETED);
+    EXPECT_EQ(R(ADAM_BERTA)->GetState(), STATE_DELETED);
+    EXPECT_EQ(R(3002)->GetState(), STATE_DELETED);
     EXPECT_EQ(P(ADAM)->m_arrPartnerships, (IDs{ADAM_EVA}));
     EXPECT_TRUE(P(BERTA)->m_arrPartnerships.empty());
     EXPECT_EQ(P(ADAM)->m_arrChildLinks, (IDs{3000, 3001}));
@@ -349,7 +349,7 @@ TEST_F(RelationshipQueriesTest, DeletingAPersonsRelationshipsLeavesTheArrays) {
 
 TEST_F(RelationshipQueriesTest, CreatingPartnershipsAndChildLinks) {
     CRelationship* created = rel.CreatePartnership(CARL, HANNA);
-    EXPECT_EQ(created->m_nState, STATE_NEW);
+    EXPECT_EQ(created->GetState(), STATE_NEW);
     EXPECT_EQ(created->m_nRestriction, 1);
     EXPECT_EQ(P(CARL)->m_arrPartnerships, (IDs{static_cast<unsigned>(created->m_nID)}));
     EXPECT_EQ(rel.GetOrCreatePartnership(P(HANNA), 2, P(CARL)), created);

@@ -93,9 +93,9 @@ TEST(RelationshipsCollectionTest, SetActualAndGetActualRelationship) {
     ac->m_bActual = 1;
     group.SetActual(ab, 1, 0);
     EXPECT_EQ(ab->m_bActual, 1);
-    EXPECT_EQ(ab->m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(ab->GetState(), STATE_UNCHANGED);
     EXPECT_EQ(ac->m_bActual, 0);
-    EXPECT_EQ(ac->m_nState, STATE_CHANGED);
+    EXPECT_EQ(ac->GetState(), STATE_CHANGED);
     EXPECT_EQ(db->m_bActual, 0);
     EXPECT_EQ(childOfA->m_bActual, 1);
     group.SetActual(ab, 1, 1);
@@ -116,11 +116,11 @@ TEST(RelationshipsCollectionTest, AddCopyAndApply) {
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(copies[0]->m_nID, 1000);
     copies[0]->m_nIndividualTo = 9;
-    copies[0]->m_nState = STATE_CHANGED;
+    copies[0]->ForceState(STATE_CHANGED);
     IFamilyGroup::ObjectArray edited(copies.begin(), copies.end());
     EXPECT_EQ(group.ApplyEditedArray(edited), 1);
     EXPECT_EQ(first->m_nIndividualTo, 9);
-    EXPECT_EQ(first->m_nState, STATE_CHANGED);
+    EXPECT_EQ(first->GetState(), STATE_CHANGED);
     group.DeleteArrayItems(copies);
     EXPECT_TRUE(copies.empty());
 

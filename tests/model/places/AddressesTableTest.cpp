@@ -57,9 +57,9 @@ TEST_F(AddressesTableTest, PlacesGoThroughTheFileAndBack) {
         places.FindOrAddAddress(L",Mitte", -1, 1);
         ASSERT_TRUE(SaveAll(places, db));
         for (int i = 0; i < places.GetCount(); ++i)
-            EXPECT_EQ(places.GetAt(i)->m_nState, STATE_UNCHANGED);
-        EXPECT_EQ(places.GetCities()[0]->m_nState, STATE_UNCHANGED);
-        EXPECT_EQ(places.GetCountries()[0]->m_nState, STATE_UNCHANGED);
+            EXPECT_EQ(places.GetAt(i)->GetState(), STATE_UNCHANGED);
+        EXPECT_EQ(places.GetCities()[0]->GetState(), STATE_UNCHANGED);
+        EXPECT_EQ(places.GetCountries()[0]->GetState(), STATE_UNCHANGED);
         EXPECT_FALSE(home->m_dtChange.IsNull());
     }
     // The address text over three columns; a long text keeps its end in the last one.
@@ -91,8 +91,8 @@ TEST_F(AddressesTableTest, PlacesGoThroughTheFileAndBack) {
     EXPECT_EQ(places.FindAddressByPlace(L"bonn,,,deutschland"), places.GetByID(1001, true));
     EXPECT_EQ(places.FindAddressByPlace(L" Mitte, , "), nullptr);
     EXPECT_EQ(places.FindAddressByPlace(L", Mitte, , "), places.GetByID(1002, true));
-    EXPECT_EQ(home->m_nState, STATE_UNCHANGED);
-    EXPECT_EQ(places.FindCountryByName(L"deutschland")->m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(home->GetState(), STATE_UNCHANGED);
+    EXPECT_EQ(places.FindCountryByName(L"deutschland")->GetState(), STATE_UNCHANGED);
     // Loaded identifiers raise the counters.
     EXPECT_EQ(places.FindOrAddAddress(L"Trier", -1, 1)->m_nID, 1003);
 }
@@ -135,7 +135,7 @@ TEST_F(AddressesTableTest, BorrowedCountriesAreNotWritten) {
     reference.SetID(49);
     reference.SetName(L"Deutschland");
     reference.m_bShared = 1;
-    reference.m_nState = STATE_CHANGED;
+    reference.ForceState(STATE_CHANGED);
     CAddresses places;
     places.MergeCountries({&reference});
     CAddress* address = places.FindOrAddAddress(L"Köln,,,deutschland", -1, 0);
@@ -143,7 +143,7 @@ TEST_F(AddressesTableTest, BorrowedCountriesAreNotWritten) {
     ASSERT_TRUE(SaveAll(places, db));
     EXPECT_EQ(Query("SELECT count(*) FROM Countries"), "0");
     EXPECT_EQ(Query("SELECT address_country_id FROM Addresses"), "49");
-    EXPECT_EQ(reference.m_nState, STATE_CHANGED);
+    EXPECT_EQ(reference.GetState(), STATE_CHANGED);
 }
 
 TEST_F(AddressesTableTest, LoadSkipsKeylessRowsAndTrimsTexts) {
@@ -194,9 +194,9 @@ TEST_F(AddressesTableTest, AFailedSaveWritesNothingAndKeepsTheStates) {
     EXPECT_EQ(Query("SELECT count(*) FROM Addresses"), "0");
     // Even the tables that the save created are gone again.
     EXPECT_EQ(Query("SELECT count(*) FROM sqlite_master WHERE name IN ('Cities', 'Countries')"), "0");
-    EXPECT_EQ(places.GetAt(0)->m_nState, STATE_NEW);
-    EXPECT_EQ(places.GetCities()[0]->m_nState, STATE_NEW);
-    EXPECT_EQ(places.GetCountries()[0]->m_nState, STATE_NEW);
+    EXPECT_EQ(places.GetAt(0)->GetState(), STATE_NEW);
+    EXPECT_EQ(places.GetCities()[0]->GetState(), STATE_NEW);
+    EXPECT_EQ(places.GetCountries()[0]->GetState(), STATE_NEW);
 
     places.GetAt(1)->SetAddressText(L"fine");
     EXPECT_TRUE(SaveAll(places, db));

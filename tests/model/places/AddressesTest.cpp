@@ -52,9 +52,9 @@ TEST_F(AddressesTest, FindOrAddMakesCountryCityAndAddressOnce) {
     EXPECT_EQ(address->GetCountryID(), country->m_nID);
     EXPECT_EQ(address->GetDistrict(), L"Beuel");
     EXPECT_EQ(address->GetStateName(), L"NRW");
-    EXPECT_EQ(country->m_nState, STATE_NEW);
-    EXPECT_EQ(city->m_nState, STATE_NEW);
-    EXPECT_EQ(address->m_nState, STATE_NEW);
+    EXPECT_EQ(country->GetState(), STATE_NEW);
+    EXPECT_EQ(city->GetState(), STATE_NEW);
+    EXPECT_EQ(address->GetState(), STATE_NEW);
     EXPECT_EQ(places.GetPlaceText(address), L"Bonn,Beuel,NRW,Deutschland");
 
     // Found again, case and blanks aside; the create flag always makes a new address but
@@ -265,25 +265,25 @@ TEST_F(AddressesTest, UpdateRenamesOrMovesWhatIsGivenByIdentifier) {
     Make(L"Köln,,,Deutschland");
     CCity* city = places.GetCities()[0];
     CCountry* country = places.GetCountries()[0];
-    city->m_nState = STATE_UNCHANGED;
-    country->m_nState = STATE_UNCHANGED;
+    city->ForceState(STATE_UNCHANGED);
+    country->ForceState(STATE_UNCHANGED);
 
     int cityID = city->m_nID;
     int countryID = country->m_nID;
     EXPECT_FALSE(places.UpdateCityAndCountry(cityID, L"KÖLN", countryID, L"deutschland"));
-    EXPECT_EQ(country->m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(country->GetState(), STATE_UNCHANGED);
 
     EXPECT_TRUE(places.UpdateCityAndCountry(cityID, L"Köln", countryID, L"Germany"));
     EXPECT_EQ(country->GetNameText(), L"Germany");
-    EXPECT_EQ(country->m_nState, STATE_CHANGED);
-    EXPECT_EQ(city->m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(country->GetState(), STATE_CHANGED);
+    EXPECT_EQ(city->GetState(), STATE_UNCHANGED);
 
     // A city given with another country moves to it.
     int otherID = 0;
     places.UpdateCityAndCountry(cityID, L"Köln", otherID, L"Frankreich");
     ASSERT_EQ(places.GetCountries().size(), 2u);
     EXPECT_EQ(city->GetCountryID(), otherID);
-    EXPECT_EQ(city->m_nState, STATE_CHANGED);
+    EXPECT_EQ(city->GetState(), STATE_CHANGED);
 }
 
 TEST_F(AddressesTest, BorrowedCountriesAreNeverRenamed) {
@@ -300,7 +300,7 @@ TEST_F(AddressesTest, BorrowedCountriesAreNeverRenamed) {
     EXPECT_TRUE(places.UpdateCityAndCountry(cityID, L"", countryID, L"Wales"));
     EXPECT_NE(countryID, 44);
     EXPECT_EQ(reference.GetNameText(), L"England");
-    EXPECT_EQ(reference.m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(reference.GetState(), STATE_UNCHANGED);
     EXPECT_EQ(places.FindCountryByID(countryID)->GetNameText(), L"Wales");
     places.RemoveAll(); // drops the borrowed country without freeing it
     EXPECT_EQ(reference.GetNameText(), L"England");

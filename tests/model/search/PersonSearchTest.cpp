@@ -37,7 +37,7 @@ TEST_F(PersonSearchTest, AnEmptySetFindsEveryKnownPersonAndTwoSetsGiveTheirUnion
     CPerson* karl = f.Person(L"Karl", L"Zahn");
     f.family.CreateUnknownPerson(GENDER_MALE);
     CPerson* gone = f.Person(L"Gone", L"Berg");
-    gone->m_nState = STATE_DELETED;
+    gone->ForceState(STATE_DELETED);
 
     EXPECT_EQ(Find({SearchCriteriaSet()}), (std::vector<const CPerson*>{anna, otto, eva, karl}));
     // A matches Anna and Otto (through the alias-free names "Berg" and "Otto"), B Otto and Eva.

@@ -35,7 +35,7 @@ TEST_F(FamilyStatisticsTest, CoupleWithThreeChildrenCountedFromBothPartners) {
     CRelationship* couple = Marry(father, mother);
     for (const wchar_t* given : {L"A", L"B", L"C"})
         Child(couple, Person(1, given, L"Berg"));
-    Person(3, L"Kim", L"Ost")->m_nState = STATE_DELETED;
+    Person(3, L"Kim", L"Ost")->ForceState(STATE_DELETED);
     CreateUnknownChild(couple);
     const FamilyInformation info = Fill(father);
     EXPECT_EQ(info.m_nPersons, 5);

@@ -637,14 +637,14 @@ TEST_F(FamilySessionTest, APersonEditMergesOnApplyAndLeavesNothingWhenItEnds) {
         witness->SetObject(OBJECT_EVENT, birth->m_nID);
         witness->SetGivenNames(L"Wilma");
         witness->SetSurname(L"Wald");
-        witness->m_nState = STATE_NEW;
+        witness->ForceState(STATE_NEW);
         witness->m_pPerson = std::make_unique<CPerson>(1);
         const int witnessPerson = witness->m_pPerson->m_nID;
         adam->m_pWitnesses->Add(witness);
         // A witness deleted in the editor takes its person along.
         auto* dropped = new CWitness(1);
         dropped->SetObject(OBJECT_EVENT, birth->m_nID);
-        dropped->m_nState = STATE_DELETED;
+        dropped->ForceState(STATE_DELETED);
         dropped->m_pPerson = std::make_unique<CPerson>(1);
         adam->m_pWitnesses->Add(dropped);
         EXPECT_EQ(edit.Apply(), 1);

@@ -68,14 +68,14 @@ public:
                 name = new CPersonNames(1);
                 name->m_nIndividualID = person.m_nID;
                 name->m_nNameTypeID = NAME_TYPE_BIRTH;
-                name->m_nState = STATE_NEW;
+                name->ForceState(STATE_NEW);
                 person.m_Names.Add(name);
             }
             name->SetGivenNames(answer.given);
             name->SetSurname(answer.surname);
             // The names page marks what it changed.
-            if (name->m_nState == STATE_UNCHANGED)
-                name->m_nState = STATE_CHANGED;
+            if (name->GetState() == STATE_UNCHANGED)
+                name->ForceState(STATE_CHANGED);
             if (!answer.keepGender)
                 person.m_nGender = answer.gender;
             // The sheet's apply: the merge through the session.
@@ -291,7 +291,7 @@ TEST_F(PersonCommandsTest, AnEditorThatAppliedNothingChangesNothingAndApplyChang
     EXPECT_TRUE(commands.EditPerson(hans, PERSON_EDITOR_ALL_PAGES));
     EXPECT_NE(session->GetRevision(), revision);
     EXPECT_TRUE(session->IsModified());
-    EXPECT_EQ(hans->m_nState, STATE_CHANGED);
+    EXPECT_EQ(hans->GetState(), STATE_CHANGED);
     EXPECT_NE(std::find(changes.begin(), changes.end(), EFamilyChange::PersonChanged), changes.end());
     // Nothing to edit without a start page or a page list.
     EXPECT_FALSE(commands.EditPerson(hans, -1, std::wstring()));
@@ -324,7 +324,7 @@ TEST_F(PersonCommandsTest, ANewPersonIsKeptOnlyWhenTheSheetAppliedSomething) {
     editor.answers.push_back({true, L"Greta", L"Berg", GENDER_FEMALE});
     CPerson* greta = commands.OnPersonNew();
     ASSERT_NE(greta, nullptr);
-    EXPECT_EQ(greta->m_nState, STATE_NEW);
+    EXPECT_EQ(greta->GetState(), STATE_NEW);
     EXPECT_EQ(session->GetMainPerson(), paul); // the family has known persons: not central
     ASSERT_TRUE(SaveAndReopen());
     EXPECT_NE(Find(L"Greta"), nullptr);

@@ -27,7 +27,7 @@ protected:
         note->SetText(text);
         note->SetObject(objectType, objectID);
         note->m_nSubmitterID = submitter;
-        note->m_nState = STATE_UNCHANGED;
+        note->ForceState(STATE_UNCHANGED);
         family.m_Notes.Add(note);
         return note;
     }
@@ -37,7 +37,7 @@ protected:
         source->SetTitle(title);
         source->SetObject(objectType, objectID);
         source->m_nSubmitterID = submitter;
-        source->m_nState = STATE_UNCHANGED;
+        source->ForceState(STATE_UNCHANGED);
         family.m_Sources.Add(source);
         return source;
     }
@@ -48,13 +48,13 @@ protected:
         std::wostringstream out;
         for (IFamilyObject* record : *family.m_Notes.GetArray()) {
             auto* note = static_cast<CNote*>(record);
-            out << L"note " << note->m_nID << L' ' << note->m_nState << L' ' << note->GetObjectType() << L' '
+            out << L"note " << note->m_nID << L' ' << note->GetState() << L' ' << note->GetObjectType() << L' '
                 << note->GetObjectID() << L' ' << note->m_nSubmitterID << L" ["
                 << (note->HasText() ? note->GetText() : std::wstring(L"-")) << L"]\n";
         }
         for (IFamilyObject* record : *family.m_Sources.GetArray()) {
             auto* source = static_cast<CSource*>(record);
-            out << L"source " << source->m_nID << L' ' << source->m_nState << L' ' << source->GetObjectType()
+            out << L"source " << source->m_nID << L' ' << source->GetState() << L' ' << source->GetObjectType()
                 << L' ' << source->GetObjectID() << L' ' << source->m_nSubmitterID << L" ["
                 << source->GetTitle() << L'|' << source->GetShortTitle() << L'|' << source->GetAuthor()
                 << L'|' << source->GetPublisher() << L'|' << source->GetAgency() << L'|' << source->GetText()
@@ -62,7 +62,7 @@ protected:
         }
         for (IFamilyObject* record : *family.m_Submitters.GetArray()) {
             const wchar_t* name = static_cast<CSubmitter*>(record)->GetName();
-            out << L"submitter " << record->m_nID << L' ' << record->m_nState << L' ' << (name ? name : L"-")
+            out << L"submitter " << record->m_nID << L' ' << record->GetState() << L' ' << (name ? name : L"-")
                 << L"\n";
         }
         return out.str();

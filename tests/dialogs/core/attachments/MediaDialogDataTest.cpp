@@ -33,7 +33,7 @@ protected:
         medium->SetFormat(format);
         medium->m_nKind = MediaKindFromText(format);
         medium->SetObject(OBJECT_PERSON, objectID);
-        medium->m_nState = STATE_UNCHANGED;
+        medium->ForceState(STATE_UNCHANGED);
         family.m_Multimedia.Add(medium);
         return medium;
     }
@@ -68,7 +68,7 @@ TEST_F(MediaDialogTest, AddMakesAMediumOfTheChosenKindAndRefusesASecondOfTheSame
     auto* added = static_cast<CMedia*>(list[0]);
     EXPECT_GE(added->m_nID, FIRST_FAMILY_ID);
     EXPECT_EQ(added->GetFormat(), L"vid");
-    EXPECT_EQ(added->m_nState, STATE_CHANGED);
+    EXPECT_EQ(added->GetState(), STATE_CHANGED);
     EXPECT_TRUE(added->BelongsTo(kOwner, OBJECT_PERSON));
     EXPECT_EQ(data.m_nCurrent, 0);
     EXPECT_EQ(data.GetVisibleIndex(0), 0);
@@ -156,7 +156,7 @@ TEST_F(MediaDialogTest, DeleteMakesTheNextMediumCurrentAndDropsTheAttachmentsOfA
     data.OnCurrentChanged(1);
     ui.Answer(IDYES);
     ASSERT_TRUE(data.DeleteCurrent());
-    EXPECT_EQ(second->m_nState, STATE_DELETED);
+    EXPECT_EQ(second->GetState(), STATE_DELETED);
     EXPECT_EQ(data.GetCurrent(), third);
     EXPECT_EQ(data.GetVisibleIndex(data.m_nCurrent), 1);
     ui.Answer(IDYES);
@@ -204,11 +204,11 @@ TEST_F(MediaDialogTest, OkLeavesOtherOwnersMediaOfTheFileAloneUnlessAsked) {
     EXPECT_EQ(mine->GetTitle(), L"My title");
     EXPECT_EQ(other->GetTitle(), L"Their title");
     EXPECT_EQ(other->m_nDateFromID, 4711); // its date stays
-    EXPECT_EQ(other->m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(other->GetState(), STATE_UNCHANGED);
     ui.Answer(IDYES);
     ASSERT_TRUE(data.CanClose());
     EXPECT_EQ(other->GetTitle(), L"My title");
-    EXPECT_EQ(other->m_nState, STATE_CHANGED);
+    EXPECT_EQ(other->GetState(), STATE_CHANGED);
 }
 
 TEST_F(MediaDialogTest, CancelAsksForAPendingEntryAndTheCallerRestoresTheFamily) {

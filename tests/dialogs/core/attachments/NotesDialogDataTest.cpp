@@ -47,7 +47,7 @@ TEST_F(NotesDialogTest, StoreOnAnEmptyList) {
         ASSERT_EQ(list.size(), 1u);
         EXPECT_GE(note->m_nID, FIRST_FAMILY_ID);
         EXPECT_TRUE(note->BelongsTo(2000, OBJECT_EVENT));
-        EXPECT_EQ(note->m_nState, STATE_CHANGED);
+        EXPECT_EQ(note->GetState(), STATE_CHANGED);
         EXPECT_EQ(note->m_nSubmitterID, *c.submitter ? anna->m_nID : 0);
         delete note;
     }
@@ -80,10 +80,10 @@ TEST_F(NotesDialogTest, StoreIntoTheFirstNote) {
         data.SetData(L"Notes", L"", L"", OBJECT_PERSON, kOwner, &list);
         data.Load(&family);
         EXPECT_EQ(data.Store(&family, c.text, c.submitter), note);
-        EXPECT_EQ(note->m_nState, c.state);
+        EXPECT_EQ(note->GetState(), c.state);
         EXPECT_EQ(data.m_bNotesChanged, c.changed);
         EXPECT_EQ(note->GetText(), c.text);
-        EXPECT_EQ(second->m_nState, STATE_UNCHANGED);
+        EXPECT_EQ(second->GetState(), STATE_UNCHANGED);
         EXPECT_EQ(second->GetText(), L"second");
         EXPECT_EQ(list.size(), 2u);
     }

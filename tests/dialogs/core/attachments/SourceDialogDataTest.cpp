@@ -47,7 +47,7 @@ TEST_F(SourceDialogTest, AFirstSourceNeedsNoTitleTheNextOneDoes) {
     ASSERT_TRUE(data.Add());
     ASSERT_EQ(list.size(), 1u);
     auto* added = static_cast<CSource*>(list[0]);
-    EXPECT_EQ(added->m_nState, STATE_NEW);
+    EXPECT_EQ(added->GetState(), STATE_NEW);
     EXPECT_TRUE(added->BelongsTo(kOwner, OBJECT_PERSON));
     EXPECT_EQ(data.m_nCurrent, 0);
     EXPECT_EQ(data.m_bChanged, 1);
@@ -70,7 +70,7 @@ TEST_F(SourceDialogTest, EveryFieldMakesTheEntryPendingAndOkStoresIt) {
         ui.Answer(IDYES);
         EXPECT_TRUE(data.CanClose());
         EXPECT_TRUE(Asked(1524));
-        EXPECT_EQ(source->m_nState, STATE_CHANGED);
+        EXPECT_EQ(source->GetState(), STATE_CHANGED);
         EXPECT_EQ(field == CSourceDialogData::FIELD_TEXT ? source->GetText() : source->GetPublisher(),
                   L"typed");
     }
@@ -81,7 +81,7 @@ TEST_F(SourceDialogTest, EveryFieldMakesTheEntryPendingAndOkStoresIt) {
     ui.Answer(IDNO);
     EXPECT_TRUE(data.CanClose());
     EXPECT_EQ(source->GetAuthor(), L"");
-    EXPECT_EQ(source->m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(source->GetState(), STATE_UNCHANGED);
     // Yes with an empty title keeps the dialog open.
     Type(CSourceDialogData::FIELD_TITLE, data.m_strTitle, L"");
     ui.Answer(IDYES);
@@ -162,14 +162,14 @@ TEST_F(SourceDialogTest, DeletingANewSourceTakesItsNotesAndMediaAlong) {
 
     // A stored source stays in the list, marked deleted, also when it is new to the collection:
     // the collection still holds it. No leaves it.
-    stored->m_nState = STATE_NEW;
+    stored->ForceState(STATE_NEW);
     ui.Answer(IDNO);
     EXPECT_FALSE(data.DeleteSelected());
-    EXPECT_EQ(stored->m_nState, STATE_NEW);
+    EXPECT_EQ(stored->GetState(), STATE_NEW);
     EXPECT_EQ(data.m_bChanged, 1);
     ui.Answer(IDYES);
     EXPECT_TRUE(data.DeleteSelected());
-    EXPECT_EQ(stored->m_nState, STATE_DELETED);
+    EXPECT_EQ(stored->GetState(), STATE_DELETED);
     EXPECT_EQ(list.size(), 1u);
     EXPECT_EQ(data.m_nCurrent, -1);
     EXPECT_FALSE(data.CanUpdate());

@@ -30,7 +30,7 @@ TEST_F(WitnessDialogTest, OkWithoutAChangeLeavesTheRecord) {
     EXPECT_EQ(data.OnOK(), CWitnessDialogData::EClose::Ok);
     EXPECT_EQ(data.m_bChanged, 0);
     EXPECT_EQ(witness.GetGivenNames(), L"Anna");
-    EXPECT_EQ(witness.m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(witness.GetState(), STATE_UNCHANGED);
 }
 
 TEST_F(WitnessDialogTest, OkStoresTheFieldsAsTyped) {
@@ -58,7 +58,7 @@ TEST_F(WitnessDialogTest, OkStoresTheFieldsAsTyped) {
             EXPECT_EQ(witness.GetGivenNames(), c.given); // blanks kept
             EXPECT_EQ(witness.GetAlias(), c.alias);
             EXPECT_EQ(witness.m_nGender, 1);
-            EXPECT_EQ(witness.m_nState, STATE_CHANGED);
+            EXPECT_EQ(witness.GetState(), STATE_CHANGED);
         }
     }
 }

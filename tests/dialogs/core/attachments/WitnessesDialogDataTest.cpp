@@ -74,13 +74,13 @@ TEST_F(WitnessesDialogTest, OkWritesBackOnlyChangedCopiesAndNewOnesWithIdentifie
     ASSERT_TRUE(data.Add());
     EXPECT_EQ(edited->GetAlias(), L""); // copies until OK
     ASSERT_TRUE(data.OnOK());
-    EXPECT_EQ(kept->m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(kept->GetState(), STATE_UNCHANGED);
     EXPECT_EQ(edited->GetAlias(), L"Charly"); // trimmed
-    EXPECT_EQ(edited->m_nState, STATE_CHANGED);
+    EXPECT_EQ(edited->GetState(), STATE_CHANGED);
     ASSERT_EQ(list.size(), 3u);
     auto* added = static_cast<CWitness*>(list[2]);
     EXPECT_GE(added->m_nID, FIRST_FAMILY_ID);
-    EXPECT_EQ(added->m_nState, STATE_NEW);
+    EXPECT_EQ(added->GetState(), STATE_NEW);
     EXPECT_EQ(added->GetGivenNames(), L"Dora");
     EXPECT_TRUE(added->BelongsTo(2000, OBJECT_EVENT));
 }
@@ -101,7 +101,7 @@ TEST_F(WitnessesDialogTest, APickedStandAloneWitnessBecomesACopyWithANewIdentifi
     CWitness alone(1);
     alone.SetGivenNames(L"Frida");
     alone.SetKindCode(WITNESS_ALONE);
-    alone.m_nState = STATE_UNCHANGED;
+    alone.ForceState(STATE_UNCHANGED);
     Open();
     CScriptedPersonPicker picker;
     picker.AnswerWitness(&alone);
@@ -110,10 +110,10 @@ TEST_F(WitnessesDialogTest, APickedStandAloneWitnessBecomesACopyWithANewIdentifi
     ASSERT_EQ(list.size(), 1u);
     auto* copy = static_cast<CWitness*>(list[0]);
     EXPECT_NE(copy->m_nID, alone.m_nID);
-    EXPECT_EQ(copy->m_nState, STATE_NEW);
+    EXPECT_EQ(copy->GetState(), STATE_NEW);
     EXPECT_TRUE(copy->BelongsTo(2000, OBJECT_EVENT));
     EXPECT_EQ(copy->GetGivenNames(), L"Frida");
-    EXPECT_EQ(alone.m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(alone.GetState(), STATE_UNCHANGED);
     EXPECT_EQ(alone.GetObjectID(), 0);
 }
 
@@ -166,7 +166,7 @@ TEST_F(WitnessesDialogTest, WithoutOkTheCallersListStaysAsItWas) {
     ASSERT_TRUE(data.Add());
     EXPECT_EQ(list.size(), 1u);
     EXPECT_EQ(witness->GetGivenNames(), L"Hans");
-    EXPECT_EQ(witness->m_nState, STATE_UNCHANGED);
+    EXPECT_EQ(witness->GetState(), STATE_UNCHANGED);
 }
 
 TEST_F(WitnessesDialogTest, APendingEditIsAskedForAndAFailedCheckKeepsIt) {

@@ -223,7 +223,7 @@ TEST(ThumbnailItems, FromMediaRecords) {
 
     CMedia deleted, document;
     deleted.SetLink(L"/album/old.jpg");
-    deleted.m_nState = STATE_DELETED;
+    deleted.ForceState(STATE_DELETED);
     document.SetLink(L"/album/letter.pdf");
     document.SetFormat(L"doc");
     const std::vector<CMedia*> list{&deleted, &media, nullptr, &document};

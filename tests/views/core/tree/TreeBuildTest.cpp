@@ -136,7 +136,7 @@ TEST_F(TreeTest, AChildWithoutKnownFatherStillShowsItsMother) {
     CPerson* placeholderFather = f.Nameless(0);
     f.Parents(placeholderFather, mother, {ida});
     // The father's record is gone: the partnership names nobody on his side.
-    placeholderFather->m_nState = STATE_DELETED;
+    placeholderFather->ForceState(STATE_DELETED);
     Show(ida, 3);
     EXPECT_EQ(Row(0), (Names{L"-", L"Olga"}));
     EXPECT_EQ(CheckLayout(tree, f.family, {800, 600}), "");
@@ -198,14 +198,14 @@ TEST_F(TreeTest, PedigreeCollapseSharesTheAncestorsBoxes) {
 
 TEST_F(AdlerTreeTest, ADeletedStartPersonGivesWayToTheDocumentsTreePerson) {
     Show(anna);
-    anna->m_nState = STATE_DELETED;
+    anna->ForceState(STATE_DELETED);
     f.session.StartTreeFrom(clara);
     tree.UpdateView();
     EXPECT_EQ(tree.GetStartPerson(), clara);
     EXPECT_NE(Box(clara), nullptr);
     EXPECT_EQ(Box(anna), nullptr);
     // Without a live tree person nothing is built.
-    clara->m_nState = STATE_DELETED;
+    clara->ForceState(STATE_DELETED);
     tree.UpdateView();
     EXPECT_TRUE(tree.GetObjects().empty());
 }
