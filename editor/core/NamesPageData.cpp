@@ -553,12 +553,10 @@ bool CNamesPageData::SaveBirthDeathInformation() {
     CPerson& person = Person();
     CFamily* family = Family();
     if (GenderToComboIndex(person.m_nGender) != m_nGenderIndex) {
+        // The edit's working copy takes the gender; its Apply moves the partner sides with it.
         person.SetState(STATE_CHANGED);
         m_bChanged = true;
-        if (family)
-            family->SetPersonGender(&person, GenderFromComboIndex(m_nGenderIndex));
-        else
-            person.m_nGender = GenderFromComboIndex(m_nGenderIndex);
+        person.m_nGender = GenderFromComboIndex(m_nGenderIndex);
     }
     auto wrote = [](const CEventF* event) {
         return event && (event->m_nState == STATE_CHANGED || event->m_nState == STATE_NEW);

@@ -2,6 +2,7 @@
 // marriages and a step-child: Bob married Ann (son Carl) and then Eva (daughter Gina); Eva's son
 // Finn is from her earlier marriage with Gus; Otto is Bob's father.
 
+#include "session/family/CFamilyEdit.h"
 #include "session/family/CFamilySession.h"
 #include "dialogs/core/children/CChildrenDialogData.h"
 #include "editor/core/CoupleEventsPageData.h"
@@ -95,9 +96,9 @@ protected:
         DumpRecords(out, &family->m_Relationships);
         DumpRecords(out, &family->m_Attributes);
         DumpRecords(out, &family->m_Names);
-        if (edited) {
-            DumpRecords(out, edited->m_pRelationships);
-            DumpRecords(out, edited->m_pAttributes);
+        if (edited && sheet) {
+            DumpRecords(out, Working().m_pRelationships);
+            DumpRecords(out, Working().m_pAttributes);
         }
         return out.str();
     }
@@ -128,23 +129,26 @@ TEST_F(CouplePagesTest, ATypedPartnerIsANewPersonOfTheOtherGenderOnTheOtherSide)
     EXPECT_EQ(page.CoupleText(2, COUPLE_NUMBER), L"3");
     CPerson* iris = page.GetCouple(2).partner;
     EXPECT_EQ(iris->m_nGender, GENDER_FEMALE);
-    EXPECT_EQ(family->GetPersonByID(iris->m_nID), iris) << "the new partner is a person of the family";
+    EXPECT_EQ(family->GetPersonByID(iris->m_nID), nullptr) << "the new partner waits in the edit";
+    EXPECT_EQ(sheet->GetEdit()->FindNewPerson(iris->m_nID), iris);
     CRelationship* couple = page.GetCouple(2).partnership;
     EXPECT_EQ(couple->m_nIndividualFrom, bob->m_nID);
     EXPECT_EQ(couple->m_nIndividualTo, iris->m_nID);
-    EXPECT_NE(std::find(bob->m_arrPartnerships.begin(), bob->m_arrPartnerships.end(), couple->m_nID),
-              bob->m_arrPartnerships.end());
+    EXPECT_NE(
+        std::find(Working().m_arrPartnerships.begin(), Working().m_arrPartnerships.end(), couple->m_nID),
+        Working().m_arrPartnerships.end());
     EXPECT_EQ(couple->m_nAttribute, 0) << "no kind of union chosen, no attribute";
     // A listed kind of union is stored by its value.
     page.ChooseUnionKind(2);
     ASSERT_TRUE(page.Update());
-    auto* attributes = static_cast<CAttributes*>(bob->m_pAttributes);
+    auto* attributes = static_cast<CAttributes*>(Working().m_pAttributes);
     CAttribute* kind = attributes->GetByID(couple->m_nAttribute, true);
     ASSERT_NE(kind, nullptr);
     EXPECT_EQ(kind->m_nValueID, 2);
     EXPECT_EQ(page.CoupleText(2, COUPLE_UNION_KIND), L"Civil marriage");
     ASSERT_TRUE(sheet->OK());
     Close();
+    EXPECT_EQ(family->GetPersonByID(iris->m_nID), iris) << "the new partner is a person of the family";
     EXPECT_NE(family->m_Relationships.FindPartnership(bob->m_nID, iris->m_nID), nullptr);
 }
 
@@ -171,7 +175,7 @@ TEST_F(CouplePagesTest, AfterASortUpdateAndDeleteActOnTheRowsOwnCouple) {
     CRelationship* evaCouple = page.GetCurrentPartnership();
     ASSERT_TRUE(evaCouple->Joins(bob->m_nID, eva->m_nID));
     CRelationships::RelationshipArray links;
-    static_cast<CRelationships*>(bob->m_pRelationships)->GetChildLinks(evaCouple->m_nID, links);
+    static_cast<CRelationships*>(Working().m_pRelationships)->GetChildLinks(evaCouple->m_nID, links);
     ASSERT_EQ(links.size(), 1u);
     const unsigned link = static_cast<unsigned>(links[0]->m_nID);
     // Dora replaces Eva in that couple: the couple's and its child's link identifiers move.
@@ -203,7 +207,7 @@ TEST_F(CouplePagesTest, AfterASortUpdateAndDeleteActOnTheRowsOwnCouple) {
     EXPECT_EQ(page.GetCouple(0).partner, dora);
     EXPECT_EQ(page.CoupleText(0, COUPLE_NUMBER), L"1");
     CRelationships::RelationshipArray annLinks;
-    static_cast<CRelationships*>(bob->m_pRelationships)->GetChildLinks(annCouple->m_nID, annLinks);
+    static_cast<CRelationships*>(Working().m_pRelationships)->GetChildLinks(annCouple->m_nID, annLinks);
     EXPECT_TRUE(annLinks.empty()) << "the couple's child links go with it";
 }
 
@@ -300,7 +304,7 @@ TEST_F(CouplePagesTest, AMarriageStoresOnlyTheChosenDetails) {
     page.ChooseSpouse(CCoupleEventsPageData::HUSBAND_A, 2);
     ASSERT_TRUE(page.Add());
     CEventF* marriage = page.GetEvent(0);
-    auto* attributes = static_cast<CAttributes*>(ann->m_pAttributes);
+    auto* attributes = static_cast<CAttributes*>(Working().m_pAttributes);
     auto attribute = [&](CEventF* event, int type) {
         return attributes->FindAttribute(type, OBJECT_EVENT, event->m_nID);
     };
@@ -404,8 +408,8 @@ class ChildrenDialogTest : public CouplePagesTest {
 protected:
     CChildrenDialogData& Dialog(CPerson* person, CPerson* partner) {
         Open(person, L"4");
-        CRelationship* couple =
-            static_cast<CRelationships*>(person->m_pRelationships)->GetPartnershipOfPersons(person, partner);
+        CRelationship* couple = static_cast<CRelationships*>(Working().m_pRelationships)
+                                    ->GetPartnershipOfPersons(&Working(), partner);
         dialog = std::make_unique<CChildrenDialogData>(*sheet->GetEdit(), couple->m_nID);
         dialog->Load();
         return *dialog;
@@ -425,8 +429,9 @@ TEST_F(ChildrenDialogTest, ChildrenAreAddedPickedRenamedAndRemoved) {
     ASSERT_EQ(children.GetRowCount(), 1);
     EXPECT_EQ(children.RowText(0, CChildrenDialogData::COL_GIVEN_NAMES), L"Gina");
     EXPECT_EQ(children.RowText(0, CChildrenDialogData::COL_BIRTH), L"1905");
-    const int couple =
-        static_cast<CRelationships*>(bob->m_pRelationships)->GetPartnershipOfPersons(bob, eva)->m_nID;
+    const int couple = static_cast<CRelationships*>(Working().m_pRelationships)
+                           ->GetPartnershipOfPersons(&Working(), eva)
+                           ->m_nID;
     // A typed child: a new person one generation below, in the family only once the editor
     // applies.
     children.SelectRow(-1);
@@ -588,7 +593,7 @@ TEST_F(ChildrenDialogTest, WhatTheDialogWroteWaitsForTheEditorsApply) {
     children.OK();
     // The same edit shows the children as the dialog left them.
     CRelationship* couple =
-        static_cast<CRelationships*>(bob->m_pRelationships)->GetPartnershipOfPersons(bob, ann);
+        static_cast<CRelationships*>(Working().m_pRelationships)->GetPartnershipOfPersons(&Working(), ann);
     CChildrenDialogData again(*sheet->GetEdit(), couple->m_nID);
     again.Load();
     ASSERT_EQ(again.GetRowCount(), 2);
@@ -605,7 +610,9 @@ TEST_F(ChildrenDialogTest, WhatTheDialogWroteWaitsForTheEditorsApply) {
     EXPECT_EQ(ida->GetActualName()->GetGivenNames(), L"Ida");
     EXPECT_TRUE(Has(ida->m_arrParentsPartnerships, couple->m_nID));
     EXPECT_EQ(carl->GetActualName()->GetGivenNames(), L"Karl");
-    EXPECT_EQ(carl->m_nState, STATE_CHANGED);
+    // The fixture's persons were never saved: they stay new, so that the save inserts them.
+    EXPECT_EQ(carl->m_nState, STATE_NEW);
+    EXPECT_EQ(carl->GetActualName()->m_nState, STATE_NEW);
 }
 
 } // namespace

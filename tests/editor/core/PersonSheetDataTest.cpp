@@ -146,7 +146,7 @@ TEST_F(PersonSheetTest, CancelLeavesNoUnconfirmedWriteBehind) {
     names.Birth().m_strTime = L"10:30";
     names.OnSummaryEdited();
     ASSERT_TRUE(names.OnKillActive());
-    CEventF* birth = ann->GetEvent(EVENT_TYPE_BIRTH);
+    CEventF* birth = Working().GetEvent(EVENT_TYPE_BIRTH);
     ASSERT_NE(birth, nullptr);
     CDate* date = family->GetDateByID(birth->date1_id);
     ASSERT_NE(date, nullptr);

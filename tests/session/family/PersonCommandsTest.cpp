@@ -3,9 +3,9 @@
 // picker, the pair dialog and the other windows; the family is saved, reopened and compared where
 // a command must outlive the save.
 
+#include "session/family/CFamilyEdit.h"
 #include "session/family/CFamilySession.h"
 #include "session/family/CPersonCommands.h"
-#include "session/family/CPersonEdit.h"
 #include "session/family/IPersonCommandWindows.h"
 #include "session/family/IPersonEditor.h"
 #include "session/family/IPersonPicker.h"
@@ -62,14 +62,15 @@ public:
         answers.pop_front();
         if (!answer.given.empty() || !answer.surname.empty()) {
             // The sheet edits the person as the real one does.
-            CPersonEdit edit(session, person);
-            CPersonNames* name = person.GetActualName();
+            CFamilyEdit& edit = *session.BeginEdit(person);
+            CPerson& working = edit.GetPerson();
+            CPersonNames* name = working.GetActualName();
             if (!name) {
                 name = new CPersonNames(1);
-                name->m_nIndividualID = person.m_nID;
+                name->m_nIndividualID = working.m_nID;
                 name->m_nNameTypeID = NAME_TYPE_BIRTH;
                 name->m_nState = STATE_NEW;
-                person.m_Names.Add(name);
+                working.m_Names.Add(name);
             }
             name->SetGivenNames(answer.given);
             name->SetSurname(answer.surname);
@@ -77,9 +78,10 @@ public:
             if (name->m_nState == STATE_UNCHANGED)
                 name->m_nState = STATE_CHANGED;
             if (!answer.keepGender)
-                person.m_nGender = answer.gender;
+                working.m_nGender = answer.gender;
             // The sheet's apply: the merge through the session.
             edit.Apply();
+            session.EndEdit();
         }
         return answer.ok;
     }
