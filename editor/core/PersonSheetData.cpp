@@ -236,8 +236,36 @@ bool CPersonSheetData::IsAnyPageModified() const {
                        [](const auto& page) { return page->IsCreated() && page->IsModified(); });
 }
 
-void CPersonSheetData::RememberDate(CDate* date) {
-    RememberRecord(date);
+const CDate* CPersonSheetData::ReadDate(int id) const {
+    CFamily* family = GetFamily();
+    if (!family || id == 0)
+        return nullptr;
+    if (m_pEdit)
+        if (IFamilyObject* made = m_pEdit->FindNewRecord(family->m_Dates, id))
+            return static_cast<const CDate*>(made);
+    const CDate* date = family->GetDateByID(id);
+    return date && m_pEdit ? &m_pEdit->Read(*date) : date;
+}
+
+CDate* CPersonSheetData::StageDate(int id) {
+    CFamily* family = GetFamily();
+    if (!family || id == 0)
+        return nullptr;
+    if (m_pEdit)
+        if (IFamilyObject* made = m_pEdit->FindNewRecord(family->m_Dates, id))
+            return static_cast<CDate*>(made);
+    CDate* date = family->GetDateByID(id);
+    return date && m_pEdit ? &m_pEdit->Stage(*date) : date;
+}
+
+CDate& CPersonSheetData::NewDate() {
+    if (m_pEdit)
+        return m_pEdit->NewRecord<CDate>(GetFamily()->m_Dates);
+    // Without an edit (the sheet is not open) the date goes into the family at once.
+    auto* date = new CDate(1);
+    date->m_nState = STATE_NEW;
+    GetFamily()->AddDate(date);
+    return *date;
 }
 
 void CPersonSheetData::RememberRecord(IFamilyObject* record) {

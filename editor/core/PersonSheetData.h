@@ -95,9 +95,16 @@ public:
     // How many merges into the family happened (for the tests and the caller's refresh).
     int GetApplyCount() const { return m_nApplies; }
 
-    // A family record (a date, an address) that a page is about to change in place: its values
-    // are kept so that a Cancel puts them back unless an Apply merged the change.
-    void RememberDate(CDate* date);
+    // A date of the family as the pages show it: the edit's working copy or a date the edit made,
+    // else the family's record; null for 0 or an unknown date.
+    const CDate* ReadDate(int id) const;
+    // The working copy of the date for a page to change (a date the edit made is its own); the
+    // family's record takes it with Apply. Null for 0 or an unknown date.
+    CDate* StageDate(int id);
+    // A new date, made in the edit (state new, next identifier); the family takes it with Apply.
+    CDate& NewDate();
+    // A family record (an address) that a page is about to change in place: its values are kept
+    // so that a Cancel puts them back unless an Apply merged the change.
     void RememberRecord(IFamilyObject* record);
     // A record a page made in one of the family's collections: a Cancel takes it out again.
     void RememberMade(IFamilyGroup* collection, IFamilyObject* record);

@@ -77,6 +77,13 @@ bool CFamilyEdit::IsNew(const IFamilyObject* record) const {
                                   [record](const MadeRecord& made) { return made.record.get() == record; }));
 }
 
+IFamilyObject* CFamilyEdit::FindNewRecord(const IFamilyGroup& collection, int id) const {
+    for (const MadeRecord& made : m_records)
+        if (made.collection == &collection && made.record->m_nID == id)
+            return made.record.get();
+    return nullptr;
+}
+
 CPerson* CFamilyEdit::FindNewPerson(int id) const {
     for (const auto& made : m_persons)
         if (made->m_nID == id)

@@ -91,6 +91,8 @@ public:
         return static_cast<TRecord&>(KeepNew(collection, std::move(record)));
     }
     bool IsNew(const IFamilyObject* record) const;
+    // The new record of the collection with the identifier; null when the edit made none.
+    IFamilyObject* FindNewRecord(const IFamilyGroup& collection, int id) const;
     // The new person with the identifier; null when the edit made none.
     CPerson* FindNewPerson(int id) const;
     // A new person or record the edit no longer needs goes, with the working copies of its

@@ -6,6 +6,7 @@
 #include "session/family/CFamilySession.h"
 #include "dialogs/core/children/CChildrenDialogData.h"
 #include "editor/core/CoupleEventsPageData.h"
+#include "editor/core/NamesPageData.h"
 #include "editor/core/PartnersPageData.h"
 #include "model/attributes/CAttribute.h"
 #include "model/attributes/CAttributes.h"
@@ -14,7 +15,10 @@
 #include "tests/editor/core/PersonEditorFixture.h"
 #include "tests/support/ScriptedPersonPicker.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 
 namespace {
@@ -613,6 +617,134 @@ TEST_F(ChildrenDialogTest, WhatTheDialogWroteWaitsForTheEditorsApply) {
     // The fixture's persons were never saved: they stay new, so that the save inserts them.
     EXPECT_EQ(carl->m_nState, STATE_NEW);
     EXPECT_EQ(carl->GetActualName()->m_nState, STATE_NEW);
+}
+
+// Every row of every table of the database file, as text, table by table in the order of their
+// row identifiers.
+std::string TableRows(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    std::string out;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return out;
+    }
+    std::vector<std::string> tables;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", -1,
+                           &statement, nullptr) == SQLITE_OK)
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    sqlite3_finalize(statement);
+    for (const std::string& table : tables) {
+        out += "[" + table + "]\n";
+        const std::string sql = "SELECT * FROM [" + table + "] ORDER BY rowid";
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+            continue;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+                const unsigned char* text = sqlite3_column_text(statement, column);
+                out += text ? reinterpret_cast<const char*>(text) : "<null>";
+                out += '|';
+            }
+            out += '\n';
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return out;
+}
+
+// Edits on the names page, the partners page and in the children dialog, through one sheet: OK
+// keeps every change through a save and a reopening; Cancel leaves every row of the family
+// database as it was after a save.
+TEST_F(ChildrenDialogTest, OkKeepsEveryPagesEditAndCancelLeavesTheDatabaseAsItWas) {
+    // The fixture's family, built behind the session's back, is written first, and once more so
+    // that nothing of its first save is left for the save that the test compares.
+    ASSERT_TRUE(session->SaveDocument(std::wstring()));
+    ASSERT_TRUE(session->SaveDocument(std::wstring()));
+    const std::wstring familyFolder = session->GetFamilyFolder();
+    const std::filesystem::path database(session->GetFamilyDatabase());
+    auto rows = [&database] { return TableRows(database); };
+    const int bobID = bob->m_nID;
+    const int annID = ann->m_nID;
+    const int carlID = carl->m_nID;
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        const std::string before = rows();
+        Open(bob);
+        auto& names = Page<CNamesPageData>(PERSON_PAGE_NAMES);
+        names.m_fields.givenNames = L"Robert";
+        names.OnNameEdited();
+        ASSERT_TRUE(names.UpdateName());
+        names.SetGenderIndex(2);
+        names.Birth().m_strTime = L"10:30";
+        names.OnSummaryEdited();
+        ASSERT_TRUE(names.OnKillActive());
+        auto& partners = Page<CPartnersPageData>(PERSON_PAGE_PARTNERS);
+        partners.SelectRow(-1);
+        partners.OnNamesEdited(L"Iris", L"Vogt");
+        ui.Answer(IDYES);
+        ASSERT_TRUE(partners.Add());
+        CRelationship* couple = static_cast<CRelationships*>(Working().m_pRelationships)
+                                    ->GetPartnershipOfPersons(&Working(), ann);
+        ASSERT_NE(couple, nullptr);
+        {
+            CChildrenDialogData children(*sheet->GetEdit(), couple->m_nID);
+            children.Load();
+            ASSERT_EQ(children.GetRowCount(), 1);
+            children.SelectRow(0);
+            children.OnNamesEdited(L"Karl", L"Berg");
+            ASSERT_TRUE(children.Update());
+            children.SelectRow(-1);
+            children.OnNamesEdited(L"Ida", L"Berg");
+            ui.Answer(IDYES);
+            ASSERT_TRUE(children.Add());
+            children.OK();
+            partners.OnChildrenChanged(children.IsChanged());
+        }
+        if (ok) {
+            ASSERT_TRUE(sheet->OK());
+        } else {
+            ui.Answer(IDNO);
+            ASSERT_TRUE(sheet->Cancel());
+        }
+        Close();
+        ASSERT_TRUE(session->SaveDocument(std::wstring()));
+        if (!ok) {
+            EXPECT_TRUE(rows() == before) << "the family database changed";
+            EXPECT_FALSE(session->IsModified());
+            continue;
+        }
+        session->CloseFamily();
+        ASSERT_TRUE(session->OpenFamilyFolder(familyFolder));
+        family = session->GetFamily();
+        CPerson* robert = family->GetPersonByID(bobID);
+        ASSERT_NE(robert, nullptr);
+        EXPECT_EQ(robert->GetActualName()->GetGivenNames(), L"Robert");
+        EXPECT_EQ(robert->m_nGender, GENDER_UNKNOWN);
+        CEventF* birth = family->GetPersonEvent(EVENT_TYPE_BIRTH, bobID);
+        ASSERT_NE(birth, nullptr);
+        ASSERT_NE(family->GetDateByID(birth->date1_id), nullptr);
+        EXPECT_EQ(family->GetDateByID(birth->date1_id)->GetTimeText(), L"10:30");
+        EXPECT_EQ(family->GetPersonByID(carlID)->GetActualName()->GetGivenNames(), L"Karl");
+        auto named = [this](const wchar_t* given) -> CPerson* {
+            for (IFamilyObject* record : *session->GetPersons()) {
+                auto* person = static_cast<CPerson*>(record);
+                if (person->IsLive() && person->GetActualName() &&
+                    person->GetActualName()->GetGivenNames() == given)
+                    return person;
+            }
+            return nullptr;
+        };
+        CPerson* iris = named(L"Iris");
+        ASSERT_NE(iris, nullptr);
+        EXPECT_NE(family->m_Relationships.FindPartnership(bobID, iris->m_nID), nullptr);
+        CPerson* ida = named(L"Ida");
+        ASSERT_NE(ida, nullptr);
+        CRelationship* parents = family->m_Relationships.FindPartnership(bobID, annID);
+        ASSERT_NE(parents, nullptr);
+        EXPECT_TRUE(Has(ida->m_arrParentsPartnerships, parents->m_nID));
+    }
 }
 
 } // namespace

@@ -128,12 +128,12 @@ TEST_F(DeathPageTest, WillsAreAddedUpdatedAndDeleted) {
     ASSERT_NE(will, nullptr);
     EXPECT_EQ(will->m_bActual, 1);
     EXPECT_EQ(WorkingAttributes().FindAttribute(28, OBJECT_EVENT, will->m_nID), nullptr);
-    EXPECT_EQ(family->GetDateByID(will->date1_id)->GetTimeText(), L"10:15");
+    EXPECT_EQ(sheet->ReadDate(will->date1_id)->GetTimeText(), L"10:15");
     // An Update that changes the time alone writes it.
     wills.m_strTime = L"11:45";
     wills.OnEdited();
     ASSERT_TRUE(wills.Update());
-    EXPECT_EQ(family->GetDateByID(will->date1_id)->GetTimeText(), L"11:45");
+    EXPECT_EQ(sheet->ReadDate(will->date1_id)->GetTimeText(), L"11:45");
     wills.m_strNotary = L"Dr. Kramer";
     wills.OnEdited();
     ASSERT_TRUE(wills.Update());

@@ -166,7 +166,7 @@ TEST_F(ListPagesTest, EventEntriesAreCheckedWhateverTheirType) {
     ASSERT_TRUE(events.Update());
     CEventF* birth = events.GetRowEvent(0);
     EXPECT_EQ(birth->GetDateText(), L"1879");
-    EXPECT_EQ(family->GetDateByID(birth->date1_id)->GetTimeText(), L"06:30")
+    EXPECT_EQ(sheet->ReadDate(birth->date1_id)->GetTimeText(), L"06:30")
         << "the time is written after the new date";
     page.ChooseType(EVENT_TYPE_BAPTISM);
     events.m_strDate = L"1870";

@@ -146,9 +146,15 @@ TEST_F(NamesPageTest, ValidityDatesAreCheckedAgainstBirthAndDeath) {
     page.m_fields.validityTime = L"12:30";
     EXPECT_EQ(page.VerifyData(true), 0);
     ASSERT_TRUE(page.AddName());
-    CDate* from = family->GetDateByID(page.GetRow(1)->m_nValidFromID);
+    // The new date waits in the edit until the Apply.
+    const int fromID = page.GetRow(1)->m_nValidFromID;
+    EXPECT_EQ(family->GetDateByID(fromID), nullptr);
+    const CDate* from = sheet->ReadDate(fromID);
     ASSERT_NE(from, nullptr);
     EXPECT_EQ(from->GetTimeText(), L"12:30");
+    ASSERT_TRUE(sheet->Apply());
+    ASSERT_NE(family->GetDateByID(fromID), nullptr);
+    EXPECT_EQ(family->GetDateByID(fromID)->GetTimeText(), L"12:30");
 }
 
 TEST_F(NamesPageTest, DeceasedBoxMakesAndDropsTheDeathEventAndTheLivingFlagFollowsOnSave) {

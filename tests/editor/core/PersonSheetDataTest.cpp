@@ -150,7 +150,8 @@ TEST_F(PersonSheetTest, CancelLeavesNoUnconfirmedWriteBehind) {
     ASSERT_NE(birth, nullptr);
     CDate* date = family->GetDateByID(birth->date1_id);
     ASSERT_NE(date, nullptr);
-    EXPECT_EQ(date->GetTimeText(), L"10:30");
+    EXPECT_EQ(sheet->ReadDate(birth->date1_id)->GetTimeText(), L"10:30");
+    EXPECT_NE(date->GetTimeText(), L"10:30") << "the family's date waits for the Apply";
     ui.Answer(IDNO);
     EXPECT_TRUE(sheet->Cancel());
     Close();
