@@ -16,6 +16,7 @@
 #include "model/events/CEvents.h"
 #include "model/family/CFamily.h"
 #include "model/persons/CPerson.h"
+#include "model/places/CAddress.h"
 #include "platform/core/UserInterface.h"
 #include "platform/loc/MessageBoxes.h"
 #include "resources/texts/TextIds.h"
@@ -268,9 +269,12 @@ CDate& CPersonSheetData::NewDate() {
     return *date;
 }
 
-void CPersonSheetData::RememberRecord(IFamilyObject* record) {
-    if (m_pEdit)
-        m_journal.Keep(record);
+const CAddress& CPersonSheetData::ReadAddress(const CAddress& address) const {
+    return m_pEdit ? m_pEdit->Read(address) : address;
+}
+
+CAddress& CPersonSheetData::StageAddress(CAddress& address) {
+    return m_pEdit ? m_pEdit->Stage(address) : address;
 }
 
 void CPersonSheetData::RememberMade(IFamilyGroup* collection, IFamilyObject* record) {

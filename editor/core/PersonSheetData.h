@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class CAddress;
 class CDate;
 class CEventType;
 class CFamily;
@@ -103,9 +104,10 @@ public:
     CDate* StageDate(int id);
     // A new date, made in the edit (state new, next identifier); the family takes it with Apply.
     CDate& NewDate();
-    // A family record (an address) that a page is about to change in place: its values are kept
-    // so that a Cancel puts them back unless an Apply merged the change.
-    void RememberRecord(IFamilyObject* record);
+    // An address of the family as the pages show it (the edit's working copy, else the record),
+    // and the working copy a page changes; the family's record takes it with Apply.
+    const CAddress& ReadAddress(const CAddress& address) const;
+    CAddress& StageAddress(CAddress& address);
     // A record a page made in one of the family's collections: a Cancel takes it out again.
     void RememberMade(IFamilyGroup* collection, IFamilyObject* record);
     // Makes an event type in the program's list of types, which a Cancel takes back.
