@@ -4,20 +4,21 @@
 // time) and ends it (EndEdit).
 //
 // The edit stages: a window asks it for a working copy of a family record (Stage) and changes
-// only the copy; records the window makes (persons, dates, places, any record of a collection)
-// are made here (NewPerson, NewRecord) and stay out of the family. What the window shows of the
-// family reads through the edit (Read: the copy when there is one, else the family's record), so
-// it shows what the user staged. The edited person itself is staged when the edit begins: its
+// only the copy; records the window makes (persons, dates, any record of a collection) are made
+// here (NewPerson, NewRecord) and stay out of the family. What the window shows of the family
+// reads through the edit (Read: the copy when there is one, else the family's record), so it
+// shows what the user staged. The edited person itself is staged when the edit begins: its
 // working copy (GetPerson) holds copies of its own fields and name records, and its working
 // collections hold copies of its linked records (events, notes, sources, media, attributes,
 // witnesses, relationships); the windows change those.
 //
-// Apply writes everything into the family in one step: the new records join their collections,
-// the copies are written over their records (marked changed, or deleted when the copy was), the
-// edited person takes its working copy's fields and names (a new gender moves the partner sides
-// with it) and the working collections are merged; the session's revision grows once and its observers hear
-// one hint (PersonAdded when the edit added persons, else PersonChanged). Cancel drops what was staged;
-// nothing had reached the family, so nothing has to be put back.
+// Apply writes everything into the family in one step: the copies over their records (a record
+// not saved yet stays new, any other becomes changed, or deleted when its copy was), the new
+// records into their collections, the working copy's fields and names into the edited person (a
+// new gender moves the partner sides with it), then the working collections are merged. The
+// session's revision grows once and its observers hear one hint (PersonAdded when a person joined
+// the family, else PersonChanged). Cancel drops what was staged; nothing had reached the family,
+// so nothing has to be put back.
 
 #include <memory>
 #include <string>
@@ -33,8 +34,8 @@ class CPerson;
 class IFamilyGroup;
 
 // The edited person's working relationships reach the persons through the edit (the working copy
-// for the edited person, the new persons, else the family's), so that keeping the relationship
-// identifier lists in step touches no person of the family before Apply.
+// for the edited person, the new persons, else the family's), so that keeping their identifier
+// lists in step changes the working copy and the new persons, not the family's records of them.
 class CFamilyEdit : public IRelationshipFamily {
 public:
     // Made by CFamilySession::BeginEdit: the person's working copy is made and its working
