@@ -35,6 +35,8 @@ public:
     // The media belong to the family (the caller's open family).
     CDialogMedias(wxWindow* parent, CFamily* family);
 
+    // Before SetData: the edit the media are staged in (null: the family).
+    void SetEdit(CFamilyEdit* edit) { m_data.SetEdit(edit); }
     // Before ShowModal (see CMediaDialogData::SetData); builds the window's contents.
     void SetData(CPerson* owner, const std::wstring& caption, const std::wstring& name,
                  const std::wstring& object, int objectType, int objectID, AttachmentArray* media, int kind);

@@ -13,7 +13,7 @@
 #include <algorithm>
 
 CFamilyEdit::CFamilyEdit(CFamilySession& session, CPerson& person)
-    : m_session(session), m_person(person), m_pWorking(MakeBlank<CPerson>()) {
+    : m_session(session), m_pPerson(&person), m_pWorking(MakeBlank<CPerson>()) {
     CPerson& working = *m_pWorking;
     working.CopyFrom(&person);
     working.m_bActual = person.m_bActual;
@@ -31,6 +31,8 @@ CFamilyEdit::CFamilyEdit(CFamilySession& session, CPerson& person)
     }
 }
 
+CFamilyEdit::CFamilyEdit(CFamilySession& session) : m_session(session) {}
+
 CFamilyEdit::~CFamilyEdit() = default;
 
 CFamily* CFamilyEdit::GetFamily() const {
@@ -38,7 +40,7 @@ CFamily* CFamilyEdit::GetFamily() const {
 }
 
 IFamilyObject* CFamilyEdit::FindCopy(const IFamilyObject* record) const {
-    if (record == &m_person)
+    if (m_pPerson && record == m_pPerson)
         return m_pWorking.get();
     for (const StagedCopy& staged : m_copies)
         if (staged.record == record)
@@ -101,7 +103,7 @@ void CFamilyEdit::DropNew(const IFamilyObject* record) {
 }
 
 CPerson* CFamilyEdit::GetPersonByID(int id) {
-    if (id != 0 && id == m_person.m_nID)
+    if (m_pPerson && id != 0 && id == m_pPerson->m_nID)
         return m_pWorking.get();
     if (CPerson* made = FindNewPerson(id))
         return made;
@@ -116,17 +118,33 @@ CPerson* CFamilyEdit::CreateUnknownPerson(int gender) {
 }
 
 void CFamilyEdit::MarkAttachmentsDeleted(int objectID, int objectType) {
-    m_pWorking->MarkDeletedLinkedObjects(objectID, objectType);
+    if (m_pWorking)
+        m_pWorking->MarkDeletedLinkedObjects(objectID, objectType);
+}
+
+void CFamilyEdit::Adopt(IFamilyGroup& collection, IFamilyObject* record) {
+    if (!record || IsNew(record) || FindCopy(record))
+        return;
+    KeepNew(collection, std::unique_ptr<IFamilyObject>(record));
+}
+
+void CFamilyEdit::AdoptList(IFamilyGroup& collection, const std::vector<IFamilyObject*>& records) {
+    for (IFamilyObject* record : records)
+        if (record && !IsNew(record) &&
+            std::none_of(m_copies.begin(), m_copies.end(),
+                         [record](const StagedCopy& staged) { return staged.copy.get() == record; }))
+            Adopt(collection, record);
 }
 
 bool CFamilyEdit::HasStaged() const {
     return !m_copies.empty() || !m_persons.empty() || !m_records.empty();
 }
 
-void CFamilyEdit::Apply() {
+void CFamilyEdit::Apply(CPerson* about) {
     CFamily* family = GetFamily();
     if (!family)
         return;
+    CPerson* person = m_pPerson ? m_pPerson : about;
     const bool added = !m_persons.empty();
     m_session.ApplyEdit(
         [&] {
@@ -138,18 +156,22 @@ void CFamilyEdit::Apply() {
                 family->AddPerson(made.release());
             for (MadeRecord& made : m_records)
                 made.collection->Add(made.record.release());
-            WritePerson(*family);
-            family->UpdateLinkedObjectsForPerson(m_pWorking.get());
+            if (m_pPerson) {
+                WritePerson(*family);
+                family->UpdateLinkedObjectsForPerson(m_pWorking.get());
+            }
         },
-        added ? EFamilyChange::PersonAdded : EFamilyChange::PersonChanged, &m_person);
-    // The merge gave the family's person the identifiers of the relationships it joined: the
-    // working copy goes on from there.
-    CPerson& working = *m_pWorking;
-    working.m_nState = m_person.m_nState;
-    working.m_nPartnerSide = m_person.m_nPartnerSide;
-    working.m_arrParentsPartnerships = m_person.m_arrParentsPartnerships;
-    working.m_arrPartnerships = m_person.m_arrPartnerships;
-    working.m_arrChildLinks = m_person.m_arrChildLinks;
+        added ? EFamilyChange::PersonAdded : EFamilyChange::PersonChanged, person);
+    if (m_pPerson) {
+        // The merge gave the family's person the identifiers of the relationships it joined: the
+        // working copy goes on from there.
+        CPerson& working = *m_pWorking;
+        working.m_nState = m_pPerson->m_nState;
+        working.m_nPartnerSide = m_pPerson->m_nPartnerSide;
+        working.m_arrParentsPartnerships = m_pPerson->m_arrParentsPartnerships;
+        working.m_arrPartnerships = m_pPerson->m_arrPartnerships;
+        working.m_arrChildLinks = m_pPerson->m_arrChildLinks;
+    }
     m_persons.clear();
     m_records.clear();
     m_copies.clear();
@@ -180,7 +202,7 @@ void CFamilyEdit::WriteCopy(CFamily& family, IFamilyObject& record, const IFamil
 }
 
 void CFamilyEdit::WritePerson(CFamily& family) {
-    CPerson& person = m_person;
+    CPerson& person = *m_pPerson;
     CPerson& working = *m_pWorking;
     const int gender = person.m_nGender;
     const int state = person.m_nState;

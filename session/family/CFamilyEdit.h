@@ -1,7 +1,8 @@
 #pragma once
 // One edit of the family while a window that changes records stays open: the person editor with
-// the dialogs it opens. The session makes it (CFamilySession::BeginEdit; at most one is open at a
-// time) and ends it (EndEdit).
+// the dialogs it opens, or a notes, sources or media dialog opened on its own (an edit without a
+// person). The session makes it (CFamilySession::BeginEdit; at most one is open at a time) and
+// ends it (EndEdit).
 //
 // The edit stages: a window asks it for a working copy of a family record (Stage) and changes
 // only the copy; records the window makes (persons, dates, any record of a collection) are made
@@ -10,7 +11,8 @@
 // shows what the user staged. The edited person itself is staged when the edit begins: its
 // working copy (GetPerson) holds copies of its own fields and name records, and its working
 // collections hold copies of its linked records (events, notes, sources, media, attributes,
-// witnesses, relationships); the windows change those.
+// witnesses, relationships); the windows change those. A dialog that makes records itself hands
+// them to the edit (Adopt), which owns them from then on.
 //
 // Apply writes everything into the family in one step: the copies over their records (a record
 // not saved yet stays new, any other becomes changed, or deleted when its copy was), the new
@@ -25,13 +27,13 @@
 #include <type_traits>
 #include <vector>
 
+#include "model/base/IFamilyGroup.h"
 #include "model/base/IFamilyObject.h"
 #include "model/persons/IRelationshipFamily.h"
 
 class CFamily;
 class CFamilySession;
 class CPerson;
-class IFamilyGroup;
 
 // The edited person's working relationships reach the persons through the edit (the working copy
 // for the edited person, the new persons, else the family's), so that keeping their identifier
@@ -41,6 +43,8 @@ public:
     // Made by CFamilySession::BeginEdit: the person's working copy is made and its working
     // collections are filled.
     CFamilyEdit(CFamilySession& session, CPerson& person);
+    // An edit without a person: it stages records only.
+    explicit CFamilyEdit(CFamilySession& session);
     // The working copy and everything still staged are dropped.
     ~CFamilyEdit() override;
     CFamilyEdit(const CFamilyEdit&) = delete;
@@ -48,11 +52,13 @@ public:
 
     CFamilySession& GetSession() const { return m_session; }
     CFamily* GetFamily() const;
+    // Whether the edit is about a person (GetPerson and GetFamilyPerson only then).
+    bool HasPerson() const { return m_pPerson != nullptr; }
     // The working copy of the person the edit is about, with its working collections; it lives
     // as long as the edit.
     CPerson& GetPerson() const { return *m_pWorking; }
     // The family's own record of that person, as it stands until Apply.
-    CPerson& GetFamilyPerson() const { return m_person; }
+    CPerson& GetFamilyPerson() const { return *m_pPerson; }
 
     // --- Working copies -------------------------------------------------------------------------
     // The working copy of a family record (the first call makes it, later calls give the same
@@ -91,6 +97,9 @@ public:
         record->m_nState = STATE_NEW;
         return static_cast<TRecord&>(KeepNew(collection, std::move(record)));
     }
+    // A record a window made (identifier drawn, state new) joins the collection at Apply; the
+    // edit owns it from now on. Nothing for a record the edit knows already.
+    void Adopt(IFamilyGroup& collection, IFamilyObject* record);
     bool IsNew(const IFamilyObject* record) const;
     // The new record of the collection with the identifier; null when the edit made none.
     IFamilyObject* FindNewRecord(const IFamilyGroup& collection, int id) const;
@@ -99,6 +108,36 @@ public:
     // A new person or record the edit no longer needs goes, with the working copies of its
     // name records.
     void DropNew(const IFamilyObject* record);
+
+    // --- Lists of records for a dialog ----------------------------------------------------------
+    // Each family record of the list (all of the class) is replaced by its working copy, so that
+    // a dialog that changes the list's records in place changes only copies.
+    template <class TRecord> void StageList(std::vector<IFamilyObject*>& records) {
+        for (IFamilyObject*& record : records)
+            if (record)
+                record = &Stage(static_cast<TRecord&>(*record));
+    }
+    // The edit's new records of the collection that belong (in the order they were made) are
+    // added to the list.
+    template <class TBelongs>
+    void CollectNew(const IFamilyGroup& collection, TBelongs belongs, std::vector<IFamilyObject*>& out) const {
+        for (const MadeRecord& made : m_records)
+            if (made.collection == &collection && belongs(*made.record))
+                out.push_back(made.record.get());
+    }
+    // Every record of the list that is neither a working copy nor made by the edit was made by
+    // the dialog: the edit adopts it into the collection.
+    void AdoptList(IFamilyGroup& collection, const std::vector<IFamilyObject*>& records);
+    // The record of the collection with the identifier as the edit has it: a new one, else the
+    // working copy of the family's (made now); null when there is none.
+    template <class TRecord> TRecord* StageByID(IFamilyGroup& collection, int id) {
+        if (id == 0)
+            return nullptr;
+        if (IFamilyObject* made = FindNewRecord(collection, id))
+            return static_cast<TRecord*>(made);
+        IFamilyObject* record = collection.GetByID(id, false);
+        return record ? &Stage(static_cast<TRecord&>(*record)) : nullptr;
+    }
 
     // --- What the working relationships ask ------------------------------------------------------
     CPerson* GetPersonByID(int id) override;
@@ -111,8 +150,8 @@ public:
     bool HasStaged() const;
     // Writes what is staged and the working collections into the family (see above) and starts
     // empty again; the edit stays open, so a window may go on and apply again. Nothing without a
-    // family.
-    void Apply();
+    // family. about: the person the hint names when the edit has none of its own.
+    void Apply(CPerson* about = nullptr);
     // Drops what is staged; the edit stays open and the family is as it was.
     void Cancel();
 
@@ -142,7 +181,7 @@ private:
         std::unique_ptr<IFamilyObject> record;
     };
     CFamilySession& m_session;
-    CPerson& m_person;
+    CPerson* m_pPerson = nullptr;
     std::unique_ptr<CPerson> m_pWorking;
     std::vector<StagedCopy> m_copies;
     std::vector<std::unique_ptr<CPerson>> m_persons;

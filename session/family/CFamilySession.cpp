@@ -829,6 +829,13 @@ CFamilyEdit* CFamilySession::BeginEdit(CPerson& person) {
     return m_pEdit.get();
 }
 
+CFamilyEdit* CFamilySession::BeginEdit() {
+    if (m_pEdit || !m_pFamily)
+        return nullptr;
+    m_pEdit = std::make_unique<CFamilyEdit>(*this);
+    return m_pEdit.get();
+}
+
 void CFamilySession::EndEdit() {
     m_pEdit.reset();
 }

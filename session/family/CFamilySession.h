@@ -203,6 +203,9 @@ public:
     // Begins the edit of the person (CFamilyEdit: the person's working collections are filled).
     // At most one edit is open: null while one is, and without a family.
     CFamilyEdit* BeginEdit(CPerson& person);
+    // Begins an edit without a person, for a dialog that changes records on its own (the notes,
+    // sources or media dialog opened from a pane); the same rules.
+    CFamilyEdit* BeginEdit();
     // The open edit; null when none is.
     CFamilyEdit* GetEdit() const { return m_pEdit.get(); }
     // Ends the open edit: what it still stages is dropped, the family stays as it is.

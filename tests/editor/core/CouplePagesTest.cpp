@@ -13,9 +13,8 @@
 #include "model/events/CEvents.h"
 #include "model/persons/CRelationships.h"
 #include "tests/editor/core/PersonEditorFixture.h"
+#include "tests/support/DatabaseRows.h"
 #include "tests/support/ScriptedPersonPicker.h"
-
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -617,41 +616,6 @@ TEST_F(ChildrenDialogTest, WhatTheDialogWroteWaitsForTheEditorsApply) {
     // The fixture's persons were never saved: they stay new, so that the save inserts them.
     EXPECT_EQ(carl->m_nState, STATE_NEW);
     EXPECT_EQ(carl->GetActualName()->m_nState, STATE_NEW);
-}
-
-// Every row of every table of the database file, as text, table by table in the order of their
-// row identifiers.
-std::string TableRows(const std::filesystem::path& file) {
-    sqlite3* db = nullptr;
-    std::string out;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return out;
-    }
-    std::vector<std::string> tables;
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", -1,
-                           &statement, nullptr) == SQLITE_OK)
-        while (sqlite3_step(statement) == SQLITE_ROW)
-            tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-    sqlite3_finalize(statement);
-    for (const std::string& table : tables) {
-        out += "[" + table + "]\n";
-        const std::string sql = "SELECT * FROM [" + table + "] ORDER BY rowid";
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
-            continue;
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            for (int column = 0; column < sqlite3_column_count(statement); ++column) {
-                const unsigned char* text = sqlite3_column_text(statement, column);
-                out += text ? reinterpret_cast<const char*>(text) : "<null>";
-                out += '|';
-            }
-            out += '\n';
-        }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return out;
 }
 
 // Edits on the names page, the partners page and in the children dialog, through one sheet: OK
