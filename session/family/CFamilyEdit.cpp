@@ -102,6 +102,26 @@ void CFamilyEdit::DropNew(const IFamilyObject* record) {
     std::erase_if(m_records, [record](const MadeRecord& made) { return made.record.get() == record; });
 }
 
+CFamilyEdit::Mark CFamilyEdit::GetMark() const {
+    Mark mark;
+    for (const StagedCopy& staged : m_copies)
+        mark.staged.push_back(staged.record);
+    for (const auto& made : m_persons)
+        mark.made.push_back(made.get());
+    for (const MadeRecord& made : m_records)
+        mark.made.push_back(made.record.get());
+    return mark;
+}
+
+void CFamilyEdit::DropSince(const Mark& mark) {
+    auto known = [](const std::vector<const IFamilyObject*>& list, const IFamilyObject* record) {
+        return std::find(list.begin(), list.end(), record) != list.end();
+    };
+    std::erase_if(m_copies, [&](const StagedCopy& staged) { return !known(mark.staged, staged.record); });
+    std::erase_if(m_persons, [&](const auto& made) { return !known(mark.made, made.get()); });
+    std::erase_if(m_records, [&](const MadeRecord& made) { return !known(mark.made, made.record.get()); });
+}
+
 CPerson* CFamilyEdit::GetPersonByID(int id) {
     if (m_pPerson && id != 0 && id == m_pPerson->m_nID)
         return m_pWorking.get();

@@ -139,6 +139,15 @@ public:
         return record ? &Stage(static_cast<TRecord&>(*record)) : nullptr;
     }
 
+    // What the edit holds at a moment: a dialog that is cancelled drops what was staged and made
+    // since (DropSince), also by the dialogs it opened that ended with OK.
+    struct Mark {
+        std::vector<const IFamilyObject*> staged;
+        std::vector<const IFamilyObject*> made;
+    };
+    Mark GetMark() const;
+    void DropSince(const Mark& mark);
+
     // --- What the working relationships ask ------------------------------------------------------
     CPerson* GetPersonByID(int id) override;
     // A new placeholder person, made in the edit.

@@ -2,7 +2,24 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+#include <string_view>
 #include <vector>
+
+namespace {
+
+// A save stamps the rows it writes with the time ("2026-12-18 12:51:50").
+bool IsSaveTime(std::string_view text) {
+    constexpr std::string_view shape = "dddd-dd-dd dd:dd:dd";
+    if (text.size() != shape.size())
+        return false;
+    for (std::size_t i = 0; i < shape.size(); ++i)
+        if (shape[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(text[i])) : text[i] != shape[i])
+            return false;
+    return true;
+}
+
+} // namespace
 
 std::string TableRows(const std::filesystem::path& file) {
     sqlite3* db = nullptr;
@@ -26,7 +43,12 @@ std::string TableRows(const std::filesystem::path& file) {
         while (sqlite3_step(statement) == SQLITE_ROW) {
             for (int column = 0; column < sqlite3_column_count(statement); ++column) {
                 const unsigned char* text = sqlite3_column_text(statement, column);
-                out += text ? reinterpret_cast<const char*>(text) : "<null>";
+                if (!text)
+                    out += "<null>";
+                else if (IsSaveTime(reinterpret_cast<const char*>(text)))
+                    out += "<time>";
+                else
+                    out += reinterpret_cast<const char*>(text);
                 out += '|';
             }
             out += '\n';

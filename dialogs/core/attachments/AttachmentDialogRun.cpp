@@ -51,12 +51,16 @@ void CollectMade(const CFamilyEdit& edit, const IFamilyGroup& collection, int ob
 // and OK hands the records it made to the collection. With an edit it runs on the edit's working
 // copies of the owner's records and on the edit's new ones (the backup restores the copies), and
 // OK hands the records it made to the edit.
+// Whatever the request's edit staged and made meanwhile (submitters, dates, the records of the
+// dialogs it opened) goes when the dialog does not end with OK.
 template <class TRecord>
 AttachmentDialogOutcome RunEdit(IFamilyGroup& collection, CFamilyEdit* edit, EAttachmentKind kind,
                                 AttachmentDialogRequest request, const AttachmentDialogRunner& runner) {
     AttachmentDialogOutcome outcome;
     AttachmentArray list;
     Collect(collection, kind, request.objectType, request.objectID, list);
+    CFamilyEdit* staging = request.edit;
+    const CFamilyEdit::Mark mark = staging ? staging->GetMark() : CFamilyEdit::Mark();
     if (edit) {
         edit->StageList<TRecord>(list);
         CollectMade(*edit, collection, request.objectType, request.objectID, list);
@@ -76,6 +80,8 @@ AttachmentDialogOutcome RunEdit(IFamilyGroup& collection, CFamilyEdit* edit, EAt
     for (IFamilyObject* record : list)
         if (record && record->IsLive())
             ++outcome.liveCount;
+    if (!outcome.ok && staging)
+        staging->DropSince(mark);
     return outcome;
 }
 

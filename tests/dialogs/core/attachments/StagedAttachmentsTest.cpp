@@ -127,8 +127,9 @@ protected:
     std::vector<EFamilyChange> hints;
 };
 
-// Cancel of the sources dialog, and an edit ended without Apply after an OK, leave every row of
-// the family database as it was after a save; Apply writes the source, both submitters, the note
+// Cancel of the sources dialog drops from the edit what it and its inner dialogs staged; it, and an
+// edit ended without Apply after an OK, leave every row of the family database as it was after a
+// save; Apply writes the source, both submitters, the note
 // and the medium with its date in one step with one hint, through a save and a reopening.
 TEST_F(StagedAttachmentsTest, OnlyTheAppliedEditChangesTheFamily) {
     const std::filesystem::path database(session->GetFamilyDatabase());
@@ -141,8 +142,9 @@ TEST_F(StagedAttachmentsTest, OnlyTheAppliedEditChangesTheFamily) {
         const AttachmentDialogOutcome outcome = RunSources(*edit, ok);
         EXPECT_EQ(outcome.ok, ok);
         ExpectFamilyAsSaved(dates);
-        EXPECT_EQ(CountAttachments(Family(), EAttachmentKind::Notes, OBJECT_SOURCE, sourceID, edit), 1)
-            << "the note stays staged after the inner OK";
+        // The inner dialogs ended with OK; a cancelled sources dialog takes their work along.
+        EXPECT_EQ(CountAttachments(Family(), EAttachmentKind::Notes, OBJECT_SOURCE, sourceID, edit), ok ? 1 : 0);
+        EXPECT_EQ(edit->HasStaged(), ok);
         session->EndEdit();
         ExpectFamilyAsSaved(dates);
         EXPECT_TRUE(hints.empty());
