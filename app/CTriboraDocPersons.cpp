@@ -19,6 +19,7 @@ bool CTriboraDoc::RemoveRelative(int personId, int kind) {
 
 bool CTriboraDoc::RunMediaDialog(const MediaDialogRequest& request, bool& changed) {
     CDialogMedias dialog(GetMainWindow(), *m_pSession);
+    dialog.SetEdit(request.edit);
     dialog.SetData(request.owner, request.caption, request.name, request.object, request.objectType,
                    request.objectID, request.list, request.kind);
     const bool ok = dialog.ShowModal() == wxID_OK;

@@ -5,8 +5,8 @@
 // and the person list pane is filled anew, as the refresh of the windows does. The renumbering alone is
 // measured as well.
 
+#include "session/family/CFamilyEdit.h"
 #include "session/family/CFamilySession.h"
-#include "session/family/CPersonEdit.h"
 #include "bench/support/SyntheticFamily.h"
 #include "model/events/CEvents.h"
 #include "model/events/EventTypes.h"
@@ -71,10 +71,11 @@ void BM_EditOnePerson(benchmark::State& state) {
     int round = 0;
     for (auto _ : state) {
         {
-            CPersonEdit edit(session, *fixture.edited);
-            if (CPersonNames* name = fixture.edited->GetActualName())
+            CFamilyEdit& edit = *session.BeginEdit(*fixture.edited);
+            if (CPersonNames* name = edit.GetPerson().GetActualName())
                 name->SetGivenNames(round++ % 2 ? L"Anton" : L"Bertram");
             edit.Apply();
+            session.EndEdit();
         }
         session.CreateSOSA_Generations(true, true);
         fixture.pane->Fill();

@@ -263,7 +263,7 @@ void CPagePartners::OnChildren() {
     request.partnerCaption = m_pPartner->GetCaption().ToStdWstring();
     request.partnerName = m_pPartner->GetName().ToStdWstring();
     request.partnerPicture = m_data.GetPartnerPicture();
-    CPersonEdit* edit = Sheet().GetEdit();
+    CFamilyEdit* edit = Sheet().GetEdit();
     if (!edit)
         return;
     CDialogChildrenForPair dialog(this, *edit, request);

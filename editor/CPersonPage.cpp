@@ -222,7 +222,8 @@ bool CPersonPage::RunAttachments(EAttachmentKind kind, int objectType, int objec
     request.object = m_sheet.GetPersonCaption();
     request.objectType = objectType;
     request.objectID = objectID;
-    // The dialogs work on the family of the sheet's session.
+    // The dialogs work on the family of the sheet's session and stage in the sheet's edit.
+    request.edit = m_sheet.GetEdit();
     CFamily* family = m_sheet.GetFamily();
     AttachmentDialogRunner runner = [this, family, kind, objectType,
                                      event](const AttachmentDialogRequest& asked, bool& changed) {
@@ -231,6 +232,7 @@ bool CPersonPage::RunAttachments(EAttachmentKind kind, int objectType, int objec
             return RunNotesDialog(this, family, asked, changed);
         case EAttachmentKind::Sources: {
             CDialogSource dialog(this, family);
+            dialog.SetEdit(asked.edit);
             if (event)
                 dialog.SetEvent(static_cast<CEventF*>(event), objectType);
             dialog.SetData(asked.caption, asked.name, asked.object, asked.objectType, asked.objectID,
@@ -244,6 +246,7 @@ bool CPersonPage::RunAttachments(EAttachmentKind kind, int objectType, int objec
         }
         case EAttachmentKind::Media: {
             CDialogMedias dialog(this, family);
+            dialog.SetEdit(asked.edit);
             dialog.SetData(&m_sheet.GetPerson(), asked.caption, asked.name, asked.object, asked.objectType,
                            asked.objectID, asked.list, 5);
             const bool ok = dialog.ShowModal() == wxID_OK;

@@ -310,6 +310,7 @@ void CDialogMedias::OnSources() {
     m_data.EditAttachments(EAttachmentKind::Sources,
                            [this](const AttachmentDialogRequest& request, bool& changed) {
                                CDialogSource dialog(this, m_pFamily);
+                               dialog.SetEdit(request.edit);
                                dialog.SetData(request.caption, request.name, request.object,
                                               request.objectType, request.objectID, request.list);
                                const bool ok = dialog.ShowModal() == wxID_OK;
@@ -346,6 +347,7 @@ void CDialogMedias::OnCancel(wxCommandEvent&) {
 bool RunMediaDialog(wxWindow* parent, CFamily* family, const AttachmentDialogRequest& request,
                     bool& changed) {
     CDialogMedias dialog(parent, family);
+    dialog.SetEdit(request.edit);
     dialog.SetData(nullptr, request.caption, request.name, request.object, request.objectType,
                    request.objectID, request.list, MEDIA_KIND_ANY);
     const bool ok = dialog.ShowModal() == wxID_OK;

@@ -38,6 +38,8 @@ public:
     // The media belong to the session's open family.
     CDialogMedias(wxWindow* parent, CFamilySession& session);
 
+    // Before SetData: the edit the media are staged in (null: the family).
+    void SetEdit(CFamilyEdit* edit) { m_data.SetEdit(edit); }
     // Before ShowModal (see CMediaDialogData::SetData); builds the window's contents.
     void SetData(CPerson* owner, const std::wstring& caption, const std::wstring& name,
                  const std::wstring& object, int objectType, int objectID, AttachmentArray* media, int kind);

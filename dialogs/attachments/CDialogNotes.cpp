@@ -88,6 +88,7 @@ void CDialogNotes::OnOK(wxCommandEvent&) {
 bool RunNotesDialog(wxWindow* parent, CFamily* family, const AttachmentDialogRequest& request,
                     bool& changed) {
     CDialogNotes dialog(parent, family);
+    dialog.SetEdit(request.edit);
     dialog.SetData(request.caption, request.name, request.object, request.objectType, request.objectID,
                    request.list);
     const bool ok = dialog.ShowModal() == wxID_OK;

@@ -21,6 +21,8 @@ public:
     // The note belongs to the family (the caller's open family).
     CDialogNotes(wxWindow* parent, CFamily* family);
 
+    // Before SetData: the edit the notes are staged in (null: the family).
+    void SetEdit(CFamilyEdit* edit) { m_data.m_pEdit = edit; }
     // Before ShowModal: see CNotesDialogData::SetData. Builds the window's contents.
     void SetData(const std::wstring& caption, const std::wstring& name, const std::wstring& object,
                  int objectType, int objectID, AttachmentArray* notes);

@@ -37,6 +37,8 @@ public:
     // Before ShowModal (see CSourceDialogData); SetEvent first when there is one. Builds the
     // window's contents.
     void SetEvent(CEventF* event, int objectType) { m_data.SetEvent(event, objectType); }
+    // Before SetData: the edit the sources are staged in (null: the family).
+    void SetEdit(CFamilyEdit* edit) { m_data.SetEdit(edit); }
     void SetData(const std::wstring& caption, const std::wstring& name, const std::wstring& object,
                  int objectType, int objectID, AttachmentArray* sources);
     // How the media of a source are edited (the media dialog unless replaced); without one the

@@ -30,7 +30,7 @@ constexpr int kColumnUnits[CChildrenDialogData::COLUMNS] = {1, 4, 3, 3, 3};
 
 } // namespace
 
-CDialogChildrenForPair::CDialogChildrenForPair(wxWindow* parent, CPersonEdit& edit,
+CDialogChildrenForPair::CDialogChildrenForPair(wxWindow* parent, CFamilyEdit& edit,
                                                const ChildrenDialogRequest& request)
     : wxDialog(parent, wxID_ANY, AttachmentText(TextId::ChildrenOfTheCouple), wxDefaultPosition,
                wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),

@@ -36,7 +36,7 @@ public:
     };
 
     // The dialog works on the edit of the person (its working copies).
-    CDialogChildrenForPair(wxWindow* parent, CPersonEdit& edit, const ChildrenDialogRequest& request);
+    CDialogChildrenForPair(wxWindow* parent, CFamilyEdit& edit, const ChildrenDialogRequest& request);
 
     CChildrenDialogData& Data() { return m_data; }
     wxListCtrl* GetList() const { return m_pList; }

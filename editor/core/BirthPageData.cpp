@@ -49,8 +49,8 @@ int CBirthPageData::GetCode() const {
 
 void CBirthPageData::Load() {
     CPerson& person = Person();
-    m_birth.Load(person, Family());
-    m_baptism.Load(person, Family());
+    m_birth.Load(person, Sheet());
+    m_baptism.Load(person, Sheet());
     FillIdentity();
     auto* attributes = static_cast<CAttributes*>(person.m_pAttributes);
     m_kinds = ListValueChoices(attributes, kAttributeKindOfBirth);
@@ -162,7 +162,7 @@ int CBirthPageData::Validate(bool report) {
 
 bool CBirthPageData::Save() {
     CPerson& person = Person();
-    if (!m_birth.Save(person, Family(), &Sheet()) || !m_baptism.Save(person, Family(), &Sheet()))
+    if (!m_birth.Save(person, Sheet()) || !m_baptism.Save(person, Sheet()))
         return false;
     SaveKind();
     // A pending identity entry is stored: Update when it came from the selected row, else Add;
@@ -177,8 +177,8 @@ bool CBirthPageData::Save() {
 
 void CBirthPageData::OnSetActive() {
     CPerson& person = Person();
-    bool changed = m_birth.TakeOver(person, Family());
-    changed = m_baptism.TakeOver(person, Family()) || changed;
+    bool changed = m_birth.TakeOver(person, Sheet());
+    changed = m_baptism.TakeOver(person, Sheet()) || changed;
     if (changed) {
         m_bChanged = true;
         SetModified(true);
@@ -305,10 +305,9 @@ void CBirthPageData::LoadIdentityRow(int row) {
         m_entry.value = IdentityValue(*event);
         m_entry.date = event->GetDateText();
         m_entry.actual = event->m_bActual != 0;
-        if (CFamily* family = Family())
-            if (CDate* date = event->date1_id ? family->GetDateByID(event->date1_id) : nullptr)
-                if (!date->GetTimeText().empty())
-                    m_entry.time = date->GetTimeText();
+        if (const CDate* date = Sheet().ReadDate(event->date1_id))
+            if (!date->GetTimeText().empty())
+                m_entry.time = date->GetTimeText();
     }
     m_bIdentityStored = true;
 }
@@ -381,12 +380,12 @@ void CBirthPageData::WriteIdentity(CEventF& event, bool created) {
         CEvents::UpdateEvent(&event, m_entry.date, std::wstring());
         event.SetState(STATE_CHANGED);
     }
-    if (CDate* date = family && event.date1_id ? family->GetDateByID(event.date1_id) : nullptr)
-        if (date->CompareTimeText(m_entry.time) != 0) {
-            Sheet().RememberDate(date);
-            SetDateTime(*date, m_entry.time);
-            date->SetState(STATE_CHANGED);
-        }
+    if (const CDate* shown = Sheet().ReadDate(event.date1_id))
+        if (shown->CompareTimeText(m_entry.time) != 0)
+            if (CDate* date = Sheet().StageDate(event.date1_id)) {
+                SetDateTime(*date, m_entry.time);
+                date->SetState(STATE_CHANGED);
+            }
     if (!GetEventTypeByID(typeID))
         Sheet().AddEventType(typeID, IdentityKindText(m_entry.kind), std::wstring(), OBJECT_PERSON);
     if (events && (event.m_bActual != 0) != m_entry.actual) {

@@ -1,6 +1,5 @@
 #include "editor/core/CEditJournal.h"
 
-#include "session/family/CFamilySession.h"
 #include "model/attributes/CAttribute.h"
 #include "model/base/IFamilyGroup.h"
 #include "model/dates/CDate.h"
@@ -57,11 +56,6 @@ bool CEditJournal::IsMade(const IFamilyObject* record) const {
                        [record](const auto& made) { return made.second == record; });
 }
 
-void CEditJournal::AddedToFamily(CPerson* person) {
-    if (person)
-        m_added.push_back(person);
-}
-
 void CEditJournal::KeepCount(IFamilyGroup* collection) {
     if (!collection)
         return;
@@ -84,7 +78,7 @@ void CEditJournal::KeepPlaces(CAddresses* addresses) {
     m_places.emplace_back(addresses, addresses->GetPlaceCounts());
 }
 
-void CEditJournal::Restore(CFamilySession& session) {
+void CEditJournal::Restore() {
     for (auto kept = m_records.rbegin(); kept != m_records.rend(); ++kept) {
         kept->record->CopyFrom(kept->copy.get());
         kept->record->ForceState(kept->state);
@@ -99,8 +93,6 @@ void CEditJournal::Restore(CFamilySession& session) {
     }
     for (auto made = m_made.rbegin(); made != m_made.rend(); ++made)
         made->first->Remove(made->second);
-    for (auto added = m_added.rbegin(); added != m_added.rend(); ++added)
-        session.DeletePerson(*added);
     for (auto type = m_eventTypes.rbegin(); type != m_eventTypes.rend(); ++type)
         RemoveEventType(*type);
     for (const auto& [collection, count] : m_counts)
@@ -117,7 +109,6 @@ void CEditJournal::Forget() {
     m_records.clear();
     m_persons.clear();
     m_made.clear();
-    m_added.clear();
     m_eventTypes.clear();
     m_counts.clear();
     m_places.clear();

@@ -3,7 +3,7 @@
 // so that a cancel can put it back: the first values of each record they touched (relationships,
 // attributes, name records, dates, addresses), the gender, state and relationship identifier lists
 // of each person they touched, the records they made in a collection, the event types, cities and
-// countries they made and the persons they added to the family.
+// countries they made.
 
 #include <cstddef>
 #include <memory>
@@ -11,7 +11,6 @@
 #include <vector>
 
 class CAddresses;
-class CFamilySession;
 class CPerson;
 class IFamilyGroup;
 class IFamilyObject;
@@ -30,9 +29,6 @@ public:
     // A record made in the collection: the cancel takes it out again.
     void Made(IFamilyGroup* collection, IFamilyObject* record);
     bool IsMade(const IFamilyObject* record) const;
-    // A person put into the family: the cancel deletes it again (through the session, so that
-    // the windows that listed it let it go).
-    void AddedToFamily(CPerson* person);
     // Records appended to the collection from now on (by whatever made them) are taken out again
     // by the cancel.
     void KeepCount(IFamilyGroup* collection);
@@ -42,7 +38,7 @@ public:
     void KeepPlaces(CAddresses* addresses);
 
     // Puts everything back in reverse order and forgets it.
-    void Restore(CFamilySession& session);
+    void Restore();
     // The changes stay (they were applied).
     void Forget();
 
@@ -65,5 +61,4 @@ private:
     std::vector<int> m_eventTypes;
     std::vector<std::pair<IFamilyGroup*, int>> m_counts;
     std::vector<std::pair<CAddresses*, std::pair<std::size_t, std::size_t>>> m_places;
-    std::vector<CPerson*> m_added;
 };

@@ -53,9 +53,10 @@ void CContactsPageData::CContacts::Collect(std::vector<CEventF*>& out) {
         events->CollectByTypeAndObject(EVENT_TYPE_CONTACT, OBJECT_PERSON, Person().m_nID, out);
 }
 
-CAddress* CContactsPageData::CContacts::AddressOf(const CEventF& event) const {
+const CAddress* CContactsPageData::CContacts::AddressOf(const CEventF& event) const {
     CFamily* family = Family();
-    return family && event.address_id ? family->m_Addresses.GetByID(event.address_id, true) : nullptr;
+    CAddress* address = family && event.address_id ? family->m_Addresses.GetByID(event.address_id, true) : nullptr;
+    return address ? &Sheet().ReadAddress(*address) : nullptr;
 }
 
 std::wstring CContactsPageData::CContacts::CellText(int row, int column) const {
@@ -64,7 +65,7 @@ std::wstring CContactsPageData::CContacts::CellText(int row, int column) const {
         return std::wstring();
     if (column == COL_NUMBER)
         return std::to_wstring(GetRowNumber(row));
-    CAddress* address = AddressOf(*event);
+    const CAddress* address = AddressOf(*event);
     if (!address)
         return std::wstring();
     CAddresses& addresses = Family()->m_Addresses;
@@ -91,7 +92,7 @@ void CContactsPageData::CContacts::LoadEntry(CEventF* event) {
     LoadCommon(event);
     for (std::wstring& text : m_fields)
         text.clear();
-    CAddress* address = event ? AddressOf(*event) : nullptr;
+    const CAddress* address = event ? AddressOf(*event) : nullptr;
     if (!address)
         return;
     CAddresses& addresses = Family()->m_Addresses;
@@ -147,20 +148,22 @@ void CContactsPageData::CContacts::WriteEntry(CEventF& event, bool created) {
     WriteCommon(event, created);
     // A contact without city, state and country still keeps its street, phone, e-mail and the
     // rest: it gets an address record of its own all the same.
-    CAddress* address = AddressOf(event);
+    // The contact fields go into the edit's working copy of the address.
+    CAddress* held = event.address_id ? addresses.GetByID(event.address_id, true) : nullptr;
+    CAddress* address = held ? &Sheet().StageAddress(*held) : nullptr;
     if (!address) {
-        address = addresses.FindOrAddAddress(m_strPlace, -1, 1);
-        if (!address)
+        CAddress* made = addresses.FindOrAddAddress(m_strPlace, -1, 1);
+        if (!made)
             return;
-        Sheet().RememberMade(&addresses, address);
-        if (const CAddress* old = beforeID ? addresses.GetByID(beforeID, true) : nullptr)
-            address->CopyContactFields(old);
-        event.address_id = address->m_nID;
+        Sheet().RememberMade(&addresses, made);
+        address = &Sheet().StageAddress(*made);
+        if (CAddress* old = beforeID ? addresses.GetByID(beforeID, true) : nullptr)
+            address->CopyContactFields(&Sheet().ReadAddress(*old));
+        event.address_id = made->m_nID;
         if (event.GetState() != STATE_NEW)
             event.SetState(STATE_CHANGED);
     }
     bool changed = false;
-    Sheet().RememberRecord(address);
     for (const DirectField& direct : kDirectFields)
         if (DiffersIgnoringCase((address->*direct.get)(), m_fields[direct.field])) {
             (address->*direct.set)(m_fields[direct.field]);

@@ -51,7 +51,7 @@ public:
         void WriteEntry(CEventF& event, bool created) override;
 
     private:
-        CAddress* AddressOf(const CEventF& event) const;
+        const CAddress* AddressOf(const CEventF& event) const;
         std::wstring PlaceText() const;
     };
 

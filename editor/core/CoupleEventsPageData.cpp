@@ -201,7 +201,7 @@ void CCoupleEventsPageData::LoadEvent(int row) {
     m_entry.Adopt(event);
     m_entry.m_strDate = event->GetDateText();
     m_entry.m_strPlace = event->GetPlaceText();
-    m_entry.ReadTime(Family());
+    m_entry.ReadTime(Sheet());
     m_bCurrent = event->m_bActual != 0;
     CAttributes* attributes = Attributes();
     if (!attributes)
@@ -498,7 +498,7 @@ bool CCoupleEventsPageData::Add() {
     if (!event)
         return false;
     m_entry.Adopt(event);
-    m_entry.WriteTime(Family(), &Sheet());
+    m_entry.WriteTime(Sheet());
     SaveEventDetails(*event);
     m_events.push_back(event);
     m_nEvent = GetEventCount() - 1;
@@ -526,7 +526,7 @@ bool CCoupleEventsPageData::Update() {
         event->SetState(STATE_CHANGED);
     }
     m_entry.Adopt(event);
-    m_entry.WriteTime(Family(), &Sheet());
+    m_entry.WriteTime(Sheet());
     if (typeID && typeID != event->event_type_id) {
         event->event_type_id = typeID;
         event->SetState(STATE_CHANGED);

@@ -124,8 +124,8 @@ int CDeathPageData::GetCode() const {
 
 void CDeathPageData::Load() {
     CPerson& person = Person();
-    m_death.Load(person, Family());
-    m_burial.Load(person, Family());
+    m_death.Load(person, Sheet());
+    m_burial.Load(person, Sheet());
     auto* attributes = static_cast<CAttributes*>(person.m_pAttributes);
     m_causes = ListValueChoices(attributes, kAttributeCause);
     m_kinds = ListValueChoices(attributes, kAttributeKind);
@@ -279,11 +279,10 @@ void CDeathPageData::SaveCause() {
 
 bool CDeathPageData::Save() {
     CPerson& person = Person();
-    CFamily* family = Family();
     // Only a death that was entered makes the person deceased: a burial or a will alone leaves
     // a living person living.
     if (HasDeathData() || m_death.GetEvent()) {
-        if (!m_death.Save(person, family, &Sheet()))
+        if (!m_death.Save(person, Sheet()))
             return false;
         SaveCause();
     }
@@ -293,15 +292,15 @@ bool CDeathPageData::Save() {
     }
     // Emptying both burial fields leaves a stored burial as it was.
     if (!m_burial.m_strDate.empty() || !m_burial.m_strPlace.empty())
-        if (!m_burial.Save(person, family, &Sheet()))
+        if (!m_burial.Save(person, Sheet()))
             return false;
     return CListPageData::Save();
 }
 
 void CDeathPageData::OnSetActive() {
     CPerson& person = Person();
-    bool changed = m_death.TakeOver(person, Family());
-    changed = m_burial.TakeOver(person, Family()) || changed;
+    bool changed = m_death.TakeOver(person, Sheet());
+    changed = m_burial.TakeOver(person, Sheet()) || changed;
     if (changed)
         SetChangedData(true);
     CListPageData::OnSetActive();

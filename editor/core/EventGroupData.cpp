@@ -8,7 +8,6 @@
 #include "model/events/CEventF.h"
 #include "model/events/CEvents.h"
 #include "model/events/EventTypes.h"
-#include "model/family/CFamily.h"
 #include "model/persons/CPerson.h"
 #include "platform/core/UserInterface.h"
 #include "platform/loc/MessageBoxes.h"
@@ -71,14 +70,14 @@ std::wstring TrimmedText(const std::wstring& text) {
 CEventGroupData::CEventGroupData(const std::wstring& tag)
     : m_nTypeID(FindEventTypeByTag(tag, OBJECT_PERSON)) {}
 
-void CEventGroupData::Load(CPerson& person, CFamily* family) {
+void CEventGroupData::Load(CPerson& person, const CPersonSheetData& sheet) {
     m_pEvent = person.GetEvent(m_nTypeID);
     m_strDate = m_pEvent ? m_pEvent->GetDateText() : std::wstring();
     m_strPlace = m_pEvent ? m_pEvent->GetPlaceText() : std::wstring();
-    ReadTime(family);
+    ReadTime(sheet);
 }
 
-bool CEventGroupData::TakeOver(CPerson& person, CFamily* family) {
+bool CEventGroupData::TakeOver(CPerson& person, const CPersonSheetData& sheet) {
     bool changed = false;
     if (CEventF* event = person.GetEvent(m_nTypeID)) {
         m_pEvent = event;
@@ -90,7 +89,7 @@ bool CEventGroupData::TakeOver(CPerson& person, CFamily* family) {
             m_strPlace = event->GetPlaceText();
             changed = true;
         }
-        ReadTime(family);
+        ReadTime(sheet);
     }
     return changed;
 }
@@ -115,28 +114,29 @@ void CEventGroupData::MakeEvent(CPerson& person) {
     m_pEvent = person.SetEvent(m_nTypeID, validDate ? date : std::wstring(), std::wstring());
 }
 
-void CEventGroupData::ReadTime(CFamily* family) {
+void CEventGroupData::ReadTime(const CPersonSheetData& sheet) {
     m_strTime = kNoTime;
-    if (m_pEvent && m_pEvent->date1_id && family)
-        if (CDate* date = family->GetDateByID(m_pEvent->date1_id))
+    if (m_pEvent && m_pEvent->date1_id)
+        if (const CDate* date = sheet.ReadDate(m_pEvent->date1_id))
             if (!date->GetTimeText().empty())
                 m_strTime = date->GetTimeText();
 }
 
-bool CEventGroupData::WriteTime(CFamily* family, CPersonSheetData* sheet) {
-    if (!m_pEvent || !m_pEvent->date1_id || !family)
+bool CEventGroupData::WriteTime(CPersonSheetData& sheet) {
+    if (!m_pEvent || !m_pEvent->date1_id)
         return false;
-    CDate* date = family->GetDateByID(m_pEvent->date1_id);
-    if (!date || date->CompareTimeText(m_strTime) == 0)
+    const CDate* shown = sheet.ReadDate(m_pEvent->date1_id);
+    if (!shown || shown->CompareTimeText(m_strTime) == 0)
         return false;
-    if (sheet)
-        sheet->RememberDate(date);
-    date->SetState(STATE_CHANGED);
-    SetDateTime(*date, m_strTime);
+    if (CDate* date = sheet.StageDate(m_pEvent->date1_id)) {
+        SetDateTime(*date, m_strTime);
+        if (date->GetState() != STATE_NEW)
+            date->SetState(STATE_CHANGED);
+    }
     return true;
 }
 
-bool CEventGroupData::Save(CPerson& person, CFamily* family, CPersonSheetData* sheet) {
+bool CEventGroupData::Save(CPerson& person, CPersonSheetData& sheet) {
     m_strDate = TrimmedText(m_strDate);
     m_strPlace = TrimmedText(m_strPlace);
     if (m_pEvent) {
@@ -148,7 +148,7 @@ bool CEventGroupData::Save(CPerson& person, CFamily* family, CPersonSheetData* s
             return false;
     }
     if (m_pEvent)
-        WriteTime(family, sheet);
+        WriteTime(sheet);
     return true;
 }
 

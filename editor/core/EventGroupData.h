@@ -10,7 +10,6 @@
 
 class CDate;
 class CEventF;
-class CFamily;
 class CPerson;
 class CPersonSheetData;
 
@@ -23,10 +22,10 @@ public:
     CEventF* GetEvent() const { return m_pEvent; }
 
     // Takes the person's event of the type and shows its date, place and time.
-    void Load(CPerson& person, CFamily* family);
+    void Load(CPerson& person, const CPersonSheetData& sheet);
     // Takes the person's current event again (another page may have made or changed it); true
     // when the date or the place shown changed.
-    bool TakeOver(CPerson& person, CFamily* family);
+    bool TakeOver(CPerson& person, const CPersonSheetData& sheet);
     // Makes the event when the group has none and holds a valid date or a place (the place is
     // set on save). True when the group has an event afterwards: its attachment buttons work.
     bool EnsureEvent(CPerson& person);
@@ -36,13 +35,14 @@ public:
     void Adopt(CEventF* event) { m_pEvent = event; }
     // The group lets go of its event (it was marked deleted); the texts stay.
     void Forget() { m_pEvent = nullptr; }
-    // The time shown, read from the event's first date ("00:00" without one).
-    void ReadTime(CFamily* family);
-    // Writes the time into the event's first date when it differs; true when written.
-    bool WriteTime(CFamily* family, CPersonSheetData* sheet);
+    // The time shown, read from the event's first date as the sheet shows it ("00:00" without one).
+    void ReadTime(const CPersonSheetData& sheet);
+    // Writes the time into the working copy of the event's first date when it differs; true when
+    // written.
+    bool WriteTime(CPersonSheetData& sheet);
     // Writes date, place and time into the event (made when the group has none and a date or a
     // place is given). False when the texts cannot be taken.
-    bool Save(CPerson& person, CFamily* family, CPersonSheetData* sheet);
+    bool Save(CPerson& person, CPersonSheetData& sheet);
 
     // The checks that every group shares: a valid phrase (message text dateTextID); a time that
     // is valid and, when not "00:00", has a date to stand on. 0 when valid, else which field

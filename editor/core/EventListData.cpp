@@ -270,10 +270,9 @@ std::wstring CEventListData::PersonEventDate(int eventType) const {
 
 std::wstring CEventListData::EventDate(CEventF& event) const {
     std::wstring text = event.GetDateText();
-    CFamily* family = Family();
-    if (text.empty() && event.date1_id && family)
-        if (CDate* first = family->GetDateByID(event.date1_id)) {
-            text = FormatDatePair(first, event.date2_id ? family->GetDateByID(event.date2_id) : nullptr);
+    if (text.empty() && event.date1_id)
+        if (const CDate* first = Sheet().ReadDate(event.date1_id)) {
+            text = FormatDatePair(first, Sheet().ReadDate(event.date2_id));
             SetStringField(text, &event.m_pszDateText);
         }
     return text;
@@ -296,7 +295,7 @@ void CEventListData::LoadCommon(CEventF* event) {
     m_bActual = event && event->m_bActual;
     CEventGroupData time(L"");
     time.Adopt(event);
-    time.ReadTime(Family());
+    time.ReadTime(Sheet());
     m_strTime = time.m_strTime;
 }
 
@@ -311,7 +310,7 @@ void CEventListData::WriteCommon(CEventF& event, bool created) {
     CEventGroupData time(L"");
     time.Adopt(&event);
     time.m_strTime = m_strTime;
-    time.WriteTime(Family(), &Sheet());
+    time.WriteTime(Sheet());
     auto* events = static_cast<CEvents*>(Person().m_pEvents);
     if (events && (event.m_bActual != 0) != m_bActual) {
         events->SetActualEvent(&event, m_bActual ? 1 : 0, false);

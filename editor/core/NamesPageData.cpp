@@ -44,8 +44,8 @@ void CNamesPageData::Load() {
     m_nLivingKept = person.m_bLiving;
     m_nGenderIndex = GenderToComboIndex(person.m_nGender);
     // Showing the page makes no event: the birth event is made by the first entry.
-    m_birth.Load(person, Family());
-    m_death.Load(person, Family());
+    m_birth.Load(person, Sheet());
+    m_death.Load(person, Sheet());
     m_bDeceased = !person.m_bLiving || DeathShowsDeceased();
     FillRows();
 }
@@ -95,13 +95,10 @@ std::wstring CNamesPageData::RowText(const CPersonNames& name, int column) {
 }
 
 std::wstring CNamesPageData::ValidityPhrase(const CPersonNames& name) const {
-    CFamily* family = Family();
-    if (!family || !name.m_nValidFromID)
-        return std::wstring();
-    CDate* from = family->GetDateByID(name.m_nValidFromID);
+    const CDate* from = Sheet().ReadDate(name.m_nValidFromID);
     if (!from)
         return std::wstring();
-    return FormatDatePair(from, name.m_nValidToID ? family->GetDateByID(name.m_nValidToID) : nullptr);
+    return FormatDatePair(from, Sheet().ReadDate(name.m_nValidToID));
 }
 
 void CNamesPageData::LoadRow(int row) {
@@ -120,10 +117,9 @@ void CNamesPageData::LoadRow(int row) {
         m_fields.nickname = name.GetNickname();
         m_fields.alias = name.GetAlias();
         m_fields.validity = ValidityPhrase(name);
-        if (CFamily* family = Family())
-            if (CDate* from = name.m_nValidFromID ? family->GetDateByID(name.m_nValidFromID) : nullptr)
-                if (!from->GetTimeText().empty())
-                    m_fields.validityTime = from->GetTimeText();
+        if (const CDate* from = Sheet().ReadDate(name.m_nValidFromID))
+            if (!from->GetTimeText().empty())
+                m_fields.validityTime = from->GetTimeText();
         m_nSelected = row;
     } else {
         m_fields.typeID = NAME_TYPE_BIRTH;
@@ -241,8 +237,8 @@ bool CNamesPageData::CheckNameValidityDate(const std::wstring& phrase, bool repo
     } else if (family) {
         CPersonNames* birthName = person.GetNameOfType(NAME_TYPE_BIRTH, true);
         if (birthName && birthName->m_nValidFromID) {
-            CDate* from = family->GetDateByID(birthName->m_nValidFromID);
-            CDate* to = birthName->m_nValidToID ? family->GetDateByID(birthName->m_nValidToID) : nullptr;
+            const CDate* from = Sheet().ReadDate(birthName->m_nValidFromID);
+            const CDate* to = Sheet().ReadDate(birthName->m_nValidToID);
             if (from && CompareDatePhraseToDates(phrase, from, to) == DATE_CMP_EARLIER) {
                 if (report)
                     Message(icon, TextId::ValidityOrder, TypeText(NAME_TYPE_BIRTH),
@@ -405,23 +401,25 @@ void CNamesPageData::FillNameFromFields(CPersonNames& record) {
         auto store = [&](const CDate& parsed, int& id, bool withTime) {
             if (parsed.m_nValidity != DATE_VALID)
                 return;
-            CDate* date = id ? family->GetDateByID(id) : nullptr;
-            if (date) {
-                if (date->CompareValues(parsed) != 0) {
-                    Sheet().RememberDate(date);
+            // The family's dates change through the edit's working copies; a new one is made there.
+            const CDate* shown = Sheet().ReadDate(id);
+            CDate* date = nullptr;
+            if (shown) {
+                if (shown->CompareValues(parsed) != 0) {
+                    date = Sheet().StageDate(id);
                     date->Assign(parsed);
                     date->SetState(STATE_CHANGED);
                 }
             } else {
-                date = new CDate(1);
+                date = &Sheet().NewDate();
                 date->Assign(parsed);
-                date->ForceState(STATE_NEW);
-                family->AddDate(date);
                 id = date->m_nID;
                 record.SetState(STATE_CHANGED);
+                shown = date;
             }
-            if (withTime && date->CompareTimeText(m_fields.validityTime) != 0) {
-                Sheet().RememberDate(date);
+            if (withTime && shown->CompareTimeText(m_fields.validityTime) != 0) {
+                if (!date)
+                    date = Sheet().StageDate(id);
                 SetDateTime(*date, m_fields.validityTime);
                 if (date->GetState() != STATE_NEW)
                     date->SetState(STATE_CHANGED);
@@ -429,7 +427,7 @@ void CNamesPageData::FillNameFromFields(CPersonNames& record) {
         };
         store(first, record.m_nValidFromID, true);
         store(second, record.m_nValidToID, false);
-    } else if (record.m_nValidFromID && family->GetDateByID(record.m_nValidFromID)) {
+    } else if (Sheet().ReadDate(record.m_nValidFromID)) {
         record.m_nValidFromID = 0;
         record.m_nValidToID = 0;
         record.SetState(STATE_CHANGED);
@@ -510,12 +508,11 @@ int CNamesPageData::CheckBirthDate(const std::wstring& text, bool report) {
     CFamily* family = Family();
     if (!phrase.empty() && family) {
         CPersonNames* birthName = Person().GetNameOfType(NAME_TYPE_BIRTH, true);
-        CDate* from =
-            birthName && birthName->m_nValidFromID ? family->GetDateByID(birthName->m_nValidFromID) : nullptr;
+        const CDate* from = birthName ? Sheet().ReadDate(birthName->m_nValidFromID) : nullptr;
         // A birth name without a usable validity date says nothing about the birth; the time is
         // still checked below.
         if (from && from->m_nValidity == DATE_VALID) {
-            CDate* to = birthName->m_nValidToID ? family->GetDateByID(birthName->m_nValidToID) : nullptr;
+            const CDate* to = Sheet().ReadDate(birthName->m_nValidToID);
             if (CompareDatePhraseToDates(phrase, from, to) == DATE_CMP_LATER) {
                 if (report)
                     Message(icon, TextId::BirthAfterBirthName, phrase, from->GetDateText());
@@ -551,24 +548,21 @@ int CNamesPageData::CheckDeathDate(const std::wstring& text, bool report) {
 
 bool CNamesPageData::SaveBirthDeathInformation() {
     CPerson& person = Person();
-    CFamily* family = Family();
     if (GenderToComboIndex(person.m_nGender) != m_nGenderIndex) {
+        // The edit's working copy takes the gender; its Apply moves the partner sides with it.
         person.SetState(STATE_CHANGED);
         m_bChanged = true;
-        if (family)
-            family->SetPersonGender(&person, GenderFromComboIndex(m_nGenderIndex));
-        else
-            person.m_nGender = GenderFromComboIndex(m_nGenderIndex);
+        person.m_nGender = GenderFromComboIndex(m_nGenderIndex);
     }
     auto wrote = [](const CEventF* event) {
         return event && (event->GetState() == STATE_CHANGED || event->GetState() == STATE_NEW);
     };
-    if (!m_birth.Save(person, family, &Sheet()))
+    if (!m_birth.Save(person, Sheet()))
         return false;
     if (wrote(m_birth.GetEvent()))
         m_bChanged = true;
     if (m_bDeceased) {
-        if (!m_death.Save(person, family, &Sheet()))
+        if (!m_death.Save(person, Sheet()))
             return false;
         // A deceased person has its death event, also before anything of the death is known.
         if (!m_death.GetEvent())
@@ -593,8 +587,8 @@ bool CNamesPageData::SaveBirthDeathInformation() {
 
 void CNamesPageData::OnSetActive() {
     CPerson& person = Person();
-    bool changed = m_birth.TakeOver(person, Family());
-    changed = m_death.TakeOver(person, Family()) || changed;
+    bool changed = m_birth.TakeOver(person, Sheet());
+    changed = m_death.TakeOver(person, Sheet()) || changed;
     // What the death page entered shows the person as deceased here, so that this page's save
     // does not undo it.
     if (!m_bDeceased && DeathShowsDeceased()) {

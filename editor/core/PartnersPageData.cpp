@@ -10,12 +10,12 @@
 #include "model/persons/CPerson.h"
 #include "model/persons/CPersonNames.h"
 #include "model/persons/CRelationships.h"
-#include "model/persons/NewPerson.h"
 #include "platform/core/UserInterface.h"
 #include "platform/loc/Localization.h"
 #include "platform/loc/MessageBoxes.h"
 #include "platform/text/NumberHelpers.h"
 #include "resources/texts/TextIds.h"
+#include "session/family/CFamilyEdit.h"
 #include "session/family/CFamilySession.h"
 #include "session/family/CPersonCommands.h"
 #include "session/family/IPersonEditor.h"
@@ -266,10 +266,11 @@ bool CPartnersPageData::Add() {
         const int gender = person.m_nGender == GENDER_MALE     ? GENDER_FEMALE
                            : person.m_nGender == GENDER_FEMALE ? GENDER_MALE
                                                                : GENDER_UNKNOWN;
-        CPerson* made = MakeNamedPerson(m_strGivenNames, m_strSurname, gender);
-        Sheet().GetSession().AddPerson(made);
-        m_journal.AddedToFamily(made);
-        partner = made;
+        // Made in the edit: the family takes the partner with the edit's Apply.
+        CFamilyEdit* edit = Sheet().GetEdit();
+        if (!edit)
+            return false;
+        partner = &edit->NewPerson(m_strGivenNames, m_strSurname, gender);
         created = true;
     }
     m_journal.KeepPerson(&person);
@@ -348,11 +349,12 @@ bool CPartnersPageData::Update() {
                 oldPartner->SetState(STATE_CHANGED);
             } else {
                 // A person of the family keeps its names: the couple gets a new partner.
-                CPerson* made = MakeNamedPerson(m_strGivenNames, m_strSurname, oldPartner->m_nGender);
-                made->m_nPartnerSide = oldPartner->m_nPartnerSide;
-                Sheet().GetSession().AddPerson(made);
-                m_journal.AddedToFamily(made);
-                partner = made;
+                CFamilyEdit* edit = Sheet().GetEdit();
+                if (!edit)
+                    return false;
+                CPerson& made = edit->NewPerson(m_strGivenNames, m_strSurname, oldPartner->m_nGender);
+                made.m_nPartnerSide = oldPartner->m_nPartnerSide;
+                partner = &made;
                 row.created = true;
             }
         }
@@ -560,5 +562,5 @@ void CPartnersPageData::OnApplied() {
 
 void CPartnersPageData::OnClose() {
     // What no Apply took into the family is put back.
-    m_journal.Restore(Sheet().GetSession());
+    m_journal.Restore();
 }

@@ -16,9 +16,11 @@
 #include "model/events/CEvents.h"
 #include "model/family/CFamily.h"
 #include "model/persons/CPerson.h"
+#include "model/places/CAddress.h"
 #include "platform/core/UserInterface.h"
 #include "platform/loc/MessageBoxes.h"
 #include "resources/texts/TextIds.h"
+#include "session/family/CFamilyEdit.h"
 #include "session/family/CFamilySession.h"
 
 #include <algorithm>
@@ -116,6 +118,10 @@ CPersonSheetData::~CPersonSheetData() {
     Close();
 }
 
+CPerson& CPersonSheetData::GetPerson() const {
+    return m_pEdit ? m_pEdit->GetPerson() : m_person;
+}
+
 CFamily* CPersonSheetData::GetFamily() const {
     return m_session.FamilyForEdit();
 }
@@ -132,9 +138,11 @@ int CPersonSheetData::IndexOfCode(int code) const {
 }
 
 void CPersonSheetData::Open() {
-    if (m_edit)
+    if (m_pEdit)
         return;
-    m_edit.emplace(m_session, m_person);
+    m_pEdit = m_session.BeginEdit(m_person);
+    if (!m_pEdit)
+        return;
     if (CFamily* family = GetFamily())
         if (CMedia* picture = family->m_Multimedia.GetPersonActualMedia(m_person.m_nID, MEDIA_KIND_PICTURE))
             m_strPicturePath = picture->GetLink();
@@ -145,13 +153,13 @@ void CPersonSheetData::Open() {
 }
 
 void CPersonSheetData::Close() {
-    if (!m_edit)
+    if (!m_pEdit)
         return;
     for (auto& page : m_pages)
         page->OnClose();
     RestoreSnapshot();
-    m_edit.reset();
-    m_snapshot = Snapshot();
+    m_pEdit = nullptr;
+    m_session.EndEdit();
 }
 
 bool CPersonSheetData::Apply() {
@@ -179,9 +187,9 @@ bool CPersonSheetData::Apply() {
         return false;
     }
     if (remembered || m_bChangedData) {
-        // The merge goes through the session, which marks the family modified.
-        if (m_edit)
-            m_edit->Apply();
+        // The edit writes into the family through the session, which marks it modified.
+        if (m_pEdit)
+            m_pEdit->Apply();
         for (auto& page : m_pages)
             page->OnApplied();
         m_bChangedData = true;
@@ -229,30 +237,60 @@ bool CPersonSheetData::IsAnyPageModified() const {
                        [](const auto& page) { return page->IsCreated() && page->IsModified(); });
 }
 
-void CPersonSheetData::RememberDate(CDate* date) {
-    RememberRecord(date);
+const CDate* CPersonSheetData::ReadDate(int id) const {
+    CFamily* family = GetFamily();
+    if (!family || id == 0)
+        return nullptr;
+    if (m_pEdit)
+        if (IFamilyObject* made = m_pEdit->FindNewRecord(family->m_Dates, id))
+            return static_cast<const CDate*>(made);
+    const CDate* date = family->GetDateByID(id);
+    return date && m_pEdit ? &m_pEdit->Read(*date) : date;
 }
 
-void CPersonSheetData::RememberRecord(IFamilyObject* record) {
-    if (m_edit)
-        m_journal.Keep(record);
+CDate* CPersonSheetData::StageDate(int id) {
+    CFamily* family = GetFamily();
+    if (!family || id == 0)
+        return nullptr;
+    if (m_pEdit)
+        if (IFamilyObject* made = m_pEdit->FindNewRecord(family->m_Dates, id))
+            return static_cast<CDate*>(made);
+    CDate* date = family->GetDateByID(id);
+    return date && m_pEdit ? &m_pEdit->Stage(*date) : date;
+}
+
+CDate& CPersonSheetData::NewDate() {
+    if (m_pEdit)
+        return m_pEdit->NewRecord<CDate>(GetFamily()->m_Dates);
+    // Without an edit (the sheet is not open) the date goes into the family at once.
+    auto* date = new CDate(1);
+    date->ForceState(STATE_NEW);
+    GetFamily()->AddDate(date);
+    return *date;
+}
+
+const CAddress& CPersonSheetData::ReadAddress(const CAddress& address) const {
+    return m_pEdit ? m_pEdit->Read(address) : address;
+}
+
+CAddress& CPersonSheetData::StageAddress(CAddress& address) {
+    return m_pEdit ? m_pEdit->Stage(address) : address;
 }
 
 void CPersonSheetData::RememberMade(IFamilyGroup* collection, IFamilyObject* record) {
-    if (m_edit)
+    if (m_pEdit)
         m_journal.Made(collection, record);
 }
 
 CEventType* CPersonSheetData::AddEventType(int id, const std::wstring& name, const std::wstring& gedcomTag,
                                            int objectType) {
     CEventType* type = CEvents::AddEventType(id, name, gedcomTag, objectType);
-    if (type && m_edit)
+    if (type && m_pEdit)
         m_journal.MadeEventType(type->m_nID);
     return type;
 }
 
 void CPersonSheetData::TakeSnapshot() {
-    m_snapshot = Snapshot();
     m_journal.Forget();
     // The pages' events make their places' addresses, cities and countries and their dates in the
     // family's own collections as they are entered.
@@ -261,42 +299,11 @@ void CPersonSheetData::TakeSnapshot() {
         m_journal.KeepCount(&family->m_Dates);
         m_journal.KeepPlaces(&family->m_Addresses);
     }
-    m_snapshot.gender = m_person.m_nGender;
-    m_snapshot.living = m_person.m_bLiving;
-    m_snapshot.state = m_person.GetState();
-    for (IFamilyObject* record : *m_person.m_Names.GetArray()) {
-        auto copy = std::make_unique<CPersonNames>();
-        copy->CopyFrom(record);
-        copy->ForceState(record->GetState());
-        m_snapshot.names.push_back(std::move(copy));
-    }
 }
 
 void CPersonSheetData::RestoreSnapshot() {
-    // The person's own names, gender and living flag are edited in place, and the pages write
-    // into the family's shared records (dates, addresses, event types): what no Apply merged is
-    // put back.
-    std::vector<IFamilyObject*> made;
-    for (IFamilyObject* record : *m_person.m_Names.GetArray()) {
-        auto kept = std::find_if(m_snapshot.names.begin(), m_snapshot.names.end(),
-                                 [record](const auto& copy) { return copy->m_nID == record->m_nID; });
-        if (kept == m_snapshot.names.end()) {
-            made.push_back(record);
-            continue;
-        }
-        record->CopyFrom(kept->get());
-        record->ForceState((*kept)->GetState());
-    }
-    // Names the sheet made leave the person (the collection deletes them).
-    for (IFamilyObject* record : made)
-        m_person.m_Names.Remove(record);
-    if (m_person.m_nGender != m_snapshot.gender) {
-        if (CFamily* family = GetFamily())
-            family->SetPersonGender(&m_person, m_snapshot.gender);
-        else
-            m_person.m_nGender = m_snapshot.gender;
-    }
-    m_person.m_bLiving = m_snapshot.living;
-    m_person.ForceState(m_snapshot.state);
-    m_journal.Restore(m_session);
+    // The person's own fields and names are the edit's working copy, which the family never saw;
+    // what the pages wrote into the family's shared records (dates, addresses, event types) and
+    // no Apply merged is put back.
+    m_journal.Restore();
 }

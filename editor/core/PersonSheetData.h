@@ -3,7 +3,6 @@
 // (its working collections live from Open to Close), Apply over the pages in order stopping at
 // the first that refuses, OK, and Cancel with its question.
 
-#include "session/family/CPersonEdit.h"
 #include "session/family/IPersonEditor.h"
 #include "editor/core/CEditJournal.h"
 
@@ -12,9 +11,11 @@
 #include <string>
 #include <vector>
 
+class CAddress;
 class CDate;
 class CEventType;
 class CFamily;
+class CFamilyEdit;
 class CFamilySession;
 class CPerson;
 class CPersonNames;
@@ -50,9 +51,10 @@ public:
     static bool IsPageAvailable(int code);
 
     void SetHost(IPersonSheetHost* host) { m_pHost = host; }
-    // Begins the edit: the person gets its working collections and the texts of the header.
+    // Begins the session's edit of the person (its working copy with the working collections)
+    // and takes the texts of the header.
     void Open();
-    // Ends the edit; the working collections are dropped. Cancelled changes that went into the
+    // Ends the edit: what no Apply wrote is dropped. Cancelled changes that went into the
     // family's own records are put back (Cancel never leaves a write the user did not confirm).
     void Close();
 
@@ -76,9 +78,11 @@ public:
     bool IsAnyPageModified() const;
 
     CFamilySession& GetSession() const { return m_session; }
-    CPerson& GetPerson() const { return m_person; }
-    // The edit of the person while the sheet is open (Open to Close); null otherwise.
-    CPersonEdit* GetEdit() { return m_edit ? &*m_edit : nullptr; }
+    // The person the pages edit: the edit's working copy while the sheet is open, else the
+    // family's person.
+    CPerson& GetPerson() const;
+    // The session's edit while the sheet is open (Open to Close); null otherwise.
+    CFamilyEdit* GetEdit() const { return m_pEdit; }
     CFamily* GetFamily() const;
     bool IsNewPerson() const { return m_bNewPerson; }
     bool IsChangedData() const { return m_bChangedData; }
@@ -92,10 +96,18 @@ public:
     // How many merges into the family happened (for the tests and the caller's refresh).
     int GetApplyCount() const { return m_nApplies; }
 
-    // A family record (a date, an address) that a page is about to change in place: its values
-    // are kept so that a Cancel puts them back unless an Apply merged the change.
-    void RememberDate(CDate* date);
-    void RememberRecord(IFamilyObject* record);
+    // A date of the family as the pages show it: the edit's working copy or a date the edit made,
+    // else the family's record; null for 0 or an unknown date.
+    const CDate* ReadDate(int id) const;
+    // The working copy of the date for a page to change (a date the edit made is its own); the
+    // family's record takes it with Apply. Null for 0 or an unknown date.
+    CDate* StageDate(int id);
+    // A new date, made in the edit (state new, next identifier); the family takes it with Apply.
+    CDate& NewDate();
+    // An address of the family as the pages show it (the edit's working copy, else the record),
+    // and the working copy a page changes; the family's record takes it with Apply.
+    const CAddress& ReadAddress(const CAddress& address) const;
+    CAddress& StageAddress(CAddress& address);
     // A record a page made in one of the family's collections: a Cancel takes it out again.
     void RememberMade(IFamilyGroup* collection, IFamilyObject* record);
     // Makes an event type in the program's list of types, which a Cancel takes back.
@@ -105,6 +117,7 @@ public:
     void SetSelectedCouple(int partnershipID) { m_nSelectedCouple = partnershipID; }
 
 private:
+    // The journal starts again (the edit began or was applied); what it holds is put back.
     void TakeSnapshot();
     void RestoreSnapshot();
 
@@ -112,7 +125,7 @@ private:
     CPerson& m_person;
     IPersonSheetHost* m_pHost = nullptr;
     std::vector<std::unique_ptr<CPersonPageData>> m_pages;
-    std::optional<CPersonEdit> m_edit;
+    CFamilyEdit* m_pEdit = nullptr;
     std::wstring m_strCaption;
     std::wstring m_strPersonName;
     std::wstring m_strPicturePath;
@@ -124,13 +137,6 @@ private:
     int m_nApplies = 0;
     int m_nSelectedCouple = 0;
 
-    // What the person held when the edit began or was last applied.
-    struct Snapshot {
-        int gender = 0;
-        int living = 1;
-        int state = 0;
-        std::vector<std::unique_ptr<CPersonNames>> names;
-    } m_snapshot;
     // The family's shared records the pages wrote into since the edit began or was last applied.
     CEditJournal m_journal;
 };

@@ -22,6 +22,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -141,6 +142,8 @@ public:
     CPerson* CreatePersonFromWitness(CWitness* witness);
     CWitness* CreateWitnessFromPerson(CPerson* person);
     void SetMediaDates(CMedia* media);
+    // The same with the date records made by newDate (a new record of the dates, numbered).
+    void SetMediaDates(CMedia* media, const std::function<CDate&()>& newDate);
     void SetMediaAddress(CMedia* media);
 
     // --- Look-ups ---------------------------------------------------------------------------

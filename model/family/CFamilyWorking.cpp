@@ -12,6 +12,7 @@
 #include "platform/text/TextFields.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -397,6 +398,14 @@ CWitness* CFamily::CreateWitnessFromPerson(CPerson* person) {
 }
 
 void CFamily::SetMediaDates(CMedia* media) {
+    SetMediaDates(media, [this]() -> CDate& {
+        auto* record = new CDate(1);
+        m_Dates.Add(record);
+        return *record;
+    });
+}
+
+void CFamily::SetMediaDates(CMedia* media, const std::function<CDate&()>& newDate) {
     if (!media)
         return;
     const int fromBefore = media->m_nDateFromID;
@@ -412,11 +421,10 @@ void CFamily::SetMediaDates(CMedia* media) {
                  {std::pair{&first, &media->m_nDateFromID}, std::pair{&second, &media->m_nDateToID}}) {
                 if (date->IsTextEmpty())
                     continue;
-                auto* record = new CDate(1);
-                record->Assign(*date);
-                record->ForceState(STATE_NEW);
-                m_Dates.Add(record);
-                *id = record->m_nID;
+                CDate& record = newDate();
+                record.Assign(*date);
+                record.ForceState(STATE_NEW);
+                *id = record.m_nID;
             }
         }
     }

@@ -19,7 +19,7 @@
 #include "platform/loc/MessageBoxes.h"
 #include "platform/system/SystemHelpers.h"
 #include "resources/texts/TextIds.h"
-#include "session/family/CPendingPersons.h"
+#include "session/family/CFamilyEdit.h"
 #include "session/family/IDocumentWindows.h"
 #include "session/family/SessionHelpers.h"
 #include "session/settings/CFamilyInfo.h"
@@ -251,6 +251,8 @@ void CFamilySession::CloseFamily() {
 }
 
 void CFamilySession::ReleaseOpenFamily(bool writeInfo) {
+    // An edit open on the family's persons ends with it.
+    m_pEdit.reset();
     m_dateCheck.Forget();
     if (!m_pFamily)
         return;
@@ -813,16 +815,46 @@ void CFamilySession::DeletePerson(CPerson* person) {
     Notify(EFamilyChange::PersonRemoved, person);
 }
 
-int CFamilySession::UpdateLinkedObjectsForPerson(CPerson* person, CPendingPersons* pending) {
-    // The persons the edit made are in the family before the links that name them are merged.
-    if (m_pFamily && pending)
-        pending->ApplyTo(*m_pFamily);
+int CFamilySession::UpdateLinkedObjectsForPerson(CPerson* person) {
     if (m_pFamily && m_pFamily->UpdateLinkedObjectsForPerson(person)) {
         CreateSOSA_Generations(false, false);
         Touch();
         Notify(EFamilyChange::PersonChanged, person);
     }
     return 1;
+}
+
+CFamilyEdit* CFamilySession::BeginEdit(CPerson& person) {
+    if (m_pEdit || !m_pFamily)
+        return nullptr;
+    m_pEdit = std::make_unique<CFamilyEdit>(*this, person);
+    return m_pEdit.get();
+}
+
+CFamilyEdit* CFamilySession::BeginEdit() {
+    if (m_pEdit || !m_pFamily)
+        return nullptr;
+    m_pEdit = std::make_unique<CFamilyEdit>(*this);
+    return m_pEdit.get();
+}
+
+void CFamilySession::EndEdit() {
+    m_pEdit.reset();
+}
+
+void CFamilySession::ApplyEdit(const std::function<void()>& write, EFamilyChange kind, CPerson* person) {
+    if (!m_pFamily)
+        return;
+    m_bHoldingHints = true;
+    m_bHeldPersonAdded = false;
+    write();
+    m_bHoldingHints = false;
+    if (m_bHeldPersonAdded)
+        kind = EFamilyChange::PersonAdded;
+    CreateSOSA_Generations(false, false);
+    ++m_nRevision;
+    m_bModified = true;
+    Notify(kind, person);
 }
 
 void CFamilySession::CreateSOSA_Generations(bool renumber, bool recount) {
@@ -923,6 +955,9 @@ bool CFamilySession::ShowPartnershipBetween(CPerson* selected, CPerson* person) 
 }
 
 void CFamilySession::Touch() {
+    // An edit being applied counts once, when it is done.
+    if (m_bHoldingHints)
+        return;
     ++m_nRevision;
     m_bModified = true;
 }
@@ -991,6 +1026,10 @@ void CFamilySession::RemoveObserver(IFamilyObserver* observer) {
 }
 
 void CFamilySession::Notify(EFamilyChange kind, CPerson* person, IFamilyObject* object) {
+    if (m_bHoldingHints) {
+        m_bHeldPersonAdded = m_bHeldPersonAdded || kind == EFamilyChange::PersonAdded;
+        return;
+    }
     // An observer may remove itself (or another) while it is told: work on a copy and skip
     // those gone meanwhile.
     const std::vector<IFamilyObserver*> observers = m_observers;

@@ -29,7 +29,7 @@
 
 class CDatabaseSystemFamily;
 class CFamilyInfo;
-class CPendingPersons;
+class CFamilyEdit;
 class IWaitWindow;
 
 namespace GEDCOMParser {
@@ -196,11 +196,21 @@ public:
     // emptied tree person by the main person, an emptied selected person by the tree person.
     // The family is renumbered and the observers hear PersonRemoved.
     void DeletePerson(CPerson* person);
-    // Merges the person's working collections into the family after the person editor applied,
-    // with what the edit changed of other persons (pending: made persons join the family, names
-    // and gender are written); always 1. The numbering follows with CreateSOSA_Generations when
-    // the editor has closed.
-    int UpdateLinkedObjectsForPerson(CPerson* person, CPendingPersons* pending = nullptr);
+    // Merges the person's working collections (filled with CFamily::FillLinkedObjectsForPerson)
+    // into the family; always 1. The windows apply their changes through an edit instead.
+    int UpdateLinkedObjectsForPerson(CPerson* person);
+
+    // --- The edit of the windows that stage their changes -------------------------------------------
+    // Begins the edit of the person (CFamilyEdit: the person's working collections are filled).
+    // At most one edit is open: null while one is, and without a family.
+    CFamilyEdit* BeginEdit(CPerson& person);
+    // Begins an edit without a person, for a dialog that changes records on its own (the notes,
+    // sources or media dialog opened from a pane); the same rules.
+    CFamilyEdit* BeginEdit();
+    // The open edit; null when none is.
+    CFamilyEdit* GetEdit() const { return m_pEdit.get(); }
+    // Ends the open edit: what it still stages is dropped, the family stays as it is.
+    void EndEdit();
     // Renumbers the Sosa numbers from the main person and recounts the generations around the
     // tree person; the count goes into the family when it changed.
     void CreateSOSA_Generations(bool renumber, bool recount);
@@ -352,6 +362,11 @@ private:
     // The family's own record of a person a window holds to read; null for null and for a
     // person the family does not hold.
     CPerson* Held(const CPerson* person) const;
+    friend class CFamilyEdit;
+    // The open edit's Apply: write puts the edit into the family; the revision grows once, the
+    // numbering follows, and the observers hear one hint: kind, or PersonAdded when a person
+    // joined the family meanwhile (a witness's person).
+    void ApplyEdit(const std::function<void()>& write, EFamilyChange kind, CPerson* person);
     // Tells every observer of a change that a document operation made.
     void Notify(EFamilyChange kind, CPerson* person = nullptr, IFamilyObject* object = nullptr);
     // The family changed: a new revision, and the family is modified.
@@ -411,6 +426,10 @@ private:
     bool m_bModified = false;
     unsigned long long m_nRevision = 0;
     std::vector<IFamilyObserver*> m_observers;
+    // While an edit is applied the hints wait here, so that the observers hear one.
+    bool m_bHoldingHints = false;
+    bool m_bHeldPersonAdded = false;
+    std::unique_ptr<CFamilyEdit> m_pEdit;
     unsigned long long m_nReloads = 0;
     unsigned long long m_nReloadTold = 0;
     std::wstring m_strTemporaryRoot;

@@ -15,6 +15,7 @@
 #include "platform/loc/MessageBoxes.h"
 #include "platform/text/Collation.h"
 #include "resources/texts/TextIds.h"
+#include "session/family/CFamilyEdit.h"
 #include "session/family/CFamilySession.h"
 #include "session/family/IPersonCommandWindows.h"
 #include "session/family/IPersonEditor.h"
@@ -859,69 +860,59 @@ void CPersonCommands::ShowPersonPicture(CPerson* person) {
         windows->ShowPicture(path, notes);
 }
 
-bool CPersonCommands::EditPersonMedia(CPerson* person, std::wstring* link) {
+bool CPersonCommands::RunPersonMediaDialog(CPerson& person, int kind, int caption, std::wstring* link) {
     CFamily* family = Family();
     auto* windows = TRegistry<IPersonCommandWindows>::Get();
-    if (!person || !family || !windows)
+    if (!family || !windows)
         return false;
+    CFamilyEdit* edit = m_session.BeginEdit();
+    if (!edit)
+        return false;
+    // The dialog changes working copies of the media and makes its records in the edit; ending
+    // the edit without Apply drops them all.
+    struct EndAtExit {
+        CFamilySession& session;
+        ~EndAtExit() { session.EndEdit(); }
+    } end{m_session};
     AttachmentArray list;
-    family->m_Multimedia.GetMediaOfObject(person->m_nID, list, OBJECT_PERSON, MEDIA_KIND_PICTURE);
-    MediaDialogRequest request{person,        LoadLocalizedString(TextId::Pictures),
-                               Name(person),  std::wstring(),
-                               OBJECT_PERSON, person->m_nID,
-                               &list,         MEDIA_KIND_PICTURE};
+    family->m_Multimedia.GetMediaOfObject(person.m_nID, list, OBJECT_PERSON, kind);
+    edit->StageList<CMedia>(list);
+    MediaDialogRequest request{&person,       LoadLocalizedString(caption),
+                               Name(&person), std::wstring(),
+                               OBJECT_PERSON, person.m_nID,
+                               &list,         kind};
+    request.edit = edit;
     bool changed = false;
-    windows->RunMediaDialog(request, changed);
-    if (!changed)
+    const bool ok = windows->RunMediaDialog(request, changed);
+    // The media the dialog made belong to the edit either way: it drops them unless applied.
+    edit->AdoptList(family->m_Multimedia, list);
+    if (!ok || !changed)
         return false;
-    for (IFamilyObject* record : list)
-        if (!family->m_Multimedia.GetByID(record->m_nID, false))
-            family->m_Multimedia.Add(record);
     if (link) {
         CMedia* actual = nullptr;
         for (IFamilyObject* record : list)
             if (record->m_bActual && record->IsLive())
                 actual = static_cast<CMedia*>(record);
         if (!actual && !list.empty())
-            actual = FindActualMedia(list, MEDIA_KIND_PICTURE);
+            actual = FindActualMedia(list, kind);
         *link = actual ? actual->GetLink() : std::wstring();
     }
-    m_session.FamilyChanged(EFamilyChange::PersonChanged, person);
+    edit->Apply(&person);
     return true;
 }
 
+bool CPersonCommands::EditPersonMedia(CPerson* person, std::wstring* link) {
+    return person && RunPersonMediaDialog(*person, MEDIA_KIND_PICTURE, TextId::Pictures, link);
+}
+
 bool CPersonCommands::EditPersonMediaOfKind(int kind) {
-    CFamily* family = Family();
     CPerson* person = m_session.GetSelectedPerson();
-    auto* windows = TRegistry<IPersonCommandWindows>::Get();
-    if (!person || !family || !windows || kind < MEDIA_KIND_VIDEO || kind > MEDIA_KIND_DOCUMENT)
+    if (!person || kind < MEDIA_KIND_VIDEO || kind > MEDIA_KIND_DOCUMENT)
         return false;
-    AttachmentArray list;
-    family->m_Multimedia.GetMediaOfObject(person->m_nID, list, OBJECT_PERSON, kind);
-    AttachmentArray copies;
-    CopyMediaArray(list, copies);
     const int caption = kind == MEDIA_KIND_DOCUMENT ? TextId::Documents
                         : kind == MEDIA_KIND_AUDIO  ? TextId::AudioFiles
                                                     : TextId::Videos;
-    MediaDialogRequest request{person,        LoadLocalizedString(caption),
-                               Name(person),  std::wstring(),
-                               OBJECT_PERSON, person->m_nID,
-                               &list,         kind};
-    bool changed = false;
-    const bool ok = windows->RunMediaDialog(request, changed);
-    bool result = false;
-    if (!ok) {
-        // What the dialog did is undone; the media it made go with it.
-        ApplyMediaCopies(list, copies, 1);
-    } else if (changed) {
-        for (IFamilyObject* record : list)
-            if (!family->m_Multimedia.GetByID(record->m_nID, false))
-                family->m_Multimedia.Add(record);
-        m_session.FamilyChanged(EFamilyChange::PersonChanged, person);
-        result = true;
-    }
-    FreeMediaCopies(copies);
-    return result;
+    return RunPersonMediaDialog(*person, kind, caption, nullptr);
 }
 
 bool CPersonCommands::AddCountry(const std::wstring& name) {

@@ -78,11 +78,11 @@ public:
     // The person's actual (else first) picture whose file exists: its link and the notes of the
     // picture (each non-empty note followed by "\r\n").
     bool GetPersonPicture(CPerson* person, std::wstring* path, std::wstring* notes);
-    // The pictures of the person in the media dialog, edited in place; link receives the link
-    // of the person's picture afterwards. True when the dialog changed them (the windows follow
+    // The pictures of the person in the media dialog; link receives the link of the person's
+    // picture afterwards. True when the dialog ended with OK and changed them (the windows follow
     // the PersonChanged hint, the tree with the new picture).
     bool EditPersonMedia(CPerson* person, std::wstring* link);
-    // Documents (4), audio (3) or video (2) of the selected person; Cancel puts them back.
+    // Documents (4), audio (3) or video (2) of the selected person, as EditPersonMedia.
     bool EditPersonMediaOfKind(int kind);
     // A country name for the family; false when it is known.
     bool AddCountry(const std::wstring& name);
@@ -115,6 +115,10 @@ private:
     CPerson* Held(const CPerson* person) const;
     CWitness* Held(const CWitness* witness) const;
     CRelationship* Held(const CRelationship* relationship) const;
+    // The person's media of the kind in the media dialog, staged in an edit of their own: OK with
+    // a change applies it (one PersonChanged hint), anything else leaves the family as it was.
+    // Nothing while another edit is open.
+    bool RunPersonMediaDialog(CPerson& person, int kind, int caption, std::wstring* link);
     // Runs the editor on the person with the flag road; true when the sheet applied changes.
     // ok receives whether it ended with OK.
     bool RunEditor(CPerson& person, const std::wstring& caption, int startPage, const std::wstring& pageList,

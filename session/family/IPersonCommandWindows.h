@@ -9,6 +9,7 @@
 
 #include <string>
 
+class CFamilyEdit;
 class CPerson;
 class CWitness;
 
@@ -21,6 +22,9 @@ struct MediaDialogRequest {
     int objectID = 0;
     AttachmentArray* list = nullptr; // edited in place
     int kind = 0;                    // 1 picture, 2 video, 3 audio, 4 document
+    // The edit the list's records are staged in: the dialog makes its dates and the records of
+    // the media's notes and sources there.
+    CFamilyEdit* edit = nullptr;
 };
 
 class IPersonCommandWindows {

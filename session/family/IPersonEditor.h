@@ -41,9 +41,9 @@ struct PersonEditorRequest {
 class IPersonEditor {
 public:
     virtual ~IPersonEditor() = default;
-    // Runs the sheet modally on the person. The sheet begins an edit of the person (CPersonEdit)
-    // when it opens and applies through it, which sets the session's modified flag whenever an
-    // apply changed the family; the caller reads that flag afterwards. True when the sheet ended
-    // with OK.
+    // Runs the sheet modally on the person. The sheet begins the session's edit of the person
+    // (CFamilySession::BeginEdit) when it opens and applies through it, which gives the session a
+    // new revision whenever an apply changed the family; the caller compares the revisions
+    // afterwards. True when the sheet ended with OK.
     virtual bool EditPerson(CFamilySession& session, CPerson& person, const PersonEditorRequest& request) = 0;
 };

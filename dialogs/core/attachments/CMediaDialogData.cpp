@@ -1,5 +1,6 @@
 #include "dialogs/core/attachments/CMediaDialogData.h"
 
+#include "dialogs/core/attachments/AttachmentStaging.h"
 #include "model/attachments/CMedia.h"
 #include "model/attachments/CMultimedia.h"
 #include "model/attachments/CNote.h"
@@ -18,6 +19,7 @@
 #include "platform/loc/MessageBoxes.h"
 #include "platform/text/TextHelpers.h"
 #include "resources/texts/TextIds.h"
+#include "session/family/CFamilyEdit.h"
 
 #include <algorithm>
 
@@ -121,18 +123,20 @@ void CMediaDialogData::OnCurrentChanged(int visible) {
 }
 
 void CMediaDialogData::TransferTime(CMedia* medium, bool store) {
-    CDate* date = medium && medium->m_nDateFromID && m_pFamily ? m_pFamily->GetDateByID(medium->m_nDateFromID)
-                                                               : nullptr;
+    const int dateID = medium && m_pFamily ? medium->m_nDateFromID : 0;
     if (!store) {
         m_strTime = L"00:00";
+        const CDate* date = dateID ? DateToReadIn(*m_pFamily, m_pEdit, dateID) : nullptr;
         if (date && !date->GetTimeText().empty())
             m_strTime = date->GetTimeText();
         return;
     }
-    if (date && date->CompareTimeText(m_strTime) != 0) {
-        date->SetState(STATE_CHANGED);
-        date->SetTimeText(m_strTime);
-    }
+    const CDate* shown = dateID ? DateToReadIn(*m_pFamily, m_pEdit, dateID) : nullptr;
+    if (shown && shown->CompareTimeText(m_strTime) != 0)
+        if (CDate* date = DateForChangeIn(*m_pFamily, m_pEdit, dateID)) {
+            date->SetState(STATE_CHANGED);
+            date->SetTimeText(m_strTime);
+        }
 }
 
 bool CMediaDialogData::CheckMediaDate(const std::wstring& phrase, bool show) const {
@@ -223,7 +227,7 @@ CMedia* CMediaDialogData::StoreEntry(CMedia* medium) {
         changed();
         medium->SetDateText(m_strDate.c_str());
         if (m_pFamily)
-            m_pFamily->SetMediaDates(medium);
+            SetMediumDatesIn(*m_pFamily, m_pEdit, *medium);
     }
     TransferTime(medium, true);
     if (!EqualTextNoCase(medium->GetPlaceText(), m_strPlace)) {
@@ -283,7 +287,7 @@ bool CMediaDialogData::DeleteCurrent() {
     const int index = m_nCurrent;
     if (m_created.count(medium->m_nID)) {
         if (m_pFamily)
-            DropAttachmentsOfOwner(*m_pFamily, OBJECT_MEDIA, medium->m_nID);
+            DropAttachmentsOfOwner(*m_pFamily, OBJECT_MEDIA, medium->m_nID, m_pEdit);
         m_pMedias->erase(m_pMedias->begin() + index);
         delete medium;
     } else {
@@ -329,6 +333,8 @@ bool CMediaDialogData::CanClose() {
     std::vector<CMedia*> others;
     for (IFamilyObject* record : all) {
         auto* medium = static_cast<CMedia*>(record);
+        if (m_pEdit)
+            medium = &m_pEdit->Stage(*medium);
         if (medium->GetObjectID() != m_nObjectID && EqualTextNoCase(medium->GetLink(), m_strLink) &&
             (!EqualTextNoCase(medium->GetTitle(), m_strTitle) ||
              !EqualTextNoCase(medium->GetDateText(), m_strDate) ||
@@ -344,7 +350,7 @@ bool CMediaDialogData::CanClose() {
         medium->SetTitle(m_strTitle);
         medium->SetDateText(m_strDate.c_str());
         medium->SetPlaceText(m_strPlace.c_str());
-        m_pFamily->SetMediaDates(medium);
+        SetMediumDatesIn(*m_pFamily, m_pEdit, *medium);
         m_pFamily->SetMediaAddress(medium);
         medium->SetState(STATE_CHANGED);
     }
@@ -379,7 +385,7 @@ bool CMediaDialogData::OnDateChosen(const std::wstring& phrase) {
 
 int CMediaDialogData::CountOfCurrent(EAttachmentKind kind) const {
     const CMedia* medium = GetCurrent();
-    return medium && m_pFamily ? CountAttachments(*m_pFamily, kind, OBJECT_MEDIA, medium->m_nID) : 0;
+    return medium && m_pFamily ? CountAttachments(*m_pFamily, kind, OBJECT_MEDIA, medium->m_nID, m_pEdit) : 0;
 }
 
 AttachmentDialogOutcome CMediaDialogData::EditAttachments(EAttachmentKind kind,
@@ -394,6 +400,7 @@ AttachmentDialogOutcome CMediaDialogData::EditAttachments(EAttachmentKind kind,
                    std::to_wstring(GetVisibleIndex(m_nCurrent) + 1);
     request.objectType = OBJECT_MEDIA;
     request.objectID = medium->m_nID;
+    request.edit = m_pEdit;
     const AttachmentDialogOutcome outcome = RunAttachmentDialog(*m_pFamily, kind, request, runner);
     if (outcome.ok && outcome.changed)
         m_bChanged = 1;
@@ -415,8 +422,8 @@ std::wstring CMediaDialogData::BuildInfoText(const std::wstring& title, const st
 std::wstring CMediaDialogData::BuildMediumInfo(const CMedia& medium) const {
     std::wstring text = BuildInfoText(medium.GetTitle(), medium.GetDateText(), medium.GetPlaceText());
     if (m_pFamily) {
-        AttachmentArray notes;
-        m_pFamily->m_Notes.CollectForObject(medium.m_nID, notes, OBJECT_MEDIA);
+        const std::vector<const IFamilyObject*> notes =
+            ReadAttachments(*m_pFamily, EAttachmentKind::Notes, OBJECT_MEDIA, medium.m_nID, m_pEdit);
         if (!notes.empty()) {
             const auto* note = static_cast<const CNote*>(notes.front());
             if (!note->GetTextUtf8().empty())

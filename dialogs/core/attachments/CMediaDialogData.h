@@ -11,6 +11,7 @@
 #include <vector>
 
 class CFamily;
+class CFamilyEdit;
 class CMedia;
 class CPerson;
 
@@ -23,6 +24,10 @@ public:
     static int KindTextId(int entry);
 
     explicit CMediaDialogData(CFamily* family) : m_pFamily(family) {}
+    // The edit the list's records are staged in (see AttachmentStaging.h): the dates of media,
+    // the other owners' media of the same file and the media's notes and sources are changed
+    // there; null: in the family.
+    void SetEdit(CFamilyEdit* edit) { m_pEdit = edit; }
 
     // owner: the person whose birth bounds the media dates (null: none); kind 1 to 4 fixes the
     // kind list to that kind, 5 lets the user choose.
@@ -111,6 +116,7 @@ private:
     void TransferTime(CMedia* medium, bool store);
 
     CFamily* m_pFamily;
+    CFamilyEdit* m_pEdit = nullptr;
     // The records this dialog made: deleting one destroys it with what is attached to it.
     std::unordered_set<int> m_created;
     bool m_bKindListEnabled = true;

@@ -1,5 +1,6 @@
 #include "dialogs/core/attachments/CNotesDialogData.h"
 
+#include "dialogs/core/attachments/AttachmentStaging.h"
 #include "model/attachments/CNote.h"
 #include "model/attachments/CSubmitter.h"
 #include "model/family/CFamily.h"
@@ -24,7 +25,7 @@ void CNotesDialogData::Load(CFamily* family) {
     if (note->HasText())
         m_strText = note->GetText();
     if (note->m_nSubmitterID != 0 && family)
-        if (const CSubmitter* submitter = family->GetSubmitterByID(note->m_nSubmitterID))
+        if (const CSubmitter* submitter = FindSubmitterIn(*family, m_pEdit, note->m_nSubmitterID))
             if (submitter->GetName())
                 m_strSubmitter = submitter->GetName();
 }
@@ -57,8 +58,8 @@ CNote* CNotesDialogData::Store(CFamily* family, const std::wstring& text, const 
         }
         note->m_nSubmitterID = 0;
     } else if (family) {
-        int created = 0;
-        if (CSubmitter* found = family->FindOrAddSubmitter(submitter, 1, created)) {
+        bool created = false;
+        if (const CSubmitter* found = FindOrAddSubmitterIn(*family, m_pEdit, submitter, created)) {
             if (created)
                 m_bNotesChanged = 1;
             if (note->m_nSubmitterID != found->m_nID) {

@@ -9,6 +9,7 @@
 #include <string>
 
 class CFamily;
+class CFamilyEdit;
 class CNote;
 
 class CNotesDialogData {
@@ -37,6 +38,8 @@ public:
     int m_nObjectType = 0;
     int m_nObjectID = 0;
     AttachmentArray* m_pNotes = nullptr;
+    // The edit the notes are staged in: a new submitter is made there (null: in the family).
+    CFamilyEdit* m_pEdit = nullptr;
 
     // The fields as loaded.
     std::wstring m_strText;

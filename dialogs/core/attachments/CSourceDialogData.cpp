@@ -1,5 +1,6 @@
 #include "dialogs/core/attachments/CSourceDialogData.h"
 
+#include "dialogs/core/attachments/AttachmentStaging.h"
 #include "model/attachments/CSource.h"
 #include "model/attachments/CSubmitter.h"
 #include "model/base/TextComparison.h"
@@ -109,7 +110,7 @@ void CSourceDialogData::ShowSource(int row) {
         m_strText = source->GetText();
         m_strCitation = CitationText(*source);
         if (source->m_nSubmitterID != 0 && m_pFamily)
-            if (const CSubmitter* submitter = m_pFamily->GetSubmitterByID(source->m_nSubmitterID))
+            if (const CSubmitter* submitter = FindSubmitterIn(*m_pFamily, m_pEdit, source->m_nSubmitterID))
                 if (submitter->GetName())
                     m_strNotedBy = submitter->GetName();
     } else {
@@ -123,7 +124,7 @@ void CSourceDialogData::ShowSource(int row) {
     }
     if (m_pEvent && m_nEventObjectType == OBJECT_EVENT) {
         if (m_strNotedBy.empty() && m_pEvent->submitter_id != 0 && m_pFamily)
-            if (const CSubmitter* submitter = m_pFamily->GetSubmitterByID(m_pEvent->submitter_id))
+            if (const CSubmitter* submitter = FindSubmitterIn(*m_pFamily, m_pEdit, m_pEvent->submitter_id))
                 if (submitter->GetName())
                     m_strNotedBy = submitter->GetName();
         if (m_strAgency.empty() && m_pEvent->GetComment())
@@ -175,13 +176,13 @@ CSource* CSourceDialogData::StoreSource(CSource* source) {
     }
     bool keep = false;
     if (!isNew && source->m_nSubmitterID != 0 && m_pFamily)
-        if (const CSubmitter* submitter = m_pFamily->GetSubmitterByID(source->m_nSubmitterID))
+        if (const CSubmitter* submitter = FindSubmitterIn(*m_pFamily, m_pEdit, source->m_nSubmitterID))
             keep = EqualTextNoCase(submitter->GetName() ? submitter->GetName() : L"", m_strNotedBy);
     if (!keep) {
         int id = 0;
         if (!m_strNotedBy.empty() && m_pFamily) {
-            int created = 0;
-            if (const CSubmitter* submitter = m_pFamily->FindOrAddSubmitter(m_strNotedBy, 1, created))
+            bool created = false;
+            if (const CSubmitter* submitter = FindOrAddSubmitterIn(*m_pFamily, m_pEdit, m_strNotedBy, created))
                 id = submitter->m_nID;
         }
         source->m_nSubmitterID = id;
@@ -236,7 +237,7 @@ bool CSourceDialogData::DeleteSource(int row) {
         // Its notes and media are in the family already (their dialogs hand them over at once);
         // they go with it.
         if (m_pFamily)
-            DropAttachmentsOfOwner(*m_pFamily, OBJECT_SOURCE, source->m_nID);
+            DropAttachmentsOfOwner(*m_pFamily, OBJECT_SOURCE, source->m_nID, m_pEdit);
         m_pSources->erase(std::find(m_pSources->begin(), m_pSources->end(), source));
         delete source;
     } else {
@@ -300,7 +301,7 @@ int CSourceDialogData::CountOfCurrent(EAttachmentKind kind) const {
     const CSource* source = GetRowSource(m_nCurrent);
     if (!source || !m_pFamily)
         return 0;
-    return CountAttachments(*m_pFamily, kind, OBJECT_SOURCE, source->m_nID);
+    return CountAttachments(*m_pFamily, kind, OBJECT_SOURCE, source->m_nID, m_pEdit);
 }
 
 AttachmentDialogOutcome CSourceDialogData::EditAttachments(EAttachmentKind kind,
@@ -314,6 +315,7 @@ AttachmentDialogOutcome CSourceDialogData::EditAttachments(EAttachmentKind kind,
     request.name = LoadLocalizedString(TextId::SourcesCaption) + L" " + std::to_wstring(m_nCurrent + 1);
     request.objectType = OBJECT_SOURCE;
     request.objectID = source->m_nID;
+    request.edit = m_pEdit;
     const AttachmentDialogOutcome outcome = RunAttachmentDialog(*m_pFamily, kind, request, runner);
     if (outcome.ok && outcome.changed)
         m_bChanged = 1;

@@ -15,6 +15,7 @@
 
 class CEventF;
 class CFamily;
+class CFamilyEdit;
 class CSource;
 
 // How a source stands in a list: its title, and the page its owner cites when there is one.
@@ -40,6 +41,9 @@ public:
     static constexpr int LAST_KIND_TEXT = TextId::SourceKindLast;
 
     explicit CSourceDialogData(CFamily* family) : m_pFamily(family) {}
+    // The edit the list's records are staged in (see AttachmentStaging.h): new submitters and
+    // the sources' notes and media are made there; null: in the family.
+    void SetEdit(CFamilyEdit* edit) { m_pEdit = edit; }
 
     void SetData(const std::wstring& caption, const std::wstring& name, const std::wstring& object,
                  int objectType, int objectID, AttachmentArray* sources);
@@ -128,6 +132,7 @@ private:
     CSource* StoreSource(CSource* source);
 
     CFamily* m_pFamily;
+    CFamilyEdit* m_pEdit = nullptr;
     // The records this dialog made: deleting one destroys it with what is attached to it.
     std::unordered_set<int> m_created;
     CEventF* m_pEvent = nullptr;

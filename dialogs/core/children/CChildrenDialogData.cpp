@@ -11,17 +11,15 @@
 #include "model/persons/CPerson.h"
 #include "model/persons/CPersonNames.h"
 #include "model/persons/CRelationships.h"
-#include "model/persons/NewPerson.h"
 #include "platform/core/UserInterface.h"
 #include "platform/loc/Localization.h"
 #include "platform/loc/MessageBoxes.h"
 #include "platform/text/Collation.h"
 #include "platform/text/NumberHelpers.h"
 #include "resources/texts/TextIds.h"
+#include "session/family/CFamilyEdit.h"
 #include "session/family/CFamilySession.h"
-#include "session/family/CPendingPersons.h"
 #include "session/family/CPersonCommands.h"
-#include "session/family/CPersonEdit.h"
 #include "session/family/PersonTexts.h"
 #include "session/family/SessionHelpers.h"
 
@@ -44,11 +42,19 @@ std::wstring Display(CPerson* person) {
 
 } // namespace
 
-CChildrenDialogData::CChildrenDialogData(CPersonEdit& edit, int partnershipID)
+CChildrenDialogData::CChildrenDialogData(CFamilyEdit& edit, int partnershipID)
     : m_edit(edit), m_session(edit.GetSession()), m_person(edit.GetPerson()),
       m_nPartnershipID(partnershipID) {}
 
-CChildrenDialogData::~CChildrenDialogData() = default;
+CChildrenDialogData::~CChildrenDialogData() {
+    DropMadePersons();
+}
+
+void CChildrenDialogData::DropMadePersons() {
+    for (const CPerson* person : m_madePersons)
+        m_edit.DropNew(person);
+    m_madePersons.clear();
+}
 
 CFamily* CChildrenDialogData::Family() const {
     return m_session.FamilyForEdit();
@@ -67,14 +73,24 @@ CRelationship* CChildrenDialogData::Partnership() const {
     return relationships ? relationships->GetByID(m_nPartnershipID, true) : nullptr;
 }
 
-CPendingPersons& CChildrenDialogData::Pending() const {
-    return m_edit.GetPendingPersons();
+std::wstring CChildrenDialogData::GivenNamesOf(CPerson& person) const {
+    const CPersonNames* name = person.GetActualName();
+    return name ? m_edit.Read(*name).GetGivenNames() : std::wstring();
+}
+
+std::wstring CChildrenDialogData::SurnameOf(CPerson& person) const {
+    const CPersonNames* name = person.GetActualName();
+    return name ? m_edit.Read(*name).GetSurname() : std::wstring();
+}
+
+int CChildrenDialogData::GenderOf(const CPerson& person) const {
+    return m_edit.Read(person).m_nGender;
 }
 
 CPerson* CChildrenDialogData::PersonOf(int id) const {
     CFamily* family = Family();
     CPerson* person = family ? family->GetPersonByID(id) : nullptr;
-    return person ? person : Pending().FindMade(id);
+    return person ? person : m_edit.FindNewPerson(id);
 }
 
 CPerson* CChildrenDialogData::GetPartner() const {
@@ -152,9 +168,9 @@ CChildrenDialogData::Row CChildrenDialogData::MakeRow(CPerson* child, bool creat
     row.created = created;
     row.link = link;
     // A child the edit renamed or gave another gender shows what waits for the edit's Apply.
-    row.givenNames = Pending().GetGivenNames(*child);
-    row.surname = Pending().GetSurname(*child);
-    row.gender = GenderToComboIndex(Pending().GetGender(*child));
+    row.givenNames = GivenNamesOf(*child);
+    row.surname = SurnameOf(*child);
+    row.gender = GenderToComboIndex(GenderOf(*child));
     std::tie(row.relation, row.relationValue) = LinkKind(link);
     if (withBirth)
         row.birth = BirthText(child);
@@ -312,9 +328,9 @@ bool CChildrenDialogData::PickPerson() {
     if (!chosen || !CheckKinship(chosen))
         return false;
     m_pPicked = chosen;
-    m_strGivenNames = Pending().GetGivenNames(*chosen);
-    m_strSurname = Pending().GetSurname(*chosen);
-    m_nGender = GenderToComboIndex(Pending().GetGender(*chosen));
+    m_strGivenNames = GivenNamesOf(*chosen);
+    m_strSurname = SurnameOf(*chosen);
+    m_nGender = GenderToComboIndex(GenderOf(*chosen));
     m_bSaved = false;
     m_bChanged = true;
     return true;
@@ -372,7 +388,8 @@ void CChildrenDialogData::StoreRelationKind(const Row& row, CRelationship& link)
 }
 
 void CChildrenDialogData::DropMade(const CPerson* person) {
-    std::erase_if(m_madePersons, [person](const auto& owned) { return owned.get() == person; });
+    std::erase(m_madePersons, person);
+    m_edit.DropNew(person);
 }
 
 bool CChildrenDialogData::Add() {
@@ -390,11 +407,10 @@ bool CChildrenDialogData::Add() {
                            session::FormatWithTexts(LoadLocalizedFormat(TextId::AddPerson),
                                                     {m_strGivenNames + L" " + m_strSurname})) != IDYES)
             return false;
-        std::unique_ptr<CPerson> person(
-            MakeNamedPerson(m_strGivenNames, m_strSurname, GenderFromComboIndex(m_nGender)));
-        person->m_nGeneration = m_person.m_nGeneration - 1;
-        child = person.get();
-        m_madePersons.push_back(std::move(person));
+        CPerson& person = m_edit.NewPerson(m_strGivenNames, m_strSurname, GenderFromComboIndex(m_nGender));
+        person.m_nGeneration = m_person.m_nGeneration - 1;
+        child = &person;
+        m_madePersons.push_back(child);
         created = true;
     }
     // A picked person joins with its own names and gender, whatever the fields say.
@@ -422,9 +438,9 @@ bool CChildrenDialogData::Update() {
         row.person = m_pPicked;
         row.created = false;
         row.childReplaced = row.link != nullptr;
-        row.givenNames = Pending().GetGivenNames(*m_pPicked);
-        row.surname = Pending().GetSurname(*m_pPicked);
-        row.gender = GenderToComboIndex(Pending().GetGender(*m_pPicked));
+        row.givenNames = GivenNamesOf(*m_pPicked);
+        row.surname = SurnameOf(*m_pPicked);
+        row.gender = GenderToComboIndex(GenderOf(*m_pPicked));
         row.birth = BirthText(m_pPicked);
         row.namesChanged = false;
         row.genderChanged = false;
@@ -526,15 +542,14 @@ void CChildrenDialogData::OK() {
     m_pPicked = nullptr;
     CRelationships* relationships = Relationships();
     if (!relationships || !Partnership()) {
-        m_madePersons.clear();
+        DropMadePersons();
         return;
     }
-    CPendingPersons& pending = Pending();
     for (CRelationship* link : m_deletedLinks) {
         link->SetState(STATE_DELETED);
         // A child an earlier dialog of this edit made goes with its link.
-        if (CPerson* child = pending.FindMade(link->m_nIndividualFrom))
-            pending.Drop(child);
+        if (CPerson* child = m_edit.FindNewPerson(link->m_nIndividualFrom))
+            m_edit.DropNew(child);
     }
     m_deletedLinks.clear();
     for (Row& row : m_rows) {
@@ -558,26 +573,26 @@ void CChildrenDialogData::OK() {
             if (row.kindChanged)
                 StoreRelationKind(row, *row.link);
         }
+        // A person made here stays in the edit.
         if (row.created) {
-            auto made = std::find_if(m_madePersons.begin(), m_madePersons.end(),
-                                     [&row](const auto& owned) { return owned.get() == row.person; });
-            if (made != m_madePersons.end()) {
-                pending.Keep(std::move(*made));
-                m_madePersons.erase(made);
-            }
+            std::erase(m_madePersons, row.person);
             row.created = false;
         }
         if (row.namesChanged)
-            pending.SetNames(*row.person, row.givenNames, row.surname);
+            if (CPersonNames* name = row.person->GetActualName()) {
+                CPersonNames& staged = m_edit.Stage(*name);
+                staged.SetGivenNames(row.givenNames);
+                staged.SetSurname(row.surname);
+            }
         if (row.genderChanged)
-            pending.SetGender(*row.person, GenderFromComboIndex(row.gender));
+            m_edit.Stage(*row.person).m_nGender = GenderFromComboIndex(row.gender);
         row.childReplaced = row.namesChanged = row.genderChanged = row.kindChanged = false;
     }
-    m_madePersons.clear();
+    DropMadePersons();
 }
 
 void CChildrenDialogData::Cancel() {
-    m_madePersons.clear();
+    DropMadePersons();
     m_deletedLinks.clear();
     m_rows.clear();
     m_bChanged = false;

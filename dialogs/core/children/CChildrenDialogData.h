@@ -5,10 +5,11 @@
 // persons from the typed names, renamed, given another gender or kind of relation, and removed.
 //
 // The dialog works on its own rows: nothing it does touches a record until OK. OK then writes the
-// rows in one step into the edit's working copies: the links and their kinds into the person's
-// working relationships and attributes, the new persons and the children's names and gender into
-// what the edit changes of other persons (CPendingPersons). The person editor's Apply hands all of
-// it to the family through the session; Cancel, of the dialog or of the editor, drops it.
+// rows in one step into the session's edit (CFamilyEdit): the links and their kinds into the
+// person's working relationships and attributes, the children's names and gender into working
+// copies of their records; the persons it makes are made in the edit. The person editor's Apply
+// writes all of it into the family; Cancel, of the dialog or of the editor, drops it. What the
+// rows show of a child reads through the edit.
 
 #include <memory>
 #include <string>
@@ -18,9 +19,8 @@
 
 class CFamily;
 class CFamilySession;
-class CPendingPersons;
 class CPerson;
-class CPersonEdit;
+class CFamilyEdit;
 class CRelationship;
 class CRelationships;
 class CAttributes;
@@ -50,7 +50,7 @@ public:
     };
     enum Column { COL_NUMBER, COL_GIVEN_NAMES, COL_SURNAME, COL_RELATION, COL_BIRTH, COLUMNS };
 
-    CChildrenDialogData(CPersonEdit& edit, int partnershipID);
+    CChildrenDialogData(CFamilyEdit& edit, int partnershipID);
     ~CChildrenDialogData();
     CChildrenDialogData(const CChildrenDialogData&) = delete;
     CChildrenDialogData& operator=(const CChildrenDialogData&) = delete;
@@ -116,7 +116,10 @@ private:
     CRelationships* Relationships() const;
     CAttributes* Attributes() const;
     CRelationship* Partnership() const;
-    CPendingPersons& Pending() const;
+    // A child's names and gender as the edit shows them.
+    std::wstring GivenNamesOf(CPerson& person) const;
+    std::wstring SurnameOf(CPerson& person) const;
+    int GenderOf(const CPerson& person) const;
     // The person of a link's child: a person of the family, or one the edit made.
     CPerson* PersonOf(int id) const;
     void ShowRow(int row);
@@ -137,8 +140,10 @@ private:
     bool CheckKinship(CPerson* chosen);
     // The person the dialog made for a row goes again.
     void DropMade(const CPerson* person);
+    // Every person the dialog made that OK did not keep goes again.
+    void DropMadePersons();
 
-    CPersonEdit& m_edit;
+    CFamilyEdit& m_edit;
     CFamilySession& m_session;
     CPerson& m_person;
     int m_nPartnershipID;
@@ -154,6 +159,6 @@ private:
     bool m_bSortReverse = true;
     int m_nNextNumber = 1;
 
-    // Persons made here, owned until OK hands them to the edit.
-    std::vector<std::unique_ptr<CPerson>> m_madePersons;
+    // Persons made in the edit for this dialog's rows: OK keeps them, Cancel drops them.
+    std::vector<CPerson*> m_madePersons;
 };

@@ -29,7 +29,7 @@ TEST_F(BirthPageTest, AGroupMakesItsEventOnDemandAndItsAddressOnlyOnSave) {
         page.OnBirthEdited();
     }
     ASSERT_NE(page.Birth().GetEvent(), nullptr);
-    EXPECT_EQ(dora->GetEvent(EVENT_TYPE_BIRTH), page.Birth().GetEvent());
+    EXPECT_EQ(Working().GetEvent(EVENT_TYPE_BIRTH), page.Birth().GetEvent());
     EXPECT_EQ(family->m_Addresses.GetCount(), addresses) << "no address from a half-typed place";
     ASSERT_TRUE(sheet->Apply());
     EXPECT_EQ(family->m_Addresses.GetCount(), addresses + 1);
@@ -91,7 +91,7 @@ TEST_F(BirthPageTest, KindOfBirthIsStoredByItsValueIdentifierOrAsText) {
     const int chosen = kinds.back().first;
     page.ChooseKind(chosen);
     ASSERT_TRUE(sheet->Apply());
-    auto* attributes = static_cast<CAttributes*>(dora->m_pAttributes);
+    auto* attributes = static_cast<CAttributes*>(Working().m_pAttributes);
     CAttribute* kind = attributes->FindAttribute(1, OBJECT_PERSON, dora->m_nID);
     ASSERT_NE(kind, nullptr);
     EXPECT_EQ(kind->m_nValueID, chosen);

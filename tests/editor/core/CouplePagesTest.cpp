@@ -2,18 +2,22 @@
 // marriages and a step-child: Bob married Ann (son Carl) and then Eva (daughter Gina); Eva's son
 // Finn is from her earlier marriage with Gus; Otto is Bob's father.
 
+#include "session/family/CFamilyEdit.h"
 #include "session/family/CFamilySession.h"
 #include "dialogs/core/children/CChildrenDialogData.h"
 #include "editor/core/CoupleEventsPageData.h"
+#include "editor/core/NamesPageData.h"
 #include "editor/core/PartnersPageData.h"
 #include "model/attributes/CAttribute.h"
 #include "model/attributes/CAttributes.h"
 #include "model/events/CEvents.h"
 #include "model/persons/CRelationships.h"
 #include "tests/editor/core/PersonEditorFixture.h"
+#include "tests/support/DatabaseRows.h"
 #include "tests/support/ScriptedPersonPicker.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 
 namespace {
@@ -95,9 +99,9 @@ protected:
         DumpRecords(out, &family->m_Relationships);
         DumpRecords(out, &family->m_Attributes);
         DumpRecords(out, &family->m_Names);
-        if (edited) {
-            DumpRecords(out, edited->m_pRelationships);
-            DumpRecords(out, edited->m_pAttributes);
+        if (edited && sheet) {
+            DumpRecords(out, Working().m_pRelationships);
+            DumpRecords(out, Working().m_pAttributes);
         }
         return out.str();
     }
@@ -128,23 +132,26 @@ TEST_F(CouplePagesTest, ATypedPartnerIsANewPersonOfTheOtherGenderOnTheOtherSide)
     EXPECT_EQ(page.CoupleText(2, COUPLE_NUMBER), L"3");
     CPerson* iris = page.GetCouple(2).partner;
     EXPECT_EQ(iris->m_nGender, GENDER_FEMALE);
-    EXPECT_EQ(family->GetPersonByID(iris->m_nID), iris) << "the new partner is a person of the family";
+    EXPECT_EQ(family->GetPersonByID(iris->m_nID), nullptr) << "the new partner waits in the edit";
+    EXPECT_EQ(sheet->GetEdit()->FindNewPerson(iris->m_nID), iris);
     CRelationship* couple = page.GetCouple(2).partnership;
     EXPECT_EQ(couple->m_nIndividualFrom, bob->m_nID);
     EXPECT_EQ(couple->m_nIndividualTo, iris->m_nID);
-    EXPECT_NE(std::find(bob->m_arrPartnerships.begin(), bob->m_arrPartnerships.end(), couple->m_nID),
-              bob->m_arrPartnerships.end());
+    EXPECT_NE(
+        std::find(Working().m_arrPartnerships.begin(), Working().m_arrPartnerships.end(), couple->m_nID),
+        Working().m_arrPartnerships.end());
     EXPECT_EQ(couple->m_nAttribute, 0) << "no kind of union chosen, no attribute";
     // A listed kind of union is stored by its value.
     page.ChooseUnionKind(2);
     ASSERT_TRUE(page.Update());
-    auto* attributes = static_cast<CAttributes*>(bob->m_pAttributes);
+    auto* attributes = static_cast<CAttributes*>(Working().m_pAttributes);
     CAttribute* kind = attributes->GetByID(couple->m_nAttribute, true);
     ASSERT_NE(kind, nullptr);
     EXPECT_EQ(kind->m_nValueID, 2);
     EXPECT_EQ(page.CoupleText(2, COUPLE_UNION_KIND), L"Civil marriage");
     ASSERT_TRUE(sheet->OK());
     Close();
+    EXPECT_EQ(family->GetPersonByID(iris->m_nID), iris) << "the new partner is a person of the family";
     EXPECT_NE(family->m_Relationships.FindPartnership(bob->m_nID, iris->m_nID), nullptr);
 }
 
@@ -171,7 +178,7 @@ TEST_F(CouplePagesTest, AfterASortUpdateAndDeleteActOnTheRowsOwnCouple) {
     CRelationship* evaCouple = page.GetCurrentPartnership();
     ASSERT_TRUE(evaCouple->Joins(bob->m_nID, eva->m_nID));
     CRelationships::RelationshipArray links;
-    static_cast<CRelationships*>(bob->m_pRelationships)->GetChildLinks(evaCouple->m_nID, links);
+    static_cast<CRelationships*>(Working().m_pRelationships)->GetChildLinks(evaCouple->m_nID, links);
     ASSERT_EQ(links.size(), 1u);
     const unsigned link = static_cast<unsigned>(links[0]->m_nID);
     // Dora replaces Eva in that couple: the couple's and its child's link identifiers move.
@@ -203,7 +210,7 @@ TEST_F(CouplePagesTest, AfterASortUpdateAndDeleteActOnTheRowsOwnCouple) {
     EXPECT_EQ(page.GetCouple(0).partner, dora);
     EXPECT_EQ(page.CoupleText(0, COUPLE_NUMBER), L"1");
     CRelationships::RelationshipArray annLinks;
-    static_cast<CRelationships*>(bob->m_pRelationships)->GetChildLinks(annCouple->m_nID, annLinks);
+    static_cast<CRelationships*>(Working().m_pRelationships)->GetChildLinks(annCouple->m_nID, annLinks);
     EXPECT_TRUE(annLinks.empty()) << "the couple's child links go with it";
 }
 
@@ -300,7 +307,7 @@ TEST_F(CouplePagesTest, AMarriageStoresOnlyTheChosenDetails) {
     page.ChooseSpouse(CCoupleEventsPageData::HUSBAND_A, 2);
     ASSERT_TRUE(page.Add());
     CEventF* marriage = page.GetEvent(0);
-    auto* attributes = static_cast<CAttributes*>(ann->m_pAttributes);
+    auto* attributes = static_cast<CAttributes*>(Working().m_pAttributes);
     auto attribute = [&](CEventF* event, int type) {
         return attributes->FindAttribute(type, OBJECT_EVENT, event->m_nID);
     };
@@ -404,8 +411,8 @@ class ChildrenDialogTest : public CouplePagesTest {
 protected:
     CChildrenDialogData& Dialog(CPerson* person, CPerson* partner) {
         Open(person, L"4");
-        CRelationship* couple =
-            static_cast<CRelationships*>(person->m_pRelationships)->GetPartnershipOfPersons(person, partner);
+        CRelationship* couple = static_cast<CRelationships*>(Working().m_pRelationships)
+                                    ->GetPartnershipOfPersons(&Working(), partner);
         dialog = std::make_unique<CChildrenDialogData>(*sheet->GetEdit(), couple->m_nID);
         dialog->Load();
         return *dialog;
@@ -425,8 +432,9 @@ TEST_F(ChildrenDialogTest, ChildrenAreAddedPickedRenamedAndRemoved) {
     ASSERT_EQ(children.GetRowCount(), 1);
     EXPECT_EQ(children.RowText(0, CChildrenDialogData::COL_GIVEN_NAMES), L"Gina");
     EXPECT_EQ(children.RowText(0, CChildrenDialogData::COL_BIRTH), L"1905");
-    const int couple =
-        static_cast<CRelationships*>(bob->m_pRelationships)->GetPartnershipOfPersons(bob, eva)->m_nID;
+    const int couple = static_cast<CRelationships*>(Working().m_pRelationships)
+                           ->GetPartnershipOfPersons(&Working(), eva)
+                           ->m_nID;
     // A typed child: a new person one generation below, in the family only once the editor
     // applies.
     children.SelectRow(-1);
@@ -588,7 +596,7 @@ TEST_F(ChildrenDialogTest, WhatTheDialogWroteWaitsForTheEditorsApply) {
     children.OK();
     // The same edit shows the children as the dialog left them.
     CRelationship* couple =
-        static_cast<CRelationships*>(bob->m_pRelationships)->GetPartnershipOfPersons(bob, ann);
+        static_cast<CRelationships*>(Working().m_pRelationships)->GetPartnershipOfPersons(&Working(), ann);
     CChildrenDialogData again(*sheet->GetEdit(), couple->m_nID);
     again.Load();
     ASSERT_EQ(again.GetRowCount(), 2);
@@ -605,7 +613,102 @@ TEST_F(ChildrenDialogTest, WhatTheDialogWroteWaitsForTheEditorsApply) {
     EXPECT_EQ(ida->GetActualName()->GetGivenNames(), L"Ida");
     EXPECT_TRUE(Has(ida->m_arrParentsPartnerships, couple->m_nID));
     EXPECT_EQ(carl->GetActualName()->GetGivenNames(), L"Karl");
-    EXPECT_EQ(carl->GetState(), STATE_CHANGED);
+    // The fixture's persons were never saved: they stay new, so that the save inserts them.
+    EXPECT_EQ(carl->GetState(), STATE_NEW);
+    EXPECT_EQ(carl->GetActualName()->GetState(), STATE_NEW);
+}
+
+// Edits on the names page, the partners page and in the children dialog, through one sheet: OK
+// keeps every change through a save and a reopening; Cancel leaves every row of the family
+// database as it was after a save.
+TEST_F(ChildrenDialogTest, OkKeepsEveryPagesEditAndCancelLeavesTheDatabaseAsItWas) {
+    // The fixture's family, built behind the session's back, is written first, and once more so
+    // that nothing of its first save is left for the save that the test compares.
+    ASSERT_TRUE(session->SaveDocument(std::wstring()));
+    ASSERT_TRUE(session->SaveDocument(std::wstring()));
+    const std::wstring familyFolder = session->GetFamilyFolder();
+    const std::filesystem::path database(session->GetFamilyDatabase());
+    auto rows = [&database] { return TableRows(database); };
+    const int bobID = bob->m_nID;
+    const int annID = ann->m_nID;
+    const int carlID = carl->m_nID;
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        const std::string before = rows();
+        Open(bob);
+        auto& names = Page<CNamesPageData>(PERSON_PAGE_NAMES);
+        names.m_fields.givenNames = L"Robert";
+        names.OnNameEdited();
+        ASSERT_TRUE(names.UpdateName());
+        names.SetGenderIndex(2);
+        names.Birth().m_strTime = L"10:30";
+        names.OnSummaryEdited();
+        ASSERT_TRUE(names.OnKillActive());
+        auto& partners = Page<CPartnersPageData>(PERSON_PAGE_PARTNERS);
+        partners.SelectRow(-1);
+        partners.OnNamesEdited(L"Iris", L"Vogt");
+        ui.Answer(IDYES);
+        ASSERT_TRUE(partners.Add());
+        CRelationship* couple = static_cast<CRelationships*>(Working().m_pRelationships)
+                                    ->GetPartnershipOfPersons(&Working(), ann);
+        ASSERT_NE(couple, nullptr);
+        {
+            CChildrenDialogData children(*sheet->GetEdit(), couple->m_nID);
+            children.Load();
+            ASSERT_EQ(children.GetRowCount(), 1);
+            children.SelectRow(0);
+            children.OnNamesEdited(L"Karl", L"Berg");
+            ASSERT_TRUE(children.Update());
+            children.SelectRow(-1);
+            children.OnNamesEdited(L"Ida", L"Berg");
+            ui.Answer(IDYES);
+            ASSERT_TRUE(children.Add());
+            children.OK();
+            partners.OnChildrenChanged(children.IsChanged());
+        }
+        if (ok) {
+            ASSERT_TRUE(sheet->OK());
+        } else {
+            ui.Answer(IDNO);
+            ASSERT_TRUE(sheet->Cancel());
+        }
+        Close();
+        ASSERT_TRUE(session->SaveDocument(std::wstring()));
+        if (!ok) {
+            EXPECT_TRUE(rows() == before) << "the family database changed";
+            EXPECT_FALSE(session->IsModified());
+            continue;
+        }
+        session->CloseFamily();
+        ASSERT_TRUE(session->OpenFamilyFolder(familyFolder));
+        family = session->GetFamily();
+        CPerson* robert = family->GetPersonByID(bobID);
+        ASSERT_NE(robert, nullptr);
+        EXPECT_EQ(robert->GetActualName()->GetGivenNames(), L"Robert");
+        EXPECT_EQ(robert->m_nGender, GENDER_UNKNOWN);
+        CEventF* birth = family->GetPersonEvent(EVENT_TYPE_BIRTH, bobID);
+        ASSERT_NE(birth, nullptr);
+        ASSERT_NE(family->GetDateByID(birth->date1_id), nullptr);
+        EXPECT_EQ(family->GetDateByID(birth->date1_id)->GetTimeText(), L"10:30");
+        EXPECT_EQ(family->GetPersonByID(carlID)->GetActualName()->GetGivenNames(), L"Karl");
+        auto named = [this](const wchar_t* given) -> CPerson* {
+            for (IFamilyObject* record : *session->GetPersons()) {
+                auto* person = static_cast<CPerson*>(record);
+                if (person->IsLive() && person->GetActualName() &&
+                    person->GetActualName()->GetGivenNames() == given)
+                    return person;
+            }
+            return nullptr;
+        };
+        CPerson* iris = named(L"Iris");
+        ASSERT_NE(iris, nullptr);
+        EXPECT_NE(family->m_Relationships.FindPartnership(bobID, iris->m_nID), nullptr);
+        CPerson* ida = named(L"Ida");
+        ASSERT_NE(ida, nullptr);
+        CRelationship* parents = family->m_Relationships.FindPartnership(bobID, annID);
+        ASSERT_NE(parents, nullptr);
+        EXPECT_TRUE(Has(ida->m_arrParentsPartnerships, parents->m_nID));
+    }
 }
 
 } // namespace

@@ -30,7 +30,7 @@ protected:
         wills.m_bActual = actual;
         wills.OnEdited();
     }
-    CAttributes& Attributes(CPerson* person) { return *static_cast<CAttributes*>(person->m_pAttributes); }
+    CAttributes& WorkingAttributes() { return *static_cast<CAttributes*>(Working().m_pAttributes); }
 };
 
 // A burial or a will entered for a living person leaves the person living; a death entered
@@ -105,13 +105,13 @@ TEST_F(DeathPageTest, TheCauseIsAListedValueOrATypedText) {
     ASSERT_TRUE(sheet->Apply());
     CEventF* death = page.Death().GetEvent();
     ASSERT_NE(death, nullptr);
-    CAttribute* cause = Attributes(dora).FindAttribute(29, OBJECT_EVENT, death->m_nID);
+    CAttribute* cause = WorkingAttributes().FindAttribute(29, OBJECT_EVENT, death->m_nID);
     ASSERT_NE(cause, nullptr);
     EXPECT_EQ(cause->m_nValueID, chosen.first);
     page.TypeCause(L"shipwreck");
     ASSERT_TRUE(sheet->Apply());
     EXPECT_EQ(cause->m_nValueID, 0);
-    EXPECT_EQ(Attributes(dora).GetAttributeText(cause), L"shipwreck");
+    EXPECT_EQ(WorkingAttributes().GetAttributeText(cause), L"shipwreck");
     // Typing a listed value's text chooses that value.
     page.TypeCause(chosen.second);
     EXPECT_EQ(page.GetCauseValue(), chosen.first);
@@ -127,19 +127,19 @@ TEST_F(DeathPageTest, WillsAreAddedUpdatedAndDeleted) {
     CEventF* will = wills.GetRowEvent(0);
     ASSERT_NE(will, nullptr);
     EXPECT_EQ(will->m_bActual, 1);
-    EXPECT_EQ(Attributes(dora).FindAttribute(28, OBJECT_EVENT, will->m_nID), nullptr);
-    EXPECT_EQ(family->GetDateByID(will->date1_id)->GetTimeText(), L"10:15");
+    EXPECT_EQ(WorkingAttributes().FindAttribute(28, OBJECT_EVENT, will->m_nID), nullptr);
+    EXPECT_EQ(sheet->ReadDate(will->date1_id)->GetTimeText(), L"10:15");
     // An Update that changes the time alone writes it.
     wills.m_strTime = L"11:45";
     wills.OnEdited();
     ASSERT_TRUE(wills.Update());
-    EXPECT_EQ(family->GetDateByID(will->date1_id)->GetTimeText(), L"11:45");
+    EXPECT_EQ(sheet->ReadDate(will->date1_id)->GetTimeText(), L"11:45");
     wills.m_strNotary = L"Dr. Kramer";
     wills.OnEdited();
     ASSERT_TRUE(wills.Update());
-    EXPECT_EQ(
-        Attributes(dora).GetAttributeText(Attributes(dora).FindAttribute(28, OBJECT_EVENT, will->m_nID)),
-        L"Dr. Kramer");
+    EXPECT_EQ(WorkingAttributes().GetAttributeText(
+                  WorkingAttributes().FindAttribute(28, OBJECT_EVENT, will->m_nID)),
+              L"Dr. Kramer");
     ASSERT_TRUE(sheet->Apply());
     Close();
 

@@ -166,7 +166,7 @@ TEST_F(ListPagesTest, EventEntriesAreCheckedWhateverTheirType) {
     ASSERT_TRUE(events.Update());
     CEventF* birth = events.GetRowEvent(0);
     EXPECT_EQ(birth->GetDateText(), L"1879");
-    EXPECT_EQ(family->GetDateByID(birth->date1_id)->GetTimeText(), L"06:30")
+    EXPECT_EQ(sheet->ReadDate(birth->date1_id)->GetTimeText(), L"06:30")
         << "the time is written after the new date";
     page.ChooseType(EVENT_TYPE_BAPTISM);
     events.m_strDate = L"1870";
@@ -277,6 +277,27 @@ TEST_F(ListPagesTest, AContactKeepsItsAddressDataWithOrWithoutACity) {
     ASSERT_TRUE(reopened.SelectRow(0));
     ASSERT_TRUE(reopened.SelectRow(row));
     EXPECT_EQ(reopened.m_fields[P::FIELD_EMAIL], L"dora@example.org");
+    ASSERT_TRUE(sheet->OK());
+    Close();
+
+    // A new phone on a held address, then Cancel: the family's address keeps its phone.
+    auto& third = OpenPage<CContactsPageData>(dora, PERSON_PAGE_CONTACTS);
+    auto& cancelled = third.Contacts();
+    cancelled.Sort(P::COL_CITY, true);
+    ASSERT_TRUE(cancelled.SelectRow(0));
+    const std::wstring phone = cancelled.m_fields[P::FIELD_PHONE];
+    ASSERT_FALSE(phone.empty());
+    cancelled.m_fields[P::FIELD_PHONE] = L"555 0199";
+    cancelled.OnEdited();
+    ASSERT_TRUE(cancelled.Update());
+    EXPECT_EQ(cancelled.m_fields[P::FIELD_PHONE], L"555 0199");
+    ui.Answer(IDNO);
+    ASSERT_TRUE(sheet->Cancel());
+    Close();
+    auto& fourth = OpenPage<CContactsPageData>(dora, PERSON_PAGE_CONTACTS);
+    fourth.Contacts().Sort(P::COL_CITY, true);
+    ASSERT_TRUE(fourth.Contacts().SelectRow(0));
+    EXPECT_EQ(fourth.Contacts().m_fields[P::FIELD_PHONE], phone);
 }
 
 // After the last contact is deleted nothing of it waits in the entry to be added back.

@@ -24,7 +24,7 @@ TEST_F(NamesPageTest, ShowsTheNamesAndMakesNoEventWhenShown) {
     EXPECT_EQ(page.m_fields.surname, L"Stein");
     EXPECT_EQ(page.GetGenderIndex(), 1);
     EXPECT_FALSE(page.IsDeceased());
-    EXPECT_EQ(dora->GetEvent(EVENT_TYPE_BIRTH), nullptr) << "no empty birth event from showing the page";
+    EXPECT_EQ(Working().GetEvent(EVENT_TYPE_BIRTH), nullptr) << "no empty birth event from showing the page";
     EXPECT_TRUE(sheet->Apply());
     EXPECT_FALSE(session->IsModified());
 }
@@ -146,20 +146,26 @@ TEST_F(NamesPageTest, ValidityDatesAreCheckedAgainstBirthAndDeath) {
     page.m_fields.validityTime = L"12:30";
     EXPECT_EQ(page.VerifyData(true), 0);
     ASSERT_TRUE(page.AddName());
-    CDate* from = family->GetDateByID(page.GetRow(1)->m_nValidFromID);
+    // The new date waits in the edit until the Apply.
+    const int fromID = page.GetRow(1)->m_nValidFromID;
+    EXPECT_EQ(family->GetDateByID(fromID), nullptr);
+    const CDate* from = sheet->ReadDate(fromID);
     ASSERT_NE(from, nullptr);
     EXPECT_EQ(from->GetTimeText(), L"12:30");
+    ASSERT_TRUE(sheet->Apply());
+    ASSERT_NE(family->GetDateByID(fromID), nullptr);
+    EXPECT_EQ(family->GetDateByID(fromID)->GetTimeText(), L"12:30");
 }
 
 TEST_F(NamesPageTest, DeceasedBoxMakesAndDropsTheDeathEventAndTheLivingFlagFollowsOnSave) {
     CNamesPageData& page = Names(carl);
     page.SetDeceased(true);
-    CEventF* death = carl->GetEvent(EVENT_TYPE_DEATH);
+    CEventF* death = Working().GetEvent(EVENT_TYPE_DEATH);
     ASSERT_NE(death, nullptr);
-    EXPECT_EQ(carl->m_bLiving, 1) << "the living flag changes only with the save";
+    EXPECT_EQ(Working().m_bLiving, 1) << "the living flag changes only with the save";
     page.SetDeceased(false);
     EXPECT_EQ(death->GetState(), STATE_DELETED);
-    EXPECT_EQ(carl->GetEvent(EVENT_TYPE_DEATH), nullptr);
+    EXPECT_EQ(Working().GetEvent(EVENT_TYPE_DEATH), nullptr);
     page.SetDeceased(true);
     ASSERT_TRUE(page.TakeDeathDate(L"1950"));
     EXPECT_TRUE(sheet->Apply());
@@ -192,7 +198,7 @@ TEST_F(NamesPageTest, BirthAndDeathChecks) {
 TEST_F(NamesPageTest, ADeathEnteredElsewhereSurvivesTheNamesPagesSave) {
     CNamesPageData& page = Names(carl, L"");
     // Another page gives the person a death date (without a place).
-    ASSERT_NE(carl->SetEvent(EVENT_TYPE_DEATH, L"1950", L""), nullptr);
+    ASSERT_NE(Working().SetEvent(EVENT_TYPE_DEATH, L"1950", L""), nullptr);
     page.OnSetActive();
     EXPECT_TRUE(page.IsDeceased());
     EXPECT_EQ(page.Death().m_strDate, L"1950");
@@ -205,18 +211,20 @@ TEST_F(NamesPageTest, GenderChangeAndLivingFlagOnCancel) {
     CNamesPageData& page = Names(bob);
     page.SetDeceased(true);
     ASSERT_TRUE(page.OnKillActive());
-    EXPECT_EQ(bob->m_bLiving, 0) << "leaving the page saves the summary";
+    EXPECT_EQ(Working().m_bLiving, 0) << "leaving the page saves the summary";
+    EXPECT_EQ(bob->m_bLiving, 1) << "the family's person waits for the Apply";
     ui.Answer(IDNO);
     EXPECT_TRUE(sheet->Cancel());
-    EXPECT_EQ(bob->m_bLiving, 1) << "Cancel puts the living flag back";
     Close();
+    EXPECT_EQ(bob->m_bLiving, 1) << "Cancel leaves the living flag";
 
     CNamesPageData& again = Names(bob);
     again.SetGenderIndex(1);
     ASSERT_TRUE(sheet->OK());
     Close();
     EXPECT_EQ(bob->m_nGender, GENDER_FEMALE);
-    EXPECT_EQ(bob->GetState(), STATE_CHANGED);
+    // Never saved yet: the person stays new, so that the save inserts it.
+    EXPECT_EQ(bob->GetState(), STATE_NEW);
 }
 
 } // namespace

@@ -81,6 +81,9 @@ protected:
     }
     // Closes the sheet (the edit ends).
     void Close() { sheet.reset(); }
+    // The edit's working copy of the sheet's person, with the working collections the pages
+    // change; the family's person takes them when the sheet applies.
+    CPerson& Working() { return sheet->GetPerson(); }
 
     std::vector<std::wstring> Texts() const {
         std::vector<std::wstring> texts;

@@ -146,11 +146,12 @@ TEST_F(PersonSheetTest, CancelLeavesNoUnconfirmedWriteBehind) {
     names.Birth().m_strTime = L"10:30";
     names.OnSummaryEdited();
     ASSERT_TRUE(names.OnKillActive());
-    CEventF* birth = ann->GetEvent(EVENT_TYPE_BIRTH);
+    CEventF* birth = Working().GetEvent(EVENT_TYPE_BIRTH);
     ASSERT_NE(birth, nullptr);
     CDate* date = family->GetDateByID(birth->date1_id);
     ASSERT_NE(date, nullptr);
-    EXPECT_EQ(date->GetTimeText(), L"10:30");
+    EXPECT_EQ(sheet->ReadDate(birth->date1_id)->GetTimeText(), L"10:30");
+    EXPECT_NE(date->GetTimeText(), L"10:30") << "the family's date waits for the Apply";
     ui.Answer(IDNO);
     EXPECT_TRUE(sheet->Cancel());
     Close();

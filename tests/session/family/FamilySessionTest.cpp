@@ -2,8 +2,8 @@
 // temporary family of an import), what it lends the layers below, the document operations
 // with their change hints, and that families opened one after the other leave nothing behind.
 
+#include "session/family/CFamilyEdit.h"
 #include "session/family/CFamilySession.h"
-#include "session/family/CPersonEdit.h"
 #include "session/family/IDocumentWindows.h"
 #include "session/family/WitnessRecords.h"
 #include "session/settings/CFamilyInfo.h"
@@ -629,9 +629,10 @@ TEST_F(FamilySessionTest, APersonEditMergesOnApplyAndLeavesNothingWhenItEnds) {
     CFamily* family = session->COpenFamily::GetFamily();
     changes.clear();
     {
-        CPersonEdit edit(*session, *adam);
-        ASSERT_NE(adam->m_pWitnesses, nullptr);
-        CEventF* birth = adam->AddEvent(EVENT_TYPE_BIRTH, L"12.03.1900", L"");
+        CFamilyEdit& edit = *session->BeginEdit(*adam);
+        CPerson& working = edit.GetPerson();
+        ASSERT_NE(working.m_pWitnesses, nullptr);
+        CEventF* birth = working.AddEvent(EVENT_TYPE_BIRTH, L"12.03.1900", L"");
         ASSERT_NE(birth, nullptr);
         auto* witness = new CWitness(1);
         witness->SetObject(OBJECT_EVENT, birth->m_nID);
@@ -640,29 +641,31 @@ TEST_F(FamilySessionTest, APersonEditMergesOnApplyAndLeavesNothingWhenItEnds) {
         witness->ForceState(STATE_NEW);
         witness->m_pPerson = std::make_unique<CPerson>(1);
         const int witnessPerson = witness->m_pPerson->m_nID;
-        adam->m_pWitnesses->Add(witness);
+        working.m_pWitnesses->Add(witness);
         // A witness deleted in the editor takes its person along.
         auto* dropped = new CWitness(1);
         dropped->SetObject(OBJECT_EVENT, birth->m_nID);
         dropped->ForceState(STATE_DELETED);
         dropped->m_pPerson = std::make_unique<CPerson>(1);
-        adam->m_pWitnesses->Add(dropped);
-        EXPECT_EQ(edit.Apply(), 1);
+        working.m_pWitnesses->Add(dropped);
+        edit.Apply();
         EXPECT_NE(family->GetPersonByID(witnessPerson), nullptr);
         EXPECT_EQ(witness->m_nPersonLink, WITNESS_PERSON_OF_FAMILY);
+        session->EndEdit();
     }
-    EXPECT_EQ(adam->m_pEvents, nullptr) << "the working collections go with the edit";
+    EXPECT_EQ(adam->m_pEvents, nullptr) << "the working collections belong to the edit's copy";
     EXPECT_NE(family->GetPersonEvent(EVENT_TYPE_BIRTH, 1000), nullptr);
     EXPECT_TRUE(session->IsModified());
-    EXPECT_EQ(Kinds(),
-              (std::vector<EFamilyChange>{EFamilyChange::PersonAdded, EFamilyChange::PersonChanged}));
+    // One hint for the whole apply; the witness's person joined the family, so it names that.
+    EXPECT_EQ(Kinds(), std::vector<EFamilyChange>{EFamilyChange::PersonAdded});
 
     // An edit that ends without Apply changes nothing.
     const unsigned long long revision = session->GetRevision();
     changes.clear();
     {
-        CPersonEdit edit(*session, *adam);
-        ASSERT_NE(adam->AddEvent(EVENT_TYPE_DEATH, L"1970", L""), nullptr);
+        ASSERT_NE(session->BeginEdit(*adam), nullptr);
+        ASSERT_NE(session->GetEdit()->GetPerson().AddEvent(EVENT_TYPE_DEATH, L"1970", L""), nullptr);
+        session->EndEdit();
     }
     EXPECT_EQ(family->GetPersonEvent(EVENT_TYPE_DEATH, 1000), nullptr);
     EXPECT_EQ(session->GetRevision(), revision);

@@ -3,14 +3,15 @@
 // picker, the pair dialog and the other windows; the family is saved, reopened and compared where
 // a command must outlive the save.
 
+#include "session/family/CFamilyEdit.h"
 #include "session/family/CFamilySession.h"
 #include "session/family/CPersonCommands.h"
-#include "session/family/CPersonEdit.h"
 #include "session/family/IPersonCommandWindows.h"
 #include "session/family/IPersonEditor.h"
 #include "session/family/IPersonPicker.h"
 #include "session/family/PersonTexts.h"
 #include "model/attachments/CMedia.h"
+#include "model/attachments/CNote.h"
 #include "model/attachments/CWitness.h"
 #include "model/attachments/MediaKinds.h"
 #include "model/family/CFamily.h"
@@ -18,6 +19,7 @@
 #include "model/events/CEvents.h"
 #include "model/persons/CPersonNames.h"
 #include "platform/core/Utf8.h"
+#include "tests/support/DatabaseRows.h"
 #include "tests/support/RecordingUserInterface.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/ShippedTexts.h"
@@ -62,14 +64,15 @@ public:
         answers.pop_front();
         if (!answer.given.empty() || !answer.surname.empty()) {
             // The sheet edits the person as the real one does.
-            CPersonEdit edit(session, person);
-            CPersonNames* name = person.GetActualName();
+            CFamilyEdit& edit = *session.BeginEdit(person);
+            CPerson& working = edit.GetPerson();
+            CPersonNames* name = working.GetActualName();
             if (!name) {
                 name = new CPersonNames(1);
-                name->m_nIndividualID = person.m_nID;
+                name->m_nIndividualID = working.m_nID;
                 name->m_nNameTypeID = NAME_TYPE_BIRTH;
                 name->ForceState(STATE_NEW);
-                person.m_Names.Add(name);
+                working.m_Names.Add(name);
             }
             name->SetGivenNames(answer.given);
             name->SetSurname(answer.surname);
@@ -77,9 +80,10 @@ public:
             if (name->GetState() == STATE_UNCHANGED)
                 name->ForceState(STATE_CHANGED);
             if (!answer.keepGender)
-                person.m_nGender = answer.gender;
+                working.m_nGender = answer.gender;
             // The sheet's apply: the merge through the session.
             edit.Apply();
+            session.EndEdit();
         }
         return answer.ok;
     }
@@ -791,6 +795,86 @@ TEST_F(PersonCommandsTest, ACancelledDocumentsDialogLeavesThePersonWithoutTheNew
     session->COpenFamily::GetFamily()->m_Multimedia.GetMediaOfObject(paul->m_nID, media, OBJECT_PERSON, MEDIA_KIND_ANY);
     EXPECT_EQ(media.size(), 1u);
     EXPECT_TRUE(session->IsModified());
+}
+
+// The pictures dialog opened from a pane works on working copies in an edit of its own, and
+// the records it makes (a medium, a note of the medium) are the edit's: the family is untouched
+// while it runs and after Cancel (its database rows too, after a save); OK writes it all with one
+// hint, and it lasts through a save and a reopening.
+TEST_F(PersonCommandsTest, ThePicturesDialogChangesTheFamilyOnlyWhenItEndsWithOk) {
+    CPersonCommands commands(*session);
+    auto* picture = new CMedia(1);
+    picture->SetObject(OBJECT_PERSON, paul->m_nID);
+    picture->SetLink(L"/tmp/paul.png");
+    picture->SetTitle(L"Paul");
+    picture->m_nKind = MEDIA_KIND_PICTURE;
+    picture->ForceState(STATE_NEW);
+    session->GetFamily()->m_Multimedia.Add(picture);
+    ASSERT_TRUE(SaveAndReopen());
+    const std::filesystem::path database(session->GetFamilyDatabase());
+    const std::string before = TableRows(database);
+    auto media = [this] {
+        AttachmentArray list;
+        session->GetFamily()->m_Multimedia.GetMediaOfObject(paul->m_nID, list, OBJECT_PERSON, MEDIA_KIND_ANY);
+        return list;
+    };
+    auto notesOfMedia = [this] {
+        int count = 0;
+        for (IFamilyObject* record : *session->GetFamily()->m_Notes.GetArray())
+            count += static_cast<CNote*>(record)->GetObjectType() == OBJECT_MEDIA;
+        return count;
+    };
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        changes.clear();
+        windows.mediaAction = [&](const MediaDialogRequest& request, bool& changed) {
+            CFamily* family = session->GetFamily();
+            EXPECT_EQ(request.edit, session->GetEdit());
+            if (!request.edit || request.list->size() != 1u) {
+                ADD_FAILURE() << "no edit, or not the one picture";
+                return false;
+            }
+            auto* shown = static_cast<CMedia*>(request.list->front());
+            EXPECT_NE(shown, media().front()) << "the dialog works on a working copy";
+            shown->SetTitle(L"Paul at ten");
+            shown->SetState(STATE_CHANGED);
+            auto* added = new CMedia(1);
+            added->SetObject(OBJECT_PERSON, paul->m_nID);
+            added->SetLink(L"/tmp/paul-2.png");
+            added->m_nKind = MEDIA_KIND_PICTURE;
+            added->ForceState(STATE_NEW);
+            request.list->push_back(added);
+            auto& note = request.edit->NewRecord<CNote>(family->m_Notes);
+            note.SetObject(OBJECT_MEDIA, shown->m_nID);
+            note.SetText(L"At school");
+            EXPECT_EQ(static_cast<CMedia*>(media().front())->GetTitle(), L"Paul");
+            EXPECT_EQ(media().size(), 1u);
+            changed = true;
+            return ok;
+        };
+        EXPECT_EQ(commands.EditPersonMedia(paul, nullptr), ok);
+        EXPECT_EQ(session->GetEdit(), nullptr) << "the dialog's edit has ended";
+        if (!ok) {
+            EXPECT_TRUE(changes.empty());
+            EXPECT_FALSE(session->IsModified());
+            EXPECT_EQ(static_cast<CMedia*>(media().front())->GetTitle(), L"Paul");
+            EXPECT_EQ(media().size(), 1u);
+            EXPECT_EQ(notesOfMedia(), 0);
+            session->FamilyChanged(EFamilyChange::PersonChanged);
+            ASSERT_EQ(session->Save(), CFamilySession::ESaveResult::Saved);
+            EXPECT_TRUE(TableRows(database) == before) << "the family database changed";
+            continue;
+        }
+        EXPECT_EQ(changes, std::vector<EFamilyChange>{EFamilyChange::PersonChanged});
+        ASSERT_TRUE(SaveAndReopen());
+        AttachmentArray after = media();
+        ASSERT_EQ(after.size(), 2u);
+        std::vector<std::wstring> titles;
+        for (IFamilyObject* record : after)
+            titles.push_back(static_cast<CMedia*>(record)->GetTitle());
+        EXPECT_NE(std::find(titles.begin(), titles.end(), L"Paul at ten"), titles.end());
+        EXPECT_EQ(notesOfMedia(), 1);
+    }
 }
 
 TEST_F(PersonCommandsTest, APictureWhoseFileIsGoneIsNoPicture) {
