@@ -36,7 +36,7 @@ CFamilyEdit::CFamilyEdit(CFamilySession& session) : m_session(session) {}
 CFamilyEdit::~CFamilyEdit() = default;
 
 CFamily* CFamilyEdit::GetFamily() const {
-    return m_session.GetFamily();
+    return m_session.COpenFamily::GetFamily();
 }
 
 IFamilyObject* CFamilyEdit::FindCopy(const IFamilyObject* record) const {

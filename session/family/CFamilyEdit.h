@@ -64,16 +64,19 @@ public:
     // The working copy of a family record (the first call makes it, later calls give the same
     // copy); a record the edit made is its own working copy. The copy keeps the record's
     // identifier and state; marking it deleted deletes the record at Apply.
-    template <class TRecord> TRecord& Stage(TRecord& record) {
-        static_assert(std::is_base_of_v<IFamilyObject, TRecord>);
+    // The windows hold the family's records to read: the copy is what they may change.
+    template <class TRecord> std::remove_const_t<TRecord>& Stage(TRecord& record) {
+        using TMutable = std::remove_const_t<TRecord>;
+        static_assert(std::is_base_of_v<IFamilyObject, TMutable>);
         if (IFamilyObject* copy = FindCopy(&record))
-            return static_cast<TRecord&>(*copy);
+            return static_cast<TMutable&>(*copy);
+        // A record the edit made is the edit's own to change.
         if (IsNew(&record))
-            return record;
-        auto copy = MakeBlank<TRecord>();
+            return const_cast<TMutable&>(record);
+        auto copy = MakeBlank<TMutable>();
         copy->CopyFrom(&record);
         copy->ForceState(record.GetState());
-        return static_cast<TRecord&>(Keep(&record, std::move(copy)));
+        return static_cast<TMutable&>(Keep(&record, std::move(copy)));
     }
     // What a window shows of the record: its working copy when the edit has one, else the record.
     template <class TRecord> const TRecord& Read(const TRecord& record) const {

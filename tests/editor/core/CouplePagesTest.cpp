@@ -681,7 +681,7 @@ TEST_F(ChildrenDialogTest, OkKeepsEveryPagesEditAndCancelLeavesTheDatabaseAsItWa
         }
         session->CloseFamily();
         ASSERT_TRUE(session->OpenFamilyFolder(familyFolder));
-        family = session->GetFamily();
+        family = session->COpenFamily::GetFamily();
         CPerson* robert = family->GetPersonByID(bobID);
         ASSERT_NE(robert, nullptr);
         EXPECT_EQ(robert->GetActualName()->GetGivenNames(), L"Robert");
@@ -691,19 +691,19 @@ TEST_F(ChildrenDialogTest, OkKeepsEveryPagesEditAndCancelLeavesTheDatabaseAsItWa
         ASSERT_NE(family->GetDateByID(birth->date1_id), nullptr);
         EXPECT_EQ(family->GetDateByID(birth->date1_id)->GetTimeText(), L"10:30");
         EXPECT_EQ(family->GetPersonByID(carlID)->GetActualName()->GetGivenNames(), L"Karl");
-        auto named = [this](const wchar_t* given) -> CPerson* {
-            for (IFamilyObject* record : *session->GetPersons()) {
-                auto* person = static_cast<CPerson*>(record);
+        auto named = [this](const wchar_t* given) -> const CPerson* {
+            for (const IFamilyObject* record : *session->GetPersons()) {
+                auto* person = static_cast<const CPerson*>(record);
                 if (person->IsLive() && person->GetActualName() &&
                     person->GetActualName()->GetGivenNames() == given)
                     return person;
             }
             return nullptr;
         };
-        CPerson* iris = named(L"Iris");
+        const CPerson* iris = named(L"Iris");
         ASSERT_NE(iris, nullptr);
         EXPECT_NE(family->m_Relationships.FindPartnership(bobID, iris->m_nID), nullptr);
-        CPerson* ida = named(L"Ida");
+        const CPerson* ida = named(L"Ida");
         ASSERT_NE(ida, nullptr);
         CRelationship* parents = family->m_Relationships.FindPartnership(bobID, annID);
         ASSERT_NE(parents, nullptr);

@@ -100,7 +100,7 @@ TEST_F(SheetAttachmentsTest, TheDialogsOfTheSheetStageInItsEdit) {
         const std::wstring familyFolder = session->GetFamilyFolder();
         session->CloseFamily();
         ASSERT_TRUE(session->OpenFamilyFolder(familyFolder));
-        family = session->GetFamily();
+        family = session->COpenFamily::GetFamily();
         AttachmentArray notes;
         family->m_Notes.CollectForObject(bobID, notes, OBJECT_PERSON);
         ASSERT_EQ(notes.size(), 1u);

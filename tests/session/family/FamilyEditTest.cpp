@@ -31,7 +31,7 @@ protected:
         ASSERT_TRUE(session->OpenSystemDatabase());
         familyFolder = (folder.Path() / "Berg").wstring();
         ASSERT_TRUE(session->NewFamily(L"Berg", familyFolder));
-        CFamily* family = session->GetFamily();
+        CFamily* family = session->COpenFamily::GetFamily();
         CPerson* bob = family->CreatePerson(L"Bob", L"Berg", GENDER_MALE);
         CPerson* ann = family->CreatePerson(L"Ann", L"Berg", GENDER_FEMALE);
         CPerson* carl = family->CreatePerson(L"Carl", L"Berg", GENDER_MALE);
@@ -51,7 +51,7 @@ protected:
         session->CloseFamily();
         ASSERT_TRUE(session->OpenFamilyFolder(familyFolder));
         session->AddObserver(this);
-        CFamily* family = session->GetFamily();
+        CFamily* family = session->COpenFamily::GetFamily();
         bob = family->GetPersonByID(1000);
         ann = family->GetPersonByID(1001);
         carl = family->GetPersonByID(1002);
@@ -72,7 +72,7 @@ protected:
         CNote* note;
     };
     Staged StageEverything(CFamilyEdit& edit) {
-        CFamily* family = session->GetFamily();
+        CFamily* family = session->COpenFamily::GetFamily();
         CPersonNames& name = edit.Stage(*carl->GetActualName());
         name.SetGivenNames(L"Karl");
         edit.Stage(*carl).m_nGender = GENDER_UNKNOWN;
@@ -112,13 +112,13 @@ TEST_F(FamilyEditTest, StagedChangesAreReadThroughTheEditAndStayOutOfTheFamily) 
     EXPECT_EQ(&edit->Read(*bob), &edit->GetPerson());
     EXPECT_EQ(bob->m_bLiving, 1);
     EXPECT_EQ(bob->m_pEvents, nullptr);
-    EXPECT_EQ(session->GetFamily()->GetPersonEvent(EVENT_TYPE_BIRTH, bob->m_nID), nullptr);
+    EXPECT_EQ(session->COpenFamily::GetFamily()->GetPersonEvent(EVENT_TYPE_BIRTH, bob->m_nID), nullptr);
     // A second request gives the same copy; a new record is its own working copy.
     EXPECT_EQ(&edit->Stage(*carl->GetActualName()), &edit->Read(*carl->GetActualName()));
     EXPECT_EQ(&edit->Stage(*made.daughter), made.daughter);
     EXPECT_EQ(edit->FindNewPerson(made.daughter->m_nID), made.daughter);
     EXPECT_EQ(session->GetPersonByID(made.daughter->m_nID), nullptr);
-    EXPECT_EQ(session->GetFamily()->m_Notes.GetByID(made.note->m_nID, true), nullptr);
+    EXPECT_EQ(session->COpenFamily::GetFamily()->m_Notes.GetByID(made.note->m_nID, true), nullptr);
     EXPECT_EQ(carl->GetState(), STATE_UNCHANGED);
     EXPECT_EQ(session->GetRevision(), revision);
     EXPECT_FALSE(session->IsModified());
@@ -145,19 +145,19 @@ TEST_F(FamilyEditTest, ApplyWritesEverythingInOneStepWithOneHint) {
     EXPECT_EQ(carl->m_nGender, GENDER_UNKNOWN);
     EXPECT_EQ(carl->GetState(), STATE_CHANGED);
     EXPECT_EQ(bob->m_bLiving, 0);
-    CPerson* daughter = session->GetPersonByID(daughterID);
+    const CPerson* daughter = session->GetPersonByID(daughterID);
     ASSERT_NE(daughter, nullptr);
     EXPECT_EQ(daughter->GetState(), STATE_NEW);
-    ASSERT_NE(session->GetFamily()->m_Notes.GetByID(noteID, true), nullptr);
+    ASSERT_NE(session->COpenFamily::GetFamily()->m_Notes.GetByID(noteID, true), nullptr);
 
     // A second Apply with only a copy changed names the person changed; a copy marked deleted
     // deletes its record.
     changes.clear();
-    edit->Stage(*session->GetFamily()->m_Notes.GetByID(noteID, true)).SetState(STATE_DELETED);
+    edit->Stage(*session->COpenFamily::GetFamily()->m_Notes.GetByID(noteID, true)).SetState(STATE_DELETED);
     edit->Apply();
     EXPECT_EQ(changes, std::vector<EFamilyChange>{EFamilyChange::PersonChanged});
     EXPECT_EQ(session->GetRevision(), revision + 2);
-    EXPECT_EQ(session->GetFamily()->m_Notes.GetByID(noteID, true), nullptr);
+    EXPECT_EQ(session->COpenFamily::GetFamily()->m_Notes.GetByID(noteID, true), nullptr);
     session->EndEdit();
 
     // Through the save and a reopening.
@@ -168,8 +168,8 @@ TEST_F(FamilyEditTest, ApplyWritesEverythingInOneStepWithOneHint) {
     ASSERT_NE(session->GetPersonByID(daughterID), nullptr);
     EXPECT_EQ(session->GetPersonByID(daughterID)->m_nGender, GENDER_FEMALE);
     EXPECT_EQ(session->GetPersonByID(daughterID)->GetActualName()->GetGivenNames(), L"Dora");
-    EXPECT_NE(session->GetFamily()->GetPersonEvent(EVENT_TYPE_BIRTH, bob->m_nID), nullptr);
-    EXPECT_EQ(session->GetFamily()->m_Notes.GetByID(noteID, false), nullptr);
+    EXPECT_NE(session->COpenFamily::GetFamily()->GetPersonEvent(EVENT_TYPE_BIRTH, bob->m_nID), nullptr);
+    EXPECT_EQ(session->COpenFamily::GetFamily()->m_Notes.GetByID(noteID, false), nullptr);
 }
 
 // Cancel, and an edit that ends without Apply: nothing was written, so the family database is
@@ -195,7 +195,7 @@ TEST_F(FamilyEditTest, CancelLeavesTheFamilyDatabaseAsItWas) {
         Reopen();
         EXPECT_EQ(carl->GetActualName()->GetGivenNames(), L"Carl");
         EXPECT_EQ(carl->m_nGender, GENDER_MALE);
-        EXPECT_EQ(session->GetFamily()->GetPersonEvent(EVENT_TYPE_BIRTH, bob->m_nID), nullptr);
+        EXPECT_EQ(session->COpenFamily::GetFamily()->GetPersonEvent(EVENT_TYPE_BIRTH, bob->m_nID), nullptr);
         EXPECT_EQ(session->GetPersons()->size(), 3u);
     }
 }

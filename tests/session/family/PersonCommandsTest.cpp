@@ -809,18 +809,18 @@ TEST_F(PersonCommandsTest, ThePicturesDialogChangesTheFamilyOnlyWhenItEndsWithOk
     picture->SetTitle(L"Paul");
     picture->m_nKind = MEDIA_KIND_PICTURE;
     picture->ForceState(STATE_NEW);
-    session->GetFamily()->m_Multimedia.Add(picture);
+    session->COpenFamily::GetFamily()->m_Multimedia.Add(picture);
     ASSERT_TRUE(SaveAndReopen());
     const std::filesystem::path database(session->GetFamilyDatabase());
     const std::string before = TableRows(database);
     auto media = [this] {
         AttachmentArray list;
-        session->GetFamily()->m_Multimedia.GetMediaOfObject(paul->m_nID, list, OBJECT_PERSON, MEDIA_KIND_ANY);
+        session->COpenFamily::GetFamily()->m_Multimedia.GetMediaOfObject(paul->m_nID, list, OBJECT_PERSON, MEDIA_KIND_ANY);
         return list;
     };
     auto notesOfMedia = [this] {
         int count = 0;
-        for (IFamilyObject* record : *session->GetFamily()->m_Notes.GetArray())
+        for (IFamilyObject* record : *session->COpenFamily::GetFamily()->m_Notes.GetArray())
             count += static_cast<CNote*>(record)->GetObjectType() == OBJECT_MEDIA;
         return count;
     };
@@ -828,7 +828,7 @@ TEST_F(PersonCommandsTest, ThePicturesDialogChangesTheFamilyOnlyWhenItEndsWithOk
         SCOPED_TRACE(ok ? "OK" : "Cancel");
         changes.clear();
         windows.mediaAction = [&](const MediaDialogRequest& request, bool& changed) {
-            CFamily* family = session->GetFamily();
+            CFamily* family = session->COpenFamily::GetFamily();
             EXPECT_EQ(request.edit, session->GetEdit());
             if (!request.edit || request.list->size() != 1u) {
                 ADD_FAILURE() << "no edit, or not the one picture";

@@ -34,7 +34,7 @@ protected:
         session.emplace((folder.Path() / "settings").wstring());
         ASSERT_TRUE(session->OpenSystemDatabase());
         ASSERT_TRUE(session->NewFamily(L"Berg", (folder.Path() / "Berg").wstring()));
-        CFamily* family = session->GetFamily();
+        CFamily* family = session->COpenFamily::GetFamily();
         carl = family->CreatePerson(L"Carl", L"Berg", GENDER_MALE);
         auto* source = new CSource(1);
         source->SetTitle(L"Church book");
@@ -53,7 +53,7 @@ protected:
     }
     void OnFamilyChange(const CFamilyChange& change) override { hints.push_back(change.kind); }
 
-    CFamily& Family() { return *session->GetFamily(); }
+    CFamily& Family() { return *session->COpenFamily::GetFamily(); }
     std::wstring File(const char* name) {
         const auto path = folder.Path() / name;
         std::ofstream(path) << "x";
