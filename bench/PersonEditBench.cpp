@@ -35,7 +35,7 @@ struct EditFixture {
         family.InitializeFamily(0, nullptr);
         // The first person, an ancestor of much of the family, is the main and the tree person:
         // the generations are counted over all its descendants.
-        auto* persons = session.COpenFamily::GetFamily()->m_pPersonArray;
+        auto* persons = session.COpenFamily::GetFamily()->m_pPersonArray.get();
         CPerson* main = static_cast<CPerson*>((*persons)[0]);
         session.SetMainPerson(main->m_nID);
         session.SetTreePerson(main->m_nID);
