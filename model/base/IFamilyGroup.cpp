@@ -206,13 +206,18 @@ bool IFamilyGroup::PendingIndexesFromJournal(std::vector<std::size_t>& indexes) 
     return true;
 }
 
-std::vector<std::size_t> IFamilyGroup::PendingIndexes() const {
+bool IFamilyGroup::VisitPending(const std::function<bool(std::size_t index)>& visit) const {
     std::vector<std::size_t> indexes;
-    if (!PendingIndexesFromJournal(indexes))
-        for (std::size_t i = 0; i < m_arrItems.size(); ++i)
-            if (m_arrItems[i]->GetState() != STATE_UNCHANGED)
-                indexes.push_back(i);
-    return indexes;
+    if (PendingIndexesFromJournal(indexes)) {
+        for (const std::size_t index : indexes)
+            if (!visit(index))
+                return false;
+        return true;
+    }
+    for (std::size_t i = 0; i < m_arrItems.size(); ++i)
+        if (m_arrItems[i]->GetState() != STATE_UNCHANGED && !visit(i))
+            return false;
+    return true;
 }
 
 bool IFamilyGroup::SaveRows(CDatabaseCommon* database, std::string_view table, std::string_view createSql,
@@ -236,16 +241,17 @@ bool IFamilyGroup::SaveRows(CDatabaseCommon* database, std::string_view table, s
     writer.ExpectRecords(m_arrItems.size());
     // The progress stands after each written record where a walk over every record would have
     // it; the unchanged records between two written ones are shown at once.
-    const std::vector<std::size_t> indexes = PendingIndexes();
     std::size_t shown = 0;
-    for (std::size_t k = 0; ok && k < indexes.size(); ++k) {
-        IFamilyObject& record = *m_arrItems[indexes[k]];
-        StepProgressBy(progress, indexes[k] + 1 - shown);
-        shown = indexes[k] + 1;
-        ok = writer.WriteByKey(record, keyColumn, [&writeColumns, &record](CRowColumns& row) {
-            return writeColumns(row, record);
+    if (ok)
+        VisitPending([&](std::size_t index) {
+            IFamilyObject& record = *m_arrItems[index];
+            StepProgressBy(progress, index + 1 - shown);
+            shown = index + 1;
+            ok = writer.WriteByKey(record, keyColumn, [&writeColumns, &record](CRowColumns& row) {
+                return writeColumns(row, record);
+            });
+            return ok;
         });
-    }
     StepProgressBy(progress, m_arrItems.size() - shown);
     if (!ok) {
         CloseRecordsets();

@@ -101,11 +101,12 @@ public:
     TConstRecords<IFamilyObject> Records() const { return TConstRecords<IFamilyObject>(&m_arrItems); }
     // Whether a record is new, changed or deleted: the save has something to write.
     bool HasPendingRecords() const;
-    // The indexes of the records that are new, changed or deleted, in collection order: those
-    // of the change journal's entries (ChangeJournal.h) that the look-up finds with such a
-    // state, or, where the journal cannot tell for this collection, those a walk over every
-    // record finds.
-    std::vector<std::size_t> PendingIndexes() const;
+    // Visits the indexes of the records that are new, changed or deleted, in collection order,
+    // until visit gives false: those of the change journal's entries (ChangeJournal.h) that the
+    // look-up finds with such a state, or, where the journal cannot tell for this collection,
+    // those a walk over every record finds (without a list of them: after an import that would
+    // be an entry for every record). False when visit stopped it.
+    bool VisitPending(const std::function<bool(std::size_t index)>& visit) const;
     // How many times records were taken out of the collection (removed, or dropped after a
     // save): a reader that keeps results about the records tells by it that some are gone.
     std::uint64_t GetRemovalCount() const { return m_nRemovals; }

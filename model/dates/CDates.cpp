@@ -2,6 +2,7 @@
 
 #include "model/base/CSaveTransaction.h"
 #include "model/base/Comparisons.h"
+#include "model/base/FamilyTables.h"
 #include "model/base/ProgressSteps.h"
 #include "model/base/TypeTables.h"
 #include "model/dates/DateChecks.h"
@@ -10,7 +11,6 @@
 #include "platform/db/CADORecordset.h"
 #include "platform/db/CDatabaseCommon.h"
 #include "platform/db/CRowColumns.h"
-#include "model/base/FamilyTables.h"
 
 #include <memory>
 
@@ -131,27 +131,27 @@ bool CDates::Save(CDatabaseCommon* database, const Progress& progress) {
     const bool hasFormat = writer.HasColumn("date_format_id");
     const bool hasOldDate = writer.HasColumn("date");
     // The column of the texts a file gave is made only when a date has one.
-    const std::vector<std::size_t> pending = PendingIndexes();
     bool hasOriginal = writer.HasColumn("date_original");
     if (!hasOriginal)
-        for (const std::size_t i : pending)
-            if (Item(i)->HasOriginalText()) {
-                hasOriginal = writer.AddMissingColumn(kDatesTable, {"date_original", "MEMO", ""});
-                break;
-            }
+        VisitPending([&](std::size_t i) {
+            if (!Item(i)->HasOriginalText())
+                return true;
+            hasOriginal = writer.AddMissingColumn(kDatesTable, {"date_original", "MEMO", ""});
+            return false;
+        });
     writer.ExpectRecords(m_arrItems.size());
     std::vector<IFamilyObject*> withoutRow;
     bool ok = true;
     // The progress stands after each written date where a walk over every date would have it.
     std::size_t shown = 0;
-    for (std::size_t k = 0; ok && k < pending.size(); ++k) {
-        CDate& date = *Item(pending[k]);
-        StepProgressBy(progress, pending[k] + 1 - shown);
-        shown = pending[k] + 1;
+    VisitPending([&](std::size_t index) {
+        CDate& date = *Item(index);
+        StepProgressBy(progress, index + 1 - shown);
+        shown = index + 1;
         // A record without identifier has no row to write.
         if (date.m_nID == 0) {
             withoutRow.push_back(&date);
-            continue;
+            return true;
         }
         const std::wstring text = date.GetDateText();
         const std::wstring time = date.IsTimeEmpty() ? std::wstring() : date.GetTimeText();
@@ -168,7 +168,8 @@ bool CDates::Save(CDatabaseCommon* database, const Progress& progress) {
                    (!hasOriginal || cursor.SetFieldString("date_original", original)) &&
                    cursor.SetFieldInt("calendar_type_id", date.m_nCalendarTypeID);
         });
-    }
+        return ok;
+    });
     StepProgressBy(progress, m_arrItems.size() - shown);
     if (!ok) {
         CloseRecordsets();
